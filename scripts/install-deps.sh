@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, testing and running need. Idempotent: apt only runs
+# when something is missing.
+set -euo pipefail
+
+packages=(
+    g++ cmake ninja-build lld pkg-config
+    qtbase5-dev qtbase5-dev-tools
+    qttools5-dev qttools5-dev-tools qttranslations5-l10n
+    libssl-dev ca-certificates openssl
+    xvfb xauth
+    xdg-utils shared-mime-info hicolor-icon-theme adwaita-icon-theme fonts-dejavu-core
+    clang-format-14
+)
+
+missing=()
+for p in "${packages[@]}"; do
+    status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
+    [ "$status" = "installed" ] || missing+=("$p")
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+    exit 0
+fi
+
+echo "Installing: ${missing[*]}"
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+"${sudo[@]}" apt-get update -q
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

@@ -1,0 +1,202 @@
+#include "core/atomicfile.h"
+
+#include "core/zellogger.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMutex>
+#include <QUuid>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Cindral
+{
+
+namespace
+{
+QMutex injectorMutex;
+AtomicFile::FailureInjector &injectorRef()
+{
+    static AtomicFile::FailureInjector injector;
+    return injector;
+}
+
+const char tempPrefix[] = ".brelwick-";
+const char tempSuffix[] = ".tmp";
+
+QString errnoText()
+{
+    return QString::fromLocal8Bit(strerror(errno));
+}
+} // namespace
+
+bool writeAll(int fd, const char *data, qint64 length)
+{
+    while (length > 0)
+    {
+        ssize_t n = ::write(fd, data, size_t(qMin<qint64>(length, 1 << 30)));
+        if (n < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0)
+        {
+            errno = ENOSPC;
+            return false;
+        }
+        data += n;
+        length -= n;
+    }
+    return true;
+}
+
+AtomicFile::AtomicFile(const QString &targetPath) : m_targetPath(targetPath)
+{
+}
+
+AtomicFile::~AtomicFile()
+{
+    if (!m_committed)
+        cancel();
+}
+
+void AtomicFile::setFailureInjector(FailureInjector injector)
+{
+    QMutexLocker lock(&injectorMutex);
+    injectorRef() = std::move(injector);
+}
+
+bool AtomicFile::isTemporaryName(const QString &fileName)
+{
+    return fileName.startsWith(QLatin1String(tempPrefix)) && fileName.endsWith(QLatin1String(tempSuffix));
+}
+
+bool AtomicFile::injected(Step step)
+{
+    QMutexLocker lock(&injectorMutex);
+    const FailureInjector &inj = injectorRef();
+    return inj && inj(step, m_targetPath);
+}
+
+bool AtomicFile::fail(Step step, const QString &message)
+{
+    m_error = message;
+    ZLOG_ERROR << "atomic write of" << m_targetPath << "failed at step" << int(step) << ":" << message;
+    cancel();
+    return false;
+}
+
+bool AtomicFile::begin()
+{
+    m_error.clear();
+    m_committed = false;
+    if (m_targetPath.isEmpty())
+        return fail(StepCreate, QStringLiteral("no file name"));
+    QFileInfo target(m_targetPath);
+    if (target.isSymLink())
+        return fail(StepCreate, QStringLiteral("the target is a symbolic link"));
+    if (target.exists() && !target.isFile())
+        return fail(StepCreate, QStringLiteral("the target is not a regular file"));
+    if (injected(StepCreate))
+        return fail(StepCreate, QStringLiteral("injected failure"));
+    QString dir = target.absolutePath();
+    QString name = QLatin1String(tempPrefix) + target.fileName().left(150) + QLatin1Char('.') +
+                   QUuid::createUuid().toString(QUuid::Id128).left(12) + QLatin1String(tempSuffix);
+    m_tempPath = dir + QLatin1Char('/') + name;
+    int fd = ::open(QFile::encodeName(m_tempPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+    {
+        QString msg = errnoText();
+        m_tempPath.clear();
+        return fail(StepCreate, msg);
+    }
+    // Keep the permissions of the file being replaced.
+    struct stat st;
+    if (::stat(QFile::encodeName(m_targetPath).constData(), &st) == 0)
+        (void)::fchmod(fd, st.st_mode & 07777);
+    else
+        (void)::fchmod(fd, 0644 & ~0022);
+    ::close(fd);
+    return true;
+}
+
+bool AtomicFile::commit()
+{
+    if (m_tempPath.isEmpty())
+        return fail(StepCreate, m_error.isEmpty() ? QStringLiteral("not started") : m_error);
+    QByteArray tmp = QFile::encodeName(m_tempPath);
+    QByteArray target = QFile::encodeName(m_targetPath);
+
+    if (injected(StepWrite))
+        return fail(StepWrite, QStringLiteral("injected failure"));
+    int fd = ::open(tmp.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return fail(StepSync, errnoText());
+    bool synced = !injected(StepSync) && ::fsync(fd) == 0;
+    QString syncError = errnoText();
+    ::close(fd);
+    if (!synced)
+        return fail(StepSync, syncError);
+
+    QFileInfo targetInfo(m_targetPath);
+    if (targetInfo.isSymLink())
+        return fail(StepRename, QStringLiteral("the target is a symbolic link"));
+    if (injected(StepRename) || ::rename(tmp.constData(), target.constData()) != 0)
+        return fail(StepRename, errnoText());
+    m_committed = true;
+    m_tempPath.clear();
+
+    QByteArray dir = QFile::encodeName(targetInfo.absolutePath());
+    int dfd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    bool dirSynced = dfd >= 0 && !injected(StepSyncFolder) && ::fsync(dfd) == 0;
+    // Some file systems (FAT through some drivers) refuse fsync on a folder; the rename itself is done.
+    if (!dirSynced && errno != EINVAL && errno != EROFS)
+    {
+        m_error = errnoText();
+        ZLOG_WARNING << "folder sync after replacing" << m_targetPath << "failed:" << m_error;
+    }
+    if (dfd >= 0)
+        ::close(dfd);
+    return true;
+}
+
+void AtomicFile::cancel()
+{
+    if (!m_tempPath.isEmpty())
+    {
+        ::unlink(QFile::encodeName(m_tempPath).constData());
+        m_tempPath.clear();
+    }
+}
+
+bool AtomicFile::writeFile(const QString &targetPath, const QByteArray &data, QString *error)
+{
+    AtomicFile out(targetPath);
+    bool ok = out.begin();
+    if (ok)
+    {
+        int fd = ::open(QFile::encodeName(out.tempPath()).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW);
+        ok = fd >= 0 && writeAll(fd, data.constData(), data.size());
+        QString msg = errnoText();
+        if (fd >= 0 && ::close(fd) != 0 && ok)
+        {
+            ok = false;
+            msg = errnoText();
+        }
+        if (!ok)
+            out.fail(StepWrite, msg);
+        else
+            ok = out.commit();
+    }
+    if (error)
+        *error = out.error();
+    return ok;
+}
+
+} // namespace Cindral

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+namespace Cindral
+{
+
+// Replaces one file atomically: the new content goes to a temporary file in the target's folder, which
+// is flushed and synced before it is renamed over the target, and the folder is synced after the
+// rename. Any failed step leaves the previous file exactly as it was and is reported.
+//
+//     AtomicFile out(path);
+//     if (!out.begin()) ...;             // out.tempPath() now exists, empty
+//     ... write out.tempPath() with any QFile or stream, close it, check its status ...
+//     if (!out.commit()) ...;            // error() says which step failed
+//
+// A destroyed AtomicFile that was not committed removes its temporary file.
+class AtomicFile
+{
+public:
+    enum Step
+    {
+        StepCreate,
+        StepWrite,
+        StepSync,
+        StepRename,
+        StepSyncFolder
+    };
+
+    explicit AtomicFile(const QString &targetPath);
+    ~AtomicFile();
+    AtomicFile(const AtomicFile &) = delete;
+    AtomicFile &operator=(const AtomicFile &) = delete;
+
+    bool begin();
+    QString tempPath() const { return m_tempPath; }
+    QString targetPath() const { return m_targetPath; }
+    // Syncs the temporary file, renames it over the target and syncs the folder.
+    bool commit();
+    void cancel();
+    QString error() const { return m_error; }
+
+    // Whole-buffer convenience: true only when every byte reached the disk under the target's name.
+    static bool writeFile(const QString &targetPath, const QByteArray &data, QString *error = nullptr);
+
+    // Tests make a step fail: the injector is asked before each step and returns true to fail it.
+    using FailureInjector = std::function<bool(Step step, const QString &targetPath)>;
+    static void setFailureInjector(FailureInjector injector);
+
+    // Marks the prefix of the temporary files, so that leftovers of a crash can be recognised.
+    static bool isTemporaryName(const QString &fileName);
+
+private:
+    bool fail(Step step, const QString &message);
+    bool injected(Step step);
+
+    QString m_targetPath;
+    QString m_tempPath;
+    QString m_error;
+    bool m_committed = false;
+};
+
+// Writes a whole buffer to an open file descriptor, retrying short writes; false on any error.
+bool writeAll(int fd, const char *data, qint64 length);
+
+} // namespace Cindral

@@ -1,0 +1,144 @@
+#include "core/zellogger.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QIODevice>
+#include <QStandardPaths>
+#include <QSysInfo>
+
+#include <atomic>
+#include <cstdio>
+
+namespace
+{
+struct LoggerState
+{
+    QString fileName;
+    bool enabled = false;
+    std::atomic<int> threshold{ZELLogger::Info};
+    QFile file;
+    QTextStream fileStream;
+    QMutex mutex;
+};
+
+LoggerState &state()
+{
+    // Never destroyed: records may still be written by static destructors and pool threads at exit.
+    static LoggerState *s = new LoggerState;
+    return *s;
+}
+} // namespace
+
+LogDevice::LogDevice(ZELLogger::LogLevel level, const char *file, int line, const char *function)
+    : m_level(level), m_file(file), m_line(line), m_function(function)
+{
+}
+
+LogDevice::~LogDevice() = default;
+
+qint64 LogDevice::readData(char *, qint64)
+{
+    return 0;
+}
+
+qint64 LogDevice::writeData(const char *data, qint64 length)
+{
+    if (length > 0)
+        ZELLogger::record(m_level, m_file, m_line, QString::fromUtf8(data, int(length)));
+    return length;
+}
+
+ZELLogStatement::ZELLogStatement(ZELLogger::LogLevel level, const char *file, int line, const char *function)
+    : m_device(level, file, line, function), m_debug(nullptr)
+{
+    m_device.open(QIODevice::WriteOnly);
+    m_debug = new QDebug(&m_device);
+}
+
+ZELLogStatement::~ZELLogStatement()
+{
+    // The last QDebug reference flushes the statement's text into the device.
+    delete m_debug;
+    m_device.close();
+}
+
+void ZELLogger::setFileName(const QString &path)
+{
+    state().fileName = path;
+    qDebug() << "logfilename set to" << path;
+}
+
+void ZELLogger::setEnabled()
+{
+    LoggerState &s = state();
+    if (s.fileName.isEmpty())
+        return;
+    QMutexLocker lock(&s.mutex);
+    s.enabled = true;
+    if (s.file.isOpen())
+        s.file.close();
+    s.file.setFileName(s.fileName);
+    s.file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Text);
+    s.fileStream.setDevice(&s.file);
+    s.fileStream.setCodec("UTF-8");
+    qDebug() << "logging active";
+}
+
+bool ZELLogger::isEnabled()
+{
+    return state().enabled;
+}
+
+void ZELLogger::setLogLevel(LogLevel level)
+{
+    state().threshold = level;
+}
+
+ZELLogger::LogLevel ZELLogger::logLevel()
+{
+    return LogLevel(state().threshold.load());
+}
+
+ZELLogStatement ZELLogger::write(LogLevel level, const char *file, int line, const char *function)
+{
+    return ZELLogStatement(level, file, line, function);
+}
+
+void ZELLogger::write(LogLevel level, const char *file, int line, const char *, const QString &text)
+{
+    record(level, file, line, text);
+}
+
+void ZELLogger::record(LogLevel level, const char *file, int line, const QString &text)
+{
+    LoggerState &s = state();
+    if (int(level) < s.threshold.load())
+        return;
+    QMutexLocker lock(&s.mutex);
+    QString path = QString::fromUtf8(file ? file : "");
+    int slash = path.lastIndexOf(QLatin1Char('/'));
+    QString base = slash >= 0 ? path.mid(slash + 1) : path;
+    QString time = QTime::currentTime().toString(QStringLiteral("hh:mm:ss.zzz"));
+    static const char letters[] = "TDIWEF";
+    QChar letter = (level >= 0 && level <= 5) ? QChar::fromLatin1(letters[level]) : QLatin1Char('?');
+    QString lineText = QStringLiteral("%1 %2 %3 %4 %5").arg(time, letter, base, QString::number(line), text);
+    QByteArray utf8 = lineText.toUtf8();
+    utf8.append('\n');
+    fwrite(utf8.constData(), 1, size_t(utf8.size()), stdout);
+    fflush(stdout);
+    if (s.enabled && s.file.isOpen())
+    {
+        s.fileStream << lineText << "\n";
+        s.fileStream.flush();
+    }
+}
+
+void ZELLogger::LogPlatformInfo()
+{
+    ZLOG_INFO << "Linux" << QSysInfo::prettyProductName() << QSysInfo::kernelVersion();
+    ZLOG_INFO << "Application name:" << QCoreApplication::applicationName();
+    ZLOG_INFO << "Organisation :" << QCoreApplication::organizationName();
+    ZLOG_INFO << "Home folder:" << QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+    ZLOG_INFO << "Data location:" << QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    ZLOG_INFO << "Document location:" << QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <QtTest>
+
+namespace brelwick_test
+{
+// Gives the process a private HOME, XDG folders (0700), UTC, a C.UTF-8 locale and a simulated drive, before
+// any application object or singleton exists. Returns the private root folder.
+QString prepareEnvironment(const char *programName);
+// The private root folder of this test process (removed at exit).
+QString testRoot();
+// The folder of the simulated drive (BRELWICK_DRIVE).
+QString simulatedDrive();
+} // namespace brelwick_test
+
+// Use in place of QTEST_MAIN in every test program.
+#define BRELWICK_TEST_MAIN(TestObject)                                                                         \
+    int main(int argc, char **argv)                                                                            \
+    {                                                                                                          \
+        brelwick_test::prepareEnvironment(argv[0]);                                                            \
+        QApplication app(argc, argv);                                                                          \
+        QApplication::setOrganizationName(QStringLiteral("Korrivan"));                                         \
+        QApplication::setApplicationName(QStringLiteral("Brelwick"));                                          \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                               \
+        TestObject tc;                                                                                         \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                             \
+        return QTest::qExec(&tc, argc, argv);                                                                  \
+    }

@@ -1,0 +1,3 @@
+#include "window/mainwindow_shared.h"
+
+QString MainWindowShared::curLanguage;

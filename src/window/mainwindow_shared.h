@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+// The main window's statics that lower layers read. They live apart from the window so that the core,
+// vault and view code (and their tests) link without it; MainWindow derives from this struct, so the
+// window's own code reaches them as MainWindow::curLanguage and so on.
+struct MainWindowShared
+{
+    // Current interface language code; empty when none has been chosen.
+    static QString curLanguage;
+};

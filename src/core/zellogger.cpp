@@ -2,9 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QIODevice>
+#include <QMutex>
 #include <QStandardPaths>
 #include <QSysInfo>
+#include <QTextCodec>
+#include <QTextStream>
 
 #include <atomic>
 #include <cstdio>
@@ -14,7 +18,7 @@ namespace
 struct LoggerState
 {
     QString fileName;
-    bool enabled = false;
+    std::atomic<bool> enabled{false};
     std::atomic<int> threshold{ZELLogger::Info};
     QFile file;
     QTextStream fileStream;
@@ -43,8 +47,14 @@ qint64 LogDevice::readData(char *, qint64)
 
 qint64 LogDevice::writeData(const char *data, qint64 length)
 {
+    // The statement's text stream encodes with the locale's codec (UTF-8 on any current Linux); decode with
+    // the same one so that a non-UTF-8 locale does not garble the record.
     if (length > 0)
-        ZELLogger::record(m_level, m_file, m_line, QString::fromUtf8(data, int(length)));
+    {
+        QTextCodec *codec = QTextCodec::codecForLocale();
+        QString text = codec ? codec->toUnicode(data, int(length)) : QString::fromUtf8(data, int(length));
+        ZELLogger::record(m_level, m_file, m_line, text);
+    }
     return length;
 }
 
@@ -52,14 +62,50 @@ ZELLogStatement::ZELLogStatement(ZELLogger::LogLevel level, const char *file, in
     : m_device(level, file, line, function), m_debug(nullptr)
 {
     m_device.open(QIODevice::WriteOnly);
-    m_debug = new QDebug(&m_device);
+    if (ZELLogger::passes(level))
+        m_debug = new QDebug(&m_device);
 }
 
 ZELLogStatement::~ZELLogStatement()
 {
-    // The last QDebug reference flushes the statement's text into the device.
+    // Deleting the only QDebug flushes the statement's remaining text into the device.
     delete m_debug;
     m_device.close();
+}
+
+QDebug &ZELLogStatement::debug()
+{
+    if (!m_debug)
+        m_debug = new QDebug(&m_dropped);
+    return *m_debug;
+}
+
+ZELLogStatement &ZELLogStatement::noquote()
+{
+    if (m_debug)
+        m_debug->noquote();
+    return *this;
+}
+
+ZELLogStatement &ZELLogStatement::quote()
+{
+    if (m_debug)
+        m_debug->quote();
+    return *this;
+}
+
+ZELLogStatement &ZELLogStatement::nospace()
+{
+    if (m_debug)
+        m_debug->nospace();
+    return *this;
+}
+
+ZELLogStatement &ZELLogStatement::space()
+{
+    if (m_debug)
+        m_debug->space();
+    return *this;
 }
 
 void ZELLogger::setFileName(const QString &path)
@@ -113,7 +159,7 @@ void ZELLogger::record(LogLevel level, const char *file, int line, const QString
 {
     LoggerState &s = state();
     if (int(level) < s.threshold.load())
-        return;
+        return; // before the mutex: dropped records cost no contention
     QMutexLocker lock(&s.mutex);
     QString path = QString::fromUtf8(file ? file : "");
     int slash = path.lastIndexOf(QLatin1Char('/'));

@@ -1,10 +1,8 @@
 #pragma once
 
 #include <QDebug>
-#include <QFile>
-#include <QMutex>
+#include <QIODevice>
 #include <QString>
-#include <QTextStream>
 
 // The process-wide levelled log. One statement,
 //     ZELLogger::write(ZELLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO) << "text" << value;
@@ -26,10 +24,12 @@ public:
     };
 
     static void setFileName(const QString &path);
+    // Opens the log file for appending (it is never truncated); does nothing while no file name is set.
     static void setEnabled();
     static bool isEnabled();
     static void setLogLevel(LogLevel level);
     static LogLevel logLevel();
+    static bool passes(LogLevel level) { return int(level) >= int(logLevel()); }
 
     // The returned statement behaves as a QDebug in its default state (quoted strings, a blank after each
     // item); its text becomes one record when the statement ends.
@@ -43,7 +43,7 @@ private:
     static void record(LogLevel level, const char *file, int line, const QString &text);
 };
 
-// The device the statement's QDebug writes into. It formats one record per flush of the statement's text.
+// The device a statement's QDebug writes into: every flush of the statement's text stream is one record.
 class LogDevice : public QIODevice
 {
 public:
@@ -61,8 +61,9 @@ private:
     const char *m_function;
 };
 
-// One log statement: owns its device, so the device outlives every QDebug copy of the statement (the
-// copies made by the insertions are temporaries of the same full expression and end first).
+// One log statement. A QDebug cannot own the device it writes to, so the statement owns both, and every
+// insertion returns the statement itself: no QDebug copy can outlive the device. A statement below the
+// threshold builds no text at all.
 class ZELLogStatement
 {
 public:
@@ -72,14 +73,31 @@ public:
     ZELLogStatement &operator=(const ZELLogStatement &) = delete;
     ZELLogStatement(ZELLogStatement &&) = delete;
 
-    template <typename T> QDebug operator<<(const T &value) { return debug() << value; }
-    QDebug &debug() { return *m_debug; }
-    QDebug &noquote() { return m_debug->noquote(); }
-    QDebug &nospace() { return m_debug->nospace(); }
+    template <typename T> ZELLogStatement &operator<<(const T &value)
+    {
+        if (m_debug)
+            *m_debug << value;
+        return *this;
+    }
+    // Manipulators such as Qt::hex.
+    ZELLogStatement &operator<<(QTextStreamFunction f)
+    {
+        if (m_debug)
+            *m_debug << f;
+        return *this;
+    }
+
+    ZELLogStatement &noquote();
+    ZELLogStatement &quote();
+    ZELLogStatement &nospace();
+    ZELLogStatement &space();
+    // For code that needs the QDebug itself; it must not be copied out of the statement.
+    QDebug &debug();
 
 private:
     LogDevice m_device;
     QDebug *m_debug;
+    QString m_dropped; // the sink of debug() for a statement below the threshold
 };
 
 #define ZLOG(level) ZELLogger::write(ZELLogger::level, __FILE__, __LINE__, Q_FUNC_INFO)

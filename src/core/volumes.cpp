@@ -1,0 +1,100 @@
+#include "core/volumes.h"
+
+#include "core/zellogger.h"
+#include "platform/mounttable.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+
+#include <cerrno>
+#include <sys/statfs.h>
+#include <sys/statvfs.h>
+
+namespace
+{
+const long kMsdosMagic = 0x4d44; // MSDOS_SUPER_MAGIC: vfat and msdos
+
+// The kernel's own answer for volumes the mount table does not describe.
+bool kindFromStatfs(const QString &path, bool *isFat)
+{
+    struct statfs st;
+    if (::statfs(QFile::encodeName(path).constData(), &st) != 0)
+        return true;
+    *isFat = long(st.f_type) == kMsdosMagic;
+    return false;
+}
+
+bool statVolume(const QString &path, struct statvfs &st)
+{
+    if (::statvfs(QFile::encodeName(path).constData(), &st) != 0)
+    {
+        int err = errno;
+        ZLOG_ERROR << "statfs returned with errno" << err;
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+bool Volumes::fileSystemKind(const QString &path, bool *isFat)
+{
+    const QString resolved = MountTable::resolvePath(path);
+    if (resolved.isEmpty())
+        return true;
+    QList<MountEntry> entries;
+    if (!MountTable::read(entries))
+    {
+        int err = errno;
+        ZLOG_DEBUG << "getmntinfo() failed with errno" << err;
+        return kindFromStatfs(resolved, isFat);
+    }
+    int i = MountTable::findEntry(entries, resolved);
+    if (i < 0 || entries[i].fsType.isEmpty())
+        return kindFromStatfs(resolved, isFat);
+    *isFat = MountTable::isFatType(entries[i].fsType);
+    return false;
+}
+
+bool Volumes::isNetworkPath(const QString &path)
+{
+    const QString resolved = MountTable::resolvePath(path);
+    if (resolved.isEmpty())
+        return false;
+    QList<MountEntry> entries;
+    if (!MountTable::read(entries))
+        return false;
+    int i = MountTable::findEntry(entries, resolved);
+    return i >= 0 && MountTable::isNetworkEntry(entries[i]);
+}
+
+bool Volumes::freeBytes(const QString &path, quint64 &bytes)
+{
+    struct statvfs st;
+    if (!statVolume(path, st))
+        return false;
+    bytes = quint64(st.f_bfree) * quint64(st.f_frsize);
+    return true;
+}
+
+bool Volumes::totalBytes(const QString &path, quint64 &bytes)
+{
+    struct statvfs st;
+    if (!statVolume(path, st))
+        return false;
+    bytes = quint64(st.f_blocks) * quint64(st.f_frsize);
+    return true;
+}
+
+bool Volumes::isWritableFolder(const QString &folder)
+{
+    if (!QFileInfo(folder).isDir())
+        return false;
+    QFile probe(folder + QLatin1Char('/') + QUuid::createUuid().toString());
+    // NewOnly: never truncate or follow anything that happens to carry the probe's name.
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    probe.close();
+    probe.remove();
+    return true;
+}

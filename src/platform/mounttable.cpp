@@ -1,0 +1,191 @@
+#include "platform/mounttable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace
+{
+QMutex &pathMutex()
+{
+    static QMutex m;
+    return m;
+}
+
+QString &overridePath()
+{
+    static QString p;
+    return p;
+}
+
+bool parseDevice(const QByteArray &field, int &major, int &minor)
+{
+    int colon = field.indexOf(':');
+    if (colon <= 0)
+        return false;
+    bool ok1 = false, ok2 = false;
+    major = field.left(colon).toInt(&ok1);
+    minor = field.mid(colon + 1).toInt(&ok2);
+    return ok1 && ok2;
+}
+} // namespace
+
+QString MountTable::defaultPath()
+{
+    return QStringLiteral("/proc/self/mountinfo");
+}
+
+void MountTable::setPath(const QString &path)
+{
+    QMutexLocker lock(&pathMutex());
+    overridePath() = path;
+}
+
+QString MountTable::path()
+{
+    QMutexLocker lock(&pathMutex());
+    return overridePath().isEmpty() ? defaultPath() : overridePath();
+}
+
+bool MountTable::read(QList<MountEntry> &entries)
+{
+    return read(path(), entries);
+}
+
+bool MountTable::read(const QString &file, QList<MountEntry> &entries)
+{
+    entries.clear();
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    // Files under /proc report a size of 0; readAll reads them to their end all the same.
+    QByteArray text = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return false;
+    entries = parse(text);
+    return !entries.isEmpty();
+}
+
+QList<MountEntry> MountTable::parse(const QByteArray &text)
+{
+    QList<MountEntry> out;
+    const QList<QByteArray> lines = text.split('\n');
+    for (const QByteArray &line : lines)
+    {
+        // mountId parentId major:minor root mountPoint options [optional fields...] - fsType source superOptions
+        const QList<QByteArray> f = line.split(' ');
+        int sep = f.indexOf(QByteArray("-"), 6);
+        if (f.size() < 6 || sep < 0 || f.size() < sep + 3)
+            continue;
+        MountEntry e;
+        bool ok1 = false, ok2 = false;
+        e.mountId = f[0].toInt(&ok1);
+        e.parentId = f[1].toInt(&ok2);
+        if (!ok1 || !ok2 || !parseDevice(f[2], e.major, e.minor))
+            continue;
+        e.root = unescape(f[3]);
+        e.mountPoint = unescape(f[4]);
+        if (!e.mountPoint.startsWith(QLatin1Char('/')))
+            continue;
+        if (e.mountPoint.size() > 1 && e.mountPoint.endsWith(QLatin1Char('/')))
+            e.mountPoint.chop(1);
+        e.options = QString::fromUtf8(f[5]);
+        e.fsType = unescape(f[sep + 1]);
+        e.source = unescape(f[sep + 2]);
+        if (f.size() > sep + 3)
+            e.superOptions = QString::fromUtf8(f[sep + 3]);
+        out.append(e);
+    }
+    return out;
+}
+
+QString MountTable::unescape(const QByteArray &field)
+{
+    QByteArray raw;
+    raw.reserve(field.size());
+    for (int i = 0; i < field.size(); ++i)
+    {
+        char c = field[i];
+        if (c == '\\' && i + 3 < field.size())
+        {
+            const char a = field[i + 1], b = field[i + 2], d = field[i + 3];
+            if (a >= '0' && a <= '3' && b >= '0' && b <= '7' && d >= '0' && d <= '7')
+            {
+                raw.append(char(((a - '0') << 6) | ((b - '0') << 3) | (d - '0')));
+                i += 3;
+                continue;
+            }
+        }
+        raw.append(c);
+    }
+    return QString::fromUtf8(raw);
+}
+
+bool MountTable::holds(const QString &mountPoint, const QString &absolutePath)
+{
+    if (mountPoint.isEmpty())
+        return false;
+    if (mountPoint == QLatin1String("/"))
+        return absolutePath.startsWith(QLatin1Char('/'));
+    if (!absolutePath.startsWith(mountPoint))
+        return false;
+    return absolutePath.size() == mountPoint.size() || absolutePath.at(mountPoint.size()) == QLatin1Char('/');
+}
+
+int MountTable::findEntry(const QList<MountEntry> &entries, const QString &absolutePath)
+{
+    int best = -1;
+    int bestLength = -1;
+    for (int i = 0; i < entries.size(); ++i)
+    {
+        const QString &m = entries[i].mountPoint;
+        if (m.size() >= bestLength && holds(m, absolutePath))
+        {
+            best = i;
+            bestLength = m.size();
+        }
+    }
+    return best;
+}
+
+QString MountTable::resolvePath(const QString &path)
+{
+    if (!path.startsWith(QLatin1Char('/')))
+        return QString();
+    QString clean = QDir::cleanPath(path);
+    // Find the longest existing ancestor (or the path itself) and resolve its links.
+    QString head = clean;
+    QString tail;
+    while (true)
+    {
+        QFileInfo info(head);
+        if (info.exists())
+        {
+            QString canonical = info.canonicalFilePath();
+            if (canonical.isEmpty())
+                break;
+            if (tail.isEmpty())
+                return canonical;
+            return canonical == QLatin1String("/") ? QLatin1Char('/') + tail : canonical + QLatin1Char('/') + tail;
+        }
+        if (head == QLatin1String("/"))
+            break;
+        int slash = head.lastIndexOf(QLatin1Char('/'));
+        QString name = head.mid(slash + 1);
+        tail = tail.isEmpty() ? name : name + QLatin1Char('/') + tail;
+        head = slash == 0 ? QStringLiteral("/") : head.left(slash);
+    }
+    return clean;
+}
+
+bool MountTable::isFatType(const QString &fsType)
+{
+    return fsType == QLatin1String("vfat") || fsType == QLatin1String("msdos") || fsType == QLatin1String("fat");
+}
+
+bool MountTable::isNetworkEntry(const MountEntry &entry)
+{
+    return entry.source.startsWith(QLatin1String("//"));
+}

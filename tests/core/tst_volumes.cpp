@@ -1,0 +1,182 @@
+#include "testmain.h"
+
+#include "stdoutcapture.h"
+
+#include "core/volumes.h"
+#include "platform/mounttable.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+using brelwick_test::StdoutCapture;
+
+class TestVolumes : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_fixture;
+
+    static void writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(bytes), qint64(bytes.size()));
+    }
+
+    QByteArray fixtureText() const
+    {
+        // A real folder of this test stands for a FAT volume, so links into it can be checked.
+        QByteArray vol = QFile::encodeName(m_dir.path() + QStringLiteral("/vol"));
+        return "21 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
+               "30 21 8:17 / /media/u/STICK rw,nosuid shared:2 master:3 - vfat /dev/sdb1 rw,uid=1000\n"
+               "31 21 8:33 / /media/u/STICK1 rw - ext4 /dev/sdc1 rw\n"
+               "32 21 0:50 / /media/u/NET rw - cifs //srv/share rw\n"
+               "33 21 0:51 / /media/u/nfs rw - nfs4 srv:/x rw\n"
+               "34 21 8:49 / /media/u/My\\040Disk rw - msdos /dev/sdd1 rw\n"
+               "35 21 8:65 / /media/u/EXF rw - exfat /dev/sde1 rw\n"
+               "36 21 8:81 / /media/u/OVER rw - vfat /dev/sdf1 rw\n"
+               "37 36 8:97 / /media/u/OVER rw - ext4 /dev/sdg1 rw\n"
+               "38 21 8:113 / " +
+               vol + " rw - fat /dev/sdh1 rw\n";
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(QDir().mkpath(m_dir.path() + QStringLiteral("/vol/sub")));
+        QVERIFY(QFile::link(m_dir.path() + QStringLiteral("/vol/sub"), m_dir.path() + QStringLiteral("/link")));
+        m_fixture = m_dir.filePath(QStringLiteral("mountinfo"));
+        writeFile(m_fixture, fixtureText());
+    }
+
+    void cleanup() { MountTable::setPath(QString()); }
+
+    void parsesFieldsAndEscapes()
+    {
+        const QByteArray text = "25 1 8:2 / / rw - ext4 /dev/sda2 rw\n"
+                                "40 25 8:17 /sub\\134dir /media/u/a\\040b\\011c\\012d rw shared:5 master:1 - vfat "
+                                "/dev/sdb1 rw,fmask=0022\n"
+                                "41 25 8:18 / /media/u/\\303\\251t\\303\\251 rw - ext4 /dev/sdb2 rw\n"
+                                "garbage line\n"
+                                "42 25 8:19 / /x rw no-separator\n"
+                                "\n";
+        const QList<MountEntry> e = MountTable::parse(text);
+        QCOMPARE(e.size(), 3);
+        QCOMPARE(e[0].mountPoint, QStringLiteral("/"));
+        QCOMPARE(e[1].mountId, 40);
+        QCOMPARE(e[1].parentId, 25);
+        QCOMPARE(e[1].major, 8);
+        QCOMPARE(e[1].minor, 17);
+        QCOMPARE(e[1].root, QStringLiteral("/sub\\dir"));
+        QCOMPARE(e[1].mountPoint, QStringLiteral("/media/u/a b\tc\nd"));
+        QCOMPARE(e[1].fsType, QStringLiteral("vfat"));
+        QCOMPARE(e[1].source, QStringLiteral("/dev/sdb1"));
+        QCOMPARE(e[1].superOptions, QStringLiteral("rw,fmask=0022"));
+        QCOMPARE(e[2].mountPoint, QString::fromUtf8("/media/u/\xc3\xa9t\xc3\xa9"));
+        // A backslash that starts no escape stays as it is.
+        QCOMPARE(MountTable::unescape("a\\9b\\"), QStringLiteral("a\\9b\\"));
+    }
+
+    void readsTheRealTable()
+    {
+        QList<MountEntry> entries;
+        QVERIFY(MountTable::read(entries));
+        QVERIFY(MountTable::findEntry(entries, QStringLiteral("/")) >= 0);
+        QVERIFY(!MountTable::read(m_dir.filePath(QStringLiteral("missing")), entries));
+        QVERIFY(entries.isEmpty());
+    }
+
+    void kindAndNetworkByPath_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("failed");
+        QTest::addColumn<bool>("fat");
+        QTest::addColumn<bool>("network");
+        QTest::newRow("on the FAT stick") << "/media/u/STICK/x" << false << true << false;
+        QTest::newRow("the stick's root") << "/media/u/STICK" << false << true << false;
+        QTest::newRow("STICK1 is not under STICK") << "/media/u/STICK1/x" << false << false << false;
+        QTest::newRow("STICKY lies on /") << "/media/u/STICKY/x" << false << false << false;
+        QTest::newRow("dot-dot resolved") << "/media/u/STICK/../STICK1/x" << false << false << false;
+        QTest::newRow("escaped blank") << "/media/u/My Disk/a" << false << true << false;
+        QTest::newRow("exFAT is not FAT") << "/media/u/EXF/a" << false << false << false;
+        QTest::newRow("later mount on top wins") << "/media/u/OVER/a" << false << false << false;
+        QTest::newRow("cifs share") << "/media/u/NET/a/b" << false << false << true;
+        QTest::newRow("nfs source has no //") << "/media/u/nfs/a" << false << false << false;
+        QTest::newRow("relative path") << "media/u/STICK/x" << true << false << false;
+        QTest::newRow("empty path") << "" << true << false << false;
+    }
+    void kindAndNetworkByPath()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, failed);
+        QFETCH(bool, fat);
+        QFETCH(bool, network);
+        MountTable::setPath(m_fixture);
+        bool isFat = !fat; // a failure must leave it unchanged
+        const bool before = isFat;
+        QCOMPARE(Volumes::fileSystemKind(path, &isFat), failed);
+        QCOMPARE(isFat, failed ? before : fat);
+        QCOMPARE(Volumes::isNetworkPath(path), network);
+    }
+
+    void linkIsJudgedByItsTarget()
+    {
+        MountTable::setPath(m_fixture);
+        bool isFat = false;
+        QVERIFY(!Volumes::fileSystemKind(m_dir.path() + QStringLiteral("/link/not-yet-there.bin"), &isFat));
+        QVERIFY(isFat);
+    }
+
+    void fallsBackToTheKernelWithoutTable()
+    {
+        // Without a readable table the volume's own statistics answer for an existing path.
+        MountTable::setPath(m_dir.filePath(QStringLiteral("missing")));
+        bool isFat = true;
+        QVERIFY(!Volumes::fileSystemKind(QDir::rootPath(), &isFat));
+        QVERIFY(!isFat);
+        QVERIFY(Volumes::fileSystemKind(QStringLiteral("/no-such-folder-here/x"), &isFat));
+        QVERIFY(!Volumes::isNetworkPath(QStringLiteral("/")));
+    }
+
+    void freeAndTotalBytes()
+    {
+        quint64 freeB = 0, total = 0;
+        QVERIFY(Volumes::freeBytes(m_dir.path(), freeB));
+        QVERIFY(Volumes::totalBytes(m_dir.path(), total));
+        QVERIFY(total > 0);
+        QVERIFY(freeB <= total);
+
+        quint64 untouched = 12345;
+        StdoutCapture capture;
+        capture.start();
+        bool ok = Volumes::freeBytes(m_dir.filePath(QStringLiteral("missing/x")), untouched);
+        const QStringList lines = capture.stop();
+        QVERIFY(!ok);
+        QCOMPARE(untouched, quint64(12345));
+        const QStringList errors = StdoutCapture::records(lines, QLatin1Char('E'));
+        QCOMPARE(errors.size(), 1);
+        QVERIFY(errors[0].contains(QStringLiteral("statfs returned with errno")));
+        QVERIFY(!Volumes::totalBytes(m_dir.filePath(QStringLiteral("missing/x")), untouched));
+        QCOMPARE(untouched, quint64(12345));
+    }
+
+    void writableProbe()
+    {
+        QTemporaryDir dir;
+        QVERIFY(Volumes::isWritableFolder(dir.path()));
+        QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+
+        const QString file = dir.filePath(QStringLiteral("plain.txt"));
+        writeFile(file, "x");
+        QVERIFY(!Volumes::isWritableFolder(file));
+        QVERIFY(!Volumes::isWritableFolder(dir.filePath(QStringLiteral("missing"))));
+        // procfs refuses new files even to root.
+        QVERIFY(!Volumes::isWritableFolder(QStringLiteral("/proc/self")));
+    }
+};
+
+BRELWICK_TEST_MAIN(TestVolumes)
+#include "tst_volumes.moc"

@@ -183,6 +183,19 @@ private slots:
         QVERIFY(LinuxUsbLib::enumerate(m_dir.filePath(QStringLiteral("nosys")), table).isEmpty());
     }
 
+    void realSystemGivesWellFormedRecords()
+    {
+        // Usually empty here (no USB storage); on a developer's machine it lists the real sticks.
+        const QHash<QString, USBStick> sticks =
+            LinuxUsbLib::enumerate(QStringLiteral("/sys"), MountTable::defaultPath());
+        for (auto it = sticks.cbegin(); it != sticks.cend(); ++it)
+        {
+            QVERIFY(!it.key().isEmpty());
+            QCOMPARE(it->getSerialNo(), it.key());
+            QVERIFY(it->getMountPoint() == QLatin1String("/") || it->getMountPoint().endsWith(QLatin1Char('/')));
+        }
+    }
+
     void defaultsReadTheInjectedRoots()
     {
         const QString table = mountinfo("mountinfo-two", "31 21 8:18 / /media/u/STICK rw - vfat /dev/sdb2 rw\n");

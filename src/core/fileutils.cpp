@@ -1,0 +1,366 @@
+#include "core/fileutils.h"
+
+#include "core/atomicfile.h"
+#include "core/zellogger.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMutex>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+
+namespace Cindral
+{
+
+namespace
+{
+
+QMutex stateMutex;
+QString g_tempPath;
+FileUtils::ModificationTimeReader g_timeReader;
+
+QByteArray encoded(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+// Copies the rest of `in` to `out`; copy_file_range lets the file system share or copy blocks itself,
+// plain reads and writes cover the file systems and kernels that refuse it.
+bool copyContent(int in, int out)
+{
+    bool plain = false;
+    for (;;)
+    {
+        if (!plain)
+        {
+            ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0);
+            if (n > 0)
+                continue;
+            if (n == 0)
+                return true;
+            if (errno == EINTR)
+                continue;
+            if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP && errno != EPERM)
+                return false;
+            plain = true;
+        }
+        const size_t bufferSize = 1 << 20;
+        std::vector<char> buffer(bufferSize);
+        for (;;)
+        {
+            ssize_t n = ::read(in, buffer.data(), bufferSize);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                return false;
+            if (n == 0)
+                return true;
+            if (!writeAll(out, buffer.data(), n))
+                return false;
+        }
+    }
+}
+
+void syncFolderOf(const QString &path)
+{
+    int fd = ::open(encoded(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0)
+    {
+        (void)::fsync(fd);
+        ::close(fd);
+    }
+}
+
+int setTimes(const QString &path, quint32 seconds)
+{
+    struct timespec times[2];
+    times[0].tv_sec = time_t(seconds);
+    times[0].tv_nsec = 0;
+    times[1] = times[0];
+    return ::utimensat(AT_FDCWD, encoded(path).constData(), times, 0) == 0 ? 0 : -1;
+}
+
+// A folder that only this user can enter: a real folder (not a link), owned by us, no access for others.
+bool isPrivateFolder(const QByteArray &path, bool repairMode)
+{
+    struct stat st;
+    if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        return false;
+    if ((st.st_mode & 077) == 0)
+        return true;
+    return repairMode && ::chmod(path.constData(), 0700) == 0;
+}
+
+QString withoutTrailingSlash(const QString &path)
+{
+    QString p = path;
+    while (p.size() > 1 && p.endsWith(QLatin1Char('/')))
+        p.chop(1);
+    return p;
+}
+
+} // namespace
+
+bool FileUtils::copy(const QString &source, const QString &destination)
+{
+    int in = ::open(encoded(source).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return false;
+    struct stat st;
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode))
+    {
+        ::close(in);
+        return false;
+    }
+    AtomicFile out(destination);
+    bool ok = out.begin();
+    if (ok)
+    {
+        int fd = ::open(encoded(out.tempPath()).constData(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+        ok = fd >= 0 && copyContent(in, fd) && ::fchmod(fd, st.st_mode & 0777) == 0;
+        if (fd >= 0 && ::close(fd) != 0)
+            ok = false;
+        ok = ok && out.commit();
+    }
+    ::close(in);
+    return ok;
+}
+
+bool FileUtils::rename(const QString &source, const QString &destination)
+{
+    const QByteArray from = encoded(source);
+    if (::rename(from.constData(), encoded(destination).constData()) == 0)
+    {
+        syncFolderOf(destination);
+        return true;
+    }
+    if (errno != EXDEV)
+        return false;
+    // Across volumes: a complete copy replaces the destination before the source goes. Should the
+    // source refuse to go, both stay and the move counts as failed.
+    struct stat st;
+    if (::lstat(from.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    return copy(source, destination) && ::unlink(from.constData()) == 0;
+}
+
+bool FileUtils::setTempPath(const QString &path)
+{
+    const QString p = withoutTrailingSlash(path);
+    if (p.isEmpty())
+        return false;
+    const QByteArray name = encoded(p);
+    QDir().mkpath(QFileInfo(p).absolutePath());
+    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    if (!isPrivateFolder(name, true))
+    {
+        ZLOG_ERROR << "refusing the temporary folder" << p << ": not a private folder of this user";
+        return false;
+    }
+    QMutexLocker lock(&stateMutex);
+    g_tempPath = p;
+    return true;
+}
+
+QString FileUtils::getTempPath()
+{
+    QMutexLocker lock(&stateMutex);
+    return g_tempPath;
+}
+
+QString FileUtils::privateTempPath()
+{
+    // The runtime folder is per user, private and usually in memory, so working copies never reach a disk.
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && runtime.startsWith('/') && isPrivateFolder(runtime, false))
+        return QFile::decodeName(runtime) + QStringLiteral("/Brelwick");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/Brelwick/temp");
+}
+
+bool FileUtils::createPrivateFile(const QString &path)
+{
+    int fd = ::open(encoded(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::fchmod(fd, 0600) == 0;
+    if (::close(fd) != 0)
+        ok = false;
+    return ok;
+}
+
+void FileUtils::setModificationTimeReader(ModificationTimeReader reader)
+{
+    QMutexLocker lock(&stateMutex);
+    g_timeReader = std::move(reader);
+}
+
+int FileUtils::setModificationTime(const QString &path, const QDateTime &time)
+{
+    if (!time.isValid())
+        return -1;
+    const qint64 seconds = time.toSecsSinceEpoch();
+    // The stored times are unsigned 32-bit seconds; anything outside would wrap to another date.
+    if (seconds < 0 || seconds > qint64(0xFFFFFFFFu))
+        return -1;
+    const quint32 t = quint32(seconds);
+    if (setTimes(path, t) != 0)
+        return -1;
+
+    ModificationTimeReader reader;
+    {
+        QMutexLocker lock(&stateMutex);
+        reader = g_timeReader;
+    }
+    const QDateTime back = reader ? reader(path) : QFileInfo(path).lastModified();
+    if (!back.isValid() || back == time)
+        return 0;
+    // Volumes that keep local time read back shifted by a fixed offset: store the opposite shift.
+    const quint32 r = quint32(back.toSecsSinceEpoch());
+    const quint32 corrected = t + t - r;
+    return setTimes(path, corrected);
+}
+
+bool FileUtils::isPortableFileName(const QString &name)
+{
+    QString n = name;
+    n.remove(QLatin1Char('.'));
+    if (n.isEmpty() || n.size() > 255)
+        return false;
+    static const QString forbidden = QStringLiteral("/\\:*?<>|\"");
+    for (QChar c : n)
+        if (forbidden.contains(c))
+            return false;
+    return true;
+}
+
+qint64 FileUtils::size(const QString &path)
+{
+    return QFileInfo(path).size();
+}
+
+QDateTime FileUtils::created(const QString &path)
+{
+    QFileInfo info(path);
+    if (!info.exists())
+        return QDateTime();
+    // Not every file system records a birth time; the status change time is the closest there is.
+    QDateTime birth = info.birthTime();
+    return birth.isValid() ? birth : info.metadataChangeTime();
+}
+
+QDateTime FileUtils::modified(const QString &path)
+{
+    return QFileInfo(path).lastModified();
+}
+
+QString FileUtils::getFileExtention(const QString &path)
+{
+    return QFileInfo(path).completeSuffix();
+}
+
+QString FileUtils::getFilePath(const QString &path)
+{
+    return QFileInfo(path).absolutePath();
+}
+
+QString FileUtils::getFileName(const QString &path)
+{
+    return QFileInfo(path).fileName();
+}
+
+bool FileUtils::makePath(const QString &path)
+{
+    return !path.isEmpty() && QDir().mkpath(path);
+}
+
+QString FileUtils::UuidToFileName(const QUuid &id)
+{
+    return id.toString(QUuid::Id128);
+}
+
+QUuid FileUtils::FileNameToUuid(const QString &name)
+{
+    if (name.size() < 32)
+        return QUuid();
+    for (int i = 0; i < 32; ++i)
+    {
+        const ushort c = name.at(i).unicode();
+        const bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+        if (!hex)
+            return QUuid();
+    }
+    QString text = name.left(32);
+    text.insert(0, QLatin1Char('{'));
+    text.insert(9, QLatin1Char('-'));
+    text.insert(14, QLatin1Char('-'));
+    text.insert(19, QLatin1Char('-'));
+    text.insert(24, QLatin1Char('-'));
+    text.append(QLatin1Char('}'));
+    return QUuid::fromString(text);
+}
+
+QString FileUtils::FileSizeToString(quint64 bytes)
+{
+    // Single precision on purpose: the texts shown match the ones of earlier versions digit for digit.
+    if (bytes == 0)
+        return QCoreApplication::translate("FileUtils", "0 KB");
+    if (bytes <= 1024)
+        return QCoreApplication::translate("FileUtils", "1 KB");
+    if (bytes <= 1048576)
+        return QCoreApplication::translate("FileUtils", "%1 KB").arg(double(float(bytes) * 0x1p-10f), 0, 'f', 2);
+    if (bytes <= 1073741824)
+        return QCoreApplication::translate("FileUtils", "%1 MB").arg(double(float(bytes) * 0x1p-20f), 0, 'f', 2);
+    return QCoreApplication::translate("FileUtils", "%1 GB").arg(double(float(bytes) * 0x1p-30f), 0, 'f', 2);
+}
+
+qint64 FileUtils::getListFileSize(const QStringList &paths)
+{
+    qint64 total = 0;
+    for (const QString &p : paths)
+    {
+        if (p == QLatin1String(".") || p == QLatin1String(".."))
+            continue;
+        QFileInfo info(p);
+        if (info.isDir())
+            total += getDirSize(p);
+        else if (info.isFile())
+            total += info.size();
+    }
+    return total;
+}
+
+qint64 FileUtils::getDirSize(const QString &folder)
+{
+    qint64 total = 0;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+    {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        if (info.isFile())
+            total += info.size();
+    }
+    return total;
+}
+
+bool FileUtils::isDir(const QFileInfo &info)
+{
+    return info.isDir();
+}
+
+bool FileUtils::isFile(const QFileInfo &info)
+{
+    return info.isFile();
+}
+
+} // namespace Cindral

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+
+#include <functional>
+
+namespace Cindral
+{
+
+// File and path operations shared by the vault layer, the views, the window and the sync code. All of
+// them take plain paths and are safe to call from any thread.
+class FileUtils
+{
+public:
+    FileUtils() = delete;
+
+    // Removal. Symbolic links are never followed: a link given as the path is unlinked itself, and links
+    // inside a tree are left in place (so the folders holding them stay and the result is false).
+    // With `wipe` set, each removed file's content is overwritten and flushed to the disk first.
+    static bool wipe(const QString &path);
+    static bool removeFile(const QString &path, bool wipe);
+    static bool removeDir(const QString &path, bool wipe);
+    static void removeList(const QStringList &paths, bool wipe);
+    static bool remove(const QString &path, bool wipe);
+    // The same removals on the global thread pool; they return at once and report nothing.
+    static void removeDelayed(const QString &path, bool wipe);
+    static void removeDelayed(const QStringList &paths, bool wipe);
+
+    // Both replace an existing destination atomically: it holds either its old or its new content, and
+    // is never deleted before the new content is complete.
+    static bool copy(const QString &source, const QString &destination);
+    static bool rename(const QString &source, const QString &destination);
+
+    // The folder for decrypted working copies. It is created mode 0700 and refused unless it is a real
+    // folder (not a link) owned by this user; only then is it kept. Files created in it should be made
+    // with createPrivateFile.
+    static bool setTempPath(const QString &path);
+    static QString getTempPath();
+    // Where the temporary folder belongs: "$XDG_RUNTIME_DIR/Brelwick" when the runtime folder is usable,
+    // otherwise a folder in the user's cache folder.
+    static QString privateTempPath();
+    // Creates (or empties) a regular file readable by this user only; refuses links.
+    static bool createPrivateFile(const QString &path);
+
+    // Sets access and modification time to the whole second of `time`; 0 on success, -1 on failure.
+    static int setModificationTime(const QString &path, const QDateTime &time);
+    // Tests simulate volumes whose times read back shifted; an empty function restores the real read.
+    using ModificationTimeReader = std::function<QDateTime(const QString &path)>;
+    static void setModificationTimeReader(ModificationTimeReader reader);
+
+    static bool isPortableFileName(const QString &name);
+
+    static qint64 size(const QString &path);
+    static QDateTime created(const QString &path);
+    static QDateTime modified(const QString &path);
+    static QString getFileExtention(const QString &path);
+    static QString getFilePath(const QString &path);
+    static QString getFileName(const QString &path);
+    static bool makePath(const QString &path);
+
+    // Physical names of vault items: the UUID as 32 lower-case hexadecimal digits.
+    static QString UuidToFileName(const QUuid &id);
+    static QUuid FileNameToUuid(const QString &name);
+
+    static QString FileSizeToString(quint64 bytes);
+    static qint64 getListFileSize(const QStringList &paths);
+    static qint64 getDirSize(const QString &folder);
+    static bool isDir(const QFileInfo &info);
+    static bool isFile(const QFileInfo &info);
+};
+
+} // namespace Cindral

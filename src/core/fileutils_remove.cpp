@@ -1,0 +1,212 @@
+// Removal of files and folder trees, with the optional overwrite of file contents.
+//
+// Everything below works on file descriptors (openat, fstatat, unlinkat with O_NOFOLLOW and
+// AT_SYMLINK_NOFOLLOW), so a folder swapped for a symbolic link while a removal runs cannot redirect it
+// into another tree, and a link is never followed into its target.
+#include "core/fileutils.h"
+
+#include "core/zellogger.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QThreadPool>
+#include <QtConcurrentRun>
+
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+
+namespace Cindral
+{
+
+namespace
+{
+
+const int patternSize = 4096;
+
+// One block per wiped file, from the calling thread's own generator; every byte is in 0..254.
+QByteArray makePattern()
+{
+    thread_local QRandomGenerator generator(QRandomGenerator::global()->generate());
+    QByteArray block(patternSize, Qt::Uninitialized);
+    for (int i = 0; i < patternSize; ++i)
+        block[i] = char(generator.generate() % 255);
+    return block;
+}
+
+// Overwrites the whole content of the open regular file and forces it to the disk: without the
+// flush, a file unlinked right after the overwrite can lose its dirty pages unwritten.
+bool overwriteOpenFile(int fd)
+{
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    if (st.st_size == 0)
+        return true;
+    const QByteArray pattern = makePattern();
+    off_t position = 0;
+    off_t left = st.st_size;
+    while (left > 0)
+    {
+        size_t chunk = size_t(qMin<off_t>(left, patternSize));
+        ssize_t written = ::pwrite(fd, pattern.constData(), chunk, position);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        position += written;
+        left -= written;
+    }
+    return ::fdatasync(fd) == 0;
+}
+
+// Wipes the entry `name` of the folder `dirFd` when it is a regular file; links are not followed.
+bool wipeAt(int dirFd, const char *name, const QString &path)
+{
+    ZELLogger::write(ZELLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO) << "FileUtils::wipeFile " << path;
+    struct stat st;
+    if (::fstatat(dirFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    int fd = ::openat(dirFd, name, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool ok = overwriteOpenFile(fd);
+    if (::close(fd) != 0)
+        ok = false;
+    if (!ok)
+        ZLOG_WARNING << "could not overwrite" << path;
+    return ok;
+}
+
+QString childPath(const QString &parent, const char *name)
+{
+    return parent + QLatin1Char('/') + QFile::decodeName(name);
+}
+
+bool removeDirAt(int parentFd, const char *name, const QString &path, bool wipe);
+
+// Removes everything in the open folder except symbolic links (and what holds them); closes the
+// descriptor.
+void emptyFolder(int fd, const QString &path, bool wipe)
+{
+    DIR *dir = ::fdopendir(fd);
+    if (!dir)
+    {
+        ::close(fd);
+        return;
+    }
+    // Read the names first: the removals below change the folder being read.
+    std::vector<QByteArray> names;
+    while (struct dirent *entry = ::readdir(dir))
+    {
+        const char *n = entry->d_name;
+        if ((n[0] == '.' && n[1] == 0) || (n[0] == '.' && n[1] == '.' && n[2] == 0))
+            continue;
+        names.emplace_back(n);
+    }
+    const int dirFd = ::dirfd(dir);
+    for (const QByteArray &n : names)
+    {
+        struct stat st;
+        if (::fstatat(dirFd, n.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (S_ISLNK(st.st_mode))
+            continue;
+        QString entryPath = childPath(path, n.constData());
+        if (S_ISDIR(st.st_mode))
+        {
+            ZELLogger::write(ZELLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO) << "FileUtils::removeDir" << entryPath;
+            removeDirAt(dirFd, n.constData(), entryPath, wipe);
+            continue;
+        }
+        if (wipe)
+            wipeAt(dirFd, n.constData(), entryPath);
+        ::unlinkat(dirFd, n.constData(), 0);
+    }
+    ::closedir(dir);
+}
+
+bool removeDirAt(int parentFd, const char *name, const QString &path, bool wipe)
+{
+    int fd = ::openat(parentFd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    emptyFolder(fd, path, wipe);
+    return ::unlinkat(parentFd, name, AT_REMOVEDIR) == 0;
+}
+
+// A trailing "/" would make the system resolve a final symbolic link; the entry itself is meant.
+QByteArray entryName(const QString &path)
+{
+    QString p = path;
+    while (p.size() > 1 && p.endsWith(QLatin1Char('/')))
+        p.chop(1);
+    return QFile::encodeName(p);
+}
+
+} // namespace
+
+bool FileUtils::wipe(const QString &path)
+{
+    return wipeAt(AT_FDCWD, entryName(path).constData(), path);
+}
+
+bool FileUtils::removeFile(const QString &path, bool wipe)
+{
+    ZELLogger::write(ZELLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO) << "FileUtils::removeFile " << path;
+    const QByteArray name = entryName(path);
+    struct stat st;
+    if (name.isEmpty() || ::lstat(name.constData(), &st) != 0)
+        return false;
+    if (S_ISDIR(st.st_mode))
+        return removeDir(path, false);
+    // A link is removed itself and never wiped through; anything else that is not a folder goes too.
+    if (wipe && S_ISREG(st.st_mode))
+        wipeAt(AT_FDCWD, name.constData(), path);
+    return ::unlink(name.constData()) == 0;
+}
+
+bool FileUtils::removeDir(const QString &path, bool wipe)
+{
+    ZELLogger::write(ZELLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO) << "FileUtils::removeDir" << path;
+    const QByteArray name = entryName(path);
+    struct stat st;
+    if (name.isEmpty() || ::lstat(name.constData(), &st) != 0)
+        return false;
+    if (S_ISLNK(st.st_mode))
+        return ::unlink(name.constData()) == 0;
+    // The root can never be removed; emptying it first would only destroy.
+    if (!S_ISDIR(st.st_mode) || name == "/")
+        return false;
+    return removeDirAt(AT_FDCWD, name.constData(), path, wipe);
+}
+
+void FileUtils::removeList(const QStringList &paths, bool wipe)
+{
+    ZELLogger::write(ZELLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO) << "FileUtils::removeList " << paths;
+    for (const QString &p : paths)
+        removeFile(p, wipe);
+}
+
+bool FileUtils::remove(const QString &path, bool wipe)
+{
+    return removeFile(path, wipe);
+}
+
+void FileUtils::removeDelayed(const QString &path, bool wipe)
+{
+    ZELLogger::write(ZELLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO) << "FileUtils::removeDelayed" << path;
+    QtConcurrent::run(QThreadPool::globalInstance(), [path, wipe]() { removeFile(path, wipe); });
+}
+
+void FileUtils::removeDelayed(const QStringList &paths, bool wipe)
+{
+    QtConcurrent::run(QThreadPool::globalInstance(), [paths, wipe]() { removeList(paths, wipe); });
+}
+
+} // namespace Cindral

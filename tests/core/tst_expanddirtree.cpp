@@ -1,0 +1,228 @@
+#include "testmain.h"
+
+#include "core/utils.h"
+#include "core/zellogger.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+class TestExpandDirTree : public QObject
+{
+    Q_OBJECT
+
+    static void writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+        QCOMPARE(f.write(bytes), qint64(bytes.size()));
+    }
+
+    static QString show(const QList<strItemToEncrypt> &items)
+    {
+        QStringList lines;
+        for (const strItemToEncrypt &i : items)
+            lines << QStringLiteral("(%1, %2, %3, %4)")
+                         .arg(i.sourcePath, i.targetPath, i.isDir ? QStringLiteral("dir") : QStringLiteral("file"))
+                         .arg(i.size);
+        return lines.join(QLatin1Char('\n'));
+    }
+
+    static strItemToEncrypt job(const QString &source, const QString &target, bool isDir, qint64 size)
+    {
+        return strItemToEncrypt{source, target, isDir, size};
+    }
+
+    // The example folder: Docs with B.txt, a.txt and Sub/c.txt.
+    static QString makeDocs(const QTemporaryDir &dir)
+    {
+        QString docs = dir.filePath(QStringLiteral("Docs"));
+        writeFile(docs + QStringLiteral("/B.txt"), "BB");
+        writeFile(docs + QStringLiteral("/a.txt"), "a");
+        writeFile(docs + QStringLiteral("/Sub/c.txt"), "ccc");
+        return docs;
+    }
+
+    static QString logPath() { return brelwick_test::testRoot() + QStringLiteral("/expand.log"); }
+
+    static QStringList errorRecords()
+    {
+        QFile f(logPath());
+        QStringList out;
+        if (f.open(QIODevice::ReadOnly))
+            for (const QString &line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n')))
+                if (line.contains(QLatin1String(" E ")) &&
+                    line.contains(QLatin1String("is neither a directory nor a file. this app encrypts a directory or "
+                                                "a file only. Please try again.")))
+                    out << line;
+        return out;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        ZELLogger::setFileName(logPath());
+        ZELLogger::setEnabled();
+    }
+
+    void expandsInPreOrderAndSorts()
+    {
+        QTemporaryDir dir;
+        QString docs = makeDocs(dir);
+        QList<strItemToEncrypt> items;
+        QVERIFY(Utils::expandDirTree({docs}, items, QString(), QString()));
+        const QList<strItemToEncrypt> expected{
+            job(docs, QStringLiteral("/Docs"), true, 0),
+            job(docs + QStringLiteral("/a.txt"), QStringLiteral("/Docs/a.txt"), false, 1),
+            job(docs + QStringLiteral("/B.txt"), QStringLiteral("/Docs/B.txt"), false, 2),
+            job(docs + QStringLiteral("/Sub"), QStringLiteral("/Docs/Sub"), true, 0),
+            job(docs + QStringLiteral("/Sub/c.txt"), QStringLiteral("/Docs/Sub/c.txt"), false, 3),
+        };
+        QCOMPARE(show(items), show(expected));
+
+        std::stable_sort(items.begin(), items.end());
+        QStringList order;
+        for (const strItemToEncrypt &i : items)
+            order << i.targetPath;
+        QCOMPARE(order,
+                 (QStringList{QStringLiteral("/Docs"), QStringLiteral("/Docs/Sub"), QStringLiteral("/Docs/a.txt"),
+                              QStringLiteral("/Docs/Sub/c.txt"), QStringLiteral("/Docs/B.txt")}));
+
+        // A trailing "/" changes nothing.
+        QList<strItemToEncrypt> again;
+        QVERIFY(Utils::expandDirTree({docs + QStringLiteral("/")}, again, QString(), QString()));
+        QCOMPARE(show(again), show(expected));
+    }
+
+    void sortIsStableForEqualKeys()
+    {
+        QList<strItemToEncrypt> items{job("1", "/bb", true, 0),  job("2", "/x", false, 1), job("3", "/aa", true, 0),
+                                      job("4", "/x", false, 2),  job("5", "/a", true, 0),  job("6", "/y", false, 3),
+                                      job("7", "/a/b", false, 4)};
+        std::stable_sort(items.begin(), items.end());
+        QStringList order;
+        for (const strItemToEncrypt &i : items)
+            order << i.sourcePath;
+        QCOMPARE(order, (QStringList{"5", "1", "3", "6", "2", "4", "7"}));
+    }
+
+    void appendsBelowTargetAndSourceFolders()
+    {
+        QTemporaryDir dir;
+        makeDocs(dir);
+        QList<strItemToEncrypt> items{job("earlier", "/kept", false, 9)};
+        QVERIFY(Utils::expandDirTree({QStringLiteral("Docs/Sub"), QStringLiteral("Docs/a.txt")}, items,
+                                     QStringLiteral("/Vault/In"), dir.path()));
+        const QList<strItemToEncrypt> expected{
+            job("earlier", "/kept", false, 9),
+            job(dir.filePath(QStringLiteral("Docs/Sub")), QStringLiteral("/Vault/In/Sub"), true, 0),
+            job(dir.filePath(QStringLiteral("Docs/Sub/c.txt")), QStringLiteral("/Vault/In/Sub/c.txt"), false, 3),
+            job(dir.filePath(QStringLiteral("Docs/a.txt")), QStringLiteral("/Vault/In/a.txt"), false, 1),
+        };
+        QCOMPARE(show(items), show(expected));
+    }
+
+    void hiddenEmptyAndMissingEntries()
+    {
+        QTemporaryDir dir;
+        QString folder = dir.filePath(QStringLiteral("F"));
+        writeFile(folder + QStringLiteral("/.secret"), "s");
+        writeFile(folder + QStringLiteral("/.hiddendir/x"), "x");
+        QString empty = dir.filePath(QStringLiteral("Empty"));
+        QVERIFY(QDir().mkdir(empty));
+        QString missing = dir.filePath(QStringLiteral("gone.txt"));
+
+        QList<strItemToEncrypt> items;
+        QVERIFY(Utils::expandDirTree({folder, folder + QStringLiteral("/.secret"), empty, missing}, items, QString(),
+                                     QString()));
+        const QList<strItemToEncrypt> expected{
+            job(folder, QStringLiteral("/F"), true, 0),
+            job(folder + QStringLiteral("/.secret"), QStringLiteral("/.secret"), false, 1),
+            job(empty, QStringLiteral("/Empty"), true, 0),
+            job(missing, QStringLiteral("/gone.txt"), false, 0),
+        };
+        QCOMPARE(show(items), show(expected));
+    }
+
+    void rootFolderIsRefused_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("root") << "/";
+        QTest::newRow("double slash") << "//";
+        QTest::newRow("empty") << "";
+    }
+    void rootFolderIsRefused()
+    {
+        QFETCH(QString, entry);
+        QTemporaryDir dir;
+        QString first = dir.filePath(QStringLiteral("first.txt"));
+        QString after = dir.filePath(QStringLiteral("after.txt"));
+        writeFile(first, "1");
+        writeFile(after, "2");
+        QList<strItemToEncrypt> items;
+        const int before = errorRecords().size();
+        QVERIFY(!Utils::expandDirTree({first, entry, after}, items, QString(), QString()));
+        QCOMPARE(show(items), show({job(first, QStringLiteral("/first.txt"), false, 1)}));
+        QCOMPARE(errorRecords().size(), before + 1);
+    }
+
+    void linkCyclesEndAndRealFilesAppearOnce()
+    {
+        QTemporaryDir dir;
+        QString top = dir.filePath(QStringLiteral("Top"));
+        writeFile(top + QStringLiteral("/f.txt"), "f");
+        writeFile(top + QStringLiteral("/Inner/g.txt"), "g");
+        writeFile(dir.filePath(QStringLiteral("Other/o.txt")), "o");
+        QVERIFY(QFile::link(top, top + QStringLiteral("/Inner/up")));
+        QVERIFY(QFile::link(top + QStringLiteral("/Inner"), top + QStringLiteral("/self")));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("Other")), top + QStringLiteral("/toOther")));
+
+        QList<strItemToEncrypt> items;
+        QVERIFY(Utils::expandDirTree({top}, items, QString(), QString()));
+        QStringList targets;
+        for (const strItemToEncrypt &i : items)
+            targets << i.targetPath + (i.isDir ? QStringLiteral("/") : QString());
+        // The link back to Top is a folder job but not entered; links to a sibling and to elsewhere are
+        // expanded like folders.
+        QCOMPARE(targets, (QStringList{QStringLiteral("/Top/"), QStringLiteral("/Top/f.txt"),
+                                       QStringLiteral("/Top/Inner/"), QStringLiteral("/Top/Inner/g.txt"),
+                                       QStringLiteral("/Top/Inner/up/"), QStringLiteral("/Top/self/"),
+                                       QStringLiteral("/Top/self/g.txt"), QStringLiteral("/Top/self/up/"),
+                                       QStringLiteral("/Top/toOther/"), QStringLiteral("/Top/toOther/o.txt")}));
+    }
+
+    void hostileNamesPassUnchanged()
+    {
+        QTemporaryDir dir;
+        QString top = dir.filePath(QStringLiteral("T"));
+        const QStringList names{QStringLiteral("-rf"),         QStringLiteral("new\nline"), QStringLiteral("quote\"d"),
+                                QStringLiteral("back\\slash"), QStringLiteral("dots..."),   QStringLiteral("ünï cødé "),
+                                QStringLiteral("*?")};
+        for (const QString &n : names)
+            writeFile(top + QLatin1Char('/') + n, n.toUtf8());
+        QList<strItemToEncrypt> items;
+        QVERIFY(Utils::expandDirTree({top}, items, QString(), QString()));
+        QCOMPARE(items.size(), names.size() + 1);
+        QStringList seen;
+        for (int i = 1; i < items.size(); ++i)
+        {
+            const strItemToEncrypt &it = items.at(i);
+            const QString name = it.targetPath.mid(3);
+            QCOMPARE(it.sourcePath, top + QLatin1Char('/') + name);
+            QCOMPARE(it.size, qint64(name.toUtf8().size()));
+            QVERIFY(!it.isDir);
+            seen << name;
+        }
+        QStringList sortedNames = names;
+        sortedNames.sort();
+        seen.sort();
+        QCOMPARE(seen, sortedNames);
+    }
+};
+
+BRELWICK_TEST_MAIN(TestExpandDirTree)
+#include "tst_expanddirtree.moc"

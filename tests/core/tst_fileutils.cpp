@@ -1,0 +1,406 @@
+#include "testmain.h"
+
+#include "core/atomicfile.h"
+#include "core/fileutils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using Cindral::AtomicFile;
+using Cindral::FileUtils;
+
+class TestFileUtils : public QObject
+{
+    Q_OBJECT
+
+    static void writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+        QCOMPARE(f.write(bytes), qint64(bytes.size()));
+    }
+
+    static QByteArray readFile(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+
+    static struct stat lstatOf(const QString &path)
+    {
+        struct stat st = {};
+        ::lstat(QFile::encodeName(path).constData(), &st);
+        return st;
+    }
+
+    static QStringList entries(const QString &dir)
+    {
+        return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    static qint64 storedSeconds(const QString &path) { return qint64(lstatOf(path).st_mtim.tv_sec); }
+
+private slots:
+    void sizeTexts_data()
+    {
+        QTest::addColumn<quint64>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0") << quint64(0) << "0 KB";
+        QTest::newRow("1") << quint64(1) << "1 KB";
+        QTest::newRow("1024") << quint64(1024) << "1 KB";
+        QTest::newRow("1025") << quint64(1025) << "1.00 KB";
+        QTest::newRow("1536") << quint64(1536) << "1.50 KB";
+        QTest::newRow("1048576") << quint64(1048576) << "1024.00 KB";
+        QTest::newRow("1048577") << quint64(1048577) << "1.00 MB";
+        QTest::newRow("1073741824") << quint64(1073741824) << "1024.00 MB";
+        QTest::newRow("1073741825") << quint64(1073741825) << "1.00 GB";
+        QTest::newRow("5000000000") << quint64(5000000000ull) << "4.66 GB";
+        QTest::newRow("max") << quint64(~0ull) << "17179869184.00 GB";
+    }
+    void sizeTexts()
+    {
+        QFETCH(quint64, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(FileUtils::FileSizeToString(bytes), text);
+    }
+
+    void portableNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("portable");
+        QTest::newRow("plain") << "report.pdf" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("dots only") << "..." << false;
+        QTest::newRow("255 letters and dots") << QString(255, QLatin1Char('a')) + QStringLiteral("....") << true;
+        QTest::newRow("256 letters") << QString(256, QLatin1Char('a')) << false;
+        QTest::newRow("question mark") << "a?b" << false;
+        QTest::newRow("double quote") << "say \"hi\"" << false;
+        for (QChar c : QStringLiteral("/\\:*<>|"))
+            QTest::newRow(qPrintable(QStringLiteral("forbidden %1").arg(c))) << QStringLiteral("x%1y").arg(c) << false;
+        QTest::newRow("unicode and blanks") << QStringLiteral("Ünïcødé résumé 2019.txt") << true;
+    }
+    void portableNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, portable);
+        QCOMPARE(FileUtils::isPortableFileName(name), portable);
+    }
+
+    void uuidFileNames()
+    {
+        QCOMPARE(FileUtils::UuidToFileName(QUuid()), QString(32, QLatin1Char('0')));
+        QUuid example(QStringLiteral("{0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8f9}"));
+        QCOMPARE(FileUtils::UuidToFileName(example), QStringLiteral("0a1b2c3d4e5f60718293a4b5c6d7e8f9"));
+        for (int i = 0; i < 1000; ++i)
+        {
+            QUuid id = QUuid::createUuid();
+            QString name = FileUtils::UuidToFileName(id);
+            QCOMPARE(name.size(), 32);
+            QCOMPARE(name, name.toLower());
+            QCOMPARE(FileUtils::FileNameToUuid(name), id);
+        }
+        QCOMPARE(FileUtils::FileNameToUuid(QStringLiteral("0A1B2C3D4E5F60718293A4B5C6D7E8F9")), example);
+        QCOMPARE(FileUtils::FileNameToUuid(QStringLiteral("0a1b2c3d4e5f60718293a4b5c6d7e8f9.tmp")), example);
+        QVERIFY(FileUtils::FileNameToUuid(QStringLiteral("0a1b2c3d4e5f60718293a4b5c6d7e8f")).isNull());
+        QVERIFY(FileUtils::FileNameToUuid(QStringLiteral("0a1b2c3d-4e5f-6071-8293-a4b5c6d7e8f9")).isNull());
+        QVERIFY(FileUtils::FileNameToUuid(QStringLiteral("0a1b2c3d4e5f60718293a4b5c6d7e8fg")).isNull());
+        QVERIFY(FileUtils::FileNameToUuid(QString()).isNull());
+    }
+
+    void pathParts_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("nested") << "/a/b/c.tar.gz"
+                                << "c.tar.gz"
+                                << "tar.gz"
+                                << "/a/b";
+        QTest::newRow("no dot") << "/a/README"
+                                << "README"
+                                << ""
+                                << "/a";
+        QTest::newRow("trailing slash") << "/a/b/"
+                                        << ""
+                                        << ""
+                                        << "/a/b";
+        QTest::newRow("bare name") << "x.txt"
+                                   << "x.txt"
+                                   << "txt" << QDir::currentPath();
+    }
+    void pathParts()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, name);
+        QFETCH(QString, extension);
+        QFETCH(QString, folder);
+        QCOMPARE(FileUtils::getFileName(path), name);
+        QCOMPARE(FileUtils::getFileExtention(path), extension);
+        QCOMPARE(FileUtils::getFilePath(path), folder);
+    }
+
+    void fileQueries()
+    {
+        QTemporaryDir dir;
+        QString f = dir.filePath(QStringLiteral("f.bin"));
+        writeFile(f, QByteArray(1234, 'x'));
+        QCOMPARE(FileUtils::size(f), qint64(1234));
+        QVERIFY(FileUtils::created(f).isValid());
+        QVERIFY(FileUtils::modified(f).isValid());
+        QString missing = dir.filePath(QStringLiteral("missing"));
+        QCOMPARE(FileUtils::size(missing), qint64(0));
+        QVERIFY(!FileUtils::created(missing).isValid());
+        QVERIFY(!FileUtils::modified(missing).isValid());
+        QVERIFY(FileUtils::isFile(QFileInfo(f)) && !FileUtils::isDir(QFileInfo(f)));
+        QVERIFY(FileUtils::isDir(QFileInfo(dir.path())));
+
+        QVERIFY(FileUtils::makePath(dir.filePath(QStringLiteral("x/y/z"))));
+        QVERIFY(FileUtils::makePath(dir.filePath(QStringLiteral("x/y/z"))));
+        QVERIFY(!FileUtils::makePath(f + QStringLiteral("/sub")));
+        QVERIFY(!FileUtils::makePath(QString()));
+    }
+
+    void modificationTimes()
+    {
+        QTemporaryDir dir;
+        QString f = dir.filePath(QStringLiteral("f"));
+        writeFile(f, "x");
+        const QDateTime wanted = QDateTime::fromSecsSinceEpoch(1500000000, Qt::UTC).addMSecs(789);
+        QCOMPARE(FileUtils::setModificationTime(f, wanted), 0);
+        QCOMPARE(storedSeconds(f), qint64(1500000000));
+        QCOMPARE(lstatOf(f).st_atim.tv_sec, time_t(1500000000));
+
+        QCOMPARE(FileUtils::setModificationTime(dir.filePath(QStringLiteral("missing")), wanted), -1);
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("missing"))));
+        QCOMPARE(FileUtils::setModificationTime(f, QDateTime()), -1);
+        QCOMPARE(FileUtils::setModificationTime(f, QDateTime::fromSecsSinceEpoch(-5, Qt::UTC)), -1);
+        QCOMPARE(storedSeconds(f), qint64(1500000000));
+    }
+
+    void modificationTimeOnAShiftedVolume()
+    {
+        // A volume that reads every time back one hour late: the second setting stores one hour early.
+        QTemporaryDir dir;
+        QString f = dir.filePath(QStringLiteral("f"));
+        writeFile(f, "x");
+        FileUtils::setModificationTimeReader(
+            [](const QString &path) { return QFileInfo(path).lastModified().addSecs(3600); });
+        const QDateTime wanted = QDateTime::fromSecsSinceEpoch(1600000000, Qt::UTC);
+        int result = FileUtils::setModificationTime(f, wanted);
+        FileUtils::setModificationTimeReader({});
+        QCOMPARE(result, 0);
+        QCOMPARE(storedSeconds(f), qint64(1600000000 - 3600));
+    }
+
+    void listAndTreeSizes()
+    {
+        QTemporaryDir dir;
+        QString tree = dir.filePath(QStringLiteral("tree"));
+        writeFile(tree + QStringLiteral("/a"), QByteArray(100, 'a'));
+        writeFile(tree + QStringLiteral("/sub/b"), QByteArray(20, 'b'));
+        writeFile(tree + QStringLiteral("/.hidden"), QByteArray(7, 'h'));
+        writeFile(tree + QStringLiteral("/.hiddendir/c"), QByteArray(9, 'c'));
+        writeFile(dir.filePath(QStringLiteral("outside/big")), QByteArray(5000, 'o'));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("outside")), tree + QStringLiteral("/toFolder")));
+        QVERIFY(QFile::link(tree + QStringLiteral("/a"), tree + QStringLiteral("/toFile")));
+
+        // Hidden entries are left out, links to folders are not entered, a link to a file counts its target.
+        QCOMPARE(FileUtils::getDirSize(tree), qint64(100 + 20 + 100));
+        QCOMPARE(FileUtils::getDirSize(dir.filePath(QStringLiteral("missing"))), qint64(0));
+        QCOMPARE(FileUtils::getListFileSize(
+                     {QStringLiteral("."), QStringLiteral(".."), dir.filePath(QStringLiteral("missing"))}),
+                 qint64(0));
+        QCOMPARE(FileUtils::getListFileSize({tree, tree + QStringLiteral("/.hidden")}), qint64(220 + 7));
+    }
+
+    void copyReplacesAtomically()
+    {
+        QTemporaryDir dir;
+        QString src = dir.filePath(QStringLiteral("src.bin"));
+        QString dst = dir.filePath(QStringLiteral("dst.bin"));
+        QByteArray content(3 * 1024 * 1024 + 17, Qt::Uninitialized);
+        for (int i = 0; i < content.size(); ++i)
+            content[i] = char(i * 7 + i / 4096);
+        writeFile(src, content);
+        ::chmod(QFile::encodeName(src).constData(), 0640);
+        writeFile(dst, "old destination");
+
+        QVERIFY(FileUtils::copy(src, dst));
+        QCOMPARE(readFile(dst), content);
+        QCOMPARE(readFile(src), content);
+        QCOMPARE(lstatOf(dst).st_mode & 0777, mode_t(0640));
+        QCOMPARE(entries(dir.path()), (QStringList{QStringLiteral("dst.bin"), QStringLiteral("src.bin")}));
+
+        // Onto itself: the file is not destroyed first.
+        QVERIFY(FileUtils::copy(src, src));
+        QCOMPARE(readFile(src), content);
+        // To a new name.
+        QVERIFY(FileUtils::copy(src, dir.filePath(QStringLiteral("new.bin"))));
+        QCOMPARE(readFile(dir.filePath(QStringLiteral("new.bin"))), content);
+    }
+
+    void failedCopyLeavesTheDestination_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("missing source") << "missing";
+        QTest::newRow("source is a folder") << "folder";
+        QTest::newRow("failed sync") << "sync";
+        QTest::newRow("failed rename") << "rename";
+        QTest::newRow("destination is a link") << "link";
+    }
+    void failedCopyLeavesTheDestination()
+    {
+        QFETCH(QString, failure);
+        QTemporaryDir dir;
+        QString src = dir.filePath(QStringLiteral("src"));
+        QString dst = dir.filePath(QStringLiteral("dst"));
+        QString victim = dir.filePath(QStringLiteral("victim"));
+        writeFile(dst, "old destination");
+        writeFile(victim, "victim");
+        if (failure == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(src));
+        else if (failure != QLatin1String("missing"))
+            writeFile(src, "new content");
+        if (failure == QLatin1String("link"))
+        {
+            QFile::remove(dst);
+            QVERIFY(QFile::link(victim, dst));
+        }
+        if (failure == QLatin1String("sync") || failure == QLatin1String("rename"))
+        {
+            AtomicFile::Step step = failure == QLatin1String("sync") ? AtomicFile::StepSync : AtomicFile::StepRename;
+            AtomicFile::setFailureInjector([step](AtomicFile::Step s, const QString &) { return s == step; });
+        }
+        QStringList before = entries(dir.path());
+        bool ok = FileUtils::copy(src, dst);
+        AtomicFile::setFailureInjector({});
+
+        QVERIFY(!ok);
+        QCOMPARE(entries(dir.path()), before);
+        QCOMPARE(readFile(failure == QLatin1String("link") ? victim : dst),
+                 QByteArray(failure == QLatin1String("link") ? "victim" : "old destination"));
+    }
+
+    void renameReplacesAtomically()
+    {
+        QTemporaryDir dir;
+        QString src = dir.filePath(QStringLiteral("index.dat.tmp"));
+        QString dst = dir.filePath(QStringLiteral("index.dat"));
+        writeFile(src, "new index");
+        writeFile(dst, "old index");
+        QVERIFY(FileUtils::rename(src, dst));
+        QCOMPARE(readFile(dst), QByteArray("new index"));
+        QVERIFY(!QFileInfo::exists(src));
+
+        // A failed rename keeps the destination.
+        QVERIFY(!FileUtils::rename(src, dst));
+        QCOMPARE(readFile(dst), QByteArray("new index"));
+        writeFile(src, "x");
+        QVERIFY(!FileUtils::rename(src, dir.filePath(QStringLiteral("no/such/folder/f"))));
+        QCOMPARE(readFile(src), QByteArray("x"));
+    }
+
+    void renameAcrossVolumes()
+    {
+        QTemporaryDir here;
+        QString otherBase = QStringLiteral("/dev/shm");
+        if (!QFileInfo(otherBase).isDir() || lstatOf(otherBase).st_dev == lstatOf(here.path()).st_dev)
+            QSKIP("no second volume to move to");
+        QTemporaryDir there(otherBase + QStringLiteral("/brelwick-test-XXXXXX"));
+        QVERIFY(there.isValid());
+        QString src = here.filePath(QStringLiteral("moved.txt"));
+        QString dst = there.filePath(QStringLiteral("moved.txt"));
+        writeFile(src, "moving");
+        writeFile(dst, "old");
+        QVERIFY(FileUtils::rename(src, dst));
+        QCOMPARE(readFile(dst), QByteArray("moving"));
+        QVERIFY(!QFileInfo::exists(src));
+        QVERIFY(entries(there.path()) == QStringList{QStringLiteral("moved.txt")});
+    }
+
+    void temporaryFolderIsPrivate()
+    {
+        QTemporaryDir dir;
+        QString fresh = dir.filePath(QStringLiteral("a/b/Brelwick"));
+        QVERIFY(FileUtils::setTempPath(fresh + QStringLiteral("/")));
+        QCOMPARE(FileUtils::getTempPath(), fresh);
+        QCOMPARE(lstatOf(fresh).st_mode & 0777, mode_t(0700));
+
+        // Left over from an earlier run with open permissions: closed again.
+        QString open = dir.filePath(QStringLiteral("open"));
+        QVERIFY(QDir().mkdir(open));
+        ::chmod(QFile::encodeName(open).constData(), 0777);
+        QVERIFY(FileUtils::setTempPath(open));
+        QCOMPARE(lstatOf(open).st_mode & 0777, mode_t(0700));
+
+        // A planted link, a file in the way and a folder of another user are refused and not kept.
+        QString target = dir.filePath(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkdir(target));
+        ::chmod(QFile::encodeName(target).constData(), 0755);
+        QString link = dir.filePath(QStringLiteral("link"));
+        QVERIFY(QFile::link(target, link));
+        QVERIFY(!FileUtils::setTempPath(link));
+        QCOMPARE(lstatOf(target).st_mode & 0777, mode_t(0755));
+        QString file = dir.filePath(QStringLiteral("file"));
+        writeFile(file, "x");
+        QVERIFY(!FileUtils::setTempPath(file));
+        if (::geteuid() == 0)
+        {
+            QString foreign = dir.filePath(QStringLiteral("foreign"));
+            QVERIFY(QDir().mkdir(foreign));
+            QVERIFY(::chown(QFile::encodeName(foreign).constData(), 65534, 65534) == 0);
+            QVERIFY(!FileUtils::setTempPath(foreign));
+        }
+        QCOMPARE(FileUtils::getTempPath(), open);
+    }
+
+    void privateTemporaryLocation()
+    {
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        QCOMPARE(FileUtils::privateTempPath(), QFile::decodeName(runtime) + QStringLiteral("/Brelwick"));
+        const QString cacheFallback =
+            QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/Brelwick/temp");
+
+        // A runtime folder that others can enter is not used.
+        ::chmod(runtime.constData(), 0755);
+        QString shared = FileUtils::privateTempPath();
+        ::chmod(runtime.constData(), 0700);
+        QCOMPARE(shared, cacheFallback);
+        qunsetenv("XDG_RUNTIME_DIR");
+        QString unset = FileUtils::privateTempPath();
+        qputenv("XDG_RUNTIME_DIR", runtime);
+        QCOMPARE(unset, cacheFallback);
+        QVERIFY(FileUtils::setTempPath(cacheFallback));
+        QCOMPARE(lstatOf(cacheFallback).st_mode & 0777, mode_t(0700));
+    }
+
+    void privateFiles()
+    {
+        QTemporaryDir dir;
+        QString f = dir.filePath(QStringLiteral("copy.txt"));
+        writeFile(f, "stale");
+        ::chmod(QFile::encodeName(f).constData(), 0644);
+        QVERIFY(FileUtils::createPrivateFile(f));
+        QCOMPARE(lstatOf(f).st_mode & 0777, mode_t(0600));
+        QCOMPARE(QFileInfo(f).size(), qint64(0));
+
+        QString victim = dir.filePath(QStringLiteral("victim"));
+        writeFile(victim, "keep");
+        QString link = dir.filePath(QStringLiteral("link"));
+        QVERIFY(QFile::link(victim, link));
+        QVERIFY(!FileUtils::createPrivateFile(link));
+        QCOMPARE(readFile(victim), QByteArray("keep"));
+    }
+};
+
+BRELWICK_TEST_MAIN(TestFileUtils)
+#include "tst_fileutils.moc"

@@ -56,9 +56,7 @@ bool writeAll(int fd, const char *data, qint64 length)
     return true;
 }
 
-AtomicFile::AtomicFile(const QString &targetPath) : m_targetPath(targetPath)
-{
-}
+AtomicFile::AtomicFile(const QString &targetPath) : m_targetPath(targetPath) {}
 
 AtomicFile::~AtomicFile()
 {
@@ -75,6 +73,21 @@ void AtomicFile::setFailureInjector(FailureInjector injector)
 bool AtomicFile::isTemporaryName(const QString &fileName)
 {
     return fileName.startsWith(QLatin1String(tempPrefix)) && fileName.endsWith(QLatin1String(tempSuffix));
+}
+
+QStringList AtomicFile::temporariesOf(const QString &targetPath)
+{
+    QFileInfo target(targetPath);
+    // The same cut of the name as begin() makes, then the dot, 12 random characters and the suffix.
+    const QString stem = QLatin1String(tempPrefix) + target.fileName().left(150) + QLatin1Char('.');
+    const int length = stem.size() + 12 + int(sizeof(tempSuffix)) - 1;
+    QStringList out;
+    const QFileInfoList found =
+        QDir(target.absolutePath()).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Time);
+    for (const QFileInfo &fi : found)
+        if (fi.fileName().size() == length && fi.fileName().startsWith(stem) && isTemporaryName(fi.fileName()))
+            out << fi.absoluteFilePath();
+    return out;
 }
 
 bool AtomicFile::injected(Step step)
@@ -109,7 +122,8 @@ bool AtomicFile::begin()
     QString name = QLatin1String(tempPrefix) + target.fileName().left(150) + QLatin1Char('.') +
                    QUuid::createUuid().toString(QUuid::Id128).left(12) + QLatin1String(tempSuffix);
     m_tempPath = dir + QLatin1Char('/') + name;
-    int fd = ::open(QFile::encodeName(m_tempPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    int fd =
+        ::open(QFile::encodeName(m_tempPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
     {
         QString msg = errnoText();

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -52,6 +53,9 @@ public:
 
     // Marks the prefix of the temporary files, so that leftovers of a crash can be recognised.
     static bool isTemporaryName(const QString &fileName);
+    // The temporary files left beside targetPath by writes that never committed (a crash or power loss),
+    // newest first.
+    static QStringList temporariesOf(const QString &targetPath);
 
 private:
     bool fail(Step step, const QString &message);

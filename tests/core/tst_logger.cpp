@@ -1,3 +1,4 @@
+#include "stdoutcapture.h"
 #include "testmain.h"
 
 #include "core/zellogger.h"
@@ -7,57 +8,13 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 
-#include <cstdio>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace
 {
-// Redirects file descriptor 1 into a temporary file for as long as it lives (or until take()).
-class StdoutCapture
-{
-public:
-    StdoutCapture()
-    {
-        fflush(stdout);
-        if (!m_file.open())
-            qFatal("cannot create the capture file");
-        m_saved = ::dup(1);
-        ::dup2(m_file.handle(), 1);
-    }
-    ~StdoutCapture() { restore(); }
-
-    QStringList take()
-    {
-        restore();
-        QFile in(m_file.fileName());
-        if (!in.open(QIODevice::ReadOnly))
-            return {QStringLiteral("<capture unreadable>")};
-        QString all = QString::fromUtf8(in.readAll());
-        if (all.isEmpty())
-            return {};
-        if (all.endsWith(QLatin1Char('\n')))
-            all.chop(1);
-        return all.split(QLatin1Char('\n'));
-    }
-
-private:
-    void restore()
-    {
-        if (m_saved < 0)
-            return;
-        fflush(stdout);
-        ::dup2(m_saved, 1);
-        ::close(m_saved);
-        m_saved = -1;
-    }
-
-    QTemporaryFile m_file;
-    int m_saved = -1;
-};
+using brelwick_test::StdoutCapture;
 
 // time, letter, base name, line, text
 const QRegularExpression
@@ -81,9 +38,10 @@ private slots:
     void recordLayout()
     {
         StdoutCapture cap;
+        cap.start();
         const int line = __LINE__ + 1;
         ZLOG_WARNING << "plain" << QStringLiteral("quoted \"x\"") << QByteArray("bytes") << 42;
-        QStringList lines = cap.take();
+        QStringList lines = cap.stop();
         QCOMPARE(lines.size(), 1);
         QRegularExpressionMatch m = recordPattern.match(lines[0]);
         QVERIFY2(m.hasMatch(), qPrintable(lines[0]));
@@ -98,9 +56,10 @@ private slots:
     {
         ZELLogger::setLogLevel(ZELLogger::Trace);
         StdoutCapture cap;
+        cap.start();
         for (int level = ZELLogger::Trace; level <= ZELLogger::Fatal; ++level)
             ZELLogger::write(ZELLogger::LogLevel(level), __FILE__, __LINE__, Q_FUNC_INFO) << "level" << level;
-        QStringList lines = cap.take();
+        QStringList lines = cap.stop();
         QCOMPARE(lines.size(), 6);
         for (int level = 0; level < 6; ++level)
         {
@@ -115,17 +74,19 @@ private slots:
     {
         {
             StdoutCapture cap;
+            cap.start();
             ZLOG_TRACE << "dropped";
             ZLOG_DEBUG << "dropped" << QStringLiteral("too");
             ZELLogger::write(ZELLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO, QStringLiteral("finished text"));
             ZLOG_DEBUG.debug() << "through the QDebug";
-            QCOMPARE(cap.take(), QStringList());
+            QCOMPARE(cap.stop(), QStringList());
         }
         ZELLogger::setLogLevel(ZELLogger::Debug);
         StdoutCapture cap;
+        cap.start();
         ZLOG_TRACE << "dropped";
         ZLOG_DEBUG << "kept";
-        QStringList lines = cap.take();
+        QStringList lines = cap.stop();
         QCOMPARE(lines.size(), 1);
         QCOMPARE(textOf(lines[0]), QStringLiteral("kept "));
     }
@@ -133,9 +94,10 @@ private slots:
     void emptyStatementGivesNoRecord()
     {
         StdoutCapture cap;
+        cap.start();
         ZLOG_INFO;
         ZELLogger::write(ZELLogger::Info, __FILE__, __LINE__, Q_FUNC_INFO) << "";
-        QStringList lines = cap.take();
+        QStringList lines = cap.stop();
         // The second statement has an item (an empty one), so it is a record of one blank.
         QCOMPARE(lines.size(), 1);
         QCOMPARE(textOf(lines[0]), QStringLiteral(" "));
@@ -144,9 +106,10 @@ private slots:
     void placeholdersInTextStayLiteral()
     {
         StdoutCapture cap;
+        cap.start();
         ZLOG_INFO << "value %1 and %2" << QStringLiteral("%3");
         ZELLogger::write(ZELLogger::Error, __FILE__, __LINE__, Q_FUNC_INFO, QStringLiteral("%1%2 %5 done"));
-        QStringList lines = cap.take();
+        QStringList lines = cap.stop();
         QCOMPARE(lines.size(), 2);
         QCOMPARE(textOf(lines[0]), QStringLiteral("value %1 and %2 \"%3\" "));
         QCOMPARE(textOf(lines[1]), QStringLiteral("%1%2 %5 done"));
@@ -155,9 +118,10 @@ private slots:
     void lineBreaksStayInOneRecord()
     {
         StdoutCapture cap;
+        cap.start();
         ZLOG_INFO << "first\nsecond\nthird";
         ZLOG_INFO << "next";
-        QStringList lines = cap.take();
+        QStringList lines = cap.stop();
         QCOMPARE(lines.size(), 4);
         QCOMPARE(textOf(lines[0]), QStringLiteral("first"));
         QCOMPARE(lines[1], QStringLiteral("second"));
@@ -168,8 +132,9 @@ private slots:
     void nonAsciiTextSurvives()
     {
         StdoutCapture cap;
+        cap.start();
         ZLOG_INFO << "Gr\xc3\xbc\xc3\x9f" << QStringLiteral("\u00e9t\u00e9 \u4e2d");
-        QStringList lines = cap.take();
+        QStringList lines = cap.stop();
         QCOMPARE(lines.size(), 1);
         QCOMPARE(textOf(lines[0]), QStringLiteral("Gr\u00fc\u00df \"\u00e9t\u00e9 \u4e2d\" "));
     }
@@ -178,8 +143,9 @@ private slots:
     {
         const QString item(20000, QLatin1Char('x'));
         StdoutCapture cap;
+        cap.start();
         ZLOG_INFO << item;
-        QStringList lines = cap.take();
+        QStringList lines = cap.stop();
         QVERIFY2(lines.size() > 1, qPrintable(QString::number(lines.size())));
         QString joined;
         for (const QString &l : lines)
@@ -194,6 +160,7 @@ private slots:
     {
         const int threads = 8, perThread = 1000;
         StdoutCapture cap;
+        cap.start();
         std::vector<std::thread> pool;
         for (int t = 0; t < threads; ++t)
             pool.emplace_back([t] {
@@ -202,7 +169,7 @@ private slots:
             });
         for (std::thread &th : pool)
             th.join();
-        QStringList lines = cap.take();
+        QStringList lines = cap.stop();
         QCOMPARE(lines.size(), threads * perThread);
         const QRegularExpression full(QStringLiteral(
             "^\\d\\d:\\d\\d:\\d\\d\\.\\d{3} I tst_logger\\.cpp \\d+ thread (\\d) record (\\d+) \"payload\" $"));
@@ -221,8 +188,9 @@ private slots:
     void platformReport()
     {
         StdoutCapture cap;
+        cap.start();
         ZELLogger::LogPlatformInfo();
-        QStringList lines = cap.take();
+        QStringList lines = cap.stop();
         QCOMPARE(lines.size(), 6);
         const QStringList starts = {QStringLiteral("Linux"),
                                     QStringLiteral("Application name: \"Brelwick\""),

@@ -1,0 +1,5 @@
+#include "core/zelsettings.h"
+
+// The value types a settings file may hold besides Qt's own. Each is registered under its stored type name
+// together with its stream operators; a file holding a value of an unregistered type reads as damaged.
+void registerSettingsTypes() {}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QVariant>
+
+// Registers the value types that a settings file may hold (with their stream operators), so that such a
+// file reads and writes whole. Safe to call more than once.
+void registerSettingsTypes();
+
+// The application's configuration: values under "Settings/" + name, kept in a plain data stream file
+// ("config.dat" in the drive's settings folder). Used on the GUI thread only.
+class ZELSettings
+{
+public:
+    // The process-wide store, created on first use and never deleted.
+    static ZELSettings *getInstance();
+
+    // A separate store, for writing the settings file of another drive.
+    ZELSettings();
+
+    void setFileName(const QString &name);
+    QString fileName() const { return m_fileName; }
+
+    // 0 when the file was read (a damaged file gives what could be read, possibly nothing) or does not
+    // exist; 1 when it could not be opened.
+    int read();
+    // 0 when the whole map reached the disk under the file's name; 1 otherwise, the old file kept.
+    int write();
+
+    bool isDirty() const { return m_dirty; }
+
+    void setValue(const QString &name, const QVariant &value);
+    QVariant value(const QString &name) const;
+    QVariant value(const QString &name, const QVariant &fallback) const;
+    // Takes the full key ("Settings/Language"), unlike value() and setValue().
+    bool hasValue(const QString &key) const;
+
+    static QString fullKey(const QString &name) { return QStringLiteral("Settings/") + name; }
+
+private:
+    enum ReadResult
+    {
+        Read,
+        Unreadable,
+        Damaged
+    };
+    ReadResult readFrom(const QString &path, QMap<QString, QVariant> &map, QString *problem) const;
+    void recoverInterruptedWrite();
+
+    QMap<QString, QVariant> m_values;
+    QString m_fileName;
+    bool m_dirty = false;
+};

@@ -32,40 +32,41 @@ QByteArray encoded(const QString &path)
     return QFile::encodeName(path);
 }
 
-// Copies the rest of `in` to `out`; copy_file_range lets the file system share or copy blocks itself,
-// plain reads and writes cover the file systems and kernels that refuse it.
+// Copies the rest of `in` to `out`. copy_file_range lets the file system share or copy blocks itself;
+// when it refuses before the first byte (other volume, old kernel, some file systems) plain reads and
+// writes take over.
 bool copyContent(int in, int out)
 {
-    bool plain = false;
+    bool started = false;
     for (;;)
     {
-        if (!plain)
+        ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0);
+        if (n > 0)
         {
-            ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0);
-            if (n > 0)
-                continue;
-            if (n == 0)
-                return true;
-            if (errno == EINTR)
-                continue;
-            if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP && errno != EPERM)
-                return false;
-            plain = true;
+            started = true;
+            continue;
         }
-        const size_t bufferSize = 1 << 20;
-        std::vector<char> buffer(bufferSize);
-        for (;;)
-        {
-            ssize_t n = ::read(in, buffer.data(), bufferSize);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0)
-                return false;
-            if (n == 0)
-                return true;
-            if (!writeAll(out, buffer.data(), n))
-                return false;
-        }
+        if (n == 0)
+            return true;
+        if (errno == EINTR)
+            continue;
+        if (started)
+            return false;
+        break;
+    }
+    const size_t bufferSize = 1 << 20;
+    std::vector<char> buffer(bufferSize);
+    for (;;)
+    {
+        ssize_t n = ::read(in, buffer.data(), bufferSize);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            return true;
+        if (!writeAll(out, buffer.data(), n))
+            return false;
     }
 }
 
@@ -125,7 +126,10 @@ bool FileUtils::copy(const QString &source, const QString &destination)
     if (ok)
     {
         int fd = ::open(encoded(out.tempPath()).constData(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
-        ok = fd >= 0 && copyContent(in, fd) && ::fchmod(fd, st.st_mode & 0777) == 0;
+        ok = fd >= 0 && copyContent(in, fd);
+        // FAT volumes refuse permission changes; the copy is just as good without them.
+        if (ok)
+            (void)::fchmod(fd, st.st_mode & 0777);
         if (fd >= 0 && ::close(fd) != 0)
             ok = false;
         ok = ok && out.commit();

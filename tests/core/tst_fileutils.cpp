@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -288,6 +289,48 @@ private slots:
         QCOMPARE(entries(dir.path()), before);
         QCOMPARE(readFile(failure == QLatin1String("link") ? victim : dst),
                  QByteArray(failure == QLatin1String("link") ? "victim" : "old destination"));
+    }
+
+    // Runs in a child process inside a private mount namespace with a small volume mounted at the folder.
+    void fullVolumeChild()
+    {
+        const QString volume = qEnvironmentVariable("BRELWICK_SMALL_VOLUME");
+        if (volume.isEmpty())
+            QSKIP("only run by fullVolumeKeepsTheDestination");
+        const QString dst = volume + QStringLiteral("/dst");
+        writeFile(dst, QByteArray(40 * 1024, 'o'));
+        const QString src = QString::fromLocal8Bit(qgetenv("BRELWICK_BIG_SOURCE"));
+        QStringList before = entries(volume);
+        QVERIFY(!FileUtils::copy(src, dst));
+        QCOMPARE(readFile(dst), QByteArray(40 * 1024, 'o'));
+        QCOMPARE(entries(volume), before);
+    }
+
+    void fullVolumeKeepsTheDestination()
+    {
+        if (::geteuid() != 0)
+            QSKIP("mounting needs root");
+        QTemporaryDir dir;
+        QString volume = dir.filePath(QStringLiteral("small"));
+        QVERIFY(QDir().mkdir(volume));
+        QString src = dir.filePath(QStringLiteral("big"));
+        writeFile(src, QByteArray(512 * 1024, 'n'));
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("BRELWICK_SMALL_VOLUME"), volume);
+        env.insert(QStringLiteral("BRELWICK_BIG_SOURCE"), src);
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QStringLiteral("unshare"),
+                    {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
+                     QStringLiteral("mount -t tmpfs -o size=128k tmpfs \"$1\" || exit 77; exec \"$2\" fullVolumeChild"),
+                     QStringLiteral("sh"), volume, QCoreApplication::applicationFilePath()});
+        QVERIFY(child.waitForFinished(60000));
+        const QByteArray output = child.readAll();
+        if (child.exitCode() == 77)
+            QSKIP("mounting is not allowed here");
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
+        QVERIFY2(output.contains("PASS   : TestFileUtils::fullVolumeChild()"), output.constData());
     }
 
     void renameReplacesAtomically()

@@ -1,0 +1,229 @@
+#include "core/zelaes.h"
+
+#include "core/zellogger.h"
+
+#include <QMutex>
+#include <QtEndian>
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace
+{
+const size_t kScratchBlocks = 1024; // 16 KiB: stays in the first-level cache beside the data
+const size_t kMaxPooled = 64;       // more than the pool's threads; beyond it leases get private contexts
+const size_t kMaxUpdate = size_t(1) << 30;
+
+[[noreturn]] void cryptoFailure(const char *what)
+{
+    // No way to go on without encrypting: never let plain data through as if it were encrypted.
+    ZLOG_FATAL << "OpenSSL failure:" << what;
+    std::abort();
+}
+
+EVP_CIPHER *fetchCipher(const char *name)
+{
+    EVP_CIPHER *cipher = EVP_CIPHER_fetch(nullptr, name, nullptr);
+    if (!cipher)
+        cryptoFailure(name);
+    return cipher;
+}
+
+// Fetched once; never freed, so no context can outlive its cipher during process exit.
+const EVP_CIPHER *ctrCipher()
+{
+    static EVP_CIPHER *cipher = fetchCipher("AES-128-CTR");
+    return cipher;
+}
+
+const EVP_CIPHER *ecbCipher()
+{
+    static EVP_CIPHER *cipher = fetchCipher("AES-128-ECB");
+    return cipher;
+}
+} // namespace
+
+struct ZELAes::Lease::Slot
+{
+    unsigned char key[16];
+    bool keyed = false;
+    bool busy = false;
+    unsigned long long lastUse = 0;
+    EVP_CIPHER_CTX *ctr = nullptr;
+    EVP_CIPHER_CTX *ecb = nullptr;
+    unsigned char *scratch = nullptr;
+
+    Slot()
+    {
+        ctr = EVP_CIPHER_CTX_new();
+        ecb = EVP_CIPHER_CTX_new();
+        scratch = static_cast<unsigned char *>(std::malloc(kScratchBlocks * 16));
+        if (!ctr || !ecb || !scratch)
+            cryptoFailure("out of memory");
+    }
+
+    ~Slot()
+    {
+        EVP_CIPHER_CTX_free(ctr);
+        EVP_CIPHER_CTX_free(ecb);
+        OPENSSL_cleanse(scratch, kScratchBlocks * 16);
+        std::free(scratch);
+        OPENSSL_cleanse(key, sizeof key);
+    }
+
+    void setKey(const unsigned char *key16)
+    {
+        if (EVP_EncryptInit_ex2(ctr, ctrCipher(), key16, nullptr, nullptr) != 1 ||
+            EVP_EncryptInit_ex2(ecb, ecbCipher(), key16, nullptr, nullptr) != 1 ||
+            EVP_CIPHER_CTX_set_padding(ecb, 0) != 1)
+            cryptoFailure("key setup");
+        std::memcpy(key, key16, 16);
+        keyed = true;
+    }
+};
+
+namespace
+{
+struct Pool
+{
+    QMutex mutex;
+    std::vector<ZELAes::Lease::Slot *> contexts;
+    unsigned long long clock = 0;
+};
+
+Pool &pool()
+{
+    // Never destroyed: pool threads may still finish work while the process exits.
+    static Pool *p = new Pool;
+    return *p;
+}
+} // namespace
+
+ZELAes::Lease::Lease(const unsigned char *key16, Kind kind) : m_slot(nullptr), m_private(kind == Private)
+{
+    if (!m_private)
+    {
+        Pool &p = pool();
+        Slot *idle = nullptr;
+        {
+            QMutexLocker lock(&p.mutex);
+            for (Slot *s : p.contexts)
+            {
+                if (s->busy)
+                    continue;
+                if (s->keyed && CRYPTO_memcmp(s->key, key16, 16) == 0)
+                {
+                    m_slot = s;
+                    break;
+                }
+                if (!idle || s->lastUse < idle->lastUse)
+                    idle = s;
+            }
+            if (!m_slot && !idle && p.contexts.size() < kMaxPooled)
+            {
+                idle = new Slot;
+                p.contexts.push_back(idle);
+            }
+            if (!m_slot)
+                m_slot = idle;
+            if (m_slot)
+            {
+                m_slot->busy = true;
+                m_slot->lastUse = ++p.clock;
+            }
+        }
+        if (m_slot)
+        {
+            if (!m_slot->keyed || CRYPTO_memcmp(m_slot->key, key16, 16) != 0)
+                m_slot->setKey(key16);
+            return;
+        }
+        m_private = true; // every pooled context is in use
+    }
+    m_slot = new Slot;
+    m_slot->setKey(key16);
+}
+
+ZELAes::Lease::~Lease()
+{
+    if (m_private)
+    {
+        delete m_slot;
+        return;
+    }
+    Pool &p = pool();
+    QMutexLocker lock(&p.mutex);
+    m_slot->busy = false;
+}
+
+void ZELAes::Lease::ctrXor(const unsigned char *counter16, unsigned char *data, size_t length)
+{
+    // Only the counter changes: the key schedule set up with the slot stays.
+    if (EVP_EncryptInit_ex2(m_slot->ctr, nullptr, nullptr, counter16, nullptr) != 1)
+        cryptoFailure("counter setup");
+    while (length > 0)
+    {
+        size_t part = length < kMaxUpdate ? length : kMaxUpdate;
+        int out = 0;
+        if (EVP_EncryptUpdate(m_slot->ctr, data, &out, data, int(part)) != 1 || size_t(out) != part)
+            cryptoFailure("counter mode");
+        data += part;
+        length -= part;
+    }
+}
+
+void ZELAes::Lease::ctrXorAt(const unsigned char *high8, unsigned long long offset, unsigned char *data, size_t length)
+{
+    if (length == 0)
+        return;
+    unsigned char counter[16];
+    std::memcpy(counter, high8, 8);
+    unsigned long long block = offset / 16;
+    size_t within = size_t(offset % 16);
+    if (within != 0)
+    {
+        // The first, partial block: lay its bytes at their place in a whole block.
+        unsigned char tmp[16] = {};
+        size_t take = 16 - within < length ? 16 - within : length;
+        std::memcpy(tmp + within, data, take);
+        qToBigEndian<quint64>(block, counter + 8);
+        ctrXor(counter, tmp, 16);
+        std::memcpy(data, tmp + within, take);
+        OPENSSL_cleanse(tmp, sizeof tmp);
+        data += take;
+        length -= take;
+        ++block;
+        if (length == 0)
+            return;
+    }
+    qToBigEndian<quint64>(block, counter + 8);
+    ctrXor(counter, data, length);
+}
+
+void ZELAes::Lease::ecbEncrypt(unsigned char *blocks, size_t count)
+{
+    size_t length = count * 16;
+    while (length > 0)
+    {
+        size_t part = length < kMaxUpdate ? length : kMaxUpdate;
+        int out = 0;
+        if (EVP_EncryptUpdate(m_slot->ecb, blocks, &out, blocks, int(part)) != 1 || size_t(out) != part)
+            cryptoFailure("block mode");
+        blocks += part;
+        length -= part;
+    }
+}
+
+unsigned char *ZELAes::Lease::scratch()
+{
+    return m_slot->scratch;
+}
+
+size_t ZELAes::Lease::scratchBlocks()
+{
+    return kScratchBlocks;
+}

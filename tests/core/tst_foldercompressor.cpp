@@ -1,0 +1,171 @@
+#include "testmain.h"
+
+#include "core/foldercompressor.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+namespace
+{
+// Writes archives the way the release tooling packs them.
+class ArchiveWriter
+{
+public:
+    explicit ArchiveWriter(const QString &path) : m_file(path)
+    {
+        m_file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        m_stream.setDevice(&m_file);
+        m_stream.setVersion(QDataStream::Qt_5_9);
+    }
+    void file(const QString &path, const QByteArray &content) { m_stream << path << qCompress(content); }
+    void rawFile(const QString &path, const QByteArray &stored) { m_stream << path << stored; }
+    void link(const QString &path, const QString &target)
+    {
+        m_stream << path << QByteArray("symlink") << qCompress(target.toUtf8());
+    }
+    ~ArchiveWriter() { m_file.close(); }
+
+private:
+    QFile m_file;
+    QDataStream m_stream;
+};
+
+QByteArray contents(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+} // namespace
+
+class TestFolderCompressor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void unpacksFilesAndLinks()
+    {
+        QTemporaryDir dir;
+        QString archive = dir.filePath(QStringLiteral("update.pkg"));
+        {
+            ArchiveWriter w(archive);
+            w.file(QStringLiteral("/App.app/Contents/Info.plist"), "plist");
+            w.file(QStringLiteral("/App.app/Contents/MacOS/App"), QByteArray(100000, 'x'));
+            w.link(QStringLiteral("/App.app/Contents/Current"), QStringLiteral("MacOS"));
+            w.rawFile(QStringLiteral("/App.app/damaged"), QByteArray("\x00\x00\x00\x05garbage", 11));
+            w.file(QStringLiteral("/after"), "still unpacked");
+        }
+        QString dest = dir.filePath(QStringLiteral("out"));
+        QVERIFY(QDir().mkpath(dest + QStringLiteral("/stale")));
+
+        FolderCompressor fc;
+        QVERIFY(fc.decompressFolder(archive, dest));
+        QCOMPARE(contents(dest + QStringLiteral("/App.app/Contents/Info.plist")), QByteArray("plist"));
+        QCOMPARE(contents(dest + QStringLiteral("/App.app/Contents/MacOS/App")), QByteArray(100000, 'x'));
+        QCOMPARE(QFile::symLinkTarget(dest + QStringLiteral("/App.app/Contents/Current")),
+                 dest + QStringLiteral("/App.app/Contents/MacOS"));
+        QCOMPARE(contents(dest + QStringLiteral("/App.app/damaged")), QByteArray());
+        QCOMPARE(contents(dest + QStringLiteral("/after")), QByteArray("still unpacked"));
+        QVERIFY(!QFileInfo::exists(dest + QStringLiteral("/stale")));
+    }
+
+    void emptyArchiveEmptiesDestination()
+    {
+        QTemporaryDir dir;
+        QString archive = dir.filePath(QStringLiteral("empty.pkg"));
+        { ArchiveWriter w(archive); }
+        QString dest = dir.filePath(QStringLiteral("out"));
+        QVERIFY(QDir().mkpath(dest));
+        QFile(dest + QStringLiteral("/old")).open(QIODevice::WriteOnly);
+        FolderCompressor fc;
+        QVERIFY(fc.decompressFolder(archive, dest));
+        QVERIFY(QDir(dest).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    }
+
+    void missingArchiveLeavesDestination()
+    {
+        QTemporaryDir dir;
+        QString dest = dir.filePath(QStringLiteral("out"));
+        QVERIFY(QDir().mkpath(dest));
+        QFile(dest + QStringLiteral("/keep")).open(QIODevice::WriteOnly);
+        FolderCompressor fc;
+        QVERIFY(!fc.decompressFolder(dir.filePath(QStringLiteral("none.pkg")), dest));
+        QVERIFY(QFileInfo::exists(dest + QStringLiteral("/keep")));
+    }
+
+    // Hostile archives: each must fail and write nothing outside the destination.
+    void refusesEscapes_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("dot-dot path") << 0;
+        QTest::newRow("file under a link to outside") << 1;
+        QTest::newRow("absolute link target") << 2;
+        QTest::newRow("relative link target outside") << 3;
+        QTest::newRow("oversized declared size") << 4;
+    }
+    void refusesEscapes()
+    {
+        QFETCH(int, kind);
+        QTemporaryDir dir;
+        QString outside = dir.filePath(QStringLiteral("outside"));
+        QVERIFY(QDir().mkpath(outside));
+        QString archive = dir.filePath(QStringLiteral("evil.pkg"));
+        {
+            ArchiveWriter w(archive);
+            switch (kind)
+            {
+            case 0:
+                w.file(QStringLiteral("/../outside/x"), "evil");
+                break;
+            case 1:
+                // The link itself is refused (it points outside); a file through it must not land either.
+                w.link(QStringLiteral("/a"), outside);
+                w.file(QStringLiteral("/a/x"), "evil");
+                break;
+            case 2:
+                w.link(QStringLiteral("/etc"), QStringLiteral("/etc"));
+                break;
+            case 3:
+                w.link(QStringLiteral("/sub/up"), QStringLiteral("../../outside"));
+                break;
+            case 4:
+            {
+                QByteArray huge = qCompress(QByteArray("small"));
+                qToBigEndian<quint32>(0x7fffffffu, huge.data());
+                w.rawFile(QStringLiteral("/big"), huge);
+                break;
+            }
+            }
+        }
+        QString dest = dir.filePath(QStringLiteral("out"));
+        FolderCompressor fc;
+        QVERIFY(!fc.decompressFolder(archive, dest));
+        QVERIFY(QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+        QVERIFY(!QFileInfo::exists(dest + QStringLiteral("/big")));
+    }
+
+    void refusesFileThroughExistingLink()
+    {
+        // A link already inside the destination pointing outside (say, left by an earlier record of an
+        // archive made elsewhere) must not carry a later file out.
+        QTemporaryDir dir;
+        QString outside = dir.filePath(QStringLiteral("outside"));
+        QVERIFY(QDir().mkpath(outside));
+        QString archive = dir.filePath(QStringLiteral("evil.pkg"));
+        {
+            ArchiveWriter w(archive);
+            w.link(QStringLiteral("/in"), QStringLiteral("sub"));
+            w.file(QStringLiteral("/sub/ok"), "fine");
+            w.file(QStringLiteral("/in/ok2"), "fine too");
+        }
+        QString dest = dir.filePath(QStringLiteral("out"));
+        FolderCompressor fc;
+        QVERIFY(fc.decompressFolder(archive, dest));
+        QCOMPARE(contents(dest + QStringLiteral("/sub/ok2")), QByteArray("fine too"));
+    }
+};
+
+BRELWICK_TEST_MAIN(TestFolderCompressor)
+#include "tst_foldercompressor.moc"

@@ -64,7 +64,7 @@ bool FolderCompressor::decompressFolder(const QString &archivePath, const QStrin
         ZLOG_ERROR << "cannot find file" << archivePath;
         return false;
     }
-    Cindral::FileUtils::remove(destinationFolder);
+    Cindral::FileUtils::remove(destinationFolder, false);
     if (!QDir().mkpath(destinationFolder))
     {
         ZLOG_ERROR << "cannot create destinationfolder" << destinationFolder;

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test.
+# Installs what is missing, builds everything and runs every test. Arguments go to ctest (for example
+# -R settings). BRELWICK_WERROR=ON (or CI=true) treats warnings as errors.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
 ./scripts/install-deps.sh
 build=${BRELWICK_BUILD_DIR:-build}
 jobs=${BRELWICK_JOBS:-$(nproc)}
-werror=OFF
+werror=${BRELWICK_WERROR:-OFF}
 [ "${CI:-}" = "true" ] && werror=ON
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRELWICK_WERROR="$werror" >/dev/null
+./scripts/configure.sh "$build" -DBRELWICK_WERROR="$werror" -DBRELWICK_BUILD_TESTS=ON
 cmake --build "$build" -j "$jobs"
 cd "$build"
-ctest --output-on-failure -j "$jobs" --timeout 600 "$@"
+ctest --output-on-failure --no-tests=error -j "$jobs" --timeout 600 "$@"

@@ -24,7 +24,17 @@ if [ ${#missing[@]} -eq 0 ]; then
 fi
 
 echo "Installing: ${missing[*]}"
+if ! command -v apt-get >/dev/null; then
+    echo "apt-get not found: install these packages (Debian 12 names) by hand: ${missing[*]}" >&2
+    exit 1
+fi
 sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+        echo "Missing packages and no sudo: run this as root: $0" >&2
+        exit 1
+    fi
+    sudo=(sudo)
+fi
 "${sudo[@]}" apt-get update -q
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"

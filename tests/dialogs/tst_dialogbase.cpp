@@ -1,0 +1,249 @@
+#include "testmain.h"
+
+#include "dialogs/zeldialog.h"
+#include "dialogs/zeldialoghost.h"
+#include "dialogs/zelfiledialog.h"
+#include "dialogs/zelinputdialog.h"
+#include "dialogs/zelmessagebox.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileSystemModel>
+#include <QKeyEvent>
+#include <QListView>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <functional>
+#include <memory>
+
+using DialogFactory = std::function<QDialog *()>;
+Q_DECLARE_METATYPE(DialogFactory)
+Q_DECLARE_METATYPE(QEvent::Type)
+
+namespace
+{
+std::unique_ptr<QEvent> makeEvent(QEvent::Type type)
+{
+    const QPointF p(5, 5);
+    switch (type)
+    {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::NonClientAreaMouseButtonPress:
+    case QEvent::NonClientAreaMouseButtonDblClick:
+    case QEvent::NonClientAreaMouseButtonRelease:
+        return std::make_unique<QMouseEvent>(type, p, p, p, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    case QEvent::MouseMove:
+        return std::make_unique<QMouseEvent>(type, p, p, p, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return std::make_unique<QKeyEvent>(type, Qt::Key_Shift, Qt::NoModifier);
+    case QEvent::Wheel:
+        return std::make_unique<QWheelEvent>(p, p, QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                                             Qt::NoScrollPhase, false);
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        return std::make_unique<QFocusEvent>(type);
+    default:
+        return std::make_unique<QEvent>(type);
+    }
+}
+} // namespace
+
+class TestDialogBase : public QObject
+{
+    Q_OBJECT
+
+    static QList<QPair<const char *, DialogFactory>> factories()
+    {
+        return {
+            {"ZELDialog", [] { return new ZELDialog; }},
+            {"ZELMessageBox",
+             [] {
+                 return new ZELMessageBox(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("q?"),
+                                          QMessageBox::Yes | QMessageBox::No);
+             }},
+            {"ZELInputDialog",
+             [] { return new ZELInputDialog(nullptr, QStringLiteral("t"), QStringLiteral("Name:")); }},
+            {"ZELFileDialog", [] { return new ZELFileDialog(nullptr, QStringLiteral("t"), QDir::homePath()); }},
+        };
+    }
+
+private slots:
+    void activityEvents_data()
+    {
+        QTest::addColumn<DialogFactory>("factory");
+        QTest::addColumn<QEvent::Type>("type");
+        QTest::addColumn<bool>("emits");
+        const QList<QPair<QEvent::Type, bool>> events = {
+            {QEvent::MouseButtonPress, true},
+            {QEvent::MouseButtonDblClick, true},
+            {QEvent::KeyPress, true},
+            {QEvent::KeyRelease, true},
+            {QEvent::EnterWhatsThisMode, true},
+            {QEvent::NonClientAreaMouseButtonPress, true},
+            {QEvent::NonClientAreaMouseButtonDblClick, true},
+            {QEvent::MouseButtonRelease, false},
+            {QEvent::NonClientAreaMouseButtonRelease, false},
+            {QEvent::MouseMove, false},
+            {QEvent::Wheel, false},
+            {QEvent::FocusIn, false},
+            {QEvent::FocusOut, false},
+            {QEvent::Enter, false},
+            {QEvent::LeaveWhatsThisMode, false},
+        };
+        for (const auto &f : factories())
+            for (const auto &e : events)
+                QTest::addRow("%s/%d", f.first, int(e.first)) << f.second << e.first << e.second;
+    }
+    void activityEvents()
+    {
+        QFETCH(DialogFactory, factory);
+        QFETCH(QEvent::Type, type);
+        QFETCH(bool, emits);
+        std::unique_ptr<QDialog> dialog(factory());
+        QSignalSpy spy(dialog.get(), SIGNAL(userAction()));
+        QVERIFY(spy.isValid());
+        std::unique_ptr<QEvent> event = makeEvent(type);
+        QCoreApplication::sendEvent(dialog.get(), event.get());
+        QCOMPARE(spy.count(), emits ? 1 : 0);
+    }
+
+    void lockRejectsAndActivityRestartsTimer_data()
+    {
+        QTest::addColumn<DialogFactory>("factory");
+        for (const auto &f : factories())
+            QTest::newRow(f.first) << f.second;
+    }
+    void lockRejectsAndActivityRestartsTimer()
+    {
+        QFETCH(DialogFactory, factory);
+        std::unique_ptr<QDialog> dialog(factory());
+        ZELDialogHost window;
+        window.attach(dialog.get());
+        window.attach(dialog.get()); // a second attach adds nothing
+        QSignalSpy restarts(&window, &ZELDialogHost::idleRestartRequested);
+
+        QTimer::singleShot(0, dialog.get(), [&] {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier);
+            QCoreApplication::sendEvent(dialog.get(), &press);
+            emit window.appLocked();
+        });
+        QCOMPARE(dialog->exec(), int(QDialog::Rejected));
+        QCOMPARE(restarts.count(), 1);
+    }
+
+    void lockOnlyProtocolIgnoresActivity()
+    {
+        ZELDialog dialog;
+        ZELDialogHost window;
+        window.attach(&dialog, ZELDialogHost::LockOnly);
+        QSignalSpy restarts(&window, &ZELDialogHost::idleRestartRequested);
+        QTimer::singleShot(0, &dialog, [&] {
+            dialog.On_UserAction();
+            emit window.appLocked();
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        QCOMPARE(restarts.count(), 0);
+    }
+
+    void escapeEmitsAndStillRejects()
+    {
+        ZELDialog dialog;
+        QSignalSpy spy(&dialog, &ZELDialog::userAction);
+        QTimer::singleShot(0, &dialog, [&] { QTest::keyClick(&dialog, Qt::Key_Escape); });
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
+        QVERIFY(spy.count() >= 1);
+    }
+
+    void inputDialogOkFollowsText()
+    {
+        ZELInputDialog dialog(nullptr, QStringLiteral("Rename"), QStringLiteral("Name:"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QDialogButtonBox *box = dialog.findChild<QDialogButtonBox *>();
+        QVERIFY(box);
+        QPushButton *ok = box->button(QDialogButtonBox::Ok);
+        QVERIFY(ok);
+        QVERIFY(!ok->isEnabled());
+
+        QLineEdit *edit = dialog.findChild<QLineEdit *>();
+        QVERIFY(edit);
+        QTest::keyClick(edit, Qt::Key_A);
+        QVERIFY(ok->isEnabled());
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QVERIFY(!ok->isEnabled());
+        dialog.setTextValue(QStringLiteral("x"));
+        QVERIFY(ok->isEnabled());
+    }
+
+    void inputDialogWithInitialTextStartsEnabled()
+    {
+        ZELInputDialog dialog(nullptr, QStringLiteral("Rename"), QStringLiteral("Name:"));
+        dialog.setTextValue(QStringLiteral("notes.txt"));
+        dialog.show();
+        QPushButton *ok = dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+        QVERIFY(ok->isEnabled());
+    }
+
+    void inputDialogIntegerModeNeverDisablesOk()
+    {
+        ZELInputDialog dialog(nullptr, QStringLiteral("Minutes"), QStringLiteral("Minutes:"), QInputDialog::IntInput);
+        dialog.show();
+        QPushButton *ok = dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+        QVERIFY(ok->isEnabled());
+        dialog.setIntValue(0);
+        QVERIFY(ok->isEnabled());
+    }
+
+    void fileDialogEmptySelectionStaysOpen()
+    {
+        QTemporaryDir dir;
+        ZELFileDialog dialog(nullptr, QStringLiteral("Add"), dir.path());
+        QSignalSpy chosen(&dialog, &QFileDialog::filesSelected);
+        dialog.show();
+        dialog.accept();
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.result(), 0);
+        QCOMPARE(chosen.count(), 0);
+    }
+
+    void fileDialogReturnsFilesAndFolders()
+    {
+        QTemporaryDir dir;
+        for (const char *name : {"a.txt", "b.txt"})
+        {
+            QFile f(dir.filePath(QLatin1String(name)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+
+        ZELFileDialog dialog(nullptr, QStringLiteral("Add"), dir.path());
+        QCOMPARE(dialog.fileMode(), QFileDialog::ExistingFiles);
+        QSignalSpy chosen(&dialog, &QFileDialog::filesSelected);
+        dialog.show();
+        QListView *list = dialog.findChild<QListView *>(QStringLiteral("listView"));
+        QVERIFY(list);
+        QCOMPARE(list->selectionMode(), QAbstractItemView::ExtendedSelection);
+        QTRY_COMPARE(list->model()->rowCount(list->rootIndex()), 3);
+        list->selectAll();
+        QPushButton *open = dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Open);
+        QVERIFY(open);
+        QTest::mouseClick(open, Qt::LeftButton);
+
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(chosen.count(), 1);
+        QStringList files = chosen.first().first().toStringList();
+        files.sort();
+        QCOMPARE(files, QStringList({dir.filePath(QStringLiteral("a.txt")), dir.filePath(QStringLiteral("b.txt")),
+                                     dir.filePath(QStringLiteral("sub"))}));
+    }
+};
+
+BRELWICK_TEST_MAIN(TestDialogBase)
+#include "tst_dialogbase.moc"

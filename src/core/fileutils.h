@@ -71,6 +71,19 @@ public:
     static qint64 getDirSize(const QString &folder);
     static bool isDir(const QFileInfo &info);
     static bool isFile(const QFileInfo &info);
+
+    // The kind of a volume's file system: FAT (vfat, msdos, fat) or anything else.
+    enum ZELFileSystemType
+    {
+        FAT = 0,
+        Other = 1
+    };
+    // The kind of the volume that holds the path, from the mount table (the longest mount point holding
+    // the path on whole components). Note the sense: false means found and written to *type; true means
+    // failure (relative path, no volume holds it) with *type unchanged.
+    static bool getFileSystemType(const QString &path, ZELFileSystemType *type);
+    // Whether a new file can be created in the folder (a probe file is created and removed again).
+    static bool isWritablePath(const QString &folder);
 };
 
 } // namespace Cindral

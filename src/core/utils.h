@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/stritemtoencrypt.h"
+#include "vault/usbstick.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -19,4 +21,15 @@ public:
     // failed.
     static bool expandDirTree(const QStringList &paths, QList<strItemToEncrypt> &items, const QString &targetFolder,
                               const QString &sourceFolder);
+
+    // Whether the volume holding the path is mounted from a network share (its mounted-from name begins
+    // with "//").
+    static bool isUNCPath(const QString &path);
+    // All free blocks (the superuser's reserve included) and all blocks of the path's volume, in bytes.
+    // False on failure, logged at Error level, with bytes unchanged.
+    static bool getFreeDisk(const QString &path, quint64 &bytes);
+    static bool getTotalDisk(const QString &path, quint64 &bytes);
+
+    // The attached USB drives by serial number, as the enumeration returns them.
+    static QHash<QString, USBStick> getUSBSticks();
 };

@@ -1,6 +1,6 @@
 #include "vault/zelstickmanager.h"
 
-#include "core/volumes.h"
+#include "core/utils.h"
 #include "core/zellogger.h"
 #include "platform/linuxusblib.h"
 
@@ -64,7 +64,7 @@ void ZELStickManager::setArgumentSource(std::function<QStringList()> arguments)
 int ZELStickManager::update()
 {
     ZELStickManager *self = getInstance();
-    const QHash<QString, USBStick> found = enumerator() ? enumerator()() : LinuxUsbLib::getUSBSticks();
+    const QHash<QString, USBStick> found = enumerator() ? enumerator()() : Utils::getUSBSticks();
     self->m_sticks.clear();
     self->m_simulatedMountPoint.clear();
     for (auto it = found.cbegin(); it != found.cend(); ++it)
@@ -166,7 +166,7 @@ bool ZELStickManager::isFlashDrive(const QString &path)
 
 bool ZELStickManager::isNetworkDrive(const QString &path)
 {
-    return Volumes::isNetworkPath(path);
+    return Utils::isUNCPath(path);
 }
 
 bool ZELStickManager::isLocalDrive(const QString &path)

@@ -2,7 +2,8 @@
 
 #include "stdoutcapture.h"
 
-#include "core/volumes.h"
+#include "core/fileutils.h"
+#include "core/utils.h"
 #include "platform/mounttable.h"
 
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 
 using brelwick_test::StdoutCapture;
+using Cindral::FileUtils;
 
 class TestVolumes : public QObject
 {
@@ -115,66 +117,67 @@ private slots:
         QFETCH(bool, fat);
         QFETCH(bool, network);
         MountTable::setPath(m_fixture);
-        bool isFat = !fat; // a failure must leave it unchanged
-        const bool before = isFat;
-        QCOMPARE(Volumes::fileSystemKind(path, &isFat), failed);
-        QCOMPARE(isFat, failed ? before : fat);
-        QCOMPARE(Volumes::isNetworkPath(path), network);
+        // A failure must leave the kind unchanged.
+        const FileUtils::ZELFileSystemType before = fat ? FileUtils::Other : FileUtils::FAT;
+        FileUtils::ZELFileSystemType type = before;
+        QCOMPARE(FileUtils::getFileSystemType(path, &type), failed);
+        QCOMPARE(type, failed ? before : (fat ? FileUtils::FAT : FileUtils::Other));
+        QCOMPARE(Utils::isUNCPath(path), network);
     }
 
     void linkIsJudgedByItsTarget()
     {
         MountTable::setPath(m_fixture);
-        bool isFat = false;
-        QVERIFY(!Volumes::fileSystemKind(m_dir.path() + QStringLiteral("/link/not-yet-there.bin"), &isFat));
-        QVERIFY(isFat);
+        FileUtils::ZELFileSystemType type = FileUtils::Other;
+        QVERIFY(!FileUtils::getFileSystemType(m_dir.path() + QStringLiteral("/link/not-yet-there.bin"), &type));
+        QCOMPARE(type, FileUtils::FAT);
     }
 
     void fallsBackToTheKernelWithoutTable()
     {
         // Without a readable table the volume's own statistics answer for an existing path.
         MountTable::setPath(m_dir.filePath(QStringLiteral("missing")));
-        bool isFat = true;
-        QVERIFY(!Volumes::fileSystemKind(QDir::rootPath(), &isFat));
-        QVERIFY(!isFat);
-        QVERIFY(Volumes::fileSystemKind(QStringLiteral("/no-such-folder-here/x"), &isFat));
-        QVERIFY(!Volumes::isNetworkPath(QStringLiteral("/")));
+        FileUtils::ZELFileSystemType type = FileUtils::FAT;
+        QVERIFY(!FileUtils::getFileSystemType(QDir::rootPath(), &type));
+        QCOMPARE(type, FileUtils::Other);
+        QVERIFY(FileUtils::getFileSystemType(QStringLiteral("/no-such-folder-here/x"), &type));
+        QVERIFY(!Utils::isUNCPath(QStringLiteral("/")));
     }
 
     void freeAndTotalBytes()
     {
         quint64 freeB = 0, total = 0;
-        QVERIFY(Volumes::freeBytes(m_dir.path(), freeB));
-        QVERIFY(Volumes::totalBytes(m_dir.path(), total));
+        QVERIFY(Utils::getFreeDisk(m_dir.path(), freeB));
+        QVERIFY(Utils::getTotalDisk(m_dir.path(), total));
         QVERIFY(total > 0);
         QVERIFY(freeB <= total);
 
         quint64 untouched = 12345;
         StdoutCapture capture;
         capture.start();
-        bool ok = Volumes::freeBytes(m_dir.filePath(QStringLiteral("missing/x")), untouched);
+        bool ok = Utils::getFreeDisk(m_dir.filePath(QStringLiteral("missing/x")), untouched);
         const QStringList lines = capture.stop();
         QVERIFY(!ok);
         QCOMPARE(untouched, quint64(12345));
         const QStringList errors = StdoutCapture::records(lines, QLatin1Char('E'));
         QCOMPARE(errors.size(), 1);
         QVERIFY(errors[0].contains(QStringLiteral("statfs returned with errno")));
-        QVERIFY(!Volumes::totalBytes(m_dir.filePath(QStringLiteral("missing/x")), untouched));
+        QVERIFY(!Utils::getTotalDisk(m_dir.filePath(QStringLiteral("missing/x")), untouched));
         QCOMPARE(untouched, quint64(12345));
     }
 
     void writableProbe()
     {
         QTemporaryDir dir;
-        QVERIFY(Volumes::isWritableFolder(dir.path()));
+        QVERIFY(FileUtils::isWritablePath(dir.path()));
         QVERIFY(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
 
         const QString file = dir.filePath(QStringLiteral("plain.txt"));
         writeFile(file, "x");
-        QVERIFY(!Volumes::isWritableFolder(file));
-        QVERIFY(!Volumes::isWritableFolder(dir.filePath(QStringLiteral("missing"))));
+        QVERIFY(!FileUtils::isWritablePath(file));
+        QVERIFY(!FileUtils::isWritablePath(dir.filePath(QStringLiteral("missing"))));
         // procfs refuses new files even to root.
-        QVERIFY(!Volumes::isWritableFolder(QStringLiteral("/proc/self")));
+        QVERIFY(!FileUtils::isWritablePath(QStringLiteral("/proc/self")));
     }
 };
 

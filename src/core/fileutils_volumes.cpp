@@ -1,6 +1,9 @@
-#include "core/volumes.h"
-
+// Volume questions of Cindral::FileUtils and Utils, answered from the mount table and the file-system
+// statistics.
+#include "core/fileutils.h"
+#include "core/utils.h"
 #include "core/zellogger.h"
+#include "platform/linuxusblib.h"
 #include "platform/mounttable.h"
 
 #include <QFile>
@@ -16,12 +19,12 @@ namespace
 const long kMsdosMagic = 0x4d44; // MSDOS_SUPER_MAGIC: vfat and msdos
 
 // The kernel's own answer for volumes the mount table does not describe.
-bool kindFromStatfs(const QString &path, bool *isFat)
+bool kindFromStatfs(const QString &path, Cindral::FileUtils::ZELFileSystemType *type)
 {
     struct statfs st;
     if (::statfs(QFile::encodeName(path).constData(), &st) != 0)
         return true;
-    *isFat = long(st.f_type) == kMsdosMagic;
+    *type = long(st.f_type) == kMsdosMagic ? Cindral::FileUtils::FAT : Cindral::FileUtils::Other;
     return false;
 }
 
@@ -37,7 +40,9 @@ bool statVolume(const QString &path, struct statvfs &st)
 }
 } // namespace
 
-bool Volumes::fileSystemKind(const QString &path, bool *isFat)
+namespace Cindral
+{
+bool FileUtils::getFileSystemType(const QString &path, ZELFileSystemType *type)
 {
     const QString resolved = MountTable::resolvePath(path);
     if (resolved.isEmpty())
@@ -47,16 +52,30 @@ bool Volumes::fileSystemKind(const QString &path, bool *isFat)
     {
         int err = errno;
         ZLOG_DEBUG << "getmntinfo() failed with errno" << err;
-        return kindFromStatfs(resolved, isFat);
+        return kindFromStatfs(resolved, type);
     }
     int i = MountTable::findEntry(entries, resolved);
     if (i < 0 || entries[i].fsType.isEmpty())
-        return kindFromStatfs(resolved, isFat);
-    *isFat = MountTable::isFatType(entries[i].fsType);
+        return kindFromStatfs(resolved, type);
+    *type = MountTable::isFatType(entries[i].fsType) ? FAT : Other;
     return false;
 }
 
-bool Volumes::isNetworkPath(const QString &path)
+bool FileUtils::isWritablePath(const QString &folder)
+{
+    if (!QFileInfo(folder).isDir())
+        return false;
+    QFile probe(folder + QLatin1Char('/') + QUuid::createUuid().toString());
+    // NewOnly: never truncate or follow anything that happens to carry the probe's name.
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    probe.close();
+    probe.remove();
+    return true;
+}
+} // namespace Cindral
+
+bool Utils::isUNCPath(const QString &path)
 {
     const QString resolved = MountTable::resolvePath(path);
     if (resolved.isEmpty())
@@ -68,7 +87,7 @@ bool Volumes::isNetworkPath(const QString &path)
     return i >= 0 && MountTable::isNetworkEntry(entries[i]);
 }
 
-bool Volumes::freeBytes(const QString &path, quint64 &bytes)
+bool Utils::getFreeDisk(const QString &path, quint64 &bytes)
 {
     struct statvfs st;
     if (!statVolume(path, st))
@@ -77,7 +96,7 @@ bool Volumes::freeBytes(const QString &path, quint64 &bytes)
     return true;
 }
 
-bool Volumes::totalBytes(const QString &path, quint64 &bytes)
+bool Utils::getTotalDisk(const QString &path, quint64 &bytes)
 {
     struct statvfs st;
     if (!statVolume(path, st))
@@ -86,15 +105,7 @@ bool Volumes::totalBytes(const QString &path, quint64 &bytes)
     return true;
 }
 
-bool Volumes::isWritableFolder(const QString &folder)
+QHash<QString, USBStick> Utils::getUSBSticks()
 {
-    if (!QFileInfo(folder).isDir())
-        return false;
-    QFile probe(folder + QLatin1Char('/') + QUuid::createUuid().toString());
-    // NewOnly: never truncate or follow anything that happens to carry the probe's name.
-    if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
-    probe.close();
-    probe.remove();
-    return true;
+    return LinuxUsbLib::getUSBSticks();
 }

@@ -4,7 +4,11 @@
 #include "core/zelkey.h"
 
 #include <QByteArray>
+#include <QDateTime>
+#include <QString>
 #include <QtGlobal>
+
+class QFile;
 
 // Block encryption by file offset. Both keystreams XOR a byte with a keystream byte chosen by the byte's
 // file offset, so encrypting and decrypting are one operation and data may be processed in pieces of
@@ -12,6 +16,13 @@
 class ZELCrypto
 {
 public:
+    // Every content file starts with a header of this size; its body follows at this offset.
+    static const int HeaderSize = 512;
+    // The longest header name field.
+    static const int MaxHeaderName = HeaderSize - 16;
+    // The write-error result shared with the file workers' result codes.
+    static const int FileWriteError = 14;
+
     // 8 random bytes followed by 8 zero bytes; 1 (iv unchanged) when the random source fails.
     static int generateIV(QByteArray &iv);
 
@@ -30,4 +41,25 @@ public:
     // unchanged, Error record) when the share is shorter than the layers need or layers is above 8.
     static int metaKeystreamXor(unsigned char *data, qint64 length, quint64 offset, const unsigned char *iv8,
                                 int layers, const QByteArray &share);
+
+    // Writes the 512-byte content header (IV, version 1, cipher, creation time and name, the last two
+    // encrypted with the content keystream) at the start of the open file and leaves it at 512.
+    // 0, or FileWriteError when the 512 bytes could not be written. A name longer than 240 UTF-16 units
+    // is stored as "." followed by its start; its UTF-8 form is cut to at most 496 bytes.
+    static int writeFileHeader(QFile *file, const unsigned char *iv, QDateTime created, QString name, ZELCipher cipher,
+                               const ZELKey &key);
+
+    // Reads and checks the header of an open file; on success stores the 8 IV bytes, the creation time
+    // (local) and the name, leaves the file at 512 and returns 0. 1 file too short or damaged header,
+    // 3 unknown version, 2 stored cipher other than `expected`; outputs untouched on failure.
+    static int readFileHeader(QFile *file, unsigned char *iv, QDateTime *created, QString *name, ZELCipher expected,
+                              const ZELKey &key);
+
+    // Sets iv[0..15] to zero, reads the 8 IV bytes and leaves the file at 512. 0, or 1 when the file is
+    // too short to hold a header.
+    static int readFileHeader(QFile *file, unsigned char *iv);
+
+    // Opens the file itself and reads its header with the cipher it names. 0 (cipher, time and name
+    // stored), 3 cannot open, 1 too short or damaged header, 2 unknown version.
+    static int readFileHeader(QString path, QDateTime *created, QString *name, ZELCipher *cipher, const ZELKey &key);
 };

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QReadWriteLock>
+#include <mutex>
+#include <qnamespace.h>
+
+// The per-item reader/writer lock. It wraps a recursive QReadWriteLock so that the thread holding the
+// write lock can take read levels again: Qt's recursive mode refuses a read to the write holder, so those
+// levels are only counted here and never reach the Qt lock. A read lock cannot be upgraded.
+class RWLock
+{
+public:
+    RWLock();
+    RWLock(const RWLock &) = delete;
+    RWLock &operator=(const RWLock &) = delete;
+
+    bool tryLockForRead(int timeout);
+    bool tryLockForWrite(int timeout);
+    // Releases one level taken by the calling thread.
+    void unlock();
+
+    // True while the calling thread holds the write lock.
+    bool isWriteHeldByCurrentThread() const;
+
+private:
+    QReadWriteLock m_lock;
+    Qt::HANDLE m_owner = nullptr;
+    int m_count = 0;
+    int m_nestedReads = 0;
+    mutable std::mutex m_guard;
+};
+
+// One timed try of an RWLock, held until destruction. A failed try throws ZELException 13.
+class RWTryLocker
+{
+public:
+    RWTryLocker(RWLock &lock, bool write, int timeout);
+    ~RWTryLocker();
+    RWTryLocker(const RWTryLocker &) = delete;
+    RWTryLocker &operator=(const RWTryLocker &) = delete;
+
+private:
+    RWLock &m_lock;
+    bool m_locked = false;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "vault/zelitem.h"
+
+// A vault file: a leaf whose content lives in one encrypted content file in the vault folder, named by
+// the item's UUID.
+class ZELFile : public ZELItem
+{
+    Q_OBJECT
+
+public:
+    // An item named "file"; the factory overwrites it from a record. Throws for a null parent.
+    explicit ZELFile(ZELItem *parent);
+    // A new item for a plain source file, named after it (made unique within the parent). Throws code 3
+    // for a name that is not portable. Does not insert itself into the parent.
+    ZELFile(ZELItem *parent, const QString &sourcePath);
+    ~ZELFile() override;
+
+    int GetClassID() const override { return ClassFile; }
+    bool canAddVault() const override { return false; }
+    bool canAddFolder() const override { return false; }
+    bool canAddFile() const override { return false; }
+    // The factory reads a file's record through ZELItem's own reader.
+    void deserialize(QDataStream &, unsigned int) override {}
+
+    // The content file: vault folder / first two hex digits / 32 hex digits of the UUID.
+    QString getFullPhysicalFileName() const;
+    QString getFullPhysicalFileName_imp() const;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "vault/zelitemcontainer.h"
+
+// A folder inside a vault.
+class ZELFolder : public ZELItemContainer
+{
+    Q_OBJECT
+
+public:
+    ZELFolder(ZELItem *parent, const QString &name);
+    ~ZELFolder() override;
+
+    int GetClassID() const override { return ClassFolder; }
+    bool canAddVault() const override { return false; }
+    bool canAddFolder() const override { return true; }
+    bool canAddFile() const override { return true; }
+};

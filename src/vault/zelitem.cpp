@@ -1,0 +1,395 @@
+#include "vault/zelitem.h"
+
+#include "core/zellogger.h"
+#include "vault/zelexception.h"
+#include "vault/zelfile.h"
+#include "vault/zelfolder.h"
+#include "vault/zelitemcontainer.h"
+#include "vault/zelitemtrylocker.h"
+#include "vault/zelvault.h"
+
+ZELItem::ZELItem(const QString &name, ZELItem *parent)
+    : QObject(nullptr), m_name(name), m_id(QUuid::createUuid()), m_created(QDateTime::currentDateTime()),
+      m_modified(m_created), m_parent(parent)
+{
+}
+
+ZELItem::~ZELItem() = default;
+
+quint64 ZELItem::GetOriginalSize()
+{
+    return originalSizeField();
+}
+
+quint64 ZELItem::GetOriginalSize_imp()
+{
+    return originalSizeField();
+}
+
+quint64 ZELItem::GetCurrentSize()
+{
+    return currentSizeField();
+}
+
+quint64 ZELItem::GetCurrentSize_imp()
+{
+    return currentSizeField();
+}
+
+quint32 ZELItem::GetHash()
+{
+    quint32 h = m_hash.loadAcquire();
+    if (h == 0)
+        h = CalculateHash_imp();
+    return h;
+}
+
+quint32 ZELItem::hashName(quint32 h, const QString &name)
+{
+    const QString lower = name.toLower();
+    for (QChar c : lower)
+        h = 31u * h + quint32(c.unicode());
+    return h;
+}
+
+quint32 ZELItem::itemHash(quint64 originalSize, const QDateTime &modified, const QString &name)
+{
+    const quint64 s = originalSize;
+    quint32 h = quint32((s >> 31) ^ s);
+    const quint64 m = quint64(modified.toMSecsSinceEpoch());
+    h = quint32((m >> 31) ^ m) ^ h;
+    return hashName(h, name);
+}
+
+quint32 ZELItem::CalculateHash_imp()
+{
+    const quint32 h = itemHash(originalSizeField(), GetModifiedDate(), GetName());
+    m_hash.storeRelease(h);
+    return h;
+}
+
+QString ZELItem::GetFullDisplayPath() const
+{
+    const ZELItem *parent = GetParent();
+    if (!parent)
+        return GetDisplayName();
+    QString path = parent->GetFullDisplayPath();
+    if (!path.isEmpty())
+        path += QLatin1Char('/');
+    return path + GetDisplayName();
+}
+
+QString ZELItem::GetFullPath() const
+{
+    ZELItemTryLocker locker(const_cast<ZELItem *>(this), false, ZELLockTiming::defaultTimeoutMs());
+    return GetFullPath_imp();
+}
+
+QString ZELItem::GetFullPath_imp() const
+{
+    const ZELItem *parent = GetParent();
+    if (!parent)
+        return GetName();
+    QString path = parent->GetFullPath_imp();
+    if (!path.isEmpty())
+        path += QLatin1Char('/');
+    return path + GetName();
+}
+
+QString ZELItem::GetInternalPath() const
+{
+    ZELItemTryLocker locker(const_cast<ZELItem *>(this), false, ZELLockTiming::defaultTimeoutMs());
+    return GetInternalPath_imp();
+}
+
+QString ZELItem::GetInternalPath_imp() const
+{
+    const ZELItem *parent = GetParent();
+    if (!parent)
+        return GetName();
+    return parent->GetInternalPath_imp() + QLatin1Char('/') + GetName();
+}
+
+bool ZELItem::isLocked(bool write, int timeout)
+{
+    RWTryLocker test(m_lock, write, timeout);
+    return false;
+}
+
+bool ZELItem::ParentLocked(bool write, int timeout)
+{
+    RWTryLocker test(m_lock, write, timeout);
+    ZELItem *parent = GetParent();
+    return parent ? parent->ParentLocked(write, timeout) : false;
+}
+
+QString ZELItem::GetName() const
+{
+    std::lock_guard<std::mutex> guard(m_fieldGuard);
+    return m_name;
+}
+
+void ZELItem::SetName(const QString &name)
+{
+    ZELItemTryLocker locker(this, true, ZELLockTiming::defaultTimeoutMs());
+    SetName_imp(name);
+}
+
+void ZELItem::SetName_imp(const QString &name)
+{
+    {
+        std::lock_guard<std::mutex> guard(m_fieldGuard);
+        if (m_name == name)
+            return;
+        m_name = name;
+    }
+    invalidateHash_imp();
+}
+
+QUuid ZELItem::GetId() const
+{
+    std::lock_guard<std::mutex> guard(m_fieldGuard);
+    return m_id;
+}
+
+void ZELItem::SetId(const QUuid &id)
+{
+    std::lock_guard<std::mutex> guard(m_fieldGuard);
+    m_id = id;
+}
+
+QDateTime ZELItem::GetCreatedDate() const
+{
+    std::lock_guard<std::mutex> guard(m_fieldGuard);
+    return m_created;
+}
+
+void ZELItem::SetCreatedDate(const QDateTime &date)
+{
+    std::lock_guard<std::mutex> guard(m_fieldGuard);
+    m_created = date;
+}
+
+QDateTime ZELItem::GetModifiedDate() const
+{
+    std::lock_guard<std::mutex> guard(m_fieldGuard);
+    return m_modified;
+}
+
+void ZELItem::SetModifiedDate(const QDateTime &date)
+{
+    {
+        std::lock_guard<std::mutex> guard(m_fieldGuard);
+        if (!(date > m_modified))
+            return;
+        m_modified = date;
+    }
+    invalidateHash_imp();
+    if (ZELItem *parent = GetParent())
+        parent->SetModifiedDate(date);
+}
+
+void ZELItem::AssignModifiedDate(const QDateTime &date)
+{
+    {
+        std::lock_guard<std::mutex> guard(m_fieldGuard);
+        if (m_modified == date)
+            return;
+        m_modified = date;
+    }
+    invalidateHash_imp();
+}
+
+void ZELItem::SetOriginalSize(quint64 size)
+{
+    if (m_originalSize.exchange(size) != size)
+        invalidateHash_imp();
+}
+
+void ZELItem::SetCurrentSize(quint64 size)
+{
+    m_currentSize.store(size, std::memory_order_release);
+}
+
+QString ZELItem::GetParentPath() const
+{
+    const ZELItem *parent = GetParent();
+    return parent ? parent->GetFullPath_imp() : QStringLiteral("");
+}
+
+ZELItemContainer *ZELItem::GetParentContainer() const
+{
+    return qobject_cast<ZELItemContainer *>(GetParent());
+}
+
+int ZELItem::getVault(ZELVault *&vault) const
+{
+    vault = findVault();
+    return vault ? 0 : 1;
+}
+
+ZELVault *ZELItem::findVault() const
+{
+    for (const ZELItem *item = this; item; item = item->GetParent())
+        if (item->GetClassID() == ClassVault)
+            return static_cast<ZELVault *>(const_cast<ZELItem *>(item));
+    return nullptr;
+}
+
+void ZELItem::SetSizeHasChanged_imp()
+{
+    for (ZELItem *item = this; item; item = item->GetParent())
+        item->m_sizeChanged.storeRelease(1);
+}
+
+void ZELItem::invalidateHash_imp()
+{
+    for (ZELItem *item = this; item; item = item->GetParent())
+        item->m_hash.storeRelease(0);
+}
+
+bool ZELItem::operator==(const ZELItem &other) const
+{
+    if (this == &other)
+        return true;
+    if (GetClassID() != other.GetClassID() || originalSizeField() != other.originalSizeField() ||
+        currentSizeField() != other.currentSizeField())
+        return false;
+    // One guard at a time, so that two comparisons in opposite order cannot block each other.
+    QString name;
+    QUuid id;
+    QDateTime created, modified;
+    {
+        std::lock_guard<std::mutex> guard(other.m_fieldGuard);
+        name = other.m_name;
+        id = other.m_id;
+        created = other.m_created;
+        modified = other.m_modified;
+    }
+    std::lock_guard<std::mutex> guard(m_fieldGuard);
+    return m_name == name && m_id == id && m_created == created && m_modified == modified;
+}
+
+void ZELItem::serialize(QDataStream &stream, unsigned int version)
+{
+    serialize_imp(stream, version);
+}
+
+void ZELItem::serialize_imp(QDataStream &stream, unsigned int version)
+{
+    // A hash dropped by a change is computed again rather than stored as 0; a container that is not
+    // loaded cannot compute it and keeps what it has.
+    quint32 hash = m_hash.loadAcquire();
+    if (hash == 0 && version > 2)
+    {
+        const auto *container = qobject_cast<const ZELItemContainer *>(this);
+        if (!container || container->isLoaded())
+            hash = GetHash();
+    }
+    QString name;
+    QUuid id;
+    QDateTime created, modified;
+    {
+        std::lock_guard<std::mutex> guard(m_fieldGuard);
+        name = m_name;
+        id = m_id;
+        created = m_created;
+        modified = m_modified;
+    }
+    stream << qint32(GetClassID()) << GetParentPath() << name << id << quint64(originalSizeField())
+           << quint64(currentSizeField()) << created << modified;
+    if (version > 2)
+        stream << qint32(hash);
+}
+
+void ZELItem::deserialize(QDataStream &stream, unsigned int version)
+{
+    readRecordFields(stream, version);
+}
+
+bool ZELItem::isAcceptableStoredName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+
+void ZELItem::readRecordFields(QDataStream &stream, unsigned int version)
+{
+    QString name;
+    QUuid id;
+    quint64 original = 0, current = 0;
+    QDateTime created, modified;
+    qint32 hash = 0;
+    stream >> name >> id >> original >> current >> created >> modified;
+    if (version > 2)
+        stream >> hash;
+    if (stream.status() != QDataStream::Ok)
+        return;
+    if (!isAcceptableStoredName(name))
+    {
+        ZLOG_ERROR << "damaged item record: unusable name" << name;
+        stream.setStatus(QDataStream::ReadCorruptData);
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> guard(m_fieldGuard);
+        m_name = name;
+        m_id = id;
+        m_created = created;
+        m_modified = modified;
+    }
+    m_originalSize.store(original, std::memory_order_release);
+    m_currentSize.store(current, std::memory_order_release);
+    m_hash.storeRelease(quint32(hash));
+}
+
+ZELItem *ZELItem::item_factory(QDataStream &stream, unsigned int version, ZELItemContainer *container)
+{
+    qint32 classId = 0;
+    QString parentPath;
+    stream >> classId >> parentPath;
+    if (stream.status() != QDataStream::Ok)
+        return nullptr;
+
+    ZELItem *item = nullptr;
+    if (classId == ClassFile)
+        item = new ZELFile(container);
+    else if (classId == ClassFolder)
+        item = new ZELFolder(container, QStringLiteral("folder"));
+    else
+        return nullptr;
+
+    item->ZELItem::deserialize(stream, version);
+    if (stream.status() != QDataStream::Ok)
+    {
+        stream.setStatus(QDataStream::ReadCorruptData);
+        delete item;
+        return nullptr;
+    }
+
+    ZELItemContainer *target = container;
+    if (container && version <= 1)
+    {
+        QString rest = parentPath;
+        const QString containerName = container->GetName();
+        const int slash = rest.indexOf(QLatin1Char('/'));
+        const QString first = slash < 0 ? rest : rest.left(slash);
+        if (first == containerName)
+            rest = slash < 0 ? QString() : rest.mid(slash + 1);
+        target = rest.isEmpty() ? container : container->findItemContainer_imp(rest);
+    }
+    if (!target)
+        return item;
+
+    if (ZELItem *existing = target->findEqualItem(item))
+    {
+        target->removeItem_imp(existing);
+        delete item;
+        if (version <= 1)
+            target->addItem_imp(existing);
+        return existing;
+    }
+    if (version <= 1)
+        target->addItem_imp(item);
+    return item;
+}

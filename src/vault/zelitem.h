@@ -1,0 +1,138 @@
+#pragma once
+
+#include "vault/rwlock.h"
+
+#include <QAtomicInteger>
+#include <QDataStream>
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QUuid>
+#include <mutex>
+
+#include <atomic>
+
+class ZELItemContainer;
+class ZELVault;
+
+// The abstract node of the item tree. The tree is owned through the containers' children lists, never
+// through QObject parents. Unless a method says otherwise it takes no item lock and relies on the caller
+// holding the item's or its container's lock; the fields that ancestors' walkers read without a lock
+// (name, dates, sizes, flags, hash) are kept safe to read from any thread.
+class ZELItem : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum ClassID
+    {
+        ClassFile = 1,
+        ClassFolder = 2,
+        ClassVault = 3,
+        ClassFileSystem = 7,
+        ClassContainer = 12
+    };
+
+    explicit ZELItem(const QString &name, ZELItem *parent = nullptr);
+    ~ZELItem() override;
+
+    virtual quint64 GetOriginalSize();
+    virtual quint64 GetOriginalSize_imp();
+    virtual quint64 GetCurrentSize();
+    virtual quint64 GetCurrentSize_imp();
+    virtual quint32 GetHash();
+    virtual quint32 CalculateHash_imp();
+    virtual QString GetFullDisplayPath() const;
+    virtual QString GetFullPath() const;
+    virtual QString GetFullPath_imp() const;
+    virtual QString GetInternalPath() const;
+    virtual QString GetInternalPath_imp() const;
+    // Test-locks the item (and, for a container asked about writing, its descendants in memory);
+    // answers false or throws ZELException 13.
+    virtual bool isLocked(bool write, int timeout);
+    virtual int GetClassID() const = 0;
+    virtual bool canAddVault() const = 0;
+    virtual bool canAddFolder() const = 0;
+    virtual bool canAddFile() const = 0;
+    virtual bool isVault() const { return false; }
+    virtual bool canDelete() const { return true; }
+    virtual void serialize(QDataStream &stream, unsigned int version);
+    virtual void serialize_imp(QDataStream &stream, unsigned int version);
+    // Reads the record after its class id and parent path. A damaged record (stream error, or a stored
+    // name that could not be a file name) leaves the stream status ReadCorruptData.
+    virtual void deserialize(QDataStream &stream, unsigned int version);
+
+    // Test-locks the item and every ancestor in the given mode, releasing from the top down; false, or
+    // ZELException 13 when one of them is busy.
+    bool ParentLocked(bool write, int timeout);
+
+    QString GetName() const;
+    QString GetDisplayName() const { return GetName(); }
+    void SetName(const QString &name);
+    void SetName_imp(const QString &name);
+    QUuid GetId() const;
+    void SetId(const QUuid &id);
+    QDateTime GetCreatedDate() const;
+    void SetCreatedDate(const QDateTime &date);
+    QDateTime GetModifiedDate() const;
+    // Moves the modified time forward only, and passes it on while the ancestors are earlier.
+    void SetModifiedDate(const QDateTime &date);
+    // Sets the modified time as given, also when it is earlier (a re-encrypted file takes its source's).
+    void AssignModifiedDate(const QDateTime &date);
+    void SetOriginalSize(quint64 size);
+    void SetCurrentSize(quint64 size);
+    QString GetParentPath() const;
+
+    ZELItem *GetParent() const { return m_parent.load(std::memory_order_acquire); }
+    void SetParent(ZELItem *parent) { m_parent.store(parent, std::memory_order_release); }
+    ZELItemContainer *GetParentContainer() const;
+    RWLock &lock() { return m_lock; }
+
+    // 0 and the enclosing vault (the item itself when it is one), or 1 when there is none.
+    int getVault(ZELVault *&vault) const;
+    ZELVault *findVault() const;
+
+    void SetSizeHasChanged_imp();
+    bool sizeHasChanged() const { return m_sizeChanged.loadAcquire() != 0; }
+    void clearSizeHasChanged() { m_sizeChanged.storeRelease(0); }
+
+    // Drops the cached change hash of the item and its ancestors, so that it is computed afresh.
+    void invalidateHash_imp();
+    quint32 cachedHash() const { return m_hash.loadAcquire(); }
+
+    bool operator==(const ZELItem &other) const;
+    bool operator!=(const ZELItem &other) const { return !(*this == other); }
+
+    // Creates a file or folder from one record (null for any other class id, or for a damaged record,
+    // which also leaves the stream status ReadCorruptData). See the containers for where it is placed.
+    static ZELItem *item_factory(QDataStream &stream, unsigned int version, ZELItemContainer *container);
+
+    // A name read from an index must be usable as one path component.
+    static bool isAcceptableStoredName(const QString &name);
+
+    // The change hash of an item's own fields (shared with the sync code).
+    static quint32 itemHash(quint64 originalSize, const QDateTime &modified, const QString &name);
+    static quint32 hashName(quint32 h, const QString &name);
+
+protected:
+    void setCachedHash(quint32 h) { m_hash.storeRelease(h); }
+    quint64 originalSizeField() const { return m_originalSize.load(std::memory_order_acquire); }
+    void setOriginalSizeField(quint64 s) { m_originalSize.store(s, std::memory_order_release); }
+    quint64 currentSizeField() const { return m_currentSize.load(std::memory_order_acquire); }
+    // Reads fields 3 to 9 of a record.
+    void readRecordFields(QDataStream &stream, unsigned int version);
+
+private:
+    QString m_name;
+    QUuid m_id;
+    std::atomic<quint64> m_originalSize{0};
+    std::atomic<quint64> m_currentSize{0};
+    QDateTime m_created;
+    QDateTime m_modified;
+    std::atomic<ZELItem *> m_parent{nullptr};
+    RWLock m_lock;
+    QAtomicInt m_sizeChanged{0};
+    QAtomicInteger<quint32> m_hash{0};
+    // Guards name, id and dates, which path builders and views read without item locks.
+    mutable std::mutex m_fieldGuard;
+};

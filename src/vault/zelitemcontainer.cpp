@@ -1,0 +1,435 @@
+#include "vault/zelitemcontainer.h"
+
+#include "core/zellogger.h"
+#include "vault/zelexception.h"
+#include "vault/zelfile.h"
+#include "vault/zelfolder.h"
+#include "vault/zelitemtrylocker.h"
+#include "vault/zelvault.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace
+{
+int lockTimeout()
+{
+    return ZELLockTiming::defaultTimeoutMs();
+}
+
+QString translatedMainWindowText(const char *text)
+{
+    return QCoreApplication::translate("MainWindowClass", text);
+}
+} // namespace
+
+ZELItemContainer::ZELItemContainer(const QString &name, ZELItem *parent) : ZELItem(name, parent) {}
+
+ZELItemContainer::~ZELItemContainer()
+{
+    // The vault's own part is gone by now; it cleans its table itself.
+    if (m_watchVault && m_watchVault != static_cast<QObject *>(this))
+        unregisterIndexWatch_imp();
+}
+
+// ---- flags and marks ---------------------------------------------------------------------------------
+
+void ZELItemContainer::setSaveNeeded_imp()
+{
+    for (ZELItem *item = this; item; item = item->GetParent())
+    {
+        auto *container = qobject_cast<ZELItemContainer *>(item);
+        if (!container)
+            break;
+        container->m_saveNeeded.storeRelease(1);
+    }
+    // The children changed, so the change hash of this container and its ancestors is stale.
+    invalidateHash_imp();
+}
+
+void ZELItemContainer::setSaveNeeded()
+{
+    ZELItemTryLocker locker(this, true, lockTimeout());
+    setSaveNeeded_imp();
+}
+
+void ZELItemContainer::setLoaded(bool loaded)
+{
+    m_loaded.storeRelease(loaded ? 1 : 0);
+}
+
+QDateTime ZELItemContainer::getIdxTimeStamp_imp() const
+{
+    std::lock_guard<std::mutex> guard(m_stampGuard);
+    return m_idxTimeStamp;
+}
+
+void ZELItemContainer::setIdxTimeStamp_imp(const QDateTime &time)
+{
+    std::lock_guard<std::mutex> guard(m_stampGuard);
+    m_idxTimeStamp = time;
+}
+
+void ZELItemContainer::registerIndexWatch_imp(ZELVault *vault, const QString &path)
+{
+    if (!vault || path.isEmpty())
+        return;
+    if (m_watchVault && m_watchPath != path)
+        unregisterIndexWatch_imp();
+    m_watchVault = vault;
+    m_watchPath = path;
+    vault->addIndexWatcher_imp(this, path);
+}
+
+void ZELItemContainer::unregisterIndexWatch_imp()
+{
+    if (m_watchVault && !m_watchPath.isEmpty())
+        m_watchVault->releaseIndexWatcher_imp(m_watchPath, this);
+    m_watchVault = nullptr;
+    m_watchPath.clear();
+}
+
+// ---- children list -----------------------------------------------------------------------------------
+
+QList<ZELItem *> ZELItemContainer::children_imp() const
+{
+    std::lock_guard<std::mutex> guard(m_childrenGuard);
+    return m_children;
+}
+
+QList<ZELItem *> ZELItemContainer::children()
+{
+    ZELItemTryLocker locker(this, false, lockTimeout());
+    ensureLoaded();
+    return children_imp();
+}
+
+void ZELItemContainer::setChildren_imp(const QList<ZELItem *> &list)
+{
+    std::lock_guard<std::mutex> guard(m_childrenGuard);
+    m_children = list;
+}
+
+void ZELItemContainer::replaceChildren_imp(const QList<ZELItem *> &list)
+{
+    const QList<ZELItem *> old = children_imp();
+    for (ZELItem *item : list)
+        item->SetParent(this);
+    setChildren_imp(list);
+    for (ZELItem *item : old)
+    {
+        if (list.contains(item))
+            continue;
+        if (auto *container = qobject_cast<ZELItemContainer *>(item))
+            container->removeAll_imp();
+        discardItem_imp(item);
+    }
+}
+
+void ZELItemContainer::discardItem_imp(ZELItem *item)
+{
+    if (auto *container = qobject_cast<ZELItemContainer *>(item))
+        container->unregisterIndexWatch_imp();
+    if (ZELVault *vault = findVault())
+        vault->detachItem_imp(item);
+    else
+        delete item;
+}
+
+void ZELItemContainer::addItem_imp(ZELItem *item)
+{
+    if (!item)
+        return;
+    item->SetParent(this);
+    {
+        std::lock_guard<std::mutex> guard(m_childrenGuard);
+        m_children.append(item);
+    }
+    setSaveNeeded_imp();
+}
+
+void ZELItemContainer::addItem(ZELItem *item)
+{
+    ZELItemTryLocker locker(this, true, lockTimeout());
+    addItem_imp(item);
+}
+
+void ZELItemContainer::removeItem_imp(ZELItem *item)
+{
+    {
+        std::lock_guard<std::mutex> guard(m_childrenGuard);
+        m_children.removeOne(item);
+    }
+    setSaveNeeded_imp();
+}
+
+void ZELItemContainer::removeItem(ZELItem *item)
+{
+    ZELItemTryLocker locker(this, true, lockTimeout(), true);
+    removeItem_imp(item);
+}
+
+void ZELItemContainer::ensureLoaded()
+{
+    if (isLoaded() || GetClassID() != ClassFolder)
+        return;
+    std::lock_guard<std::mutex> loading(m_loadMutex);
+    if (isLoaded())
+        return;
+    loadIndexFile_imp(getIndexFilePhysicalName(false));
+}
+
+QString ZELItemContainer::generateName(const QString &name) const
+{
+    auto *self = const_cast<ZELItemContainer *>(this);
+    self->ensureLoaded();
+    const QList<ZELItem *> list = children_imp();
+    auto taken = [&list](const QString &candidate) {
+        for (ZELItem *child : list)
+            if (child->GetDisplayName().compare(candidate, Qt::CaseInsensitive) == 0)
+                return true;
+        return false;
+    };
+    QString candidate = name;
+    for (int n = 1; taken(candidate); ++n)
+        candidate = name + QLatin1Char('_') + QString::number(n);
+    return candidate;
+}
+
+bool ZELItemContainer::exists_imp(const QString &name)
+{
+    return getItem_imp(name) != nullptr;
+}
+
+bool ZELItemContainer::exists(const QString &name)
+{
+    ZELItemTryLocker locker(this, false, lockTimeout());
+    return exists_imp(name);
+}
+
+// ---- adding ------------------------------------------------------------------------------------------
+
+ZELFolder *ZELItemContainer::addFolder_imp(const QString &name)
+{
+    // Our own index reader refuses such names, so never write one.
+    if (!isAcceptableStoredName(name))
+        throw ZELException(3);
+    QString finalName = name;
+    if (exists_imp(name))
+        finalName = generateName(name);
+    auto *folder = new ZELFolder(this, finalName);
+    folder->setLoaded(true);
+    addItem_imp(folder);
+    return folder;
+}
+
+ZELFolder *ZELItemContainer::addFolder(const QString &name)
+{
+    ZELItemTryLocker locker(this, true, lockTimeout());
+    return addFolder_imp(name);
+}
+
+ZELFile *ZELItemContainer::addFile_imp(const QString &sourcePath)
+{
+    const QString name = QFileInfo(sourcePath).fileName();
+    ensureLoaded();
+    if (exists_imp(name))
+        ZLOG_ERROR << "Name already exists" << name;
+    auto *file = new ZELFile(this, sourcePath);
+    addItem_imp(file);
+    return file;
+}
+
+ZELFile *ZELItemContainer::addFile(const QString &sourcePath)
+{
+    ZELItemTryLocker locker(this, true, lockTimeout());
+    return addFile_imp(sourcePath);
+}
+
+ZELFile *ZELItemContainer::addFile_imp()
+{
+    auto *file = new ZELFile(this);
+    addItem_imp(file);
+    return file;
+}
+
+ZELFile *ZELItemContainer::addFile()
+{
+    ZELItemTryLocker locker(this, true, lockTimeout());
+    return addFile_imp();
+}
+
+// ---- renaming ----------------------------------------------------------------------------------------
+
+void ZELItemContainer::renameItem_imp(const QString &oldName, const QString &newName)
+{
+    ZELItem *child = getItem_imp(oldName);
+    if (!child)
+    {
+        ZLOG_ERROR << "file does not exists" << oldName;
+        return;
+    }
+    if (oldName.compare(newName, Qt::CaseInsensitive) == 0)
+        return;
+    if (getItem_imp(newName))
+    {
+        ZLOG_ERROR << "Name already exists" << newName;
+        throw ZELException(translatedMainWindowText("Duplicate item name."));
+    }
+    if (!isAcceptableStoredName(newName))
+        throw ZELException(3);
+    {
+        ZELItemTryLocker childLock(child, true, lockTimeout(), true);
+        child->SetName_imp(newName);
+    }
+    setSaveNeeded();
+}
+
+void ZELItemContainer::renameItem(const QString &oldName, const QString &newName)
+{
+    ZELItemTryLocker locker(this, true, lockTimeout());
+    renameItem_imp(oldName, newName);
+}
+
+// ---- removal -----------------------------------------------------------------------------------------
+
+void ZELItemContainer::unloadRecursively_imp(const QString &name)
+{
+    ZELItem *found = nullptr;
+    for (ZELItem *child : children_imp())
+    {
+        if (child->GetName() == name)
+        {
+            found = child;
+            break;
+        }
+    }
+    if (found)
+        unloadRecursively_imp(found);
+    else
+        setSaveNeeded_imp();
+}
+
+void ZELItemContainer::unloadRecursively_imp(ZELItem *child)
+{
+    if (children_imp().contains(child))
+    {
+        if (auto *container = qobject_cast<ZELItemContainer *>(child))
+            container->removeAll_imp();
+        {
+            std::lock_guard<std::mutex> guard(m_childrenGuard);
+            m_children.removeOne(child);
+        }
+        discardItem_imp(child);
+    }
+    setSaveNeeded_imp();
+}
+
+void ZELItemContainer::unloadRecursively(const QString &name)
+{
+    ZELItemTryLocker locker(this, true, lockTimeout(), true);
+    unloadRecursively_imp(name);
+}
+
+void ZELItemContainer::removeAll_imp()
+{
+    removeAllInto_imp(false);
+}
+
+void ZELItemContainer::removeAll()
+{
+    ZELItemTryLocker locker(this, true, -1, true);
+    removeAll_imp();
+}
+
+void ZELItemContainer::deleteAll_imp()
+{
+    ZLOG_DEBUG << "deleteAll on" << GetName();
+    removeAllInto_imp(true);
+}
+
+void ZELItemContainer::deleteAll()
+{
+    ZELItemTryLocker locker(this, true, lockTimeout(), true);
+    deleteAll_imp();
+}
+
+void ZELItemContainer::removeAllInto_imp(bool deleteFiles)
+{
+    for (;;)
+    {
+        ZELItem *child = nullptr;
+        {
+            std::lock_guard<std::mutex> guard(m_childrenGuard);
+            if (m_children.isEmpty())
+                break;
+            child = m_children.takeFirst();
+        }
+        if (auto *container = qobject_cast<ZELItemContainer *>(child))
+        {
+            if (deleteFiles)
+                container->deleteAll_imp();
+            else
+                container->removeAll_imp();
+        }
+        discardPhysical_imp(child, deleteFiles);
+    }
+}
+
+void ZELItemContainer::discardPhysical_imp(ZELItem *item, bool deleteFiles)
+{
+    if (deleteFiles)
+    {
+        if (ZELVault *vault = findVault())
+        {
+            QString path;
+            if (auto *file = qobject_cast<ZELFile *>(item))
+                path = file->getFullPhysicalFileName_imp();
+            else if (auto *container = qobject_cast<ZELItemContainer *>(item))
+                path = container->getIndexFilePhysicalName(false);
+            if (!path.isEmpty())
+                vault->queueRemoval_imp(path);
+        }
+    }
+    discardItem_imp(item);
+}
+
+bool ZELItemContainer::deleteItem_imp(const QString &name)
+{
+    ZELItem *child = getItem_imp(name);
+    if (child)
+    {
+        if (auto *container = qobject_cast<ZELItemContainer *>(child))
+        {
+            ZELItemTryLocker childLock(container, true, lockTimeout(), true);
+            container->deleteAll_imp();
+        }
+        {
+            std::lock_guard<std::mutex> guard(m_childrenGuard);
+            m_children.removeOne(child);
+        }
+        discardPhysical_imp(child, true);
+    }
+    setSaveNeeded_imp();
+    return child != nullptr;
+}
+
+bool ZELItemContainer::deleteItem(const QString &name)
+{
+    ZELItemTryLocker locker(this, true, lockTimeout());
+    return deleteItem_imp(name);
+}
+
+// ---- locks -------------------------------------------------------------------------------------------
+
+bool ZELItemContainer::isLocked(bool write, int timeout)
+{
+    RWTryLocker test(lock(), write, timeout);
+    if (write)
+    {
+        for (ZELItem *child : children_imp())
+            if (child->isLocked(true, timeout))
+                return true;
+    }
+    return false;
+}

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "vault/zelitem.h"
+
+#include <QAtomicInt>
+#include <QList>
+#include <QPointer>
+#include <mutex>
+
+#include <functional>
+
+class ZELFile;
+class ZELFolder;
+class ZELVault;
+
+// An item with children: the base of folders, vaults and the root of all vaults. It owns its children
+// (only its removal operations delete them) and keeps them in its own encrypted folder index, read on
+// first use and written when the container needs a save.
+//
+// Locking: the public methods lock the container (ZELItemTryLocker) and call their _imp twin, which
+// expects the caller to hold the container's lock. The children list itself is only ever read as a
+// snapshot taken under a small guard, so a reader never sees a list that another thread is changing.
+class ZELItemContainer : public ZELItem
+{
+    Q_OBJECT
+
+public:
+    ZELItemContainer(const QString &name, ZELItem *parent);
+    ~ZELItemContainer() override;
+
+    quint64 GetOriginalSize() override;
+    quint64 GetOriginalSize_imp() override;
+    quint64 GetCurrentSize() override;
+    quint64 GetCurrentSize_imp() override;
+    quint32 CalculateHash_imp() override;
+    bool isLocked(bool write, int timeout) override;
+    int GetClassID() const override { return ClassContainer; }
+    void serialize(QDataStream &stream, unsigned int version) override;
+    void serialize_imp(QDataStream &stream, unsigned int version) override;
+    void deserialize(QDataStream &stream, unsigned int version) override;
+
+    virtual quint64 CalculateOriginalSize();
+    virtual ZELFolder *addFolder(const QString &name);
+    virtual ZELFolder *addFolder_imp(const QString &name);
+    virtual ZELFile *addFile(const QString &sourcePath);
+    virtual ZELFile *addFile_imp(const QString &sourcePath);
+    virtual ZELFile *addFile();
+    virtual ZELFile *addFile_imp();
+    virtual int getItemCount_imp();
+    virtual int getItemCount();
+    virtual int getContainerItemCount_imp();
+    virtual int getContainerItemCount();
+    virtual void renameItem(const QString &oldName, const QString &newName);
+    virtual void renameItem_imp(const QString &oldName, const QString &newName);
+    virtual bool deleteItem_imp(const QString &name);
+    virtual bool deleteItem(const QString &name);
+    // 0 when saved (or nothing to save), 1 on failure; the save-needed flag stays set after a failure.
+    virtual int save();
+    virtual int save_imp();
+    // 0 loaded, 1 failure (unreadable or damaged index; nothing changes), 12 wrong key.
+    virtual int load();
+    virtual int load_imp();
+    virtual void setLoaded(bool loaded);
+    // Files in the subtree of `container` (this one when null); loads what is not loaded.
+    virtual int getVaultItemCount(ZELItemContainer *container = nullptr);
+    virtual quint32 CalculateHash();
+
+    // Children.
+    void addItem(ZELItem *item);
+    void addItem_imp(ZELItem *item);
+    void removeItem(ZELItem *item);
+    void removeItem_imp(ZELItem *item);
+    QString generateName(const QString &name) const;
+    bool exists(const QString &name);
+    bool exists_imp(const QString &name);
+    // Snapshot of the children list, under the container's read lock.
+    QList<ZELItem *> children();
+    // Snapshot of the children list; the caller holds the container's lock.
+    QList<ZELItem *> children_imp() const;
+
+    // Removal, from the lightest to the heaviest. Objects taken out of a vault's tree are handed to the
+    // vault's detached list; physical files are queued on the vault until its next successful save.
+    void unloadRecursively(const QString &name);
+    void unloadRecursively_imp(const QString &name);
+    void unloadRecursively_imp(ZELItem *child);
+    void removeAll();
+    void removeAll_imp();
+    void deleteAll();
+    void deleteAll_imp();
+
+    void setSaveNeeded();
+    void setSaveNeeded_imp();
+    bool isSaveNeeded() const { return m_saveNeeded.loadAcquire() != 0; }
+    bool isLoaded() const { return m_loaded.loadAcquire() != 0; }
+    QDateTime getIdxTimeStamp_imp() const;
+
+    // The folder index file of this container; empty (with an Error record) outside a vault.
+    QString getIndexFilePhysicalName(bool useTarget) const;
+    // Rewrites one container's index for a format upgrade; 0 when written.
+    static int upgrade(ZELItemContainer *container);
+
+    // Look-ups. getItem locks the container; getItem_imp expects the caller to hold the lock.
+    ZELItem *getItem(const QString &name);
+    ZELItem *getItem_imp(const QString &name);
+    ZELItem *getItemAt(int row);
+    ZELItem *getItemAt_imp(int row);
+    ZELItemContainer *findItemContainer(const QString &path);
+    ZELItemContainer *findItemContainer_imp(const QString &path);
+    ZELItem *findItem(const QString &path);
+    ZELItem *findEqualItem(const ZELItem *item) const;
+
+    void sort(int column, Qt::SortOrder order);
+    void sort_imp(int column, Qt::SortOrder order);
+    static int compareItemName(ZELItem *a, ZELItem *b);
+
+    using ContainerFunction = std::function<void(ZELItemContainer *)>;
+    // Applies `function` to every container of the subtree, children before their parent; false when
+    // `stop` was raised. Each container's list is read under its own read lock.
+    bool walkThrough(const ContainerFunction &function, const QAtomicInt &stop);
+    // Waits on a monotonic clock while the calling thread's events are processed.
+    static void sleepWithEvents(int ms);
+
+protected:
+    // Loads the folder index when the container is not loaded yet; concurrent callers load once.
+    void ensureLoaded();
+    // Replaces the children list; children that are not in `list` any more are taken out of the tree.
+    void replaceChildren_imp(const QList<ZELItem *> &list);
+    void setChildren_imp(const QList<ZELItem *> &list);
+    // Takes a removed object out of the tree for good: to the vault's detached list, or deleted when
+    // there is no vault above.
+    void discardItem_imp(ZELItem *item);
+    void setIdxTimeStamp_imp(const QDateTime &time);
+    void clearSaveNeededFlag() { m_saveNeeded.storeRelease(0); }
+    void registerIndexWatch_imp(ZELVault *vault, const QString &path);
+    void unregisterIndexWatch_imp();
+
+private:
+    int loadIndexFile_imp(const QString &path);
+    void removeAllInto_imp(bool deleteFiles);
+    void discardPhysical_imp(ZELItem *item, bool deleteFiles);
+
+    QList<ZELItem *> m_children;
+    mutable std::mutex m_childrenGuard;
+    QAtomicInt m_loaded{0};
+    QAtomicInt m_saveNeeded{1};
+    QDateTime m_idxTimeStamp;
+    mutable std::mutex m_stampGuard;
+    std::mutex m_loadMutex;
+    // The index watch this container registered, so that the destructor removes exactly that entry.
+    QPointer<ZELVault> m_watchVault;
+    QString m_watchPath;
+};

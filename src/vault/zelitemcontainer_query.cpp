@@ -1,0 +1,389 @@
+// Look-ups, counts, sizes, hashing, sorting and walks of a container.
+#include "vault/zelitemcontainer.h"
+
+#include "core/zellogger.h"
+#include "vault/zelexception.h"
+#include "vault/zelitemtrylocker.h"
+#include "vault/zelvault.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QThread>
+
+#include <vector>
+
+namespace
+{
+int lockTimeout()
+{
+    return ZELLockTiming::defaultTimeoutMs();
+}
+
+template <typename T> int signOf(T a, T b)
+{
+    return a > b ? 1 : (a < b ? -1 : 0);
+}
+} // namespace
+
+// ---- look-ups ----------------------------------------------------------------------------------------
+
+ZELItem *ZELItemContainer::getItem_imp(const QString &name)
+{
+    ensureLoaded();
+    for (ZELItem *child : children_imp())
+        if (child->GetDisplayName().compare(name, Qt::CaseInsensitive) == 0)
+            return child;
+    return nullptr;
+}
+
+ZELItem *ZELItemContainer::getItem(const QString &name)
+{
+    ZELItemTryLocker locker(this, false, lockTimeout());
+    return getItem_imp(name);
+}
+
+ZELItem *ZELItemContainer::getItemAt_imp(int row)
+{
+    ensureLoaded();
+    const QList<ZELItem *> list = children_imp();
+    return row >= 0 && row < list.size() ? list.at(row) : nullptr;
+}
+
+ZELItem *ZELItemContainer::getItemAt(int row)
+{
+    ZELItemTryLocker locker(this, false, lockTimeout());
+    return getItemAt_imp(row);
+}
+
+ZELItemContainer *ZELItemContainer::findItemContainer_imp(const QString &path)
+{
+    if (path == QLatin1String("/"))
+        return this;
+    QString p = path;
+    if (p.size() >= 2 && p.endsWith(QLatin1Char('/')))
+        p.chop(1);
+    QStringList parts = p.split(QLatin1Char('/'));
+    if (!parts.isEmpty() && parts.first().isEmpty())
+        parts.removeFirst();
+    ZELItemContainer *current = this;
+    for (const QString &part : parts)
+    {
+        ZELItem *child = current->getItem_imp(part);
+        if (!child || child->GetClassID() != ClassFolder)
+            return nullptr;
+        current = static_cast<ZELItemContainer *>(child);
+    }
+    return current;
+}
+
+ZELItemContainer *ZELItemContainer::findItemContainer(const QString &path)
+{
+    ZELItemTryLocker locker(this, false, lockTimeout());
+    return findItemContainer_imp(path);
+}
+
+ZELItem *ZELItemContainer::findItem(const QString &path)
+{
+    ZELItemTryLocker locker(this, false, lockTimeout());
+    ensureLoaded();
+    if (path == QLatin1String("/"))
+        return this;
+    QStringList parts = path.split(QLatin1Char('/'));
+    ZELItem *result = GetDisplayName().compare(parts.first(), Qt::CaseInsensitive) == 0 ? this : nullptr;
+    if (parts.first().isEmpty())
+        parts.removeFirst();
+    ZELItemContainer *current = this;
+    for (int i = 0; i < parts.size(); ++i)
+    {
+        ZELItem *child = current->getItem_imp(parts.at(i));
+        if (!child)
+            return nullptr;
+        result = child;
+        if (i + 1 < parts.size())
+        {
+            if (child->GetClassID() != ClassFolder)
+                return nullptr;
+            current = static_cast<ZELItemContainer *>(child);
+        }
+    }
+    return result;
+}
+
+ZELItem *ZELItemContainer::findEqualItem(const ZELItem *item) const
+{
+    if (!item)
+        return nullptr;
+    for (ZELItem *child : children_imp())
+        if (*child == *item)
+            return child;
+    return nullptr;
+}
+
+// ---- counts ------------------------------------------------------------------------------------------
+
+int ZELItemContainer::getItemCount_imp()
+{
+    ensureLoaded();
+    return children_imp().size();
+}
+
+int ZELItemContainer::getItemCount()
+{
+    ZELItemTryLocker locker(this, false, lockTimeout());
+    return getItemCount_imp();
+}
+
+int ZELItemContainer::getContainerItemCount_imp()
+{
+    if (GetClassID() == ClassFolder)
+        ensureLoaded();
+    int count = 0;
+    for (ZELItem *child : children_imp())
+        if (child->GetClassID() != ClassFile)
+            ++count;
+    return count;
+}
+
+int ZELItemContainer::getContainerItemCount()
+{
+    ZELItemTryLocker locker(this, false, lockTimeout());
+    return getContainerItemCount_imp();
+}
+
+int ZELItemContainer::getVaultItemCount(ZELItemContainer *container)
+{
+    ZELItemContainer *c = container ? container : this;
+    if (!c->isLoaded())
+        c->load_imp();
+    int count = 0;
+    for (ZELItem *child : c->children_imp())
+    {
+        if (child->GetClassID() == ClassFile)
+            ++count;
+        else if (auto *sub = qobject_cast<ZELItemContainer *>(child))
+            count += getVaultItemCount(sub);
+    }
+    return count;
+}
+
+// ---- sizes -------------------------------------------------------------------------------------------
+
+quint64 ZELItemContainer::GetOriginalSize_imp()
+{
+    ZELVault *vault = findVault();
+    const bool oldFormat = vault && vault->formatVersion() < 2;
+    if (!oldFormat && !sizeHasChanged())
+        return originalSizeField();
+    ensureLoaded();
+    quint64 sum = 0;
+    for (ZELItem *child : children_imp())
+        sum += child->GetOriginalSize_imp();
+    setOriginalSizeField(sum);
+    clearSizeHasChanged();
+    return sum;
+}
+
+quint64 ZELItemContainer::GetOriginalSize()
+{
+    ZELItemTryLocker locker(this, false, lockTimeout());
+    return GetOriginalSize_imp();
+}
+
+quint64 ZELItemContainer::CalculateOriginalSize()
+{
+    ZELItemTryLocker locker(this, false, lockTimeout());
+    ensureLoaded();
+    quint64 sum = 0;
+    for (ZELItem *child : children_imp())
+        sum += child->GetOriginalSize_imp();
+    setOriginalSizeField(sum);
+    clearSizeHasChanged();
+    return sum;
+}
+
+quint64 ZELItemContainer::GetCurrentSize_imp()
+{
+    if (!isLoaded())
+        return currentSizeField();
+    quint64 sum = 0;
+    for (ZELItem *child : children_imp())
+        sum += child->GetCurrentSize_imp();
+    return sum;
+}
+
+quint64 ZELItemContainer::GetCurrentSize()
+{
+    ZELItemTryLocker locker(this, false, lockTimeout());
+    return GetCurrentSize_imp();
+}
+
+// ---- hash --------------------------------------------------------------------------------------------
+
+quint32 ZELItemContainer::CalculateHash_imp()
+{
+    quint32 h = 0;
+    for (ZELItem *child : children_imp())
+    {
+        if (child->GetClassID() == ClassFolder && child->cachedHash() == 0)
+            child->CalculateHash_imp();
+        h ^= child->GetHash();
+    }
+    h = hashName(h, GetName());
+    setCachedHash(h);
+    return h;
+}
+
+quint32 ZELItemContainer::CalculateHash()
+{
+    ZELItemTryLocker locker(this, true, lockTimeout());
+    return CalculateHash_imp();
+}
+
+// ---- sorting -----------------------------------------------------------------------------------------
+
+int ZELItemContainer::compareItemName(ZELItem *a, ZELItem *b)
+{
+    if (a->GetClassID() != b->GetClassID())
+        return a->GetClassID() == ClassFile ? 1 : -1;
+    return a->GetDisplayName().toUpper().compare(b->GetDisplayName().toUpper());
+}
+
+void ZELItemContainer::sort_imp(int column, Qt::SortOrder order)
+{
+    QList<ZELItem *> list = children_imp();
+    const int n = list.size();
+    if (n < 2 || column < 0 || column > 5)
+        return;
+
+    // The column keys are read once per child: sizes take locks and folder sizes recurse.
+    struct Key
+    {
+        ZELItem *item;
+        QDateTime time;
+        quint64 size = 0;
+        QString suffix;
+    };
+    std::vector<Key> keys;
+    keys.reserve(size_t(n));
+    for (ZELItem *item : list)
+    {
+        Key k{item, QDateTime(), 0, QString()};
+        switch (column)
+        {
+        case 1:
+            k.suffix = QFileInfo(item->GetDisplayName()).completeSuffix().toUpper();
+            break;
+        case 2:
+            k.time = item->GetModifiedDate();
+            break;
+        case 3:
+            k.time = item->GetCreatedDate();
+            break;
+        case 4:
+            k.size = item->GetCurrentSize();
+            break;
+        case 5:
+            k.size = item->GetOriginalSize();
+            break;
+        default:
+            break;
+        }
+        keys.push_back(k);
+    }
+
+    auto compare = [column](const Key &a, const Key &b) -> int {
+        switch (column)
+        {
+        case 0:
+            return compareItemName(a.item, b.item);
+        case 1: {
+            const bool aFile = a.item->GetClassID() == ClassFile;
+            const bool bFile = b.item->GetClassID() == ClassFile;
+            if (aFile != bFile)
+                return aFile ? 1 : -1;
+            if (const int c = a.suffix.compare(b.suffix))
+                return c;
+            return compareItemName(a.item, b.item);
+        }
+        case 2:
+        case 3:
+            return int(qBound<qint64>(-1, a.time.msecsTo(b.time) / 1000, 1));
+        case 4:
+        case 5:
+            return signOf(a.size, b.size);
+        default:
+            return 0;
+        }
+    };
+
+    for (int i = 0; i < n - 1; ++i)
+    {
+        for (int j = i + 1; j < n; ++j)
+        {
+            const int v = compare(keys[size_t(i)], keys[size_t(j)]);
+            if ((order == Qt::AscendingOrder && v > 0) || (order == Qt::DescendingOrder && v < 0))
+                std::swap(keys[size_t(i)], keys[size_t(j)]);
+        }
+    }
+    for (int i = 0; i < n; ++i)
+        list[i] = keys[size_t(i)].item;
+    setChildren_imp(list);
+}
+
+void ZELItemContainer::sort(int column, Qt::SortOrder order)
+{
+    ZELItemTryLocker locker(this, true, lockTimeout());
+    sort_imp(column, order);
+}
+
+// ---- walks -------------------------------------------------------------------------------------------
+
+bool ZELItemContainer::walkThrough(const ContainerFunction &function, const QAtomicInt &stop)
+{
+    QList<ZELItem *> list;
+    try
+    {
+        if (!isLoaded())
+        {
+            sleepWithEvents(1);
+            ZELItemTryLocker locker(this, true, lockTimeout());
+            if (!isLoaded())
+                load_imp();
+        }
+        ZELItemTryLocker locker(this, false, lockTimeout());
+        list = children_imp();
+    }
+    catch (const ZELException &e)
+    {
+        // Walk what is there; the snapshot itself is always safe to take.
+        ZLOG_ERROR << "walkThrough could not lock" << GetName() << e.what();
+        list = children_imp();
+    }
+
+    for (ZELItem *child : list)
+    {
+        if (stop.loadAcquire() != 0)
+            return false;
+        const int id = child->GetClassID();
+        if (id == ClassFolder || id == ClassVault)
+        {
+            if (!static_cast<ZELItemContainer *>(child)->walkThrough(function, stop))
+                return false;
+        }
+    }
+    function(this);
+    return true;
+}
+
+void ZELItemContainer::sleepWithEvents(int ms)
+{
+    QDeadlineTimer deadline(ms);
+    for (;;)
+    {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, int(qMax<qint64>(0, deadline.remainingTime())));
+        if (deadline.hasExpired())
+            return;
+        QThread::msleep(1);
+    }
+}

@@ -1,0 +1,123 @@
+#include "vault/zelitemtrylocker.h"
+
+#include "core/zellogger.h"
+#include "vault/rwlock.h"
+#include "vault/zelexception.h"
+#include "vault/zelitem.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+QAtomicInt ZELLockTiming::s_defaultTimeoutMs(20000);
+QAtomicInt ZELLockTiming::s_stepMs(5);
+
+int ZELLockTiming::defaultTimeoutMs()
+{
+    return s_defaultTimeoutMs.loadRelaxed();
+}
+
+int ZELLockTiming::stepMs()
+{
+    return s_stepMs.loadRelaxed();
+}
+
+void ZELLockTiming::setDefaultTimeoutMs(int ms)
+{
+    s_defaultTimeoutMs.storeRelaxed(ms);
+}
+
+void ZELLockTiming::setStepMs(int ms)
+{
+    s_stepMs.storeRelaxed(ms);
+}
+
+void ZELLockTiming::reset()
+{
+    setDefaultTimeoutMs(20000);
+    setStepMs(5);
+}
+
+std::recursive_mutex ZELItemTryLocker::s_arbiter;
+
+namespace
+{
+thread_local int t_heldLockers = 0;
+
+QString threadHandle()
+{
+    return QStringLiteral("0x%1").arg(quintptr(QThread::currentThreadId()), 0, 16);
+}
+} // namespace
+
+ZELItemTryLocker::ZELItemTryLocker(ZELItem *item, bool write, int timeoutMs, bool checkChildren)
+    : m_item(item), m_lock(item ? &item->lock() : nullptr)
+{
+    if (!item)
+        throw ZELException(10);
+
+    const int step = ZELLockTiming::stepMs();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    for (;;)
+    {
+        {
+            std::lock_guard<std::recursive_mutex> arbiter(s_arbiter);
+            m_locked = write ? m_lock->tryLockForWrite(step) : m_lock->tryLockForRead(step);
+            m_relativesFree = false;
+            if (m_locked)
+            {
+                try
+                {
+                    bool busy = m_item->ParentLocked(false, step);
+                    if (!busy && checkChildren)
+                        busy = m_item->isLocked(write, step);
+                    m_relativesFree = !busy;
+                }
+                catch (const ZELException &e)
+                {
+                    m_lock->unlock();
+                    m_locked = false;
+                    ZLOG_DEBUG << "Waiting for ZELItem to unlock.";
+                    if (e.getErrorCode() != 13)
+                        throw;
+                }
+                if (m_locked && !m_relativesFree)
+                {
+                    // A relative answered busy without throwing: give the item back all the same.
+                    m_lock->unlock();
+                    m_locked = false;
+                }
+            }
+        }
+        if (m_locked && m_relativesFree)
+            break;
+        QThread::msleep(step);
+        if (timeoutMs != -1 && elapsed.elapsed() >= timeoutMs)
+        {
+            ZLOG_DEBUG << threadHandle() << "Lock timeout  on " << static_cast<const void *>(m_item);
+            throw ZELException(13);
+        }
+    }
+    ++t_heldLockers;
+}
+
+ZELItemTryLocker::~ZELItemTryLocker()
+{
+    release();
+}
+
+void ZELItemTryLocker::release()
+{
+    std::lock_guard<std::recursive_mutex> arbiter(s_arbiter);
+    if (m_locked)
+    {
+        m_lock->unlock();
+        m_locked = false;
+        --t_heldLockers;
+    }
+}
+
+int ZELItemTryLocker::heldByCurrentThread()
+{
+    return t_heldLockers;
+}

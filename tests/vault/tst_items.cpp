@@ -1,0 +1,262 @@
+#include "testmain.h"
+
+#include "vault/zelexception.h"
+#include "vault/zelfile.h"
+#include "vault/zelfolder.h"
+#include "vault/zelvault.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace
+{
+class TestFile : public ZELFile
+{
+public:
+    using ZELFile::ZELFile;
+    void setHash(quint32 h) { setCachedHash(h); }
+};
+
+QDateTime utc(const char *text)
+{
+    return QDateTime::fromString(QString::fromLatin1(text), Qt::ISODateWithMs);
+}
+
+QByteArray record(ZELItem *item, unsigned int version)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_9);
+    item->serialize_imp(out, version);
+    return bytes;
+}
+
+// Builds one record field by field from the layout, independent of the writer under test.
+QByteArray handRecord(qint32 classId, const QString &parentPath, const QString &name, const QByteArray &rfcId,
+                      quint64 original, quint64 current, const QByteArray &created, const QByteArray &modified,
+                      const QByteArray &hash)
+{
+    auto be32 = [](quint32 v) {
+        QByteArray b(4, 0);
+        for (int i = 0; i < 4; ++i)
+            b[i] = char(v >> (24 - 8 * i));
+        return b;
+    };
+    auto be64 = [&](quint64 v) { return be32(quint32(v >> 32)) + be32(quint32(v)); };
+    auto str = [&](const QString &s) {
+        QByteArray b = be32(quint32(s.size() * 2));
+        for (QChar c : s)
+            b += char(c.unicode() >> 8), b += char(c.unicode() & 0xff);
+        return b;
+    };
+    return be32(quint32(classId)) + str(parentPath) + str(name) + rfcId + be64(original) + be64(current) + created +
+           modified + hash;
+}
+
+ZELItem *readRecord(const QByteArray &bytes, unsigned int version, ZELItemContainer *into, QDataStream::Status *status)
+{
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_5_9);
+    ZELItem *item = ZELItem::item_factory(in, version, into);
+    *status = in.status();
+    return item;
+}
+} // namespace
+
+class TestItems : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    std::unique_ptr<ZELVault> newVault()
+    {
+        auto v = std::make_unique<ZELVault>(nullptr, QStringLiteral("V"), m_dir.path());
+        v->setLoaded(true);
+        return v;
+    }
+
+private slots:
+    void recordMatchesLayoutByteForByte()
+    {
+        auto vault = newVault();
+        auto *file = new TestFile(vault.get());
+        vault->addItem_imp(file);
+        file->SetName_imp(QStringLiteral("a.txt"));
+        file->SetId(QUuid(QStringLiteral("{00112233-4455-6677-8899-aabbccddeeff}")));
+        file->SetOriginalSize(5);
+        file->SetCurrentSize(517);
+        const QDateTime newYear(QDate(2020, 1, 1), QTime(0, 0), Qt::LocalTime);
+        file->SetCreatedDate(newYear);
+        file->AssignModifiedDate(newYear);
+        file->setHash(0x12345678);
+
+        const QByteArray id = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+        const QByteArray date = QByteArray::fromHex("00000000002584e2"
+                                                    "00000000"
+                                                    "00");
+        const QByteArray v3 = handRecord(1, QStringLiteral("V"), QStringLiteral("a.txt"), id, 5, 517, date, date,
+                                         QByteArray::fromHex("12345678"));
+        QCOMPARE(v3.size(), 86);
+        QCOMPARE(record(file, 3).toHex(), v3.toHex());
+        QCOMPARE(record(file, 2).toHex(), v3.left(82).toHex());
+
+        // And the reader takes every field back, the stored hash included.
+        QDataStream::Status status;
+        std::unique_ptr<ZELFolder> other(new ZELFolder(nullptr, QStringLiteral("other")));
+        std::unique_ptr<ZELItem> back(readRecord(v3, 3, other.get(), &status));
+        QCOMPARE(status, QDataStream::Ok);
+        QVERIFY(back);
+        QCOMPARE(back->GetClassID(), 1);
+        QVERIFY(*back == *file);
+        QCOMPARE(back->cachedHash(), 0x12345678u);
+    }
+
+    void invalidDateKeepsItsStreamForm()
+    {
+        std::unique_ptr<ZELFolder> f(new ZELFolder(nullptr, QStringLiteral("f")));
+        f->SetCreatedDate(QDateTime());
+        const QByteArray bytes = record(f.get(), 2);
+        // class, parent "", name "f", id, two sizes, then created
+        QCOMPARE(bytes.mid(4 + 4 + 6 + 16 + 16, 13).toHex(), QByteArray("8000000000000000ffffffff00"));
+    }
+
+    void hashWorkedExamples()
+    {
+        QCOMPARE(ZELItem::itemHash(1000, utc("2020-01-01T00:00:00Z"), QStringLiteral("Report.TXT")), 417506412u);
+        QCOMPARE(ZELItem::itemHash(0, utc("1970-01-01T00:00:00Z"), QStringLiteral("abc")), 96354u);
+        QCOMPARE(ZELItem::itemHash(0, utc("1970-01-01T00:00:00Z"), QString()), 0u);
+
+        auto vault = newVault();
+        ZELFolder *docs = vault->addFolder_imp(QStringLiteral("Docs"));
+        ZELFile *report = docs->addFile_imp();
+        report->SetName_imp(QStringLiteral("Report.TXT"));
+        report->SetOriginalSize(1000);
+        report->AssignModifiedDate(utc("2020-01-01T00:00:00Z"));
+        QCOMPARE(report->GetHash(), 417506412u);
+        QCOMPARE(docs->GetHash(), 3843141799u);
+        QCOMPARE(qint32(docs->GetHash()), -451825497);
+
+        // Letter case does not count; a millisecond does.
+        report->SetName_imp(QStringLiteral("report.txt"));
+        QCOMPARE(report->GetHash(), 417506412u);
+        report->AssignModifiedDate(utc("2020-01-01T00:00:00.001Z"));
+        QVERIFY(report->GetHash() != 417506412u);
+    }
+
+    void changedFileChangesAncestorHashes()
+    {
+        auto vault = newVault();
+        ZELFolder *outer = vault->addFolder_imp(QStringLiteral("outer"));
+        ZELFolder *inner = outer->addFolder_imp(QStringLiteral("inner"));
+        ZELFile *file = inner->addFile_imp();
+        const quint32 innerBefore = inner->GetHash();
+        const quint32 outerBefore = outer->GetHash();
+        file->SetOriginalSize(4242);
+        QVERIFY(inner->GetHash() != innerBefore);
+        QVERIFY(outer->GetHash() != outerBefore);
+    }
+
+    void modifiedDateOnlyMovesForward()
+    {
+        auto vault = newVault();
+        ZELFolder *docs = vault->addFolder_imp(QStringLiteral("Docs"));
+        ZELFile *file = docs->addFile_imp();
+        const QDateTime t0 = utc("2021-05-01T10:00:00Z");
+        vault->AssignModifiedDate(t0.addDays(10));
+        docs->AssignModifiedDate(t0);
+        file->AssignModifiedDate(t0);
+
+        file->SetModifiedDate(t0.addSecs(-60));
+        QCOMPARE(file->GetModifiedDate(), t0);
+        QCOMPARE(docs->GetModifiedDate(), t0);
+
+        file->SetModifiedDate(t0.addDays(1));
+        QCOMPARE(file->GetModifiedDate(), t0.addDays(1));
+        QCOMPARE(docs->GetModifiedDate(), t0.addDays(1));
+        QCOMPARE(vault->GetModifiedDate(), t0.addDays(10)); // stops at the first ancestor not earlier
+    }
+
+    void pathsAndVault()
+    {
+        auto vault = newVault();
+        ZELFolder *docs = vault->addFolder_imp(QStringLiteral("Docs"));
+        ZELFolder *sub = docs->addFolder_imp(QStringLiteral("Sub"));
+        ZELFile *file = sub->addFile_imp();
+        file->SetName_imp(QStringLiteral("report.txt"));
+        QCOMPARE(vault->GetFullPath(), QStringLiteral("V"));
+        QCOMPARE(vault->GetParentPath(), QString(""));
+        QCOMPARE(docs->GetInternalPath(), QStringLiteral("/Docs"));
+        QCOMPARE(file->GetFullPath(), QStringLiteral("V/Docs/Sub/report.txt"));
+        QCOMPARE(file->GetFullDisplayPath(), QStringLiteral("V/Docs/Sub/report.txt"));
+        QCOMPARE(file->GetInternalPath(), QStringLiteral("/Docs/Sub/report.txt"));
+        QCOMPARE(file->GetParentPath(), QStringLiteral("V/Docs/Sub"));
+        ZELVault *found = nullptr;
+        QCOMPARE(file->getVault(found), 0);
+        QCOMPARE(found, vault.get());
+        std::unique_ptr<ZELFolder> loose(new ZELFolder(nullptr, QStringLiteral("loose")));
+        QCOMPARE(loose->getVault(found), 1);
+        QVERIFY(!found);
+    }
+
+    void factoryRefusesOtherClassesAndDamagedRecords_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("damaged");
+        const QByteArray id = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+        const QByteArray date = QByteArray::fromHex("00000000002584e2"
+                                                    "00000000"
+                                                    "00");
+        const QByteArray hash = QByteArray::fromHex("00000000");
+        auto rec = [&](qint32 cls, const QString &name) {
+            return handRecord(cls, QStringLiteral("V"), name, id, 1, 513, date, date, hash);
+        };
+        QTest::newRow("vault class") << rec(3, QStringLiteral("x")) << false;
+        QTest::newRow("root class") << rec(7, QStringLiteral("x")) << false;
+        QTest::newRow("dot dot") << rec(1, QStringLiteral("..")) << true;
+        QTest::newRow("dot") << rec(2, QStringLiteral(".")) << true;
+        QTest::newRow("slash") << rec(1, QStringLiteral("a/b")) << true;
+        QTest::newRow("empty") << rec(2, QString()) << true;
+        QTest::newRow("nul") << rec(1, QStringLiteral("a") + QChar(0) + QStringLiteral("b")) << true;
+        QTest::newRow("truncated") << rec(1, QStringLiteral("ok.txt")).left(40) << true;
+    }
+    void factoryRefusesOtherClassesAndDamagedRecords()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, damaged);
+        auto vault = newVault();
+        QDataStream::Status status;
+        ZELItem *item = readRecord(bytes, 3, vault.get(), &status);
+        QVERIFY(!item);
+        QCOMPARE(status != QDataStream::Ok, damaged);
+        QCOMPARE(vault->getItemCount_imp(), 0);
+    }
+
+    void rereadingEqualRecordsKeepsObjectsAndMarksChain()
+    {
+        auto vault = newVault();
+        ZELFolder *docs = vault->addFolder_imp(QStringLiteral("Docs"));
+        ZELFile *file = docs->addFile_imp();
+        const QByteArray bytes = record(file, 3);
+
+        QDataStream::Status status;
+        ZELItem *again = readRecord(bytes, 3, docs, &status);
+        QCOMPARE(again, static_cast<ZELItem *>(file));
+        // Version 2 and up: taken out for the caller to put back.
+        QCOMPARE(docs->getItemCount_imp(), 0);
+        QVERIFY(docs->isSaveNeeded());
+        QVERIFY(vault->isSaveNeeded());
+        docs->addItem_imp(again);
+
+        // Version 1 places the record by its parent path, below the given container.
+        const QByteArray v1 = record(file, 1);
+        ZELItem *placed = readRecord(v1, 1, vault.get(), &status);
+        QCOMPARE(placed, static_cast<ZELItem *>(file));
+        QCOMPARE(docs->children_imp(), QList<ZELItem *>{file});
+    }
+};
+
+BRELWICK_TEST_MAIN(TestItems)
+#include "tst_items.moc"

@@ -209,6 +209,25 @@ bool ZELItemContainer::exists(const QString &name)
 
 // ---- adding ------------------------------------------------------------------------------------------
 
+ZELVault *ZELItemContainer::addVault(const QString &name, const QString &path, ZELCipher cipher, const ZELKey &key)
+{
+    ZELItemTryLocker locker(this, true, lockTimeout());
+    ensureLoaded();
+    QString finalName = name;
+    if (exists_imp(name))
+    {
+        ZLOG_ERROR << "Name already exists" << name;
+        finalName = generateName(name);
+    }
+    auto *vault = new ZELVault(this, finalName, path, cipher, key);
+    vault->SetParent(this);
+    {
+        std::lock_guard<std::mutex> guard(m_childrenGuard);
+        m_children.append(vault);
+    }
+    return vault;
+}
+
 ZELFolder *ZELItemContainer::addFolder_imp(const QString &name)
 {
     // Our own index reader refuses such names, so never write one.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/zelcipher.h"
+#include "core/zelkey.h"
 #include "vault/zelitem.h"
 
 #include <QAtomicInt>
@@ -40,6 +42,8 @@ public:
     void deserialize(QDataStream &stream, unsigned int version) override;
 
     virtual quint64 CalculateOriginalSize();
+    // Not marked as needing a save: the list of vaults is stored in the registry.
+    virtual ZELVault *addVault(const QString &name, const QString &path, ZELCipher cipher, const ZELKey &key);
     virtual ZELFolder *addFolder(const QString &name);
     virtual ZELFolder *addFolder_imp(const QString &name);
     virtual ZELFile *addFile(const QString &sourcePath);

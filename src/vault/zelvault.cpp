@@ -4,8 +4,22 @@
 #include "core/zellogger.h"
 #include "vault/zelitemtrylocker.h"
 
-ZELVault::ZELVault(ZELItem *parent, const QString &name, const QString &physicalPath)
-    : ZELItemContainer(name, parent), m_physicalPath(physicalPath), m_indexWatcher(new QFileSystemWatcher(this))
+QDataStream &operator<<(QDataStream &stream, const ZELVaultType &type)
+{
+    return stream << qint32(type);
+}
+
+QDataStream &operator>>(QDataStream &stream, ZELVaultType &type)
+{
+    qint32 value = 0;
+    stream >> value;
+    type = ZELVaultType(value);
+    return stream;
+}
+
+ZELVault::ZELVault(ZELItem *parent, QString name, QString physicalPath, ZELCipher cipher, ZELKey key)
+    : ZELItemContainer(name, parent), m_key(std::move(key)), m_cipher(qint32(cipher)),
+      m_physicalPath(std::move(physicalPath)), m_indexWatcher(new QFileSystemWatcher(this))
 {
     // Unlike a new folder, a vault has nothing to save until something changes.
     clearSaveNeededFlag();
@@ -15,6 +29,18 @@ ZELVault::~ZELVault()
 {
     removeAll_imp();
     freeDetachedItems();
+}
+
+ZELKey ZELVault::vaultKey() const
+{
+    std::lock_guard<std::mutex> guard(m_pathMutex);
+    return m_key;
+}
+
+void ZELVault::setVaultKey(const ZELKey &key)
+{
+    std::lock_guard<std::mutex> guard(m_pathMutex);
+    m_key = key;
 }
 
 QString ZELVault::getFullPhysicalVaultPath() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/zelcipher.h"
+#include "core/zelkey.h"
 #include "vault/zelitemcontainer.h"
 
 #include <QFileSystemWatcher>
@@ -9,13 +11,26 @@
 #include <QStringList>
 #include <mutex>
 
+// Where a vault lives; stored as qint32. Kind 2 is accepted when read and never produced.
+enum ZELVaultType : qint32
+{
+    ZELVaultUndefined = 0,
+    ZELVaultFlashDrive = 1,
+    ZELVaultFlashDrive2 = 2,
+    ZELVaultLocalDisk = 3,
+    ZELVaultNetwork = 4,
+};
+
+QDataStream &operator<<(QDataStream &stream, const ZELVaultType &type);
+QDataStream &operator>>(QDataStream &stream, ZELVaultType &type);
+
 // One vault: a container whose children are the vault's top-level items, kept in a folder on disk.
 class ZELVault : public ZELItemContainer
 {
     Q_OBJECT
 
 public:
-    ZELVault(ZELItem *parent, const QString &name, const QString &physicalPath);
+    ZELVault(ZELItem *parent, QString name, QString physicalPath, ZELCipher cipher, ZELKey key);
     ~ZELVault() override;
 
     QString GetInternalPath() const override { return QString(); }
@@ -25,6 +40,16 @@ public:
     bool canAddFolder() const override { return isLoaded(); }
     bool canAddFile() const override { return isLoaded(); }
     bool isVault() const override { return true; }
+
+    // The cipher identifier, not the location kind.
+    virtual ZELCipher GetVaultType() const { return cipher(); }
+
+    ZELKey vaultKey() const;
+    void setVaultKey(const ZELKey &key);
+    ZELCipher cipher() const { return ZELCipher(m_cipher.loadAcquire()); }
+    void setCipher(ZELCipher cipher) { m_cipher.storeRelease(qint32(cipher)); }
+    ZELVaultType vaultType() const { return ZELVaultType(m_vaultType.loadAcquire()); }
+    void setVaultType(ZELVaultType type) { m_vaultType.storeRelease(qint32(type)); }
 
     QString getFullPhysicalVaultPath() const;
     QString getFullPhysicalVaultPath_imp() const;
@@ -68,6 +93,10 @@ signals:
     void itemSyncProgress(QString name);
 
 private:
+    ZELKey m_key;
+    QAtomicInt m_cipher;
+    QAtomicInt m_vaultType{ZELVaultUndefined};
+    // Guards the key and the physical path, which the window replaces without an item lock.
     mutable std::mutex m_pathMutex;
     QString m_physicalPath;
     QAtomicInteger<uint> m_formatVersion{3};

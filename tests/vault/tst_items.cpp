@@ -73,7 +73,7 @@ class TestItems : public QObject
 
     std::unique_ptr<ZELVault> newVault()
     {
-        auto v = std::make_unique<ZELVault>(nullptr, QStringLiteral("V"), m_dir.path());
+        auto v = std::make_unique<ZELVault>(nullptr, QStringLiteral("V"), m_dir.path(), ZELCipherAES128, ZELKey());
         v->setLoaded(true);
         return v;
     }

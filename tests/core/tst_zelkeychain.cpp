@@ -174,7 +174,8 @@ private slots:
         int result = -1;
         QString errors = errorsDuring([&] { result = chain.read(); });
         QCOMPARE(result, status);
-        QVERIFY2(errors.contains(QStringLiteral("ZELKeyChain::read failed. Status= %1").arg(status)), qPrintable(errors));
+        QVERIFY2(errors.contains(QStringLiteral("ZELKeyChain::read failed. Status= %1").arg(status)),
+                 qPrintable(errors));
         ZELKey out = keyB;
         QCOMPARE(chain.getKey(QString(), &out), 1);
         QCOMPARE(out.toHex(), keyB.toHex());

@@ -357,6 +357,24 @@ private slots:
         QCOMPARE(fileBytes(file), before);
     }
 
+    // A stream that its owner drops without closing is finished like a closed one.
+    void destructionFinishesTheStream()
+    {
+        QString file = path(QStringLiteral("dropped.dat"));
+        {
+            ZELCryptoFile out(file);
+            QCOMPARE(out.open(QIODevice::WriteOnly, ZELCipher(2), key, 9u), 0);
+            QCOMPARE(out.write("payload", 7), qint64(7));
+        }
+        QVERIFY(noLeftovers(dir.path()));
+        ZELCryptoFile in(file);
+        ZELCipher c = ZELCipher(0);
+        unsigned int value = 0;
+        QCOMPARE(in.open(QIODevice::ReadOnly, &c, key, &value), 0);
+        QCOMPARE(value, 9u);
+        QCOMPARE(in.readAll(), QByteArray("payload"));
+    }
+
     // Writing with read access as well starts a fresh stream; no tail of the earlier, longer file survives.
     void readWriteModeLeavesNoStaleTail()
     {

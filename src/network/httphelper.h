@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QSslError>
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+
+class QNetworkReply;
+
+// One GET at a time for callers that must wait for the answer. doRequest() returns at once; the caller
+// polls isRunning() while it keeps the event loop turning, then reads errorCode and errorText, or
+// replyText when errorCode is 0. TLS peers are always verified.
+class HttpHelper : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit HttpHelper(QObject *parent = nullptr);
+    ~HttpHelper() override;
+
+    // Time limit in milliseconds for the requests started after the call; 0 means none.
+    void setTimeOut(unsigned long long ms);
+    void doRequest(const QUrl &url);
+    bool isRunning() const;
+    // Ends a running request at once (code 5, operation cancelled); does nothing when idle.
+    void abort();
+
+    // Outcome of the last request, valid once isRunning() is false.
+    QString replyText;
+    // QNetworkReply::NetworkError of the reply; 0 on success.
+    int errorCode = 0;
+    QString errorText;
+
+private slots:
+    void requestFinished(QNetworkReply *reply);
+    void onSslErrors(QNetworkReply *reply, const QList<QSslError> &errors);
+    void on_TimeOut();
+
+private:
+    QNetworkAccessManager m_manager;
+    QNetworkReply *m_reply = nullptr;
+    unsigned long long m_timeOut = 0;
+    QTimer m_timer;
+};

@@ -1,0 +1,264 @@
+#include "testmain.h"
+
+#include "core/zellogger.h"
+#include "localhttpsserver.h"
+#include "network/httphelper.h"
+#include "network/tlssettings.h"
+#include "testcertificates.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHostAddress>
+#include <QNetworkReply>
+#include <QTcpServer>
+
+#include <memory>
+
+using brelwick_test::LocalHttpsServer;
+using brelwick_test::TestCertificates;
+
+class TestHttpHelper : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<LocalHttpsServer> m_server;
+    std::unique_ptr<LocalHttpsServer> m_rogue;
+    std::unique_ptr<LocalHttpsServer> m_wrongHost;
+    QString m_logFile;
+
+    static bool waitDone(HttpHelper &h, int timeoutMs = 15000)
+    {
+        QElapsedTimer t;
+        t.start();
+        while (h.isRunning() && t.elapsed() < timeoutMs)
+            QTest::qWait(5);
+        return !h.isRunning();
+    }
+
+    static std::unique_ptr<LocalHttpsServer> startServer(const TestCertificates::Identity &id)
+    {
+        auto s = std::make_unique<LocalHttpsServer>();
+        s->setIdentity(id.certificate, id.key);
+        if (!s->start())
+            qFatal("cannot start the local server: %s", qPrintable(s->errorString()));
+        return s;
+    }
+
+    QStringList errorRecords() const
+    {
+        QFile f(m_logFile);
+        QStringList out;
+        if (!f.open(QIODevice::ReadOnly))
+            return out;
+        for (const QString &line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n')))
+            if (line.section(QLatin1Char(' '), 1, 1) == QLatin1String("E"))
+                out << line;
+        return out;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        const TestCertificates &certs = TestCertificates::get();
+        QVERIFY2(certs.isValid(), qPrintable(certs.error));
+        TlsSettings::addTrustedCertificates({certs.ca});
+
+        m_server = startServer(certs.server);
+        m_server->route("/ok", LocalHttpsServer::reply(200, "OK", "hello"));
+        m_server->route("/nul", LocalHttpsServer::reply(200, "OK", QByteArray("abc\0def", 7)));
+        m_server->route("/utf8", LocalHttpsServer::reply(200, "OK", "gr\xc3\xbc\xc3\x9f"));
+        m_server->route("/error", LocalHttpsServer::reply(500, "Internal Server Error", "oops"));
+        LocalHttpsServer::Response redirect = LocalHttpsServer::reply(302, "Found", "moved");
+        redirect.headers.append(qMakePair(QByteArray("Location"), QByteArray("/ok")));
+        m_server->route("/redirect", redirect);
+        LocalHttpsServer::Response hang;
+        hang.hang = true;
+        m_server->route("/hang", hang);
+        hang.hangCloseMs = 700;
+        m_server->route("/hangshort", hang);
+        LocalHttpsServer::Response slow = LocalHttpsServer::reply(200, "OK", "late");
+        slow.delayMs = 700;
+        m_server->route("/slow", slow);
+
+        m_rogue = startServer(certs.rogue);
+        m_rogue->route("/ok", LocalHttpsServer::reply(200, "OK", "must not arrive"));
+        m_wrongHost = startServer(certs.wrongHost);
+        m_wrongHost->route("/ok", LocalHttpsServer::reply(200, "OK", "must not arrive"));
+
+        m_logFile = brelwick_test::testRoot() + QStringLiteral("/httphelper.log");
+        ZELLogger::setFileName(m_logFile);
+        ZELLogger::setEnabled();
+    }
+
+    void freshObjectIsIdle()
+    {
+        HttpHelper h;
+        QVERIFY(!h.isRunning());
+        QCOMPARE(h.errorCode, 0);
+        QVERIFY(h.errorText.isEmpty());
+        QVERIFY(h.replyText.isEmpty());
+        h.abort(); // idle: nothing happens
+        QVERIFY(!h.isRunning());
+        QCOMPARE(h.errorCode, 0);
+    }
+
+    void results_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ok") << "/ok" << 0 << "hello";
+        QTest::newRow("body cut at NUL") << "/nul" << 0 << "abc";
+        QTest::newRow("utf-8 body") << "/utf8" << 0 << QString::fromUtf8("gr\xc3\xbc\xc3\x9f");
+        QTest::newRow("404") << "/notfound" << int(QNetworkReply::ContentNotFoundError) << "";
+        QTest::newRow("500") << "/error" << int(QNetworkReply::InternalServerError) << "";
+        QTest::newRow("redirect not followed") << "/redirect" << 0 << "moved";
+    }
+    void results()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, code);
+        QFETCH(QString, text);
+        int before = m_server->requests().size();
+        HttpHelper h;
+        h.doRequest(m_server->url(path));
+        QVERIFY(h.isRunning());
+        QVERIFY(waitDone(h));
+        QCOMPARE(h.errorCode, code);
+        QCOMPARE(h.replyText, text);
+        QCOMPARE(h.errorText.isEmpty(), code == 0);
+        // Exactly one GET, and a redirect is not followed.
+        QList<LocalHttpsServer::Request> requests = m_server->requests().mid(before);
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.first().method, QByteArray("GET"));
+        QCOMPARE(requests.first().path, path.toLatin1());
+    }
+
+    void newRequestClearsPreviousResult()
+    {
+        HttpHelper h;
+        h.doRequest(m_server->url(QStringLiteral("/error")));
+        QVERIFY(waitDone(h));
+        QVERIFY(h.errorCode != 0);
+        h.doRequest(m_server->url(QStringLiteral("/ok")));
+        QCOMPARE(h.errorCode, 0);
+        QVERIFY(h.errorText.isEmpty());
+        QVERIFY(waitDone(h));
+        QCOMPARE(h.replyText, QStringLiteral("hello"));
+    }
+
+    void timeOutGivesCode4()
+    {
+        HttpHelper h;
+        h.setTimeOut(300);
+        QElapsedTimer t;
+        t.start();
+        h.doRequest(m_server->url(QStringLiteral("/hang")));
+        QVERIFY(waitDone(h, 4000));
+        QVERIFY(t.elapsed() >= 290);
+        QCOMPARE(h.errorCode, int(QNetworkReply::TimeoutError));
+        QCOMPARE(h.errorText, QStringLiteral("The connection to the remote server is timed out"));
+        QVERIFY(h.replyText.isEmpty());
+    }
+
+    void abortGivesCode5()
+    {
+        HttpHelper h;
+        h.doRequest(m_server->url(QStringLiteral("/hang")));
+        QTest::qWait(100);
+        QVERIFY(h.isRunning());
+        h.abort();
+        QVERIFY(!h.isRunning());
+        QCOMPARE(h.errorCode, int(QNetworkReply::OperationCanceledError));
+        QVERIFY(!h.errorText.isEmpty());
+        QVERIFY(h.replyText.isEmpty());
+    }
+
+    void lateTimeOutChangesNothing()
+    {
+        HttpHelper h;
+        h.setTimeOut(200);
+        h.doRequest(m_server->url(QStringLiteral("/ok")));
+        QVERIFY(waitDone(h));
+        QTest::qWait(400);
+        QCOMPARE(h.errorCode, 0);
+        QCOMPARE(h.replyText, QStringLiteral("hello"));
+    }
+
+    // The limit of a finished request must not cut a later request on the same object short.
+    void timeOutBelongsToItsRequest()
+    {
+        HttpHelper h;
+        h.setTimeOut(1200);
+        h.doRequest(m_server->url(QStringLiteral("/ok")));
+        QVERIFY(waitDone(h));
+        QTest::qWait(700);
+        h.doRequest(m_server->url(QStringLiteral("/slow")));
+        QVERIFY(waitDone(h));
+        QCOMPARE(h.errorCode, 0);
+        QCOMPARE(h.replyText, QStringLiteral("late"));
+    }
+
+    void withoutTimeOutOnlyTheNetworkEndsIt()
+    {
+        HttpHelper h;
+        QElapsedTimer t;
+        t.start();
+        h.doRequest(m_server->url(QStringLiteral("/hangshort")));
+        QVERIFY(waitDone(h));
+        QVERIFY(t.elapsed() >= 650);
+        QVERIFY(h.errorCode != 0);
+        QVERIFY(h.errorCode != int(QNetworkReply::TimeoutError));
+        QVERIFY(h.replyText.isEmpty());
+    }
+
+    void untrustedCertificateFails_data()
+    {
+        QTest::addColumn<int>("which");
+        QTest::newRow("self-signed") << 0;
+        QTest::newRow("trusted issuer, other host name") << 1;
+    }
+    void untrustedCertificateFails()
+    {
+        QFETCH(int, which);
+        LocalHttpsServer *server = which == 0 ? m_rogue.get() : m_wrongHost.get();
+        int logged = errorRecords().size();
+        HttpHelper h;
+        h.doRequest(server->url(QStringLiteral("/ok")));
+        QVERIFY(waitDone(h));
+        QCOMPARE(h.errorCode, int(QNetworkReply::SslHandshakeFailedError));
+        QVERIFY(!h.errorText.isEmpty());
+        QVERIFY(h.replyText.isEmpty());
+        QVERIFY(server->requests().isEmpty());
+        QStringList records = errorRecords().mid(logged);
+        QVERIFY2(!records.isEmpty(), "no Error record for the TLS failure");
+        for (const QString &r : records)
+            QVERIFY2(r.contains(QLatin1String("TLS error")), qPrintable(r));
+    }
+
+    void connectionRefused()
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        quint16 port = probe.serverPort();
+        probe.close();
+        HttpHelper h;
+        h.doRequest(QUrl(QStringLiteral("https://127.0.0.1:%1/ok").arg(port)));
+        QVERIFY(waitDone(h));
+        QCOMPARE(h.errorCode, int(QNetworkReply::ConnectionRefusedError));
+        QVERIFY(!h.errorText.isEmpty());
+    }
+
+    void destroyWhileRunning()
+    {
+        auto h = std::make_unique<HttpHelper>();
+        h->setTimeOut(100);
+        h->doRequest(m_server->url(QStringLiteral("/hang")));
+        QTest::qWait(50);
+        h.reset();
+        QTest::qWait(200); // neither the reply nor the timer may reach the deleted object
+    }
+};
+
+BRELWICK_TEST_MAIN(TestHttpHelper)
+#include "tst_httphelper.moc"

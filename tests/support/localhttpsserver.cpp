@@ -1,0 +1,272 @@
+#include "localhttpsserver.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QMutexLocker>
+#include <QPointer>
+#include <QSslSocket>
+#include <QTcpServer>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+namespace brelwick_test
+{
+class LocalHttpsServerWorker : public QTcpServer
+{
+public:
+    explicit LocalHttpsServerWorker(LocalHttpsServer *owner) : m_owner(owner) {}
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        m_owner->recordConnection();
+        bool tls = !m_owner->m_certificate.isNull();
+        QTcpSocket *socket = tls ? new QSslSocket(this) : new QTcpSocket(this);
+        if (!socket->setSocketDescriptor(descriptor))
+        {
+            delete socket;
+            return;
+        }
+        auto *buffer = new QByteArray;
+        connect(socket, &QObject::destroyed, [buffer] { delete buffer; });
+        connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer] { onReadyRead(socket, buffer); });
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        if (tls)
+        {
+            auto *ssl = static_cast<QSslSocket *>(socket);
+            connect(ssl, QOverload<const QList<QSslError> &>::of(&QSslSocket::sslErrors), ssl,
+                    [this, ssl](const QList<QSslError> &) {
+                        m_owner->recordHandshakeFailure();
+                        ssl->abort();
+                        ssl->deleteLater();
+                    });
+            connect(ssl, &QAbstractSocket::errorOccurred, ssl, [this, ssl](QAbstractSocket::SocketError) {
+                if (!ssl->isEncrypted())
+                    m_owner->recordHandshakeFailure();
+                ssl->deleteLater();
+            });
+            ssl->setProtocol(QSsl::TlsV1_2OrLater);
+            ssl->setPeerVerifyMode(QSslSocket::VerifyNone); // the server asks no client certificate
+            ssl->setLocalCertificate(m_owner->m_certificate);
+            ssl->setPrivateKey(m_owner->m_key);
+            ssl->startServerEncryption();
+        }
+    }
+
+private:
+    void onReadyRead(QTcpSocket *socket, QByteArray *buffer)
+    {
+        if (socket->property("answered").toBool())
+        {
+            socket->readAll();
+            return;
+        }
+        buffer->append(socket->readAll());
+        int end = buffer->indexOf("\r\n\r\n");
+        if (end < 0)
+        {
+            if (buffer->size() > 1024 * 1024)
+                socket->abort();
+            return;
+        }
+        QList<QByteArray> lines = buffer->left(end).split('\n');
+        LocalHttpsServer::Request request;
+        QList<QByteArray> first = lines.value(0).trimmed().split(' ');
+        request.method = first.value(0);
+        request.target = first.value(1);
+        int q = request.target.indexOf('?');
+        request.path = q >= 0 ? request.target.left(q) : request.target;
+        request.query = q >= 0 ? request.target.mid(q + 1) : QByteArray();
+        for (int i = 1; i < lines.size(); ++i)
+        {
+            QByteArray line = lines[i].trimmed();
+            int colon = line.indexOf(':');
+            if (colon > 0)
+                request.headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+        }
+        socket->setProperty("answered", true);
+        m_owner->recordRequest(request);
+
+        LocalHttpsServer::Response response = m_owner->responseFor(request.path);
+        QPointer<QTcpSocket> guard(socket);
+        if (response.hang)
+        {
+            QTimer::singleShot(response.hangCloseMs, socket, [guard] {
+                if (guard)
+                    guard->abort();
+            });
+            return;
+        }
+        auto send = [guard, response] {
+            if (!guard)
+                return;
+            QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + response.reason + "\r\n";
+            out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+            out += "Connection: close\r\n";
+            for (const auto &h : response.headers)
+                out += h.first + ": " + h.second + "\r\n";
+            out += "\r\n" + response.body;
+            guard->write(out);
+            guard->disconnectFromHost();
+        };
+        if (response.delayMs > 0)
+            QTimer::singleShot(response.delayMs, socket, send);
+        else
+            send();
+    }
+
+    LocalHttpsServer *m_owner;
+};
+
+LocalHttpsServer::Response LocalHttpsServer::reply(int status, const QByteArray &reason, const QByteArray &body)
+{
+    Response r;
+    r.status = status;
+    r.reason = reason;
+    r.body = body;
+    return r;
+}
+
+LocalHttpsServer::LocalHttpsServer()
+{
+    m_fallback = reply(404, "Not Found", "not found");
+}
+
+LocalHttpsServer::~LocalHttpsServer()
+{
+    if (m_thread)
+    {
+        LocalHttpsServerWorker *worker = m_worker;
+        QMetaObject::invokeMethod(
+            worker, [worker] { delete worker; }, Qt::BlockingQueuedConnection);
+        m_thread->quit();
+        m_thread->wait();
+        delete m_thread;
+    }
+}
+
+void LocalHttpsServer::setIdentity(const QSslCertificate &certificate, const QSslKey &key)
+{
+    QMutexLocker lock(&m_mutex);
+    m_certificate = certificate;
+    m_key = key;
+}
+
+void LocalHttpsServer::route(const QByteArray &path, const Response &response)
+{
+    QMutexLocker lock(&m_mutex);
+    m_routes.insert(path, response);
+}
+
+void LocalHttpsServer::setFallback(const Response &response)
+{
+    QMutexLocker lock(&m_mutex);
+    m_fallback = response;
+}
+
+bool LocalHttpsServer::start()
+{
+    if (m_thread)
+        return m_port != 0;
+    if (!m_certificate.isNull() && !QSslSocket::supportsSsl())
+    {
+        m_error = QStringLiteral("TLS is not available to Qt");
+        return false;
+    }
+    m_thread = new QThread;
+    m_thread->setObjectName(QStringLiteral("LocalHttpsServer"));
+    m_worker = new LocalHttpsServerWorker(this);
+    m_worker->moveToThread(m_thread);
+    m_thread->start();
+    bool ok = false;
+    QString error;
+    LocalHttpsServerWorker *worker = m_worker;
+    QMetaObject::invokeMethod(
+        worker,
+        [worker, &ok, &error] {
+            ok = worker->listen(QHostAddress::LocalHost, 0);
+            if (!ok)
+                error = worker->errorString();
+        },
+        Qt::BlockingQueuedConnection);
+    m_error = error;
+    m_port = ok ? m_worker->serverPort() : 0;
+    return ok;
+}
+
+QUrl LocalHttpsServer::baseUrl() const
+{
+    QUrl u;
+    u.setScheme(m_certificate.isNull() ? QStringLiteral("http") : QStringLiteral("https"));
+    u.setHost(QStringLiteral("127.0.0.1"));
+    u.setPort(m_port);
+    return u;
+}
+
+QUrl LocalHttpsServer::url(const QString &pathAndQuery) const
+{
+    return QUrl(baseUrl().toString() + pathAndQuery);
+}
+
+QString LocalHttpsServer::errorString() const
+{
+    return m_error;
+}
+
+QList<LocalHttpsServer::Request> LocalHttpsServer::requests() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_requests;
+}
+
+int LocalHttpsServer::connectionCount() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_connections;
+}
+
+int LocalHttpsServer::handshakeFailures() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_handshakeFailures;
+}
+
+bool LocalHttpsServer::waitForRequests(int count, int timeoutMs) const
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (requests().size() < count)
+    {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+LocalHttpsServer::Response LocalHttpsServer::responseFor(const QByteArray &path) const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_routes.value(path, m_fallback);
+}
+
+void LocalHttpsServer::recordRequest(const Request &r)
+{
+    QMutexLocker lock(&m_mutex);
+    m_requests.append(r);
+}
+
+void LocalHttpsServer::recordConnection()
+{
+    QMutexLocker lock(&m_mutex);
+    ++m_connections;
+}
+
+void LocalHttpsServer::recordHandshakeFailure()
+{
+    QMutexLocker lock(&m_mutex);
+    ++m_handshakeFailures;
+}
+} // namespace brelwick_test

@@ -1,0 +1,188 @@
+#include "modaldriver.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+
+namespace brelwick_test
+{
+namespace
+{
+// Ticks a window may stay up after the driver acted on it before the driver closes it.
+const int kStuckTicks = 100;
+
+QString where(const ModalDriver::Seen &s)
+{
+    return QStringLiteral("%1 \"%2\" (title \"%3\", text \"%4\")").arg(s.className, s.objectName, s.title, s.text);
+}
+} // namespace
+
+ModalDriver::ModalDriver(int pollMs, QObject *parent) : QObject(parent)
+{
+    m_timer.setInterval(pollMs);
+    connect(&m_timer, &QTimer::timeout, this, &ModalDriver::poll);
+    m_timer.start();
+}
+
+ModalDriver::~ModalDriver()
+{
+    m_timer.stop();
+    if (QTest::currentTestFunction() && !QTest::currentTestFailed() && (!ok() || !allAnswered()))
+        QTest::qFail(qPrintable(report()), __FILE__, __LINE__);
+}
+
+ModalDriver &ModalDriver::answerMessageBox(QMessageBox::StandardButton button, const QString &boxObjectName)
+{
+    QString name = QStringLiteral("message box %1 -> button 0x%2").arg(boxObjectName).arg(int(button), 0, 16);
+    return expect(name, messageBox(boxObjectName), [button](QWidget *w) -> QString {
+        QAbstractButton *b = static_cast<QMessageBox *>(w)->button(button);
+        if (!b)
+            return QStringLiteral("it has no such standard button");
+        b->click();
+        return QString();
+    });
+}
+
+ModalDriver &ModalDriver::pressButton(const QString &buttonObjectName, const QString &windowObjectName)
+{
+    return expect(QStringLiteral("window %1 -> button %2").arg(windowObjectName, buttonObjectName),
+                  named(windowObjectName), [buttonObjectName](QWidget *w) -> QString {
+                      auto *b = w->findChild<QAbstractButton *>(buttonObjectName);
+                      if (!b)
+                          return QStringLiteral("it has no button named ") + buttonObjectName;
+                      if (!b->isEnabled())
+                          return QStringLiteral("its button %1 is disabled").arg(buttonObjectName);
+                      b->click();
+                      return QString();
+                  });
+}
+
+ModalDriver &ModalDriver::closeWindow(const QString &windowObjectName)
+{
+    return expect(QStringLiteral("window %1 -> close").arg(windowObjectName), named(windowObjectName),
+                  [](QWidget *w) -> QString {
+                      w->close();
+                      return QString();
+                  });
+}
+
+ModalDriver &ModalDriver::expect(const QString &description, Matcher matcher, Action action)
+{
+    m_steps.append({description, std::move(matcher), std::move(action)});
+    return *this;
+}
+
+ModalDriver &ModalDriver::ignore(Matcher matcher)
+{
+    m_ignored.append(std::move(matcher));
+    return *this;
+}
+
+QString ModalDriver::report() const
+{
+    QStringList out;
+    for (const QString &f : m_failures)
+        out << QStringLiteral("failure: ") + f;
+    for (const Step &s : m_steps)
+        out << QStringLiteral("never came: ") + s.description;
+    for (const Seen &s : m_seen)
+        out << QStringLiteral("seen: ") + where(s) + QStringLiteral(" -> ") + s.answeredWith;
+    return out.join(QLatin1Char('\n'));
+}
+
+void ModalDriver::reset()
+{
+    m_failures.clear();
+    m_steps.clear();
+}
+
+ModalDriver::Seen ModalDriver::describe(QWidget *w)
+{
+    Seen s;
+    s.className = QString::fromLatin1(w->metaObject()->className());
+    s.objectName = w->objectName();
+    s.title = w->windowTitle();
+    if (auto *box = qobject_cast<QMessageBox *>(w))
+    {
+        s.text = box->text();
+        if (!box->informativeText().isEmpty())
+            s.text += QLatin1Char('\n') + box->informativeText();
+        s.icon = int(box->icon());
+    }
+    return s;
+}
+
+ModalDriver::Matcher ModalDriver::messageBox(const QString &objectName)
+{
+    return [objectName](QWidget *w) {
+        return qobject_cast<QMessageBox *>(w) && (objectName.isEmpty() || w->objectName() == objectName);
+    };
+}
+
+ModalDriver::Matcher ModalDriver::named(const QString &objectName)
+{
+    return [objectName](QWidget *w) { return objectName.isEmpty() || w->objectName() == objectName; };
+}
+
+void ModalDriver::poll()
+{
+    if (m_last && !m_last->isVisible())
+        m_last = nullptr;
+    QWidget *w = QApplication::activeModalWidget();
+    if (!w || !w->isVisible())
+        return;
+    if (w == m_last)
+    {
+        // Acted on and still up: give it time to close, then do not let it hang the test.
+        if (++m_lastTicks >= kStuckTicks)
+        {
+            m_failures << QStringLiteral("window stayed open after the driver answered it: ") + where(describe(w));
+            dismiss(w);
+            m_lastTicks = 0;
+        }
+        return;
+    }
+    for (const Matcher &m : m_ignored)
+        if (m(w))
+            return;
+
+    Seen seen = describe(w);
+    m_last = w;
+    m_lastTicks = 0;
+    if (m_steps.isEmpty() || !m_steps.first().matcher(w))
+    {
+        m_failures << QStringLiteral("unexpected modal window: ") + where(seen) +
+                          (m_steps.isEmpty() ? QString() : QStringLiteral(", expected ") + m_steps.first().description);
+        seen.answeredWith = QStringLiteral("dismissed (unexpected)");
+        m_seen << seen;
+        dismiss(w);
+        return;
+    }
+    Step step = m_steps.takeFirst();
+    seen.answeredWith = step.description;
+    m_seen << seen;
+    QString problem = step.action(w);
+    if (!problem.isEmpty())
+    {
+        m_failures << QStringLiteral("cannot answer %1: %2").arg(where(seen), problem);
+        dismiss(w);
+    }
+}
+
+void ModalDriver::dismiss(QWidget *w)
+{
+    if (auto *box = qobject_cast<QMessageBox *>(w))
+    {
+        if (QAbstractButton *esc = box->escapeButton())
+        {
+            esc->click();
+            return;
+        }
+    }
+    if (auto *dialog = qobject_cast<QDialog *>(w))
+        dialog->reject();
+    else
+        w->close();
+}
+} // namespace brelwick_test

@@ -1,12 +1,12 @@
 #include "core/zelassert.h"
 
+#include "core/fileutils.h"
 #include "core/zelsettings.h"
 #include "network/httphelper.h"
 #include "window/mainwindow_shared.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QStringList>
@@ -56,7 +56,8 @@ QUrl reportUrl(const char *file, int line, const QByteArray &function, const QBy
         MainWindowShared::curLanguage.isEmpty() ? QStringLiteral("default") : MainWindowShared::curLanguage;
     // Each value is encoded on its own, so "&", "=", "#", "+" or "%" inside one stay part of it.
     QUrlQuery query;
-    query.addQueryItem(QStringLiteral("app"), encoded(QFileInfo(QCoreApplication::applicationFilePath()).fileName()));
+    query.addQueryItem(QStringLiteral("app"),
+                       encoded(Cindral::FileUtils::getFileName(QCoreApplication::applicationFilePath())));
     query.addQueryItem(QStringLiteral("ver"), encoded(QStringLiteral(BRELWICK_VERSION "M")));
     query.addQueryItem(QStringLiteral("os"), QStringLiteral("win"));
     query.addQueryItem(QStringLiteral("lang"), encoded(language));

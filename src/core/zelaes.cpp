@@ -176,6 +176,22 @@ void ZELAes::Lease::ctrXor(const unsigned char *counter16, unsigned char *data, 
     }
 }
 
+void ZELAes::Lease::ctrKeystream(const unsigned char *counter16, unsigned char *out, size_t length)
+{
+    static const unsigned char zeros[kScratchBlocks * 16] = {};
+    if (EVP_EncryptInit_ex2(m_slot->ctr, nullptr, nullptr, counter16, nullptr) != 1)
+        cryptoFailure("counter setup");
+    while (length > 0)
+    {
+        size_t part = length < sizeof zeros ? length : sizeof zeros;
+        int written = 0;
+        if (EVP_EncryptUpdate(m_slot->ctr, out, &written, zeros, int(part)) != 1 || size_t(written) != part)
+            cryptoFailure("counter mode");
+        out += part;
+        length -= part;
+    }
+}
+
 void ZELAes::Lease::ctrXorAt(const unsigned char *high8, unsigned long long offset, unsigned char *data, size_t length)
 {
     if (length == 0)

@@ -33,6 +33,9 @@ public:
         // high8 || BE64(b); `offset` need not fall on a block boundary.
         void ctrXorAt(const unsigned char *high8, unsigned long long offset, unsigned char *data, size_t length);
 
+        // Writes `length` bytes of that keystream itself (the encryption of zeros) to `out`.
+        void ctrKeystream(const unsigned char *counter16, unsigned char *out, size_t length);
+
         // Encrypts `count` 16-byte blocks in place (AES-128 in ECB form, no padding).
         void ecbEncrypt(unsigned char *blocks, size_t count);
 

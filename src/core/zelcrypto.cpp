@@ -13,65 +13,101 @@
 
 namespace
 {
-void xorBytes(unsigned char *__restrict dst, const unsigned char *__restrict src, size_t n)
-{
-    size_t i = 0;
-    for (; i + 8 <= n; i += 8)
-    {
-        quint64 a;
-        quint64 b;
-        std::memcpy(&a, dst + i, 8);
-        std::memcpy(&b, src + i, 8);
-        a ^= b;
-        std::memcpy(dst + i, &a, 8);
-    }
-    for (; i < n; ++i)
-        dst[i] ^= src[i];
-}
+using Vec16 = unsigned char __attribute__((vector_size(16), aligned(1)));
 
-// The second term of the layered content keystream, AES_K(D xor L) for the counter block
-// D = iv || BE64(block). XOR with L breaks the counter sequence, so these blocks are built in the
-// lease's scratch space and encrypted block by block.
-void xorMixedTerm(ZELAes::Lease &aes, unsigned char *data, size_t length, unsigned long long offset,
+// The layered content keystream, AES_K(D) xor AES_K(D xor L) for the counter block D = iv || BE64(b).
+// The first term is plain counter mode. In the second, the low half of the counter is b xor c, with
+// c = L[8..15] as a big-endian number, which is not a counter sequence. But over blocks b0 .. b0 + 2^m - 1
+// with b0 a multiple of 2^m, the values b xor c are exactly base .. base + 2^m - 1 (base = b0 xor c with
+// the low m bits cleared), block b0 + i taking base + (i xor (c mod 2^m)). So the range is cut into such
+// aligned pieces; each piece's keystream is one counter-mode run, applied to the data in that permuted
+// block order, and the first term follows while the piece's data is still in the cache.
+void xorBothTerms(ZELAes::Lease &aes, unsigned char *data, size_t length, unsigned long long offset,
                   const unsigned char *iv, const unsigned char *slice)
 {
-    unsigned char high[8];
+    unsigned char counter[16];
     for (int i = 0; i < 8; ++i)
-        high[i] = iv[i] ^ slice[i];
-    quint64 low;
-    std::memcpy(&low, slice + 8, 8);
+        counter[i] = iv[i] ^ slice[i];
+    const quint64 c = qFromBigEndian<quint64>(slice + 8);
 
-    unsigned char *stream = aes.scratch();
-    const size_t capacity = ZELAes::Lease::scratchBlocks();
-    unsigned long long block = offset / 16;
-    size_t within = size_t(offset % 16);
-    size_t done = 0;
-    size_t used = 0;
-    while (done < length)
+    const Vec16 *stream = reinterpret_cast<const Vec16 *>(aes.scratch());
+    const unsigned maxBits = 10;
+    static_assert((1u << maxBits) <= 1024, "a piece must fit the scratch space");
+    // A piece's keystream costs one call; computing a few unneeded blocks is cheaper than splitting the
+    // start of an unaligned range into many small pieces.
+    const quint64 maxWaste = 64;
+    const quint64 endByte = offset + length;
+    quint64 block = offset / 16;
+    const quint64 end = (endByte + 15) / 16;
+    while (block < end)
     {
-        size_t needed = (within + (length - done) + 15) / 16;
-        size_t blocks = needed < capacity ? needed : capacity;
-        for (size_t i = 0; i < blocks; ++i)
+        quint64 start = block & ~((quint64(1) << maxBits) - 1);
+        unsigned bits = maxBits;
+        quint64 groupEnd = start + (quint64(1) << maxBits);
+        if ((block - start) + (groupEnd > end ? groupEnd - end : 0) > maxWaste)
         {
-            quint64 counter = qToBigEndian<quint64>(block + i) ^ low;
-            std::memcpy(stream + i * 16, high, 8);
-            std::memcpy(stream + i * 16 + 8, &counter, 8);
+            start = block;
+            bits = block == 0 ? maxBits : unsigned(__builtin_ctzll(block));
+            if (bits > maxBits)
+                bits = maxBits;
+            while ((quint64(1) << bits) > end - block)
+                --bits;
         }
-        aes.ecbEncrypt(stream, blocks);
-        size_t take = blocks * 16 - within;
-        if (take > length - done)
-            take = length - done;
-        xorBytes(data + done, stream + within, take);
-        done += take;
-        block += blocks;
-        within = 0;
-        if (blocks * 16 > used)
-            used = blocks * 16;
+        const quint64 count = quint64(1) << bits;
+        const quint64 mask = count - 1;
+        qToBigEndian<quint64>((start ^ c) & ~mask, counter + 8);
+        aes.ctrKeystream(counter, aes.scratch(), size_t(count * 16));
+        const quint64 permute = c & mask;
+
+        // Blocks [first, stop) of this piece hold data; partial blocks at either end go byte by byte.
+        const quint64 pieceEnd = start + count < end ? start + count : end;
+        quint64 i = block - start;
+        quint64 stop = pieceEnd - start;
+        if (offset > block * 16)
+        {
+            const unsigned char *ks = reinterpret_cast<const unsigned char *>(stream + (i ^ permute));
+            for (quint64 p = offset; p < endByte && p < (block + 1) * 16; ++p)
+                data[p - offset] ^= ks[p % 16];
+            ++i;
+        }
+        if (i < stop && endByte < pieceEnd * 16)
+        {
+            --stop;
+            const unsigned char *ks = reinterpret_cast<const unsigned char *>(stream + (stop ^ permute));
+            for (quint64 p = (start + stop) * 16; p < endByte; ++p)
+                data[p - offset] ^= ks[p % 16];
+        }
+        Vec16 *d = reinterpret_cast<Vec16 *>(data + ((start + i) * 16 - offset));
+        for (; i < stop && (i & 7) != 0; ++i, ++d)
+            *d ^= stream[i ^ permute];
+        // Eight blocks at a time: within an aligned group of eight the order is fixed by the low bits.
+        const quint64 high = permute & ~quint64(7);
+        const unsigned low = unsigned(permute & 7);
+        for (; i + 8 <= stop; i += 8, d += 8)
+        {
+            const Vec16 *g = stream + (i ^ high);
+            d[0] ^= g[low];
+            d[1] ^= g[low ^ 1];
+            d[2] ^= g[low ^ 2];
+            d[3] ^= g[low ^ 3];
+            d[4] ^= g[low ^ 4];
+            d[5] ^= g[low ^ 5];
+            d[6] ^= g[low ^ 6];
+            d[7] ^= g[low ^ 7];
+        }
+        for (; i < stop; ++i, ++d)
+            *d ^= stream[i ^ permute];
+        // The first term while this piece's data is still in the cache.
+        const quint64 pieceFrom = block * 16 > offset ? block * 16 : offset;
+        const quint64 pieceTo = pieceEnd * 16 < endByte ? pieceEnd * 16 : endByte;
+        aes.ctrXorAt(iv, pieceFrom, data + (pieceFrom - offset), size_t(pieceTo - pieceFrom));
+        block = pieceEnd;
     }
-    OPENSSL_cleanse(stream, used);
-    OPENSSL_cleanse(high, sizeof high);
-    OPENSSL_cleanse(&low, sizeof low);
 }
+} // namespace
+
+namespace
+{
 const int kVersion = 1;
 const int kNameUnits = 240;
 
@@ -167,9 +203,10 @@ int ZELCrypto::encryptBlock(unsigned char *data, int length, unsigned long long 
     }
     const unsigned char *k = key.constData();
     ZELAes::Lease aes(k);
-    aes.ctrXorAt(iv, offset, data, size_t(length));
-    if (layers >= 2)
-        xorMixedTerm(aes, data, size_t(length), offset, iv, k + (layers - 1) * 16);
+    if (layers == 1)
+        aes.ctrXorAt(iv, offset, data, size_t(length));
+    else
+        xorBothTerms(aes, data, size_t(length), offset, iv, k + (layers - 1) * 16);
     return 0;
 }
 

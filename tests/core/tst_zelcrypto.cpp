@@ -352,15 +352,18 @@ private slots:
         const ZELKey key;
         const QByteArray iv = randomBytes(8);
         const QByteArray plain = randomBytes(3 * 65536 + 21);
-        const quint64 offset = 512 + 16 * 1000 + 3;
-        QByteArray content = plain;
-        ZELCrypto::encryptBlock(u(content), content.size(), offset, cu(iv), ZELCipher(cipher), key);
-        QVERIFY(content == referenceXor(plain, offset, false, key.deriveKey(1024), iv, cipher));
-        QByteArray meta = plain;
-        engineXor(meta, 0, meta.size(), offset, true, key, iv, cipher);
-        QVERIFY(meta == referenceXor(plain, offset, true, key.deriveKey(1024), iv, cipher));
-        // The two keystreams agree exactly for cipher 1.
-        QCOMPARE(content == meta, cipher == 1);
+        // Starts just past and well inside a large aligned group of blocks, and at file offset 0.
+        for (quint64 offset : {quint64(512 + 16 * 1000 + 3), quint64(16 * 1100 + 5), quint64(0)})
+        {
+            QByteArray content = plain;
+            ZELCrypto::encryptBlock(u(content), content.size(), offset, cu(iv), ZELCipher(cipher), key);
+            QVERIFY(content == referenceXor(plain, offset, false, key.deriveKey(1024), iv, cipher));
+            QByteArray meta = plain;
+            engineXor(meta, 0, meta.size(), offset, true, key, iv, cipher);
+            QVERIFY(meta == referenceXor(plain, offset, true, key.deriveKey(1024), iv, cipher));
+            // The two keystreams agree exactly for cipher 1.
+            QCOMPARE(content == meta, cipher == 1);
+        }
     }
 
     void onlyFirstEightIvBytesMatter()

@@ -1,0 +1,58 @@
+#include "vault/itemstopaths.h"
+
+#include "core/zellogger.h"
+#include "vault/zelexception.h"
+#include "vault/zelitemcontainer.h"
+#include "vault/zelitemtrylocker.h"
+
+#include <QDir>
+
+bool ItemsToPaths(const QList<ZELItem *> &items, QList<strItemToEncrypt> &jobs, const QString &destination,
+                  qint64 &total)
+{
+    bool result = true;
+    for (ZELItem *item : items)
+    {
+        const QString name = item->GetDisplayName();
+        // The name becomes part of a path on the computer: it must not climb out of the destination.
+        if (!ZELItem::isAcceptableStoredName(name))
+        {
+            ZLOG_ERROR << "refusing to extract an item named" << name;
+            return false;
+        }
+        strItemToEncrypt job;
+        job.sourcePath = destination + QDir::separator() + name;
+        job.targetPath = item->GetFullDisplayPath();
+        const int classId = item->GetClassID();
+        if (classId == ZELItem::ClassFolder || classId == ZELItem::ClassVault || classId == ZELItem::ClassContainer)
+        {
+            auto *container = static_cast<ZELItemContainer *>(item);
+            job.isDir = true;
+            job.size = 0;
+            jobs.append(job);
+            if (!container->isLoaded())
+                container->load();
+            // The children are read under the container's own lock (a lock on an ancestor does not keep
+            // writers below it out).
+            QList<ZELItem *> children;
+            {
+                ZELItemTryLocker locker(container, false, ZELLockTiming::defaultTimeoutMs());
+                children = container->children_imp();
+            }
+            if (!ItemsToPaths(children, jobs, job.sourcePath, total))
+                result = false;
+        }
+        else if (classId == ZELItem::ClassFile)
+        {
+            job.isDir = false;
+            job.size = qint64(item->GetOriginalSize());
+            total += job.size;
+            jobs.append(job);
+        }
+        else
+        {
+            return false;
+        }
+    }
+    return result;
+}

@@ -2,9 +2,43 @@
 #include "vault/zelitemcontainer.h"
 
 #include "core/fileutils.h"
+#include "core/zelcryptofile.h"
 #include "core/zellogger.h"
+#include "vault/zelexception.h"
 #include "vault/zelitemtrylocker.h"
 #include "vault/zelvault.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+namespace
+{
+int lockTimeout()
+{
+    return ZELLockTiming::defaultTimeoutMs();
+}
+
+// qUncompress's own length prefix, checked against what zlib could possibly produce from the payload, so
+// that a damaged prefix cannot make us reserve gigabytes.
+bool plausiblyCompressed(const QByteArray &blob)
+{
+    if (blob.size() < 4)
+        return false;
+    const quint64 expected = (quint64(uchar(blob[0])) << 24) | (quint64(uchar(blob[1])) << 16) |
+                             (quint64(uchar(blob[2])) << 8) | quint64(uchar(blob[3]));
+    return expected <= quint64(blob.size()) * 1100 + 1024;
+}
+
+// Content header, plain block and encrypted check word.
+const qint64 kEnvelopeSize = 512 + 24;
+
+enum class ReadOutcome
+{
+    Ok,
+    Damaged,
+    UnknownClass
+};
+} // namespace
 
 QString ZELItemContainer::getIndexFilePhysicalName(bool useTarget) const
 {
@@ -22,10 +56,90 @@ QString ZELItemContainer::getIndexFilePhysicalName(bool useTarget) const
     return vault->getFullPhysicalVaultPath_imp() + QLatin1Char('/') + sub + QLatin1Char('/') + hex;
 }
 
+// ---- loading -----------------------------------------------------------------------------------------
+
 int ZELItemContainer::loadIndexFile_imp(const QString &path)
 {
-    ZLOG_ERROR << "could not read index file" << path;
-    return 1;
+    ZLOG_DEBUG << "loading folder" << GetFullPath_imp();
+    ZELVault *vault = findVault();
+    if (!vault)
+    {
+        ZLOG_ERROR << "getVault failed";
+        return 1;
+    }
+
+    ZELCryptoFile file(path);
+    ZELCipher cipher = vault->cipher();
+    unsigned int version = 0;
+    const int opened =
+        file.open(QIODevice::ReadOnly, &cipher, vault->vaultKey(), &version, QStringLiteral("Load header"));
+    if (opened != 0)
+    {
+        ZLOG_ERROR << "could not read index file. crypto read returned" << opened;
+        // A file too short for its envelope is damaged, whatever the key.
+        const bool tooShort = QFileInfo(path).size() < kEnvelopeSize;
+        return opened == 4 && !tooShort ? 12 : 1;
+    }
+
+    QDataStream in(&file);
+    in.setVersion(QDataStream::Qt_5_9);
+    QByteArray records;
+    QDataStream *source = &in;
+    bool damaged = false;
+    if (vault->formatVersion() >= 3)
+    {
+        QByteArray blob;
+        in >> blob;
+        if (in.status() != QDataStream::Ok)
+            damaged = true;
+        else if (blob != QByteArray(4, '\0'))
+        {
+            records = plausiblyCompressed(blob) ? qUncompress(blob) : QByteArray();
+            damaged = records.isEmpty();
+        }
+        source = new QDataStream(records);
+        source->setVersion(QDataStream::Qt_5_9);
+    }
+    std::unique_ptr<QDataStream> ownedSource(source == &in ? nullptr : source);
+
+    // The factory takes children equal to records out of the list; keep what we had, so that a damaged
+    // file changes nothing.
+    const QList<ZELItem *> before = children_imp();
+    const bool saveNeededBefore = isSaveNeeded();
+    QList<ZELItem *> loaded;
+    ReadOutcome outcome = damaged ? ReadOutcome::Damaged : ReadOutcome::Ok;
+    while (outcome == ReadOutcome::Ok && !source->atEnd())
+    {
+        ZELItem *item = ZELItem::item_factory(*source, version, this);
+        if (!item)
+            outcome = source->status() != QDataStream::Ok ? ReadOutcome::Damaged : ReadOutcome::UnknownClass;
+        else
+            loaded.append(item);
+    }
+    if (outcome == ReadOutcome::Ok && (source->status() != QDataStream::Ok || in.status() != QDataStream::Ok))
+        outcome = ReadOutcome::Damaged;
+    file.close();
+
+    if (outcome != ReadOutcome::Ok)
+    {
+        setChildren_imp(before);
+        for (ZELItem *item : loaded)
+            if (!before.contains(item))
+                delete item;
+        if (!saveNeededBefore)
+            clearSaveNeededFlag();
+        if (outcome == ReadOutcome::UnknownClass)
+            throw ZELException(QCoreApplication::translate("MainWindowClass", "Invalid class name in archive."));
+        ZLOG_ERROR << "damaged index file" << path;
+        return 1;
+    }
+
+    replaceChildren_imp(loaded);
+    setLoaded(true);
+    setIdxTimeStamp_imp(Cindral::FileUtils::modified(path));
+    registerIndexWatch_imp(vault, path);
+    clearSaveNeededFlag();
+    return 0;
 }
 
 int ZELItemContainer::load_imp()
@@ -36,33 +150,121 @@ int ZELItemContainer::load_imp()
 
 int ZELItemContainer::load()
 {
-    ZELItemTryLocker locker(this, true, ZELLockTiming::defaultTimeoutMs());
+    ZELItemTryLocker locker(this, true, lockTimeout());
     return load_imp();
 }
+
+// ---- saving ------------------------------------------------------------------------------------------
 
 int ZELItemContainer::save_imp()
 {
     if (!isSaveNeeded() || !isLoaded())
-        return 0;
-    ZLOG_ERROR << "could not write index list";
-    return 1;
+    {
+        // Nothing to write here, but changed folders further down still are.
+        int result = 0;
+        for (ZELItem *child : children_imp())
+            if (child->GetClassID() == ClassFolder && static_cast<ZELItemContainer *>(child)->save_imp() != 0)
+                result = 1;
+        if (result == 0)
+            GetOriginalSize_imp();
+        return result;
+    }
+
+    ZLOG_DEBUG << "saving folder " << GetName();
+    ZELVault *vault = findVault();
+    if (!vault)
+    {
+        ZLOG_ERROR << "getVault failed";
+        return 1;
+    }
+    const uint format = vault->formatVersion();
+    const uint pathFormat = qMax(format, vault->targetFormatVersion());
+    const QString finalName = getIndexFilePhysicalName(true);
+    if (!Cindral::FileUtils::makePath(Cindral::FileUtils::getFilePath(finalName)))
+    {
+        ZLOG_ERROR << "could not write index list: no folder for" << finalName;
+        return 1;
+    }
+    vault->releaseIndexWatcher_imp(finalName, this);
+    vault->syncProgress(QCoreApplication::translate("ZELItemContainer", "Updating folder info") + QLatin1Char(' ') +
+                        GetFullPath_imp());
+
+    // Cleared before the children are read, so that a change made meanwhile marks the folder again.
+    clearSaveNeededFlag();
+    auto fail = [this, vault]() {
+        setSaveNeeded_imp();
+        if (!m_watchPath.isEmpty())
+            vault->addIndexWatcher_imp(this, m_watchPath);
+        return 1;
+    };
+
+    // Child folders write their own indexes while their records are serialised, so the tree is written
+    // bottom-up and this index only ever names folders whose own index is already on disk.
+    QByteArray buffer;
+    {
+        QDataStream records(&buffer, QIODevice::WriteOnly);
+        records.setVersion(QDataStream::Qt_5_9);
+        for (ZELItem *child : children_imp())
+            child->serialize_imp(records, format);
+        if (records.status() != QDataStream::Ok)
+        {
+            ZLOG_ERROR << "could not write index list: a folder below" << GetName() << "was not saved";
+            return fail();
+        }
+    }
+
+    ZELCryptoFile file(finalName);
+    const int opened = file.open(QIODevice::WriteOnly | QIODevice::Truncate, vault->cipher(), vault->vaultKey(), format,
+                                 GetInternalPath_imp() + QLatin1Char('/'));
+    if (opened != 0)
+    {
+        ZLOG_ERROR << "could not write index list" << opened << file.errorString();
+        return fail();
+    }
+    bool written;
+    if (pathFormat >= 3)
+    {
+        QDataStream out(&file);
+        out.setVersion(QDataStream::Qt_5_9);
+        out << qCompress(buffer, 6);
+        written = out.status() == QDataStream::Ok;
+    }
+    else
+    {
+        written = file.write(buffer) == buffer.size();
+    }
+    const int committed = file.commit();
+    if (!written || committed != 0)
+    {
+        ZLOG_ERROR << "could not write index list" << finalName << "the previous index is kept";
+        return fail();
+    }
+
+    setIdxTimeStamp_imp(Cindral::FileUtils::modified(finalName));
+    registerIndexWatch_imp(vault, getIndexFilePhysicalName(false));
+    SetSizeHasChanged_imp();
+    GetOriginalSize_imp();
+    return 0;
 }
 
 int ZELItemContainer::save()
 {
-    ZELItemTryLocker locker(this, false, ZELLockTiming::defaultTimeoutMs());
+    ZELItemTryLocker locker(this, false, lockTimeout());
     return save_imp();
 }
 
+// ---- records -----------------------------------------------------------------------------------------
+
 void ZELItemContainer::serialize(QDataStream &stream, unsigned int version)
 {
-    ZELItemTryLocker locker(this, false, ZELLockTiming::defaultTimeoutMs());
+    ZELItemTryLocker locker(this, false, lockTimeout());
     serialize_imp(stream, version);
 }
 
 void ZELItemContainer::serialize_imp(QDataStream &stream, unsigned int version)
 {
     const bool recompute = isSaveNeeded() && isLoaded();
+    // The own index first, so that the hash below is built from the children's fresh hashes.
     if (version >= 2 && save_imp() != 0)
         stream.setStatus(QDataStream::WriteFailed);
     if (recompute)
@@ -79,7 +281,22 @@ void ZELItemContainer::deserialize(QDataStream &, unsigned int version)
         load_imp();
 }
 
-int ZELItemContainer::upgrade(ZELItemContainer *)
+int ZELItemContainer::upgrade(ZELItemContainer *container)
 {
-    return 1;
+    if (!container)
+        return 1;
+    const QString oldName = container->getIndexFilePhysicalName(false);
+    container->setSaveNeeded_imp();
+    const int result = container->save_imp();
+    const QString newName = container->getIndexFilePhysicalName(true);
+    if (result == 0 && oldName != newName)
+    {
+        if (ZELVault *vault = container->findVault())
+        {
+            vault->releaseIndexWatcher_imp(oldName, container);
+            // Removed with the other deferred files once the vault's own index names the new layout.
+            vault->queueRemoval_imp(oldName);
+        }
+    }
+    return result;
 }

@@ -1,0 +1,370 @@
+#include "testmain.h"
+
+#include "core/atomicfile.h"
+#include "vault/zelexception.h"
+#include "vault/zelfile.h"
+#include "vault/zelfolder.h"
+#include "vault/zelvault.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <thread>
+
+using Cindral::AtomicFile;
+
+namespace
+{
+QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+ZELFile *file(ZELItemContainer *c, const QString &name, quint64 size, const QDateTime &modified)
+{
+    ZELFile *f = c->addFile_imp();
+    f->SetName_imp(name);
+    f->SetOriginalSize(size);
+    f->SetCurrentSize(size + 512);
+    f->SetCreatedDate(modified.addDays(-3));
+    f->AssignModifiedDate(modified);
+    return f;
+}
+
+// Compares two subtrees record by record, loading the second one's folders from their indexes.
+void compareTrees(ZELItemContainer *expected, ZELItemContainer *actual)
+{
+    const QList<ZELItem *> want = expected->children_imp();
+    QCOMPARE(actual->getItemCount(), want.size());
+    for (int i = 0; i < want.size(); ++i)
+    {
+        ZELItem *a = actual->getItemAt(i);
+        ZELItem *e = want.at(i);
+        QVERIFY2(*a == *e, qPrintable(e->GetName()));
+        if (auto *ec = qobject_cast<ZELItemContainer *>(e))
+        {
+            auto *ac = qobject_cast<ZELItemContainer *>(a);
+            QVERIFY(ac);
+            QVERIFY(!ac->isLoaded()); // folders read from a record wait for their first use
+            compareTrees(ec, ac);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        // Format 3 stores the hashes; format 2 computes them from the loaded children.
+        QCOMPARE(a->GetHash(), e->GetHash());
+    }
+}
+} // namespace
+
+class TestFolderIndex : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    ZELKey m_key;
+    std::unique_ptr<ZELVault> m_vault;
+    ZELFolder *m_docs = nullptr;
+    ZELFolder *m_sub = nullptr;
+    ZELFolder *m_empty = nullptr;
+
+    std::unique_ptr<ZELVault> openVault(uint format, const ZELKey &key)
+    {
+        auto v = std::make_unique<ZELVault>(nullptr, QStringLiteral("V"), m_dir->path(), ZELCipherAES256, key);
+        v->setFormatVersion(format);
+        v->setTargetFormatVersion(format);
+        v->setLoaded(true);
+        return v;
+    }
+
+    // A folder object that names the saved Docs folder, as a parent's index would give it.
+    ZELFolder *docsAgain(ZELVault *v)
+    {
+        auto *f = new ZELFolder(v, QStringLiteral("Docs"));
+        f->SetId(m_docs->GetId());
+        v->addItem_imp(f);
+        return f;
+    }
+
+    void buildTree(uint format)
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_vault = openVault(format, m_key);
+        const QDateTime t(QDate(2023, 6, 1), QTime(9, 30, 15, 250), Qt::LocalTime);
+        m_docs = m_vault->addFolder_imp(QStringLiteral("Docs"));
+        file(m_docs, QStringLiteral("a.txt"), 5, t);
+        m_sub = m_docs->addFolder_imp(QStringLiteral("Sub"));
+        file(m_sub, QStringLiteral("Über groß.bin"), 5000000000ull, t.addSecs(77));
+        file(m_sub, QStringLiteral("two"), 0, t.addDays(-400));
+        m_empty = m_docs->addFolder_imp(QStringLiteral("Empty"));
+    }
+
+private slots:
+    void init() { AtomicFile::setFailureInjector({}); }
+    void cleanup() { AtomicFile::setFailureInjector({}); }
+
+    void savedTreeLoadsBackIdentical_data()
+    {
+        QTest::addColumn<uint>("format");
+        QTest::newRow("format 2") << 2u;
+        QTest::newRow("format 3") << 3u;
+    }
+    void savedTreeLoadsBackIdentical()
+    {
+        QFETCH(uint, format);
+        buildTree(format);
+        QCOMPARE(m_docs->save(), 0);
+        QVERIFY(!m_docs->isSaveNeeded());
+        QVERIFY(!m_sub->isSaveNeeded());
+
+        for (ZELItemContainer *c : {static_cast<ZELItemContainer *>(m_docs), static_cast<ZELItemContainer *>(m_sub),
+                                    static_cast<ZELItemContainer *>(m_empty)})
+        {
+            const QString hex = c->GetId().toString(QUuid::Id128);
+            const QString sub = format < 3 ? hex.left(2) : QStringLiteral("idx");
+            QCOMPARE(c->getIndexFilePhysicalName(false), m_dir->path() + "/" + sub + "/" + hex);
+            const QByteArray stored = bytesOf(c->getIndexFilePhysicalName(false));
+            QVERIFY(stored.size() >= 512 + 24);
+            QVERIFY(!stored.contains(QByteArray("S\0u\0b", 5))); // names are not readable on disk
+            QCOMPARE(m_vault->watchedContainer(c->getIndexFilePhysicalName(false)), c);
+        }
+
+        auto again = openVault(format, m_key);
+        ZELFolder *docs = docsAgain(again.get());
+        QCOMPARE(docs->load(), 0);
+        QVERIFY(docs->isLoaded());
+        QVERIFY(!docs->isSaveNeeded());
+        compareTrees(m_docs, docs);
+    }
+
+    void unchangedFoldersAreNotWrittenAgain()
+    {
+        buildTree(3);
+        QCOMPARE(m_docs->save(), 0);
+        const QString docsIdx = m_docs->getIndexFilePhysicalName(false);
+        const QString subIdx = m_sub->getIndexFilePhysicalName(false);
+        const QString emptyIdx = m_empty->getIndexFilePhysicalName(false);
+        const QByteArray docs0 = bytesOf(docsIdx), sub0 = bytesOf(subIdx), empty0 = bytesOf(emptyIdx);
+
+        QCOMPARE(m_docs->save(), 0); // nothing needs a save: nothing is written (each write has a new IV)
+        QCOMPARE(bytesOf(docsIdx), docs0);
+        QCOMPARE(bytesOf(subIdx), sub0);
+
+        m_sub->addFolder(QStringLiteral("New"));
+        QCOMPARE(m_docs->save(), 0);
+        QVERIFY(bytesOf(subIdx) != sub0);
+        QVERIFY(bytesOf(docsIdx) != docs0);
+        QCOMPARE(bytesOf(emptyIdx), empty0);
+    }
+
+    void failedWriteKeepsPreviousIndexAndTheMark_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::newRow("write") << int(AtomicFile::StepWrite);
+        QTest::newRow("sync") << int(AtomicFile::StepSync);
+        QTest::newRow("killed before the rename") << int(AtomicFile::StepRename);
+    }
+    void failedWriteKeepsPreviousIndexAndTheMark()
+    {
+        QFETCH(int, step);
+        buildTree(3);
+        QCOMPARE(m_docs->save(), 0);
+        const QString subIdx = m_sub->getIndexFilePhysicalName(false);
+        const QString docsIdx = m_docs->getIndexFilePhysicalName(false);
+        const QByteArray sub0 = bytesOf(subIdx), docs0 = bytesOf(docsIdx);
+
+        m_sub->addFolder(QStringLiteral("Later"));
+        AtomicFile::setFailureInjector(
+            [step, subIdx](AtomicFile::Step s, const QString &target) { return int(s) == step && target == subIdx; });
+        QVERIFY(m_docs->save() != 0);
+        AtomicFile::setFailureInjector({});
+        QCOMPARE(bytesOf(subIdx), sub0);
+        QCOMPARE(bytesOf(docsIdx), docs0); // a folder above a failed one is not written either
+        QVERIFY(m_sub->isSaveNeeded());
+        QVERIFY(m_docs->isSaveNeeded());
+
+        // The previous state still loads, and the next save catches up.
+        auto again = openVault(3, m_key);
+        ZELFolder *docs = docsAgain(again.get());
+        QCOMPARE(docs->load(), 0);
+        auto *sub = qobject_cast<ZELItemContainer *>(docs->getItem(QStringLiteral("Sub")));
+        QCOMPARE(sub->getItemCount(), 2);
+        QCOMPARE(m_docs->save(), 0);
+        QCOMPARE(sub->load(), 0);
+        QCOMPARE(sub->getItemCount(), 3);
+        QVERIFY(QDir(m_dir->path() + "/idx").entryList(QDir::Files | QDir::Hidden).size() == 4);
+    }
+
+    void damagedIndexFailsAndChangesNothing_data()
+    {
+        QTest::addColumn<uint>("format");
+        QTest::addColumn<QString>("damage");
+        for (uint f : {2u, 3u})
+        {
+            const QByteArray tag = "format " + QByteArray::number(f) + ": ";
+            QTest::newRow(tag + "truncated") << f << "truncate";
+            QTest::newRow(tag + "empty file") << f << "empty";
+        }
+        // Format 2 has no record count, so only format 3 can tell a bare envelope from an empty folder.
+        QTest::newRow("format 3: envelope only") << 3u << "header";
+        QTest::newRow("format 3: corrupt compressed payload") << 3u << "flip";
+    }
+    void damagedIndexFailsAndChangesNothing()
+    {
+        QFETCH(uint, format);
+        QFETCH(QString, damage);
+        buildTree(format);
+        QCOMPARE(m_docs->save(), 0);
+        auto again = openVault(format, m_key);
+        ZELFolder *docs = docsAgain(again.get());
+        QCOMPARE(docs->load(), 0);
+        const QList<ZELItem *> before = docs->children_imp();
+
+        const QString idx = m_docs->getIndexFilePhysicalName(false);
+        QByteArray bytes = bytesOf(idx);
+        if (damage == "truncate")
+            bytes.chop(7);
+        else if (damage == "empty")
+            bytes.clear();
+        else if (damage == "header")
+            bytes = bytes.left(512 + 24);
+        else
+            bytes[bytes.size() - 10] = char(bytes[bytes.size() - 10] ^ 0x5a); // inside the zlib stream
+        writeBytes(idx, bytes);
+
+        QCOMPARE(docs->load(), 1);
+        QCOMPARE(docs->children_imp(), before);
+        QVERIFY(docs->isLoaded());
+        QCOMPARE(bytesOf(idx), bytes);
+        QCOMPARE(again->detachedItemCount(), 0);
+    }
+
+    void wrongKeyIsResultTwelve()
+    {
+        buildTree(3);
+        QCOMPARE(m_docs->save(), 0);
+        auto other = openVault(3, ZELKey());
+        ZELFolder *docs = docsAgain(other.get());
+        QCOMPARE(docs->load(), 12);
+        QVERIFY(!docs->isLoaded());
+        QCOMPARE(docs->getItemCount(), 0);
+    }
+
+    void hostileNamesAndUnknownClassesAreRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("dot dot") << "..";
+        QTest::newRow("slash") << "../../etc";
+        QTest::newRow("nul") << QString("a") + QChar(0);
+    }
+    void hostileNamesAndUnknownClassesAreRefused()
+    {
+        QFETCH(QString, name);
+        buildTree(3);
+        m_sub->getItem(QStringLiteral("two"))->SetName_imp(name); // as a tampered index would carry it
+        QCOMPARE(m_docs->save(), 0);
+        auto again = openVault(3, m_key);
+        ZELFolder *docs = docsAgain(again.get());
+        QCOMPARE(docs->load(), 0);
+        auto *sub = qobject_cast<ZELItemContainer *>(docs->getItem(QStringLiteral("Sub")));
+        const QByteArray stored = bytesOf(m_sub->getIndexFilePhysicalName(false));
+        QCOMPARE(sub->load(), 1);
+        QCOMPARE(sub->getItemCount(), 0);
+        QVERIFY(!sub->isLoaded());
+        QCOMPARE(bytesOf(m_sub->getIndexFilePhysicalName(false)), stored);
+    }
+
+    void unknownClassThrowsAndKeepsChildren()
+    {
+        buildTree(3);
+        auto *stray = new ZELVault(m_empty, QStringLiteral("stray"), m_dir->path(), ZELCipherAES128, m_key);
+        m_empty->addItem_imp(stray);
+        QCOMPARE(m_docs->save(), 0);
+        auto again = openVault(3, m_key);
+        ZELFolder *docs = docsAgain(again.get());
+        QCOMPARE(docs->load(), 0);
+        auto *empty = qobject_cast<ZELItemContainer *>(docs->getItem(QStringLiteral("Empty")));
+        QString text;
+        int code = 0;
+        try
+        {
+            empty->load();
+        }
+        catch (const ZELException &e)
+        {
+            code = e.getErrorCode();
+            text = QString::fromUtf8(e.what());
+        }
+        QCOMPARE(code, 1);
+        QCOMPARE(text, QStringLiteral("Invalid class name in archive."));
+        QVERIFY(!empty->isLoaded());
+    }
+
+    void deletedFilesGoOnlyAfterTheSave()
+    {
+        buildTree(3);
+        ZELFile *a = qobject_cast<ZELFile *>(m_docs->getItem(QStringLiteral("a.txt")));
+        const QString content = a->getFullPhysicalFileName();
+        QVERIFY(QDir().mkpath(QFileInfo(content).path()));
+        writeBytes(content, "content");
+        QCOMPARE(m_docs->save(), 0);
+
+        QVERIFY(m_docs->deleteItem(QStringLiteral("A.TXT")));
+        QVERIFY(m_docs->deleteItem(QStringLiteral("Sub")));
+        const QStringList pending = m_vault->takePendingRemovals();
+        QVERIFY(pending.contains(content));
+        QVERIFY(pending.contains(m_sub->getIndexFilePhysicalName(false)));
+        QVERIFY(QFile::exists(content));
+        QCOMPARE(m_docs->save(), 0);
+        ZELVault::removePendingFiles(pending);
+        QElapsedTimer t;
+        t.start();
+        while ((QFile::exists(content) || QFile::exists(pending.last())) && t.elapsed() < 10000)
+            QThread::msleep(5);
+        QVERIFY(!QFile::exists(content));
+        m_vault->freeDetachedItems();
+    }
+
+    void concurrentSavesDoNotCorrupt()
+    {
+        buildTree(3);
+        std::atomic<int> failures{0};
+        auto saver = [&] {
+            for (int i = 0; i < 25; ++i)
+            {
+                try
+                {
+                    m_docs->setSaveNeeded();
+                    m_sub->setSaveNeeded();
+                    if (m_docs->save() != 0)
+                        ++failures;
+                }
+                catch (const ZELException &)
+                {
+                    ++failures;
+                }
+            }
+        };
+        std::thread one(saver), two(saver);
+        one.join();
+        two.join();
+        QCOMPARE(failures.load(), 0);
+        auto again = openVault(3, m_key);
+        ZELFolder *docs = docsAgain(again.get());
+        QCOMPARE(docs->load(), 0);
+        compareTrees(m_docs, docs);
+    }
+};
+
+BRELWICK_TEST_MAIN(TestFolderIndex)
+#include "tst_folderindex.moc"

@@ -1,0 +1,134 @@
+#include "dialogs/changepassworddialog.h"
+
+#include "core/zelsettings.h"
+#include "dialogs/formfit.h"
+#include "ui_changepassworddialog.h"
+
+#include <QCoreApplication>
+#include <QPushButton>
+
+ChangePasswordDialog::ChangePasswordDialog(QWidget *opener, bool hideHint)
+    : ZELDialog(opener), ui(new Ui::ChangePasswordDialog), m_opener(opener), m_hideHint(hideHint)
+{
+    ui->setupUi(this);
+    setButtonTexts();
+    ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
+    fixSizeToFit(this, QSize(463, 529));
+
+    if (hideHint)
+    {
+        ui->lblPasswordHint->hide();
+        ui->lblInfoOptional->hide();
+        ui->passwordHint->hide();
+        const int lower = height() - qMax(ui->passwordHint->height(), ui->passwordHint->sizeHint().height());
+        setMinimumHeight(lower);
+        setMaximumHeight(lower);
+    }
+
+    PasswordRuleWidgets w;
+    w.password = ui->lnePassword;
+    w.confirmation = ui->lneRePassword;
+    w.hint = ui->passwordHint;
+    w.length = ui->chk6Character;
+    w.letters = ui->chkUpperLower;
+    w.digit = ui->chkNumeric;
+    w.special = ui->chkSpecialCharacter;
+    w.matchLabel = ui->lblPasswordMatch;
+    w.hintLabel = ui->lblHintSameAsPass;
+    w.ok = ui->buttonBox->button(QDialogButtonBox::Ok);
+    m_rules = std::make_unique<PasswordRuleForm>(w, this, m_opener);
+
+    // Typing in any password field counts as activity; the hint field does not.
+    for (QLineEdit *edit : {ui->lnePassword, ui->lneRePassword, ui->lneCurPwd})
+    {
+        connect(edit, &QLineEdit::editingFinished, this, &ZELDialog::On_UserAction);
+        connect(edit, &QLineEdit::textChanged, this, &ZELDialog::On_UserAction);
+        connect(edit, &QLineEdit::cursorPositionChanged, this, &ZELDialog::On_UserAction);
+    }
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::CustomizeWindowHint |
+                   Qt::WindowCloseButtonHint);
+}
+
+ChangePasswordDialog::~ChangePasswordDialog() = default;
+
+void ChangePasswordDialog::setButtonTexts()
+{
+    ui->buttonBox->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("MainWindowClass", "OK"));
+    ui->buttonBox->button(QDialogButtonBox::Cancel)->setText(QCoreApplication::translate("MainWindowClass", "Cancel"));
+}
+
+QString ChangePasswordDialog::getCurrentPassword() const
+{
+    return ui->lneCurPwd->text();
+}
+
+QString ChangePasswordDialog::getNewPassword() const
+{
+    return ui->lnePassword->text();
+}
+
+QString ChangePasswordDialog::getPasswordHint() const
+{
+    return m_hideHint ? QString() : ui->passwordHint->text();
+}
+
+void ChangePasswordDialog::saveSetting()
+{
+    ZELSettings *settings = ZELSettings::getInstance();
+    settings->setValue(QStringLiteral("passwordhint"), getPasswordHint());
+    settings->write();
+}
+
+void ChangePasswordDialog::accept()
+{
+    emit userAction();
+    QDialog::accept();
+}
+
+void ChangePasswordDialog::changeEvent(QEvent *e)
+{
+    ZELDialog::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange)
+    {
+        ui->retranslateUi(this);
+        setButtonTexts();
+        ui->lnePassword->clear();
+        ui->lneRePassword->clear();
+        ui->passwordHint->clear();
+        checkPassword();
+    }
+}
+
+void ChangePasswordDialog::checkPassword()
+{
+    if (m_rules) // the form connects its slots before the rules exist
+        m_rules->checkPassword();
+}
+
+void ChangePasswordDialog::on_lnePassword_textChanged(const QString &)
+{
+    checkPassword();
+}
+
+void ChangePasswordDialog::on_lneRePassword_textChanged(const QString &)
+{
+    checkPassword();
+}
+
+void ChangePasswordDialog::on_passwordHint_textChanged(const QString &)
+{
+    if (m_rules)
+        m_rules->checkHint();
+}
+
+void ChangePasswordDialog::on_buttonBox_accepted()
+{
+    emit userAction();
+    QDialog::accept();
+}
+
+void ChangePasswordDialog::on_buttonBox_rejected()
+{
+    emit userAction();
+    QDialog::reject();
+}

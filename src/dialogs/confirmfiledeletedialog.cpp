@@ -1,0 +1,35 @@
+#include "dialogs/confirmfiledeletedialog.h"
+
+#include "core/zelsettings.h"
+#include "ui_confirmfiledeletedialog.h"
+
+ConfirmFileDeleteDialog::ConfirmFileDeleteDialog(QWidget *parent)
+    : ZELDialog(parent), ui(new Ui::ConfirmFileDeleteDialog)
+{
+    ui->setupUi(this);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+}
+
+ConfirmFileDeleteDialog::~ConfirmFileDeleteDialog() = default;
+
+bool ConfirmFileDeleteDialog::getDoNotCheck() const
+{
+    return ui->chkDoNotAsk->isChecked();
+}
+
+void ConfirmFileDeleteDialog::saveSetting()
+{
+    ZELSettings *settings = ZELSettings::getInstance();
+    settings->setValue(QStringLiteral("DoNotAsk"), true);
+    settings->write();
+}
+
+void ConfirmFileDeleteDialog::on_btnYes_clicked()
+{
+    accept();
+}
+
+void ConfirmFileDeleteDialog::on_btnNo_clicked()
+{
+    reject();
+}

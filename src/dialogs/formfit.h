@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QSize>
+
+class QWidget;
+
+// Gives a form its designed fixed size, grown where the fonts of this desktop need more room than the
+// design allowed, so that no text is clipped.
+void fixSizeToFit(QWidget *form, QSize designed);

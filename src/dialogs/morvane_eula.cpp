@@ -1,0 +1,43 @@
+#include "dialogs/morvane_eula.h"
+
+#include "dialogs/firstrunpage.h"
+#include "dialogs/zelweblinks.h"
+#include "ui_morvane_eula.h"
+
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+
+morvane_eula::morvane_eula(QWidget *parent) : QDialog(parent), ui(new Ui::morvane_eula)
+{
+    ui->setupUi(this);
+    setUpFirstRunPage(this, ui->lblIcon, QStringLiteral(":/res/contract_32.png"), ui->lblLogo);
+
+    // The agreement is kept in two parts; the user reads them as one text.
+    ui->txtTULP_EULA_2->hide();
+    QTextCursor end(ui->txtTULP_EULA->document());
+    end.movePosition(QTextCursor::End);
+    end.insertBlock();
+    end.insertFragment(QTextDocumentFragment(ui->txtTULP_EULA_2->document()));
+    ui->txtTULP_EULA->moveCursor(QTextCursor::Start);
+
+    ui->lblRead->setText(tr("I have read and agree to the License Agreement and ") +
+                         ZELWebLinks::anchor(ZELWebLinks::privacyStatement(), tr("Privacy Statement")));
+}
+
+morvane_eula::~morvane_eula() = default;
+
+void morvane_eula::on_checkBox_stateChanged(int state)
+{
+    QString style = ui->btnNext->styleSheet();
+    if (state != 0)
+        style.replace(QStringLiteral(":/res/grayballon.png"), QStringLiteral(":/res/greenballon2.png"));
+    else
+        style.replace(QStringLiteral(":/res/greenballon2.png"), QStringLiteral(":/res/grayballon.png"));
+    ui->btnNext->setStyleSheet(style);
+}
+
+void morvane_eula::on_btnNext_clicked()
+{
+    if (ui->checkBox->isChecked())
+        accept();
+}

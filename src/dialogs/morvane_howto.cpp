@@ -1,0 +1,50 @@
+#include "dialogs/morvane_howto.h"
+
+#include "core/zelsettings.h"
+#include "dialogs/firstrunpage.h"
+#include "ui_morvane_howto.h"
+#include "views/iconprovider.h"
+
+morvane_howto::morvane_howto(QWidget *parent) : QDialog(parent), ui(new Ui::morvane_howto)
+{
+    ui->setupUi(this);
+    setUpFirstRunPage(this, ui->lblIcon, QStringLiteral(":/res/folder_lock_32.png"), ui->lblLogo);
+    ui->lblFileAdd->setPixmap(IconProvider::fromFile(QStringLiteral(":/res/file_add.png")));
+    ui->lblDragPicture->setPixmap(IconProvider::fromFile(QStringLiteral(":/res/arrow_green.png")));
+    for (QLabel *arrow : {ui->lblArrow1, ui->lblArrow2, ui->lblArrow3, ui->lblArrow4})
+        arrow->setPixmap(IconProvider::fromFile(QStringLiteral(":/res/arrow_right_green.png")));
+}
+
+morvane_howto::~morvane_howto() = default;
+
+void morvane_howto::setDoNotShow(bool doNotShow)
+{
+    ui->checkBox->setChecked(doNotShow);
+}
+
+bool morvane_howto::getDoNotShow() const
+{
+    return ui->checkBox->isChecked();
+}
+
+void morvane_howto::on_btnNext_clicked()
+{
+    accept();
+}
+
+bool morvane_howto::showUnlessHidden(const QString &title)
+{
+    ZELSettings *settings = ZELSettings::getInstance();
+    const bool hidden = settings->value(QStringLiteral("doNotShowHowTo"), false).toBool();
+    if (hidden)
+        return true;
+    morvane_howto page;
+    page.setWindowTitle(title);
+    page.setDoNotShow(false);
+    if (page.exec() != QDialog::Accepted || page.getDoNotShow() == hidden)
+        return hidden;
+    settings->setValue(QStringLiteral("doNotShowHowTo"), page.getDoNotShow());
+    if (settings->isDirty())
+        settings->write();
+    return page.getDoNotShow();
+}

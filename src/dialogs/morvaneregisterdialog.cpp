@@ -1,0 +1,19 @@
+#include "dialogs/morvaneregisterdialog.h"
+
+#include "dialogs/firstrunpage.h"
+#include "ui_morvaneregisterdialog.h"
+#include "views/iconprovider.h"
+
+MorvaneRegisterDialog::MorvaneRegisterDialog(QWidget *parent) : QDialog(parent), ui(new Ui::MorvaneRegisterDialog)
+{
+    ui->setupUi(this);
+    setUpFirstRunPage(this, ui->lblIcon, QStringLiteral(":/res/folder_lock_32.png"), ui->lblLogo);
+    ui->lblSafe->setPixmap(IconProvider::fromFile(QStringLiteral(":/res/safe_into_64.png")));
+}
+
+MorvaneRegisterDialog::~MorvaneRegisterDialog() = default;
+
+void MorvaneRegisterDialog::on_btnNext_clicked()
+{
+    accept();
+}

@@ -1,0 +1,38 @@
+#include "dialogs/zelexpireddate.h"
+
+#include "core/zelsettings.h"
+
+ZELExpiredDate::ZELExpiredDate(QObject *parent) : QObject(parent) {}
+
+bool ZELExpiredDate::isExpired() const
+{
+    return isExpired(QDateTime::currentDateTime());
+}
+
+bool ZELExpiredDate::isExpired(const QDateTime &now) const
+{
+    // A damaged or foreign settings file may hold a period but no date: remind rather than never.
+    if (!m_lastChange.isValid())
+        return true;
+    return m_lastChange.addDays(m_daysValid) < now;
+}
+
+void ZELExpiredDate::checkForExpiration()
+{
+    checkForExpiration(QDateTime::currentDateTime());
+}
+
+void ZELExpiredDate::checkForExpiration(const QDateTime &now)
+{
+    if (m_daysValid > 0 && isExpired(now))
+        emit expired();
+}
+
+void ZELExpiredDate::saveToSettings()
+{
+    ZELSettings *settings = ZELSettings::getInstance();
+    settings->setValue(QStringLiteral("LastChangedPasswordDate"), m_lastChange);
+    settings->setValue(QStringLiteral("DayOfChangePasswordRemind"), m_daysValid);
+    if (settings->isDirty())
+        settings->write();
+}

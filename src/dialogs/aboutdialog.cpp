@@ -1,5 +1,6 @@
 #include "dialogs/aboutdialog.h"
 
+#include "dialogs/formfit.h"
 #include "dialogs/zelweblinks.h"
 #include "ui_aboutdialog.h"
 #include "views/iconprovider.h"
@@ -41,6 +42,7 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent), ui(new Ui::AboutDia
     connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     setModal(true);
+    letTextsFit(this);
 }
 
 AboutDialog::~AboutDialog() = default;

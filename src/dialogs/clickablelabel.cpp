@@ -6,9 +6,7 @@ ClickableLabel::ClickableLabel(QWidget *parent, Qt::WindowFlags flags) : QLabel(
 
 void ClickableLabel::mousePressEvent(QMouseEvent *event)
 {
-    emit labelClicked();
-    // The label's text control needs the press too: it opens a link only on a release over the anchor
-    // that was pressed.
-    QLabel::mousePressEvent(event);
+    // The press is taken here; a link in the text still opens on the release.
     event->accept();
+    emit labelClicked();
 }

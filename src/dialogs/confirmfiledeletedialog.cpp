@@ -1,6 +1,7 @@
 #include "dialogs/confirmfiledeletedialog.h"
 
 #include "core/zelsettings.h"
+#include "dialogs/formfit.h"
 #include "ui_confirmfiledeletedialog.h"
 
 ConfirmFileDeleteDialog::ConfirmFileDeleteDialog(QWidget *parent)
@@ -8,6 +9,7 @@ ConfirmFileDeleteDialog::ConfirmFileDeleteDialog(QWidget *parent)
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    letTextsFit(this);
 }
 
 ConfirmFileDeleteDialog::~ConfirmFileDeleteDialog() = default;

@@ -1,6 +1,7 @@
 #include "dialogs/morvane_eula.h"
 
 #include "dialogs/firstrunpage.h"
+#include "dialogs/formfit.h"
 #include "dialogs/zelweblinks.h"
 #include "ui_morvane_eula.h"
 
@@ -22,6 +23,7 @@ morvane_eula::morvane_eula(QWidget *parent) : QDialog(parent), ui(new Ui::morvan
 
     ui->lblRead->setText(tr("I have read and agree to the License Agreement and ") +
                          ZELWebLinks::anchor(ZELWebLinks::privacyStatement(), tr("Privacy Statement")));
+    fixSizeToFit(this, QSize(787, 378));
 }
 
 morvane_eula::~morvane_eula() = default;

@@ -2,6 +2,7 @@
 
 #include "core/zelsettings.h"
 #include "dialogs/firstrunpage.h"
+#include "dialogs/formfit.h"
 #include "ui_morvane_howto.h"
 #include "views/iconprovider.h"
 
@@ -13,6 +14,7 @@ morvane_howto::morvane_howto(QWidget *parent) : QDialog(parent), ui(new Ui::morv
     ui->lblDragPicture->setPixmap(IconProvider::fromFile(QStringLiteral(":/res/arrow_green.png")));
     for (QLabel *arrow : {ui->lblArrow1, ui->lblArrow2, ui->lblArrow3, ui->lblArrow4})
         arrow->setPixmap(IconProvider::fromFile(QStringLiteral(":/res/arrow_right_green.png")));
+    fixSizeToFit(this, QSize(549, 378));
 }
 
 morvane_howto::~morvane_howto() = default;

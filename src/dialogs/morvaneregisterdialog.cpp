@@ -1,6 +1,7 @@
 #include "dialogs/morvaneregisterdialog.h"
 
 #include "dialogs/firstrunpage.h"
+#include "dialogs/formfit.h"
 #include "ui_morvaneregisterdialog.h"
 #include "views/iconprovider.h"
 
@@ -9,6 +10,7 @@ MorvaneRegisterDialog::MorvaneRegisterDialog(QWidget *parent) : QDialog(parent),
     ui->setupUi(this);
     setUpFirstRunPage(this, ui->lblIcon, QStringLiteral(":/res/folder_lock_32.png"), ui->lblLogo);
     ui->lblSafe->setPixmap(IconProvider::fromFile(QStringLiteral(":/res/safe_into_64.png")));
+    letTextsFit(this);
 }
 
 MorvaneRegisterDialog::~MorvaneRegisterDialog() = default;

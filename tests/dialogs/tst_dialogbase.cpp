@@ -1,5 +1,8 @@
 #include "testmain.h"
 
+#include "dialogs/changepassworddialog.h"
+#include "dialogs/confirmfiledeletedialog.h"
+#include "dialogs/dravocreatepassworddialog.h"
 #include "dialogs/zeldialog.h"
 #include "dialogs/zeldialoghost.h"
 #include "dialogs/zelfiledialog.h"
@@ -71,6 +74,9 @@ class TestDialogBase : public QObject
             {"ZELInputDialog",
              [] { return new ZELInputDialog(nullptr, QStringLiteral("t"), QStringLiteral("Name:")); }},
             {"ZELFileDialog", [] { return new ZELFileDialog(nullptr, QStringLiteral("t"), QDir::homePath()); }},
+            {"ConfirmFileDeleteDialog", [] { return new ConfirmFileDeleteDialog; }},
+            {"DravoCreatePasswordDialog", [] { return new DravoCreatePasswordDialog(nullptr); }},
+            {"ChangePasswordDialog", [] { return new ChangePasswordDialog(nullptr, false); }},
         };
     }
 
@@ -112,6 +118,49 @@ private slots:
         std::unique_ptr<QEvent> event = makeEvent(type);
         QCoreApplication::sendEvent(dialog.get(), event.get());
         QCOMPARE(spy.count(), emits ? 1 : 0);
+    }
+
+    // Work inside child widgets, whose input never reaches the dialog itself.
+    void childActivity_data()
+    {
+        QTest::addColumn<DialogFactory>("factory");
+        QTest::addColumn<QString>("child");
+        QTest::addColumn<int>("how"); // 0 text changed, 1 editing finished, 2 cursor moved
+        QTest::addColumn<bool>("emits");
+        const DialogFactory create = [] { return new DravoCreatePasswordDialog(nullptr); };
+        const DialogFactory change = [] { return new ChangePasswordDialog(nullptr, false); };
+        QTest::newRow("create/password changed") << create << "lnePassword" << 0 << true;
+        QTest::newRow("create/password finished") << create << "lnePassword" << 1 << true;
+        QTest::newRow("create/confirmation cursor") << create << "lneRePassword" << 2 << true;
+        QTest::newRow("create/hint changed") << create << "passwordHint" << 0 << false;
+        QTest::newRow("change/current changed") << change << "lneCurPwd" << 0 << true;
+        QTest::newRow("change/current finished") << change << "lneCurPwd" << 1 << true;
+        QTest::newRow("change/new cursor") << change << "lnePassword" << 2 << true;
+        QTest::newRow("change/confirmation changed") << change << "lneRePassword" << 0 << true;
+        QTest::newRow("change/hint changed") << change << "passwordHint" << 0 << false;
+        QTest::newRow("change/hint finished") << change << "passwordHint" << 1 << false;
+    }
+    void childActivity()
+    {
+        QFETCH(DialogFactory, factory);
+        QFETCH(QString, child);
+        QFETCH(int, how);
+        QFETCH(bool, emits);
+        std::unique_ptr<QDialog> dialog(factory());
+        QLineEdit *edit = dialog->findChild<QLineEdit *>(child);
+        QVERIFY(edit);
+        edit->blockSignals(true);
+        edit->setText(QStringLiteral("abc"));
+        edit->setCursorPosition(3);
+        edit->blockSignals(false);
+        QSignalSpy spy(dialog.get(), SIGNAL(userAction()));
+        if (how == 0)
+            edit->setText(QStringLiteral("abcx"));
+        else if (how == 1)
+            QMetaObject::invokeMethod(edit, "editingFinished");
+        else
+            edit->setCursorPosition(0);
+        QCOMPARE(spy.count() > 0, emits);
     }
 
     void lockRejectsAndActivityRestartsTimer_data()

@@ -1,0 +1,139 @@
+#include "testmain.h"
+
+#include "core/zelsettings.h"
+#include "dialogs/aboutdialog.h"
+#include "dialogs/changepassworddialog.h"
+#include "dialogs/confirmfiledeletedialog.h"
+#include "dialogs/dravocreatepassworddialog.h"
+#include "dialogs/morvane_eula.h"
+#include "dialogs/morvane_howto.h"
+#include "dialogs/morvaneregisterdialog.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLayout>
+
+#include <functional>
+#include <memory>
+
+using FormFactory = std::function<QDialog *()>;
+Q_DECLARE_METATYPE(FormFactory)
+
+// Every form laid out with this desktop's fonts: no text clipped, no widgets on top of each other.
+// With BRELWICK_SCREENSHOT_DIR set, each form is also saved there as a picture.
+class TestDialogForms : public QObject
+{
+    Q_OBJECT
+
+    static QString clipped(QWidget *form)
+    {
+        QStringList problems;
+        const QRect inside = form->rect();
+        for (QWidget *w : form->findChildren<QWidget *>())
+        {
+            if (!w->isVisibleTo(form) || w->isWindow())
+                continue;
+            const QRect r(w->mapTo(form, QPoint(0, 0)), w->size());
+            if (!inside.contains(r))
+                problems << QStringLiteral("%1 outside the form").arg(w->objectName());
+            auto *label = qobject_cast<QLabel *>(w);
+            auto *button = qobject_cast<QAbstractButton *>(w);
+            if (label && !label->text().isEmpty())
+            {
+                const QSize need = label->wordWrap()
+                                       ? QSize(label->minimumSizeHint().width(), label->heightForWidth(label->width()))
+                                       : label->sizeHint();
+                if (need.width() > label->width() || need.height() > label->height())
+                    problems << QStringLiteral("label %1 needs %2x%3, has %4x%5")
+                                    .arg(w->objectName())
+                                    .arg(need.width())
+                                    .arg(need.height())
+                                    .arg(label->width())
+                                    .arg(label->height());
+            }
+            if (button && !button->text().isEmpty())
+            {
+                const QSize need = button->minimumSizeHint();
+                if (need.width() > button->width() || need.height() > button->height())
+                    problems << QStringLiteral("button %1 needs %2x%3, has %4x%5")
+                                    .arg(w->objectName())
+                                    .arg(need.width())
+                                    .arg(need.height())
+                                    .arg(button->width())
+                                    .arg(button->height());
+            }
+        }
+        return problems.join(QStringLiteral("; "));
+    }
+
+    static QString overlapping(QWidget *parent)
+    {
+        QStringList problems;
+        QList<QWidget *> kids;
+        for (QObject *o : parent->children())
+            if (auto *w = qobject_cast<QWidget *>(o))
+                if (w->isVisibleTo(parent) && !w->isWindow())
+                    kids << w;
+        for (int i = 0; i < kids.size(); ++i)
+            for (int j = i + 1; j < kids.size(); ++j)
+                if (kids[i]->geometry().intersects(kids[j]->geometry()))
+                    problems << kids[i]->objectName() + QStringLiteral(" overlaps ") + kids[j]->objectName();
+        for (QWidget *w : kids)
+            if (!qobject_cast<QAbstractButton *>(w) && !w->inherits("QDialogButtonBox"))
+                if (QString more = overlapping(w); !more.isEmpty())
+                    problems << more;
+        return problems.join(QStringLiteral("; "));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        ZELSettings::getInstance()->setFileName(brelwick_test::testRoot() + QStringLiteral("/config.dat"));
+    }
+
+    void formsFit_data()
+    {
+        QTest::addColumn<FormFactory>("factory");
+        QTest::addColumn<QSize>("designed");
+        QTest::newRow("ConfirmFileDeleteDialog")
+            << FormFactory([] { return new ConfirmFileDeleteDialog; }) << QSize(331, 128);
+        QTest::newRow("DravoCreatePasswordDialog")
+            << FormFactory([] { return new DravoCreatePasswordDialog(nullptr); }) << QSize(463, 480);
+        QTest::newRow("ChangePasswordDialog")
+            << FormFactory([] { return new ChangePasswordDialog(nullptr, false); }) << QSize(463, 529);
+        QTest::newRow("ChangePasswordDialog without hint")
+            << FormFactory([] { return new ChangePasswordDialog(nullptr, true); }) << QSize(463, 0);
+        QTest::newRow("AboutDialog") << FormFactory([] { return new AboutDialog; }) << QSize(312, 429);
+        QTest::newRow("MorvaneRegisterDialog")
+            << FormFactory([] { return new MorvaneRegisterDialog; }) << QSize(787, 292);
+        QTest::newRow("morvane_howto") << FormFactory([] { return new morvane_howto; }) << QSize(549, 378);
+        QTest::newRow("morvane_eula") << FormFactory([] { return new morvane_eula; }) << QSize(787, 378);
+    }
+    void formsFit()
+    {
+        QFETCH(FormFactory, factory);
+        QFETCH(QSize, designed);
+        std::unique_ptr<QDialog> form(factory());
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QCoreApplication::processEvents();
+        QVERIFY2(form->width() >= designed.width() && form->height() >= designed.height(),
+                 qPrintable(QStringLiteral("%1x%2").arg(form->width()).arg(form->height())));
+        const QString clip = clipped(form.get());
+        QVERIFY2(clip.isEmpty(), qPrintable(clip));
+        const QString overlap = overlapping(form.get());
+        QVERIFY2(overlap.isEmpty(), qPrintable(overlap));
+
+        const QString shots = qEnvironmentVariable("BRELWICK_SCREENSHOT_DIR");
+        if (!shots.isEmpty())
+        {
+            QDir().mkpath(shots);
+            QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+            QVERIFY(form->grab().save(shots + QLatin1Char('/') + name + QStringLiteral(".png")));
+        }
+    }
+};
+
+BRELWICK_TEST_MAIN(TestDialogForms)
+#include "tst_dialogforms.moc"

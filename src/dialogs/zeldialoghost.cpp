@@ -1,6 +1,11 @@
 #include "dialogs/zeldialoghost.h"
 
 #include "core/zellogger.h"
+#include "dialogs/zelmessagebox.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QPushButton>
 
 #include <QMetaMethod>
 
@@ -9,6 +14,47 @@ ZELDialogHost::ZELDialogHost(QObject *parent) : QObject(parent) {}
 void ZELDialogHost::startTimeOut()
 {
     emit idleRestartRequested();
+}
+
+void ZELDialogHost::stopTimeOut()
+{
+    emit idleStopRequested();
+}
+
+QMessageBox::StandardButton ZELDialogHost::showMessage(QMessageBox::Icon icon, const QString &title,
+                                                       const QString &text, QMessageBox::StandardButtons buttons,
+                                                       QMessageBox::StandardButton defaultButton)
+{
+    ZELMessageBox box(icon, title, text, buttons);
+    attach(&box);
+    box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
+    if (QAbstractButton *yes = box.button(QMessageBox::Yes))
+        yes->setText(QCoreApplication::translate("MainWindow", "Yes"));
+    if (QAbstractButton *no = box.button(QMessageBox::No))
+        no->setText(QCoreApplication::translate("MainWindow", "No"));
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
+    startTimeOut();
+    box.exec();
+    stopTimeOut();
+    // A box rejected by the lock has no clicked button; exec()'s own result would then be ambiguous.
+    QAbstractButton *clicked = box.clickedButton();
+    return clicked ? box.standardButton(clicked) : QMessageBox::NoButton;
+}
+
+int ZELDialogHost::showMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
+                               const QStringList &buttons)
+{
+    ZELMessageBox box(icon, title, text);
+    attach(&box);
+    box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
+    QList<QAbstractButton *> added;
+    for (const QString &label : buttons)
+        added << box.addButton(label, QMessageBox::ActionRole);
+    startTimeOut();
+    box.exec();
+    stopTimeOut();
+    return added.indexOf(box.clickedButton());
 }
 
 void ZELDialogHost::attach(QObject *dialog, Protocol protocol)

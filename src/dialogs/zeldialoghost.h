@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QObject>
+#include <QStringList>
 
 // What the dialogs see of the main window: its lock signal and its idle-timer restart. The window owns
 // one, forwards its own appLocked() into it and answers idleRestartRequested() by restarting its timer,
@@ -21,10 +23,20 @@ public:
     // its userAction() (when it has one) restarts the idle timer.
     void attach(QObject *dialog, Protocol protocol = LockAndActivity);
 
+    // A message box under the lock/idle protocol, kept on top, with Yes and No in the window's wording.
+    // Returns the standard button pressed, or 0 when the box closed without one (the application locked).
+    QMessageBox::StandardButton showMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
+                                            QMessageBox::StandardButtons buttons,
+                                            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    // The same with one button per text; returns the index of the one clicked, or -1.
+    int showMessage(QMessageBox::Icon icon, const QString &title, const QString &text, const QStringList &buttons);
+
 signals:
     void appLocked();
     void idleRestartRequested();
+    void idleStopRequested();
 
 public slots:
     void startTimeOut();
+    void stopTimeOut();
 };

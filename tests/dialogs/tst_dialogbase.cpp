@@ -1,3 +1,4 @@
+#include "modaldriver.h"
 #include "testmain.h"
 
 #include "dialogs/changepassworddialog.h"
@@ -185,6 +186,84 @@ private slots:
         });
         QCOMPARE(dialog->exec(), int(QDialog::Rejected));
         QCOMPARE(restarts.count(), 1);
+    }
+
+    void windowMessageBox()
+    {
+        ZELDialogHost window;
+        QStringList order;
+        connect(&window, &ZELDialogHost::idleRestartRequested, this, [&] { order << QStringLiteral("restart"); });
+        connect(&window, &ZELDialogHost::idleStopRequested, this, [&] { order << QStringLiteral("stop"); });
+        brelwick_test::ModalDriver driver;
+        QString yesText, noText;
+        bool onTop = false, noIsDefault = false;
+        driver.expect(QStringLiteral("question"), brelwick_test::ModalDriver::messageBox(), [&](QWidget *w) {
+            auto *box = static_cast<QMessageBox *>(w);
+            yesText = box->button(QMessageBox::Yes)->text();
+            noText = box->button(QMessageBox::No)->text();
+            onTop = box->windowFlags() & Qt::WindowStaysOnTopHint;
+            noIsDefault = box->defaultButton() == box->button(QMessageBox::No);
+            QTest::keyClick(box, Qt::Key_Shift); // activity while it is open
+            box->button(QMessageBox::Yes)->click();
+            return QString();
+        });
+        const QMessageBox::StandardButton answer =
+            window.showMessage(QMessageBox::Question, QStringLiteral("Brelwick"), QStringLiteral("Change it now?"),
+                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        BRELWICK_VERIFY_DRIVER(driver);
+        QCOMPARE(answer, QMessageBox::Yes);
+        QCOMPARE(yesText, QStringLiteral("Yes"));
+        QCOMPARE(noText, QStringLiteral("No"));
+        QVERIFY(onTop);
+        QVERIFY(noIsDefault);
+        QCOMPARE(order.first(), QStringLiteral("restart"));
+        QCOMPARE(order.last(), QStringLiteral("stop"));
+        QVERIFY(order.count(QStringLiteral("restart")) >= 3); // before exec, and for the key press and release
+        QCOMPARE(driver.seen().first().text, QStringLiteral("Change it now?"));
+    }
+
+    void windowMessageBoxClosedByLock()
+    {
+        ZELDialogHost window;
+        brelwick_test::ModalDriver driver;
+        driver.expect(QStringLiteral("lock"), brelwick_test::ModalDriver::messageBox(), [&](QWidget *) {
+            emit window.appLocked();
+            return QString();
+        });
+        QCOMPARE(window.showMessage(QMessageBox::Warning, QStringLiteral("t"), QStringLiteral("x"),
+                                    QMessageBox::Ok | QMessageBox::Cancel),
+                 QMessageBox::NoButton);
+        driver.expect(QStringLiteral("lock"), brelwick_test::ModalDriver::messageBox(), [&](QWidget *) {
+            emit window.appLocked();
+            return QString();
+        });
+        QCOMPARE(window.showMessage(QMessageBox::Warning, QStringLiteral("t"), QStringLiteral("x"),
+                                    QStringList({QStringLiteral("Try Again"), QStringLiteral("Ignore")})),
+                 -1);
+        BRELWICK_VERIFY_DRIVER(driver);
+    }
+
+    void windowMessageBoxWithOwnButtons()
+    {
+        ZELDialogHost window;
+        brelwick_test::ModalDriver driver;
+        QStringList shown;
+        driver.expect(QStringLiteral("second"), brelwick_test::ModalDriver::messageBox(), [&](QWidget *w) {
+            const QList<QAbstractButton *> buttons = static_cast<QMessageBox *>(w)->buttons();
+            for (QAbstractButton *b : buttons)
+                shown << b->text();
+            for (QAbstractButton *b : buttons)
+                if (b->text() == QStringLiteral("Ignore"))
+                    b->click();
+            return QString();
+        });
+        const QStringList texts = {QStringLiteral("Try Again"), QStringLiteral("Ignore"), QStringLiteral("Cancel")};
+        QCOMPARE(window.showMessage(QMessageBox::Critical, QStringLiteral("t"), QStringLiteral("x"), texts), 1);
+        BRELWICK_VERIFY_DRIVER(driver);
+        shown.sort();
+        QStringList expected = texts;
+        expected.sort();
+        QCOMPARE(shown, expected);
     }
 
     void lockOnlyProtocolIgnoresActivity()

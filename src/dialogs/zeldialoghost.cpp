@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QFileDialog>
+#include <QInputDialog>
 #include <QPushButton>
 
 #include <QMetaMethod>
@@ -79,5 +81,21 @@ void ZELDialogHost::attach(QObject *dialog, Protocol protocol)
     {
         const int restart = metaObject()->indexOfSlot("startTimeOut()");
         connect(dialog, mo->method(action), this, metaObject()->method(restart), Qt::UniqueConnection);
+    }
+    // Work in the standard dialogs' own widgets that never reaches their event handler.
+    const auto restart = &ZELDialogHost::startTimeOut;
+    const auto unique = Qt::UniqueConnection;
+    if (auto *input = qobject_cast<QInputDialog *>(dialog))
+    {
+        connect(input, &QWidget::customContextMenuRequested, this, restart, unique);
+        connect(input, &QInputDialog::textValueChanged, this, restart, unique);
+        connect(input, &QInputDialog::textValueSelected, this, restart, unique);
+    }
+    else if (auto *files = qobject_cast<QFileDialog *>(dialog))
+    {
+        connect(files, &QFileDialog::currentChanged, this, restart, unique);
+        connect(files, &QFileDialog::directoryEntered, this, restart, unique);
+        connect(files, &QFileDialog::filterSelected, this, restart, unique);
+        connect(files, &QWidget::customContextMenuRequested, this, restart, unique);
     }
 }

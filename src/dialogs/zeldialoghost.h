@@ -20,7 +20,8 @@ public:
     };
 
     // Makes the lock/idle connections for any dialog: appLocked() rejects it and, with LockAndActivity,
-    // its userAction() (when it has one) restarts the idle timer.
+    // its userAction() (when it has one) restarts the idle timer, as do an input dialog's text edits and a
+    // file dialog's browsing. Call it once per dialog.
     void attach(QObject *dialog, Protocol protocol = LockAndActivity);
 
     // A message box under the lock/idle protocol, kept on top, with Yes and No in the window's wording.

@@ -266,6 +266,27 @@ private slots:
         QCOMPARE(shown, expected);
     }
 
+    void standardDialogsWorkCountsAsActivity()
+    {
+        ZELDialogHost window;
+        QSignalSpy restarts(&window, &ZELDialogHost::idleRestartRequested);
+        ZELInputDialog input(nullptr, QStringLiteral("Rename"), QStringLiteral("Name:"));
+        window.attach(&input);
+        window.attach(&input);
+        input.findChild<QLineEdit *>()->setText(QStringLiteral("a"));
+        QCOMPARE(restarts.count(), 1);
+
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+        ZELFileDialog files(nullptr, QStringLiteral("Add"), dir.path());
+        window.attach(&files);
+        window.attach(&files);
+        const int before = restarts.count();
+        QVERIFY(QMetaObject::invokeMethod(&files, "directoryEntered", Q_ARG(QString, dir.path())));
+        QVERIFY(QMetaObject::invokeMethod(&files, "filterSelected", Q_ARG(QString, QString())));
+        QCOMPARE(restarts.count(), before + 2);
+    }
+
     void lockOnlyProtocolIgnoresActivity()
     {
         ZELDialog dialog;

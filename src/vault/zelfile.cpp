@@ -2,10 +2,14 @@
 
 #include "core/fileutils.h"
 #include "core/zellogger.h"
+#include "vault/filecipher.h"
 #include "vault/zelexception.h"
 #include "vault/zelitemcontainer.h"
 #include "vault/zelitemtrylocker.h"
 #include "vault/zelvault.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
 
 ZELFile::ZELFile(ZELItem *parent) : ZELItem(QStringLiteral("file"), parent)
 {
@@ -51,6 +55,65 @@ QString ZELFile::getFullPhysicalFileName_imp() const
         ZLOG_ERROR << "getFullPhysicalFileName_imp failed";
         return QString();
     }
+    return contentPathIn(vault->getFullPhysicalVaultPath_imp());
+}
+
+QString ZELFile::contentPathIn(const QString &vaultFolder) const
+{
     const QString n = Cindral::FileUtils::UuidToFileName(GetId());
-    return vault->getFullPhysicalVaultPath_imp() + QLatin1Char('/') + n.left(2) + QLatin1Char('/') + n;
+    return vaultFolder + QLatin1Char('/') + n.left(2) + QLatin1Char('/') + n;
+}
+
+void ZELFile::encrypt(QString sourcePath)
+{
+    if (!QFileInfo(sourcePath).isFile())
+        throw ZELException(QCoreApplication::translate("ZELFile", "File %1 does not exist").arg(sourcePath));
+    ZELVault *vault = nullptr;
+    if (getVault(vault) != 0)
+    {
+        ZLOG_ERROR << "getVault failed";
+        return;
+    }
+    const QString content = getFullPhysicalFileName_imp();
+    Cindral::FileUtils::makePath(Cindral::FileUtils::getFilePath(content));
+    const int result =
+        FileCipher::encryptFile(sourcePath, content, GetInternalPath_imp(), vault->cipher(), vault->vaultKey());
+    if (result == 2)
+        throw ZELException(18);
+    if (result != 0)
+        throw ZELException(14);
+
+    SetOriginalSize(quint64(Cindral::FileUtils::size(sourcePath)));
+    SetCreatedDate(Cindral::FileUtils::created(sourcePath));
+    AssignModifiedDate(Cindral::FileUtils::modified(sourcePath));
+    SetCurrentSize(quint64(Cindral::FileUtils::size(content)));
+    SetSizeHasChanged_imp();
+    if (ZELItemContainer *parent = GetParentContainer())
+    {
+        parent->setSaveNeeded_imp();
+        parent->SetModifiedDate(GetModifiedDate());
+    }
+}
+
+void ZELFile::decrypt(QString targetPath)
+{
+    const QString content = getFullPhysicalFileName_imp();
+    if (content.isEmpty() || !QFileInfo(content).isFile())
+        throw ZELException(QStringLiteral("Encrypted file doesn't exist."));
+    const QFileInfo target(targetPath);
+    // A folder in the way is never removed: that would delete the user's files.
+    if (target.exists() && !target.isSymLink() && !target.isFile())
+        throw ZELException(QCoreApplication::translate("ZELFile", "File [%1] is locked.\nPlease close the application "
+                                                                  "which is locking that file and then try again.")
+                               .arg(targetPath));
+    ZELVault *vault = nullptr;
+    if (getVault(vault) != 0)
+    {
+        ZLOG_ERROR << "getVault failed d";
+        return;
+    }
+    // The working copy replaces the target in one step, so a failure leaves no empty or partial copy.
+    if (FileCipher::decryptFile(content, targetPath, vault->cipher(), vault->vaultKey()) != 0)
+        throw ZELException(18);
+    Cindral::FileUtils::setModificationTime(targetPath, GetModifiedDate());
 }

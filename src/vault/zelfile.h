@@ -26,4 +26,13 @@ public:
     // The content file: vault folder / first two hex digits / 32 hex digits of the UUID.
     QString getFullPhysicalFileName() const;
     QString getFullPhysicalFileName_imp() const;
+    // The content file this item would have in another vault folder.
+    QString contentPathIn(const QString &vaultFolder) const;
+
+public slots:
+    // Replaces the content with the encryption of a plain file and takes over its sizes and dates. The
+    // previous content stays intact unless the new one is complete. Throws ZELException on every failure.
+    virtual void encrypt(QString sourcePath);
+    // Writes the plain content to a file, which is replaced only by a complete copy. Throws ZELException.
+    virtual void decrypt(QString targetPath);
 };

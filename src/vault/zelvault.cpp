@@ -1,8 +1,32 @@
 #include "vault/zelvault.h"
 
+#include "core/atomicfile.h"
 #include "core/fileutils.h"
+#include "core/zelcryptofile.h"
 #include "core/zellogger.h"
+#include "vault/zelexception.h"
 #include "vault/zelitemtrylocker.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+namespace
+{
+const char kIndexName[] = "index.dat";
+const char kVersionName[] = "version.dat";
+const char kSyncName[] = "synclist.dat";
+const char kKeyChainName[] = "keychain.dat";
+
+QString fileIn(const QString &folder, const char *name)
+{
+    return folder + QLatin1Char('/') + QLatin1String(name);
+}
+} // namespace
 
 QDataStream &operator<<(QDataStream &stream, const ZELVaultType &type)
 {
@@ -23,6 +47,8 @@ ZELVault::ZELVault(ZELItem *parent, QString name, QString physicalPath, ZELCiphe
 {
     // Unlike a new folder, a vault has nothing to save until something changes.
     clearSaveNeededFlag();
+    if (isAvailable())
+        determineFileSystemType("GetFileSystemType failed");
 }
 
 ZELVault::~ZELVault()
@@ -179,4 +205,463 @@ void ZELVault::removePendingFiles(const QStringList &paths)
 void ZELVault::syncProgress(const QString &text)
 {
     emit itemSyncProgress(text);
+}
+
+// ---- paths and identity --------------------------------------------------------------------------------
+
+QString ZELVault::getVaultIdxFileName() const
+{
+    return fileIn(getFullPhysicalVaultPath(), kIndexName);
+}
+
+QString ZELVault::getVaultSyncFileName() const
+{
+    return fileIn(getFullPhysicalVaultPath(), kSyncName);
+}
+
+QString ZELVault::getKeyFileName() const
+{
+    return fileIn(getFullPhysicalVaultPath(), kKeyChainName);
+}
+
+QString ZELVault::getVersionFileName() const
+{
+    return fileIn(getFullPhysicalVaultPath_imp(), kVersionName);
+}
+
+bool ZELVault::isAvailable() const
+{
+    const QString path = getFullPhysicalVaultPath_imp();
+    // A relative path (a drive that is not attached) would be resolved against the current folder.
+    return !path.isEmpty() && QDir::isAbsolutePath(path) && QFileInfo(path).isDir();
+}
+
+bool ZELVault::isVaultIdxExisting() const
+{
+    return QFileInfo::exists(fileIn(getFullPhysicalVaultPath_imp(), kIndexName));
+}
+
+bool ZELVault::canDelete() const
+{
+    return isLoaded() || !isVaultIdxExisting();
+}
+
+bool ZELVault::determineFileSystemType(const char *failureText)
+{
+    Cindral::FileUtils::ZELFileSystemType type = Cindral::FileUtils::Other;
+    if (Cindral::FileUtils::getFileSystemType(getFullPhysicalVaultPath_imp(), &type))
+    {
+        ZLOG_ERROR << failureText;
+        return false;
+    }
+    m_fsType.storeRelease(int(type));
+    m_fsTypeKnown.storeRelease(1);
+    return true;
+}
+
+void ZELVault::serialize(QDataStream &stream, unsigned int version)
+{
+    ZELItemTryLocker locker(this, false, ZELLockTiming::defaultTimeoutMs());
+    serialize_imp(stream, version);
+}
+
+void ZELVault::serialize_imp(QDataStream &stream, unsigned int)
+{
+    ZELItem::serialize_imp(stream, formatVersion());
+}
+
+void ZELVault::setLoaded(bool loaded)
+{
+    ZELItemContainer::setLoaded(loaded);
+}
+
+// ---- root index ----------------------------------------------------------------------------------------
+
+int ZELVault::save()
+{
+    QMutexLocker saving(&m_saveMutex);
+    ZELItemTryLocker locker(this, false, ZELLockTiming::defaultTimeoutMs());
+    return save_imp();
+}
+
+int ZELVault::save_imp()
+{
+    ZLOG_DEBUG << "saving vault";
+    // An unloaded vault holds nothing that could be written; writing would empty the stored index.
+    if (!isLoaded())
+    {
+        ZLOG_ERROR << "could not write index list: the vault is not loaded";
+        return 1;
+    }
+    if (!isAvailable())
+    {
+        ZLOG_ERROR << "could not write index list: no vault folder" << getFullPhysicalVaultPath_imp();
+        return 1;
+    }
+    const QString indexPath = fileIn(getFullPhysicalVaultPath_imp(), kIndexName);
+    const unsigned int format = formatVersion();
+
+    // Changes made while this save runs mark the vault again and belong to the next save.
+    clearSaveNeededFlag();
+    const QStringList removals = takePendingRemovals();
+    const bool watched = watchedContainer(indexPath) != nullptr;
+    auto failed = [&](int result) {
+        restorePendingRemovals(removals);
+        setSaveNeeded_imp();
+        setSaveRunning(false);
+        if (watched)
+            addIndexWatcher_imp(this, indexPath);
+        return result;
+    };
+    if (watched)
+        removeIndexWatcher_imp(indexPath);
+
+    QByteArray records;
+    {
+        QDataStream out(&records, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_9);
+        out << vaultType() << GetName() << GetCreatedDate() << GetModifiedDate();
+        for (ZELItem *child : children_imp())
+            child->serialize_imp(out, format);
+        if (out.status() != QDataStream::Ok)
+        {
+            ZLOG_ERROR << "could not write index list: a folder index could not be written";
+            return failed(1);
+        }
+    }
+    QByteArray payload;
+    if (format >= 3)
+    {
+        QDataStream out(&payload, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_9);
+        out << qCompress(records, 6);
+    }
+    else
+    {
+        payload = records;
+    }
+    records.clear();
+
+    ZELCryptoFile file(indexPath);
+    const int opened = file.open(QIODevice::WriteOnly | QIODevice::Truncate, cipher(), vaultKey(), format);
+    if (opened != 0)
+    {
+        ZLOG_ERROR << "could not write index list" << opened << file.errorString();
+        return failed(opened);
+    }
+    const unsigned int skip = unsigned(file.pos() % 16);
+    // The encrypted write starts at the 16-byte boundary below the position: room for skip bytes first.
+    payload.prepend(QByteArray(int(skip), '\0'));
+    const qint64 length = payload.size() - qint64(skip);
+    const qint64 written = file.writeDataE(payload.data(), length, skip);
+    const int committed = file.commit();
+    if (written != length || committed != 0)
+    {
+        ZLOG_ERROR << "could not write index list" << indexPath << file.errorString();
+        return failed(1);
+    }
+    addIndexWatcher_imp(this, indexPath);
+    // The new index no longer names these files; only now may they go.
+    removePendingFiles(removals);
+    setSaveRunning(false);
+    return 0;
+}
+
+int ZELVault::load()
+{
+    ZELItemTryLocker locker(this, true, ZELLockTiming::defaultTimeoutMs());
+    return load_imp();
+}
+
+int ZELVault::load_imp()
+{
+    ZLOG_DEBUG << "loading vault";
+    if (!isAvailable())
+    {
+        ZLOG_ERROR << "could not read index file: no vault folder" << getFullPhysicalVaultPath_imp();
+        return 1;
+    }
+    const int result = readRootIndex_imp();
+    if (result != 0)
+        return result;
+    if (!determineFileSystemType("getFileSystemType failed with return code 1"))
+        return 1;
+    return 0;
+}
+
+int ZELVault::readRootIndex_imp()
+{
+    const QString indexPath = fileIn(getFullPhysicalVaultPath_imp(), kIndexName);
+    ZELCryptoFile file(indexPath);
+    ZELCipher storedCipher = cipher();
+    unsigned int value = 0;
+    const int opened = file.open(QIODevice::ReadOnly, &storedCipher, vaultKey(), &value);
+    if (opened == 4)
+    {
+        ZLOG_ERROR << "could not load vault, invalid password";
+        return 12;
+    }
+    if (opened != 0)
+    {
+        ZLOG_ERROR << "could not read index file. crypto read returned" << opened;
+        return 1;
+    }
+    if (value < 1 || value > 3)
+    {
+        ZLOG_ERROR << "could not read index file: unknown format" << value;
+        return 1;
+    }
+    QByteArray records = file.readAll();
+    const bool readFailed = file.error() != QFileDevice::NoError;
+    file.close();
+    if (readFailed)
+    {
+        ZLOG_ERROR << "could not read index file" << indexPath << file.errorString();
+        return 1;
+    }
+    // The index's own value tells how it was written (it equals the format it was written with), so a
+    // vault caught between its index and its version file still reads.
+    if (value >= 3)
+    {
+        QDataStream in(records);
+        in.setVersion(QDataStream::Qt_5_9);
+        QByteArray compressed;
+        in >> compressed;
+        if (in.status() != QDataStream::Ok || !in.atEnd())
+        {
+            ZLOG_ERROR << "could not read index file: damaged index" << indexPath;
+            return 1;
+        }
+        records = qUncompress(compressed);
+        if (records.isEmpty())
+        {
+            ZLOG_ERROR << "could not read index file: the index does not decompress" << indexPath;
+            return 1;
+        }
+    }
+
+    QDataStream in(records);
+    in.setVersion(QDataStream::Qt_5_9);
+    ZELVaultType type = ZELVaultUndefined;
+    QString storedName;
+    QDateTime created, modified;
+    in >> type >> storedName >> created >> modified;
+    if (in.status() != QDataStream::Ok)
+    {
+        ZLOG_ERROR << "could not read index file: damaged index" << indexPath;
+        return 1;
+    }
+
+    const QList<ZELItem *> before = children_imp();
+    const QString previousName = GetName();
+    // Format 1 records name their containers by a path that starts with the stored vault name.
+    if (value == 1 && !storedName.isEmpty())
+        SetName_imp(storedName);
+    QList<ZELItem *> list;
+    auto undo = [&]() {
+        if (value >= 2)
+        {
+            for (ZELItem *item : list)
+                if (!before.contains(item))
+                    delete item;
+            setChildren_imp(before);
+            for (ZELItem *item : before)
+                item->SetParent(this);
+        }
+        SetName_imp(previousName);
+    };
+    while (!in.atEnd())
+    {
+        ZELItem *item = nullptr;
+        try
+        {
+            item = ZELItem::item_factory(in, value, this);
+        }
+        catch (...)
+        {
+            undo();
+            throw;
+        }
+        if (!item)
+        {
+            undo();
+            if (in.status() != QDataStream::Ok)
+            {
+                ZLOG_ERROR << "could not read index file: damaged record in" << indexPath;
+                return 1;
+            }
+            throw ZELException(QCoreApplication::translate("MainWindowClass", "Invalid class name in archive."));
+        }
+        if (!list.contains(item))
+            list.append(item);
+    }
+
+    setCipher(storedCipher);
+    setVaultType(type);
+    // A registered vault whose stored name clashes with another vault keeps the name it was given, so that
+    // look-ups by display path stay unambiguous.
+    bool keepAlias = false;
+    if (auto *root = GetParentContainer())
+    {
+        for (ZELItem *sibling : root->children_imp())
+            if (sibling != this && sibling->GetName().compare(storedName, Qt::CaseInsensitive) == 0)
+                keepAlias = true;
+    }
+    if (storedName.isEmpty() || keepAlias)
+        SetName_imp(previousName);
+    else
+        SetName_imp(storedName);
+    SetCreatedDate(created);
+    SetModifiedDate(modified);
+
+    if (value >= 2)
+    {
+        replaceChildren_imp(list);
+    }
+    else
+    {
+        // The whole tree came from this one index: every folder in it is complete.
+        QList<ZELItemContainer *> pending{this};
+        while (!pending.isEmpty())
+        {
+            ZELItemContainer *container = pending.takeLast();
+            container->setLoaded(true);
+            for (ZELItem *child : container->children_imp())
+                if (auto *sub = qobject_cast<ZELItemContainer *>(child))
+                    pending.append(sub);
+        }
+    }
+    clearSaveNeededFlag();
+    if (!watchedContainer(indexPath))
+        addIndexWatcher_imp(this, indexPath);
+    if (formatVersion() >= 3)
+    {
+        const QString idx = getFullPhysicalVaultPath_imp() + QStringLiteral("/idx");
+        if (!watchedContainer(idx))
+            addIndexWatcher_imp(this, idx);
+    }
+    setLoaded(true);
+    return 0;
+}
+
+void ZELVault::unload()
+{
+    ZLOG_DEBUG << "doing vault unload";
+    setLoaded(false);
+    removeAll();
+}
+
+// ---- version file --------------------------------------------------------------------------------------
+
+int ZELVault::saveVaultVersion()
+{
+    const QString path = getVersionFileName();
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_9);
+        out << quint32(formatVersion()) << GetId() << vaultType() << cipher() << GetName();
+    }
+    QString error;
+    if (!Cindral::AtomicFile::writeFile(path, bytes, &error))
+    {
+        ZLOG_ERROR << "Cannot write version file" << path << "error" << error;
+        return 1;
+    }
+    return 0;
+}
+
+int ZELVault::readVaultVersion()
+{
+    const QString path = getVersionFileName();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+    {
+        ZLOG_ERROR << "Cannot read version file" << path << "error" << file.errorString();
+        return 1;
+    }
+    QDataStream in(&file);
+    in.setVersion(QDataStream::Qt_5_9);
+    quint32 format = 0;
+    QUuid id;
+    ZELVaultType type = ZELVaultUndefined;
+    ZELCipher storedCipher = ZELCipherNone;
+    in >> format >> id >> type >> storedCipher;
+    // A short or foreign file must not turn into format 0 and a null id.
+    if (in.status() != QDataStream::Ok || format < 1 || format > 3 || id.isNull())
+    {
+        ZLOG_ERROR << "Cannot read version file" << path << "error" << "damaged file";
+        return 1;
+    }
+    setFormatVersion(format);
+    SetId(id);
+    setVaultType(type);
+    setCipher(storedCipher);
+    setTargetFormatVersion(format);
+    return 0;
+}
+
+// ---- look-up -------------------------------------------------------------------------------------------
+
+ZELItemTryLocker *ZELVault::getItem(const QString &path, bool write, int timeoutMs, bool withChildren) const
+{
+    auto *self = const_cast<ZELVault *>(this);
+    QElapsedTimer clock;
+    clock.start();
+    for (;;)
+    {
+        try
+        {
+            const int step = ZELLockTiming::stepMs();
+            if (path == QLatin1String("/"))
+                return new ZELItemTryLocker(self, write, step, withChildren);
+            const QStringList parts = path.split(QLatin1Char('/'));
+            ZELItemTryLocker walk(parts.size() < 2 ? nullptr : self, write, step);
+            ZELItemContainer *current = self;
+            ZELItem *found = nullptr;
+            for (int i = 1; i < parts.size(); ++i)
+            {
+                found = current->getItem_imp(parts.at(i));
+                if (!found)
+                    return nullptr;
+                if (i + 1 < parts.size())
+                {
+                    if (found->GetClassID() != ClassFolder)
+                        return nullptr;
+                    current = static_cast<ZELItemContainer *>(found);
+                }
+            }
+            return new ZELItemTryLocker(found, write, step, withChildren);
+        }
+        catch (const ZELException &e)
+        {
+            ZLOG_DEBUG << "getItem is waiting for ZELItem to unlock.";
+            if (e.getErrorCode() != 13)
+                throw;
+        }
+        QThread::msleep(ZELLockTiming::stepMs());
+        if (timeoutMs != -1 && clock.elapsed() >= timeoutMs)
+            throw ZELException(13);
+    }
+}
+
+ZELItemContainer *ZELVault::getItemContainer(QString path)
+{
+    if (path.size() <= 1)
+        return this;
+    if (path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    const QStringList parts = path.split(QLatin1Char('/'));
+    ZELItemContainer *current = this;
+    for (int i = 1; i < parts.size(); ++i)
+    {
+        ZELItem *found = current->getItem_imp(parts.at(i));
+        if (!found || found->GetClassID() == ClassFile)
+            return nullptr;
+        auto *container = qobject_cast<ZELItemContainer *>(found);
+        if (!container)
+            return nullptr;
+        current = container;
+    }
+    return current;
 }

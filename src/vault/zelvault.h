@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/fileutils.h"
 #include "core/zelcipher.h"
 #include "core/zelkey.h"
 #include "vault/zelitemcontainer.h"
@@ -7,6 +8,7 @@
 #include <QFileSystemWatcher>
 #include <QHash>
 #include <QList>
+#include <QMutex>
 #include <QString>
 #include <QStringList>
 #include <mutex>
@@ -25,6 +27,8 @@ QDataStream &operator<<(QDataStream &stream, const ZELVaultType &type);
 QDataStream &operator>>(QDataStream &stream, ZELVaultType &type);
 
 // One vault: a container whose children are the vault's top-level items, kept in a folder on disk.
+class ZELItemTryLocker;
+
 class ZELVault : public ZELItemContainer
 {
     Q_OBJECT
@@ -40,9 +44,35 @@ public:
     bool canAddFolder() const override { return isLoaded(); }
     bool canAddFile() const override { return isLoaded(); }
     bool isVault() const override { return true; }
+    // An unloaded vault may be removed only when it has no root index on disk.
+    bool canDelete() const override;
+    // The vault's own record, always in the vault's format.
+    void serialize(QDataStream &stream, unsigned int version) override;
+    void serialize_imp(QDataStream &stream, unsigned int version) override;
+    // Writes the root index (and, through the children, every folder index that needs it). 0 written;
+    // otherwise the metadata stream's open result, or 1 for a write, rename or folder-index failure, a
+    // missing vault folder or a vault that is not loaded. A failed save keeps the save-needed flag.
+    // Two saves of one vault never run at once.
+    int save() override;
+    int save_imp() override;
+    // 0 loaded, 1 unreadable or damaged root index (nothing changes) or undeterminable file-system
+    // kind (loaded all the same), 12 wrong key (nothing changes).
+    int load() override;
+    int load_imp() override;
+    void setLoaded(bool loaded) override;
+    // Drops the loaded tree; touches no file.
+    void unload();
+
+    using ZELItemContainer::getItem;
+    // A locker already holding the item at a vault path ("/" is the vault itself), or null when there is
+    // no such item. Throws ZELException 13 after timeoutMs (-1: no limit) and 10 for a path without "/".
+    ZELItemTryLocker *getItem(const QString &path, bool write, int timeoutMs, bool withChildren) const;
+    // The container at a vault path, without any lock; null for a missing part or a file.
+    ZELItemContainer *getItemContainer(QString path);
 
     // The cipher identifier, not the location kind.
     virtual ZELCipher GetVaultType() const { return cipher(); }
+    virtual bool isVaultIdxExisting() const;
 
     ZELKey vaultKey() const;
     void setVaultKey(const ZELKey &key);
@@ -54,6 +84,31 @@ public:
     QString getFullPhysicalVaultPath() const;
     QString getFullPhysicalVaultPath_imp() const;
     void setFullPhysicalVaultPath(const QString &path);
+    QString getVaultIdxFileName() const;
+    QString getVaultSyncFileName() const;
+    QString getKeyFileName() const;
+    QString getVersionFileName() const;
+    // Whether the vault folder exists. A vault whose drive is absent has no (or a relative) path and is
+    // never available.
+    bool isAvailable() const;
+    QString getFUSEMountPoint() const { return QString(); }
+
+    // The kind of the vault folder's volume (FAT limits files to 4 GiB); Other until it is known.
+    Cindral::FileUtils::ZELFileSystemType fileSystemType() const
+    {
+        return Cindral::FileUtils::ZELFileSystemType(m_fsType.loadAcquire());
+    }
+    bool isFileSystemTypeKnown() const { return m_fsTypeKnown.loadAcquire() != 0; }
+
+    // "version.dat": 0, or 1 when it cannot be written (the old file stays) or read (fields unchanged).
+    int saveVaultVersion();
+    int readVaultVersion();
+
+    // Set while a background save runs; the heartbeat reads it.
+    bool isSaveRunning() const { return m_saveRunning.loadAcquire() != 0; }
+    void setSaveRunning(bool running) { m_saveRunning.storeRelease(running ? 1 : 0); }
+    // Serialises the saves of this vault; taken before any item lock.
+    QMutex &saveMutex() const { return m_saveMutex; }
 
     // Storage format (1 to 3) and the format an upgrade in progress produces.
     uint formatVersion() const { return m_formatVersion.loadAcquire(); }
@@ -90,9 +145,19 @@ public:
     void syncProgress(const QString &text);
 
 signals:
+    void vaultRefresh(QString folderPath);
     void itemSyncProgress(QString name);
+    void itemSyncScan(uint total);
+    void syncDone();
+    void vaultDamaged(ZELVault *);
+    // For the window; the vault layer never emits it.
+    void vaultChanged(ZELVault *v);
 
 private:
+    // false when the kind could not be determined (logged; the previous kind stays).
+    bool determineFileSystemType(const char *failureText);
+    int readRootIndex_imp();
+
     ZELKey m_key;
     QAtomicInt m_cipher;
     QAtomicInt m_vaultType{ZELVaultUndefined};
@@ -101,6 +166,10 @@ private:
     QString m_physicalPath;
     QAtomicInteger<uint> m_formatVersion{3};
     QAtomicInteger<uint> m_targetFormatVersion{0};
+    QAtomicInt m_fsType{Cindral::FileUtils::Other};
+    QAtomicInt m_fsTypeKnown{0};
+    QAtomicInt m_saveRunning{0};
+    mutable QMutex m_saveMutex;
 
     mutable std::mutex m_watchMutex;
     mutable QHash<QString, ZELItemContainer *> m_watchTable;

@@ -1,0 +1,205 @@
+#include "vault/filecipher.h"
+
+#include "core/atomicfile.h"
+#include "core/fileutils.h"
+#include "core/zelcrypto.h"
+#include "core/zellogger.h"
+#include "vault/zelexception.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+namespace
+{
+struct Source
+{
+    explicit Source(const QString &path) : file(path)
+    {
+        if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        {
+            ZLOG_ERROR << "cannot open file for read" << path;
+            throw ZELException(QStringLiteral("cannot open file for read ") + path);
+        }
+    }
+    QFile file;
+};
+
+// The new file beside the target; it replaces the target only through commit().
+struct Target
+{
+    explicit Target(const QString &path) : replacement(path)
+    {
+        if (!replacement.begin())
+        {
+            ZLOG_ERROR << "cannot open file for write" << path << replacement.error();
+            throw ZELException(QStringLiteral("cannot open file for write ") + path);
+        }
+        file.setFileName(replacement.tempPath());
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        {
+            ZLOG_ERROR << "cannot open file for write" << path << file.errorString();
+            throw ZELException(QStringLiteral("cannot open file for write ") + path);
+        }
+    }
+    void commit()
+    {
+        file.close();
+        if (file.error() != QFileDevice::NoError)
+        {
+            ZLOG_ERROR << "cannot write" << replacement.targetPath() << file.errorString();
+            throw ZELException(14);
+        }
+        if (!replacement.commit())
+        {
+            ZLOG_ERROR << "cannot replace" << replacement.targetPath() << replacement.error();
+            throw ZELException(replacement.error().contains(QLatin1String("No space")) ? 2 : 14);
+        }
+    }
+    Cindral::AtomicFile replacement;
+    QFile file;
+};
+
+int writeFailureCode(const QIODevice &out)
+{
+    const int err = errno;
+    if (const auto *file = qobject_cast<const QFileDevice *>(&out))
+        if (file->error() == QFileDevice::ResourceError)
+            return 2;
+    return err == ENOSPC || err == EDQUOT ? 2 : 14;
+}
+} // namespace
+
+void FileCipher::streamBlocks(QIODevice &in, QIODevice &out, const Transform &t, const QAtomicInt *cancel)
+{
+    std::unique_ptr<char[]> buffer(new char[BlockSize]);
+    auto *data = reinterpret_cast<unsigned char *>(buffer.get());
+    quint64 inOffset = quint64(in.pos());
+    quint64 outOffset = quint64(out.pos());
+    for (;;)
+    {
+        if (cancel && cancel->loadAcquire())
+            throw ZELException(16);
+        const qint64 n = in.read(buffer.get(), BlockSize);
+        if (n < 0)
+        {
+            ZLOG_ERROR << "cannot read" << in.errorString();
+            throw ZELException(15);
+        }
+        if (n == 0)
+            break;
+        if (t.fromCipher != ZELCipherNone &&
+            ZELCrypto::decryptBlock(data, int(n), inOffset, t.fromIv, t.fromCipher, *t.fromKey) != 0)
+            throw ZELException(18);
+        if (t.toCipher != ZELCipherNone &&
+            ZELCrypto::encryptBlock(data, int(n), outOffset, t.toIv, t.toCipher, *t.toKey) != 0)
+            throw ZELException(18);
+        errno = 0;
+        const qint64 written = out.write(buffer.get(), n);
+        if (written != n)
+        {
+            const int code = writeFailureCode(out);
+            ZLOG_ERROR << "cannot write" << out.errorString();
+            throw ZELException(code);
+        }
+        inOffset += quint64(n);
+        outOffset += quint64(written);
+        if (n < BlockSize)
+            break;
+    }
+    std::memset(buffer.get(), 0, BlockSize);
+}
+
+int FileCipher::encryptFile(const QString &source, const QString &target, const QString &headerName, ZELCipher cipher,
+                            const ZELKey &key, const QAtomicInt *cancel)
+{
+    ZLOG_DEBUG << "encrypting" << source << "to" << target;
+    Source in(source);
+    Target out(target);
+    QByteArray iv;
+    if (ZELCrypto::generateIV(iv) != 0 || iv.size() < 16)
+    {
+        ZLOG_ERROR << "Could not create random bytes.";
+        return 2;
+    }
+    const auto *ivBytes = reinterpret_cast<const unsigned char *>(iv.constData());
+    if (ZELCrypto::writeFileHeader(&out.file, ivBytes, Cindral::FileUtils::created(source), headerName, cipher, key) !=
+        0)
+    {
+        ZLOG_ERROR << "error during writeFileHeader";
+        return 3;
+    }
+    Transform t;
+    t.toIv = ivBytes;
+    t.toCipher = cipher;
+    t.toKey = &key;
+    streamBlocks(in.file, out.file, t, cancel);
+    out.commit();
+    return 0;
+}
+
+int FileCipher::decryptFile(const QString &source, const QString &target, ZELCipher cipher, const ZELKey &key,
+                            const QAtomicInt *cancel)
+{
+    ZLOG_DEBUG << "decrypting" << source << "to" << target;
+    Source in(source);
+    unsigned char iv[16] = {};
+    QDateTime created;
+    QString name;
+    if (ZELCrypto::readFileHeader(&in.file, iv, &created, &name, cipher, key) != 0)
+    {
+        ZLOG_ERROR << "Error during readFileHeader";
+        return 2;
+    }
+    ZLOG_DEBUG << "read header name" << name << created.toString();
+    Target out(target);
+    Transform t;
+    t.fromIv = iv;
+    t.fromCipher = cipher;
+    t.fromKey = &key;
+    streamBlocks(in.file, out.file, t, cancel);
+    out.commit();
+    return 0;
+}
+
+int FileCipher::reencryptFile(const QString &source, ZELCipher sourceCipher, const ZELKey &sourceKey,
+                              const QString &target, const QString &headerName, ZELCipher targetCipher,
+                              const ZELKey &targetKey, const QAtomicInt *cancel)
+{
+    ZLOG_DEBUG << "re-encrypting" << source << "to" << target;
+    Source in(source);
+    unsigned char fromIv[16] = {};
+    QDateTime created;
+    QString name;
+    if (ZELCrypto::readFileHeader(&in.file, fromIv, &created, &name, sourceCipher, sourceKey) != 0)
+    {
+        ZLOG_ERROR << "Error during readFileHeader";
+        return 2;
+    }
+    Target out(target);
+    QByteArray iv;
+    if (ZELCrypto::generateIV(iv) != 0 || iv.size() < 16)
+    {
+        ZLOG_ERROR << "Could not create random bytes.";
+        return 2;
+    }
+    const auto *toIv = reinterpret_cast<const unsigned char *>(iv.constData());
+    if (ZELCrypto::writeFileHeader(&out.file, toIv, created, headerName, targetCipher, targetKey) != 0)
+    {
+        ZLOG_ERROR << "error during writeFileHeader";
+        return 3;
+    }
+    Transform t;
+    t.fromIv = fromIv;
+    t.fromCipher = sourceCipher;
+    t.fromKey = &sourceKey;
+    t.toIv = toIv;
+    t.toCipher = targetCipher;
+    t.toKey = &targetKey;
+    streamBlocks(in.file, out.file, t, cancel);
+    out.commit();
+    return 0;
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "vault/zelitemcontainer.h"
+
+#include <QString>
+#include <QStringList>
+
+class ZELFile;
+class ZELFolder;
+class ZELVault;
+
+// The single root of the item tree, named "Vaults": its children are the vaults. Items are named by
+// display path: vault, folders and item joined by "/", optionally behind the word "Vaults".
+class ZELFileSystem : public ZELItemContainer
+{
+    Q_OBJECT
+
+public:
+    static ZELFileSystem *getInstance();
+
+    QString GetFullDisplayPath() const override { return QString(); }
+    QString GetFullPath() const override { return QString(); }
+    QString GetFullPath_imp() const override { return QString(); }
+    int GetClassID() const override { return ClassFileSystem; }
+    bool canAddVault() const override { return true; }
+    bool canAddFolder() const override { return false; }
+    bool canAddFile() const override { return false; }
+    bool canDelete() const override { return false; }
+
+    ZELFolder *addFolder(const QString &name) override;
+    ZELFolder *addFolder_imp(const QString &name) override;
+    ZELFile *addFile(const QString &sourcePath) override;
+    ZELFile *addFile_imp(const QString &sourcePath) override;
+    ZELFile *addFile() override;
+    ZELFile *addFile_imp() override;
+    // Renames the vault object only; its stored name and registry entry are the caller's.
+    void renameItem(const QString &oldName, const QString &newName) override;
+    // Removes the vault's root index at once, then the vault with its files.
+    bool deleteItem(const QString &name) override;
+
+    // The item at a display path; the root for the empty path; null when there is none.
+    ZELItem *findItemByPath(const QString &path);
+    static bool exists(const QString &path);
+    static bool isFileItem(ZELItem *item);
+
+    ZELVault *getVaultByName(const QString &name) const;
+    QStringList getListVaultName() const;
+    // Names are compared without regard to case, like every look-up.
+    bool vaultNameIsExist(const QString &name) const;
+    QString generateVaultName(const QString &name) const;
+
+    // Copies the item at `source` into the container at `target`. False for equal paths, a missing item
+    // or container, an item already in that container, or a copy that failed (logged).
+    bool copyItem(const QString &source, const QString &target);
+    // Copies a file or folder into a container; a same-named target file is replaced only once the copy
+    // is complete, folders merge. Throws ZELException (7 for a content copy that failed).
+    void copyItem(ZELItem *item, ZELItemContainer *target);
+    // Moves the item at `source` into the container at `target`. Between vaults the content is carried
+    // over under the target vault's key, and the source is removed only after both vaults are saved.
+    bool moveItem(const QString &source, const QString &target);
+
+private:
+    ZELFileSystem();
+    ~ZELFileSystem() override;
+
+    bool moveBetweenVaults(ZELItem *item, ZELItemContainer *oldParent, ZELItemContainer *target, ZELVault *from,
+                           ZELVault *to);
+};

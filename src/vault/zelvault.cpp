@@ -590,7 +590,8 @@ int ZELVault::readVaultVersion()
     // A short or foreign file must not turn into format 0 and a null id.
     if (in.status() != QDataStream::Ok || format < 1 || format > 3 || id.isNull())
     {
-        ZLOG_ERROR << "Cannot read version file" << path << "error" << "damaged file";
+        ZLOG_ERROR << "Cannot read version file" << path << "error"
+                   << "damaged file";
         return 1;
     }
     setFormatVersion(format);

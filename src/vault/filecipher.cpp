@@ -31,7 +31,7 @@ struct Source
 // The new file beside the target; it replaces the target only through commit().
 struct Target
 {
-    explicit Target(const QString &path) : replacement(path)
+    explicit Target(const QString &path, bool plain = false) : replacement(path)
     {
         if (!replacement.begin())
         {
@@ -44,6 +44,9 @@ struct Target
             ZLOG_ERROR << "cannot open file for write" << path << file.errorString();
             throw ZELException(QStringLiteral("cannot open file for write ") + path);
         }
+        // Plain content is for this user only (FAT volumes ignore the request).
+        if (plain)
+            (void)file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
     void commit()
     {
@@ -155,7 +158,7 @@ int FileCipher::decryptFile(const QString &source, const QString &target, ZELCip
         return 2;
     }
     ZLOG_DEBUG << "read header name" << name << created.toString();
-    Target out(target);
+    Target out(target, true);
     Transform t;
     t.fromIv = iv;
     t.fromCipher = cipher;

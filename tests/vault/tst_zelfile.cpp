@@ -1,0 +1,284 @@
+#include "testmain.h"
+
+#include "core/atomicfile.h"
+#include "core/fileutils.h"
+#include "core/zelcrypto.h"
+#include "vault/filecipher.h"
+#include "vault/zelexception.h"
+#include "vault/zelfile.h"
+#include "vault/zelfolder.h"
+#include "vault/zelvault.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using Cindral::AtomicFile;
+
+namespace
+{
+QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QByteArray randomBytes(int size)
+{
+    QByteArray b(size, Qt::Uninitialized);
+    QRandomGenerator gen(quint32(size) * 7919u + 1u);
+    for (int i = 0; i < size; ++i)
+        b[i] = char(gen.generate() & 0xff);
+    return b;
+}
+
+int codeOf(const std::function<void()> &f)
+{
+    try
+    {
+        f();
+    }
+    catch (const ZELException &e)
+    {
+        return e.getErrorCode();
+    }
+    return 0;
+}
+
+// A device that accepts `limit` bytes and then fails, as a full or broken disk does.
+class FailingDevice : public QIODevice
+{
+public:
+    explicit FailingDevice(qint64 limit) : m_limit(limit) { open(QIODevice::WriteOnly); }
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *, qint64 len) override
+    {
+        if (m_written + len > m_limit)
+            return -1;
+        m_written += len;
+        return len;
+    }
+
+private:
+    qint64 m_limit;
+    qint64 m_written = 0;
+};
+} // namespace
+
+class TestZELFile : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ZELVault> m_vault;
+
+    QString plain(const QString &name, const QByteArray &content)
+    {
+        const QString path = m_dir->path() + QStringLiteral("/plain/") + name;
+        QDir().mkpath(Cindral::FileUtils::getFilePath(path));
+        writeBytes(path, content);
+        return path;
+    }
+
+    void makeVault(ZELCipher cipher = ZELCipherAES128)
+    {
+        QDir().mkpath(m_dir->path() + QStringLiteral("/vault"));
+        m_vault = std::make_unique<ZELVault>(nullptr, QStringLiteral("V"), m_dir->path() + QStringLiteral("/vault"),
+                                             cipher, ZELKey());
+        m_vault->setLoaded(true);
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        AtomicFile::setFailureInjector({});
+        makeVault();
+    }
+    void cleanup()
+    {
+        AtomicFile::setFailureInjector({});
+        m_vault.reset();
+    }
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<int>("cipher");
+        QTest::addColumn<int>("size");
+        for (int cipher = 1; cipher <= 4; ++cipher)
+            for (int size : {0, 1, 511, 512, 513, 65535, 65536, 65537, 3 * 1024 * 1024 + 17})
+                QTest::addRow("cipher %d, %d bytes", cipher, size) << cipher << size;
+    }
+    void roundTrip()
+    {
+        QFETCH(int, cipher);
+        QFETCH(int, size);
+        makeVault(ZELCipher(cipher));
+        ZELFolder *folder = m_vault->addFolder(QStringLiteral("Docs"));
+        const QByteArray content = randomBytes(size);
+        const QString source = plain(QStringLiteral("data.bin"), content);
+        ZELFile *file = folder->addFile(source);
+        file->encrypt(source);
+
+        const QString stored = file->getFullPhysicalFileName();
+        QCOMPARE(QFileInfo(stored).size(), qint64(512 + size));
+        QCOMPARE(file->GetOriginalSize(), quint64(size));
+        QCOMPARE(file->GetCurrentSize(), quint64(512 + size));
+        if (size >= 16)
+            QVERIFY(!bytesOf(stored).contains(content.left(16)));
+        QDateTime created;
+        QString name;
+        ZELCipher storedCipher = ZELCipherNone;
+        QCOMPARE(ZELCrypto::readFileHeader(stored, &created, &name, &storedCipher, m_vault->vaultKey()), 0);
+        QCOMPARE(name, QStringLiteral("/Docs/data.bin"));
+        QCOMPARE(int(storedCipher), cipher);
+
+        const QString target = m_dir->path() + QStringLiteral("/out/data.bin");
+        QDir().mkpath(m_dir->path() + QStringLiteral("/out"));
+        file->decrypt(target);
+        QVERIFY(bytesOf(target) == content);
+        QCOMPARE(QFileInfo(target).lastModified().toSecsSinceEpoch(), file->GetModifiedDate().toSecsSinceEpoch());
+        QCOMPARE(QFileInfo(target).permissions() & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+    }
+
+    void newItemsAreNamedAndPlaced()
+    {
+        ZELFolder *folder = m_vault->addFolder(QStringLiteral("F"));
+        ZELFile *first = folder->addFile(plain(QStringLiteral("report.TXT"), "1"));
+        ZELFile *second = folder->addFile(plain(QStringLiteral("a/Report.txt"), "2"));
+        QCOMPARE(first->GetName(), QStringLiteral("report.TXT"));
+        QCOMPARE(second->GetName(), QStringLiteral("Report.txt_1"));
+        const QString hex = Cindral::FileUtils::UuidToFileName(second->GetId());
+        QVERIFY(QFileInfo(m_vault->getFullPhysicalVaultPath() + QLatin1Char('/') + hex.left(2)).isDir());
+
+        const int before = QDir(m_vault->getFullPhysicalVaultPath()).count();
+        QCOMPARE(codeOf([&] { folder->addFile(plain(QStringLiteral("a:b"), "x")); }), 3);
+        QCOMPARE(int(QDir(m_vault->getFullPhysicalVaultPath()).count()), before);
+        QCOMPARE(folder->getItemCount(), 2);
+    }
+
+    void encryptTakesSourceDatesAndMovesParentsForward()
+    {
+        ZELFolder *folder = m_vault->addFolder(QStringLiteral("F"));
+        const QString source = plain(QStringLiteral("old.txt"), "old");
+        ZELFile *file = folder->addFile(source);
+        const QDateTime past(QDate(2001, 2, 3), QTime(4, 5, 6));
+        QCOMPARE(Cindral::FileUtils::setModificationTime(source, past), 0);
+        const QDateTime parentBefore = folder->GetModifiedDate();
+        m_vault->save();
+        file->encrypt(source);
+        QCOMPARE(file->GetModifiedDate().toSecsSinceEpoch(), past.toSecsSinceEpoch());
+        QCOMPARE(folder->GetModifiedDate(), parentBefore);
+        QVERIFY(folder->isSaveNeeded());
+        QVERIFY(m_vault->isSaveNeeded());
+    }
+
+    void failuresKeepThePreviousContent()
+    {
+        const QString source = plain(QStringLiteral("doc.txt"), "version one");
+        ZELFile *file = m_vault->addFile(source);
+        file->encrypt(source);
+        const QString stored = file->getFullPhysicalFileName();
+        const QByteArray v1 = bytesOf(stored);
+        const QDateTime modified = file->GetModifiedDate();
+        writeBytes(source, randomBytes(200000));
+
+        // A replacement that cannot be completed: sync, rename, or a cancel between blocks.
+        for (AtomicFile::Step step : {AtomicFile::StepSync, AtomicFile::StepRename})
+        {
+            AtomicFile::setFailureInjector([step](AtomicFile::Step s, const QString &) { return s == step; });
+            QCOMPARE(codeOf([&] { file->encrypt(source); }), 14);
+            AtomicFile::setFailureInjector({});
+            QCOMPARE(bytesOf(stored), v1);
+        }
+        QAtomicInt cancel(1);
+        QCOMPARE(codeOf([&] {
+                     FileCipher::encryptFile(source, stored, file->GetInternalPath(), m_vault->cipher(),
+                                             m_vault->vaultKey(), &cancel);
+                 }),
+                 16);
+        QCOMPARE(bytesOf(stored), v1);
+        QCOMPARE(file->GetOriginalSize(), 11u);
+        QCOMPARE(file->GetModifiedDate(), modified);
+        // No half-written file is left beside the content.
+        QCOMPARE(QDir(Cindral::FileUtils::getFilePath(stored)).entryList(QDir::Files).size(), 1);
+
+        const QString out = m_dir->path() + QStringLiteral("/out.txt");
+        file->decrypt(out);
+        QCOMPARE(bytesOf(out), QByteArray("version one"));
+
+        // A source that vanished: the item keeps its sizes and dates.
+        QVERIFY(QFile::remove(source));
+        QCOMPARE(codeOf([&] { file->encrypt(source); }), 1);
+        QCOMPARE(file->GetOriginalSize(), 11u);
+    }
+
+    void blockLoopReportsWriteFailures()
+    {
+        QBuffer in;
+        in.setData(randomBytes(3 * 65536));
+        in.open(QIODevice::ReadOnly);
+        FailingDevice out(65536 + 100);
+        FileCipher::Transform t;
+        QCOMPARE(codeOf([&] { FileCipher::streamBlocks(in, out, t, nullptr); }), 14);
+        FailingDevice unreadable(0);
+        QBuffer sink;
+        sink.open(QIODevice::WriteOnly);
+        QCOMPARE(codeOf([&] { FileCipher::streamBlocks(unreadable, sink, t, nullptr); }), 15);
+    }
+
+    void decryptFailures()
+    {
+        const QString source = plain(QStringLiteral("doc.txt"), "secret");
+        ZELFile *file = m_vault->addFile(source);
+        const QString target = m_dir->path() + QStringLiteral("/target.txt");
+        writeBytes(target, "keep me");
+
+        // No content file yet: nothing happens to the target.
+        QCOMPARE(codeOf([&] { file->decrypt(target); }), 1);
+        QCOMPARE(bytesOf(target), QByteArray("keep me"));
+
+        file->encrypt(source);
+        // A folder in the way is reported as locked and left alone.
+        const QString folder = m_dir->path() + QStringLiteral("/busy");
+        QDir().mkpath(folder + QStringLiteral("/inner"));
+        try
+        {
+            file->decrypt(folder);
+            QFAIL("no exception");
+        }
+        catch (const ZELException &e)
+        {
+            QVERIFY(e.message().startsWith(QStringLiteral("File [") + folder + QStringLiteral("] is locked.")));
+        }
+        QVERIFY(QFileInfo(folder + QStringLiteral("/inner")).isDir());
+
+        // A header that names another cipher is refused, and the previous working copy stays.
+        m_vault->setCipher(ZELCipherAES256);
+        QCOMPARE(codeOf([&] { file->decrypt(target); }), 18);
+        QCOMPARE(bytesOf(target), QByteArray("keep me"));
+        m_vault->setCipher(ZELCipherAES128);
+
+        // An interrupted decryption leaves the old working copy, not an empty one.
+        AtomicFile::setFailureInjector([](AtomicFile::Step s, const QString &) { return s == AtomicFile::StepRename; });
+        QVERIFY(codeOf([&] { file->decrypt(target); }) != 0);
+        AtomicFile::setFailureInjector({});
+        QCOMPARE(bytesOf(target), QByteArray("keep me"));
+        file->decrypt(target);
+        QCOMPARE(bytesOf(target), QByteArray("secret"));
+    }
+};
+
+BRELWICK_TEST_MAIN(TestZELFile)
+#include "tst_zelfile.moc"

@@ -30,8 +30,15 @@ bool ItemsToPaths(const QList<ZELItem *> &items, QList<strItemToEncrypt> &jobs, 
             job.isDir = true;
             job.size = 0;
             jobs.append(job);
+            // A folder loads without the write lock, which a caller holding the item's read lock could
+            // never get; a vault uses its own locked loader.
             if (!container->isLoaded())
-                container->load();
+            {
+                if (classId == ZELItem::ClassFolder)
+                    container->ensureLoaded();
+                else
+                    container->load();
+            }
             // The children are read under the container's own lock (a lock on an ancestor does not keep
             // writers below it out).
             QList<ZELItem *> children;

@@ -124,9 +124,11 @@ public:
     // Waits on a monotonic clock while the calling thread's events are processed.
     static void sleepWithEvents(int ms);
 
-protected:
-    // Loads the folder index when the container is not loaded yet; concurrent callers load once.
+    // Loads a folder's index when it is not loaded yet, without an item lock (concurrent callers load
+    // once, and readers only ever see whole children lists). Other containers are left as they are.
     void ensureLoaded();
+
+protected:
     // Replaces the children list; children that are not in `list` any more are taken out of the tree.
     void replaceChildren_imp(const QList<ZELItem *> &list);
     void setChildren_imp(const QList<ZELItem *> &list);

@@ -347,8 +347,11 @@ bool ZELItemContainer::walkThrough(const ContainerFunction &function, const QAto
         if (!isLoaded())
         {
             sleepWithEvents(1);
-            ZELItemTryLocker locker(this, true, lockTimeout());
-            if (!isLoaded())
+            // No item lock for the load: a caller may hold a read lock here, which could never become a
+            // write lock. Folders load under their own load guard; a vault uses its own loader.
+            if (GetClassID() == ClassFolder)
+                ensureLoaded();
+            else
                 load_imp();
         }
         ZELItemTryLocker locker(this, false, lockTimeout());

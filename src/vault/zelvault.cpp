@@ -101,13 +101,28 @@ void ZELVault::removeIndexWatcher(const QString &path) const
     removeIndexWatcher_imp(path);
 }
 
+void ZELVault::watchPath(const QString &path, bool add) const
+{
+    QFileSystemWatcher *watcher = m_indexWatcher;
+    auto apply = [watcher, path, add]() {
+        if (add)
+            watcher->addPath(path);
+        else
+            watcher->removePath(path);
+    };
+    if (QThread::currentThread() == watcher->thread())
+        apply();
+    else
+        QMetaObject::invokeMethod(watcher, apply, Qt::QueuedConnection);
+}
+
 void ZELVault::addIndexWatcher_imp(ZELItemContainer *container, const QString &path) const
 {
     std::lock_guard<std::mutex> guard(m_watchMutex);
     if (m_watchTable.contains(path))
         return;
     if (formatVersion() < 3)
-        m_indexWatcher->addPath(path);
+        watchPath(path, true);
     m_watchTable.insert(path, container);
 }
 
@@ -120,7 +135,7 @@ void ZELVault::removeIndexWatcher_imp(const QString &path) const
         return;
     }
     if (formatVersion() < 3)
-        m_indexWatcher->removePath(path);
+        watchPath(path, false);
     m_watchTable.remove(path);
 }
 
@@ -131,7 +146,7 @@ void ZELVault::releaseIndexWatcher_imp(const QString &path, const ZELItemContain
     if (it == m_watchTable.end() || it.value() != container)
         return;
     if (formatVersion() < 3)
-        m_indexWatcher->removePath(path);
+        watchPath(path, false);
     m_watchTable.erase(it);
 }
 

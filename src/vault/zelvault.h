@@ -157,6 +157,8 @@ private:
     // false when the kind could not be determined (logged; the previous kind stays).
     bool determineFileSystemType(const char *failureText);
     int readRootIndex_imp();
+    // The watcher lives on the vault's thread; saves on pool threads reach it through queued calls.
+    void watchPath(const QString &path, bool add) const;
 
     ZELKey m_key;
     QAtomicInt m_cipher;

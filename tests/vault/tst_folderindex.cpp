@@ -1,9 +1,11 @@
 #include "testmain.h"
 
 #include "core/atomicfile.h"
+#include "vault/itemstopaths.h"
 #include "vault/zelexception.h"
 #include "vault/zelfile.h"
 #include "vault/zelfolder.h"
+#include "vault/zelitemtrylocker.h"
 #include "vault/zelvault.h"
 
 #include <QDir>
@@ -333,6 +335,33 @@ private slots:
             QThread::msleep(5);
         QVERIFY(!QFile::exists(content));
         m_vault->freeDetachedItems();
+    }
+
+    void walksAndJobsLoadFoldersUnderAReadLock()
+    {
+        buildTree(3);
+        QCOMPARE(m_docs->save(), 0);
+        auto again = openVault(3, m_key);
+        ZELFolder *docs = docsAgain(again.get());
+        ZELLockTiming::setDefaultTimeoutMs(200); // an attempt to take a write lock would show as a stall
+        QElapsedTimer t;
+        t.start();
+        ZELItemTryLocker held(docs, false, 100);
+        QStringList visited;
+        QAtomicInt stop(0);
+        QVERIFY(docs->walkThrough([&](ZELItemContainer *c) { visited << c->GetName(); }, stop));
+        QCOMPARE(visited, (QStringList{"Sub", "Empty", "Docs"}));
+
+        auto third = openVault(3, m_key);
+        ZELFolder *docs3 = docsAgain(third.get());
+        ZELItemTryLocker held3(docs3, false, 100);
+        QList<strItemToEncrypt> jobs;
+        qint64 total = 0;
+        QVERIFY(ItemsToPaths({docs3}, jobs, QStringLiteral("/out"), total));
+        QCOMPARE(jobs.size(), 6);
+        QCOMPARE(total, qint64(5 + 5000000000ll));
+        QVERIFY(t.elapsed() < 2000);
+        ZELLockTiming::reset();
     }
 
     void concurrentSavesDoNotCorrupt()

@@ -2,6 +2,8 @@
 
 #include "core/zelsettings.h"
 
+#include <QCoreApplication>
+
 ZELExpiredDate::ZELExpiredDate(QObject *parent) : QObject(parent) {}
 
 bool ZELExpiredDate::isExpired() const
@@ -35,4 +37,13 @@ void ZELExpiredDate::saveToSettings()
     settings->setValue(QStringLiteral("DayOfChangePasswordRemind"), m_daysValid);
     if (settings->isDirty())
         settings->write();
+}
+
+QString ZELExpiredDate::reminderQuestion()
+{
+    return QCoreApplication::translate("MainWindow",
+                                       "Your %1 password has reached it's timeout date. It is recommended that you "
+                                       "change your password often to ensure the highest level of security. Would "
+                                       "you like to change it now?")
+        .arg(QStringLiteral("Brelwick") + QChar(0x2122));
 }

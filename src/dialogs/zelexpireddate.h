@@ -25,6 +25,9 @@ public:
     // Stores LastChangedPasswordDate and DayOfChangePasswordRemind; writes the settings file on a change.
     void saveToSettings();
 
+    // The question the window asks when the reminder is due.
+    static QString reminderQuestion();
+
 signals:
     void expired();
 

@@ -85,6 +85,14 @@ private slots:
         QCOMPARE(spy.count(), 1);
     }
 
+    void question()
+    {
+        QCOMPARE(ZELExpiredDate::reminderQuestion(),
+                 QString::fromUtf8("Your Brelwick\u2122 password has reached it's timeout date. It is recommended that "
+                                   "you change your password often to ensure the highest level of security. Would you "
+                                   "like to change it now?"));
+    }
+
     void savesToSettingsOnlyOnChange()
     {
         const QDateTime when(QDate(2026, 4, 2), QTime(8, 15, 30));

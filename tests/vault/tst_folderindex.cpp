@@ -337,6 +337,29 @@ private slots:
         m_vault->freeDetachedItems();
     }
 
+    void upgradeWritesUnderIdxAndReadsBackAsFormatThree()
+    {
+        buildTree(2);
+        QCOMPARE(m_docs->save(), 0);
+        const QString oldSub = m_sub->getIndexFilePhysicalName(false);
+        QVERIFY(QFile::exists(oldSub));
+
+        m_vault->setTargetFormatVersion(3);
+        QAtomicInt stop(0);
+        QVERIFY(m_docs->walkThrough([](ZELItemContainer *c) { QCOMPARE(ZELItemContainer::upgrade(c), 0); }, stop));
+        const QString newSub = m_sub->getIndexFilePhysicalName(true);
+        QVERIFY(newSub.contains(QLatin1String("/idx/")));
+        QVERIFY(QFile::exists(newSub));
+        // The old files go only with the other deferred removals, after the vault's own index is saved.
+        QVERIFY(QFile::exists(oldSub));
+        QVERIFY(m_vault->pendingRemovals().contains(oldSub));
+
+        auto again = openVault(3, m_key);
+        ZELFolder *docs = docsAgain(again.get());
+        QCOMPARE(docs->load(), 0);
+        compareTrees(m_docs, docs);
+    }
+
     void walksAndJobsLoadFoldersUnderAReadLock()
     {
         buildTree(3);

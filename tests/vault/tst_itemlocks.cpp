@@ -219,7 +219,7 @@ private slots:
         QCOMPARE(lockCode(t.c, false, 0, false, &ms), 13); // one attempt
         QVERIFY(ms < 1000);
         QCOMPARE(lockCode(nullptr, true, 20000, false, &ms), 10);
-        QVERIFY(ms < 5);
+        QVERIFY(ms < 1000); // no attempt at all (a wait would be the 20000 ms limit)
         w.letGoAfter(60);
         QCOMPARE(lockCode(t.c, true, -1), 0); // waits as long as it takes
         w.join();

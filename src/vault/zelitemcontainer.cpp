@@ -28,7 +28,7 @@ ZELItemContainer::ZELItemContainer(const QString &name, ZELItem *parent) : ZELIt
 ZELItemContainer::~ZELItemContainer()
 {
     // The vault's own part is gone by now; it cleans its table itself.
-    if (m_watchVault && m_watchVault != static_cast<QObject *>(this))
+    if (m_watchVault && static_cast<QObject *>(m_watchVault) != static_cast<QObject *>(this))
         unregisterIndexWatch_imp();
 }
 
@@ -74,8 +74,9 @@ void ZELItemContainer::registerIndexWatch_imp(ZELVault *vault, const QString &pa
 {
     if (!vault || path.isEmpty())
         return;
+    std::lock_guard<std::mutex> guard(m_watchGuard);
     if (m_watchVault && m_watchPath != path)
-        unregisterIndexWatch_imp();
+        m_watchVault->releaseIndexWatcher_imp(m_watchPath, this);
     m_watchVault = vault;
     m_watchPath = path;
     vault->addIndexWatcher_imp(this, path);
@@ -83,10 +84,18 @@ void ZELItemContainer::registerIndexWatch_imp(ZELVault *vault, const QString &pa
 
 void ZELItemContainer::unregisterIndexWatch_imp()
 {
+    std::lock_guard<std::mutex> guard(m_watchGuard);
     if (m_watchVault && !m_watchPath.isEmpty())
         m_watchVault->releaseIndexWatcher_imp(m_watchPath, this);
     m_watchVault = nullptr;
     m_watchPath.clear();
+}
+
+void ZELItemContainer::restoreIndexWatch_imp()
+{
+    std::lock_guard<std::mutex> guard(m_watchGuard);
+    if (m_watchVault && !m_watchPath.isEmpty())
+        m_watchVault->addIndexWatcher_imp(this, m_watchPath);
 }
 
 // ---- children list -----------------------------------------------------------------------------------

@@ -6,7 +6,6 @@
 
 #include <QAtomicInt>
 #include <QList>
-#include <QPointer>
 #include <mutex>
 
 #include <functional>
@@ -139,6 +138,8 @@ protected:
     void clearSaveNeededFlag() { m_saveNeeded.storeRelease(0); }
     void registerIndexWatch_imp(ZELVault *vault, const QString &path);
     void unregisterIndexWatch_imp();
+    // Registers the watch again after a failed save took it out.
+    void restoreIndexWatch_imp();
 
 private:
     int loadIndexFile_imp(const QString &path);
@@ -153,6 +154,8 @@ private:
     mutable std::mutex m_stampGuard;
     std::mutex m_loadMutex;
     // The index watch this container registered, so that the destructor removes exactly that entry.
-    QPointer<ZELVault> m_watchVault;
+    // Both guarded by m_watchGuard: saves on several threads may register at once.
+    ZELVault *m_watchVault = nullptr;
     QString m_watchPath;
+    mutable std::mutex m_watchGuard;
 };

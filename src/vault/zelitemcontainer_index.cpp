@@ -191,10 +191,9 @@ int ZELItemContainer::save_imp()
 
     // Cleared before the children are read, so that a change made meanwhile marks the folder again.
     clearSaveNeededFlag();
-    auto fail = [this, vault]() {
+    auto fail = [this]() {
         setSaveNeeded_imp();
-        if (!m_watchPath.isEmpty())
-            vault->addIndexWatcher_imp(this, m_watchPath);
+        restoreIndexWatch_imp();
         return 1;
     };
 

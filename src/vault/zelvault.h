@@ -107,7 +107,8 @@ public:
     // Set while a background save runs; the heartbeat reads it.
     bool isSaveRunning() const { return m_saveRunning.loadAcquire() != 0; }
     void setSaveRunning(bool running) { m_saveRunning.storeRelease(running ? 1 : 0); }
-    // Serialises the saves of this vault; taken before any item lock.
+    // Serialises the saves of this vault; save() takes it itself, before any item lock, so a caller never
+    // holds it around save().
     QMutex &saveMutex() const { return m_saveMutex; }
 
     // Storage format (1 to 3) and the format an upgrade in progress produces.

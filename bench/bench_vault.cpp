@@ -1,0 +1,247 @@
+// Adding a large file to a vault and extracting it again, each against a plain 64 KiB-block copy of the
+// same file in the same run (the copy is synced to the disk like the vault's files, so both pay the same
+// write-back); and loading a vault of 100,000 files in 1,000 folders in a fresh process, with its time
+// and its peak memory above the process's memory before the load.
+//
+//     bench_vault [MiB to add, default 1024] [folder for the scratch files, default the temporary folder]
+#include "core/fileutils.h"
+#include "core/zelkey.h"
+#include "core/zelkeychain.h"
+#include "vault/zelexception.h"
+#include "vault/zelfile.h"
+#include "vault/zelfolder.h"
+#include "vault/zelvault.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include <unistd.h>
+
+namespace
+{
+const int kBlock = 64 * 1024;
+const int kFolders = 1000;
+const int kFilesPerFolder = 100;
+// Stands in for the user's password: the child process opens the key chain with it, as the unlock does.
+const char kPassword[] = "benchmark only";
+
+[[noreturn]] void die(const char *what)
+{
+    std::fprintf(stderr, "bench_vault: %s\n", what);
+    std::exit(1);
+}
+
+double seconds(const QElapsedTimer &t)
+{
+    return double(t.nsecsElapsed()) / 1e9;
+}
+
+void makeSource(const QString &path, qint64 bytes)
+{
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        die("cannot create the source file");
+    QByteArray block(kBlock, Qt::Uninitialized);
+    QRandomGenerator gen(42);
+    for (qint64 done = 0; done < bytes; done += kBlock)
+    {
+        gen.fillRange(reinterpret_cast<quint32 *>(block.data()), kBlock / 4);
+        const qint64 n = std::min<qint64>(kBlock, bytes - done);
+        if (out.write(block.constData(), n) != n)
+            die("cannot write the source file");
+    }
+}
+
+// The baseline: read and write in 64 KiB blocks, then sync, as the vault's writer does.
+double plainCopy(const QString &from, const QString &to)
+{
+    QFile::remove(to);
+    QElapsedTimer t;
+    t.start();
+    QFile in(from), out(to);
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ||
+        !out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        die("cannot open the plain copy");
+    std::unique_ptr<char[]> buffer(new char[kBlock]);
+    for (;;)
+    {
+        const qint64 n = in.read(buffer.get(), kBlock);
+        if (n < 0)
+            die("plain copy read failed");
+        if (n == 0)
+            break;
+        if (out.write(buffer.get(), n) != n)
+            die("plain copy write failed");
+    }
+    if (::fsync(out.handle()) != 0)
+        die("plain copy sync failed");
+    out.close();
+    const double s = seconds(t);
+    QFile::remove(to);
+    return s;
+}
+
+void addAndExtract(const QString &scratch, qint64 bytes)
+{
+    const QString source = scratch + QStringLiteral("/source.bin");
+    const QString copy = scratch + QStringLiteral("/copy.bin");
+    const QString extracted = scratch + QStringLiteral("/extracted.bin");
+    makeSource(source, bytes);
+    QDir().mkpath(scratch + QStringLiteral("/vault"));
+    ZELVault vault(nullptr, QStringLiteral("Bench"), scratch + QStringLiteral("/vault"), ZELCipherAES128, ZELKey());
+    vault.setLoaded(true);
+
+    double plain = 1e30, add = 1e30, extract = 1e30;
+    for (int round = 0; round < 3; ++round)
+    {
+        const double p1 = plainCopy(source, copy);
+        QElapsedTimer t;
+        t.start();
+        ZELFile *file = vault.addFile(source);
+        file->encrypt(source);
+        const double a = seconds(t);
+
+        const double p2 = plainCopy(source, copy);
+        t.start();
+        file->decrypt(extracted);
+        const double e = seconds(t);
+        if (qEnvironmentVariableIsSet("BENCH_VAULT_VERBOSE"))
+            std::fprintf(stderr, "round %d: plain %.2f s, add %.2f s, plain %.2f s, extract %.2f s\n", round, p1, a, p2,
+                         e);
+        plain = std::min({plain, p1, p2});
+        add = std::min(add, a);
+        extract = std::min(extract, e);
+        if (QFileInfo(extracted).size() != bytes)
+            die("the extracted file has the wrong size");
+        QFile::remove(extracted);
+        QFile::remove(file->getFullPhysicalFileName());
+        vault.deleteItem(file->GetName());
+    }
+    std::printf("add: %.2f of plain copy\n", plain / add);
+    std::printf("extract: %.2f of plain copy\n", plain / extract);
+    std::fflush(stdout);
+    QFile::remove(source);
+}
+
+void buildLargeVault(const QString &folder)
+{
+    QDir().mkpath(folder);
+    ZELVault vault(nullptr, QStringLiteral("Large"), folder, ZELCipherAES128, ZELKey());
+    vault.setVaultType(ZELVaultLocalDisk);
+    vault.setLoaded(true);
+    const QDateTime when = QDateTime::currentDateTime();
+    for (int f = 0; f < kFolders; ++f)
+    {
+        ZELFolder *folderItem = vault.addFolder(QStringLiteral("Folder %1").arg(f, 4, 10, QLatin1Char('0')));
+        for (int i = 0; i < kFilesPerFolder; ++i)
+        {
+            ZELFile *file = folderItem->addFile_imp();
+            file->SetName_imp(QStringLiteral("Document number %1.txt").arg(i, 5, 10, QLatin1Char('0')));
+            file->SetOriginalSize(quint64(1000 + i));
+            file->SetCurrentSize(quint64(1512 + i));
+            file->AssignModifiedDate(when.addSecs(-i));
+        }
+    }
+    if (vault.save() != 0 || vault.saveVaultVersion() != 0)
+        die("cannot save the large vault");
+    ZELKeyChain chain(vault.getKeyFileName());
+    if (chain.setKey(QString(), vault.vaultKey()) != 0 || chain.write() != 0)
+        die("cannot write the key chain");
+    vault.unload();
+}
+
+qint64 statusKiB(const char *field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(int(qstrlen(field))).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+qint64 countItems(ZELItemContainer *container)
+{
+    qint64 n = 0;
+    for (ZELItem *child : container->children())
+    {
+        ++n;
+        if (auto *sub = qobject_cast<ZELItemContainer *>(child))
+            n += countItems(sub);
+    }
+    return n;
+}
+
+// Runs in the child process: the unlock's steps, then a walk that loads every folder index.
+int loadInChild(const QString &folder)
+{
+    ZELKeyChain chain(folder + QStringLiteral("/keychain.dat"));
+    ZELKey key;
+    if (chain.read() != 0 || chain.getKey(QString(), &key) != 0)
+        die("cannot read the key chain");
+    const qint64 before = statusKiB("VmRSS:");
+    QElapsedTimer t;
+    t.start();
+    ZELVault vault(nullptr, QStringLiteral("Large"), folder, ZELCipherAES128, key);
+    if (vault.readVaultVersion() != 0 || vault.load() != 0)
+        die("cannot load the large vault");
+    const qint64 items = countItems(&vault);
+    const double s = seconds(t);
+    const qint64 peak = statusKiB("VmHWM:");
+    if (items != qint64(kFolders) * (kFilesPerFolder + 1))
+        die("the loaded vault has the wrong number of items");
+    std::printf("load %lld items: %.2f s, %lld MB\n", static_cast<long long>(items - kFolders), s,
+                static_cast<long long>((peak - before) / 1024));
+    return 0;
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    try
+    {
+        if (args.size() == 3 && args.at(1) == QLatin1String("--load"))
+            return loadInChild(args.at(2));
+        // For profiling the load alone: build the large vault once, then run --load on it.
+        if (args.size() == 3 && args.at(1) == QLatin1String("--build"))
+        {
+            buildLargeVault(args.at(2));
+            return 0;
+        }
+
+        const qint64 mib = args.size() > 1 ? args.at(1).toLongLong() : 1024;
+        if (mib <= 0)
+            die("the size must be a positive number of MiB");
+        QTemporaryDir scratch(args.size() > 2 ? args.at(2) + QStringLiteral("/bench_vault-XXXXXX")
+                                              : QDir::tempPath() + QStringLiteral("/bench_vault-XXXXXX"));
+        if (!scratch.isValid())
+            die("cannot create the scratch folder");
+        addAndExtract(scratch.path(), mib * 1024 * 1024);
+
+        const QString large = scratch.path() + QStringLiteral("/large vault");
+        buildLargeVault(large);
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--load"), large});
+        if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+            die("the load process failed");
+    }
+    catch (const ZELException &e)
+    {
+        std::fprintf(stderr, "bench_vault: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

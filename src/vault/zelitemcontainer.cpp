@@ -182,6 +182,10 @@ void ZELItemContainer::ensureLoaded()
 {
     if (isLoaded() || GetClassID() != ClassFolder)
         return;
+    // Before format 2 a folder's children come with the root index; there is no file to read.
+    ZELVault *vault = findVault();
+    if (vault && vault->formatVersion() < 2)
+        return;
     std::lock_guard<std::mutex> loading(m_loadMutex);
     if (isLoaded())
         return;

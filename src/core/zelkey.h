@@ -21,7 +21,7 @@ public:
 class ZELKey
 {
 public:
-    static const int Size = 128;
+    static constexpr int Size = 128;
 
     // A random key whose eight 16-byte blocks are pairwise different. Ends the process (status 0) when
     // the random source fails.

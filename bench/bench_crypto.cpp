@@ -15,8 +15,8 @@
 namespace
 {
 const int kBlock = 64 * 1024;
-const qint64 kBytesPerRun = qint64(512) * 1024 * 1024;
-const int kRounds = 5;
+const qint64 kBytesPerRun = qint64(64) * 1024 * 1024;
+const int kRounds = 25;
 
 unsigned char *u(QByteArray &b)
 {

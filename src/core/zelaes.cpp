@@ -2,8 +2,8 @@
 
 #include "core/zellogger.h"
 
-#include <QMutex>
 #include <QtEndian>
+#include <mutex>
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
@@ -14,7 +14,7 @@
 
 namespace
 {
-const size_t kScratchBlocks = 1024; // 16 KiB: stays in the first-level cache beside the data
+const size_t kScratchBlocks = 4096; // 16 KiB: stays in the first-level cache beside the data
 const size_t kMaxPooled = 64;       // more than the pool's threads; beyond it leases get private contexts
 const size_t kMaxUpdate = size_t(1) << 30;
 
@@ -90,7 +90,7 @@ namespace
 {
 struct Pool
 {
-    QMutex mutex;
+    std::mutex mutex; // pthread-based, so sanitizer builds see the locking
     std::vector<ZELAes::Lease::Slot *> contexts;
     unsigned long long clock = 0;
 };
@@ -110,7 +110,7 @@ ZELAes::Lease::Lease(const unsigned char *key16, Kind kind) : m_slot(nullptr), m
         Pool &p = pool();
         Slot *idle = nullptr;
         {
-            QMutexLocker lock(&p.mutex);
+            std::lock_guard<std::mutex> lock(p.mutex);
             for (Slot *s : p.contexts)
             {
                 if (s->busy)
@@ -156,7 +156,7 @@ ZELAes::Lease::~Lease()
         return;
     }
     Pool &p = pool();
-    QMutexLocker lock(&p.mutex);
+    std::lock_guard<std::mutex> lock(p.mutex);
     m_slot->busy = false;
 }
 

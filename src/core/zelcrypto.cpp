@@ -11,9 +11,81 @@
 
 #include <cstring>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 namespace
 {
 using Vec16 = unsigned char __attribute__((vector_size(16), aligned(1)));
+
+// Data block i + j (i a multiple of 8, j < 8) takes keystream block (i xor permute) with its low three
+// bits replaced by j xor (permute mod 8): within an aligned group of eight the order is fixed. These
+// apply whole groups from block i while they fit below `stop` and return where they stopped.
+quint64 xorGroupsPortable(unsigned char *data, const Vec16 *stream, quint64 i, quint64 stop, quint64 permute)
+{
+    Vec16 *d = reinterpret_cast<Vec16 *>(data);
+    const quint64 high = permute & ~quint64(7);
+    const unsigned low = unsigned(permute & 7);
+    for (; i + 8 <= stop; i += 8, d += 8)
+    {
+        const Vec16 *g = stream + (i ^ high);
+        d[0] ^= g[low];
+        d[1] ^= g[low ^ 1];
+        d[2] ^= g[low ^ 2];
+        d[3] ^= g[low ^ 3];
+        d[4] ^= g[low ^ 4];
+        d[5] ^= g[low ^ 5];
+        d[6] ^= g[low ^ 6];
+        d[7] ^= g[low ^ 7];
+    }
+    return i;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// Two blocks per operation: data blocks 2t and 2t + 1 take the 32 keystream bytes at block
+// (2t xor (permute mod 8 with bit 0 cleared)), in swapped halves when bit 0 of permute is set.
+__attribute__((target("avx2"))) quint64 xorGroupsAvx2(unsigned char *data, const Vec16 *stream, quint64 i, quint64 stop,
+                                                      quint64 permute)
+{
+    const quint64 high = permute & ~quint64(7);
+    const unsigned pair = unsigned(permute & 6);
+    const bool swap = (permute & 1) != 0;
+    const unsigned char *ks = reinterpret_cast<const unsigned char *>(stream);
+    for (; i + 8 <= stop; i += 8, data += 128)
+    {
+        const unsigned char *g = ks + (i ^ high) * 16;
+        __m256i k0 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(g + (pair ^ 0) * 16));
+        __m256i k1 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(g + (pair ^ 2) * 16));
+        __m256i k2 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(g + (pair ^ 4) * 16));
+        __m256i k3 = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(g + (pair ^ 6) * 16));
+        if (swap)
+        {
+            k0 = _mm256_permute4x64_epi64(k0, 0x4E);
+            k1 = _mm256_permute4x64_epi64(k1, 0x4E);
+            k2 = _mm256_permute4x64_epi64(k2, 0x4E);
+            k3 = _mm256_permute4x64_epi64(k3, 0x4E);
+        }
+        __m256i *d = reinterpret_cast<__m256i *>(data);
+        _mm256_storeu_si256(d, _mm256_xor_si256(_mm256_loadu_si256(d), k0));
+        _mm256_storeu_si256(d + 1, _mm256_xor_si256(_mm256_loadu_si256(d + 1), k1));
+        _mm256_storeu_si256(d + 2, _mm256_xor_si256(_mm256_loadu_si256(d + 2), k2));
+        _mm256_storeu_si256(d + 3, _mm256_xor_si256(_mm256_loadu_si256(d + 3), k3));
+    }
+    return i;
+}
+
+quint64 xorGroups(unsigned char *data, const Vec16 *stream, quint64 i, quint64 stop, quint64 permute)
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2 ? xorGroupsAvx2(data, stream, i, stop, permute) : xorGroupsPortable(data, stream, i, stop, permute);
+}
+#else
+quint64 xorGroups(unsigned char *data, const Vec16 *stream, quint64 i, quint64 stop, quint64 permute)
+{
+    return xorGroupsPortable(data, stream, i, stop, permute);
+}
+#endif
 
 // The layered content keystream, AES_K(D) xor AES_K(D xor L) for the counter block D = iv || BE64(b).
 // The first term is plain counter mode. In the second, the low half of the counter is b xor c, with
@@ -31,8 +103,8 @@ void xorBothTerms(ZELAes::Lease &aes, unsigned char *data, size_t length, unsign
     const quint64 c = qFromBigEndian<quint64>(slice + 8);
 
     const Vec16 *stream = reinterpret_cast<const Vec16 *>(aes.scratch());
-    const unsigned maxBits = 10;
-    static_assert((1u << maxBits) <= 1024, "a piece must fit the scratch space");
+    const unsigned maxBits = 12;
+    static_assert((1u << maxBits) <= 4096, "a piece must fit the scratch space");
     // A piece's keystream costs one call; computing a few unneeded blocks is cheaper than splitting the
     // start of an unaligned range into many small pieces.
     const quint64 maxWaste = 64;
@@ -80,21 +152,9 @@ void xorBothTerms(ZELAes::Lease &aes, unsigned char *data, size_t length, unsign
         Vec16 *d = reinterpret_cast<Vec16 *>(data + ((start + i) * 16 - offset));
         for (; i < stop && (i & 7) != 0; ++i, ++d)
             *d ^= stream[i ^ permute];
-        // Eight blocks at a time: within an aligned group of eight the order is fixed by the low bits.
-        const quint64 high = permute & ~quint64(7);
-        const unsigned low = unsigned(permute & 7);
-        for (; i + 8 <= stop; i += 8, d += 8)
-        {
-            const Vec16 *g = stream + (i ^ high);
-            d[0] ^= g[low];
-            d[1] ^= g[low ^ 1];
-            d[2] ^= g[low ^ 2];
-            d[3] ^= g[low ^ 3];
-            d[4] ^= g[low ^ 4];
-            d[5] ^= g[low ^ 5];
-            d[6] ^= g[low ^ 6];
-            d[7] ^= g[low ^ 7];
-        }
+        const quint64 done = xorGroups(reinterpret_cast<unsigned char *>(d), stream, i, stop, permute);
+        d += done - i;
+        i = done;
         for (; i < stop; ++i, ++d)
             *d ^= stream[i ^ permute];
         // The first term while this piece's data is still in the cache.

@@ -9,10 +9,11 @@
 
 #include <QDataStream>
 #include <QRandomGenerator>
-#include <QThread>
 #include <QtEndian>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 #include <vector>
 
 namespace
@@ -349,20 +350,25 @@ private slots:
     void largeBuffersMatchReference()
     {
         QFETCH(int, cipher);
-        const ZELKey key;
         const QByteArray iv = randomBytes(8);
-        const QByteArray plain = randomBytes(3 * 65536 + 21);
-        // Starts just past and well inside a large aligned group of blocks, and at file offset 0.
-        for (quint64 offset : {quint64(512 + 16 * 1000 + 3), quint64(16 * 1100 + 5), quint64(0)})
+        const QByteArray plain = randomBytes(80 * 1024 + 21);
+        // Slices ending in an even and an odd byte, and a random key.
+        const std::vector<ZELKey> keys = {keyFromBytes(pattern(7, 3)), keyFromBytes(pattern(7, 4)), ZELKey()};
+        for (const ZELKey &key : keys)
         {
-            QByteArray content = plain;
-            ZELCrypto::encryptBlock(u(content), content.size(), offset, cu(iv), ZELCipher(cipher), key);
-            QVERIFY(content == referenceXor(plain, offset, false, key.deriveKey(1024), iv, cipher));
-            QByteArray meta = plain;
-            engineXor(meta, 0, meta.size(), offset, true, key, iv, cipher);
-            QVERIFY(meta == referenceXor(plain, offset, true, key.deriveKey(1024), iv, cipher));
-            // The two keystreams agree exactly for cipher 1.
-            QCOMPARE(content == meta, cipher == 1);
+            // Starts at file offset 0, just past the start of a large aligned group of blocks (as content
+            // bodies do), and well inside one.
+            for (quint64 offset : {quint64(0), quint64(512 + 3), quint64(512 + 16 * 1000 + 3), quint64(16 * 1100 + 5)})
+            {
+                QByteArray content = plain;
+                ZELCrypto::encryptBlock(u(content), content.size(), offset, cu(iv), ZELCipher(cipher), key);
+                QVERIFY(content == referenceXor(plain, offset, false, key.deriveKey(1024), iv, cipher));
+                QByteArray meta = plain;
+                engineXor(meta, 0, meta.size(), offset, true, key, iv, cipher);
+                QVERIFY(meta == referenceXor(plain, offset, true, key.deriveKey(1024), iv, cipher));
+                // The two keystreams agree exactly for cipher 1.
+                QCOMPARE(content == meta, cipher == 1);
+            }
         }
     }
 
@@ -438,11 +444,11 @@ private slots:
                 ZELCrypto::encryptBlock(u(e), e.size(), 3, cu(iv), ZELCipher(cipher), keys[size_t(k)]);
                 expected << e;
             }
-        std::vector<QThread *> threads;
-        QAtomicInt failures;
+        std::vector<std::thread> threads;
+        std::atomic<int> failures{0};
         for (int t = 0; t < 8; ++t)
         {
-            threads.push_back(QThread::create([&, t] {
+            threads.emplace_back([&, t] {
                 for (int round = 0; round < 40; ++round)
                 {
                     int k = t < 4 ? 0 : (round + t) % 3; // half share key 0, half alternate
@@ -450,17 +456,13 @@ private slots:
                     QByteArray e = plain;
                     ZELCrypto::encryptBlock(u(e), e.size(), 3, cu(iv), ZELCipher(cipher), keys[size_t(k)]);
                     if (e != expected[k * 4 + cipher - 1])
-                        failures.ref();
+                        ++failures;
                 }
-            }));
-            threads.back()->start();
+            });
         }
-        for (QThread *th : threads)
-        {
-            QVERIFY(th->wait(120000));
-            delete th;
-        }
-        QCOMPARE(failures.loadRelaxed(), 0);
+        for (std::thread &th : threads)
+            th.join();
+        QCOMPARE(failures.load(), 0);
     }
 };
 

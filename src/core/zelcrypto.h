@@ -17,11 +17,11 @@ class ZELCrypto
 {
 public:
     // Every content file starts with a header of this size; its body follows at this offset.
-    static const int HeaderSize = 512;
+    static constexpr int HeaderSize = 512;
     // The longest header name field.
-    static const int MaxHeaderName = HeaderSize - 16;
+    static constexpr int MaxHeaderName = HeaderSize - 16;
     // The write-error result shared with the file workers' result codes.
-    static const int FileWriteError = 14;
+    static constexpr int FileWriteError = 14;
 
     // 8 random bytes followed by 8 zero bytes; 1 (iv unchanged) when the random source fails.
     static int generateIV(QByteArray &iv);

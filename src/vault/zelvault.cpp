@@ -396,7 +396,8 @@ int ZELVault::load_imp()
         ZLOG_ERROR << "could not read index file: no vault folder" << getFullPhysicalVaultPath_imp();
         return 1;
     }
-    const int result = readRootIndex_imp();
+    const QString indexPath = fileIn(getFullPhysicalVaultPath_imp(), kIndexName);
+    const int result = recoverRootIndex_imp(indexPath);
     if (result != 0)
         return result;
     if (!determineFileSystemType("getFileSystemType failed with return code 1"))
@@ -404,9 +405,35 @@ int ZELVault::load_imp()
     return 0;
 }
 
-int ZELVault::readRootIndex_imp()
+int ZELVault::recoverRootIndex_imp(const QString &indexPath)
 {
-    const QString indexPath = fileIn(getFullPhysicalVaultPath_imp(), kIndexName);
+    const QStringList temporaries = Cindral::AtomicFile::temporariesOf(indexPath);
+    int result = readRootIndex_imp(indexPath);
+    if (result == 1)
+    {
+        for (const QString &tmp : temporaries)
+        {
+            if (readRootIndex_imp(tmp) != 0)
+                continue;
+            ZLOG_WARNING << "root index restored from an interrupted save:" << tmp;
+            if (!Cindral::FileUtils::rename(tmp, indexPath))
+                ZLOG_ERROR << "rename" << tmp << "to" << indexPath << "failed";
+            result = 0;
+            break;
+        }
+    }
+    if (result == 0)
+        for (const QString &tmp : temporaries)
+            if (QFileInfo::exists(tmp))
+            {
+                ZLOG_INFO << "removing the left-over index file" << tmp;
+                QFile::remove(tmp);
+            }
+    return result;
+}
+
+int ZELVault::readRootIndex_imp(const QString &indexPath)
+{
     ZELCryptoFile file(indexPath);
     ZELCipher storedCipher = cipher();
     unsigned int value = 0;
@@ -547,8 +574,9 @@ int ZELVault::readRootIndex_imp()
         }
     }
     clearSaveNeededFlag();
-    if (!watchedContainer(indexPath))
-        addIndexWatcher_imp(this, indexPath);
+    const QString watchPath = fileIn(getFullPhysicalVaultPath_imp(), kIndexName);
+    if (!watchedContainer(watchPath))
+        addIndexWatcher_imp(this, watchPath);
     if (formatVersion() >= 3)
     {
         const QString idx = getFullPhysicalVaultPath_imp() + QStringLiteral("/idx");
@@ -588,32 +616,64 @@ int ZELVault::saveVaultVersion()
 
 int ZELVault::readVaultVersion()
 {
+    struct Fields
+    {
+        quint32 format = 0;
+        QUuid id;
+        ZELVaultType type = ZELVaultUndefined;
+        ZELCipher cipher = ZELCipherNone;
+    };
+    auto parse = [](const QString &path, Fields &out, QString *error) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+        {
+            *error = file.errorString();
+            return false;
+        }
+        QDataStream in(&file);
+        in.setVersion(QDataStream::Qt_5_9);
+        in >> out.format >> out.id >> out.type >> out.cipher;
+        // A short or foreign file must not turn into format 0 and a null id.
+        if (in.status() != QDataStream::Ok || out.format < 1 || out.format > 3 || out.id.isNull())
+        {
+            *error = QStringLiteral("damaged file");
+            return false;
+        }
+        return true;
+    };
+
     const QString path = getVersionFileName();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const QStringList temporaries = Cindral::AtomicFile::temporariesOf(path);
+    Fields fields;
+    QString error;
+    bool ok = parse(path, fields, &error);
+    if (!ok)
     {
-        ZLOG_ERROR << "Cannot read version file" << path << "error" << file.errorString();
+        // An interrupted replacement on a volume without a journal: finish it.
+        for (const QString &tmp : temporaries)
+        {
+            QString ignored;
+            if (!parse(tmp, fields, &ignored))
+                continue;
+            ZLOG_WARNING << "version file restored from an interrupted write:" << tmp;
+            Cindral::FileUtils::rename(tmp, path);
+            ok = true;
+            break;
+        }
+    }
+    if (!ok)
+    {
+        ZLOG_ERROR << "Cannot read version file" << path << "error" << error;
         return 1;
     }
-    QDataStream in(&file);
-    in.setVersion(QDataStream::Qt_5_9);
-    quint32 format = 0;
-    QUuid id;
-    ZELVaultType type = ZELVaultUndefined;
-    ZELCipher storedCipher = ZELCipherNone;
-    in >> format >> id >> type >> storedCipher;
-    // A short or foreign file must not turn into format 0 and a null id.
-    if (in.status() != QDataStream::Ok || format < 1 || format > 3 || id.isNull())
-    {
-        ZLOG_ERROR << "Cannot read version file" << path << "error"
-                   << "damaged file";
-        return 1;
-    }
-    setFormatVersion(format);
-    SetId(id);
-    setVaultType(type);
-    setCipher(storedCipher);
-    setTargetFormatVersion(format);
+    for (const QString &tmp : temporaries)
+        if (QFileInfo::exists(tmp))
+            QFile::remove(tmp);
+    setFormatVersion(fields.format);
+    SetId(fields.id);
+    setVaultType(fields.type);
+    setCipher(fields.cipher);
+    setTargetFormatVersion(fields.format);
     return 0;
 }
 

@@ -157,7 +157,11 @@ signals:
 private:
     // false when the kind could not be determined (logged; the previous kind stays).
     bool determineFileSystemType(const char *failureText);
-    int readRootIndex_imp();
+    int readRootIndex_imp(const QString &path);
+    // A root index that is missing or unreadable beside a complete temporary one: the last save was cut
+    // off between writing and renaming (FAT has no journal), so it is finished. Left-over temporaries of
+    // writes that never completed are removed.
+    int recoverRootIndex_imp(const QString &indexPath);
     // The watcher lives on the vault's thread; saves on pool threads reach it through queued calls.
     void watchPath(const QString &path, bool add) const;
 

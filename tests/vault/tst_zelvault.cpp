@@ -292,6 +292,32 @@ private slots:
         QTRY_VERIFY(!QFile::exists(content));
     }
 
+    void interruptedWritesAreFinishedOnLoad()
+    {
+        auto v = newVault(m_dir->path(), m_key);
+        v->SetId(kVaultId);
+        v->setLoaded(true);
+        v->addFolder(QStringLiteral("Docs"));
+        QCOMPARE(v->save(), 0);
+        QCOMPARE(v->saveVaultVersion(), 0);
+        // A crash between writing and renaming on a volume without a journal: only the temporary is left.
+        const QString tmpName = QStringLiteral("/.brelwick-%1.0123456789ab.tmp");
+        for (const QString &name : {QStringLiteral("index.dat"), QStringLiteral("version.dat")})
+            QVERIFY(QFile::rename(m_dir->path() + QLatin1Char('/') + name, m_dir->path() + tmpName.arg(name)));
+        // And a cut-off write beside them that never completed.
+        writeBytes(m_dir->path() + QStringLiteral("/.brelwick-index.dat.ba9876543210.tmp"), "cut");
+
+        auto again = newVault(m_dir->path(), m_key);
+        QCOMPARE(again->readVaultVersion(), 0);
+        QCOMPARE(again->GetId(), kVaultId);
+        QCOMPARE(again->load(), 0);
+        QCOMPARE(again->getItemCount(), 1);
+        QCOMPARE(listing(m_dir->path()),
+                 (QStringList{QStringLiteral("idx/"),
+                              QStringLiteral("idx/") + Cindral::FileUtils::UuidToFileName(again->getItemAt(0)->GetId()),
+                              QStringLiteral("index.dat"), QStringLiteral("version.dat")}));
+    }
+
     void versionFile()
     {
         auto v = newVault(m_dir->path(), m_key, ZELCipherAES512);

@@ -10,8 +10,10 @@
 #include "vault/zelvault.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -222,6 +224,70 @@ private slots:
         QVERIFY(QFile::remove(source));
         QCOMPARE(codeOf([&] { file->encrypt(source); }), 1);
         QCOMPARE(file->GetOriginalSize(), 11u);
+    }
+
+    // A vault on a full volume: a small tmpfs in a private mount namespace, so the test runs itself again
+    // inside `unshare -m`. Skipped where mounting is not allowed.
+    void fullDisk()
+    {
+        QTemporaryDir mountPoint;
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("BRELWICK_FULL_DISK_DIR"), mountPoint.path());
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QStringLiteral("unshare"),
+                    {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
+                     QStringLiteral("mount -t tmpfs -o size=1m tmpfs \"$1\" || exit 77; exec \"$2\" fullDiskInside"),
+                     QStringLiteral("sh"), mountPoint.path(), QCoreApplication::applicationFilePath()});
+        if (!child.waitForStarted(10000))
+            QSKIP("unshare is not available");
+        QVERIFY(child.waitForFinished(120000));
+        const QByteArray output = child.readAll();
+        if (child.exitCode() == 77 || output.contains("unshare failed"))
+            QSKIP("mounting in a private namespace is not allowed here");
+        QVERIFY2(child.exitCode() == 0, output.constData());
+        QVERIFY2(output.contains("PASS   : TestZELFile::fullDiskInside()"), output.constData());
+    }
+
+    void fullDiskInside()
+    {
+        const QString volume = qEnvironmentVariable("BRELWICK_FULL_DISK_DIR");
+        if (volume.isEmpty())
+            QSKIP("runs inside the private mount of fullDisk");
+        QVERIFY(QDir().mkpath(volume + QStringLiteral("/vault")));
+        m_vault = std::make_unique<ZELVault>(nullptr, QStringLiteral("V"), volume + QStringLiteral("/vault"),
+                                             ZELCipherAES128, ZELKey());
+        m_vault->setLoaded(true);
+        const QString source = plain(QStringLiteral("doc.bin"), "version one");
+        ZELFile *file = m_vault->addFile(source);
+        file->encrypt(source);
+        QCOMPARE(m_vault->save(), 0);
+        const QString stored = file->getFullPhysicalFileName();
+        const QByteArray v1 = bytesOf(stored);
+        const QByteArray index = bytesOf(m_vault->getVaultIdxFileName());
+
+        // A new version larger than the volume: the disk-full error, and the old content is still there.
+        writeBytes(source, randomBytes(3 * 1024 * 1024));
+        QCOMPARE(codeOf([&] { file->encrypt(source); }), 2);
+        QCOMPARE(bytesOf(stored), v1);
+        QCOMPARE(file->GetOriginalSize(), 11u);
+
+        // Fill what is left; a save then fails and leaves the index as it was.
+        QFile filler(volume + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray chunk(4096, 'f');
+        while (filler.write(chunk) == chunk.size() && filler.flush())
+        {
+        }
+        filler.close();
+        m_vault->addFolder(QStringLiteral("More"));
+        QVERIFY(m_vault->save() != 0);
+        QVERIFY(m_vault->isSaveNeeded());
+        QCOMPARE(bytesOf(m_vault->getVaultIdxFileName()), index);
+        const QString out = m_dir->path() + QStringLiteral("/out.bin");
+        file->decrypt(out);
+        QCOMPARE(bytesOf(out), QByteArray("version one"));
     }
 
     void blockLoopReportsWriteFailures()

@@ -174,6 +174,27 @@ private slots:
         QCOMPARE(m_b->GetName(), QStringLiteral("Bravo"));
     }
 
+    void clashingStoredNamesStayApartAfterLoading()
+    {
+        // Two drives' default vaults are both stored as "Alpha".
+        QCOMPARE(m_a->save(), 0);
+        const QString other = m_dir->path() + QStringLiteral("/other");
+        QDir().mkpath(other);
+        const ZELKey key;
+        {
+            ZELVault stored(nullptr, QStringLiteral("Alpha"), other, ZELCipherAES128, key);
+            stored.setLoaded(true);
+            stored.addFolder(QStringLiteral("Only here"));
+            QCOMPARE(stored.save(), 0);
+        }
+        ZELVault *second = m_root->addVault(QStringLiteral("Alpha"), other, ZELCipherAES128, key);
+        QCOMPARE(second->GetName(), QStringLiteral("Alpha_1"));
+        QCOMPARE(second->load(), 0);
+        QCOMPARE(second->GetName(), QStringLiteral("Alpha_1"));
+        QVERIFY(m_root->findItemByPath(QStringLiteral("Alpha_1/Only here")));
+        QCOMPARE(m_root->findItemByPath(QStringLiteral("Alpha/Only here")), nullptr);
+    }
+
     void moveInsideOneVault()
     {
         ZELFolder *from = m_a->addFolder(QStringLiteral("From"));

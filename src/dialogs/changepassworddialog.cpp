@@ -49,7 +49,13 @@ ChangePasswordDialog::ChangePasswordDialog(QWidget *opener, bool hideHint)
                    Qt::WindowCloseButtonHint);
 }
 
-ChangePasswordDialog::~ChangePasswordDialog() = default;
+ChangePasswordDialog::~ChangePasswordDialog()
+{
+    // The base class hides the dialog, which moves the focus out of a field: its signals must not reach
+    // this object once it is half destroyed.
+    for (QLineEdit *edit : findChildren<QLineEdit *>())
+        disconnect(edit, nullptr, this, nullptr);
+}
 
 void ChangePasswordDialog::setButtonTexts()
 {

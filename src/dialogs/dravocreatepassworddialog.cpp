@@ -37,7 +37,13 @@ DravoCreatePasswordDialog::DravoCreatePasswordDialog(QWidget *opener)
     fixSizeToFit(this, QSize(463, 480));
 }
 
-DravoCreatePasswordDialog::~DravoCreatePasswordDialog() = default;
+DravoCreatePasswordDialog::~DravoCreatePasswordDialog()
+{
+    // The base class hides the dialog, which moves the focus out of a field: its signals must not reach
+    // this object once it is half destroyed.
+    for (QLineEdit *edit : findChildren<QLineEdit *>())
+        disconnect(edit, nullptr, this, nullptr);
+}
 
 void DravoCreatePasswordDialog::setButtonTexts()
 {

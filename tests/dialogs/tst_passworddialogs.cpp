@@ -235,6 +235,24 @@ private slots:
         QCOMPARE(ok(d.get())->text(), QStringLiteral("OK"));
     }
 
+    void closingWithFocusInAFieldReportsNothing_data() { addFactories(); }
+    void closingWithFocusInAFieldReportsNothing()
+    {
+        QFETCH(PasswordDialogFactory, factory);
+        ZELDialogHost window;
+        QSignalSpy restarts(&window, &ZELDialogHost::idleRestartRequested);
+        ZELDialog *d = factory(&m_opener);
+        window.attach(d);
+        d->show();
+        d->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        edit(d, "lnePassword")->setFocus();
+        QTRY_VERIFY(edit(d, "lnePassword")->hasFocus());
+        const int before = restarts.count();
+        delete d;
+        QCOMPARE(restarts.count(), before);
+    }
+
     void changeDialogWithoutHint()
     {
         ChangePasswordDialog full(&m_opener, false);

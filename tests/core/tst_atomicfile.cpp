@@ -1,24 +1,18 @@
 #include "testmain.h"
 
 #include "core/atomicfile.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
+using brelwick_test::readWholeFile;
 using Cindral::AtomicFile;
 
 class TestAtomicFile : public QObject
 {
     Q_OBJECT
-
-    static QByteArray readAll(const QString &path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
 
     static QStringList leftovers(const QString &dir)
     {
@@ -36,7 +30,7 @@ private slots:
         QString path = dir.filePath(QStringLiteral("config.dat"));
         QVERIFY(AtomicFile::writeFile(path, "first"));
         QVERIFY(AtomicFile::writeFile(path, "second"));
-        QCOMPARE(readAll(path), QByteArray("second"));
+        QCOMPARE(readWholeFile(path), QByteArray("second"));
         QVERIFY(leftovers(dir.path()).isEmpty());
     }
 
@@ -60,7 +54,7 @@ private slots:
         AtomicFile::setFailureInjector({});
         QVERIFY(!ok);
         QVERIFY(!error.isEmpty());
-        QCOMPARE(readAll(path), QByteArray("good"));
+        QCOMPARE(readWholeFile(path), QByteArray("good"));
         QVERIFY(leftovers(dir.path()).isEmpty());
     }
 
@@ -72,7 +66,7 @@ private slots:
         QString link = dir.filePath(QStringLiteral("link.dat"));
         QVERIFY(QFile::link(victim, link));
         QVERIFY(!AtomicFile::writeFile(link, "overwrite"));
-        QCOMPARE(readAll(victim), QByteArray("keep"));
+        QCOMPARE(readWholeFile(victim), QByteArray("keep"));
         QVERIFY(QFileInfo(link).isSymLink());
 
         QString folder = dir.filePath(QStringLiteral("folder"));
@@ -90,31 +84,19 @@ private slots:
             QString path = mnt + QStringLiteral("/config.dat");
             QVERIFY(AtomicFile::writeFile(path, QByteArray(1000, 'a')));
             QVERIFY(!AtomicFile::writeFile(path, QByteArray(200 * 1024, 'b')));
-            QCOMPARE(readAll(path), QByteArray(1000, 'a'));
+            QCOMPARE(readWholeFile(path), QByteArray(1000, 'a'));
             QVERIFY(leftovers(mnt).isEmpty());
             return;
         }
-        if (QStandardPaths::findExecutable(QStringLiteral("unshare")).isEmpty())
-            QSKIP("unshare is not available");
         QTemporaryDir dir;
-        QString script = QStringLiteral("mount -t tmpfs -o size=64k tmpfs \"$1\" || exit 77; BRELWICK_FULLDISK_CHILD=\"$1\" "
-                                        "exec \"$2\" fullDiskKeepsOldFile");
-        QProcess probe;
-        probe.start(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("--propagation"),
-                                                QStringLiteral("private"), QStringLiteral("true")});
-        probe.waitForFinished();
-        if (probe.exitCode() != 0)
-            QSKIP("mount namespaces are not allowed here");
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(QStringLiteral("unshare"),
-                    {QStringLiteral("-m"), QStringLiteral("--propagation"), QStringLiteral("private"),
-                     QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh"), dir.path(),
-                     QCoreApplication::applicationFilePath()});
-        QVERIFY(child.waitForFinished(60000));
-        if (child.exitCode() == 77)
-            QSKIP("mounting a tmpfs is not allowed here");
-        QCOMPARE(child.exitCode(), 0);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("BRELWICK_FULLDISK_CHILD"), dir.path());
+        const brelwick_test::SmallVolumeRun run =
+            brelwick_test::runOnSmallVolume(dir.path(), 64, QStringLiteral("fullDiskKeepsOldFile"), env);
+        if (!run.skipped.isEmpty())
+            QSKIP(qPrintable(run.skipped));
+        QVERIFY2(run.finished, run.output.constData());
+        QVERIFY2(run.exitCode == 0, run.output.constData());
     }
 };
 

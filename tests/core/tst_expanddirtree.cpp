@@ -2,6 +2,7 @@
 
 #include "core/utils.h"
 #include "core/zellogger.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,17 +11,11 @@
 
 #include <algorithm>
 
+using brelwick_test::makeFile;
+
 class TestExpandDirTree : public QObject
 {
     Q_OBJECT
-
-    static void writeFile(const QString &path, const QByteArray &bytes)
-    {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile f(path);
-        QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-        QCOMPARE(f.write(bytes), qint64(bytes.size()));
-    }
 
     static QString show(const QList<strItemToEncrypt> &items)
     {
@@ -41,9 +36,9 @@ class TestExpandDirTree : public QObject
     static QString makeDocs(const QTemporaryDir &dir)
     {
         QString docs = dir.filePath(QStringLiteral("Docs"));
-        writeFile(docs + QStringLiteral("/B.txt"), "BB");
-        writeFile(docs + QStringLiteral("/a.txt"), "a");
-        writeFile(docs + QStringLiteral("/Sub/c.txt"), "ccc");
+        makeFile(docs + QStringLiteral("/B.txt"), "BB");
+        makeFile(docs + QStringLiteral("/a.txt"), "a");
+        makeFile(docs + QStringLiteral("/Sub/c.txt"), "ccc");
         return docs;
     }
 
@@ -130,8 +125,8 @@ private slots:
     {
         QTemporaryDir dir;
         QString folder = dir.filePath(QStringLiteral("F"));
-        writeFile(folder + QStringLiteral("/.secret"), "s");
-        writeFile(folder + QStringLiteral("/.hiddendir/x"), "x");
+        makeFile(folder + QStringLiteral("/.secret"), "s");
+        makeFile(folder + QStringLiteral("/.hiddendir/x"), "x");
         QString empty = dir.filePath(QStringLiteral("Empty"));
         QVERIFY(QDir().mkdir(empty));
         QString missing = dir.filePath(QStringLiteral("gone.txt"));
@@ -161,8 +156,8 @@ private slots:
         QTemporaryDir dir;
         QString first = dir.filePath(QStringLiteral("first.txt"));
         QString after = dir.filePath(QStringLiteral("after.txt"));
-        writeFile(first, "1");
-        writeFile(after, "2");
+        makeFile(first, "1");
+        makeFile(after, "2");
         QList<strItemToEncrypt> items;
         const int before = errorRecords().size();
         QVERIFY(!Utils::expandDirTree({first, entry, after}, items, QString(), QString()));
@@ -174,9 +169,9 @@ private slots:
     {
         QTemporaryDir dir;
         QString top = dir.filePath(QStringLiteral("Top"));
-        writeFile(top + QStringLiteral("/f.txt"), "f");
-        writeFile(top + QStringLiteral("/Inner/g.txt"), "g");
-        writeFile(dir.filePath(QStringLiteral("Other/o.txt")), "o");
+        makeFile(top + QStringLiteral("/f.txt"), "f");
+        makeFile(top + QStringLiteral("/Inner/g.txt"), "g");
+        makeFile(dir.filePath(QStringLiteral("Other/o.txt")), "o");
         QVERIFY(QFile::link(top, top + QStringLiteral("/Inner/up")));
         QVERIFY(QFile::link(top + QStringLiteral("/Inner"), top + QStringLiteral("/self")));
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("Other")), top + QStringLiteral("/toOther")));
@@ -203,7 +198,7 @@ private slots:
                                 QStringLiteral("back\\slash"), QStringLiteral("dots..."),   QStringLiteral("ünï cødé "),
                                 QStringLiteral("*?")};
         for (const QString &n : names)
-            writeFile(top + QLatin1Char('/') + n, n.toUtf8());
+            makeFile(top + QLatin1Char('/') + n, n.toUtf8());
         QList<strItemToEncrypt> items;
         QVERIFY(Utils::expandDirTree({top}, items, QString(), QString()));
         QCOMPARE(items.size(), names.size() + 1);

@@ -1,6 +1,7 @@
 #include "testmain.h"
 
 #include "core/fileutils.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,25 +11,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using brelwick_test::makeFile;
+using brelwick_test::readWholeFile;
 using Cindral::FileUtils;
 
 class TestFileRemove : public QObject
 {
     Q_OBJECT
-
-    static void writeFile(const QString &path, const QByteArray &bytes)
-    {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile f(path);
-        QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-        QCOMPARE(f.write(bytes), qint64(bytes.size()));
-    }
-
-    static QByteArray readFile(const QString &path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
 
     static bool exists(const QString &path)
     {
@@ -58,15 +47,15 @@ class TestFileRemove : public QObject
     static QString makeOutside(const QTemporaryDir &dir)
     {
         QString outside = dir.filePath(QStringLiteral("outside"));
-        writeFile(outside + QStringLiteral("/precious.txt"), "precious");
-        writeFile(outside + QStringLiteral("/deep/more.txt"), "more");
+        makeFile(outside + QStringLiteral("/precious.txt"), "precious");
+        makeFile(outside + QStringLiteral("/deep/more.txt"), "more");
         return outside;
     }
 
     static void checkOutsideIntact(const QString &outside)
     {
-        QCOMPARE(readFile(outside + QStringLiteral("/precious.txt")), QByteArray("precious"));
-        QCOMPARE(readFile(outside + QStringLiteral("/deep/more.txt")), QByteArray("more"));
+        QCOMPARE(readWholeFile(outside + QStringLiteral("/precious.txt")), QByteArray("precious"));
+        QCOMPARE(readWholeFile(outside + QStringLiteral("/deep/more.txt")), QByteArray("more"));
     }
 
 private slots:
@@ -74,19 +63,19 @@ private slots:
     {
         QTemporaryDir dir;
         QString path = dir.filePath(QStringLiteral("secret.txt"));
-        writeFile(path, QByteArray(10000, char(0xFF)));
+        makeFile(path, QByteArray(10000, char(0xFF)));
         // A second name for the same blocks shows that the overwrite happened in place.
         QString twin = dir.filePath(QStringLiteral("twin"));
         QVERIFY(hardLink(path, twin));
 
         QVERIFY(FileUtils::wipe(path));
-        QByteArray after = readFile(twin);
+        QByteArray after = readWholeFile(twin);
         QCOMPARE(after.size(), 10000);
         QVERIFY(isPattern(after));
         QCOMPARE(QFileInfo(path).size(), qint64(10000));
 
         QString empty = dir.filePath(QStringLiteral("empty"));
-        writeFile(empty, QByteArray());
+        makeFile(empty, QByteArray());
         QVERIFY(FileUtils::wipe(empty));
         QCOMPARE(QFileInfo(empty).size(), qint64(0));
     }
@@ -95,13 +84,13 @@ private slots:
     {
         QTemporaryDir dir;
         QString target = dir.filePath(QStringLiteral("target.txt"));
-        writeFile(target, "keep me");
+        makeFile(target, "keep me");
         QString link = dir.filePath(QStringLiteral("link"));
         QVERIFY(QFile::link(target, link));
         QVERIFY(!FileUtils::wipe(link));
         QVERIFY(FileUtils::removeFile(link, true));
         QVERIFY(!exists(link));
-        QCOMPARE(readFile(target), QByteArray("keep me"));
+        QCOMPARE(readWholeFile(target), QByteArray("keep me"));
     }
 
     void missingPathIsFalseAndCreatesNothing()
@@ -120,19 +109,19 @@ private slots:
         // hidden ones included. Hard links outside the tree show what happened to the blocks.
         QTemporaryDir dir;
         QString tree = dir.filePath(QStringLiteral("tree"));
-        writeFile(tree + QStringLiteral("/a.txt"), QByteArray(5000, 'a'));
-        writeFile(tree + QStringLiteral("/sub/.hidden"), QByteArray(300, 'h'));
+        makeFile(tree + QStringLiteral("/a.txt"), QByteArray(5000, 'a'));
+        makeFile(tree + QStringLiteral("/sub/.hidden"), QByteArray(300, 'h'));
         QVERIFY(::mkfifo(QFile::encodeName(tree + QStringLiteral("/sub/pipe")).constData(), 0600) == 0);
         QVERIFY(hardLink(tree + QStringLiteral("/a.txt"), dir.filePath(QStringLiteral("a.keep"))));
         QVERIFY(hardLink(tree + QStringLiteral("/sub/.hidden"), dir.filePath(QStringLiteral("h.keep"))));
 
         QVERIFY(FileUtils::remove(tree, true));
         QVERIFY(!exists(tree));
-        QCOMPARE(readFile(dir.filePath(QStringLiteral("a.keep"))), QByteArray(5000, 'a'));
-        QCOMPARE(readFile(dir.filePath(QStringLiteral("h.keep"))), QByteArray(300, 'h'));
+        QCOMPARE(readWholeFile(dir.filePath(QStringLiteral("a.keep"))), QByteArray(5000, 'a'));
+        QCOMPARE(readWholeFile(dir.filePath(QStringLiteral("h.keep"))), QByteArray(300, 'h'));
 
-        writeFile(tree + QStringLiteral("/a.txt"), QByteArray(5000, 'a'));
-        writeFile(tree + QStringLiteral("/sub/.hidden"), QByteArray(300, 'h'));
+        makeFile(tree + QStringLiteral("/a.txt"), QByteArray(5000, 'a'));
+        makeFile(tree + QStringLiteral("/sub/.hidden"), QByteArray(300, 'h'));
         QVERIFY(::mkfifo(QFile::encodeName(tree + QStringLiteral("/sub/pipe")).constData(), 0600) == 0);
         QFile::remove(dir.filePath(QStringLiteral("a.keep")));
         QFile::remove(dir.filePath(QStringLiteral("h.keep")));
@@ -141,8 +130,8 @@ private slots:
 
         QVERIFY(FileUtils::removeDir(tree, true));
         QVERIFY(!exists(tree));
-        QByteArray a = readFile(dir.filePath(QStringLiteral("a.keep")));
-        QByteArray h = readFile(dir.filePath(QStringLiteral("h.keep")));
+        QByteArray a = readWholeFile(dir.filePath(QStringLiteral("a.keep")));
+        QByteArray h = readWholeFile(dir.filePath(QStringLiteral("h.keep")));
         QCOMPARE(a.size(), 5000);
         QCOMPARE(h.size(), 300);
         QVERIFY(a != QByteArray(5000, 'a') && isPattern(a));
@@ -154,9 +143,9 @@ private slots:
         QTemporaryDir dir;
         QString outside = makeOutside(dir);
         QString tree = dir.filePath(QStringLiteral("tree"));
-        writeFile(tree + QStringLiteral("/top.txt"), "x");
-        writeFile(tree + QStringLiteral("/plain/f.txt"), "x");
-        writeFile(tree + QStringLiteral("/holder/g.txt"), "x");
+        makeFile(tree + QStringLiteral("/top.txt"), "x");
+        makeFile(tree + QStringLiteral("/plain/f.txt"), "x");
+        makeFile(tree + QStringLiteral("/holder/g.txt"), "x");
         QVERIFY(QFile::link(outside, tree + QStringLiteral("/holder/toFolder")));
         QVERIFY(QFile::link(outside + QStringLiteral("/precious.txt"), tree + QStringLiteral("/holder/toFile")));
 
@@ -207,11 +196,11 @@ private slots:
         QTemporaryDir dir;
         QString tree = dir.filePath(QStringLiteral("tree"));
         for (int i = 0; i < 50; ++i)
-            writeFile(tree + QStringLiteral("/d%1/f.txt").arg(i % 5), QByteArray(100, 'x'));
+            makeFile(tree + QStringLiteral("/d%1/f.txt").arg(i % 5), QByteArray(100, 'x'));
         QString single = dir.filePath(QStringLiteral("single.txt"));
         QString listed = dir.filePath(QStringLiteral("listed.txt"));
-        writeFile(single, "1");
-        writeFile(listed, "2");
+        makeFile(single, "1");
+        makeFile(listed, "2");
 
         FileUtils::removeDelayed(tree, false);
         FileUtils::removeDelayed(tree, false);
@@ -230,14 +219,14 @@ private slots:
         QStringList paths;
         for (const QString &n : names)
         {
-            writeFile(dir.filePath(n + QStringLiteral("/inner")), "x");
+            makeFile(dir.filePath(n + QStringLiteral("/inner")), "x");
             paths << dir.filePath(n);
         }
-        writeFile(dir.filePath(QStringLiteral("bystander")), "stays");
+        makeFile(dir.filePath(QStringLiteral("bystander")), "stays");
         FileUtils::removeList(paths, true);
         for (const QString &p : paths)
             QVERIFY2(!exists(p), qPrintable(p));
-        QCOMPARE(readFile(dir.filePath(QStringLiteral("bystander"))), QByteArray("stays"));
+        QCOMPARE(readWholeFile(dir.filePath(QStringLiteral("bystander"))), QByteArray("stays"));
     }
 };
 

@@ -2,11 +2,11 @@
 
 #include "core/atomicfile.h"
 #include "core/fileutils.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -14,26 +14,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using brelwick_test::makeFile;
+using brelwick_test::readWholeFile;
 using Cindral::AtomicFile;
 using Cindral::FileUtils;
 
 class TestFileUtils : public QObject
 {
     Q_OBJECT
-
-    static void writeFile(const QString &path, const QByteArray &bytes)
-    {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile f(path);
-        QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-        QCOMPARE(f.write(bytes), qint64(bytes.size()));
-    }
-
-    static QByteArray readFile(const QString &path)
-    {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    }
 
     static struct stat lstatOf(const QString &path)
     {
@@ -153,7 +141,7 @@ private slots:
     {
         QTemporaryDir dir;
         QString f = dir.filePath(QStringLiteral("f.bin"));
-        writeFile(f, QByteArray(1234, 'x'));
+        makeFile(f, QByteArray(1234, 'x'));
         QCOMPARE(FileUtils::size(f), qint64(1234));
         QVERIFY(FileUtils::created(f).isValid());
         QVERIFY(FileUtils::modified(f).isValid());
@@ -174,7 +162,7 @@ private slots:
     {
         QTemporaryDir dir;
         QString f = dir.filePath(QStringLiteral("f"));
-        writeFile(f, "x");
+        makeFile(f, "x");
         const QDateTime wanted = QDateTime::fromSecsSinceEpoch(1500000000, Qt::UTC).addMSecs(789);
         QCOMPARE(FileUtils::setModificationTime(f, wanted), 0);
         QCOMPARE(storedSeconds(f), qint64(1500000000));
@@ -192,7 +180,7 @@ private slots:
         // A volume that reads every time back one hour late: the second setting stores one hour early.
         QTemporaryDir dir;
         QString f = dir.filePath(QStringLiteral("f"));
-        writeFile(f, "x");
+        makeFile(f, "x");
         FileUtils::setModificationTimeReader(
             [](const QString &path) { return QFileInfo(path).lastModified().addSecs(3600); });
         const QDateTime wanted = QDateTime::fromSecsSinceEpoch(1600000000, Qt::UTC);
@@ -206,11 +194,11 @@ private slots:
     {
         QTemporaryDir dir;
         QString tree = dir.filePath(QStringLiteral("tree"));
-        writeFile(tree + QStringLiteral("/a"), QByteArray(100, 'a'));
-        writeFile(tree + QStringLiteral("/sub/b"), QByteArray(20, 'b'));
-        writeFile(tree + QStringLiteral("/.hidden"), QByteArray(7, 'h'));
-        writeFile(tree + QStringLiteral("/.hiddendir/c"), QByteArray(9, 'c'));
-        writeFile(dir.filePath(QStringLiteral("outside/big")), QByteArray(5000, 'o'));
+        makeFile(tree + QStringLiteral("/a"), QByteArray(100, 'a'));
+        makeFile(tree + QStringLiteral("/sub/b"), QByteArray(20, 'b'));
+        makeFile(tree + QStringLiteral("/.hidden"), QByteArray(7, 'h'));
+        makeFile(tree + QStringLiteral("/.hiddendir/c"), QByteArray(9, 'c'));
+        makeFile(dir.filePath(QStringLiteral("outside/big")), QByteArray(5000, 'o'));
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("outside")), tree + QStringLiteral("/toFolder")));
         QVERIFY(QFile::link(tree + QStringLiteral("/a"), tree + QStringLiteral("/toFile")));
 
@@ -231,22 +219,22 @@ private slots:
         QByteArray content(3 * 1024 * 1024 + 17, Qt::Uninitialized);
         for (int i = 0; i < content.size(); ++i)
             content[i] = char(i * 7 + i / 4096);
-        writeFile(src, content);
+        makeFile(src, content);
         ::chmod(QFile::encodeName(src).constData(), 0640);
-        writeFile(dst, "old destination");
+        makeFile(dst, "old destination");
 
         QVERIFY(FileUtils::copy(src, dst));
-        QCOMPARE(readFile(dst), content);
-        QCOMPARE(readFile(src), content);
+        QCOMPARE(readWholeFile(dst), content);
+        QCOMPARE(readWholeFile(src), content);
         QCOMPARE(lstatOf(dst).st_mode & 0777, mode_t(0640));
         QCOMPARE(entries(dir.path()), (QStringList{QStringLiteral("dst.bin"), QStringLiteral("src.bin")}));
 
         // Onto itself: the file is not destroyed first.
         QVERIFY(FileUtils::copy(src, src));
-        QCOMPARE(readFile(src), content);
+        QCOMPARE(readWholeFile(src), content);
         // To a new name.
         QVERIFY(FileUtils::copy(src, dir.filePath(QStringLiteral("new.bin"))));
-        QCOMPARE(readFile(dir.filePath(QStringLiteral("new.bin"))), content);
+        QCOMPARE(readWholeFile(dir.filePath(QStringLiteral("new.bin"))), content);
     }
 
     void failedCopyLeavesTheDestination_data()
@@ -265,12 +253,12 @@ private slots:
         QString src = dir.filePath(QStringLiteral("src"));
         QString dst = dir.filePath(QStringLiteral("dst"));
         QString victim = dir.filePath(QStringLiteral("victim"));
-        writeFile(dst, "old destination");
-        writeFile(victim, "victim");
+        makeFile(dst, "old destination");
+        makeFile(victim, "victim");
         if (failure == QLatin1String("folder"))
             QVERIFY(QDir().mkdir(src));
         else if (failure != QLatin1String("missing"))
-            writeFile(src, "new content");
+            makeFile(src, "new content");
         if (failure == QLatin1String("link"))
         {
             QFile::remove(dst);
@@ -287,7 +275,7 @@ private slots:
 
         QVERIFY(!ok);
         QCOMPARE(entries(dir.path()), before);
-        QCOMPARE(readFile(failure == QLatin1String("link") ? victim : dst),
+        QCOMPARE(readWholeFile(failure == QLatin1String("link") ? victim : dst),
                  QByteArray(failure == QLatin1String("link") ? "victim" : "old destination"));
     }
 
@@ -298,11 +286,11 @@ private slots:
         if (volume.isEmpty())
             QSKIP("only run by fullVolumeKeepsTheDestination");
         const QString dst = volume + QStringLiteral("/dst");
-        writeFile(dst, QByteArray(40 * 1024, 'o'));
+        makeFile(dst, QByteArray(40 * 1024, 'o'));
         const QString src = QString::fromLocal8Bit(qgetenv("BRELWICK_BIG_SOURCE"));
         QStringList before = entries(volume);
         QVERIFY(!FileUtils::copy(src, dst));
-        QCOMPARE(readFile(dst), QByteArray(40 * 1024, 'o'));
+        QCOMPARE(readWholeFile(dst), QByteArray(40 * 1024, 'o'));
         QCOMPARE(entries(volume), before);
     }
 
@@ -314,23 +302,16 @@ private slots:
         QString volume = dir.filePath(QStringLiteral("small"));
         QVERIFY(QDir().mkdir(volume));
         QString src = dir.filePath(QStringLiteral("big"));
-        writeFile(src, QByteArray(512 * 1024, 'n'));
-        QProcess child;
+        makeFile(src, QByteArray(512 * 1024, 'n'));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("BRELWICK_SMALL_VOLUME"), volume);
         env.insert(QStringLiteral("BRELWICK_BIG_SOURCE"), src);
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QStringLiteral("unshare"),
-                    {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
-                     QStringLiteral("mount -t tmpfs -o size=128k tmpfs \"$1\" || exit 77; exec \"$2\" fullVolumeChild"),
-                     QStringLiteral("sh"), volume, QCoreApplication::applicationFilePath()});
-        QVERIFY(child.waitForFinished(60000));
-        const QByteArray output = child.readAll();
-        if (child.exitCode() == 77)
-            QSKIP("mounting is not allowed here");
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
-        QVERIFY2(output.contains("PASS   : TestFileUtils::fullVolumeChild()"), output.constData());
+        const brelwick_test::SmallVolumeRun run =
+            brelwick_test::runOnSmallVolume(volume, 128, QStringLiteral("fullVolumeChild"), env);
+        if (!run.skipped.isEmpty())
+            QSKIP(qPrintable(run.skipped));
+        QVERIFY2(run.finished && run.exitCode == 0, run.output.constData());
+        QVERIFY2(run.output.contains("PASS   : TestFileUtils::fullVolumeChild()"), run.output.constData());
     }
 
     void renameReplacesAtomically()
@@ -338,18 +319,18 @@ private slots:
         QTemporaryDir dir;
         QString src = dir.filePath(QStringLiteral("index.dat.tmp"));
         QString dst = dir.filePath(QStringLiteral("index.dat"));
-        writeFile(src, "new index");
-        writeFile(dst, "old index");
+        makeFile(src, "new index");
+        makeFile(dst, "old index");
         QVERIFY(FileUtils::rename(src, dst));
-        QCOMPARE(readFile(dst), QByteArray("new index"));
+        QCOMPARE(readWholeFile(dst), QByteArray("new index"));
         QVERIFY(!QFileInfo::exists(src));
 
         // A failed rename keeps the destination.
         QVERIFY(!FileUtils::rename(src, dst));
-        QCOMPARE(readFile(dst), QByteArray("new index"));
-        writeFile(src, "x");
+        QCOMPARE(readWholeFile(dst), QByteArray("new index"));
+        makeFile(src, "x");
         QVERIFY(!FileUtils::rename(src, dir.filePath(QStringLiteral("no/such/folder/f"))));
-        QCOMPARE(readFile(src), QByteArray("x"));
+        QCOMPARE(readWholeFile(src), QByteArray("x"));
     }
 
     void renameAcrossVolumes()
@@ -362,10 +343,10 @@ private slots:
         QVERIFY(there.isValid());
         QString src = here.filePath(QStringLiteral("moved.txt"));
         QString dst = there.filePath(QStringLiteral("moved.txt"));
-        writeFile(src, "moving");
-        writeFile(dst, "old");
+        makeFile(src, "moving");
+        makeFile(dst, "old");
         QVERIFY(FileUtils::rename(src, dst));
-        QCOMPARE(readFile(dst), QByteArray("moving"));
+        QCOMPARE(readWholeFile(dst), QByteArray("moving"));
         QVERIFY(!QFileInfo::exists(src));
         QVERIFY(entries(there.path()) == QStringList{QStringLiteral("moved.txt")});
     }
@@ -394,7 +375,7 @@ private slots:
         QVERIFY(!FileUtils::setTempPath(link));
         QCOMPARE(lstatOf(target).st_mode & 0777, mode_t(0755));
         QString file = dir.filePath(QStringLiteral("file"));
-        writeFile(file, "x");
+        makeFile(file, "x");
         QVERIFY(!FileUtils::setTempPath(file));
         if (::geteuid() == 0)
         {
@@ -430,18 +411,18 @@ private slots:
     {
         QTemporaryDir dir;
         QString f = dir.filePath(QStringLiteral("copy.txt"));
-        writeFile(f, "stale");
+        makeFile(f, "stale");
         ::chmod(QFile::encodeName(f).constData(), 0644);
         QVERIFY(FileUtils::createPrivateFile(f));
         QCOMPARE(lstatOf(f).st_mode & 0777, mode_t(0600));
         QCOMPARE(QFileInfo(f).size(), qint64(0));
 
         QString victim = dir.filePath(QStringLiteral("victim"));
-        writeFile(victim, "keep");
+        makeFile(victim, "keep");
         QString link = dir.filePath(QStringLiteral("link"));
         QVERIFY(QFile::link(victim, link));
         QVERIFY(!FileUtils::createPrivateFile(link));
-        QCOMPARE(readFile(victim), QByteArray("keep"));
+        QCOMPARE(readWholeFile(victim), QByteArray("keep"));
     }
 };
 

@@ -1,4 +1,5 @@
 #include "stdoutcapture.h"
+#include "testfiles.h"
 #include "testmain.h"
 
 #include "core/atomicfile.h"
@@ -13,7 +14,9 @@
 #include <QThreadPool>
 #include <QtEndian>
 
+using brelwick_test::readWholeFile;
 using brelwick_test::StdoutCapture;
+using brelwick_test::writeWholeFile;
 using Cindral::AtomicFile;
 
 // A user value type with stream operators, standing in for the registry's entry list.
@@ -36,18 +39,6 @@ QDataStream &operator>>(QDataStream &s, TestPoint &p)
 
 namespace
 {
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-bool writeRaw(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush();
-}
-
 QByteArray be32(quint32 v)
 {
     QByteArray b(4, '\0');
@@ -175,14 +166,14 @@ private slots:
         QByteArray expected = be32(2);
         expected += streamString(QStringLiteral("Settings/B")) + be32(typeBool) + '\0' + '\x01';
         expected += streamString(QStringLiteral("Settings/A")) + be32(typeInt) + '\0' + be32(5);
-        QCOMPARE(readAll(path()), expected);
+        QCOMPARE(readWholeFile(path()), expected);
 
         // A bigger map: bytes 0-3 hold the count, and the keys run in descending order.
         ZELSettings big;
         big.setFileName(path());
         fill(big);
         QCOMPARE(big.write(), 0);
-        QByteArray bytes = readAll(path());
+        QByteArray bytes = readWholeFile(path());
         QCOMPARE(qFromBigEndian<quint32>(bytes.constData()), 9u);
         QVERIFY(bytes.contains("TestPoint")); // a user type carries its registered name
         QDataStream in(bytes);
@@ -274,7 +265,7 @@ private slots:
         old.setFileName(path());
         old.setValue(QStringLiteral("Language"), QStringLiteral("en"));
         QCOMPARE(old.write(), 0);
-        const QByteArray before = readAll(path());
+        const QByteArray before = readWholeFile(path());
 
         ZELSettings s;
         s.setFileName(target.isEmpty() ? QString() : path(target));
@@ -292,7 +283,7 @@ private slots:
         QCOMPARE(result, 1);
         QVERIFY(s.isDirty());
         QVERIFY(anyContains(log, QStringLiteral("error writing settings")));
-        QCOMPARE(readAll(path()), before);
+        QCOMPARE(readWholeFile(path()), before);
         QVERIFY(AtomicFile::temporariesOf(path()).isEmpty());
         QVERIFY(QFileInfo(path(QStringLiteral("folder"))).isDir());
         // The store keeps its values; a later write that can succeed does.
@@ -326,7 +317,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(int, valuesKept);
-        QVERIFY(writeRaw(path(), bytes));
+        QVERIFY(writeWholeFile(path(), bytes));
         ZELSettings s;
         s.setFileName(path());
         s.setValue(QStringLiteral("Before"), 1);
@@ -338,7 +329,7 @@ private slots:
         QVERIFY2(anyContains(log, QStringLiteral("damaged settings file")), qPrintable(log.join('\n')));
         QVERIFY(!s.value(QStringLiteral("Before")).isValid());
         QCOMPARE(s.value(QStringLiteral("A")).isValid(), valuesKept > 0);
-        QCOMPARE(readAll(path()), bytes); // reading never rewrites the file
+        QCOMPARE(readWholeFile(path()), bytes); // reading never rewrites the file
     }
 
     void unreadableFileFails()
@@ -361,29 +352,29 @@ private slots:
         s.setFileName(path());
         s.setValue(QStringLiteral("Language"), QStringLiteral("de"));
         QCOMPARE(s.write(), 0);
-        const QByteArray complete = readAll(path());
+        const QByteArray complete = readWholeFile(path());
         AtomicFile pending(path());
         QVERIFY(pending.begin());
-        QVERIFY(writeRaw(pending.tempPath(), complete));
+        QVERIFY(writeWholeFile(pending.tempPath(), complete));
         QVERIFY(QFile::remove(path()));
 
         ZELSettings again;
         again.setFileName(path());
         QCOMPARE(again.read(), 0);
         QCOMPARE(again.value(QStringLiteral("Language")), QVariant(QStringLiteral("de")));
-        QCOMPARE(readAll(path()), complete);
+        QCOMPARE(readWholeFile(path()), complete);
         QVERIFY(AtomicFile::temporariesOf(path()).isEmpty());
 
         // A temporary file beside an intact target is the remains of a failed write: removed, target kept.
         AtomicFile broken(path());
         QVERIFY(broken.begin());
-        QVERIFY(writeRaw(broken.tempPath(), complete.left(7)));
+        QVERIFY(writeWholeFile(broken.tempPath(), complete.left(7)));
         ZELSettings third;
         third.setFileName(path());
         QCOMPARE(third.read(), 0);
         QCOMPARE(third.value(QStringLiteral("Language")), QVariant(QStringLiteral("de")));
         QVERIFY(AtomicFile::temporariesOf(path()).isEmpty());
-        QCOMPARE(readAll(path()), complete);
+        QCOMPARE(readWholeFile(path()), complete);
     }
 };
 

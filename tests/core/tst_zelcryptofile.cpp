@@ -1,6 +1,7 @@
 #include "testmain.h"
 
 #include "stdoutcapture.h"
+#include "testfiles.h"
 
 #include "core/atomicfile.h"
 #include "core/zelcheckword.h"
@@ -10,8 +11,6 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -19,7 +18,9 @@
 
 #include <cstring>
 
+using brelwick_test::readWholeFile;
 using brelwick_test::StdoutCapture;
+using brelwick_test::writeWholeFile;
 using Cindral::AtomicFile;
 
 namespace
@@ -57,18 +58,6 @@ QByteArray referenceMetadataXor(QByteArray data, qint64 offset, const QByteArray
 QByteArray rawKey(const ZELKey &key)
 {
     return QByteArray::fromHex(key.toHex().toLatin1());
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
 }
 
 QByteArray le32(quint32 v)
@@ -149,7 +138,7 @@ private slots:
         QVERIFY(noLeftovers(dir.path()));
 
         const int base = header.isEmpty() ? 0 : 512;
-        QByteArray disk = fileBytes(file);
+        QByteArray disk = readWholeFile(file);
         QVERIFY(disk.size() > base + 24);
         QCOMPARE(disk.mid(base, 4), le32(ZELCheckWord));
         QCOMPARE(disk.mid(base + 4, 4), le32(value));
@@ -221,7 +210,7 @@ private slots:
         QString a = path(QStringLiteral("a.dat")), b = path(QStringLiteral("b.dat"));
         QCOMPARE(writeStream(a, ZELCipher(1), key, 3), 0);
         QCOMPARE(writeStream(b, ZELCipher(1), key, 3), 0);
-        QByteArray da = fileBytes(a), db = fileBytes(b);
+        QByteArray da = readWholeFile(a), db = readWholeFile(b);
         QCOMPARE(da.size(), db.size());
         QVERIFY(da.mid(12, 8) != db.mid(12, 8));
         QVERIFY(da.mid(24) != db.mid(24));
@@ -236,8 +225,8 @@ private slots:
         QTest::addColumn<QString>("header");
         QTest::addColumn<int>("result");
 
-        QByteArray good = fileBytes(path(QStringLiteral("good.dat")));
-        QByteArray withHeader = fileBytes(path(QStringLiteral("goodh.dat")));
+        QByteArray good = readWholeFile(path(QStringLiteral("good.dat")));
+        QByteArray withHeader = readWholeFile(path(QStringLiteral("goodh.dat")));
         const int ro = int(QIODevice::ReadOnly);
         const QString h = QStringLiteral("Load header");
 
@@ -269,7 +258,7 @@ private slots:
         QString file = path(QStringLiteral("case.dat"));
         QFile::remove(file);
         if (stored != "<absent>")
-            QVERIFY(writeBytes(file, stored));
+            QVERIFY(writeWholeFile(file, stored));
 
         ZELCryptoFile in(file);
         ZELCipher cipher = ZELCipher(3);
@@ -291,7 +280,7 @@ private slots:
             QCOMPARE(int(cipher), 3);
         }
         if (stored != "<absent>")
-            QCOMPARE(fileBytes(file), stored);
+            QCOMPARE(readWholeFile(file), stored);
     }
 
     // A plain block naming a cipher without layers has an unencrypted check word, which must not pass
@@ -308,7 +297,7 @@ private slots:
         QFETCH(quint32, cipher);
         QString file = path(QStringLiteral("forged.dat"));
         QByteArray forged = le32(ZELCheckWord) + le32(1) + le32(cipher) + QByteArray(8, 'i') + le32(ZELCheckWord);
-        QVERIFY(writeBytes(file, forged + QByteArray(40, '\0')));
+        QVERIFY(writeWholeFile(file, forged + QByteArray(40, '\0')));
         ZELCryptoFile in(file);
         ZELCipher c = ZELCipher(1);
         unsigned int value = 0;
@@ -342,7 +331,7 @@ private slots:
     void noRandomBytesOpensNothing()
     {
         QString file = path(QStringLiteral("good.dat"));
-        QByteArray before = fileBytes(file);
+        QByteArray before = readWholeFile(file);
         ZELRandom::setSource(failingSource);
         ZELCryptoFile out(file);
         StdoutCapture capture;
@@ -354,7 +343,7 @@ private slots:
         QVERIFY(!out.isOpen());
         QVERIFY2(errors.join(QLatin1Char('\n')).contains(QStringLiteral("Could not create random bytes.")),
                  qPrintable(errors.join(QLatin1Char('\n'))));
-        QCOMPARE(fileBytes(file), before);
+        QCOMPARE(readWholeFile(file), before);
     }
 
     // A stream that its owner drops without closing is finished like a closed one.
@@ -442,13 +431,13 @@ private slots:
         QFETCH(bool, atOpen);
         QString file = path(QStringLiteral("index.dat"));
         QCOMPARE(writeStream(file, ZELCipher(2), key, 7), 0);
-        QByteArray before = fileBytes(file);
+        QByteArray before = readWholeFile(file);
 
         AtomicFile::setFailureInjector([step](AtomicFile::Step s, const QString &) { return int(s) == step; });
         int result = writeStream(file, ZELCipher(2), key, 8);
         AtomicFile::setFailureInjector({});
         QCOMPARE(result, atOpen ? 101 : 1);
-        QCOMPARE(fileBytes(file), before);
+        QCOMPARE(readWholeFile(file), before);
         QVERIFY(noLeftovers(dir.path()));
     }
 
@@ -460,7 +449,7 @@ private slots:
             QString mnt = qEnvironmentVariable("BRELWICK_FULLDISK_CHILD");
             QString file = mnt + QStringLiteral("/filesystem.dat");
             QCOMPARE(writeStream(file, ZELCipher(1), key, 1), 0);
-            QByteArray before = fileBytes(file);
+            QByteArray before = readWholeFile(file);
 
             // The payload does not fit: the data stream sees the failure and the old stream stays.
             {
@@ -472,7 +461,7 @@ private slots:
                 QCOMPARE(s.status(), QDataStream::WriteFailed);
                 QCOMPARE(out.commit(), 1);
             }
-            QCOMPARE(fileBytes(file), before);
+            QCOMPARE(readWholeFile(file), before);
             QVERIFY(noLeftovers(mnt));
 
             // Fill the disk: not even the plain block (or a header) can be written now.
@@ -492,7 +481,7 @@ private slots:
                 QCOMPARE(out.open(QIODevice::WriteOnly, ZELCipher(1), key, 3u, QStringLiteral("/Vault/")), 4);
                 QVERIFY(!out.isOpen());
             }
-            QCOMPARE(fileBytes(file), before);
+            QCOMPARE(readWholeFile(file), before);
             QVERIFY(noLeftovers(mnt));
 
             ZELCryptoFile in(file);
@@ -502,27 +491,15 @@ private slots:
             QCOMPARE(value, 1u);
             return;
         }
-        if (QStandardPaths::findExecutable(QStringLiteral("unshare")).isEmpty())
-            QSKIP("unshare is not available");
-        QProcess probe;
-        probe.start(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("--propagation"),
-                                                QStringLiteral("private"), QStringLiteral("true")});
-        probe.waitForFinished();
-        if (probe.exitCode() != 0)
-            QSKIP("mount namespaces are not allowed here");
         QTemporaryDir mountDir;
-        QString script = QStringLiteral("mount -t tmpfs -o size=64k tmpfs \"$1\" || exit 77; "
-                                        "BRELWICK_FULLDISK_CHILD=\"$1\" exec \"$2\" fullDiskKeepsPreviousFile");
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(QStringLiteral("unshare"),
-                    {QStringLiteral("-m"), QStringLiteral("--propagation"), QStringLiteral("private"),
-                     QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh"), mountDir.path(),
-                     QCoreApplication::applicationFilePath()});
-        QVERIFY(child.waitForFinished(60000));
-        if (child.exitCode() == 77)
-            QSKIP("mounting a tmpfs is not allowed here");
-        QCOMPARE(child.exitCode(), 0);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("BRELWICK_FULLDISK_CHILD"), mountDir.path());
+        const brelwick_test::SmallVolumeRun run =
+            brelwick_test::runOnSmallVolume(mountDir.path(), 64, QStringLiteral("fullDiskKeepsPreviousFile"), env);
+        if (!run.skipped.isEmpty())
+            QSKIP(qPrintable(run.skipped));
+        QVERIFY2(run.finished, run.output.constData());
+        QVERIFY2(run.exitCode == 0, run.output.constData());
     }
 
     void initTestCase()

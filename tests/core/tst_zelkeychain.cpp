@@ -1,6 +1,7 @@
 #include "testmain.h"
 
 #include "stdoutcapture.h"
+#include "testfiles.h"
 
 #include "core/atomicfile.h"
 #include "core/zelkeychain.h"
@@ -10,7 +11,9 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+using brelwick_test::readWholeFile;
 using brelwick_test::StdoutCapture;
+using brelwick_test::writeWholeFile;
 using Cindral::AtomicFile;
 
 namespace
@@ -53,17 +56,6 @@ QByteArray utf16Name(const QString &name)
     return b;
 }
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
 } // namespace
 
 class TestZELKeyChain : public QObject
@@ -94,7 +86,7 @@ private slots:
             ZELKeyChain chain(file);
             QCOMPARE(chain.setKey(QStringLiteral(""), keyA), 0);
         }
-        QCOMPARE(fileBytes(file), be32(1) + be32(1) + nullName + keyField(keyA));
+        QCOMPARE(readWholeFile(file), be32(1) + be32(1) + nullName + keyField(keyA));
 
         ZELKeyChain again(file);
         QCOMPARE(again.version(), 1);
@@ -110,7 +102,7 @@ private slots:
         ZELKeyChain chain(file);
         QCOMPARE(chain.setKey(QString(), keyA), 0);
         QCOMPARE(chain.setKey(QStringLiteral(""), keyB), 0);
-        QCOMPARE(fileBytes(file), be32(1) + be32(1) + nullName + keyField(keyB));
+        QCOMPARE(readWholeFile(file), be32(1) + be32(1) + nullName + keyField(keyB));
     }
 
     // Files of the older form have no version in front of the table; they are recovered, and the next write
@@ -129,7 +121,7 @@ private slots:
         QFETCH(QByteArray, stored);
         QFETCH(QString, name);
         QString file = path("older.dat");
-        QVERIFY(writeBytes(file, stored));
+        QVERIFY(writeWholeFile(file, stored));
 
         ZELKeyChain chain(file);
         QCOMPARE(chain.version(), 0);
@@ -139,7 +131,7 @@ private slots:
 
         QCOMPARE(chain.setKey(name, out), 0);
         QByteArray storedName = name.isEmpty() ? nullName : utf16Name(name);
-        QCOMPARE(fileBytes(file), be32(0) + be32(1) + storedName + keyField(keyA));
+        QCOMPARE(readWholeFile(file), be32(0) + be32(1) + storedName + keyField(keyA));
 
         ZELKeyChain rewritten(file);
         QCOMPARE(rewritten.version(), 0);
@@ -169,7 +161,7 @@ private slots:
         QFETCH(QByteArray, stored);
         QFETCH(int, status);
         QString file = path("damaged.dat");
-        QVERIFY(writeBytes(file, stored));
+        QVERIFY(writeWholeFile(file, stored));
         ZELKeyChain chain(file);
         int result = -1;
         QString errors = errorsDuring([&] { result = chain.read(); });
@@ -179,7 +171,7 @@ private slots:
         ZELKey out = keyB;
         QCOMPARE(chain.getKey(QString(), &out), 1);
         QCOMPARE(out.toHex(), keyB.toHex());
-        QCOMPARE(fileBytes(file), stored);
+        QCOMPARE(readWholeFile(file), stored);
     }
 
     void unreadableFileIsReported()
@@ -208,7 +200,7 @@ private slots:
         QString file = path("kept.dat");
         ZELKeyChain chain(file);
         QCOMPARE(chain.setKey(QString(), keyA), 0);
-        QByteArray before = fileBytes(file);
+        QByteArray before = readWholeFile(file);
 
         AtomicFile::setFailureInjector([step](AtomicFile::Step s, const QString &) { return int(s) == step; });
         int result = -1;
@@ -216,7 +208,7 @@ private slots:
         AtomicFile::setFailureInjector({});
         QCOMPARE(result, 1);
         QVERIFY2(errors.contains(QStringLiteral("error writing keychain")), qPrintable(errors));
-        QCOMPARE(fileBytes(file), before);
+        QCOMPARE(readWholeFile(file), before);
         for (const QString &n : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
             QVERIFY2(!AtomicFile::isTemporaryName(n), qPrintable(n));
         // The table in memory keeps the new key.

@@ -1,5 +1,6 @@
 #include "testcertificates.h"
 
+#include "testfiles.h"
 #include "testmain.h"
 
 #include <QDir>
@@ -31,18 +32,6 @@ bool runOpenssl(const QString &dir, const QStringList &args, QString *error)
     return true;
 }
 
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size() && f.flush();
-}
-
 QStringList newKey(const QString &keyFile)
 {
     return {QStringLiteral("-newkey"),
@@ -56,8 +45,8 @@ QStringList newKey(const QString &keyFile)
 
 bool loadIdentity(const QString &dir, const QString &name, TestCertificates::Identity *out, QString *error)
 {
-    QList<QSslCertificate> certs = QSslCertificate::fromData(readFile(dir + QLatin1Char('/') + name + ".crt"));
-    out->key = QSslKey(readFile(dir + QLatin1Char('/') + name + ".key"), QSsl::Ec, QSsl::Pem);
+    QList<QSslCertificate> certs = QSslCertificate::fromData(readWholeFile(dir + QLatin1Char('/') + name + ".crt"));
+    out->key = QSslKey(readWholeFile(dir + QLatin1Char('/') + name + ".key"), QSsl::Ec, QSsl::Pem);
     if (certs.isEmpty() || out->key.isNull())
     {
         *error = QStringLiteral("cannot load the %1 certificate or key").arg(name);
@@ -71,10 +60,10 @@ bool loadIdentity(const QString &dir, const QString &name, TestCertificates::Ide
 bool issue(const QString &dir, const QString &name, const QString &cn, const QString &altNames, int serial,
            QString *error)
 {
-    if (!writeFile(dir + QLatin1Char('/') + name + ".ext",
-                   "basicConstraints=CA:FALSE\nkeyUsage=critical,digitalSignature\nextendedKeyUsage=serverAuth\n"
-                   "subjectAltName=" +
-                       altNames.toLatin1() + "\n"))
+    if (!writeWholeFile(dir + QLatin1Char('/') + name + ".ext",
+                        "basicConstraints=CA:FALSE\nkeyUsage=critical,digitalSignature\nextendedKeyUsage=serverAuth\n"
+                        "subjectAltName=" +
+                            altNames.toLatin1() + "\n"))
     {
         *error = QStringLiteral("cannot write the extension file");
         return false;
@@ -126,7 +115,7 @@ TestCertificates make()
         t.error = error;
         return t;
     }
-    QList<QSslCertificate> caCerts = QSslCertificate::fromData(readFile(dir + QStringLiteral("/ca.crt")));
+    QList<QSslCertificate> caCerts = QSslCertificate::fromData(readWholeFile(dir + QStringLiteral("/ca.crt")));
     if (caCerts.isEmpty())
     {
         t.error = QStringLiteral("cannot load the CA certificate");

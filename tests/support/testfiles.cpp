@@ -1,0 +1,68 @@
+#include "testfiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTest>
+
+namespace brelwick_test
+{
+QByteArray readWholeFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+bool writeWholeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size() && f.flush();
+}
+
+void makeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    QCOMPARE(f.write(bytes), qint64(bytes.size()));
+}
+
+SmallVolumeRun runOnSmallVolume(const QString &mountPoint, int sizeKiB, const QString &testFunction,
+                                const QProcessEnvironment &env)
+{
+    SmallVolumeRun run;
+    if (QStandardPaths::findExecutable(QStringLiteral("unshare")).isEmpty())
+    {
+        run.skipped = QStringLiteral("unshare is not available");
+        return run;
+    }
+    const QStringList privateNamespace = {QStringLiteral("-m"), QStringLiteral("--propagation"),
+                                          QStringLiteral("private")};
+    QProcess probe;
+    probe.start(QStringLiteral("unshare"), privateNamespace + QStringList{QStringLiteral("true")});
+    if (!probe.waitForFinished(60000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+    {
+        run.skipped = QStringLiteral("mount namespaces are not allowed here");
+        return run;
+    }
+    // Exit code 77 tells a refused mount apart from a failing test.
+    const QString script =
+        QStringLiteral("mount -t tmpfs -o size=%1k tmpfs \"$1\" || exit 77; exec \"$2\" \"$3\"").arg(sizeKiB);
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QStringLiteral("unshare"),
+                privateNamespace + QStringList{QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh"),
+                                               mountPoint, QCoreApplication::applicationFilePath(), testFunction});
+    run.finished = child.waitForFinished(60000) && child.exitStatus() == QProcess::NormalExit;
+    run.output = child.readAll();
+    run.exitCode = run.finished ? child.exitCode() : -1;
+    if (run.exitCode == 77)
+        run.skipped = QStringLiteral("mounting a tmpfs is not allowed here");
+    return run;
+}
+} // namespace brelwick_test

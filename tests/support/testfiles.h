@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcessEnvironment>
+#include <QString>
+
+namespace brelwick_test
+{
+// The whole file, or "<missing>" when it cannot be opened, so a missing file never compares equal to an
+// empty one.
+QByteArray readWholeFile(const QString &path);
+
+// Replaces the file with bytes; true only when every byte was written and flushed.
+bool writeWholeFile(const QString &path, const QByteArray &bytes);
+
+// Creates the parent folders and the file; a failure fails the calling test.
+void makeFile(const QString &path, const QByteArray &bytes);
+
+// Outcome of running one test function of this program again on a small volume.
+struct SmallVolumeRun
+{
+    QString skipped; // why it could not run here; empty when it ran
+    bool finished = false;
+    int exitCode = -1;
+    QByteArray output;
+};
+
+// Runs testFunction of this test program in a child process inside a private mount namespace, with a tmpfs
+// of sizeKiB mounted on mountPoint (a real full disk). env is the child's environment.
+SmallVolumeRun runOnSmallVolume(const QString &mountPoint, int sizeKiB, const QString &testFunction,
+                                const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment());
+} // namespace brelwick_test

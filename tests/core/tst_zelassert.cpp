@@ -22,6 +22,7 @@
 
 using brelwick_test::LocalHttpsServer;
 using brelwick_test::ModalDriver;
+using brelwick_test::startLocalServer;
 using brelwick_test::TestCertificates;
 
 namespace
@@ -60,15 +61,6 @@ class TestZelAssert : public QObject
 
     std::unique_ptr<LocalHttpsServer> m_server;
 
-    static std::unique_ptr<LocalHttpsServer> startServer(const TestCertificates::Identity &id)
-    {
-        auto s = std::make_unique<LocalHttpsServer>();
-        s->setIdentity(id.certificate, id.key);
-        if (!s->start())
-            qFatal("cannot start the local server: %s", qPrintable(s->errorString()));
-        return s;
-    }
-
     // The child side of checkSiteEndsProcess: a failed check, answered as the parent asks.
     void runChild(const QByteArray &answer)
     {
@@ -92,7 +84,7 @@ private slots:
         const TestCertificates &certs = TestCertificates::get();
         QVERIFY2(certs.isValid(), qPrintable(certs.error));
         TlsSettings::addTrustedCertificates({certs.ca});
-        m_server = startServer(certs.server);
+        m_server = startLocalServer(certs.server);
         m_server->route(kReportPath, LocalHttpsServer::reply(200, "OK", "thanks"));
         ZELSettings::getInstance()->setValue(QLatin1String(ZELProblemReport::kSupportMailKey),
                                              QStringLiteral("help@example.invalid"));
@@ -201,7 +193,7 @@ private slots:
         std::unique_ptr<LocalHttpsServer> server;
         if (kind == 0)
         {
-            server = startServer(TestCertificates::get().server);
+            server = startLocalServer(TestCertificates::get().server);
             server->route(kReportPath, LocalHttpsServer::reply(500, "Internal Server Error", "down"));
             setReportHost(server->baseUrl());
         }
@@ -216,12 +208,12 @@ private slots:
         }
         else if (kind == 2)
         {
-            server = startServer(TestCertificates::get().rogue);
+            server = startLocalServer(TestCertificates::get().rogue);
             setReportHost(server->baseUrl());
         }
         else
         {
-            server = startServer(TestCertificates::get().server);
+            server = startLocalServer(TestCertificates::get().server);
             LocalHttpsServer::Response hang;
             hang.hang = true;
             server->route(kReportPath, hang);
@@ -245,7 +237,7 @@ private slots:
 
     void slowAnswerShowsProgress()
     {
-        std::unique_ptr<LocalHttpsServer> server = startServer(TestCertificates::get().server);
+        std::unique_ptr<LocalHttpsServer> server = startLocalServer(TestCertificates::get().server);
         LocalHttpsServer::Response slow = LocalHttpsServer::reply(200, "OK", "thanks");
         slow.delayMs = 1200;
         server->route(kReportPath, slow);

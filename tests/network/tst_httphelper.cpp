@@ -15,6 +15,7 @@
 #include <memory>
 
 using brelwick_test::LocalHttpsServer;
+using brelwick_test::startLocalServer;
 using brelwick_test::TestCertificates;
 
 class TestHttpHelper : public QObject
@@ -33,15 +34,6 @@ class TestHttpHelper : public QObject
         while (h.isRunning() && t.elapsed() < timeoutMs)
             QTest::qWait(5);
         return !h.isRunning();
-    }
-
-    static std::unique_ptr<LocalHttpsServer> startServer(const TestCertificates::Identity &id)
-    {
-        auto s = std::make_unique<LocalHttpsServer>();
-        s->setIdentity(id.certificate, id.key);
-        if (!s->start())
-            qFatal("cannot start the local server: %s", qPrintable(s->errorString()));
-        return s;
     }
 
     QStringList errorRecords() const
@@ -63,7 +55,7 @@ private slots:
         QVERIFY2(certs.isValid(), qPrintable(certs.error));
         TlsSettings::addTrustedCertificates({certs.ca});
 
-        m_server = startServer(certs.server);
+        m_server = startLocalServer(certs.server);
         m_server->route("/ok", LocalHttpsServer::reply(200, "OK", "hello"));
         m_server->route("/nul", LocalHttpsServer::reply(200, "OK", QByteArray("abc\0def", 7)));
         m_server->route("/utf8", LocalHttpsServer::reply(200, "OK", "gr\xc3\xbc\xc3\x9f"));
@@ -80,9 +72,9 @@ private slots:
         slow.delayMs = 700;
         m_server->route("/slow", slow);
 
-        m_rogue = startServer(certs.rogue);
+        m_rogue = startLocalServer(certs.rogue);
         m_rogue->route("/ok", LocalHttpsServer::reply(200, "OK", "must not arrive"));
-        m_wrongHost = startServer(certs.wrongHost);
+        m_wrongHost = startLocalServer(certs.wrongHost);
         m_wrongHost->route("/ok", LocalHttpsServer::reply(200, "OK", "must not arrive"));
 
         m_logFile = brelwick_test::testRoot() + QStringLiteral("/httphelper.log");

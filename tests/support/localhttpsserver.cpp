@@ -269,4 +269,13 @@ void LocalHttpsServer::recordHandshakeFailure()
     QMutexLocker lock(&m_mutex);
     ++m_handshakeFailures;
 }
+
+std::unique_ptr<LocalHttpsServer> startLocalServer(const TestCertificates::Identity &identity)
+{
+    auto s = std::make_unique<LocalHttpsServer>();
+    s->setIdentity(identity.certificate, identity.key);
+    if (!s->start())
+        qFatal("cannot start the local server: %s", qPrintable(s->errorString()));
+    return s;
+}
 } // namespace brelwick_test

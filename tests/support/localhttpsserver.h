@@ -12,6 +12,10 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <memory>
+
+#include "testcertificates.h"
+
 class QThread;
 
 namespace brelwick_test
@@ -94,4 +98,6 @@ private:
     QThread *m_thread = nullptr;
     LocalHttpsServerWorker *m_worker = nullptr;
 };
+// A server with this identity, listening; a failure to listen ends the test program.
+std::unique_ptr<LocalHttpsServer> startLocalServer(const TestCertificates::Identity &identity);
 } // namespace brelwick_test

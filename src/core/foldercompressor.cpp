@@ -52,9 +52,7 @@ bool declaredSizeTooLarge(const QByteArray &compressed)
 }
 } // namespace
 
-FolderCompressor::FolderCompressor(QObject *parent) : QObject(parent)
-{
-}
+FolderCompressor::FolderCompressor(QObject *parent) : QObject(parent) {}
 
 bool FolderCompressor::decompressFolder(const QString &archivePath, const QString &destinationFolder)
 {
@@ -86,6 +84,7 @@ bool FolderCompressor::decompressFolder(const QString &archivePath, const QStrin
     m_stream.setDevice(&m_file);
     m_stream.setVersion(QDataStream::Qt_5_9);
     m_stream.setByteOrder(QDataStream::BigEndian);
+    m_stream.resetStatus(); // a failed earlier unpack leaves its status behind
 
     bool ok = true;
     while (ok && !m_stream.atEnd())
@@ -97,10 +96,16 @@ bool FolderCompressor::decompressFolder(const QString &archivePath, const QStrin
         QByteArray linkTarget;
         if (isLink)
             m_stream >> linkTarget;
+        if (m_stream.status() != QDataStream::Ok)
+        {
+            // A cut-off archive would otherwise unpack as a success with its last entries missing or empty.
+            ZLOG_ERROR << "archive is damaged or incomplete after" << path;
+            ok = false;
+            break;
+        }
 
         const QString outPath = destinationFolder + QLatin1Char('/') + path;
-        if (path.isEmpty() || hasDotDot(path) || path.contains(QChar(0)) ||
-            !isInside(base, resolvedPath(outPath)))
+        if (path.isEmpty() || hasDotDot(path) || path.contains(QChar(0)) || !isInside(base, resolvedPath(outPath)))
         {
             ZLOG_ERROR << "refusing archive entry outside the destination:" << path;
             ok = false;
@@ -165,7 +170,12 @@ bool FolderCompressor::decompressFolder(const QString &archivePath, const QStrin
                 ok = false;
                 break;
             }
-            QFile::link(target, outPath);
+            if (!QFile::link(target, outPath))
+            {
+                ZLOG_ERROR << "cannot create link" << path;
+                ok = false;
+                break;
+            }
         }
     }
     m_file.close();

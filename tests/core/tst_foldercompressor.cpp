@@ -5,6 +5,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -75,13 +76,45 @@ private slots:
     {
         QTemporaryDir dir;
         QString archive = dir.filePath(QStringLiteral("empty.pkg"));
-        { ArchiveWriter w(archive); }
+        {
+            ArchiveWriter w(archive);
+        }
         QString dest = dir.filePath(QStringLiteral("out"));
         QVERIFY(QDir().mkpath(dest));
         QFile(dest + QStringLiteral("/old")).open(QIODevice::WriteOnly);
         FolderCompressor fc;
         QVERIFY(fc.decompressFolder(archive, dest));
         QVERIFY(QDir(dest).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    }
+
+    // An archive cut off inside a record (a download stopped early) is a failed unpack, wherever the cut is.
+    void cutOffArchiveFails_data()
+    {
+        // Where to cut, counted from the end of the link record (the start of the last record).
+        QTest::addColumn<int>("cut");
+        QTest::newRow("in a link's target") << -3;
+        QTest::newRow("in a name") << 6;
+        QTest::newRow("in a file's content") << 24;
+    }
+    void cutOffArchiveFails()
+    {
+        QFETCH(int, cut);
+        QTemporaryDir dir;
+        const auto write = [](const QString &path, bool withLast) {
+            ArchiveWriter w(path);
+            w.file(QStringLiteral("/first"), "complete");
+            w.link(QStringLiteral("/link"), QStringLiteral("first"));
+            if (withLast)
+                w.file(QStringLiteral("/last"), QByteArray(5000, 'z'));
+        };
+        const QString head = dir.filePath(QStringLiteral("head.pkg"));
+        const QString archive = dir.filePath(QStringLiteral("cut.pkg"));
+        write(head, false);
+        write(archive, true);
+        QVERIFY(QFile::resize(archive, QFileInfo(head).size() + cut));
+
+        FolderCompressor fc;
+        QVERIFY(!fc.decompressFolder(archive, dir.filePath(QStringLiteral("out"))));
     }
 
     void missingArchiveLeavesDestination()
@@ -130,8 +163,7 @@ private slots:
             case 3:
                 w.link(QStringLiteral("/sub/up"), QStringLiteral("../../outside"));
                 break;
-            case 4:
-            {
+            case 4: {
                 QByteArray huge = qCompress(QByteArray("small"));
                 qToBigEndian<quint32>(0x7fffffffu, huge.data());
                 w.rawFile(QStringLiteral("/big"), huge);

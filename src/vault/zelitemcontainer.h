@@ -145,6 +145,8 @@ private:
     int loadIndexFile_imp(const QString &path);
     void removeAllInto_imp(bool deleteFiles);
     void discardPhysical_imp(ZELItem *item, bool deleteFiles);
+    // Loads the children, stores the sum of their original sizes and clears the changed mark.
+    quint64 recalculateOriginalSize_imp();
 
     QList<ZELItem *> m_children;
     mutable std::mutex m_childrenGuard;

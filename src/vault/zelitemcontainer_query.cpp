@@ -175,13 +175,7 @@ quint64 ZELItemContainer::GetOriginalSize_imp()
     const bool oldFormat = vault && vault->formatVersion() < 2;
     if (!oldFormat && !sizeHasChanged())
         return originalSizeField();
-    ensureLoaded();
-    quint64 sum = 0;
-    for (ZELItem *child : children_imp())
-        sum += child->GetOriginalSize_imp();
-    setOriginalSizeField(sum);
-    clearSizeHasChanged();
-    return sum;
+    return recalculateOriginalSize_imp();
 }
 
 quint64 ZELItemContainer::GetOriginalSize()
@@ -193,6 +187,11 @@ quint64 ZELItemContainer::GetOriginalSize()
 quint64 ZELItemContainer::CalculateOriginalSize()
 {
     ZELItemTryLocker locker(this, false, lockTimeout());
+    return recalculateOriginalSize_imp();
+}
+
+quint64 ZELItemContainer::recalculateOriginalSize_imp()
+{
     ensureLoaded();
     quint64 sum = 0;
     for (ZELItem *child : children_imp())

@@ -115,8 +115,7 @@ void HttpHelper::on_TimeOut()
 {
     if (!isRunning())
         return;
-    abort();
-    m_reply = nullptr;
+    abort(); // leaves no reply behind
     errorCode = int(QNetworkReply::TimeoutError);
     errorText = tr("The connection to the remote server is timed out");
 }

@@ -3,16 +3,39 @@
 #include "core/stritemtoencrypt.h"
 #include "vault/usbstick.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+class QAction;
+
 // General helpers, static only.
 class Utils
 {
+    Q_DECLARE_TR_FUNCTIONS(Utils)
+
 public:
     Utils() = delete;
+
+    // This computer's name as vault locations and sync peers record it: the system's host name up to its
+    // first dot (a name that begins with a dot is kept whole).
+    static QString getHostName();
+    static QString shortHostName(const QString &systemName);
+
+    // Icon and tool tip of the sync action: the count as a badge, or the plain picture for 0.
+    static void setSynchronizeIcon(QAction *action, unsigned int count);
+
+    // Waits about `ms` milliseconds while the calling thread keeps handling its events (at least one pass,
+    // also for 0). Callers must expect their own state to have changed when it returns.
+    static void sleepWithEvents(int ms);
+
+    // Gives a vault folder the vault icon in file managers; never reports a failure.
+    static void setVaultDirIcon(const QString &folder);
+
+    // The pressed mouse buttons as a bit mask, bit 0 the primary button.
+    static int getMouseState();
 
     // Appends one job per entry of `paths` and, below each folder, the jobs of everything in it (pre-order,
     // folders' contents sorted by name without regard to case, hidden entries left out). Targets are

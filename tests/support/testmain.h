@@ -21,6 +21,7 @@ QString simulatedDrive();
     {                                                                                                          \
         brelwick_test::prepareEnvironment(argv[0]);                                                            \
         Q_INIT_RESOURCE(dialogs);                                                                              \
+        Q_INIT_RESOURCE(utils);                                                                                \
         QApplication app(argc, argv);                                                                          \
         QApplication::setOrganizationName(QStringLiteral("Korrivan"));                                         \
         QApplication::setApplicationName(QStringLiteral("Brelwick"));                                          \

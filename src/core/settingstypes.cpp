@@ -1,5 +1,13 @@
 #include "core/zelsettings.h"
 
+#include "vault/zelfilesystementry.h"
+
+#include <QMetaType>
+
 // The value types a settings file may hold besides Qt's own. Each is registered under its stored type name
 // together with its stream operators; a file holding a value of an unregistered type reads as damaged.
-void registerSettingsTypes() {}
+void registerSettingsTypes()
+{
+    qRegisterMetaType<ZELFileSystemEntryList>("ZELFileSystemEntryList");
+    qRegisterMetaTypeStreamOperators<ZELFileSystemEntryList>("ZELFileSystemEntryList");
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "vault/zelfilesystementry.h"
 #include "vault/zelitemcontainer.h"
 
 #include <QString>
@@ -59,10 +60,44 @@ public:
     // over under the target vault's key, and the source is removed only after both vaults are saved.
     bool moveItem(const QString &source, const QString &target);
 
+    // ---- the vault registry ("filesystem.dat"), GUI thread only ----
+    // Results of readVaultFile (and appendFromFile): 0 read; otherwise the metadata stream's open result
+    // (4: wrong key) or VaultFileDamaged for a file whose payload is short or damaged. Never an empty list
+    // in place of a damaged one.
+    enum
+    {
+        VaultFileDamaged = 2
+    };
+    // 0 written; 1 when the file could not be written (the previous file is kept) or when the list read
+    // from that file was damaged in this run (it would be overwritten by what could not be read).
+    int saveToFile(const QString &path, const ZELKey &userKey);
+    int saveToFile(const QString &path, const ZELFileSystemEntryList &entries, const ZELKey &userKey);
+    int readVaultFile(const QString &path, const ZELKey &userKey);
+    // Reads the registry and adds one vault object per entry. A flash-drive vault whose drive is not
+    // attached gets no folder: it is never available until the window places it on a drive.
+    int appendFromFile(const QString &path, const ZELKey &userKey);
+    int addVaultItem(ZELVault *vault);
+    // addVaultItem, then the vault's version file: 1 when that could not be written.
+    int addNewVault(ZELVault *vault);
+    static ZELVaultType scanVaultType(const QString &path);
+    void renameVaultItem(const QString &oldName, const QString &newName);
+    void removeVaultItem(const QString &name);
+    // Reads a vault folder's "version.dat": 0 read, 1 not opened or damaged (outputs unchanged).
+    static int getVaultInfo(const QString &path, QUuid &id, QString &name, ZELCipher &cipher);
+    // A message for the user about a failed read with the right key.
+    static QString vaultFileErrorText(int result);
+
+    const ZELFileSystemEntryList &vaultEntries() const { return m_entries; }
+    void setVaultEntries(const ZELFileSystemEntryList &entries) { m_entries = entries; }
+
 private:
     ZELFileSystem();
     ~ZELFileSystem() override;
 
     bool moveBetweenVaults(ZELItem *item, ZELItemContainer *oldParent, ZELItemContainer *target, ZELVault *from,
                            ZELVault *to);
+
+    ZELFileSystemEntryList m_entries;
+    // Registry files whose last read in this run found them damaged; they are not overwritten.
+    QStringList m_damagedVaultFiles;
 };

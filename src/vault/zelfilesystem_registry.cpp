@@ -1,0 +1,280 @@
+// The vault registry: the list of the vaults the user knows, stored encrypted under the user key.
+#include "core/zelcryptofile.h"
+#include "core/zellogger.h"
+#include "vault/zelfilesystem.h"
+#include "vault/zelstickmanager.h"
+#include "vault/zelvault.h"
+
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QFile>
+#include <QFileInfo>
+#include <QHostInfo>
+
+QDataStream &operator<<(QDataStream &stream, const ZELFileSystemEntry &entry)
+{
+    return stream << entry.id << entry.location << entry.name << entry.path << entry.kind << entry.key << entry.cipher;
+}
+
+QDataStream &operator>>(QDataStream &stream, ZELFileSystemEntry &entry)
+{
+    ZELFileSystemEntry read;
+    stream >> read.id >> read.location >> read.name >> read.path >> read.kind >> read.key >> read.cipher;
+    // A half-read record never replaces the caller's.
+    if (stream.status() == QDataStream::Ok)
+        entry = read;
+    return stream;
+}
+
+namespace
+{
+// The computer's name as local-disk entries store it: up to the first dot, unless the name starts with one.
+QString hostName()
+{
+    const QString name = QHostInfo::localHostName();
+    const int dot = name.indexOf(QLatin1Char('.'));
+    return dot > 0 ? name.left(dot) : name;
+}
+
+QString canonicalName(const QString &path)
+{
+    return QFileInfo(path).absoluteFilePath();
+}
+} // namespace
+
+int ZELFileSystem::saveToFile(const QString &path, const ZELKey &userKey)
+{
+    if (m_damagedVaultFiles.contains(canonicalName(path)))
+    {
+        ZLOG_ERROR << "can not write vault list" << path << "its stored list could not be read";
+        return 1;
+    }
+    return saveToFile(path, m_entries, userKey);
+}
+
+int ZELFileSystem::saveToFile(const QString &path, const ZELFileSystemEntryList &entries, const ZELKey &userKey)
+{
+    QByteArray payload;
+    {
+        QDataStream out(&payload, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_9);
+        out << quint32(entries.size());
+        for (const ZELFileSystemEntry &entry : entries)
+            out << entry;
+    }
+    // The stream goes to a temporary file that replaces the registry only once every byte is written.
+    ZELCryptoFile file(path);
+    const int opened =
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate, ZELCiphers::platform_preferred_cipher(), userKey, 1u);
+    if (opened != 0)
+    {
+        ZLOG_ERROR << "can not write vault list" << file.errorString();
+        return 1;
+    }
+    const bool written = file.write(payload) == payload.size();
+    if (file.commit() != 0 || !written)
+    {
+        ZLOG_ERROR << "can not write vault list" << file.errorString();
+        return 1;
+    }
+    m_damagedVaultFiles.removeAll(canonicalName(path));
+    return 0;
+}
+
+int ZELFileSystem::readVaultFile(const QString &path, const ZELKey &userKey)
+{
+    ZELCryptoFile file(path);
+    ZELCipher cipher = ZELCiphers::platform_preferred_cipher();
+    unsigned int value = 0;
+    const int opened = file.open(QIODevice::ReadOnly, &cipher, userKey, &value);
+    if (opened != 0)
+    {
+        ZLOG_ERROR << "Error reading vaultlist" << path << "returned" << opened << file.errorString();
+        // Without the key the file cannot be judged; a plain block too short to hold the check word is
+        // damaged whatever the key.
+        if (opened == 2 || opened == 3)
+            m_damagedVaultFiles.append(canonicalName(path));
+        return opened;
+    }
+    const QByteArray payload = file.readAll();
+    const bool readFailed = file.error() != QFileDevice::NoError;
+    file.close();
+
+    ZELFileSystemEntryList list;
+    QDataStream in(payload);
+    in.setVersion(QDataStream::Qt_5_9);
+    quint32 count = 0;
+    in >> count;
+    // Each record takes at least 16 + 4 * 3 + 4 + 4 + 128 + 4 bytes: a count beyond that is damage, not a
+    // reason to reserve memory.
+    const quint32 plausible = quint32(payload.size() / 168);
+    bool damaged = readFailed || in.status() != QDataStream::Ok || count > plausible;
+    for (quint32 i = 0; !damaged && i < count; ++i)
+    {
+        ZELFileSystemEntry entry;
+        in >> entry;
+        if (in.status() != QDataStream::Ok)
+            damaged = true;
+        else
+            list.append(entry);
+    }
+    if (!damaged && !in.atEnd())
+        damaged = true;
+    if (damaged)
+    {
+        ZLOG_ERROR << "Error reading vaultlist" << path << "returned" << int(VaultFileDamaged) << "damaged list";
+        if (!m_damagedVaultFiles.contains(canonicalName(path)))
+            m_damagedVaultFiles.append(canonicalName(path));
+        return VaultFileDamaged;
+    }
+    m_damagedVaultFiles.removeAll(canonicalName(path));
+    m_entries = list;
+    return 0;
+}
+
+int ZELFileSystem::appendFromFile(const QString &path, const ZELKey &userKey)
+{
+    const int result = readVaultFile(path, userKey);
+    if (result != 0)
+        return result;
+    for (const ZELFileSystemEntry &entry : qAsConst(m_entries))
+    {
+        QString folder;
+        if (entry.kind == ZELVaultFlashDrive || entry.kind == ZELVaultFlashDrive2)
+        {
+            // Never a path from the relative part alone: it would be resolved against the current folder.
+            const QString mount = ZELStickManager::getPathBySerialNo(entry.location);
+            if (!mount.isEmpty())
+                folder = mount + entry.path;
+        }
+        else
+        {
+            folder = entry.path;
+        }
+        ZELVault *vault = addVault(entry.name, folder, entry.cipher, entry.key);
+        if (vault)
+            vault->setVaultType(entry.kind);
+    }
+    return 0;
+}
+
+ZELVaultType ZELFileSystem::scanVaultType(const QString &path)
+{
+    if (ZELStickManager::isFlashDrive(path))
+        return ZELVaultFlashDrive;
+    if (ZELStickManager::isLocalDrive(path))
+        return ZELVaultLocalDisk;
+    if (ZELStickManager::isNetworkDrive(path))
+        return ZELVaultNetwork;
+    return ZELVaultUndefined;
+}
+
+int ZELFileSystem::addVaultItem(ZELVault *vault)
+{
+    ZELFileSystemEntry entry;
+    const QString folder = vault->getFullPhysicalVaultPath();
+    entry.name = vault->GetName();
+    entry.kind = scanVaultType(folder);
+    vault->setVaultType(entry.kind);
+    switch (entry.kind)
+    {
+    case ZELVaultUndefined:
+        ZLOG_ERROR << "undefined vault type";
+        break;
+    case ZELVaultFlashDrive:
+    case ZELVaultFlashDrive2:
+        entry.location = ZELStickManager::getSerialByPath(folder);
+        entry.path = folder.mid(ZELStickManager::getMountPoint(folder).size());
+        break;
+    case ZELVaultLocalDisk:
+        entry.location = hostName();
+        entry.path = folder;
+        break;
+    case ZELVaultNetwork:
+        entry.path = folder;
+        break;
+    }
+    entry.key = vault->vaultKey();
+    entry.id = vault->GetId();
+    entry.cipher = vault->cipher();
+    m_entries.append(entry);
+    return 0;
+}
+
+int ZELFileSystem::addNewVault(ZELVault *vault)
+{
+    addVaultItem(vault);
+    if (vault->saveVaultVersion() != 0)
+    {
+        ZLOG_ERROR << "error saving vault version file";
+        return 1;
+    }
+    return 0;
+}
+
+void ZELFileSystem::renameVaultItem(const QString &oldName, const QString &newName)
+{
+    for (int i = 0; i < m_entries.size(); ++i)
+    {
+        if (m_entries.at(i).name == oldName)
+        {
+            ZELFileSystemEntry entry = m_entries.takeAt(i);
+            entry.name = newName;
+            m_entries.append(entry);
+            return;
+        }
+    }
+    ZLOG_ERROR << "failed to rename" << oldName << "to" << newName;
+}
+
+void ZELFileSystem::removeVaultItem(const QString &name)
+{
+    for (int i = 0; i < m_entries.size(); ++i)
+    {
+        if (m_entries.at(i).name == name)
+        {
+            m_entries.removeAt(i);
+            return;
+        }
+    }
+    ZLOG_ERROR << "failed to remove" << name;
+}
+
+int ZELFileSystem::getVaultInfo(const QString &path, QUuid &id, QString &name, ZELCipher &cipher)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+    {
+        ZLOG_ERROR << "Cannot read version file" << path << "error" << file.errorString();
+        return 1;
+    }
+    QDataStream in(&file);
+    in.setVersion(QDataStream::Qt_5_9);
+    quint32 format = 0;
+    QUuid readId;
+    qint32 type = 0;
+    ZELCipher readCipher = ZELCipherNone;
+    QString readName;
+    in >> format >> readId >> type >> readCipher >> readName;
+    file.close();
+    // A short file would otherwise adopt a vault with a null id and no name.
+    if (in.status() != QDataStream::Ok)
+    {
+        ZLOG_ERROR << "Cannot read version file" << path << "error"
+                   << "damaged file";
+        return 1;
+    }
+    id = readId;
+    name = readName;
+    cipher = readCipher;
+    return 0;
+}
+
+QString ZELFileSystem::vaultFileErrorText(int result)
+{
+    if (result == 4)
+        return QCoreApplication::translate("ZELFileSystem", "The password is not correct.");
+    return QCoreApplication::translate("ZELFileSystem",
+                                       "The list of your vaults could not be read: the file is damaged or "
+                                       "incomplete. It has been left unchanged.");
+}

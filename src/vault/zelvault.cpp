@@ -4,7 +4,9 @@
 #include "core/fileutils.h"
 #include "core/zelcryptofile.h"
 #include "core/zellogger.h"
+#include "core/zeltimeouts.h"
 #include "vault/zelexception.h"
+#include "vault/zelindexwatcher.h"
 #include "vault/zelitemtrylocker.h"
 
 #include <QCoreApplication>
@@ -14,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+#include <QTimer>
 
 namespace
 {
@@ -43,8 +46,11 @@ QDataStream &operator>>(QDataStream &stream, ZELVaultType &type)
 
 ZELVault::ZELVault(ZELItem *parent, QString name, QString physicalPath, ZELCipher cipher, ZELKey key)
     : ZELItemContainer(name, parent), m_key(std::move(key)), m_cipher(qint32(cipher)),
-      m_physicalPath(std::move(physicalPath)), m_indexWatcher(new QFileSystemWatcher(this))
+      m_physicalPath(std::move(physicalPath)), m_heartbeatTimer(new QTimer(this))
 {
+    m_saveClock.start();
+    connect(m_heartbeatTimer, &QTimer::timeout, this, &ZELVault::heartbeat);
+    m_heartbeatTimer->start(ZELTimeouts::heartbeatMs());
     // Unlike a new folder, a vault has nothing to save until something changes.
     clearSaveNeededFlag();
     if (isAvailable())
@@ -53,7 +59,21 @@ ZELVault::ZELVault(ZELItem *parent, QString name, QString physicalPath, ZELCiphe
 
 ZELVault::~ZELVault()
 {
+    m_heartbeatTimer->stop();
+    {
+        // Pool tasks (a heartbeat save, the reaction to a changed index) keep the vault alive until they end.
+        QMutexLocker guard(&m_taskMutex);
+        m_closing.storeRelease(1);
+        while (m_tasks > 0)
+            m_taskDone.wait(&m_taskMutex);
+    }
     removeAll_imp();
+    {
+        std::lock_guard<std::mutex> guard(m_watchMutex);
+        for (auto it = m_watchTable.cbegin(); it != m_watchTable.cend(); ++it)
+            ZELIndexWatcher::getInstance()->unwatch(this, it.key());
+        m_watchTable.clear();
+    }
     freeDetachedItems();
 }
 
@@ -101,28 +121,29 @@ void ZELVault::removeIndexWatcher(const QString &path) const
     removeIndexWatcher_imp(path);
 }
 
-void ZELVault::watchPath(const QString &path, bool add) const
+bool ZELVault::watchesInWatcher(const QString &path) const
 {
-    QFileSystemWatcher *watcher = m_indexWatcher;
-    auto apply = [watcher, path, add]() {
-        if (add)
-            watcher->addPath(path);
-        else
-            watcher->removePath(path);
-    };
-    if (QThread::currentThread() == watcher->thread())
-        apply();
-    else
-        QMetaObject::invokeMethod(watcher, apply, Qt::QueuedConnection);
+    // Formats 1 and 2 watch each index file; format 3 only its "idx" folder.
+    return formatVersion() < 3 || path == getFullPhysicalVaultPath_imp() + QStringLiteral("/idx");
 }
 
 void ZELVault::addIndexWatcher_imp(ZELItemContainer *container, const QString &path) const
 {
+    {
+        std::lock_guard<std::mutex> guard(m_watchMutex);
+        if (m_watchTable.contains(path))
+            return;
+    }
+    // A file being written right now may take a moment to appear.
+    QElapsedTimer waited;
+    waited.start();
+    while (!QFileInfo::exists(path) && waited.elapsed() < ZELTimeouts::indexAppearWaitMs())
+        QThread::msleep(1);
     std::lock_guard<std::mutex> guard(m_watchMutex);
     if (m_watchTable.contains(path))
         return;
-    if (formatVersion() < 3)
-        watchPath(path, true);
+    if (watchesInWatcher(path))
+        ZELIndexWatcher::getInstance()->watch(const_cast<ZELVault *>(this), path);
     m_watchTable.insert(path, container);
 }
 
@@ -134,8 +155,7 @@ void ZELVault::removeIndexWatcher_imp(const QString &path) const
         ZLOG_ERROR << "Index file not found in watchlist";
         return;
     }
-    if (formatVersion() < 3)
-        watchPath(path, false);
+    ZELIndexWatcher::getInstance()->unwatch(const_cast<ZELVault *>(this), path);
     m_watchTable.remove(path);
 }
 
@@ -145,8 +165,7 @@ void ZELVault::releaseIndexWatcher_imp(const QString &path, const ZELItemContain
     auto it = m_watchTable.find(path);
     if (it == m_watchTable.end() || it.value() != container)
         return;
-    if (formatVersion() < 3)
-        watchPath(path, false);
+    ZELIndexWatcher::getInstance()->unwatch(const_cast<ZELVault *>(this), path);
     m_watchTable.erase(it);
 }
 
@@ -322,7 +341,7 @@ int ZELVault::save_imp()
     const bool watched = watchedContainer(indexPath) != nullptr;
     auto failed = [&](int result) {
         restorePendingRemovals(removals);
-        setSaveNeeded_imp();
+        ZELItemContainer::setSaveNeeded_imp();
         setSaveRunning(false);
         if (watched)
             addIndexWatcher_imp(this, indexPath);
@@ -375,6 +394,7 @@ int ZELVault::save_imp()
         ZLOG_ERROR << "could not write index list" << indexPath << file.errorString();
         return failed(1);
     }
+    setIdxTimeStamp_imp(Cindral::FileUtils::modified(indexPath));
     addIndexWatcher_imp(this, indexPath);
     // The new index no longer names these files; only now may they go.
     removePendingFiles(removals);
@@ -574,9 +594,10 @@ int ZELVault::readRootIndex_imp(const QString &indexPath)
         }
     }
     clearSaveNeededFlag();
-    const QString watchPath = fileIn(getFullPhysicalVaultPath_imp(), kIndexName);
-    if (!watchedContainer(watchPath))
-        addIndexWatcher_imp(this, watchPath);
+    const QString rootIndex = fileIn(getFullPhysicalVaultPath_imp(), kIndexName);
+    setIdxTimeStamp_imp(Cindral::FileUtils::modified(rootIndex));
+    if (!watchedContainer(rootIndex))
+        addIndexWatcher_imp(this, rootIndex);
     if (formatVersion() >= 3)
     {
         const QString idx = getFullPhysicalVaultPath_imp() + QStringLiteral("/idx");

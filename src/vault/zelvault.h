@@ -5,12 +5,15 @@
 #include "core/zelkey.h"
 #include "vault/zelitemcontainer.h"
 
-#include <QFileSystemWatcher>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
+#include <QWaitCondition>
+#include <functional>
+#include <memory>
 #include <mutex>
 
 // Where a vault lives; stored as qint32. Kind 2 is accepted when read and never produced.
@@ -28,6 +31,7 @@ QDataStream &operator>>(QDataStream &stream, ZELVaultType &type);
 
 // One vault: a container whose children are the vault's top-level items, kept in a folder on disk.
 class ZELItemTryLocker;
+class QTimer;
 
 class ZELVault : public ZELItemContainer
 {
@@ -145,6 +149,30 @@ public:
 
     void syncProgress(const QString &text);
 
+    // ---- save marking and the heartbeat ----
+    // Marks the vault for the heartbeat's save and queues a refresh; restarts the save clock only when it
+    // has run longer than the restart threshold, so a burst of marks never postpones a pending save.
+    void setSaveNeeded();
+    void setSaveNeeded_imp();
+    // (Re)starts the heartbeat and the save clock; does nothing on another thread than the vault's.
+    void startHeartbeat();
+    // Queued (coalesced, sent by the next beat) or immediate refresh of a folder path inside the vault.
+    void refresh(const QString &folderPath, bool immediate);
+    void refresh_imp(const QString &folderPath, bool immediate);
+
+    // ---- index watching ----
+    void handleIndexChanged(const QString &path);
+    void pullExternalChange(const QString &path);
+    void findUpdatedIdx(const QString &path);
+    // Index files that stayed away longer than the grace time; the damage operations clear it.
+    QStringList missingIndexList() const;
+    int pendingIndexCount() const;
+
+public slots:
+    // One beat: vanished index files, queued refresh, and the save once its delay has passed.
+    void heartbeat();
+    void on_indexChanged(QString path);
+
 signals:
     void vaultRefresh(QString folderPath);
     void itemSyncProgress(QString name);
@@ -155,6 +183,16 @@ signals:
     void vaultChanged(ZELVault *v);
 
 private:
+    // Runs work on the global thread pool; the vault's destructor waits for it, so a task never outlives
+    // its vault. Nothing is started once the vault is closing.
+    void runOnPool(std::function<void()> work);
+    // A lock that gives up once the vault is closing (so the destructor never waits for a task that waits
+    // for a lock); null then.
+    std::unique_ptr<ZELItemTryLocker> lockUnlessClosing(bool write);
+    void heartbeatSaveFinished(int result);
+    bool isClosing() const { return m_closing.loadAcquire() != 0; }
+    bool watchesInWatcher(const QString &path) const;
+
     // false when the kind could not be determined (logged; the previous kind stays).
     bool determineFileSystemType(const char *failureText);
     int readRootIndex_imp(const QString &path);
@@ -162,8 +200,6 @@ private:
     // off between writing and renaming (FAT has no journal), so it is finished. Left-over temporaries of
     // writes that never completed are removed.
     int recoverRootIndex_imp(const QString &indexPath);
-    // The watcher lives on the vault's thread; saves on pool threads reach it through queued calls.
-    void watchPath(const QString &path, bool add) const;
 
     ZELKey m_key;
     QAtomicInt m_cipher;
@@ -180,7 +216,28 @@ private:
 
     mutable std::mutex m_watchMutex;
     mutable QHash<QString, ZELItemContainer *> m_watchTable;
-    QFileSystemWatcher *m_indexWatcher;
+
+    // Heartbeat state, guarded by m_beatMutex (the clock is read by pool threads too).
+    struct PendingIndex
+    {
+        QString path;
+        QElapsedTimer clock;
+    };
+    mutable std::mutex m_beatMutex;
+    QTimer *m_heartbeatTimer;
+    QElapsedTimer m_saveClock;
+    bool m_refreshPending = false;
+    QString m_queuedRefresh;
+    QList<PendingIndex> m_pendingIndex;
+    QStringList m_missingIndex;
+    QStringList m_changesQueued;
+    bool m_inBeat = false;
+    bool m_beatSaveRunning = false;
+
+    QAtomicInt m_closing{0};
+    QMutex m_taskMutex;
+    QWaitCondition m_taskDone;
+    int m_tasks = 0;
 
     mutable std::mutex m_detachedMutex;
     QList<ZELItem *> m_detached;

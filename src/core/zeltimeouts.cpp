@@ -1,0 +1,58 @@
+#include "core/zeltimeouts.h"
+
+QAtomicInt ZELTimeouts::s_heartbeat{1000};
+QAtomicInt ZELTimeouts::s_saveDelay{5000};
+QAtomicInt ZELTimeouts::s_saveRestart{6000};
+QAtomicInt ZELTimeouts::s_missingGrace{5000};
+QAtomicInt ZELTimeouts::s_appearWait{500};
+
+int ZELTimeouts::heartbeatMs()
+{
+    return s_heartbeat.loadAcquire();
+}
+int ZELTimeouts::saveDelayMs()
+{
+    return s_saveDelay.loadAcquire();
+}
+int ZELTimeouts::saveRestartMs()
+{
+    return s_saveRestart.loadAcquire();
+}
+int ZELTimeouts::missingIndexGraceMs()
+{
+    return s_missingGrace.loadAcquire();
+}
+int ZELTimeouts::indexAppearWaitMs()
+{
+    return s_appearWait.loadAcquire();
+}
+
+void ZELTimeouts::setHeartbeatMs(int ms)
+{
+    s_heartbeat.storeRelease(ms);
+}
+void ZELTimeouts::setSaveDelayMs(int ms)
+{
+    s_saveDelay.storeRelease(ms);
+}
+void ZELTimeouts::setSaveRestartMs(int ms)
+{
+    s_saveRestart.storeRelease(ms);
+}
+void ZELTimeouts::setMissingIndexGraceMs(int ms)
+{
+    s_missingGrace.storeRelease(ms);
+}
+void ZELTimeouts::setIndexAppearWaitMs(int ms)
+{
+    s_appearWait.storeRelease(ms);
+}
+
+void ZELTimeouts::reset()
+{
+    setHeartbeatMs(1000);
+    setSaveDelayMs(5000);
+    setSaveRestartMs(6000);
+    setMissingIndexGraceMs(5000);
+    setIndexAppearWaitMs(500);
+}

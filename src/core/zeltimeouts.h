@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QAtomicInt>
+
+// The intervals and waits of the vault's background work, read through this one place so that tests can
+// shorten them. The item lock waits live in ZELLockTiming.
+class ZELTimeouts
+{
+public:
+    // Period of every vault's heartbeat (1000 ms).
+    static int heartbeatMs();
+    // A vault is saved once its save clock has run longer than this (5000 ms).
+    static int saveDelayMs();
+    // Marking a vault restarts its save clock only when the clock has run longer than this (6000 ms).
+    static int saveRestartMs();
+    // How long a vanished index file may stay away before the vault counts as damaged (5000 ms).
+    static int missingIndexGraceMs();
+    // How long adding a watch waits for its index file to appear (500 ms).
+    static int indexAppearWaitMs();
+
+    static void setHeartbeatMs(int ms);
+    static void setSaveDelayMs(int ms);
+    static void setSaveRestartMs(int ms);
+    static void setMissingIndexGraceMs(int ms);
+    static void setIndexAppearWaitMs(int ms);
+    // Back to the values above.
+    static void reset();
+
+private:
+    static QAtomicInt s_heartbeat;
+    static QAtomicInt s_saveDelay;
+    static QAtomicInt s_saveRestart;
+    static QAtomicInt s_missingGrace;
+    static QAtomicInt s_appearWait;
+};

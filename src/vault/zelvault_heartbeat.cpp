@@ -1,0 +1,360 @@
+// The vault's heartbeat: delayed saves, coalesced refreshes and the reaction to index files that changed
+// or vanished behind the program's back.
+#include "core/fileutils.h"
+#include "core/zellogger.h"
+#include "core/zeltimeouts.h"
+#include "vault/zelexception.h"
+#include "vault/zelindexwatcher.h"
+#include "vault/zelitemtrylocker.h"
+#include "vault/zelvault.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QThread>
+#include <QThreadPool>
+#include <QTimer>
+
+namespace
+{
+// A heartbeat save that found another save of the vault running.
+const int kSaveSkipped = -1;
+// Lock attempts of pool tasks are short, so that they notice a closing vault.
+const int kTaskLockSliceMs = 50;
+} // namespace
+
+void ZELVault::runOnPool(std::function<void()> work)
+{
+    {
+        QMutexLocker guard(&m_taskMutex);
+        if (isClosing())
+            return;
+        ++m_tasks;
+    }
+    QThreadPool::globalInstance()->start([this, work]() {
+        try
+        {
+            work();
+        }
+        catch (const ZELException &e)
+        {
+            ZLOG_ERROR << "vault task failed:" << e.message();
+        }
+        catch (const std::exception &e)
+        {
+            ZLOG_ERROR << "vault task failed:" << e.what();
+        }
+        QMutexLocker guard(&m_taskMutex);
+        --m_tasks;
+        m_taskDone.wakeAll();
+    });
+}
+
+std::unique_ptr<ZELItemTryLocker> ZELVault::lockUnlessClosing(bool write)
+{
+    while (!isClosing())
+    {
+        try
+        {
+            return std::make_unique<ZELItemTryLocker>(this, write, kTaskLockSliceMs);
+        }
+        catch (const ZELException &e)
+        {
+            if (e.getErrorCode() != 13)
+                throw;
+        }
+    }
+    return nullptr;
+}
+
+// ---- save marking --------------------------------------------------------------------------------------
+
+void ZELVault::setSaveNeeded()
+{
+    ZELItemTryLocker locker(this, true, ZELLockTiming::defaultTimeoutMs());
+    setSaveNeeded_imp();
+}
+
+void ZELVault::setSaveNeeded_imp()
+{
+    qDebug("setSaveNeeded_imp");
+    ZELItemContainer::setSaveNeeded_imp();
+    std::lock_guard<std::mutex> guard(m_beatMutex);
+    m_refreshPending = true;
+    // An invalid clock (a heartbeat save runs) is restarted when that save ends.
+    if (m_saveClock.isValid() && m_saveClock.elapsed() > ZELTimeouts::saveRestartMs())
+        m_saveClock.restart();
+    else
+        ZLOG_DEBUG << "Too early, don't restart the timer";
+}
+
+void ZELVault::startHeartbeat()
+{
+    if (QThread::currentThread() != thread())
+        return;
+    m_heartbeatTimer->start(ZELTimeouts::heartbeatMs());
+    std::lock_guard<std::mutex> guard(m_beatMutex);
+    if (!m_beatSaveRunning)
+        m_saveClock.restart();
+}
+
+// ---- refresh requests ----------------------------------------------------------------------------------
+
+void ZELVault::refresh(const QString &folderPath, bool immediate)
+{
+    ZELItemTryLocker locker(this, true, ZELLockTiming::defaultTimeoutMs());
+    refresh_imp(folderPath, immediate);
+}
+
+void ZELVault::refresh_imp(const QString &folderPath, bool immediate)
+{
+    if (immediate)
+    {
+        emit vaultRefresh(GetName() + folderPath);
+        return;
+    }
+    QString sendNow;
+    {
+        std::lock_guard<std::mutex> guard(m_beatMutex);
+        if (m_refreshPending)
+        {
+            if (folderPath.compare(m_queuedRefresh, Qt::CaseInsensitive) == 0)
+                return;
+            sendNow = m_queuedRefresh;
+        }
+        m_refreshPending = true;
+        m_queuedRefresh = folderPath;
+    }
+    if (!sendNow.isEmpty())
+        emit vaultRefresh(GetName() + sendNow);
+}
+
+// ---- the beat ------------------------------------------------------------------------------------------
+
+void ZELVault::heartbeat()
+{
+    // Never inside a frame that holds item locks (a nested event loop), never twice at once.
+    if (m_inBeat || ZELItemTryLocker::heldByCurrentThread() > 0 || isClosing())
+        return;
+    m_inBeat = true;
+    QString refreshTarget;
+    try
+    {
+        bool damaged = false;
+        {
+            ZELItemTryLocker locker(this, true, ZELLockTiming::defaultTimeoutMs());
+            QStringList returned;
+            {
+                std::lock_guard<std::mutex> guard(m_beatMutex);
+                for (int i = 0; i < m_pendingIndex.size();)
+                {
+                    const PendingIndex &entry = m_pendingIndex.at(i);
+                    if (entry.clock.elapsed() > ZELTimeouts::missingIndexGraceMs())
+                    {
+                        m_missingIndex.append(entry.path);
+                        m_pendingIndex.removeAt(i);
+                        damaged = true;
+                    }
+                    else if (QFileInfo::exists(entry.path))
+                    {
+                        returned.append(entry.path);
+                        m_pendingIndex.removeAt(i);
+                    }
+                    else
+                    {
+                        ++i;
+                    }
+                }
+            }
+            for (const QString &path : qAsConst(returned))
+                pullExternalChange(path);
+        }
+        if (damaged)
+            emit vaultDamaged(this);
+
+        bool startSave = false;
+        {
+            ZELItemTryLocker locker(this, false, ZELLockTiming::defaultTimeoutMs());
+            std::lock_guard<std::mutex> guard(m_beatMutex);
+            if (m_refreshPending)
+            {
+                m_refreshPending = false;
+                if (!m_queuedRefresh.isEmpty())
+                    refreshTarget = GetName() + m_queuedRefresh;
+                m_queuedRefresh.clear();
+            }
+            if (isSaveNeeded() && !isSaveRunning() && !m_beatSaveRunning && isLoaded() && m_saveClock.isValid() &&
+                m_saveClock.elapsed() > ZELTimeouts::saveDelayMs())
+            {
+                m_beatSaveRunning = true;
+                setSaveRunning(true);
+                m_saveClock.invalidate();
+                startSave = true;
+            }
+        }
+        if (startSave)
+        {
+            // The beat hands the save over and returns; it never waits for it.
+            runOnPool([this]() {
+                int result = kSaveSkipped;
+                // A save of this vault that runs already (the window's) is not waited for.
+                if (saveMutex().tryLock())
+                {
+                    try
+                    {
+                        auto locker = lockUnlessClosing(false);
+                        result = locker ? save_imp() : 1;
+                    }
+                    catch (...)
+                    {
+                        saveMutex().unlock();
+                        QMetaObject::invokeMethod(
+                            this, [this]() { heartbeatSaveFinished(1); }, Qt::QueuedConnection);
+                        throw;
+                    }
+                    saveMutex().unlock();
+                }
+                QMetaObject::invokeMethod(
+                    this, [this, result]() { heartbeatSaveFinished(result); }, Qt::QueuedConnection);
+            });
+            {
+                std::lock_guard<std::mutex> guard(m_beatMutex);
+                // Nothing was started (the vault is closing).
+                if (isClosing())
+                    m_beatSaveRunning = false;
+            }
+        }
+        if (!refreshTarget.isEmpty())
+            emit vaultRefresh(refreshTarget);
+    }
+    catch (const ZELException &e)
+    {
+        if (e.getErrorCode() == 13)
+            qDebug("Unexpected exception! The TryLocker should wait until the Vault item is unlocked by another "
+                   "thread.");
+        else
+            ZLOG_ERROR << "heartbeat failed:" << e.message();
+    }
+    catch (const std::exception &e)
+    {
+        ZLOG_ERROR << "heartbeat failed:" << e.what();
+    }
+    m_inBeat = false;
+}
+
+void ZELVault::heartbeatSaveFinished(int result)
+{
+    {
+        std::lock_guard<std::mutex> guard(m_beatMutex);
+        m_beatSaveRunning = false;
+        m_saveClock.restart();
+    }
+    setSaveRunning(false);
+    if (result == kSaveSkipped)
+        ZLOG_DEBUG << "heartbeat save skipped: another save of the vault runs";
+    else if (result != 0)
+        // The save kept the vault marked; a later beat tries again.
+        ZLOG_ERROR << "heartbeat save failed with" << result << "; it is retried";
+}
+
+// ---- index watching ------------------------------------------------------------------------------------
+
+void ZELVault::on_indexChanged(QString path)
+{
+    {
+        // Bursts (our own saves touch the watched "idx" folder several times) cost one reaction.
+        std::lock_guard<std::mutex> guard(m_beatMutex);
+        if (m_changesQueued.contains(path))
+            return;
+        m_changesQueued.append(path);
+    }
+    runOnPool([this, path]() {
+        {
+            std::lock_guard<std::mutex> guard(m_beatMutex);
+            m_changesQueued.removeAll(path);
+        }
+        handleIndexChanged(path);
+    });
+}
+
+void ZELVault::handleIndexChanged(const QString &path)
+{
+    if (QFileInfo::exists(path))
+    {
+        pullExternalChange(path);
+        return;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    auto locker = lockUnlessClosing(true);
+    if (!locker)
+        return;
+    std::lock_guard<std::mutex> guard(m_beatMutex);
+    for (const PendingIndex &entry : qAsConst(m_pendingIndex))
+        if (entry.path == path)
+            return;
+    m_pendingIndex.append({path, clock});
+}
+
+void ZELVault::pullExternalChange(const QString &path)
+{
+    std::unique_ptr<ZELItemTryLocker> locker;
+    if (QThread::currentThread() == thread())
+        locker = std::make_unique<ZELItemTryLocker>(this, true, ZELLockTiming::defaultTimeoutMs());
+    else
+        locker = lockUnlessClosing(true);
+    if (!locker)
+        return;
+    if (formatVersion() >= 3 && path == getFullPhysicalVaultPath_imp() + QStringLiteral("/idx"))
+    {
+        findUpdatedIdx(path);
+        ZELIndexWatcher::getInstance()->rewatch(path);
+        return;
+    }
+    ZELItemContainer *container = watchedContainer(path);
+    if (!container)
+        return;
+    // Our own writes fire the watch too; only a file that differs from what we last read or wrote reloads.
+    if (Cindral::FileUtils::modified(path) != container->getIdxTimeStamp_imp())
+    {
+        ZLOG_INFO << "index changed on disk, reloading" << container->GetName();
+        if (container->load_imp() == 0)
+            refresh_imp(container->GetInternalPath_imp(), false);
+    }
+    ZELIndexWatcher::getInstance()->rewatch(path);
+    if (!watchedContainer(path))
+        addIndexWatcher_imp(container, path);
+}
+
+void ZELVault::findUpdatedIdx(const QString &path)
+{
+    const QStringList entries = QDir(path).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &name : entries)
+    {
+        const QString file = path + QLatin1Char('/') + name;
+        if (!Cindral::FileUtils::isFile(QFileInfo(file)))
+            continue;
+        ZELItemContainer *container = watchedContainer(file);
+        if (!container)
+            continue;
+        if (container->getIdxTimeStamp_imp() < Cindral::FileUtils::modified(file))
+        {
+            if (container->load_imp() == 0)
+                refresh_imp(container->GetInternalPath_imp(), false);
+            if (!watchedContainer(file))
+                addIndexWatcher_imp(container, file);
+        }
+    }
+}
+
+QStringList ZELVault::missingIndexList() const
+{
+    std::lock_guard<std::mutex> guard(m_beatMutex);
+    return m_missingIndex;
+}
+
+int ZELVault::pendingIndexCount() const
+{
+    std::lock_guard<std::mutex> guard(m_beatMutex);
+    return m_pendingIndex.size();
+}

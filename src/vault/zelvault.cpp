@@ -396,6 +396,12 @@ int ZELVault::save_imp()
     }
     setIdxTimeStamp_imp(Cindral::FileUtils::modified(indexPath));
     addIndexWatcher_imp(this, indexPath);
+    if (format >= 3)
+    {
+        const QString idx = getFullPhysicalVaultPath_imp() + QStringLiteral("/idx");
+        if (!watchedContainer(idx) && QFileInfo(idx).isDir())
+            addIndexWatcher_imp(this, idx);
+    }
     // The new index no longer names these files; only now may they go.
     removePendingFiles(removals);
     setSaveRunning(false);

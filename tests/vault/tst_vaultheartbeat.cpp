@@ -1,0 +1,251 @@
+#include "testmain.h"
+
+#include "core/atomicfile.h"
+#include "core/zeltimeouts.h"
+#include "vault/zelfolder.h"
+#include "vault/zelvault.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using Cindral::AtomicFile;
+
+namespace
+{
+QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+QStringList childNames(ZELItemContainer *c)
+{
+    QStringList out;
+    for (ZELItem *i : c->children())
+        out << i->GetName();
+    out.sort();
+    return out;
+}
+} // namespace
+
+class TestVaultHeartbeat : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    ZELKey m_key;
+    QString m_folder;
+
+    // A saved vault of the given format with a folder "Docs" holding a folder "Inner".
+    std::unique_ptr<ZELVault> makeVault(uint format)
+    {
+        QDir().mkpath(m_folder);
+        auto v = std::make_unique<ZELVault>(nullptr, QStringLiteral("V"), m_folder, ZELCipherAES128, m_key);
+        v->SetId(QUuid::createUuid());
+        v->setVaultType(ZELVaultLocalDisk);
+        v->setFormatVersion(format);
+        v->setTargetFormatVersion(format);
+        v->setLoaded(true);
+        v->addFolder(QStringLiteral("Docs"))->addFolder(QStringLiteral("Inner"));
+        if (v->save() != 0 || v->saveVaultVersion() != 0)
+            return nullptr;
+        return v;
+    }
+
+    // A second object on the same folder, as another program would read it.
+    std::unique_ptr<ZELVault> reopen()
+    {
+        auto v = std::make_unique<ZELVault>(nullptr, QStringLiteral("V"), m_folder, ZELCipherAES128, m_key);
+        if (v->readVaultVersion() != 0 || v->load() != 0)
+            return nullptr;
+        return v;
+    }
+
+    // Moves a file, or a folder's files and then the emptied folder itself, out of the vault; and back.
+    static bool takeAway(const QString &from, const QString &to)
+    {
+        if (QFileInfo(from).isFile())
+            return QDir().rename(from, to);
+        if (!QDir().mkpath(to))
+            return false;
+        for (const QString &name : QDir(from).entryList(QDir::Files))
+            if (!QDir().rename(from + QLatin1Char('/') + name, to + QLatin1Char('/') + name))
+                return false;
+        return QDir().rmdir(from);
+    }
+
+    static ZELFolder *docs(ZELVault *v)
+    {
+        return static_cast<ZELFolder *>(v->getItemContainer(QStringLiteral("/Docs")));
+    }
+
+private slots:
+    void init()
+    {
+        ZELTimeouts::setHeartbeatMs(10);
+        ZELTimeouts::setSaveDelayMs(400);
+        ZELTimeouts::setSaveRestartMs(500);
+        ZELTimeouts::setMissingIndexGraceMs(400);
+        ZELTimeouts::setIndexAppearWaitMs(20);
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_folder = m_dir->path() + QStringLiteral("/V");
+    }
+    void cleanup()
+    {
+        AtomicFile::setFailureInjector({});
+        ZELTimeouts::reset();
+    }
+
+    void changeIsSavedAfterItsDelay()
+    {
+        auto v = makeVault(3);
+        QVERIFY(v);
+        QTest::qWait(ZELTimeouts::saveRestartMs() + 50);
+        // A container change after a quiet spell is saved by the next beats.
+        v->addFolder(QStringLiteral("New"));
+        QVERIFY(v->isSaveNeeded());
+        QTRY_VERIFY_WITH_TIMEOUT(!v->isSaveNeeded() && !v->isSaveRunning(), 3000);
+        QCOMPARE(childNames(reopen().get()), (QStringList{"Docs", "New"}));
+
+        // Right after a save the clock has just restarted: a mark waits for the delay, then is saved.
+        v->setSaveNeeded();
+        v->heartbeat();
+        QVERIFY(v->isSaveNeeded());
+        QTRY_VERIFY_WITH_TIMEOUT(!v->isSaveNeeded() && !v->isSaveRunning(), 3000);
+    }
+
+    void failedSaveKeepsTheMarkAndIsRetried()
+    {
+        auto v = makeVault(3);
+        QVERIFY(v);
+        const QByteArray before = bytesOf(m_folder + QStringLiteral("/index.dat"));
+        QAtomicInt attempts;
+        AtomicFile::setFailureInjector([&attempts](AtomicFile::Step step, const QString &) {
+            if (step != AtomicFile::StepRename)
+                return false;
+            attempts.ref();
+            return true;
+        });
+        v->addFolder(QStringLiteral("Pending"));
+        QTRY_VERIFY_WITH_TIMEOUT(attempts.loadAcquire() >= 1 && !v->isSaveRunning(), 3000);
+        QVERIFY(v->isSaveNeeded());
+        QCOMPARE(bytesOf(m_folder + QStringLiteral("/index.dat")), before);
+        AtomicFile::setFailureInjector({});
+        QTRY_VERIFY_WITH_TIMEOUT(!v->isSaveNeeded() && !v->isSaveRunning(), 3000);
+        QCOMPARE(childNames(reopen().get()), (QStringList{"Docs", "Pending"}));
+    }
+
+    void noSaveWhileAnotherRunsOrWhenUnloaded()
+    {
+        auto v = makeVault(3);
+        QVERIFY(v);
+        v->setSaveRunning(true);
+        v->addFolder(QStringLiteral("Later"));
+        QTest::qWait(ZELTimeouts::saveDelayMs() * 2);
+        QVERIFY(v->isSaveNeeded());
+        QCOMPARE(childNames(reopen().get()), QStringList{"Docs"});
+        v->setSaveRunning(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!v->isSaveNeeded(), 3000);
+        v.reset();
+
+        auto unloaded = std::make_unique<ZELVault>(nullptr, QStringLiteral("V"), m_folder, ZELCipherAES128, m_key);
+        const QByteArray stored = bytesOf(m_folder + QStringLiteral("/index.dat"));
+        unloaded->setSaveNeeded();
+        QTest::qWait(ZELTimeouts::saveRestartMs() + ZELTimeouts::saveDelayMs());
+        QVERIFY(unloaded->isSaveNeeded());
+        QCOMPARE(bytesOf(m_folder + QStringLiteral("/index.dat")), stored);
+    }
+
+    void refreshesAreCoalesced()
+    {
+        auto v = makeVault(3);
+        QVERIFY(v);
+        QSignalSpy spy(v.get(), &ZELVault::vaultRefresh);
+        QTest::qWait(50);
+        spy.clear();
+        v->refresh(QStringLiteral("/a"), false);
+        v->refresh(QStringLiteral("/A"), false);
+        QCOMPARE(spy.count(), 0);
+        QTRY_COMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("V/a"));
+
+        spy.clear();
+        v->refresh(QStringLiteral("/a"), false);
+        v->refresh(QStringLiteral("/b"), false);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("V/a"));
+        v->refresh(QStringLiteral("/now"), true);
+        QCOMPARE(spy.count(), 2);
+        QCOMPARE(spy.at(1).at(0).toString(), QStringLiteral("V/now"));
+        QTRY_COMPARE(spy.count(), 3);
+        QCOMPARE(spy.at(2).at(0).toString(), QStringLiteral("V/b"));
+    }
+
+    void startHeartbeatFromAnotherThreadDoesNothing()
+    {
+        auto v = makeVault(3);
+        QVERIFY(v);
+        std::unique_ptr<QThread> t(QThread::create([&v]() { v->startHeartbeat(); }));
+        t->start();
+        QVERIFY(t->wait(5000));
+        v->startHeartbeat();
+    }
+
+    void watchedIndex_data()
+    {
+        QTest::addColumn<uint>("format");
+        QTest::newRow("format 2: each folder index") << 2u;
+        QTest::newRow("format 3: the idx folder") << 3u;
+    }
+
+    // Written by another program: reloaded. Gone and back within the grace time: no damage. Gone for good:
+    // damage reported once.
+    void watchedIndex()
+    {
+        QFETCH(uint, format);
+        auto v = makeVault(format);
+        QVERIFY(v);
+        QSignalSpy damaged(v.get(), &ZELVault::vaultDamaged);
+        ZELFolder *folder = docs(v.get());
+        QVERIFY(folder);
+        const QString index = folder->getIndexFilePhysicalName(false);
+        QVERIFY(QFileInfo::exists(index));
+
+        {
+            auto other = reopen();
+            QVERIFY(other);
+            ZELFolder *theirs = docs(other.get());
+            QCOMPARE(theirs->load(), 0);
+            theirs->addFolder(QStringLiteral("Outside"));
+            QCOMPARE(other->save(), 0);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(childNames(docs(v.get())), (QStringList{"Inner", "Outside"}), 3000);
+
+        // What goes away: the folder's index (format 2) or the whole idx folder (format 3).
+        const QString gone = format < 3 ? index : m_folder + QStringLiteral("/idx");
+        const QString aside = m_dir->path() + QStringLiteral("/aside");
+        QVERIFY(takeAway(gone, aside));
+        QTRY_COMPARE_WITH_TIMEOUT(v->pendingIndexCount(), 1, 3000);
+        QVERIFY(takeAway(aside, gone));
+        QTRY_COMPARE_WITH_TIMEOUT(v->pendingIndexCount(), 0, 3000);
+        QTest::qWait(ZELTimeouts::missingIndexGraceMs() + 100);
+        QCOMPARE(damaged.count(), 0);
+        QVERIFY(v->missingIndexList().isEmpty());
+
+        // The watch is in place again after the return.
+        QVERIFY(takeAway(gone, aside));
+        QTRY_COMPARE_WITH_TIMEOUT(damaged.count(), 1, 4000);
+        QCOMPARE(damaged.at(0).at(0).value<ZELVault *>(), v.get());
+        QCOMPARE(v->missingIndexList(), QStringList{gone});
+        QTest::qWait(ZELTimeouts::missingIndexGraceMs());
+        QCOMPARE(damaged.count(), 1);
+    }
+};
+
+BRELWICK_TEST_MAIN(TestVaultHeartbeat)
+#include "tst_vaultheartbeat.moc"

@@ -189,7 +189,7 @@ void ZELItemContainer::ensureLoaded()
     std::lock_guard<std::mutex> loading(m_loadMutex);
     if (isLoaded())
         return;
-    loadIndexFile_imp(getIndexFilePhysicalName(false));
+    loadIndexFile_imp(existingIndexFile_imp());
 }
 
 QString ZELItemContainer::generateName(const QString &name) const

@@ -99,8 +99,12 @@ public:
 
     // The folder index file of this container; empty (with an Error record) outside a vault.
     QString getIndexFilePhysicalName(bool useTarget) const;
-    // Rewrites one container's index for a format upgrade; 0 when written.
-    static int upgrade(ZELItemContainer *container);
+    // Rewrites one container's index for a format upgrade; 0 when written. The old index file is handed to
+    // `oldFiles` when given (the caller removes it once the new layout is complete), otherwise it is queued
+    // for removal after the vault's next save.
+    static int upgrade(ZELItemContainer *container, QStringList *oldFiles = nullptr);
+    // After an upgrade: the container's index watch follows its index to the new place.
+    static void rewatchIndex(ZELItemContainer *container);
 
     // Look-ups. getItem locks the container; getItem_imp expects the caller to hold the lock.
     ZELItem *getItem(const QString &name);
@@ -143,6 +147,8 @@ protected:
 
 private:
     int loadIndexFile_imp(const QString &path);
+    // The folder's index file, or the one in the other format's place when only that exists.
+    QString existingIndexFile_imp() const;
     void removeAllInto_imp(bool deleteFiles);
     void discardPhysical_imp(ZELItem *item, bool deleteFiles);
     // Loads the children, stores the sum of their original sizes and clears the changed mark.

@@ -86,7 +86,8 @@ int ZELItemContainer::loadIndexFile_imp(const QString &path)
     QByteArray records;
     QDataStream *source = &in;
     bool damaged = false;
-    if (vault->formatVersion() >= 3)
+    // The index's own value tells how it was written, so a vault caught in the middle of an upgrade reads.
+    if (version >= 3)
     {
         QByteArray blob;
         in >> blob;
@@ -142,10 +143,25 @@ int ZELItemContainer::loadIndexFile_imp(const QString &path)
     return 0;
 }
 
+QString ZELItemContainer::existingIndexFile_imp() const
+{
+    const QString path = getIndexFilePhysicalName(false);
+    if (path.isEmpty() || QFileInfo::exists(path))
+        return path;
+    // An upgrade that was cut off leaves some indexes in the other format's place.
+    const QString hex = Cindral::FileUtils::UuidToFileName(GetId());
+    const QString folder = Cindral::FileUtils::getFilePath(path);
+    const QString base = Cindral::FileUtils::getFilePath(folder);
+    const QString other = base + QLatin1Char('/') +
+                          (QFileInfo(folder).fileName() == QLatin1String("idx") ? hex.left(2) : QStringLiteral("idx")) +
+                          QLatin1Char('/') + hex;
+    return QFileInfo::exists(other) ? other : path;
+}
+
 int ZELItemContainer::load_imp()
 {
     std::lock_guard<std::mutex> loading(m_loadMutex);
-    return loadIndexFile_imp(getIndexFilePhysicalName(false));
+    return loadIndexFile_imp(existingIndexFile_imp());
 }
 
 int ZELItemContainer::load()
@@ -177,8 +193,7 @@ int ZELItemContainer::save_imp()
         ZLOG_ERROR << "getVault failed";
         return 1;
     }
-    const uint format = vault->formatVersion();
-    const uint pathFormat = qMax(format, vault->targetFormatVersion());
+    const uint pathFormat = qMax(vault->formatVersion(), vault->targetFormatVersion());
     const QString finalName = getIndexFilePhysicalName(true);
     if (!Cindral::FileUtils::makePath(Cindral::FileUtils::getFilePath(finalName)))
     {
@@ -203,8 +218,10 @@ int ZELItemContainer::save_imp()
     {
         QDataStream records(&buffer, QIODevice::WriteOnly);
         records.setVersion(QDataStream::Qt_5_9);
+        // Written whole in the format of its place (the target format during an upgrade): the file's
+        // own value names it, and readers follow that value.
         for (ZELItem *child : children_imp())
-            child->serialize_imp(records, format);
+            child->serialize_imp(records, pathFormat);
         if (records.status() != QDataStream::Ok)
         {
             ZLOG_ERROR << "could not write index list: a folder below" << GetName() << "was not saved";
@@ -213,8 +230,8 @@ int ZELItemContainer::save_imp()
     }
 
     ZELCryptoFile file(finalName);
-    const int opened = file.open(QIODevice::WriteOnly | QIODevice::Truncate, vault->cipher(), vault->vaultKey(), format,
-                                 GetInternalPath_imp() + QLatin1Char('/'));
+    const int opened = file.open(QIODevice::WriteOnly | QIODevice::Truncate, vault->cipher(), vault->vaultKey(),
+                                 pathFormat, GetInternalPath_imp() + QLatin1Char('/'));
     if (opened != 0)
     {
         ZLOG_ERROR << "could not write index list" << opened << file.errorString();
@@ -280,7 +297,7 @@ void ZELItemContainer::deserialize(QDataStream &, unsigned int version)
         load_imp();
 }
 
-int ZELItemContainer::upgrade(ZELItemContainer *container)
+int ZELItemContainer::upgrade(ZELItemContainer *container, QStringList *oldFiles)
 {
     if (!container)
         return 1;
@@ -294,8 +311,19 @@ int ZELItemContainer::upgrade(ZELItemContainer *container)
         {
             vault->releaseIndexWatcher_imp(oldName, container);
             // Removed with the other deferred files once the vault's own index names the new layout.
-            vault->queueRemoval_imp(oldName);
+            if (oldFiles)
+                oldFiles->append(oldName);
+            else
+                vault->queueRemoval_imp(oldName);
         }
     }
     return result;
+}
+
+void ZELItemContainer::rewatchIndex(ZELItemContainer *container)
+{
+    if (!container)
+        return;
+    if (ZELVault *vault = container->findVault())
+        container->registerIndexWatch_imp(vault, container->getIndexFilePhysicalName(false));
 }

@@ -3,6 +3,7 @@
 #include "core/fileutils.h"
 #include "core/zelcipher.h"
 #include "core/zelkey.h"
+#include "sync/zelfolderentry.h"
 #include "vault/zelitemcontainer.h"
 
 #include <QElapsedTimer>
@@ -168,6 +169,33 @@ public:
     QStringList missingIndexList() const;
     int pendingIndexCount() const;
 
+    // ---- damage handling (after the heartbeat reported vanished index files) ----
+    // Deletes the folders whose index files stayed missing, with everything they held.
+    void removeOrphanedFiles();
+    // For this run only: the folders whose index files are missing stay named in their parents' indexes but
+    // hold nothing in memory and count as not loaded, so they load again once their files are back. No file
+    // is touched.
+    void unloadMissingFolders();
+    void clearMissingIndexList();
+
+    // Deletes the item at a vault path with everything below it; false when there is no such item.
+    bool deleteItemByPath(const QString &path);
+    // Converts a loaded vault to format 3: every folder index in the new place first, then the root index,
+    // then the version file, and the old index files last, so an interruption at any point leaves a vault
+    // that opens. 0 done (or nothing to do); 1 refused (not loaded) or failed (the vault stays in its
+    // format).
+    int Upgrade();
+
+    // ---- sync status ----
+    void SyncItemScan(unsigned int total, ZELFolderEntryTable toDisk, ZELFolderEntryTable toVault,
+                      ZELFolderEntryTable delFromDisk, ZELFolderEntryTable delFromVault);
+    void syncComplete();
+    unsigned int getItemsToSync() const;
+    ZELFolderEntryTable itemsToDisk() const;
+    ZELFolderEntryTable itemsToVault() const;
+    ZELFolderEntryTable itemsToDeleteFromDisk() const;
+    ZELFolderEntryTable itemsToDeleteFromVault() const;
+
 public slots:
     // One beat: vanished index files, queued refresh, and the save once its delay has passed.
     void heartbeat();
@@ -233,6 +261,12 @@ private:
     QStringList m_changesQueued;
     bool m_inBeat = false;
     bool m_beatSaveRunning = false;
+
+    unsigned int m_itemsToSync = 0;
+    ZELFolderEntryTable m_toDisk;
+    ZELFolderEntryTable m_toVault;
+    ZELFolderEntryTable m_delFromDisk;
+    ZELFolderEntryTable m_delFromVault;
 
     QAtomicInt m_closing{0};
     QMutex m_taskMutex;

@@ -1,10 +1,10 @@
 #include "vault/zelindexwatcher.h"
 
+#include "platform/sharedfilewatcher.h"
 #include "vault/zelvault.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QFileSystemWatcher>
 #include <QThread>
 
 ZELIndexWatcher *ZELIndexWatcher::getInstance()
@@ -14,12 +14,19 @@ ZELIndexWatcher *ZELIndexWatcher::getInstance()
     return instance;
 }
 
-ZELIndexWatcher::ZELIndexWatcher() : m_watcher(new QFileSystemWatcher(this))
+ZELIndexWatcher::ZELIndexWatcher()
 {
     if (QCoreApplication::instance() && thread() != QCoreApplication::instance()->thread())
         moveToThread(QCoreApplication::instance()->thread());
-    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &ZELIndexWatcher::changed);
-    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &ZELIndexWatcher::changed);
+    // The shared watcher is made on this object's thread.
+    QMetaObject::invokeMethod(
+        this,
+        [this]() {
+            SharedFileWatcher *shared = SharedFileWatcher::instance();
+            connect(shared, &SharedFileWatcher::fileChanged, this, &ZELIndexWatcher::changed);
+            connect(shared, &SharedFileWatcher::directoryChanged, this, &ZELIndexWatcher::changed);
+        },
+        QThread::currentThread() == thread() ? Qt::DirectConnection : Qt::QueuedConnection);
 }
 
 void ZELIndexWatcher::watch(ZELVault *vault, const QString &path)
@@ -58,7 +65,7 @@ void ZELIndexWatcher::rewatch(const QString &path)
 
 bool ZELIndexWatcher::isWatched(const QString &path) const
 {
-    return m_watcher->files().contains(path) || m_watcher->directories().contains(path);
+    return SharedFileWatcher::instance()->isWatched(path);
 }
 
 void ZELIndexWatcher::reconcileLater(const QString &path)
@@ -78,11 +85,17 @@ void ZELIndexWatcher::reconcile(const QString &path)
         QMutexLocker guard(&m_mutex);
         wanted = !m_subscribers.value(path).isEmpty();
     }
-    const bool watched = m_watcher->files().contains(path) || m_watcher->directories().contains(path);
-    if (wanted && !watched && QFileInfo::exists(path))
-        m_watcher->addPath(path);
-    else if (!wanted && watched)
-        m_watcher->removePath(path);
+    SharedFileWatcher *shared = SharedFileWatcher::instance();
+    if (wanted && !m_added.contains(path) && QFileInfo::exists(path))
+    {
+        m_added.insert(path);
+        shared->addPath(path);
+    }
+    else if (!wanted && m_added.contains(path))
+    {
+        m_added.remove(path);
+        shared->removePath(path);
+    }
 }
 
 void ZELIndexWatcher::changed(const QString &path)
@@ -92,7 +105,7 @@ void ZELIndexWatcher::changed(const QString &path)
         QMutexLocker guard(&m_mutex);
         vaults = m_subscribers.value(path);
     }
-    // A file replaced by a rename leaves the watch list; it is watched again as long as it is subscribed.
+    // The shared watcher watches a replaced or returning path again by itself.
     reconcile(path);
     for (const QPointer<ZELVault> &vault : vaults)
         if (vault)

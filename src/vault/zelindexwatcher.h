@@ -6,13 +6,15 @@
 #include <QPointer>
 #include <QString>
 
-class QFileSystemWatcher;
+#include <QSet>
+
 class ZELVault;
 
-// The one file-system watcher of the process (inotify instances are limited), shared by every vault. Vaults
-// subscribe index files or folders from any thread; the watcher itself is only touched on the thread this
-// object lives on, and a path is (re-)added whenever it is subscribed and exists, so a file replaced by a
-// rename or one that comes back is watched again. Changes go to every subscribed vault's on_indexChanged.
+// The vaults' subscriptions to the process's one file watcher (SharedFileWatcher; inotify instances are
+// limited). Vaults subscribe index files or folders from any thread; the watcher itself is only touched on
+// the thread this object lives on (the GUI thread), and a path is (re-)added whenever it is subscribed and
+// exists, so a file replaced by a rename or one that comes back is watched again. Changes go to every
+// subscribed vault's on_indexChanged.
 class ZELIndexWatcher : public QObject
 {
     Q_OBJECT
@@ -32,7 +34,8 @@ private:
     void reconcileLater(const QString &path);
     void changed(const QString &path);
 
-    QFileSystemWatcher *m_watcher;
+    // Paths this object holds one reference to in the shared watcher.
+    QSet<QString> m_added;
     mutable QMutex m_mutex;
     QHash<QString, QList<QPointer<ZELVault>>> m_subscribers;
 };

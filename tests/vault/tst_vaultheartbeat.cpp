@@ -2,6 +2,7 @@
 
 #include "core/atomicfile.h"
 #include "core/zeltimeouts.h"
+#include "platform/sharedfilewatcher.h"
 #include "vault/zelfolder.h"
 #include "vault/zelvault.h"
 
@@ -92,6 +93,8 @@ private slots:
         ZELTimeouts::setSaveRestartMs(500);
         ZELTimeouts::setMissingIndexGraceMs(400);
         ZELTimeouts::setIndexAppearWaitMs(20);
+        // A returning index file is watched again at the shared watcher's next look.
+        SharedFileWatcher::setPollInterval(20);
         m_dir = std::make_unique<QTemporaryDir>();
         m_folder = m_dir->path() + QStringLiteral("/V");
     }

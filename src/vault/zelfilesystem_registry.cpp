@@ -1,4 +1,5 @@
 // The vault registry: the list of the vaults the user knows, stored encrypted under the user key.
+#include "core/utils.h"
 #include "core/zelcryptofile.h"
 #include "core/zellogger.h"
 #include "vault/zelfilesystem.h"
@@ -9,7 +10,6 @@
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
-#include <QHostInfo>
 
 QDataStream &operator<<(QDataStream &stream, const ZELFileSystemEntry &entry)
 {
@@ -28,14 +28,6 @@ QDataStream &operator>>(QDataStream &stream, ZELFileSystemEntry &entry)
 
 namespace
 {
-// The computer's name as local-disk entries store it: up to the first dot, unless the name starts with one.
-QString hostName()
-{
-    const QString name = QHostInfo::localHostName();
-    const int dot = name.indexOf(QLatin1Char('.'));
-    return dot > 0 ? name.left(dot) : name;
-}
-
 QString canonicalName(const QString &path)
 {
     return QFileInfo(path).absoluteFilePath();
@@ -187,7 +179,7 @@ int ZELFileSystem::addVaultItem(ZELVault *vault)
         entry.path = folder.mid(ZELStickManager::getMountPoint(folder).size());
         break;
     case ZELVaultLocalDisk:
-        entry.location = hostName();
+        entry.location = Utils::getHostName();
         entry.path = folder;
         break;
     case ZELVaultNetwork:

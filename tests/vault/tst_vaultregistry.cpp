@@ -1,13 +1,13 @@
 #include "testmain.h"
 
 #include "core/atomicfile.h"
+#include "core/utils.h"
 #include "core/zelcryptofile.h"
 #include "core/zelsettings.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelfolder.h"
 #include "vault/zelstickmanager.h"
 #include "vault/zelvault.h"
-#include <QHostInfo>
 
 #include <QDir>
 #include <QFile>
@@ -284,7 +284,7 @@ private slots:
         ZELVault localVault(nullptr, QStringLiteral("L"), local, ZELCipherAES128, ZELKey());
         root()->addVaultItem(&localVault);
         QCOMPARE(root()->vaultEntries().value(1).kind, ZELVaultLocalDisk);
-        QCOMPARE(root()->vaultEntries().value(1).location, QHostInfo::localHostName().section(QLatin1Char('.'), 0, 0));
+        QCOMPARE(root()->vaultEntries().value(1).location, Utils::getHostName());
         QCOMPARE(root()->vaultEntries().value(1).path, local);
         root()->removeVaultItem(QStringLiteral("L"));
         QCOMPARE(root()->saveToFile(m_file, m_user), 0);

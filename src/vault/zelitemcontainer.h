@@ -124,6 +124,9 @@ public:
     // Applies `function` to every container of the subtree, children before their parent; false when
     // `stop` was raised. Each container's list is read under its own read lock.
     bool walkThrough(const ContainerFunction &function, const QAtomicInt &stop);
+    // The name-index rebuild's walk function: adds every child of the container to the name index, reading
+    // them under the container's read lock (a busy container is skipped).
+    static void buildSearchIndex(ZELItemContainer *container);
     // Waits on a monotonic clock while the calling thread's events are processed.
     static void sleepWithEvents(int ms);
 

@@ -22,6 +22,7 @@ QString simulatedDrive();
         brelwick_test::prepareEnvironment(argv[0]);                                                            \
         Q_INIT_RESOURCE(dialogs);                                                                              \
         Q_INIT_RESOURCE(utils);                                                                                \
+        Q_INIT_RESOURCE(views);                                                                                \
         QApplication app(argc, argv);                                                                          \
         QApplication::setOrganizationName(QStringLiteral("Korrivan"));                                         \
         QApplication::setApplicationName(QStringLiteral("Brelwick"));                                          \

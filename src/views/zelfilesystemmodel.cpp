@@ -1,0 +1,269 @@
+#include "views/zelfilesystemmodel.h"
+
+#include "core/zellogger.h"
+#include "vault/zelexception.h"
+#include "vault/zelitemcontainer.h"
+#include "vault/zelstickmanager.h"
+#include "vault/zelvault.h"
+#include "views/iconprovider.h"
+#include "views/zelviewsroot.h"
+
+#include <QCoreApplication>
+#include <QIcon>
+
+ZELFileSystemModel *ZELFileSystemModel::s_instance = nullptr;
+
+ZELFileSystemModel *ZELFileSystemModel::getInstance(QObject *parent)
+{
+    if (!s_instance)
+        s_instance = new ZELFileSystemModel(parent);
+    return s_instance;
+}
+
+ZELFileSystemModel *ZELFileSystemModel::existingInstance()
+{
+    return s_instance;
+}
+
+ZELFileSystemModel::ZELFileSystemModel(QObject *parent) : QAbstractTableModel(parent)
+{
+    setObjectName(QStringLiteral("ZELFileSystemModel"));
+    m_rootItem = ZELViewsRoot::get();
+    sortRoot();
+    resetRows();
+}
+
+ZELFileSystemModel::~ZELFileSystemModel()
+{
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+void ZELFileSystemModel::sortRoot()
+{
+    if (!m_rootItem)
+        return;
+    try
+    {
+        m_rootItem->sort(m_sortColumn, m_sortOrder);
+    }
+    catch (const ZELException &)
+    {
+        // The container is busy: it keeps its order.
+    }
+    catch (const std::exception &)
+    {
+    }
+}
+
+void ZELFileSystemModel::resetRows()
+{
+    beginResetModel();
+    m_rows.clear();
+    if (m_rootItem)
+    {
+        try
+        {
+            m_rows = m_rootItem->children();
+        }
+        catch (const ZELException &)
+        {
+            // A container locked past the limit shows no rows.
+        }
+        catch (const std::exception &)
+        {
+        }
+    }
+    endResetModel();
+}
+
+void ZELFileSystemModel::setRootItem(ZELItemContainer *container)
+{
+    if (container && container->GetClassID() == ZELItem::ClassFileSystem)
+        container = ZELViewsRoot::get() ? ZELViewsRoot::get() : container;
+    m_rootItem = container;
+    sortRoot();
+    resetRows();
+}
+
+void ZELFileSystemModel::sort(int column, Qt::SortOrder order)
+{
+    m_sortColumn = column;
+    m_sortOrder = order;
+    if (!m_rootItem)
+        return;
+    sortRoot();
+    resetRows();
+    emit modelSorted();
+}
+
+ZELItem *ZELFileSystemModel::itemFromIndex(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.row() < 0 || index.column() < 0 || index.model() != this)
+        return nullptr;
+    return static_cast<ZELItem *>(index.internalPointer());
+}
+
+QString ZELFileSystemModel::wrapDisplayName(const QString &name)
+{
+    QString result;
+    const int n = name.size();
+    result.reserve(n + n / 16);
+    for (int i = 0; i + 16 <= n; i += 16)
+    {
+        result += name.midRef(i, 16);
+        result += QLatin1Char('\n');
+    }
+    if (n % 16 != 0)
+        result += name.midRef(n - n % 16);
+    else if (!result.isEmpty())
+        result.chop(1);
+    return result;
+}
+
+QString ZELFileSystemModel::sizeText(quint64 currentSize, quint64 originalSize)
+{
+    if (currentSize == 0)
+        return QStringLiteral("0 KB");
+    return QString::number((originalSize >> 10) + 1) + QStringLiteral(" KB");
+}
+
+QVariant ZELFileSystemModel::vaultIcon(const ZELVault *vault)
+{
+    if (!vault->isLoaded())
+        return IconProvider::makeIcon(QStringLiteral(":/res/tulp_vault.png"),
+                                      ZELStickManager::isRavelinMode() ? QStringLiteral(":/res/lock.png")
+                                                                       : QStringLiteral(":/res/error_32.png"));
+    switch (vault->vaultType())
+    {
+    case ZELVaultUndefined:
+        return IconProvider::makeIcon(QStringLiteral(":/res/vault.png"), QStringLiteral(":/res/help2.png"));
+    case ZELVaultFlashDrive:
+    case ZELVaultFlashDrive2:
+        return QIcon(QStringLiteral(":/res/tulp_vault.png"));
+    case ZELVaultLocalDisk:
+        return IconProvider::makeIcon(QStringLiteral(":/res/vault.png"), QStringLiteral(":/res/harddrive_32.png"));
+    case ZELVaultNetwork:
+        return IconProvider::makeIcon(QStringLiteral(":/res/vault.png"), QStringLiteral(":/res/network_32.png"));
+    }
+    return QVariant();
+}
+
+QModelIndex ZELFileSystemModel::index(int row, int column, const QModelIndex &parent) const
+{
+    if (parent.isValid() || row < 0 || column < 0 || row >= m_rows.size() || column >= 6)
+        return QModelIndex();
+    ZELItem *item = m_rows.at(row);
+    return item ? createIndex(row, column, item) : QModelIndex();
+}
+
+QModelIndex ZELFileSystemModel::parent(const QModelIndex &) const
+{
+    return QModelIndex();
+}
+
+int ZELFileSystemModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_rows.size();
+}
+
+int ZELFileSystemModel::columnCount(const QModelIndex &) const
+{
+    return 6;
+}
+
+QVariant ZELFileSystemModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    return columnHeader(section, orientation, role);
+}
+
+QVariant ZELFileSystemModel::columnHeader(int section, Qt::Orientation orientation, int role)
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QVariant();
+    switch (section)
+    {
+    case 0:
+        return QCoreApplication::translate("MainWindowClass", "Name");
+    case 1:
+        return QCoreApplication::translate("MainWindowClass", "Type");
+    case 2:
+        return QCoreApplication::translate("MainWindowClass", "Date");
+    case 3:
+        return QCoreApplication::translate("MainWindowClass", "Date Created");
+    case 4:
+        return QCoreApplication::translate("MainWindowClass", "Size");
+    case 5:
+        return QString();
+    default:
+        return QVariant();
+    }
+}
+
+QVariant ZELFileSystemModel::data(const QModelIndex &index, int role) const
+{
+    ZELItem *item = itemFromIndex(index);
+    if (!item)
+        return QVariant();
+    try
+    {
+        const int classId = item->GetClassID();
+        switch (role)
+        {
+        case Qt::DisplayRole:
+            switch (index.column())
+            {
+            case 0:
+                return m_nameWrapped ? wrapDisplayName(item->GetDisplayName()) : item->GetDisplayName();
+            case 1:
+                return classId;
+            case 2:
+                return item->GetModifiedDate();
+            case 3:
+                return item->GetCreatedDate();
+            case 4:
+                if (classId == ZELItem::ClassFile)
+                    return sizeText(item->GetCurrentSize(), item->GetOriginalSize());
+                return QString();
+            case 5:
+                return QString();
+            default:
+                return QVariant();
+            }
+        case Qt::DecorationRole:
+            if (index.column() != 0)
+                return QVariant();
+            if (classId == ZELItem::ClassFile)
+                return IconProvider::fileIcon(item->GetDisplayName());
+            if (classId == ZELItem::ClassFolder)
+                return IconProvider::dirIcon();
+            if (classId == ZELItem::ClassVault)
+            {
+                if (auto *vault = qobject_cast<ZELVault *>(item))
+                    return vaultIcon(vault);
+            }
+            return QVariant();
+        case Qt::ToolTipRole: {
+            if (index.column() != 0)
+                return QVariant();
+            const QString name = item->GetDisplayName();
+            if (name == QLatin1String("FileSystem"))
+                return QVariant();
+            return name;
+        }
+        case Qt::TextAlignmentRole:
+            if (index.column() == 4)
+                return int(Qt::AlignRight | Qt::AlignVCenter);
+            return QVariant();
+        default:
+            return QVariant();
+        }
+    }
+    catch (const ZELException &)
+    {
+    }
+    catch (const std::exception &)
+    {
+    }
+    return QVariant();
+}

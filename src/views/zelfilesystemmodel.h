@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QString>
+
+class ZELItem;
+class ZELItemContainer;
+class ZELVault;
+
+// The flat model of the vault content views: the children of one container, in the container's own
+// child order, six columns. There is one instance. The rows are read from the container at each reset
+// (setRootItem, sort), so a view never reaches an item through this model that the model was not given
+// at the last reset; callers re-apply the root after they change the shown container's children.
+class ZELFileSystemModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    static ZELFileSystemModel *getInstance(QObject *parent = nullptr);
+    // The instance when it has been created, else null.
+    static ZELFileSystemModel *existingInstance();
+
+    // Null means "no root": no rows.
+    void setRootItem(ZELItemContainer *container);
+    ZELItemContainer *rootItem() const { return m_rootItem; }
+    void setNameWrapped(bool wrapped) { m_nameWrapped = wrapped; }
+    bool isNameWrapped() const { return m_nameWrapped; }
+    int sortColumn() const { return m_sortColumn; }
+    Qt::SortOrder sortOrder() const { return m_sortOrder; }
+    ZELItem *itemFromIndex(const QModelIndex &index) const;
+
+    // A line feed after every 16 UTF-16 units, none at the end.
+    static QString wrapDisplayName(const QString &name);
+    // The size text of the Size column: "0 KB" for an empty stored size, else (original >> 10) + 1 KB.
+    static QString sizeText(quint64 currentSize, quint64 originalSize);
+    // The vault's icon by its loaded flag, location kind and the read-only device mode.
+    static QVariant vaultIcon(const ZELVault *vault);
+    // The header of the content views' six columns.
+    static QVariant columnHeader(int section, Qt::Orientation orientation, int role);
+
+    QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex &child) const override;
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+signals:
+    void modelSorted();
+
+private:
+    explicit ZELFileSystemModel(QObject *parent);
+    ~ZELFileSystemModel() override;
+
+    // Sorts the root by the remembered column and order; a busy container keeps its order.
+    void sortRoot();
+    // Resets the model with the root's current children.
+    void resetRows();
+
+    ZELItemContainer *m_rootItem = nullptr;
+    int m_sortColumn = 0;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    bool m_nameWrapped = false;
+    QList<ZELItem *> m_rows;
+
+    static ZELFileSystemModel *s_instance;
+};

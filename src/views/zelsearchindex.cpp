@@ -1,0 +1,283 @@
+#include "views/zelsearchindex.h"
+
+#include "core/zellogger.h"
+#include "vault/zelexception.h"
+#include "vault/zelitemcontainer.h"
+#include "vault/zelitemtrylocker.h"
+#include "views/zelviewsroot.h"
+
+#include <QMutexLocker>
+#include <QThread>
+
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+constexpr size_t kBlockUnits = size_t(1) << 20;
+
+std::function<void(ZELItemContainer *)> &walkHook()
+{
+    static std::function<void(ZELItemContainer *)> hook;
+    return hook;
+}
+
+// The first four UTF-16 units, packed so that numeric order is code-unit order (shorter names padded with
+// the lowest unit).
+quint64 headOf(const char16_t *s, size_t n)
+{
+    quint64 h = 0;
+    for (size_t i = 0; i < 4; ++i)
+        h = (h << 16) | (i < n ? quint64(s[i]) : 0);
+    return h;
+}
+
+int compareUnits(const char16_t *a, size_t na, const char16_t *b, size_t nb)
+{
+    const size_t n = std::min(na, nb);
+    for (size_t i = 0; i < n; ++i)
+        if (a[i] != b[i])
+            return a[i] < b[i] ? -1 : 1;
+    return na < nb ? -1 : (na > nb ? 1 : 0);
+}
+
+// Lowers the priority of the calling thread for the scope and gives it back afterwards.
+class LowPriorityScope
+{
+public:
+    LowPriorityScope() : m_thread(QThread::currentThread()), m_old(m_thread->priority())
+    {
+        m_thread->setPriority(QThread::LowestPriority);
+    }
+    ~LowPriorityScope()
+    {
+        // A thread started with the inherited priority reports it as such, but cannot be set to it.
+        m_thread->setPriority(m_old == QThread::InheritPriority ? QThread::NormalPriority : m_old);
+    }
+    LowPriorityScope(const LowPriorityScope &) = delete;
+    LowPriorityScope &operator=(const LowPriorityScope &) = delete;
+
+private:
+    QThread *m_thread;
+    QThread::Priority m_old;
+};
+} // namespace
+
+ZELSearchIndex *ZELSearchIndex::s_instance = nullptr;
+
+ZELSearchIndex *ZELSearchIndex::getInstance()
+{
+    static ZELSearchIndex *instance = [] {
+        s_instance = new ZELSearchIndex;
+        return s_instance;
+    }();
+    return instance;
+}
+
+ZELSearchIndex::ZELSearchIndex() = default;
+
+ZELSearchIndex::~ZELSearchIndex()
+{
+    QMutexLocker locker(&m_indexMutex);
+    clear_imp();
+}
+
+void ZELSearchIndex::setWalkHook(const std::function<void(ZELItemContainer *)> &hook)
+{
+    walkHook() = hook;
+}
+
+void ZELSearchIndex::callWalkHook(ZELItemContainer *container)
+{
+    if (walkHook())
+        walkHook()(container);
+}
+
+const char16_t *ZELSearchIndex::store(const QString &text)
+{
+    const size_t n = size_t(text.size());
+    if (m_blocks.empty() || m_blocks.back().size - m_blocks.back().used < n)
+    {
+        Block block;
+        block.size = std::max(kBlockUnits, n);
+        block.data.reset(new char16_t[block.size]);
+        m_blocks.push_back(std::move(block));
+    }
+    Block &block = m_blocks.back();
+    char16_t *out = block.data.get() + block.used;
+    if (n)
+        std::memcpy(out, text.utf16(), n * sizeof(char16_t));
+    block.used += n;
+    return out;
+}
+
+void ZELSearchIndex::addItem(ZELItem *item)
+{
+    if (!item)
+        return;
+    const QString name = item->GetDisplayName().toLower();
+    const char16_t *stored = store(name);
+    const size_t n = size_t(name.size());
+    m_entries.push_back(Entry{headOf(stored, n), stored, item, quint32(n), m_nextSeq++});
+    m_keyCount += qint64(n);
+    m_sorted = false;
+}
+
+void ZELSearchIndex::sort_imp()
+{
+    if (m_sorted)
+        return;
+    std::sort(m_entries.begin(), m_entries.end(), [](const Entry &a, const Entry &b) {
+        if (a.head != b.head)
+            return a.head < b.head;
+        const int c = compareUnits(a.name, a.length, b.name, b.length);
+        return c != 0 ? c < 0 : a.seq < b.seq;
+    });
+    m_sorted = true;
+}
+
+void ZELSearchIndex::clear_imp()
+{
+    std::vector<Entry>().swap(m_entries);
+    std::vector<Block>().swap(m_blocks);
+    m_nextSeq = 0;
+    m_keyCount = 0;
+    m_sorted = true;
+}
+
+QList<ZELItem *> ZELSearchIndex::searchItems(const QString &query)
+{
+    const QString key = query.toLower();
+    QList<ZELItem *> result;
+    if (key.isEmpty())
+        return result;
+    const char16_t *q = reinterpret_cast<const char16_t *>(key.utf16());
+    const size_t qn = size_t(key.size());
+    const quint64 qhead = headOf(q, qn);
+
+    QMutexLocker locker(&m_indexMutex);
+    sort_imp();
+    auto it = std::lower_bound(m_entries.begin(), m_entries.end(), 0, [&](const Entry &e, int) {
+        if (e.head != qhead)
+            return e.head < qhead;
+        return compareUnits(e.name, e.length, q, qn) < 0;
+    });
+    std::vector<std::pair<quint32, ZELItem *>> matches;
+    for (; it != m_entries.end(); ++it)
+    {
+        if (it->length < qn || compareUnits(it->name, qn, q, qn) != 0)
+            break;
+        matches.emplace_back(it->seq, it->item);
+    }
+    locker.unlock();
+
+    std::sort(matches.begin(), matches.end(),
+              [](const std::pair<quint32, ZELItem *> &a, const std::pair<quint32, ZELItem *> &b) {
+                  return a.first > b.first;
+              });
+    result.reserve(int(matches.size()));
+    for (const auto &m : matches)
+        result.append(m.second);
+    return result;
+}
+
+void ZELSearchIndex::clear()
+{
+    QMutexLocker locker(&m_indexMutex);
+    clear_imp();
+}
+
+int ZELSearchIndex::entryCount()
+{
+    QMutexLocker locker(&m_indexMutex);
+    return int(m_entries.size());
+}
+
+qint64 ZELSearchIndex::keyCount()
+{
+    QMutexLocker locker(&m_indexMutex);
+    return m_keyCount;
+}
+
+void ZELSearchIndex::Cancel()
+{
+    m_cancelFlag.storeRelease(1);
+}
+
+void ZELSearchIndex::rebuildSearchIndex()
+{
+    m_cancelFlag.storeRelease(1);
+    LowPriorityScope priority;
+    QMutexLocker locker(&m_indexMutex);
+    ZLOG_DEBUG << "Search index rebuild started";
+    m_cancelFlag.storeRelease(0);
+    clear_imp();
+    ZLOG_DEBUG << "Search index cleared";
+
+    // The array is sorted before the mutex is given back on every path, so a stopped or failed rebuild
+    // leaves a searchable partial index.
+    struct SortOnExit
+    {
+        ZELSearchIndex *self;
+        ~SortOnExit() { self->sort_imp(); }
+    } sortOnExit{this};
+
+    ZELItemContainer *root = ZELViewsRoot::get();
+    try
+    {
+        if (root)
+            root->walkThrough(&ZELItemContainer::buildSearchIndex, m_cancelFlag);
+    }
+    catch (const ZELException &e)
+    {
+        ZLOG_ERROR << "Search index build failed:" << e.what();
+    }
+    catch (const std::exception &e)
+    {
+        ZLOG_ERROR << "Search index build failed:" << e.what();
+    }
+    if (m_cancelFlag.loadAcquire() != 0)
+        ZLOG_DEBUG << "Search index build terminated";
+    else
+        ZELLogger::write(ZELLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO,
+                         QStringLiteral("Search index build complete. Keys: %1").arg(m_keyCount));
+}
+
+void ZELSearchIndex::truncateSearchIndex()
+{
+    m_cancelFlag.storeRelease(1);
+    LowPriorityScope priority;
+    QMutexLocker locker(&m_indexMutex);
+    m_cancelFlag.storeRelease(0);
+    clear_imp();
+    ZLOG_DEBUG << "Search index cleared";
+}
+
+void ZELSearchIndex::runStopped(const std::function<void()> &whileStopped)
+{
+    m_cancelFlag.storeRelease(1);
+    QMutexLocker locker(&m_indexMutex);
+    m_cancelFlag.storeRelease(0);
+    clear_imp();
+    if (whileStopped)
+        whileStopped();
+}
+
+// ---- the walk's callback -------------------------------------------------------------------------------
+
+void ZELItemContainer::buildSearchIndex(ZELItemContainer *container)
+{
+    ZELSearchIndex::callWalkHook(container);
+    ZELSearchIndex *index = ZELSearchIndex::getInstance();
+    try
+    {
+        // The children's names are read while the container cannot change.
+        ZELItemTryLocker locker(container, false, ZELLockTiming::defaultTimeoutMs());
+        for (ZELItem *child : container->children_imp())
+            index->addItem(child);
+    }
+    catch (const ZELException &e)
+    {
+        ZLOG_WARNING << "Search index skips" << container->GetName() << e.what();
+    }
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QAtomicInt>
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class ZELItem;
+class ZELItemContainer;
+
+// The in-memory name index: finds vault items by the beginning of their lower-cased display names.
+// It keeps one entry per added item (its lower-cased name, the item and the order of insertion) in an
+// array sorted by name, so a search is a binary search and a scan over the names that start with the
+// query; the most recently added item comes first. A rebuild walks the whole tree and holds the index
+// mutex from start to end, so searches wait for it; raising the cancel flag stops a running rebuild.
+class ZELSearchIndex : public QObject
+{
+    Q_OBJECT
+
+public:
+    static ZELSearchIndex *getInstance();
+
+    // Adds one entry. Called by the tree walk inside a rebuild, which already holds the mutex.
+    void addItem(ZELItem *item);
+    QList<ZELItem *> searchItems(const QString &query);
+    void clear();
+    void rebuildSearchIndex();
+    void truncateSearchIndex();
+    // Asks a running rebuild to stop; does not wait.
+    void Cancel();
+
+    // Stops a running rebuild, waits for it, empties the index and runs `whileStopped` before any other
+    // rebuild can start. For freeing items: the caller must hold no item lock, since the rebuild it waits
+    // for may be waiting for one.
+    void runStopped(const std::function<void()> &whileStopped);
+
+    // Number of entries and the sum of their name lengths.
+    int entryCount();
+    qint64 keyCount();
+    bool isCancelRequested() const { return m_cancelFlag.loadAcquire() != 0; }
+
+    // Test seam: called with every container the rebuild is about to index, before its lock is taken.
+    static void setWalkHook(const std::function<void(ZELItemContainer *)> &hook);
+    static void callWalkHook(ZELItemContainer *container);
+
+private:
+    ZELSearchIndex();
+    ~ZELSearchIndex() override;
+
+    struct Entry
+    {
+        quint64 head; // the first four units, for quick ordering
+        const char16_t *name;
+        ZELItem *item;
+        quint32 length;
+        quint32 seq;
+    };
+    // Lower-cased names live in large blocks, so the array costs a few bytes per item beyond the text.
+    struct Block
+    {
+        std::unique_ptr<char16_t[]> data;
+        size_t used = 0;
+        size_t size = 0;
+    };
+
+    void clear_imp();
+    void sort_imp();
+    const char16_t *store(const QString &text);
+
+    QMutex m_indexMutex;
+    QAtomicInt m_cancelFlag{0};
+    std::vector<Entry> m_entries;
+    std::vector<Block> m_blocks;
+    quint32 m_nextSeq = 0;
+    qint64 m_keyCount = 0;
+    bool m_sorted = true;
+
+    static ZELSearchIndex *s_instance;
+};

@@ -7,10 +7,10 @@
 #include "views/zelfilesystemmodel.h"
 
 #include <QAbstractItemModelTester>
+#include <QHeaderView>
 #include <QIcon>
 #include <QSemaphore>
 #include <QSignalSpy>
-#include <QHeaderView>
 #include <QTreeView>
 
 #include <thread>

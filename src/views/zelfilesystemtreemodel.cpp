@@ -1,5 +1,6 @@
 #include "views/zelfilesystemtreemodel.h"
 
+#include "core/zelassert.h"
 #include "vault/zelexception.h"
 #include "vault/zelitemcontainer.h"
 #include "vault/zelvault.h"
@@ -212,6 +213,12 @@ QVariant ZELFileSystemTreeModel::data(const QModelIndex &index, int role) const
                                      QFileInfo::exists(folder + QStringLiteral("/index.dat"));
                 return QIcon(present ? QStringLiteral(":/res/tulp_vault.png")
                                      : QStringLiteral(":/res/vault_error.png"));
+            }
+            if (classId == ZELItem::ClassFileSystem)
+            {
+                // The root is never a row.
+                __zelassert("zelfilesystemtreemodel", __LINE__, "data", "className!=ZELFileSystemClass");
+                std::exit(0);
             }
             return QVariant();
         default:

@@ -52,6 +52,7 @@ ZELFile *ViewFixture::file(ZELItemContainer *parent, const QString &name, quint6
     f->SetName_imp(name);
     f->SetOriginalSize(originalSize);
     f->SetCurrentSize(currentSize);
+    f->SetSizeHasChanged_imp();
     if (modified.isValid())
         f->AssignModifiedDate(modified);
     return f;

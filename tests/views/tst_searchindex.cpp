@@ -1,0 +1,298 @@
+#include "stdoutcapture.h"
+#include "testmain.h"
+#include "viewfixture.h"
+
+#include "core/zellogger.h"
+#include "vault/zelitemtrylocker.h"
+#include "views/zeldetacheditems.h"
+#include "views/zelfilesystemmodel.h"
+#include "views/zelsearchindex.h"
+#include "views/zelsearchmodel.h"
+
+#include <QSemaphore>
+#include <QThread>
+#include <QtConcurrent>
+
+#include <atomic>
+
+namespace
+{
+QStringList names(const QList<ZELItem *> &items)
+{
+    QStringList out;
+    for (ZELItem *i : items)
+        out << i->GetName();
+    return out;
+}
+
+ZELSearchIndex *index()
+{
+    return ZELSearchIndex::getInstance();
+}
+
+// Pauses the rebuild at the first container it indexes until released.
+class WalkPause
+{
+public:
+    WalkPause()
+    {
+        ZELSearchIndex::setWalkHook([this](ZELItemContainer *) {
+            if (m_armed.exchange(false))
+            {
+                m_reached.release();
+                m_go.acquire();
+            }
+        });
+    }
+    ~WalkPause() { ZELSearchIndex::setWalkHook({}); }
+    void arm() { m_armed = true; }
+    void waitReached() { m_reached.acquire(); }
+    void release() { m_go.release(); }
+
+private:
+    std::atomic<bool> m_armed{false};
+    QSemaphore m_reached, m_go;
+};
+} // namespace
+
+class TestSearchIndex : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { ZELLogger::setLogLevel(ZELLogger::Debug); }
+    void cleanup()
+    {
+        index()->clear();
+        ZELLogger::setLogLevel(ZELLogger::Info);
+    }
+
+    void prefixQueries_data()
+    {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("found"); // most recently added first
+        const QStringList report{"Report.PDF"};
+        QTest::newRow("r") << report << "r" << report;
+        QTest::newRow("REP") << report << "REP" << report;
+        QTest::newRow("report.") << report << "report." << report;
+        QTest::newRow("whole name") << report << "report.pdf" << report;
+        QTest::newRow("inner part") << report << "port" << QStringList();
+        QTest::newRow("trailing blank") << report << "report.pdf " << QStringList();
+        QTest::newRow("longer than the name") << report << "report.pdfx" << QStringList();
+        QTest::newRow("empty query") << report << "" << QStringList();
+        QTest::newRow("plan") << QStringList{"Plan", "planet"} << "plan" << QStringList{"planet", "Plan"};
+        QTest::newRow("plane") << QStringList{"Plan", "planet"} << "plane" << QStringList{"planet"};
+        QTest::newRow("no merging") << QStringList{"same", "Same", "SAME"} << "sa"
+                                    << QStringList{"SAME", "Same", "same"};
+        QTest::newRow("code units, not collation") << QStringList{"Ärger", "arg", "b"} << "ä" << QStringList{"Ärger"};
+        QTest::newRow("surrogate half") << QStringList{QString::fromUtf8("\xF0\x9F\x98\x80x")}
+                                        << QString(QString::fromUtf8("\xF0\x9F\x98\x80").at(0))
+                                        << QStringList{QString::fromUtf8("\xF0\x9F\x98\x80x")};
+    }
+    void prefixQueries()
+    {
+        QFETCH(QStringList, items);
+        QFETCH(QString, query);
+        QFETCH(QStringList, found);
+        ViewFixture fx;
+        ZELVault *v = fx.vault(QStringLiteral("zz-vault"));
+        for (const QString &n : items)
+            ViewFixture::file(v, n);
+        index()->rebuildSearchIndex();
+        QCOMPARE(names(index()->searchItems(query)), found);
+    }
+
+    void wholeTreeIsIndexedButNotTheRoot()
+    {
+        ViewFixture fx;
+        ZELVault *v = fx.vault(QStringLiteral("Docs vault"));
+        ZELFolder *d = ViewFixture::folder(v, QStringLiteral("docs"));
+        ZELFolder *sub = ViewFixture::folder(d, QStringLiteral("Doc sub"));
+        ViewFixture::file(sub, QStringLiteral("doc1.txt"));
+        ViewFixture::file(v, QStringLiteral("doc2.txt"));
+        ViewFixture::file(d, QStringLiteral("other"));
+
+        brelwick_test::StdoutCapture capture;
+        capture.start();
+        index()->rebuildSearchIndex();
+        const QStringList log = capture.stop();
+        // Children before their parents, each container's children in list order; newest first.
+        QCOMPARE(names(index()->searchItems(QStringLiteral("doc"))),
+                 (QStringList{"Docs vault", "doc2.txt", "docs", "Doc sub", "doc1.txt"}));
+        QVERIFY(index()->searchItems(QStringLiteral("vaults")).isEmpty());
+        QCOMPARE(index()->entryCount(), 6);
+        const qint64 keys = QStringLiteral("Docs vaultdocsDoc subdoc1.txtdoc2.txtother").size();
+        QCOMPARE(index()->keyCount(), keys);
+        QVERIFY(log.join('\n').contains(QStringLiteral("Search index rebuild started")));
+        QVERIFY(log.join('\n').contains(QStringLiteral("Search index build complete. Keys: %1").arg(keys)));
+
+        index()->truncateSearchIndex();
+        QVERIFY(index()->searchItems(QStringLiteral("doc")).isEmpty());
+        QCOMPARE(index()->entryCount(), 0);
+    }
+
+    void cancelWhileIdleDoesNotStopTheNextRebuild()
+    {
+        ViewFixture fx;
+        ZELVault *v = fx.vault(QStringLiteral("V"));
+        ViewFixture::file(ViewFixture::folder(v, QStringLiteral("f")), QStringLiteral("x1"));
+        index()->Cancel();
+        index()->rebuildSearchIndex();
+        QCOMPARE(names(index()->searchItems(QStringLiteral("x"))), QStringList{"x1"});
+    }
+
+    void secondRebuildStopsTheFirstAndSearchesWait()
+    {
+        ViewFixture fx;
+        ZELVault *v = fx.vault(QStringLiteral("V"));
+        ZELFolder *a = ViewFixture::folder(v, QStringLiteral("a"));
+        ZELFolder *b = ViewFixture::folder(v, QStringLiteral("b"));
+        ViewFixture::file(a, QStringLiteral("item-a"));
+        ViewFixture::file(b, QStringLiteral("item-b"));
+
+        WalkPause pause;
+        pause.arm();
+        brelwick_test::StdoutCapture capture;
+        capture.start();
+        QFuture<void> first = QtConcurrent::run([] { index()->rebuildSearchIndex(); });
+        pause.waitReached(); // the first rebuild holds the mutex, inside folder a
+        QFuture<void> second = QtConcurrent::run([] { index()->rebuildSearchIndex(); });
+        while (!index()->isCancelRequested())
+            QThread::yieldCurrentThread();
+        QFuture<QStringList> search =
+            QtConcurrent::run([] { return names(index()->searchItems(QStringLiteral("item"))); });
+        pause.release();
+        first.waitForFinished();
+        second.waitForFinished();
+        const QStringList results = search.result();
+        const QString log = capture.stop().join('\n');
+        QVERIFY(log.contains(QStringLiteral("Search index build terminated")));
+        QVERIFY(log.contains(QStringLiteral("Search index build complete. Keys:")));
+        const int terminatedAt = log.indexOf(QStringLiteral("terminated"));
+        QVERIFY(terminatedAt < log.indexOf(QStringLiteral("complete")));
+        // The waiting search saw a finished index: either rebuild's, never a torn one.
+        const QStringList whole{"item-b", "item-a"}, partial{"item-a"};
+        const bool finished = results == whole || results == partial;
+        QVERIFY2(finished, qPrintable(results.join(',')));
+        QCOMPARE(names(index()->searchItems(QStringLiteral("item"))), (QStringList{"item-b", "item-a"}));
+    }
+
+    void stoppedRebuildLeavesASearchablePartialIndex()
+    {
+        ViewFixture fx;
+        ZELVault *v = fx.vault(QStringLiteral("V"));
+        ZELFolder *a = ViewFixture::folder(v, QStringLiteral("a"));
+        ZELFolder *b = ViewFixture::folder(v, QStringLiteral("b"));
+        for (const char *n : {"zeta", "alpha", "mid"})
+            ViewFixture::file(a, QString::fromLatin1(n));
+        ViewFixture::file(b, QStringLiteral("beta"));
+        ZELSearchIndex::setWalkHook([](ZELItemContainer *) { index()->Cancel(); });
+        index()->rebuildSearchIndex();
+        ZELSearchIndex::setWalkHook({});
+        QCOMPARE(names(index()->searchItems(QStringLiteral("a"))), QStringList{"alpha"});
+        QCOMPARE(names(index()->searchItems(QStringLiteral("zeta"))), QStringList{"zeta"});
+        QVERIFY(index()->searchItems(QStringLiteral("beta")).isEmpty());
+    }
+
+    void busyContainerIsSkipped()
+    {
+        ViewFixture fx;
+        ZELVault *v = fx.vault(QStringLiteral("V"));
+        ZELFolder *busy = ViewFixture::folder(v, QStringLiteral("busy"));
+        ViewFixture::file(busy, QStringLiteral("hidden"));
+        ViewFixture::file(v, QStringLiteral("shown"));
+        ZELLockTiming::setDefaultTimeoutMs(50);
+        QSemaphore taken, release;
+        QFuture<void> holder = QtConcurrent::run([&] {
+            ZELItemTryLocker locker(busy, true, -1);
+            taken.release();
+            release.acquire();
+        });
+        taken.acquire();
+        index()->rebuildSearchIndex();
+        release.release();
+        holder.waitForFinished();
+        ZELLockTiming::reset();
+        QVERIFY(index()->searchItems(QStringLiteral("hidden")).isEmpty());
+        QCOMPARE(names(index()->searchItems(QStringLiteral("sh"))), QStringList{"shown"});
+    }
+
+    void threadPriorityIsGivenBack()
+    {
+        ViewFixture fx;
+        ViewFixture::file(fx.vault(QStringLiteral("V")), QStringLiteral("x"));
+        QThread::Priority during = QThread::InheritPriority, after = QThread::InheritPriority;
+        ZELSearchIndex::setWalkHook([&](ZELItemContainer *) { during = QThread::currentThread()->priority(); });
+        QThread *thread = QThread::create([&] {
+            index()->rebuildSearchIndex();
+            after = QThread::currentThread()->priority();
+        });
+        thread->start(QThread::HighPriority);
+        QVERIFY(thread->wait(10000));
+        delete thread;
+        ZELSearchIndex::setWalkHook({});
+        QCOMPARE(during, QThread::LowestPriority);
+        QCOMPARE(after, QThread::HighPriority);
+    }
+
+    void rebuildRacingDeletionsIsClean()
+    {
+        ViewFixture fx;
+        ZELVault *v = fx.vault(QStringLiteral("V"));
+        auto populate = [v](int round) {
+            for (int i = 0; i < 8; ++i)
+            {
+                ZELFolder *f = v->addFolder(QStringLiteral("f%1-%2").arg(round).arg(i));
+                for (int j = 0; j < 20; ++j)
+                    ViewFixture::folder(f, QStringLiteral("s%1").arg(j));
+                ZELItemTryLocker locker(f, true, -1);
+                for (int j = 0; j < 20; ++j)
+                    ViewFixture::file(f, QStringLiteral("file%1").arg(j));
+            }
+        };
+        populate(0);
+        ZELFileSystemModel::getInstance()->setRootItem(v);
+        std::atomic<bool> stop{false};
+        QFuture<void> rebuilds = QtConcurrent::run([&] {
+            while (!stop)
+                index()->rebuildSearchIndex();
+        });
+        for (int round = 1; round <= 30; ++round)
+        {
+            ZELSearchModel::getInstance()->setItemList(index()->searchItems(QStringLiteral("f")));
+            for (ZELItem *child : v->children())
+                v->deleteItem(child->GetName());
+            populate(round);
+            ZELDetachedItems::freeAll(fx.root());
+            QCOMPARE(v->detachedItemCount(), 0);
+            // Results of items that are gone were dropped.
+            for (ZELItem *item : ZELSearchModel::getInstance()->itemList())
+                QVERIFY(ZELDetachedItems::isAttached(item));
+        }
+        stop = true;
+        rebuilds.waitForFinished();
+        index()->rebuildSearchIndex();
+        QCOMPARE(index()->searchItems(QStringLiteral("f30-")).size(), 8);
+        ZELSearchModel::getInstance()->setItemList({});
+        ZELFileSystemModel::getInstance()->setRootItem(nullptr);
+    }
+
+    void freeingShowsTheNearestLiveAncestor()
+    {
+        ViewFixture fx;
+        ZELVault *v = fx.vault(QStringLiteral("V"));
+        ZELFolder *outer = ViewFixture::folder(v, QStringLiteral("outer"));
+        ZELFolder *inner = ViewFixture::folder(outer, QStringLiteral("inner"));
+        ViewFixture::file(inner, QStringLiteral("f"));
+        ZELFileSystemModel::getInstance()->setRootItem(inner);
+        QVERIFY(v->deleteItem(QStringLiteral("outer")));
+        ZELDetachedItems::freeAll(fx.root());
+        QCOMPARE(ZELFileSystemModel::getInstance()->rootItem(), static_cast<ZELItemContainer *>(v));
+        QCOMPARE(ZELFileSystemModel::getInstance()->rowCount(), 0);
+        ZELFileSystemModel::getInstance()->setRootItem(nullptr);
+    }
+};
+
+BRELWICK_TEST_MAIN(TestSearchIndex)
+#include "tst_searchindex.moc"

@@ -2,12 +2,12 @@
 // time the vault item model takes to sort a 10,000-item folder by each column.
 #include "core/zellogger.h"
 #include "vault/zelfile.h"
+#include "vault/zelfilesystem.h"
 #include "vault/zelfolder.h"
 #include "vault/zelitemcontainer.h"
 #include "vault/zelvault.h"
 #include "views/zelfilesystemmodel.h"
 #include "views/zelsearchindex.h"
-#include "views/zelviewsroot.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -16,22 +16,9 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <memory>
 
 namespace
 {
-// The root of all vaults for the benchmark's own tree.
-class BenchRoot : public ZELItemContainer
-{
-public:
-    BenchRoot() : ZELItemContainer(QStringLiteral("Vaults"), nullptr) { setLoaded(true); }
-    ~BenchRoot() override { removeAll_imp(); }
-    int GetClassID() const override { return ClassFileSystem; }
-    bool canAddVault() const override { return true; }
-    bool canAddFolder() const override { return false; }
-    bool canAddFile() const override { return false; }
-};
-
 // Random names of 6 to 46 characters (about 26 on average), a third of them ending in ".pdf".
 QString randomName(QRandomGenerator &rng)
 {
@@ -82,8 +69,8 @@ void resetPeak()
 void benchIndex(int items, const QString &folder)
 {
     QRandomGenerator rng(items);
-    auto root = std::make_unique<BenchRoot>();
-    auto *vault = new ZELVault(root.get(), QStringLiteral("Bench"), folder, ZELCipherAES128, ZELKey());
+    ZELFileSystem *root = ZELFileSystem::getInstance();
+    auto *vault = new ZELVault(root, QStringLiteral("Bench"), folder, ZELCipherAES128, ZELKey());
     vault->setLoaded(true);
     root->addItem_imp(vault);
     QStringList sample;
@@ -102,7 +89,6 @@ void benchIndex(int items, const QString &folder)
     }
     while (sample.size() < 1000)
         sample << randomName(rng);
-    ZELViewsRoot::set(root.get());
 
     ZELSearchIndex *index = ZELSearchIndex::getInstance();
     index->clear();
@@ -128,14 +114,15 @@ void benchIndex(int items, const QString &folder)
                 (peak - before) / 1024, query, index->entryCount(), static_cast<long long>(found));
     std::fflush(stdout);
     index->clear();
-    ZELViewsRoot::set(nullptr);
+    root->removeItem_imp(vault);
+    delete vault;
 }
 
 void benchSort(const QString &folder)
 {
     QRandomGenerator rng(7);
-    auto root = std::make_unique<BenchRoot>();
-    auto *vault = new ZELVault(root.get(), QStringLiteral("Sort"), folder, ZELCipherAES128, ZELKey());
+    ZELFileSystem *root = ZELFileSystem::getInstance();
+    auto *vault = new ZELVault(root, QStringLiteral("Sort"), folder, ZELCipherAES128, ZELKey());
     vault->setLoaded(true);
     root->addItem_imp(vault);
     ZELFolder *big = vault->addFolder_imp(QStringLiteral("big"));
@@ -143,7 +130,6 @@ void benchSort(const QString &folder)
         big->addFolder_imp(randomName(rng) + QString::number(i));
     for (int i = 0; i < 9500; ++i)
         addFile(big, randomName(rng) + QString::number(i), rng);
-    ZELViewsRoot::set(root.get());
 
     ZELFileSystemModel *model = ZELFileSystemModel::getInstance();
     model->setRootItem(big);
@@ -159,7 +145,8 @@ void benchSort(const QString &folder)
     }
     std::printf(" (rows %d)\n", model->rowCount());
     model->setRootItem(nullptr);
-    ZELViewsRoot::set(nullptr);
+    root->removeItem_imp(vault);
+    delete vault;
 }
 } // namespace
 

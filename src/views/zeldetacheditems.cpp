@@ -1,6 +1,7 @@
 #include "views/zeldetacheditems.h"
 
 #include "vault/zelexception.h"
+#include "vault/zelfilesystem.h"
 #include "vault/zelitemcontainer.h"
 #include "vault/zelvault.h"
 #include "views/zelfilesystemmodel.h"
@@ -22,8 +23,9 @@ bool ZELDetachedItems::isAttached(ZELItem *item)
     return false;
 }
 
-void ZELDetachedItems::freeAll(ZELItemContainer *root)
+void ZELDetachedItems::freeAll()
 {
+    ZELItemContainer *root = ZELFileSystem::getInstance();
     ZELSearchIndex::getInstance()->runStopped([root] {
         if (ZELFileSystemModel *model = ZELFileSystemModel::existingInstance())
         {
@@ -43,8 +45,6 @@ void ZELDetachedItems::freeAll(ZELItemContainer *root)
                     kept.append(item);
             results->setItemList(kept);
         }
-        if (!root)
-            return;
         for (ZELItem *child : root->children_imp())
             if (auto *vault = qobject_cast<ZELVault *>(child))
                 vault->freeDetachedItems();

@@ -9,9 +9,9 @@ class ZELItemContainer;
 namespace ZELDetachedItems
 {
 // Stops and empties the name index (waiting for a running rebuild), resets the models onto items that
-// are still in the tree, then frees the detached items of every vault under `root`. GUI thread; the
+// are still in the tree, then frees the detached items of every vault. GUI thread; the
 // caller holds no item lock. The caller rebuilds the name index afterwards.
-void freeAll(ZELItemContainer *root);
+void freeAll();
 // Whether the item is still reachable from the root of all vaults through its parents' children lists.
 bool isAttached(ZELItem *item);
 } // namespace ZELDetachedItems

@@ -2,11 +2,11 @@
 
 #include "core/zellogger.h"
 #include "vault/zelexception.h"
+#include "vault/zelfilesystem.h"
 #include "vault/zelitemcontainer.h"
 #include "vault/zelstickmanager.h"
 #include "vault/zelvault.h"
 #include "views/iconprovider.h"
-#include "views/zelviewsroot.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -28,7 +28,7 @@ ZELFileSystemModel *ZELFileSystemModel::existingInstance()
 ZELFileSystemModel::ZELFileSystemModel(QObject *parent) : QAbstractTableModel(parent)
 {
     setObjectName(QStringLiteral("ZELFileSystemModel"));
-    m_rootItem = ZELViewsRoot::get();
+    m_rootItem = ZELFileSystem::getInstance();
     sortRoot();
     resetRows();
 }
@@ -80,7 +80,7 @@ void ZELFileSystemModel::resetRows()
 void ZELFileSystemModel::setRootItem(ZELItemContainer *container)
 {
     if (container && container->GetClassID() == ZELItem::ClassFileSystem)
-        container = ZELViewsRoot::get() ? ZELViewsRoot::get() : container;
+        container = ZELFileSystem::getInstance();
     m_rootItem = container;
     sortRoot();
     resetRows();

@@ -2,9 +2,9 @@
 
 #include "core/zelassert.h"
 #include "vault/zelexception.h"
+#include "vault/zelfilesystem.h"
 #include "vault/zelitemcontainer.h"
 #include "vault/zelvault.h"
-#include "views/zelviewsroot.h"
 
 #include <QFileInfo>
 #include <QIcon>
@@ -39,7 +39,7 @@ ZELFileSystemTreeModel::~ZELFileSystemTreeModel()
 void ZELFileSystemTreeModel::setRootItem(ZELItemContainer *)
 {
     beginResetModel();
-    m_rootItem = ZELViewsRoot::get();
+    m_rootItem = ZELFileSystem::getInstance();
     m_cache.clear();
     endResetModel();
 }
@@ -209,8 +209,8 @@ QVariant ZELFileSystemTreeModel::data(const QModelIndex &index, int role) const
                 if (!vault)
                     return QVariant();
                 const QString folder = vault->getFullPhysicalVaultPath();
-                const bool present = !folder.isEmpty() && QFileInfo::exists(folder) &&
-                                     QFileInfo::exists(folder + QStringLiteral("/index.dat"));
+                const bool present =
+                    !folder.isEmpty() && QFileInfo::exists(folder) && QFileInfo::exists(vault->getVaultIdxFileName());
                 return QIcon(present ? QStringLiteral(":/res/tulp_vault.png")
                                      : QStringLiteral(":/res/vault_error.png"));
             }

@@ -2,9 +2,9 @@
 
 #include "core/zellogger.h"
 #include "vault/zelexception.h"
+#include "vault/zelfilesystem.h"
 #include "vault/zelitemcontainer.h"
 #include "vault/zelitemtrylocker.h"
-#include "views/zelviewsroot.h"
 
 #include <QMutexLocker>
 #include <QThread>
@@ -222,7 +222,7 @@ void ZELSearchIndex::rebuildSearchIndex()
         ~SortOnExit() { self->sort_imp(); }
     } sortOnExit{this};
 
-    ZELItemContainer *root = ZELViewsRoot::get();
+    ZELItemContainer *root = ZELFileSystem::getInstance();
     try
     {
         if (root)

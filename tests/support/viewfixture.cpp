@@ -1,29 +1,17 @@
 #include "viewfixture.h"
 
-#include "views/zelviewsroot.h"
-
 #include <QDir>
 #include <QFile>
 
-FixtureRoot::FixtureRoot() : ZELItemContainer(QStringLiteral("Vaults"), nullptr)
-{
-    setLoaded(true);
-}
-
-FixtureRoot::~FixtureRoot()
-{
-    removeAll_imp();
-}
-
-ViewFixture::ViewFixture() : m_root(std::make_unique<FixtureRoot>())
-{
-    ZELViewsRoot::set(m_root.get());
-}
+ViewFixture::ViewFixture() = default;
 
 ViewFixture::~ViewFixture()
 {
-    if (ZELViewsRoot::get() == m_root.get())
-        ZELViewsRoot::set(nullptr);
+    for (ZELVault *v : m_vaults)
+    {
+        root()->removeItem_imp(v);
+        delete v;
+    }
 }
 
 ZELVault *ViewFixture::vault(const QString &name, ZELVaultType type, bool loaded)
@@ -33,10 +21,11 @@ ZELVault *ViewFixture::vault(const QString &name, ZELVaultType type, bool loaded
     QFile index(path + QStringLiteral("/index.dat"));
     if (index.open(QIODevice::WriteOnly))
         index.close();
-    auto *v = new ZELVault(m_root.get(), name, path, ZELCipherAES128, ZELKey());
+    auto *v = new ZELVault(root(), name, path, ZELCipherAES128, ZELKey());
     v->setVaultType(type);
     v->setLoaded(loaded);
-    m_root->addItem_imp(v);
+    root()->addItem_imp(v);
+    m_vaults.append(v);
     return v;
 }
 

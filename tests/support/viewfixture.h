@@ -1,40 +1,25 @@
 #pragma once
 
 #include "vault/zelfile.h"
+#include "vault/zelfilesystem.h"
 #include "vault/zelfolder.h"
 #include "vault/zelitemcontainer.h"
 #include "vault/zelvault.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QTemporaryDir>
 
-#include <memory>
-
-// A root of all vaults that lives only in memory, for tests of the views and the name index.
-class FixtureRoot : public ZELItemContainer
-{
-    Q_OBJECT
-
-public:
-    FixtureRoot();
-    ~FixtureRoot() override;
-
-    int GetClassID() const override { return ClassFileSystem; }
-    bool canAddVault() const override { return true; }
-    bool canAddFolder() const override { return false; }
-    bool canAddFile() const override { return false; }
-};
-
-// Vaults, folders and files built in memory under a FixtureRoot, with real vault folders (holding an
-// "index.dat") in a temporary folder. The root is made the views' root while the fixture lives.
+// Vaults, folders and files built in memory under the root of all vaults, with real vault folders (each
+// holding an "index.dat") in a temporary folder. The vaults leave the root again with the fixture.
 class ViewFixture
 {
 public:
     ViewFixture();
     ~ViewFixture();
 
-    FixtureRoot *root() { return m_root.get(); }
+    ZELFileSystem *root() { return ZELFileSystem::getInstance(); }
     QString folderOf(const QString &vaultName) const { return m_dir.path() + QLatin1Char('/') + vaultName; }
 
     ZELVault *vault(const QString &name, ZELVaultType type = ZELVaultLocalDisk, bool loaded = true);
@@ -44,5 +29,5 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    std::unique_ptr<FixtureRoot> m_root;
+    QList<ZELVault *> m_vaults;
 };

@@ -294,9 +294,8 @@ private slots:
     {
         ViewFixture fx;
         fx.vault(QStringLiteral("Only"));
-        FixtureRoot other; // any item of class 7 stands for the root
-        model()->setRootItem(&other);
-        QCOMPARE(model()->rootItem(), static_cast<ZELItemContainer *>(fx.root()));
+        model()->setRootItem(fx.root());
+        QCOMPARE(model()->rootItem(), static_cast<ZELItemContainer *>(ZELFileSystem::getInstance()));
         QCOMPARE(column(model(), 0), QStringList{"Only"});
     }
 

@@ -264,7 +264,7 @@ private slots:
             for (ZELItem *child : v->children())
                 v->deleteItem(child->GetName());
             populate(round);
-            ZELDetachedItems::freeAll(fx.root());
+            ZELDetachedItems::freeAll();
             QCOMPARE(v->detachedItemCount(), 0);
             // Results of items that are gone were dropped.
             for (ZELItem *item : ZELSearchModel::getInstance()->itemList())
@@ -287,7 +287,7 @@ private slots:
         ViewFixture::file(inner, QStringLiteral("f"));
         ZELFileSystemModel::getInstance()->setRootItem(inner);
         QVERIFY(v->deleteItem(QStringLiteral("outer")));
-        ZELDetachedItems::freeAll(fx.root());
+        ZELDetachedItems::freeAll();
         QCOMPARE(ZELFileSystemModel::getInstance()->rootItem(), static_cast<ZELItemContainer *>(v));
         QCOMPARE(ZELFileSystemModel::getInstance()->rowCount(), 0);
         ZELFileSystemModel::getInstance()->setRootItem(nullptr);

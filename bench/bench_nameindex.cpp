@@ -157,17 +157,17 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
+    // Arguments: item counts to index, and "sort" for the sort timing; none runs everything.
     const QStringList args = app.arguments().mid(1);
-    QList<int> sizes{100000, 1000000};
-    if (!args.isEmpty())
-    {
-        sizes.clear();
-        for (const QString &a : args)
-            if (a.toInt() > 0)
-                sizes << a.toInt();
-    }
+    QList<int> sizes;
+    for (const QString &a : args)
+        if (a.toInt() > 0)
+            sizes << a.toInt();
+    if (args.isEmpty())
+        sizes = {100000, 1000000};
     for (int n : sizes)
         benchIndex(n, dir.path());
-    benchSort(dir.path());
+    if (args.isEmpty() || args.contains(QStringLiteral("sort")))
+        benchSort(dir.path());
     return 0;
 }

@@ -93,9 +93,8 @@ void ZELSearchIndex::callWalkHook(ZELItemContainer *container)
         walkHook()(container);
 }
 
-const char16_t *ZELSearchIndex::store(const QString &text)
+char16_t *ZELSearchIndex::reserveUnits(size_t n)
 {
-    const size_t n = size_t(text.size());
     if (m_blocks.empty() || m_blocks.back().size - m_blocks.back().used < n)
     {
         Block block;
@@ -105,9 +104,16 @@ const char16_t *ZELSearchIndex::store(const QString &text)
     }
     Block &block = m_blocks.back();
     char16_t *out = block.data.get() + block.used;
+    block.used += n;
+    return out;
+}
+
+const char16_t *ZELSearchIndex::store(const QString &text)
+{
+    const size_t n = size_t(text.size());
+    char16_t *out = reserveUnits(n);
     if (n)
         std::memcpy(out, text.utf16(), n * sizeof(char16_t));
-    block.used += n;
     return out;
 }
 
@@ -115,9 +121,29 @@ void ZELSearchIndex::addItem(ZELItem *item)
 {
     if (!item)
         return;
-    const QString name = item->GetDisplayName().toLower();
-    const char16_t *stored = store(name);
-    const size_t n = size_t(name.size());
+    const QString display = item->GetDisplayName();
+    const size_t n0 = size_t(display.size());
+    const char16_t *source = reinterpret_cast<const char16_t *>(display.utf16());
+    bool ascii = true;
+    for (size_t i = 0; i < n0 && ascii; ++i)
+        ascii = source[i] < 0x80;
+    const char16_t *stored;
+    size_t n;
+    if (ascii)
+    {
+        // Plain ASCII lowers letter by letter exactly as QString::toLower does, without a temporary.
+        char16_t *out = reserveUnits(n0);
+        for (size_t i = 0; i < n0; ++i)
+            out[i] = (source[i] >= u'A' && source[i] <= u'Z') ? char16_t(source[i] + 32) : source[i];
+        stored = out;
+        n = n0;
+    }
+    else
+    {
+        const QString name = display.toLower();
+        stored = store(name);
+        n = size_t(name.size());
+    }
     m_entries.push_back(Entry{headOf(stored, n), stored, item, quint32(n), m_nextSeq++});
     m_keyCount += qint64(n);
     m_sorted = false;
@@ -211,8 +237,10 @@ void ZELSearchIndex::rebuildSearchIndex()
     QMutexLocker locker(&m_indexMutex);
     ZLOG_DEBUG << "Search index rebuild started";
     m_cancelFlag.storeRelease(0);
+    const size_t previous = m_entries.size();
     clear_imp();
     ZLOG_DEBUG << "Search index cleared";
+    m_entries.reserve(previous);
 
     // The array is sorted before the mutex is given back on every path, so a stopped or failed rebuild
     // leaves a searchable partial index.

@@ -70,6 +70,7 @@ private:
 
     void clear_imp();
     void sort_imp();
+    char16_t *reserveUnits(size_t n);
     const char16_t *store(const QString &text);
 
     QMutex m_indexMutex;

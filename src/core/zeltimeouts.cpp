@@ -5,6 +5,9 @@ QAtomicInt ZELTimeouts::s_saveDelay{5000};
 QAtomicInt ZELTimeouts::s_saveRestart{6000};
 QAtomicInt ZELTimeouts::s_missingGrace{5000};
 QAtomicInt ZELTimeouts::s_appearWait{500};
+QAtomicInt ZELTimeouts::s_splash{1000};
+QAtomicInt ZELTimeouts::s_mountPoll{5000};
+QAtomicInt ZELTimeouts::s_idleMinute{60000};
 
 int ZELTimeouts::heartbeatMs()
 {
@@ -25,6 +28,18 @@ int ZELTimeouts::missingIndexGraceMs()
 int ZELTimeouts::indexAppearWaitMs()
 {
     return s_appearWait.loadAcquire();
+}
+int ZELTimeouts::splashMs()
+{
+    return s_splash.loadAcquire();
+}
+int ZELTimeouts::mountPollMs()
+{
+    return s_mountPoll.loadAcquire();
+}
+int ZELTimeouts::idleMinuteMs()
+{
+    return s_idleMinute.loadAcquire();
 }
 
 void ZELTimeouts::setHeartbeatMs(int ms)
@@ -47,6 +62,18 @@ void ZELTimeouts::setIndexAppearWaitMs(int ms)
 {
     s_appearWait.storeRelease(ms);
 }
+void ZELTimeouts::setSplashMs(int ms)
+{
+    s_splash.storeRelease(ms);
+}
+void ZELTimeouts::setMountPollMs(int ms)
+{
+    s_mountPoll.storeRelease(ms);
+}
+void ZELTimeouts::setIdleMinuteMs(int ms)
+{
+    s_idleMinute.storeRelease(ms);
+}
 
 void ZELTimeouts::reset()
 {
@@ -55,4 +82,7 @@ void ZELTimeouts::reset()
     setSaveRestartMs(6000);
     setMissingIndexGraceMs(5000);
     setIndexAppearWaitMs(500);
+    setSplashMs(1000);
+    setMountPollMs(5000);
+    setIdleMinuteMs(60000);
 }

@@ -2,8 +2,8 @@
 
 #include <QAtomicInt>
 
-// The intervals and waits of the vault's background work, read through this one place so that tests can
-// shorten them. The item lock waits live in ZELLockTiming.
+// The intervals and waits of the vault's background work and of the window's timers, read through this one place so
+// that tests can shorten them. The item lock waits live in ZELLockTiming.
 class ZELTimeouts
 {
 public:
@@ -17,12 +17,21 @@ public:
     static int missingIndexGraceMs();
     // How long adding a watch waits for its index file to appear (500 ms).
     static int indexAppearWaitMs();
+    // How long the splash stays up at start (1000 ms).
+    static int splashMs();
+    // Period of the window's poll of mount and unmount events (5000 ms).
+    static int mountPollMs();
+    // One minute of the idle lock (60000 ms); the idle interval is a number of these.
+    static int idleMinuteMs();
 
     static void setHeartbeatMs(int ms);
     static void setSaveDelayMs(int ms);
     static void setSaveRestartMs(int ms);
     static void setMissingIndexGraceMs(int ms);
     static void setIndexAppearWaitMs(int ms);
+    static void setSplashMs(int ms);
+    static void setMountPollMs(int ms);
+    static void setIdleMinuteMs(int ms);
     // Back to the values above.
     static void reset();
 
@@ -32,4 +41,7 @@ private:
     static QAtomicInt s_saveRestart;
     static QAtomicInt s_missingGrace;
     static QAtomicInt s_appearWait;
+    static QAtomicInt s_splash;
+    static QAtomicInt s_mountPoll;
+    static QAtomicInt s_idleMinute;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/zelkey.h"
+
 #include <QString>
 
 // The main window's statics that lower layers read. They live apart from the window so that the core,
@@ -7,6 +9,25 @@
 // window's own code reaches them as MainWindow::curLanguage and so on.
 struct MainWindowShared
 {
+    // The user key derived from the password; random until the first run or a login replaces it.
+    static ZELKey key;
+    // This run's private folder for decrypted working copies (one per drive); empty until start-up sets it.
+    static QString tempPath;
     // Current interface language code; empty when none has been chosen.
     static QString curLanguage;
+    // Mount point, ending in "/", of the drive the program runs from; empty when it runs from none.
+    static QString mountPoint;
+    // Backup options (settings BackupLocation, NumberOfBackups, RetentionBackup) and the backup folder.
+    static int backupLocation;
+    static QString backupPath;
+    static int numberOfBackups;
+    static bool retentionBackup;
+    // Setting MountType, shown and changed only by the options.
+    static int mountType;
+    // Cipher identifier of the vault in view.
+    static int vaultCipher;
+    // Texts of the last update reply.
+    static QString updateReleaseNote;
+    static QString updateVer;
+    static QString updateLink;
 };

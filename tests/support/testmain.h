@@ -16,18 +16,20 @@ QString simulatedDrive();
 } // namespace brelwick_test
 
 // Use in place of QTEST_MAIN in every test program.
-#define BRELWICK_TEST_MAIN(TestObject)                                                                         \
-    int main(int argc, char **argv)                                                                            \
-    {                                                                                                          \
-        brelwick_test::prepareEnvironment(argv[0]);                                                            \
-        Q_INIT_RESOURCE(dialogs);                                                                              \
-        Q_INIT_RESOURCE(utils);                                                                                \
-        Q_INIT_RESOURCE(views);                                                                                \
-        QApplication app(argc, argv);                                                                          \
-        QApplication::setOrganizationName(QStringLiteral("Korrivan"));                                         \
-        QApplication::setApplicationName(QStringLiteral("Brelwick"));                                          \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                                               \
-        TestObject tc;                                                                                         \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                             \
-        return QTest::qExec(&tc, argc, argv);                                                                  \
+#define BRELWICK_TEST_MAIN(TestObject)                                                                                 \
+    int main(int argc, char **argv)                                                                                    \
+    {                                                                                                                  \
+        brelwick_test::prepareEnvironment(argv[0]);                                                                    \
+        Q_INIT_RESOURCE(dialogs);                                                                                      \
+        Q_INIT_RESOURCE(utils);                                                                                        \
+        Q_INIT_RESOURCE(views);                                                                                        \
+        Q_INIT_RESOURCE(window);                                                                                       \
+        Q_INIT_RESOURCE(translations);                                                                                 \
+        QApplication app(argc, argv);                                                                                  \
+        QApplication::setOrganizationName(QStringLiteral("Korrivan"));                                                 \
+        QApplication::setApplicationName(QStringLiteral("Brelwick"));                                                  \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
+        TestObject tc;                                                                                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&tc, argc, argv);                                                                          \
     }

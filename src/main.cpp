@@ -1,0 +1,6 @@
+#include "window/appmain.h"
+
+int main(int argc, char **argv)
+{
+    return appMain(argc, argv);
+}

@@ -1,0 +1,65 @@
+#include "window/appmain.h"
+
+#include "core/utils.h"
+#include "core/zeltimeouts.h"
+#include "window/mainwindow.h"
+#include "window/screenshottaker.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QSplashScreen>
+
+#include <memory>
+
+#include <ctime>
+#include <sys/prctl.h>
+
+// Resources compiled into the static library exist only once they are registered.
+static void initResources()
+{
+    Q_INIT_RESOURCE(dialogs);
+    Q_INIT_RESOURCE(utils);
+    Q_INIT_RESOURCE(views);
+    Q_INIT_RESOURCE(window);
+    Q_INIT_RESOURCE(translations);
+}
+
+int appMain(int argc, char **argv)
+{
+    // With TZ unset every local-time conversion would read the zone file again.
+    if (!qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", ":/etc/localtime");
+        ::tzset();
+    }
+    // Decrypted data must not end up in a core file.
+    ::prctl(PR_SET_DUMPABLE, 0);
+    initResources();
+
+    QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QCoreApplication::setOrganizationName(QStringLiteral("Korrivan"));
+    QCoreApplication::setApplicationName(QStringLiteral("Brelwick"));
+    QApplication app(argc, argv);
+
+    QSplashScreen splash(QPixmap(QStringLiteral(":/res/tulp_splash.png")));
+    splash.show();
+    Utils::sleepWithEvents(ZELTimeouts::splashMs());
+    splash.close();
+
+    std::unique_ptr<ScreenshotTaker> screenshot;
+    const QString shotFile = qEnvironmentVariable("BRELWICK_SCREENSHOT");
+    if (!shotFile.isEmpty())
+        screenshot = std::make_unique<ScreenshotTaker>(shotFile);
+
+    int result = 0;
+    {
+        MainWindow window;
+        window.startAborted = window.init();
+        if (!window.startAborted)
+        {
+            window.show();
+            result = app.exec();
+        }
+    }
+    return result;
+}

@@ -1,0 +1,313 @@
+#include "window/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "core/zellogger.h"
+#include "dialogs/zeldialoghost.h"
+#include "operations/zelfilewatcher.h"
+#include "platform/volumemonitor.h"
+#include "vault/zelexception.h"
+#include "vault/zelfilesystem.h"
+#include "vault/zelitemtrylocker.h"
+#include "vault/zelstickmanager.h"
+#include "vault/zelvault.h"
+#include "views/iconprovider.h"
+#include "views/zelsearchindex.h"
+#include "window/windowneighbours.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileIconProvider>
+#include <QLockFile>
+#include <QStatusBar>
+#include <QThreadPool>
+#include <QTimer>
+#include <QTranslator>
+#include <QtConcurrent/QtConcurrentRun>
+
+const QStringList languageList = {
+    QStringLiteral("Deutsch"),  QStringLiteral("English"),    QStringLiteral("Español"),    QStringLiteral("Français"),
+    QStringLiteral("Italiano"), QStringLiteral("日本語"),     QStringLiteral("한국어"),     QStringLiteral("Português"),
+    QStringLiteral("Türkçe"),   QStringLiteral("简体中文版"), QStringLiteral("繁體中文版"), QStringLiteral("الْعَرَبيّة"),
+};
+const QStringList languageListShort = {
+    QStringLiteral("de_DE"), QStringLiteral("en_US"), QStringLiteral("es_ES"), QStringLiteral("fr_FR"),
+    QStringLiteral("it_IT"), QStringLiteral("ja_JP"), QStringLiteral("ko_KR"), QStringLiteral("pt_PT"),
+    QStringLiteral("tk_TK"), QStringLiteral("zh_CN"), QStringLiteral("zh_TW"), QStringLiteral("ar_AR"),
+};
+bool isMount = false;
+bool isUnmount = false;
+
+namespace
+{
+// How long the shutdown waits for background tasks that were asked to stop, before it unloads the
+// vaults they may be walking.
+constexpr int kShutdownPoolWaitMs = 30000;
+} // namespace
+
+QString applicationExePath()
+{
+    return QCoreApplication::applicationFilePath();
+}
+
+bool isContainerModified(ZELItemContainer *container)
+{
+    ZELItemTryLocker lock(container, false, ZELLockTiming::defaultTimeoutMs());
+    return container->isSaveNeeded();
+}
+
+QString MainWindow::appTitle()
+{
+    return QStringLiteral("Brelwick") + QChar(0x2122);
+}
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent), m_dialogHost(new ZELDialogHost(this)), m_neighbours(std::make_unique<PendingNeighbours>())
+{
+    m_dialogHost->setObjectName(QStringLiteral("dialogHost"));
+    ui = new Ui::MainWindowClass;
+    ui->setupUi(this);
+    completeForm();
+    setWindowTitle(appTitle());
+    lockFile = nullptr;
+    idleTimer = nullptr;
+    fileWatcher = nullptr;
+    localFileModel = nullptr;
+    localDirModel = nullptr;
+
+    connect(this, &MainWindow::appLocked, m_dialogHost, &ZELDialogHost::appLocked);
+    connect(m_dialogHost, &ZELDialogHost::idleRestartRequested, this, &MainWindow::startTimeOut);
+    connect(m_dialogHost, &ZELDialogHost::idleStopRequested, this, &MainWindow::stopTimeOut);
+
+    ZELStickManager::update();
+}
+
+void MainWindow::completeForm()
+{
+    // The tool bar's spacer: uic adds the widget but drops the action the tool bar made for it.
+    for (QAction *action : ui->main_ToolBar->actions())
+        if (ui->main_ToolBar->widgetForAction(action) == ui->toolBarSpacer)
+            toolBarSpacerAction = action;
+    ui->main_ToolBar->setContentsMargins(0, 0, 1, 0);
+
+    // Each header and shortcut button stands for one action (its icon, state and tool tip).
+    const QList<QPair<QToolButton *, QAction *>> buttons = {
+        {ui->btnMoveBack, ui->actionMoveBack},
+        {ui->btnMoveForward, ui->actionMoveForward},
+        {ui->btnMoveHome, ui->actionMoveHome},
+        {ui->btnAdd_Files, ui->actionAdd_Files},
+        {ui->btnNew_Folder, ui->actionNew_Folder},
+        {ui->btnCopyItem, ui->actionCopyItem},
+        {ui->btnCutItem, ui->actionCutItem},
+        {ui->btnPasteItem, ui->actionPasteItem},
+        {ui->btnBrowseComputer, ui->actionBrowseComputer},
+        {ui->btnBrowseDesktop, ui->actionBrowseDesktop},
+        {ui->btnBrowseMyDocuments, ui->actionBrowseMyDocuments},
+    };
+    for (const auto &pair : buttons)
+        pair.first->setDefaultAction(pair.second);
+    ui->main_ToolBar->setFixedHeight(42);
+    ui->lblToolBarLogo->setPixmap(IconProvider::fromFile(QStringLiteral(":/res/pm_logo_morvane.png")));
+    ui->lblLoginImage->setPixmap(IconProvider::fromFile(QStringLiteral(":/res/tulp_app-icon.png")));
+
+    // Status bar: uic only parents its labels.
+    ui->statusBar->setContentsMargins(10, 0, 10, 0);
+    ui->statusBar->addWidget(ui->lblStatusIcon, 0);
+    ui->statusBar->addWidget(ui->lblStatusText, 0);
+    ui->lblStatusIcon->setPixmap(IconProvider::fromFile(QStringLiteral(":/res/tulp_vault.png")));
+    ui->lblStatusIcon->hide();
+    ui->lblStatusText->hide();
+
+    const QFileIconProvider icons;
+    ui->actionBrowseComputer->setIcon(icons.icon(QFileIconProvider::Computer));
+    ui->actionBrowseDesktop->setIcon(icons.icon(QFileIconProvider::Desktop));
+    ui->actionBrowseMyDocuments->setIcon(icons.icon(QFileIconProvider::Folder));
+
+    ui->viewSplitter->setSizes({350, 250});
+    ui->computerSplitter->setSizes({225, 575});
+
+    ui->dirView->header()->hide();
+    ui->dirView->hide();
+    ui->passwordHint->hide();
+    ui->qSearchLed->setAttribute(Qt::WA_MacShowFocusRect, false);
+    setUnifiedTitleAndToolBarOnMac(true);
+
+    const QFont titleFont = ui->lblComputerTitle->font();
+    for (QMenu *menu : {ui->menuFile, ui->menuTool, ui->menuView, ui->menuHelps})
+        menu->setFont(titleFont);
+
+    // The language names are the languages' own and stay as they are; only the first entry is translated.
+    const QSignalBlocker quiet(ui->cboLanguage);
+    ui->cboLanguage->addItem(QCoreApplication::translate("MainWindowClass", "[Select Language]"));
+    ui->cboLanguage->addItems(languageList);
+}
+
+void MainWindow::retranslate()
+{
+    ui->retranslateUi(this);
+    ui->cboLanguage->setItemText(0, QCoreApplication::translate("MainWindowClass", "[Select Language]"));
+}
+
+MainWindow::~MainWindow()
+{
+    ZLOG_DEBUG << "Application shutdown";
+    emit on_Cancel();
+    // A rebuild of the name index or a sync scan may still walk the vault trees that are unloaded below.
+    if (!QThreadPool::globalInstance()->waitForDone(kShutdownPoolWaitMs))
+        ZLOG_WARNING << "background tasks still running at shutdown";
+
+    if (startAborted)
+    {
+        ZLOG_DEBUG << "cleanup after abort";
+    }
+    else if (lockFile && QFile::exists(settingFilePath))
+    {
+        writeSettings();
+        lockFile->unlock();
+    }
+
+    shutdownVaults();
+
+    delete m_volumes;
+    m_volumes = nullptr;
+    delete lockFile;
+    lockFile = nullptr;
+    delete idleTimer;
+    idleTimer = nullptr;
+    delete fileWatcher;
+    fileWatcher = nullptr;
+    delete history;
+    history = nullptr;
+    delete ui;
+    ui = nullptr;
+}
+
+void MainWindow::shutdownVaults()
+{
+    const QList<ZELItem *> vaults = ZELFileSystem::getInstance()->children();
+    for (ZELItem *item : vaults)
+    {
+        auto *vault = dynamic_cast<ZELVault *>(item);
+        if (!vault || !vault->isLoaded())
+            continue;
+        try
+        {
+            if (isContainerModified(vault) && vault->save() != 0)
+            {
+                // The changes are lost with the unload; the user has to hear of it.
+                ZLOG_ERROR << "cannot save vault" << vault->GetDisplayName() << "at shutdown";
+                QMessageBox::warning(
+                    this, windowTitle(),
+                    tr("The vault %1 could not be saved. Its latest changes are lost.").arg(vault->GetDisplayName()),
+                    QMessageBox::Ok);
+            }
+            vault->unload();
+        }
+        catch (const std::exception &e)
+        {
+            ZLOG_ERROR << "shutdown of vault" << vault->GetDisplayName() << ":" << e.what();
+            QMessageBox::warning(this, windowTitle(), QString::fromUtf8(e.what()), QMessageBox::Ok);
+        }
+    }
+}
+
+void MainWindow::setNeighbours(std::unique_ptr<WindowNeighbours> neighbours)
+{
+    if (neighbours)
+        m_neighbours = std::move(neighbours);
+}
+
+int MainWindow::showMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
+                            QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+{
+    return int(m_dialogHost->showMessage(icon, title, text, buttons, defaultButton));
+}
+
+int MainWindow::showMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
+                            const QStringList &buttons)
+{
+    const int clicked = m_dialogHost->showMessage(icon, title, text, buttons);
+    ZLOG_DEBUG << "showMessage returned " << clicked;
+    return clicked;
+}
+
+void MainWindow::stopTimeOut()
+{
+    if (idleTimer && idleTimer->isActive())
+        idleTimer->stop();
+}
+
+void MainWindow::startTimeOut()
+{
+    if (isRavelin || !idleTimer)
+        return;
+    if (idleTimer->isActive())
+        idleTimer->stop();
+    if (ui->centralStackedWidget->currentIndex() != 0)
+        idleTimer->start();
+}
+
+void MainWindow::timeout_timer()
+{
+    if (idleTimer && idleTimer->interval() != 0)
+        on_actionLock_triggered();
+}
+
+void MainWindow::on_actionLock_triggered()
+{
+    try
+    {
+        isLoggedIn = false;
+        isVaultOpen = false;
+        ui->qSearchLed->clear();
+        if (isRavelin)
+        {
+            m_neighbours->signOutCloud();
+            ui->actionLock->setEnabled(false);
+            return;
+        }
+        emit appLocked();
+        for (QMessageBox *box : findChildren<QMessageBox *>())
+            box->reject();
+        ui->centralStackedWidget->setCurrentIndex(0);
+        ui->statusBar->clearMessage();
+        ui->qSearchLed->setEnabled(false);
+        if (fileWatcher)
+            fileWatcher->removeWatchingFiles();
+        ui->actionDetails->setEnabled(false);
+        ui->actionList->setEnabled(false);
+        ui->actionThumbnail->setEnabled(false);
+        shutdownVaults();
+        updateView(ZELFileSystem::getInstance());
+        ui->actionLock->setVisible(false);
+        ui->lblStatusIcon->hide();
+        ui->lblStatusText->clear();
+        ui->lblStatusText->hide();
+        ui->passwordHint->setVisible(!passwordHintText.isEmpty());
+        ui->ledPassword->setFocus();
+        ZELSearchIndex *index = ZELSearchIndex::getInstance();
+        QThreadPool::globalInstance()->start([index] { index->truncateSearchIndex(); });
+    }
+    catch (const std::exception &e)
+    {
+        ZLOG_ERROR << "lock:" << e.what();
+    }
+}
+
+void MainWindow::showPasswordHint()
+{
+    QMessageBox::information(this, appTitle(), QStringLiteral("%1: %2   ").arg(tr("Password Hint"), passwordHintText),
+                             QMessageBox::Ok);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+}
+
+void MainWindow::on_actionExit_triggered()
+{
+    close();
+    QCoreApplication::exit(0);
+}

@@ -1,0 +1,185 @@
+#pragma once
+
+#include "core/zelkey.h"
+#include "dialogs/zelexpireddate.h"
+#include "window/mainwindow_shared.h"
+
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class LocalFileSystemModel;
+class QAbstractItemModel;
+class QAction;
+class QFileSystemModel;
+class QLockFile;
+class QTimer;
+class QTranslator;
+class VolumeMonitor;
+class WindowNeighbours;
+class ZELDialogHost;
+class ZELFileWatcher;
+class ZELItemContainer;
+class ZELVault;
+
+namespace Ui
+{
+class MainWindowClass;
+}
+
+// The path of the running program (on a simulated drive, a path on that drive).
+QString applicationExePath();
+// The save-needed flag of a container, read under its read lock; a lock time-out throws ZELException 13.
+bool isContainerModified(ZELItemContainer *container);
+
+// Display names and codes of the interface languages, in the same order.
+extern const QStringList languageList;
+extern const QStringList languageListShort;
+// Set by the volume events, consumed by the mount poll.
+extern bool isMount;
+extern bool isUnmount;
+
+// The program's one window: the login page, the two-pane file view, and the program's start-up and
+// shutdown. Its destructor is the shutdown.
+class MainWindow : public QMainWindow, public MainWindowShared
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // The start-up sequence; true means that the program must not start.
+    bool init();
+
+    // A message box under the lock and idle-timer rules. Returns the standard button pressed, or 0 when
+    // the box closed without one.
+    int showMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
+                    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton);
+    // One button per text; returns the index of the button clicked, or -1.
+    int showMessage(QMessageBox::Icon icon, const QString &title, const QString &text, const QStringList &buttons);
+
+    ZELDialogHost *dialogHost() const { return m_dialogHost; }
+
+    // Replaces the neighbouring services (the window takes ownership).
+    void setNeighbours(std::unique_ptr<WindowNeighbours> neighbours);
+
+    void readSettings();
+    void writeSettings();
+    void setLanguage();
+    void installTranslator(const QString &path);
+
+    // The language a system locale name maps to, before the check against the language list.
+    static QString mapSystemLocale(const QString &localeName);
+    // The window title: the program's name and the trade mark sign.
+    static QString appTitle();
+    // Where a downloaded update is unpacked; the next start removes what is left of it.
+    static QString updaterFolder();
+    // The folder that holds the program (on a simulated drive, the drive's top folder).
+    static QString applicationFolder();
+
+    QString settingsFolder() const { return settingsPath; }
+    QString settingsFile() const { return settingFilePath; }
+    QString defaultVaultFolder() const { return vaultPath; }
+    QString logFilePath() const { return m_logFile; }
+    QTimer *idleTimerForTest() const { return idleTimer; }
+    bool isReadOnlyDeviceMode() const { return isRavelin; }
+
+    bool startAborted = false;
+
+signals:
+    void appLocked();
+    void updateDownloadProgress(qlonglong bytesReceived, qlonglong bytesTotal);
+    void copyAppToFlash();
+    void downloadFail(QString error);
+    void on_Cancel();
+    void syncProgress(int value);
+    void syncRemove(ZELVault *v, qlonglong totalSize, QStringList fromVault, QStringList fromDisk);
+
+public slots:
+    void startTimeOut();
+    void stopTimeOut();
+    void timeout_timer();
+    void MountUnmountUSB();
+    void showPasswordHint();
+
+    void on_actionExit_triggered();
+    void on_actionLock_triggered();
+    void on_cboLanguage_currentIndexChanged(int index);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    enum LockResult
+    {
+        LockTaken,
+        LockMissing, // the settings folder does not exist (yet)
+        LockHeldElsewhere
+    };
+
+    // Start-up steps.
+    void completeForm();
+    void retranslate();
+    void setUpViews();
+    void enableLogFile();
+    void logBanner();
+    LockResult takeLock();
+    void removeUpdaterLeftover();
+    bool migrateEarlierEdition();
+    // The first run on a drive without a settings file; true when start-up must end.
+    bool firstRun();
+    bool firstRunVault();
+    bool regDeviceDravo(const QString &unused);
+    bool showAgreement();
+    void showMorvaneHowTo();
+    void removeFirstRunSettings();
+    bool setTempPath();
+    void findLocalVaults();
+    void onVolumesChanged(const QStringList &mounted, const QStringList &unmounted);
+    void updateView(ZELItemContainer *container);
+    void shutdownVaults();
+
+    static bool checkDirIsVault(const QString &folder);
+    static bool hasOption(const QStringList &args, const QString &option);
+
+    ZELKey currentKey;
+    bool isLoggedIn = false;
+    bool isVaultOpen = false;
+    QTranslator *translator = nullptr;
+    QString passwordHintText;
+    QString translatorFile;
+    bool languageFromCommandLine = false;
+    QStringList languages;
+    int minuteOfTimeOut = 10;
+    QLockFile *lockFile = nullptr;
+    Ui::MainWindowClass *ui = nullptr;
+    int failedLogins = 0;
+    int encryptionMethod = 1;
+    QStringList *history = nullptr;
+    int historyIndex = 0;
+    ZELFileWatcher *fileWatcher = nullptr;
+    QTimer *idleTimer = nullptr;
+    QTimer *mountTimer = nullptr;
+    ZELExpiredDate expiredDate;
+    QFileSystemModel *localDirModel = nullptr;
+    LocalFileSystemModel *localFileModel = nullptr;
+    QAbstractItemModel *activeModel = nullptr;
+    QString settingsPath;
+    QString settingFilePath;
+    QString vaultPath;
+    bool doNotShowHowTo = false;
+    bool isRavelin = false;
+    bool searchIndexRequested = false;
+
+    QAction *toolBarSpacerAction = nullptr;
+    ZELDialogHost *m_dialogHost = nullptr;
+    std::unique_ptr<WindowNeighbours> m_neighbours;
+    VolumeMonitor *m_volumes = nullptr;
+    QString m_logFile;
+    // This run created the settings folder (first run), so a refusal may remove it.
+    bool m_createdSettingsFolder = false;
+};

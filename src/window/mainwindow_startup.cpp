@@ -1,0 +1,627 @@
+#include "window/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "core/fileutils.h"
+#include "core/zellogger.h"
+#include "core/zelsettings.h"
+#include "core/zeltimeouts.h"
+#include "dialogs/morvane_eula.h"
+#include "dialogs/morvane_howto.h"
+#include "dialogs/morvaneregisterdialog.h"
+#include "operations/zelfilewatcher.h"
+#include "platform/volumemonitor.h"
+#include "vault/zelfilesystem.h"
+#include "vault/zelstickmanager.h"
+#include "views/localfilesystemmodel.h"
+#include "views/zelfilesystemmodel.h"
+#include "views/zelfilesystemtreemodel.h"
+#include "views/zelsearchindex.h"
+#include "window/windowneighbours.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QLockFile>
+#include <QSslSocket>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <openssl/crypto.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+const QString kAppName = QStringLiteral("Brelwick");
+
+// A folder name for a drive's serial number: kept as it is when it is a plain name, otherwise made plain
+// and told apart by a digest, so two drives never share a working-copy folder.
+QString folderNameForSerial(const QString &serial)
+{
+    QString name;
+    bool changed = false;
+    for (const QChar c : serial)
+    {
+        if (c.isLetterOrNumber() && c.unicode() < 128)
+            name += c;
+        else if (c == QLatin1Char('-') || c == QLatin1Char('_'))
+            name += c;
+        else
+        {
+            name += QLatin1Char('_');
+            changed = true;
+        }
+    }
+    if (name.isEmpty() || changed || name.size() > 64)
+    {
+        const QByteArray digest = QCryptographicHash::hash(serial.toUtf8(), QCryptographicHash::Sha256).toHex();
+        name = name.left(32) + QLatin1Char('-') + QString::fromLatin1(digest.left(16));
+    }
+    return QStringLiteral("drive-") + name;
+}
+} // namespace
+
+bool MainWindow::hasOption(const QStringList &args, const QString &option)
+{
+    for (int i = 1; i < args.size(); ++i)
+        if (args.at(i).compare(option, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QString MainWindow::updaterFolder()
+{
+    return Cindral::FileUtils::privateTempPath() + QStringLiteral("/liteUpdater");
+}
+
+QString MainWindow::applicationFolder()
+{
+    // On a simulated drive the program counts as lying in the drive's top folder.
+    const QString exe = applicationExePath();
+    if (qEnvironmentVariableIsSet("BRELWICK_DRIVE"))
+    {
+        const QString mount = ZELStickManager::getMountPoint(exe);
+        if (!mount.isEmpty())
+            return QDir::cleanPath(mount);
+    }
+    return QFileInfo(exe).absolutePath();
+}
+
+bool MainWindow::init()
+{
+    std::srand(unsigned(std::time(nullptr)));
+    doNotShowHowTo = false;
+    isLoggedIn = false;
+    isVaultOpen = false;
+    languageFromCommandLine = false;
+    MainWindow::tempPath.clear();
+
+    history = new QStringList;
+    historyIndex = 0;
+    failedLogins = 0;
+    fileWatcher = new ZELFileWatcher;
+    languages = languageListShort;
+    searchIndexRequested = false;
+
+    const QStringList args = QCoreApplication::arguments();
+    if (hasOption(args, QStringLiteral("-d")) || hasOption(args, QStringLiteral("-dd")))
+        enableLogFile();
+    logBanner();
+
+    const int langAt = args.indexOf(QStringLiteral("-lang"), 1);
+    if (langAt >= 1 && langAt + 1 < args.size())
+    {
+        languageFromCommandLine = true;
+        MainWindow::curLanguage = args.at(langAt + 1);
+        if (MainWindow::curLanguage != QLatin1String("en_US"))
+        {
+            translatorFile = QStringLiteral("pell-mark_") + MainWindow::curLanguage + QStringLiteral(".qm");
+            ZLOG_DEBUG << "Install translator" << translatorFile;
+            installTranslator(QStringLiteral(":/res/") + translatorFile);
+        }
+        QApplication::setLayoutDirection(MainWindow::curLanguage.startsWith(QLatin1String("ar")) ? Qt::RightToLeft
+                                                                                                 : Qt::LeftToRight);
+    }
+
+    setUpViews();
+
+    ZELStickManager::update();
+    isRavelin = false;
+    isRavelin = ZELStickManager::isRavelinFlashDrive(applicationExePath());
+
+    MainWindow::mountPoint = ZELStickManager::getMountPoint(applicationExePath());
+    if (MainWindow::mountPoint.isEmpty())
+    {
+        // Without a drive there is no place for the settings and vaults; a folder relative to wherever
+        // the program was started is never used instead.
+        ZLOG_ERROR << "not started from a USB flash drive:" << applicationExePath();
+        QMessageBox::critical(this, appTitle(), tr("%1 must be started from its USB flash drive.").arg(kAppName),
+                              QMessageBox::Ok);
+        return true;
+    }
+    if (qEnvironmentVariableIsSet("BRELWICK_DRIVE"))
+        ZLOG_INFO << "simulated drive at" << MainWindow::mountPoint;
+    settingsPath = MainWindow::mountPoint + QStringLiteral("Brelwick Settings");
+    settingFilePath = settingsPath + QStringLiteral("/config.dat");
+    vaultPath = MainWindow::mountPoint + QStringLiteral("Brelwick Vault");
+    ZLOG_DEBUG << "mountPoint" << MainWindow::mountPoint;
+    ZLOG_DEBUG << "settingsPath" << settingsPath;
+    ZLOG_DEBUG << "settingFilePath" << settingFilePath;
+    ZLOG_DEBUG << "vaultPath" << vaultPath;
+
+    if (isRavelin)
+    {
+        m_createdSettingsFolder = !QFileInfo::exists(settingsPath);
+        Cindral::FileUtils::makePath(settingsPath);
+        ZELSettings::getInstance()->setFileName(settingFilePath);
+    }
+
+    if (hasOption(args, QStringLiteral("-r")))
+    {
+        ZLOG_INFO << "Option -r detected, removing config file" << settingFilePath;
+        if (QFileInfo::exists(settingFilePath) && !Cindral::FileUtils::remove(settingFilePath, false))
+            ZLOG_ERROR << "cannot remove" << settingFilePath;
+    }
+
+    readSettings();
+    if (!languageFromCommandLine)
+        setLanguage();
+
+    if (takeLock() == LockHeldElsewhere)
+        return true;
+
+    removeUpdaterLeftover();
+
+    if (m_neighbours->autoCheckUpdate(this))
+        return true;
+
+    if (MainWindow::backupLocation == 0)
+        MainWindow::backupPath =
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Backup");
+    else
+        MainWindow::backupPath = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+                                 QLatin1Char('/') + kAppName + QStringLiteral("/Backup");
+
+    if (!QFileInfo::exists(settingFilePath) && migrateEarlierEdition() && takeLock() == LockHeldElsewhere)
+        return true;
+
+    if (isRavelin)
+    {
+        ui->centralStackedWidget->setCurrentIndex(1);
+        ui->actionLock->setEnabled(false);
+        ui->actionNew_Folder->setVisible(false);
+        ui->actionAdd_Files->setVisible(false);
+        ui->treeView->setAcceptDrops(false);
+        ui->listView->setAcceptDrops(false);
+        ui->dirView->setAcceptDrops(false);
+    }
+    else
+    {
+        ui->centralStackedWidget->setCurrentIndex(0);
+    }
+
+    if (!QFileInfo::exists(settingFilePath) && firstRun())
+        return true;
+
+    if (!setTempPath())
+    {
+        QMessageBox::critical(this, appTitle(),
+                              tr("%1 cannot create its private folder for opened files:\n%2")
+                                  .arg(kAppName, Cindral::FileUtils::privateTempPath()),
+                              QMessageBox::Ok);
+        return true;
+    }
+
+    idleTimer = new QTimer(this);
+    idleTimer->setSingleShot(true);
+    connect(idleTimer, &QTimer::timeout, this, &MainWindow::timeout_timer);
+
+    const bool loginPage = ui->centralStackedWidget->currentIndex() == 0;
+    if (loginPage && QFileInfo::exists(settingFilePath))
+    {
+        ZELFileSystem::getInstance()->removeAll();
+        ZLOG_DEBUG << "File" << settingFilePath << "read succesfull";
+    }
+
+    ui->actionDetails->setEnabled(isLoggedIn);
+    ui->actionList->setEnabled(isLoggedIn);
+    ui->actionThumbnail->setEnabled(isLoggedIn);
+    ui->qSearchLed->setEnabled(isLoggedIn);
+    ui->actionDeleteItem->setEnabled(false);
+
+    if (QThreadPool::globalInstance()->maxThreadCount() < 16)
+        QThreadPool::globalInstance()->setMaxThreadCount(16);
+
+    ui->actionShowName->setChecked(!ui->treeView->isColumnHidden(0));
+    ui->actionShowType->setChecked(!ui->treeView->isColumnHidden(1));
+    ui->actionShowDateModified->setChecked(!ui->treeView->isColumnHidden(2));
+    ui->actionShowDateCreated->setChecked(!ui->treeView->isColumnHidden(3));
+    ui->actionShowOriginalSize->setChecked(!ui->treeView->isColumnHidden(4));
+
+    setWindowTitle(appTitle());
+    ui->main_ToolBar->insertAction(toolBarSpacerAction, ui->actionLock);
+
+    if (loginPage)
+    {
+        ui->actionLock->setVisible(false);
+        idleTimer->setInterval(5 * ZELTimeouts::idleMinuteMs());
+        updateView(ZELFileSystem::getInstance());
+        ui->ledPassword->setFocus();
+    }
+    else
+    {
+        showMorvaneHowTo();
+        ui->actionDetails->setChecked(true);
+        ui->actionThumbnail->setChecked(false);
+        ui->actionDetails->setEnabled(true);
+        ui->actionList->setEnabled(true);
+        ui->actionThumbnail->setEnabled(true);
+        ui->qSearchLed->setEnabled(true);
+        if (!isRavelin)
+            ui->menuTool->addAction(ui->actionChange_Password);
+        ui->menuTool->addAction(ui->actionBackupAllVault);
+        ui->menuTool->addAction(ui->actionRestore_Vault);
+        ui->menuTool->addSeparator();
+        ui->menuTool->addAction(ui->actionOptions);
+        idleTimer->setInterval(minuteOfTimeOut * ZELTimeouts::idleMinuteMs());
+        setWindowTitle(appTitle());
+        updateView(ZELFileSystem::getInstance());
+        searchIndexRequested = false;
+        ui->qSearchLed->setFocus();
+        if (!isRavelin)
+            startTimeOut();
+    }
+
+    mountTimer = new QTimer(this);
+    mountTimer->setInterval(ZELTimeouts::mountPollMs());
+    connect(mountTimer, &QTimer::timeout, this, &MainWindow::MountUnmountUSB);
+    mountTimer->start();
+
+    setAcceptDrops(false);
+
+    m_volumes = new VolumeMonitor;
+    connect(m_volumes, &VolumeMonitor::volumesChanged, this, &MainWindow::onVolumesChanged);
+    m_volumes->start();
+
+    // The last of the window's style sheets is the one in force.
+    setStyleSheet(QStringLiteral("QToolButton {background-color: transparent; color:white; font: bold;}"));
+    ui->main_ToolBar->setStyleSheet(
+        QStringLiteral("QToolBar{ background-image: url(:/res/top_bar.png); border: none; }"));
+
+    addAction(ui->actionDeleteItem);
+    addAction(ui->actionRenameItem);
+    setUnifiedTitleAndToolBarOnMac(true);
+    ui->btnLogin->setEnabled(false);
+
+    connect(ui->passwordHint, &QPushButton::clicked, this, &MainWindow::showPasswordHint, Qt::UniqueConnection);
+    ui->passwordHint->setVisible(!passwordHintText.isEmpty());
+
+    if (!isRavelin)
+        startTimeOut();
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    ZELSearchIndex *index = ZELSearchIndex::getInstance();
+    connect(this, &MainWindow::on_Cancel, index, &ZELSearchIndex::Cancel);
+    connect(this, &MainWindow::on_Cancel, this, [this] { m_neighbours->cancelSync(); });
+    connect(this, &MainWindow::appLocked, index, &ZELSearchIndex::Cancel);
+
+    if (isRavelin)
+        findLocalVaults();
+    return false;
+}
+
+void MainWindow::setUpViews()
+{
+    localDirModel = new QFileSystemModel(ui->fsDirView);
+    localDirModel->setObjectName(QStringLiteral("localDirModel"));
+    localDirModel->setRootPath(QStringLiteral("/"));
+    localDirModel->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoSymLinks | QDir::NoDotAndDotDot);
+    ui->fsDirView->setModel(localDirModel);
+    ui->fsDirView->setSortingEnabled(true);
+    for (int column : {1, 2, 3})
+        ui->fsDirView->hideColumn(column);
+    ui->fsDirView->header()->setStretchLastSection(true);
+    ui->fsDirView->setRootIsDecorated(true);
+    ui->fsDirView->setRootIndex(localDirModel->index(QStringLiteral("/")));
+    localDirModel->sort(0, Qt::AscendingOrder);
+
+    ZELFileSystemTreeModel *tree = ZELFileSystemTreeModel::getInstance(this);
+    tree->setTreeView(ui->dirView);
+    ui->dirView->setModel(tree);
+    ui->dirView->setItemsExpandable(true);
+    ui->dirView->setRootIsDecorated(true);
+    ui->dirView->setAlternatingRowColors(false);
+    ui->dirView->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui->dirView->setSelectionBehavior(QAbstractItemView::SelectItems);
+    ui->dirView->header()->setStretchLastSection(true);
+    ui->dirView->setSortingEnabled(false);
+    ui->dirView->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    ZELFileSystemModel *items = ZELFileSystemModel::getInstance(this);
+    ui->treeView->setModel(items);
+    ui->treeView->hideColumn(1);
+    ui->treeView->hideColumn(3);
+    ui->treeView->header()->resizeSection(0, 250);
+    ui->treeView->header()->resizeSection(2, 140);
+    ui->treeView->header()->resizeSection(3, 140);
+    ui->treeView->header()->resizeSection(4, 70);
+    ui->treeView->header()->resizeSection(5, 70);
+    ui->treeView->sortByColumn(0, Qt::AscendingOrder);
+    ui->treeView->setContextMenuPolicy(Qt::CustomContextMenu);
+    ui->treeView->header()->setSectionsClickable(true);
+    ui->treeView->header()->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    ui->listView->setModel(items);
+    ui->listView->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    localFileModel = new LocalFileSystemModel(this);
+    localFileModel->setObjectName(QStringLiteral("LocalFileSystemModel"));
+    ui->fsTreeView->setModel(localFileModel);
+    ui->fsTreeView->hideColumn(1);
+    ui->fsTreeView->hideColumn(2);
+    ui->fsTreeView->header()->resizeSection(0, 250);
+    ui->fsTreeView->header()->resizeSection(3, 140);
+    ui->fsTreeView->header()->resizeSection(4, 60);
+    ui->fsTreeView->sortByColumn(0, Qt::AscendingOrder);
+    ui->fsTreeView->setContextMenuPolicy(Qt::CustomContextMenu);
+    localFileModel->setRootPath(QStringLiteral("/"));
+
+    activeModel = items;
+}
+
+void MainWindow::enableLogFile()
+{
+    QString folder = applicationFolder();
+    if (!Cindral::FileUtils::isWritablePath(folder))
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    m_logFile = folder + QLatin1Char('/') + kAppName + QStringLiteral(".log");
+    ZELLogger::setFileName(m_logFile);
+    ZELLogger::setLogLevel(ZELLogger::Debug);
+    ZELLogger::setEnabled();
+    QMessageBox::information(
+        this, appTitle(), tr("Logging enabled. The logfile will be created here:\n%1").arg(m_logFile), QMessageBox::Ok);
+}
+
+void MainWindow::logBanner()
+{
+    ZLOG_INFO << "Starting " << kAppName << " version: " << QStringLiteral(BRELWICK_VERSION "M");
+    ZLOG_INFO << "Date: " << QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm"));
+    ZLOG_INFO << "Qt library version: " << qVersion();
+    ZLOG_INFO << "OpenSSL system library:" << QSslSocket::sslLibraryVersionString();
+    ZLOG_INFO << "OpenSSL version:" << OpenSSL_version(OPENSSL_VERSION);
+    ZELLogger::LogPlatformInfo();
+}
+
+MainWindow::LockResult MainWindow::takeLock()
+{
+    if (lockFile && lockFile->isLocked())
+        return LockTaken;
+    if (!lockFile)
+    {
+        lockFile = new QLockFile(settingsPath + QStringLiteral("/lock"));
+        // A lock counts as stale only when its process is gone: by age alone, a second instance would
+        // take the lock of one that has simply run for a while.
+        lockFile->setStaleLockTime(0);
+    }
+    ZLOG_DEBUG << "placing lock file" << settingsPath + QStringLiteral("/lock");
+    if (lockFile->tryLock(0))
+        return LockTaken;
+    if (lockFile->error() != QLockFile::LockFailedError)
+        return LockMissing;
+    ZLOG_INFO << "Application already running";
+    showMessage(QMessageBox::Warning, appTitle(), tr("%1 is already running.").arg(kAppName),
+                QStringList{QCoreApplication::translate("MainWindowClass", "OK")});
+    return LockHeldElsewhere;
+}
+
+void MainWindow::removeUpdaterLeftover()
+{
+    const QString folder = updaterFolder();
+    struct stat st;
+    if (::lstat(QFile::encodeName(folder).constData(), &st) != 0)
+        return;
+    // Only a real folder of this user is removed; anything else in its place is left alone.
+    if (!S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
+    {
+        ZLOG_WARNING << "not removing" << folder << ": not a folder of this user";
+        return;
+    }
+    if (!Cindral::FileUtils::remove(folder, false))
+        ZLOG_WARNING << "cannot remove the old updater folder" << folder;
+}
+
+bool MainWindow::migrateEarlierEdition()
+{
+    const QString oldSettings = MainWindow::mountPoint + QStringLiteral("MorVaneTamberlin Settings");
+    const QString oldVault = MainWindow::mountPoint + QStringLiteral("MorVaneTamberlin Vault");
+    if (QFileInfo::exists(oldSettings + QStringLiteral("/config.dat")))
+    {
+        if (!QDir().rename(oldSettings, settingsPath))
+        {
+            ZLOG_ERROR << "cannot rename" << oldSettings << "to" << settingsPath;
+            return false;
+        }
+        ZLOG_INFO << "settings of the earlier edition moved to" << settingsPath;
+        vaultPath = oldVault;
+        // The settings were read before the folder had its new name; without reading them again the
+        // shutdown would write the defaults over the moved file.
+        readSettings();
+        if (!languageFromCommandLine)
+            setLanguage();
+        return true;
+    }
+    if (QFileInfo(oldVault).isDir())
+        vaultPath = oldVault;
+    return false;
+}
+
+bool MainWindow::firstRun()
+{
+    m_createdSettingsFolder = m_createdSettingsFolder || !QFileInfo::exists(settingsPath);
+    if (!Cindral::FileUtils::makePath(settingsPath))
+    {
+        ZLOG_ERROR << "cannot create" << settingsPath;
+        QMessageBox::critical(this, appTitle(), tr("Unable to write vault structure. This program cannot continue."),
+                              QMessageBox::Ok);
+        return true;
+    }
+    // The folder exists only now: another instance started meanwhile must not run a first run of its own.
+    if (takeLock() == LockHeldElsewhere)
+        return true;
+
+    if (isRavelin)
+    {
+        if (!showAgreement())
+        {
+            removeFirstRunSettings();
+            return true;
+        }
+        return false;
+    }
+
+    if (!regDeviceDravo(QString()))
+    {
+        removeFirstRunSettings();
+        return true;
+    }
+    if (QFileInfo::exists(vaultPath + QStringLiteral("/System Files")))
+    {
+        ZLOG_INFO << "old style V2 vault detected on" << vaultPath;
+        QMessageBox::critical(this, appTitle(),
+                              tr("A vault from a previous version was detected.\nPlease check the Brelwick "
+                                 "website for upgrade instructions."),
+                              QMessageBox::Ok);
+        removeFirstRunSettings();
+        return true;
+    }
+    if (!showAgreement())
+    {
+        removeFirstRunSettings();
+        return true;
+    }
+    return firstRunVault();
+}
+
+bool MainWindow::firstRunVault()
+{
+    // Adopting the drive's vault or creating a new one is not part of this build: start-up goes on to
+    // the login page and the next start is a first run again.
+    ZLOG_INFO << "first run: setting up the drive's vault is not available in this build";
+    return false;
+}
+
+bool MainWindow::regDeviceDravo(const QString &)
+{
+    Cindral::FileUtils::makePath(settingsPath);
+    MorvaneRegisterDialog page;
+    page.setWindowTitle(appTitle());
+    return page.exec() == QDialog::Accepted;
+}
+
+bool MainWindow::showAgreement()
+{
+    morvane_eula page;
+    page.setWindowTitle(appTitle() + tr(" - End User License Agreement"));
+    return page.exec() == QDialog::Accepted;
+}
+
+void MainWindow::showMorvaneHowTo()
+{
+    doNotShowHowTo = morvane_howto::showUnlessHidden(appTitle() + tr(" - How to"));
+}
+
+void MainWindow::removeFirstRunSettings()
+{
+    // What existed before this run (a vault list kept through -r, say) stays.
+    if (lockFile)
+        lockFile->unlock();
+    if (m_createdSettingsFolder)
+    {
+        if (!Cindral::FileUtils::remove(settingsPath, false))
+            ZLOG_ERROR << "cannot remove" << settingsPath;
+    }
+    else if (QFileInfo::exists(settingFilePath) && !Cindral::FileUtils::remove(settingFilePath, false))
+    {
+        ZLOG_ERROR << "cannot remove" << settingFilePath;
+    }
+}
+
+bool MainWindow::setTempPath()
+{
+    ZLOG_DEBUG << "Application path" << applicationFolder();
+    const QString serial = ZELStickManager::getSerialByPath(MainWindow::mountPoint);
+    const QString folder = Cindral::FileUtils::privateTempPath() + QLatin1Char('/') + folderNameForSerial(serial);
+    if (!Cindral::FileUtils::setTempPath(folder))
+    {
+        ZLOG_ERROR << "cannot use the temporary folder" << folder;
+        return false;
+    }
+    MainWindow::tempPath = folder;
+    fileWatcher->setBaseFolder(folder);
+    // Working copies left by a run that ended without its shutdown.
+    fileWatcher->removeWatchingFiles();
+    return true;
+}
+
+bool MainWindow::checkDirIsVault(const QString &folder)
+{
+    const QDir dir(folder);
+    return dir.exists(QStringLiteral("keychain.dat")) && dir.exists(QStringLiteral("index.dat")) &&
+           dir.exists(QStringLiteral("version.dat"));
+}
+
+void MainWindow::findLocalVaults()
+{
+    ZLOG_INFO << "checking" << MainWindow::mountPoint << "for vaults";
+    const QDir::Filters folders = QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot;
+    const QDir top(MainWindow::mountPoint);
+    for (const QString &name : top.entryList(folders, QDir::NoSort))
+    {
+        const QString path = top.filePath(name);
+        if (checkDirIsVault(path))
+        {
+            m_neighbours->addFoundVault(this, path);
+            continue;
+        }
+        const QDir sub(path);
+        for (const QString &inner : sub.entryList(folders, QDir::NoSort))
+            if (checkDirIsVault(sub.filePath(inner)))
+                m_neighbours->addFoundVault(this, sub.filePath(inner));
+    }
+}
+
+void MainWindow::onVolumesChanged(const QStringList &mounted, const QStringList &unmounted)
+{
+    if (!unmounted.isEmpty())
+        isUnmount = true;
+    if (!mounted.isEmpty())
+    {
+        ZLOG_DEBUG << "volume mounted; no file manager extension to enable on this system";
+        isMount = true;
+    }
+}
+
+void MainWindow::MountUnmountUSB()
+{
+    if (!isMount && !isUnmount)
+        return;
+    isMount = false;
+    isUnmount = false;
+    ZELStickManager::update();
+    ZLOG_DEBUG << "drive table updated after a volume change";
+}
+
+void MainWindow::updateView(ZELItemContainer *container)
+{
+    ZELFileSystemModel::getInstance(this)->setRootItem(container);
+}

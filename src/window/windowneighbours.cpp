@@ -1,0 +1,24 @@
+#include "window/windowneighbours.h"
+
+#include "core/zellogger.h"
+
+WindowNeighbours::~WindowNeighbours() = default;
+
+bool PendingNeighbours::autoCheckUpdate(MainWindow *)
+{
+    ZLOG_DEBUG << "no scheduled update check in this build";
+    return false;
+}
+
+void PendingNeighbours::cancelSync() {}
+
+void PendingNeighbours::signOutCloud()
+{
+    ZLOG_DEBUG << "no cloud account in this build";
+}
+
+bool PendingNeighbours::addFoundVault(MainWindow *, const QString &folder)
+{
+    ZLOG_INFO << "found vault folder" << folder << "is not adopted: adoption is not available in this build";
+    return false;
+}

@@ -28,6 +28,13 @@ def vault(c, s):
     c.rect(s * 0.47, s * 0.28, s * 0.53, s * 0.72, art.WHITE)
 
 
+def page(c, x, y):
+    c.rect(x, y, x + 13, y + 18, (120, 120, 130, 255))
+    c.rect(x + 1, y + 1, x + 12, y + 17, art.WHITE)
+    for row in range(3):
+        c.rect(x + 3, y + 5 + row * 4, x + 10, y + 6 + row * 4, STEEL_LIGHT)
+
+
 def main():
     os.makedirs(art.OUT, exist_ok=True)
 
@@ -85,6 +92,27 @@ def main():
     c.rrect(1, 4, 13, 14, 1.5, FOLDER_TAB)
     c.poly([(3, 7), (16, 7), (13, 14), (1, 14)], FOLDER)
     c.save("openfolder.png")
+
+    # Faint marks over the content views: the vault in the top right corner of a vault container, the
+    # magnifier over search results. Drawn dark and opaque; the views paint them at low opacity.
+    c = Canvas(160, 160)
+    vault(c, 160)
+    c.save("morvane_watermark_vault.png")
+
+    c = Canvas(256, 256)
+    c.ring(104, 104, 62, 84, STEEL)
+    c.line(160, 160, 236, 236, 26, STEEL)
+    c.save("magnifyglass256.png")
+
+    # Drag pictures: one file, several files.
+    c = Canvas(24, 24)
+    page(c, 5, 2)
+    c.save("file_24.png")
+
+    c = Canvas(24, 24)
+    page(c, 9, 1)
+    page(c, 5, 4)
+    c.save("files_24.png")
     return 0
 
 

@@ -2,6 +2,7 @@
 
 #include "core/zelkey.h"
 #include "dialogs/zelexpireddate.h"
+#include "views/viewhost.h"
 #include "window/mainwindow_shared.h"
 
 #include <QMainWindow>
@@ -44,7 +45,7 @@ extern bool isUnmount;
 
 // The program's one window: the login page, the two-pane file view, and the program's start-up and
 // shutdown. Its destructor is the shutdown.
-class MainWindow : public QMainWindow, public MainWindowShared
+class MainWindow : public QMainWindow, public MainWindowShared, public ViewHost
 {
     Q_OBJECT
 
@@ -60,7 +61,23 @@ public:
     int showMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
                     QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton);
     // One button per text; returns the index of the button clicked, or -1.
-    int showMessage(QMessageBox::Icon icon, const QString &title, const QString &text, const QStringList &buttons);
+    int showMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
+                    const QStringList &buttons) override;
+
+    // What the views ask of the window.
+    void updateView(ZELItemContainer *container) override;
+    void updateFSnView(const QString &itemPath) override;
+    void onFileSystemChanged(ZELItemContainer *container) override;
+    void syncDirView() override;
+    void onLocalFileSystemChanged(QString path) override;
+    void onCrytoWorkerCompleted() override;
+    bool encryptItems(const QString &targetPath, QStringList &paths) override;
+    bool decryptItems(QList<ZELItem *> &items, QString target) override;
+    bool copyDir(const QStringList &sources, QString target, bool move) override;
+    bool confirmFileDelete() override;
+    bool canAddFile(const QFileInfo &info) const override;
+    QString hostWindowTitle() const override;
+    void activateAndRaise() override;
 
     ZELDialogHost *dialogHost() const { return m_dialogHost; }
 
@@ -140,7 +157,6 @@ private:
     bool setTempPath();
     void findLocalVaults();
     void onVolumesChanged(const QStringList &mounted, const QStringList &unmounted);
-    void updateView(ZELItemContainer *container);
     void shutdownVaults();
 
     static bool checkDirIsVault(const QString &folder);

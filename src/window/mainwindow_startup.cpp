@@ -322,6 +322,12 @@ bool MainWindow::init()
 
 void MainWindow::setUpViews()
 {
+    // The views reach the window through their back-pointer before they have a model.
+    ui->treeView->mainWindow = this;
+    ui->listView->mainWindow = this;
+    ui->dirView->mainWindow = this;
+    ui->fsTreeView->mainWindow = this;
+
     localDirModel = new QFileSystemModel(ui->fsDirView);
     localDirModel->setObjectName(QStringLiteral("localDirModel"));
     localDirModel->setRootPath(QStringLiteral("/"));
@@ -621,7 +627,3 @@ void MainWindow::MountUnmountUSB()
     ZLOG_DEBUG << "drive table updated after a volume change";
 }
 
-void MainWindow::updateView(ZELItemContainer *container)
-{
-    ZELFileSystemModel::getInstance(this)->setRootItem(container);
-}

@@ -75,6 +75,7 @@ MainWindow::MainWindow(QWidget *parent)
     fileWatcher = nullptr;
     localFileModel = nullptr;
     localDirModel = nullptr;
+    languages = languageListShort;
 
     connect(this, &MainWindow::appLocked, m_dialogHost, &ZELDialogHost::appLocked);
     connect(m_dialogHost, &ZELDialogHost::idleRestartRequested, this, &MainWindow::startTimeOut);

@@ -81,6 +81,9 @@ public:
 
     ZELDialogHost *dialogHost() const { return m_dialogHost; }
 
+    // The command line init() reads; QCoreApplication::arguments() unless set (tests set it).
+    void setArguments(const QStringList &arguments);
+
     // Replaces the neighbouring services (the window takes ownership).
     void setNeighbours(std::unique_ptr<WindowNeighbours> neighbours);
 
@@ -91,6 +94,9 @@ public:
 
     // The language a system locale name maps to, before the check against the language list.
     static QString mapSystemLocale(const QString &localeName);
+    // The interface language chosen for a system locale name: the mapped code when it is listed, else
+    // English.
+    static QString languageForLocale(const QString &localeName);
     // The window title: the program's name and the trade mark sign.
     static QString appTitle();
     // Where a downloaded update is unpacked; the next start removes what is left of it.
@@ -196,6 +202,8 @@ private:
     std::unique_ptr<WindowNeighbours> m_neighbours;
     VolumeMonitor *m_volumes = nullptr;
     QString m_logFile;
+    QStringList m_arguments;
+    bool m_argumentsSet = false;
     // This run created the settings folder (first run), so a refusal may remove it.
     bool m_createdSettingsFolder = false;
 };

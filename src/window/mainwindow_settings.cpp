@@ -37,6 +37,12 @@ QString MainWindow::mapSystemLocale(const QString &name)
     return name;
 }
 
+QString MainWindow::languageForLocale(const QString &name)
+{
+    const QString code = mapSystemLocale(name);
+    return languageListShort.contains(code) ? code : kEnglish;
+}
+
 void MainWindow::readSettings()
 {
     ZELSettings *settings = ZELSettings::getInstance();
@@ -106,6 +112,7 @@ void MainWindow::setLanguage()
         ZLOG_DEBUG << "auto detect using" << code;
         if (!languages.contains(code))
             code = kEnglish;
+        Q_ASSERT(code == languageForLocale(system));
         MainWindow::curLanguage = code;
     }
     if (code != kEnglish)

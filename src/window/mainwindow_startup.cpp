@@ -97,6 +97,12 @@ QString MainWindow::applicationFolder()
     return QFileInfo(exe).absolutePath();
 }
 
+void MainWindow::setArguments(const QStringList &arguments)
+{
+    m_arguments = arguments;
+    m_argumentsSet = true;
+}
+
 bool MainWindow::init()
 {
     std::srand(unsigned(std::time(nullptr)));
@@ -113,7 +119,7 @@ bool MainWindow::init()
     languages = languageListShort;
     searchIndexRequested = false;
 
-    const QStringList args = QCoreApplication::arguments();
+    const QStringList args = m_argumentsSet ? m_arguments : QCoreApplication::arguments();
     if (hasOption(args, QStringLiteral("-d")) || hasOption(args, QStringLiteral("-dd")))
         enableLogFile();
     logBanner();

@@ -1,0 +1,191 @@
+// The main window's form right after construction: names, connections, actions, menus, texts.
+
+#include "windowfixture.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMetaMethod>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTranslator>
+#include <QTreeView>
+
+class TestForm : public QObject
+{
+    Q_OBJECT
+
+    MainWindow *w = nullptr;
+
+    template <typename T> T *child(const QString &name)
+    {
+        T *found = w->findChild<T *>(name);
+        if (!found)
+            qWarning("no child %s", qPrintable(name));
+        return found;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        w = new MainWindow;
+        QVERIFY(w);
+    }
+
+    void cleanupTestCase() { delete w; }
+
+    // A misspelt object name or signal silently leaves a handler unconnected.
+    void everyFormSlotIsConnected()
+    {
+        const QMetaObject *mo = w->metaObject();
+        QStringList checked;
+        for (int i = mo->methodOffset(); i < mo->methodCount(); ++i)
+        {
+            const QMetaMethod slot = mo->method(i);
+            const QString name = QString::fromLatin1(slot.name());
+            if (slot.methodType() != QMetaMethod::Slot || !name.startsWith(QLatin1String("on_")))
+                continue;
+            const QString rest = name.mid(3);
+            bool connected = false;
+            // Object names hold underscores too: try every split into object and signal.
+            for (int cut = rest.indexOf(QLatin1Char('_')); cut > 0 && !connected;
+                 cut = rest.indexOf(QLatin1Char('_'), cut + 1))
+            {
+                QObject *object = w->findChild<QObject *>(rest.left(cut));
+                if (!object)
+                    continue;
+                const QByteArray signalName = rest.mid(cut + 1).toLatin1();
+                const QMetaObject *om = object->metaObject();
+                for (int s = 0; s < om->methodCount() && !connected; ++s)
+                {
+                    const QMetaMethod signal = om->method(s);
+                    if (signal.methodType() == QMetaMethod::Signal && signal.name() == signalName &&
+                        QMetaObject::checkConnectArgs(signal, slot))
+                    {
+                        // A disconnect tells whether this very connection existed; it is made again.
+                        connected = QObject::disconnect(object, signal, w, slot);
+                        if (connected)
+                            QObject::connect(object, signal, w, slot);
+                    }
+                }
+            }
+            QVERIFY2(connected, qPrintable(name + QStringLiteral(" is not connected")));
+            checked << name;
+        }
+        QVERIFY(checked.contains(QStringLiteral("on_actionExit_triggered")));
+        QVERIFY(checked.contains(QStringLiteral("on_cboLanguage_currentIndexChanged")));
+    }
+
+    void actions_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shortcut");
+        QTest::addColumn<bool>("checkable");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("hasIcon");
+        auto row = [](const char *name, const char *text, const char *shortcut, bool checkable, bool checked,
+                      bool enabled, bool icon) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(text) << QString::fromLatin1(shortcut)
+                                << checkable << checked << enabled << icon;
+        };
+        row("actionAdd_Files", "Add File(s)", "", false, false, true, true);
+        row("actionDeleteItem", "Delete", "Ctrl+D", false, false, true, true);
+        row("actionExit", "Exit", "Ctrl+Q", false, false, true, true);
+        row("actionSynchronize", "Synchronize", "", false, false, false, true);
+        row("actionList", "List", "", true, false, true, false);
+        row("actionThumbnail", "Icons", "", true, false, true, false);
+        row("actionDetails", "Details", "", true, true, true, false);
+        row("actionRemove_Folder", "Remove Folder", "", false, false, true, false);
+        row("actionLock", "Log off", "", false, false, true, true);
+        row("actionCopyItem", "Copy", "Ctrl+C", false, false, true, true);
+        row("actionCutItem", "Cut", "Ctrl+X", false, false, true, true);
+        row("actionPasteItem", "Paste", "Ctrl+V", false, false, true, true);
+        row("actionMoveItem", "Move to Folder...", "", false, false, true, true);
+        row("actionRenameItem", "Rename", "F2", false, false, true, true);
+        row("actionSelectAll", "Select All", "Ctrl+A", false, false, true, true);
+        row("actionLocalRenameItem", "Rename", "", false, false, true, false);
+        row("actionLocalDeleteItem", "Delete", "Ctrl+D", false, false, true, false);
+        row("actionBrowseDesktop", "Desktop", "", false, false, true, true);
+        row("actionOptions", "Options...", "", false, false, true, false);
+        row("actionOpenInFinder", "Reveal in Finder", "", false, false, true, true);
+        row("actionShowName", "Name", "", true, false, true, false);
+        row("actionShowDateModified", "Date", "", true, false, true, false);
+        row("actionSupport_Center", "Get Online Support...", "", false, false, true, true);
+    }
+
+    void actions()
+    {
+        QFETCH(QString, name);
+        QAction *a = child<QAction>(name);
+        QVERIFY(a);
+        QTEST(a->text(), "text");
+        QTEST(a->shortcut().toString(), "shortcut");
+        QTEST(a->isCheckable(), "checkable");
+        QTEST(a->isChecked(), "checked");
+        QTEST(a->isEnabled(), "enabled");
+        QTEST(!a->icon().isNull(), "hasIcon");
+    }
+
+    void menus()
+    {
+        auto entries = [this](const char *menuName) {
+            QStringList names;
+            for (QAction *a : child<QMenu>(QString::fromLatin1(menuName))->actions())
+                names << (a->isSeparator() ? QStringLiteral("-") : a->menu() ? a->menu()->objectName() : a->objectName());
+            return names;
+        };
+        QStringList bar;
+        for (QAction *a : child<QMenuBar>(QStringLiteral("menuBar"))->actions())
+            bar << a->menu()->objectName();
+        QCOMPARE(bar, QStringList({"menuFile", "menuEdit", "menuTool", "menuView", "menuHelps"}));
+        QCOMPARE(entries("menuFile"),
+                 QStringList({"menuNew", "actionAdd_Files", "actionDecrypt_File", "-", "actionLock", "actionExit"}));
+        QCOMPARE(entries("menuEdit"), QStringList({"actionCopyItem", "actionCutItem", "actionPasteItem", "-",
+                                                   "actionRenameItem", "actionDeleteItem", "actionMoveItem",
+                                                   "actionSelectAll"}));
+        QCOMPARE(entries("menuTool"), QStringList({"actionSynchronize", "actionChange_Password", "actionBackupAllVault",
+                                                   "actionRestore_Vault", "actionOptions"}));
+        QCOMPARE(entries("menuView"), QStringList({"actionDetails", "actionList", "actionThumbnail"}));
+        QCOMPARE(entries("menuHelps"), QStringList({"actionSupport_Center", "actionCheckUpdate", "actionAbout"}));
+        QCOMPARE(entries("menuNew"), QStringList({"actionNew_Folder"}));
+    }
+
+    void loginPageAfterConstruction()
+    {
+        QCOMPARE(child<QStackedWidget>(QStringLiteral("centralStackedWidget"))->currentIndex(), 0);
+        QCOMPARE(child<QStackedWidget>(QStringLiteral("zelViewStackedWidget"))->currentIndex(), 0);
+        QVERIFY(child<QTreeView>(QStringLiteral("dirView"))->isHidden());
+        QVERIFY(child<QPushButton>(QStringLiteral("passwordHint"))->isHidden());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Brelwick") + QChar(0x2122));
+        QCOMPARE(child<QLineEdit>(QStringLiteral("ledPassword"))->echoMode(), QLineEdit::Password);
+        QCOMPARE(child<QLineEdit>(QStringLiteral("ledPassword"))->placeholderText(),
+                 QStringLiteral("Enter Your Password"));
+        QComboBox *box = child<QComboBox>(QStringLiteral("cboLanguage"));
+        QCOMPARE(box->count(), 13);
+        QCOMPARE(box->itemText(0), QStringLiteral("[Select Language]"));
+        QCOMPARE(box->itemText(9), QStringLiteral("Türkçe"));
+        QVERIFY(!child<QLabel>(QStringLiteral("lblLoginImage"))->pixmap(Qt::ReturnByValue).isNull());
+        QCOMPARE(w->minimumSize(), QSize(1000, 400));
+    }
+
+    // The column actions keep the language the form was built in; everything else follows.
+    void translationChangesTextsButNotColumnActions()
+    {
+        w->installTranslator(QStringLiteral(":/res/pell-mark_de_DE.qm"));
+        QCOMPARE(child<QPushButton>(QStringLiteral("btnLogin"))->text(), QStringLiteral("Anmelden"));
+        QCOMPARE(child<QComboBox>(QStringLiteral("cboLanguage"))->itemText(0), QStringLiteral("[Sprache wählen]"));
+        QCOMPARE(child<QMenu>(QStringLiteral("menuFile"))->title(), QStringLiteral("Datei"));
+        QCOMPARE(child<QAction>(QStringLiteral("actionShowOriginalSize"))->text(), QStringLiteral("Size"));
+        QCOMPARE(child<QAction>(QStringLiteral("actionShowDateModified"))->text(), QStringLiteral("Date"));
+        QCOMPARE(child<QComboBox>(QStringLiteral("cboLanguage"))->itemText(1), QStringLiteral("Deutsch"));
+    }
+};
+
+BRELWICK_TEST_MAIN(TestForm)
+#include "tst_form.moc"

@@ -1,0 +1,97 @@
+#pragma once
+
+// Shared pieces of the window scenarios: each scenario is its own test program (one window per process).
+
+#include "testfiles.h"
+#include "testmain.h"
+
+#include "core/zelsettings.h"
+#include "core/zeltimeouts.h"
+#include "vault/zelstickmanager.h"
+#include "window/mainwindow.h"
+#include "window/windowneighbours.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace window_test
+{
+inline QString drive()
+{
+    return brelwick_test::simulatedDrive() + QLatin1Char('/');
+}
+inline QString settingsFolder()
+{
+    return drive() + QStringLiteral("Brelwick Settings");
+}
+inline QString configFile()
+{
+    return settingsFolder() + QStringLiteral("/config.dat");
+}
+
+// A settings file as an earlier run leaves it, with the given values (names without "Settings/").
+inline void writeConfig(const QString &file, const QVariantMap &values)
+{
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    ZELSettings store;
+    store.setFileName(file);
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        store.setValue(it.key(), it.value());
+    store.setValue(QStringLiteral("MinuteOfTimeOut"), 10);
+    QCOMPARE(store.write(), 0);
+}
+
+inline QVariant storedValue(const QString &file, const QString &name)
+{
+    ZELSettings store;
+    store.setFileName(file);
+    store.read();
+    return store.value(name);
+}
+
+// Everything below a folder, as relative paths.
+inline QStringList listTree(const QString &folder)
+{
+    QStringList all;
+    const QDir base(folder);
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        all << base.relativeFilePath(it.next());
+    all.sort();
+    return all;
+}
+
+// Neighbours that record what the window asked of them.
+class RecordingNeighbours : public WindowNeighbours
+{
+public:
+    bool autoCheckUpdate(MainWindow *) override
+    {
+        ++updateChecks;
+        return updateTakesOver;
+    }
+    void cancelSync() override { ++syncCancels; }
+    void signOutCloud() override { ++signOuts; }
+    bool addFoundVault(MainWindow *, const QString &folder) override
+    {
+        found << QDir::cleanPath(folder);
+        return true;
+    }
+
+    int updateChecks = 0;
+    bool updateTakesOver = false;
+    int syncCancels = 0;
+    int signOuts = 0;
+    QStringList found;
+};
+
+// Timers short enough for tests.
+inline void shortenTimers()
+{
+    ZELTimeouts::setSplashMs(0);
+    ZELTimeouts::setMountPollMs(50);
+}
+} // namespace window_test

@@ -97,6 +97,10 @@ public:
     // The interface language chosen for a system locale name: the mapped code when it is listed, else
     // English.
     static QString languageForLocale(const QString &localeName);
+    // Whether the option stands in the command line after the program's name, in any letter case.
+    static bool hasOption(const QStringList &args, const QString &option);
+    // The code after "-lang" (exactly so, after the program's name), or an empty text.
+    static QString languageOption(const QStringList &args);
     // The window title: the program's name and the trade mark sign.
     static QString appTitle();
     // Where a downloaded update is unpacked; the next start removes what is left of it.
@@ -166,7 +170,6 @@ private:
     void shutdownVaults();
 
     static bool checkDirIsVault(const QString &folder);
-    static bool hasOption(const QStringList &args, const QString &option);
 
     ZELKey currentKey;
     bool isLoggedIn = false;

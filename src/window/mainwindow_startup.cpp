@@ -79,6 +79,12 @@ bool MainWindow::hasOption(const QStringList &args, const QString &option)
     return false;
 }
 
+QString MainWindow::languageOption(const QStringList &args)
+{
+    const int at = args.indexOf(QStringLiteral("-lang"), 1);
+    return at >= 1 && at + 1 < args.size() ? args.at(at + 1) : QString();
+}
+
 QString MainWindow::updaterFolder()
 {
     return Cindral::FileUtils::privateTempPath() + QStringLiteral("/liteUpdater");
@@ -124,11 +130,11 @@ bool MainWindow::init()
         enableLogFile();
     logBanner();
 
-    const int langAt = args.indexOf(QStringLiteral("-lang"), 1);
-    if (langAt >= 1 && langAt + 1 < args.size())
+    const QString language = languageOption(args);
+    if (!language.isEmpty())
     {
         languageFromCommandLine = true;
-        MainWindow::curLanguage = args.at(langAt + 1);
+        MainWindow::curLanguage = language;
         if (MainWindow::curLanguage != QLatin1String("en_US"))
         {
             translatorFile = QStringLiteral("pell-mark_") + MainWindow::curLanguage + QStringLiteral(".qm");

@@ -3,6 +3,7 @@
 // Shared pieces of the window scenarios: each scenario is its own test program (one window per process).
 
 #include "testfiles.h"
+#include "modaldriver.h"
 #include "testmain.h"
 
 #include "core/zelsettings.h"
@@ -13,8 +14,12 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QAbstractButton>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QStringList>
+
+#include <memory>
 
 namespace window_test
 {
@@ -64,29 +69,56 @@ inline QStringList listTree(const QString &folder)
     return all;
 }
 
-// Neighbours that record what the window asked of them.
-class RecordingNeighbours : public WindowNeighbours
+// What the window asked of its neighbours; outlives the window that owns the recorder.
+struct NeighbourCalls
 {
-public:
-    bool autoCheckUpdate(MainWindow *) override
-    {
-        ++updateChecks;
-        return updateTakesOver;
-    }
-    void cancelSync() override { ++syncCancels; }
-    void signOutCloud() override { ++signOuts; }
-    bool addFoundVault(MainWindow *, const QString &folder) override
-    {
-        found << QDir::cleanPath(folder);
-        return true;
-    }
-
     int updateChecks = 0;
     bool updateTakesOver = false;
     int syncCancels = 0;
     int signOuts = 0;
     QStringList found;
 };
+
+class RecordingNeighbours : public WindowNeighbours
+{
+public:
+    explicit RecordingNeighbours(NeighbourCalls *calls) : m_calls(calls) {}
+    bool autoCheckUpdate(MainWindow *) override
+    {
+        ++m_calls->updateChecks;
+        return m_calls->updateTakesOver;
+    }
+    void cancelSync() override { ++m_calls->syncCancels; }
+    void signOutCloud() override { ++m_calls->signOuts; }
+    bool addFoundVault(MainWindow *, const QString &folder) override
+    {
+        m_calls->found << QDir::cleanPath(folder);
+        return true;
+    }
+
+private:
+    NeighbourCalls *m_calls;
+};
+
+inline MainWindow *makeWindow(NeighbourCalls *calls, const QStringList &options = {})
+{
+    auto *w = new MainWindow;
+    w->setNeighbours(std::make_unique<RecordingNeighbours>(calls));
+    w->setArguments(QStringList{QStringLiteral("brelwick")} + options);
+    return w;
+}
+
+// Presses the first of a message box's own buttons (the window's boxes with button texts).
+inline brelwick_test::ModalDriver::Action pressFirstButton()
+{
+    return [](QWidget *w) -> QString {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        if (!box || box->buttons().isEmpty())
+            return QStringLiteral("no button");
+        box->buttons().first()->click();
+        return QString();
+    };
+}
 
 // Timers short enough for tests.
 inline void shortenTimers()

@@ -1,0 +1,56 @@
+// The read-only device mode by -ravelin: the file view at once, no idle lock, and the vault folders at
+// depth 1 and 2 of the drive handed over for adoption (depth 3 not).
+
+#include "windowfixture.h"
+
+#include <QAction>
+#include <QStackedWidget>
+#include <QTimer>
+
+using namespace window_test;
+
+class TestRavelin : public QObject
+{
+    Q_OBJECT
+
+    static void vaultFolder(const QString &path)
+    {
+        for (const char *name : {"keychain.dat", "index.dat", "version.dat"})
+            brelwick_test::makeFile(path + QLatin1Char('/') + QLatin1String(name), "x");
+    }
+
+private slots:
+    void readOnlyDeviceMode()
+    {
+        writeConfig(configFile(), {{QStringLiteral("doNotShowHowTo"), true}});
+        vaultFolder(drive() + QStringLiteral("Top"));
+        vaultFolder(drive() + QStringLiteral("Outer/Inner"));
+        vaultFolder(drive() + QStringLiteral("A/B/Deep"));
+        // Two of the three files are not a vault.
+        brelwick_test::makeFile(drive() + QStringLiteral("Half/index.dat"), "x");
+        brelwick_test::makeFile(drive() + QStringLiteral("Half/version.dat"), "x");
+
+        const QStringList args{QStringLiteral("brelwick"), QStringLiteral("-ravelin")};
+        ZELStickManager::setArgumentSource([args] { return args; });
+        NeighbourCalls calls;
+        MainWindow *w = makeWindow(&calls, {QStringLiteral("-ravelin")});
+        QVERIFY(!w->init());
+        QVERIFY(w->isReadOnlyDeviceMode());
+        QCOMPARE(w->findChild<QStackedWidget *>(QStringLiteral("centralStackedWidget"))->currentIndex(), 1);
+        QVERIFY(!w->findChild<QAction *>(QStringLiteral("actionLock"))->isEnabled());
+        QVERIFY(!w->findChild<QAction *>(QStringLiteral("actionAdd_Files"))->isVisible());
+        QVERIFY(!w->idleTimerForTest()->isActive());
+        w->startTimeOut();
+        QVERIFY(!w->idleTimerForTest()->isActive());
+
+        QStringList found = calls.found;
+        found.sort();
+        QCOMPARE(found, QStringList({QDir::cleanPath(drive() + QStringLiteral("Outer/Inner")),
+                                     QDir::cleanPath(drive() + QStringLiteral("Top"))}));
+        delete w;
+        ZELStickManager::setArgumentSource({});
+    }
+};
+
+BRELWICK_TEST_MAIN(TestRavelin)
+#include "tst_startup_ravelin.moc"

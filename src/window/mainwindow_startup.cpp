@@ -427,8 +427,8 @@ MainWindow::LockResult MainWindow::takeLock()
     if (!lockFile)
     {
         lockFile = new QLockFile(settingsPath + QStringLiteral("/lock"));
-        // A lock counts as stale only when its process is gone: by age alone, a second instance would
-        // take the lock of one that has simply run for a while.
+        // A lock counts as stale only when its process is gone, never by its age alone: on a file system
+        // without advisory locks a second instance would otherwise take over from a long-running one.
         lockFile->setStaleLockTime(0);
     }
     ZLOG_DEBUG << "placing lock file" << settingsPath + QStringLiteral("/lock");
@@ -638,4 +638,3 @@ void MainWindow::MountUnmountUSB()
     ZELStickManager::update();
     ZLOG_DEBUG << "drive table updated after a volume change";
 }
-

@@ -137,7 +137,9 @@ private slots:
         auto entries = [this](const char *menuName) {
             QStringList names;
             for (QAction *a : child<QMenu>(QString::fromLatin1(menuName))->actions())
-                names << (a->isSeparator() ? QStringLiteral("-") : a->menu() ? a->menu()->objectName() : a->objectName());
+                names << (a->isSeparator() ? QStringLiteral("-")
+                          : a->menu()      ? a->menu()->objectName()
+                                           : a->objectName());
             return names;
         };
         QStringList bar;
@@ -146,9 +148,9 @@ private slots:
         QCOMPARE(bar, QStringList({"menuFile", "menuEdit", "menuTool", "menuView", "menuHelps"}));
         QCOMPARE(entries("menuFile"),
                  QStringList({"menuNew", "actionAdd_Files", "actionDecrypt_File", "-", "actionLock", "actionExit"}));
-        QCOMPARE(entries("menuEdit"), QStringList({"actionCopyItem", "actionCutItem", "actionPasteItem", "-",
-                                                   "actionRenameItem", "actionDeleteItem", "actionMoveItem",
-                                                   "actionSelectAll"}));
+        QCOMPARE(entries("menuEdit"),
+                 QStringList({"actionCopyItem", "actionCutItem", "actionPasteItem", "-", "actionRenameItem",
+                              "actionDeleteItem", "actionMoveItem", "actionSelectAll"}));
         QCOMPARE(entries("menuTool"), QStringList({"actionSynchronize", "actionChange_Password", "actionBackupAllVault",
                                                    "actionRestore_Vault", "actionOptions"}));
         QCOMPARE(entries("menuView"), QStringList({"actionDetails", "actionList", "actionThumbnail"}));

@@ -22,19 +22,32 @@ private slots:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("language");
-        QTest::newRow("pt_BR") << "pt_BR" << "pt_PT";
-        QTest::newRow("fr_CA not listed") << "fr_CA" << "en_US";
-        QTest::newRow("fr_FR") << "fr_FR" << "fr_FR";
-        QTest::newRow("Turkish is listed as tk_TK") << "tr_TR" << "en_US";
-        QTest::newRow("ar_EG") << "ar_EG" << "ar_AR";
-        QTest::newRow("ar alone") << "ar" << "ar_AR";
-        QTest::newRow("se_SE has a file, not a list entry") << "se_SE" << "en_US";
-        QTest::newRow("zh_SG") << "zh_SG" << "zh_CN";
-        QTest::newRow("zh_HK") << "zh_HK" << "zh_TW";
-        QTest::newRow("zh_MO") << "zh_MO" << "zh_TW";
-        QTest::newRow("ko_KO") << "ko_KO" << "ko_KR";
-        QTest::newRow("case matters") << "PT_BR" << "en_US";
-        QTest::newRow("C") << "C" << "en_US";
+        QTest::newRow("pt_BR") << "pt_BR"
+                               << "pt_PT";
+        QTest::newRow("fr_CA not listed") << "fr_CA"
+                                          << "en_US";
+        QTest::newRow("fr_FR") << "fr_FR"
+                               << "fr_FR";
+        QTest::newRow("Turkish is listed as tk_TK") << "tr_TR"
+                                                    << "en_US";
+        QTest::newRow("ar_EG") << "ar_EG"
+                               << "ar_AR";
+        QTest::newRow("ar alone") << "ar"
+                                  << "ar_AR";
+        QTest::newRow("se_SE has a file, not a list entry") << "se_SE"
+                                                            << "en_US";
+        QTest::newRow("zh_SG") << "zh_SG"
+                               << "zh_CN";
+        QTest::newRow("zh_HK") << "zh_HK"
+                               << "zh_TW";
+        QTest::newRow("zh_MO") << "zh_MO"
+                               << "zh_TW";
+        QTest::newRow("ko_KO") << "ko_KO"
+                               << "ko_KR";
+        QTest::newRow("case matters") << "PT_BR"
+                                      << "en_US";
+        QTest::newRow("C") << "C"
+                           << "en_US";
     }
     void systemLocale()
     {

@@ -2,8 +2,8 @@
 
 // Shared pieces of the window scenarios: each scenario is its own test program (one window per process).
 
-#include "testfiles.h"
 #include "modaldriver.h"
+#include "testfiles.h"
 #include "testmain.h"
 
 #include "core/zelsettings.h"
@@ -12,9 +12,9 @@
 #include "window/mainwindow.h"
 #include "window/windowneighbours.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QDirIterator>
-#include <QAbstractButton>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStringList>

@@ -151,6 +151,7 @@ private:
     // Start-up steps.
     void completeForm();
     void retranslate();
+    void removeTranslators();
     void setUpViews();
     void enableLogFile();
     void logBanner();
@@ -175,6 +176,8 @@ private:
     bool isLoggedIn = false;
     bool isVaultOpen = false;
     QTranslator *translator = nullptr;
+    // Qt's own texts in the same language, installed and removed with translator.
+    QTranslator *qtTranslator = nullptr;
     QString passwordHintText;
     QString translatorFile;
     bool languageFromCommandLine = false;

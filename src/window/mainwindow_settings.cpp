@@ -16,6 +16,10 @@ namespace
 {
 const QString kEnglish = QStringLiteral("en_US");
 
+// Qt takes the layout direction from this text whenever the translators change; each translation says
+// "RTL" or "LTR" here. Listed so that the translation tools keep it.
+[[maybe_unused]] const char *const kLayoutDirection = QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+
 bool isArabic(const QString &code)
 {
     return code.startsWith(QLatin1String("ar"));
@@ -128,11 +132,35 @@ void MainWindow::setLanguage()
 
 void MainWindow::installTranslator(const QString &path)
 {
+    // Qt's standard buttons and dialogs follow the program's language where Qt has it.
+    QString qtFile = path;
+    qtFile.replace(QStringLiteral("pell-mark_"), QStringLiteral("qtbase_"));
+    if (qtTranslator)
+        QCoreApplication::removeTranslator(qtTranslator);
+    delete qtTranslator;
+    qtTranslator = nullptr;
+    if (qtFile != path)
+    {
+        auto *qt = new QTranslator(this);
+        if (qt->load(qtFile) && QCoreApplication::installTranslator(qt))
+            qtTranslator = qt;
+        else
+            delete qt;
+    }
+
     translator = new QTranslator(this);
     translator->load(path);
     if (!QCoreApplication::installTranslator(translator))
         ZLOG_ERROR << "failed to install translator" << path;
     retranslate();
+}
+
+void MainWindow::removeTranslators()
+{
+    if (translator)
+        QCoreApplication::removeTranslator(translator);
+    if (qtTranslator)
+        QCoreApplication::removeTranslator(qtTranslator);
 }
 
 void MainWindow::on_cboLanguage_currentIndexChanged(int index)
@@ -143,8 +171,7 @@ void MainWindow::on_cboLanguage_currentIndexChanged(int index)
     const QString chosen = index >= 1 && index - 1 < languages.size() ? languages.at(index - 1) : QString();
     if (MainWindow::curLanguage != kEnglish)
     {
-        if (translator)
-            QCoreApplication::removeTranslator(translator);
+        removeTranslators();
         if (chosen == kEnglish)
         {
             ZLOG_DEBUG << "switching to default language";

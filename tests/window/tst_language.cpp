@@ -76,6 +76,8 @@ private slots:
         box()->setCurrentIndex(1 + languageListShort.indexOf(QStringLiteral("de_DE")));
         QCOMPARE(MainWindow::curLanguage, QStringLiteral("de_DE"));
         QCOMPARE(loginText(), QStringLiteral("Anmelden"));
+        // Qt's own buttons follow.
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
 
         box()->setCurrentIndex(1 + languageListShort.indexOf(QStringLiteral("ar_AR")));
         QCOMPARE(MainWindow::curLanguage, QStringLiteral("ar_AR"));
@@ -90,6 +92,7 @@ private slots:
         box()->setCurrentIndex(1 + languageListShort.indexOf(QStringLiteral("en_US")));
         QCOMPARE(MainWindow::curLanguage, QStringLiteral("en_US"));
         QCOMPARE(loginText(), QStringLiteral("Login"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     }
 
     // "[Select Language]" goes back to the system's language (C here, so English).

@@ -31,9 +31,24 @@ ScreenshotTaker::ScreenshotTaker(const QString &file, QObject *parent) : QObject
     m_timer.start(kPollMs);
 }
 
+void ScreenshotTaker::closeUnanswered(QWidget *w)
+{
+    if (auto *dialog = qobject_cast<QDialog *>(w))
+        dialog->reject();
+    else
+        w->close();
+}
+
 void ScreenshotTaker::poll()
 {
     QWidget *w = currentWindow();
+    if (m_taken)
+    {
+        // Whatever comes after the pictured window is closed unanswered too, so the program ends.
+        if (w && w->isVisible())
+            closeUnanswered(w);
+        return;
+    }
     if (!w || w != m_candidate || !w->isVisible())
     {
         m_candidate = w;
@@ -42,7 +57,6 @@ void ScreenshotTaker::poll()
     }
     if (++m_stableTicks < kSettledTicks)
         return;
-    m_timer.stop();
     m_taken = true;
     QScreen *screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
     QPixmap shot = screen ? screen->grabWindow(0) : QPixmap();
@@ -52,8 +66,5 @@ void ScreenshotTaker::poll()
         ZLOG_INFO << "screenshot saved to" << m_file;
     else
         ZLOG_ERROR << "cannot save the screenshot to" << m_file;
-    if (auto *dialog = qobject_cast<QDialog *>(w))
-        dialog->reject();
-    else
-        w->close();
+    closeUnanswered(w);
 }

@@ -7,8 +7,8 @@
 #include <QWidget>
 
 // For a look at the program without a display: once the first window (a modal page or the main window)
-// has stood still for a moment, saves a grab of the screen to a file and closes that window unanswered.
-// Does this once.
+// has stood still for a moment, saves a grab of the screen to a file and closes that window unanswered,
+// and every window after it, so that the program ends.
 class ScreenshotTaker : public QObject
 {
     Q_OBJECT
@@ -20,6 +20,7 @@ public:
 
 private:
     void poll();
+    static void closeUnanswered(QWidget *w);
 
     QString m_file;
     QTimer m_timer;

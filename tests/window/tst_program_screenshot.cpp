@@ -18,14 +18,20 @@ class TestProgramScreenshot : public QObject
         QByteArray output;
     };
 
+    static QProcessEnvironment environment(const QString &driveFolder, const QString &shot)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("BRELWICK_DRIVE"), driveFolder);
+        if (!shot.isEmpty())
+            env.insert(QStringLiteral("BRELWICK_SCREENSHOT"), shot);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        return env;
+    }
+
     static Run start(const QString &driveFolder, const QString &shot)
     {
         QProcess program;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("BRELWICK_DRIVE"), driveFolder);
-        env.insert(QStringLiteral("BRELWICK_SCREENSHOT"), shot);
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        program.setProcessEnvironment(env);
+        program.setProcessEnvironment(environment(driveFolder, shot));
         program.setProcessChannelMode(QProcess::MergedChannels);
         program.start(QStringLiteral(BRELWICK_PROGRAM), QStringList());
         Run run;
@@ -72,6 +78,26 @@ private slots:
                      .toInt(),
                  1);
         QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/Brelwick Settings/lock")));
+    }
+
+    // Two processes on one drive: the second is refused with its message and the first runs on.
+    void secondInstanceRefused()
+    {
+        const QString folder = brelwick_test::testRoot() + QStringLiteral("/shared drive");
+        writeConfig(folder + QStringLiteral("/Brelwick Settings/config.dat"), {});
+        QProcess first;
+        first.setProcessEnvironment(environment(folder, QString()));
+        first.setProcessChannelMode(QProcess::MergedChannels);
+        first.start(QStringLiteral(BRELWICK_PROGRAM), QStringList());
+        QVERIFY(first.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(folder + QStringLiteral("/Brelwick Settings/lock")), 30000);
+
+        const Run second = start(folder, brelwick_test::testRoot() + QStringLiteral("/second.png"));
+        QCOMPARE(second.exitCode, 0);
+        QVERIFY2(second.output.contains("Application already running"), second.output.constData());
+        QCOMPARE(first.state(), QProcess::Running);
+        first.terminate();
+        QVERIFY(first.waitForFinished(30000));
     }
 };
 

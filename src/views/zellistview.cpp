@@ -1,5 +1,6 @@
 #include "views/zellistview.h"
 
+#include "core/zellogger.h"
 #include "vault/zelitem.h"
 #include "vault/zelitemcontainer.h"
 #include "views/viewhost.h"
@@ -16,6 +17,8 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
+
+#include <exception>
 
 ZELListView::ZELListView(QWidget *parent) : QListView(parent)
 {
@@ -108,8 +111,16 @@ void ZELListView::mouseMoveEvent(QMouseEvent *event)
         return;
     }
     // With the left button held the base class never sees the move: no rubber-band selection.
-    if ((event->pos() - dragStartPosition).manhattanLength() >= QApplication::startDragDistance())
+    if ((event->pos() - dragStartPosition).manhattanLength() < QApplication::startDragDistance())
+        return;
+    try
+    {
         startDrag();
+    }
+    catch (const std::exception &e)
+    {
+        ZLOG(Error) << "drag not started:" << e.what();
+    }
 }
 
 void ZELListView::keyPressEvent(QKeyEvent *event)

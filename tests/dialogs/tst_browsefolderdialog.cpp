@@ -125,8 +125,13 @@ private slots:
             addFile(vault.get(), QStringLiteral("b.txt"));
         }
         ZELBrowseFolderDialog d;
+        QVERIFY(d.windowFlags().testFlag(Qt::Tool));
+        QVERIFY(d.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        QCOMPARE(d.minimumSize(), d.maximumSize());
+        QVERIFY(d.width() >= 392 && d.height() >= 303);
         d.setTreeFolderVault(vault.get());
         QTreeWidget *tree = treeOf(d);
+        QVERIFY(tree->isHeaderHidden());
         QCOMPARE(tree->topLevelItemCount(), 1);
         QTreeWidgetItem *top = tree->topLevelItem(0);
         QCOMPARE(top->text(0), QStringLiteral("Vault"));

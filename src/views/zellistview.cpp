@@ -23,7 +23,7 @@
 ZELListView::ZELListView(QWidget *parent) : QListView(parent)
 {
     setWrapping(true);
-    // Enabled for the base class's drop handling; drags themselves are started by mouseMoveEvent.
+    // The base class has dragging on too, but drags are started by mouseMoveEvent.
     setDragEnabled(true);
     viewport()->setAcceptDrops(true);
     setDropIndicatorShown(true);

@@ -1,5 +1,6 @@
 #include "views/zellistview.h"
 
+#include "core/zellogger.h"
 #include "vault/zelitem.h"
 #include "vault/zelitemcontainer.h"
 #include "views/viewhost.h"
@@ -17,10 +18,12 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 
+#include <exception>
+
 ZELListView::ZELListView(QWidget *parent) : QListView(parent)
 {
     setWrapping(true);
-    // Enabled for the base class's drop handling; drags themselves are started by mouseMoveEvent.
+    // The base class has dragging on too, but drags are started by mouseMoveEvent.
     setDragEnabled(true);
     viewport()->setAcceptDrops(true);
     setDropIndicatorShown(true);
@@ -108,8 +111,16 @@ void ZELListView::mouseMoveEvent(QMouseEvent *event)
         return;
     }
     // With the left button held the base class never sees the move: no rubber-band selection.
-    if ((event->pos() - dragStartPosition).manhattanLength() >= QApplication::startDragDistance())
+    if ((event->pos() - dragStartPosition).manhattanLength() < QApplication::startDragDistance())
+        return;
+    try
+    {
         startDrag();
+    }
+    catch (const std::exception &e)
+    {
+        ZLOG(Error) << "drag not started:" << e.what();
+    }
 }
 
 void ZELListView::keyPressEvent(QKeyEvent *event)

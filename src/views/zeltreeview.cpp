@@ -21,6 +21,8 @@
 #include <QPaintEvent>
 #include <QUrl>
 
+#include <exception>
+
 namespace
 {
 bool modelNamed(const QAbstractItemView *view, const char *name)
@@ -168,8 +170,16 @@ void ZELTreeView::mouseMoveEvent(QMouseEvent *event)
         return;
     }
     // With the left button held the base class never sees the move: no rubber-band selection.
-    if ((event->pos() - dragStartPosition).manhattanLength() >= QApplication::startDragDistance())
+    if ((event->pos() - dragStartPosition).manhattanLength() < QApplication::startDragDistance())
+        return;
+    try
+    {
         startDrag();
+    }
+    catch (const std::exception &e)
+    {
+        ZLOG(Error) << "drag not started:" << e.what();
+    }
 }
 
 void ZELTreeView::keyPressEvent(QKeyEvent *event)

@@ -1,5 +1,7 @@
-// Name index: rebuild time, memory added by the rebuild and query time over synthetic vault trees; and the
-// time the vault item model takes to sort a 10,000-item folder by each column.
+// Name index: rebuild time, memory added by the rebuild and query time over synthetic vault trees, beside
+// the time std::sort takes for the same lower-cased names as plain strings (the floor of any rebuild that
+// orders them, and a yardstick on a busy machine); and the time the vault item model takes to sort a
+// 10,000-item folder by each column.
 #include "core/zellogger.h"
 #include "vault/zelfile.h"
 #include "vault/zelfilesystem.h"
@@ -15,7 +17,9 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace
 {
@@ -74,10 +78,13 @@ void benchIndex(int items, const QString &folder)
     vault->setLoaded(true);
     root->addItem_imp(vault);
     QStringList sample;
+    std::vector<QString> lowered;
+    lowered.reserve(size_t(items));
     const int perFolder = 1000;
     for (int made = 0; made < items;)
     {
         ZELFolder *f = vault->addFolder_imp(randomName(rng));
+        lowered.push_back(f->GetName().toLower());
         ++made;
         for (int i = 0; i < perFolder - 1 && made < items; ++i, ++made)
         {
@@ -85,6 +92,7 @@ void benchIndex(int items, const QString &folder)
             if (sample.size() < 1000 && rng.bounded(items / 1000 + 1) == 0)
                 sample << name;
             addFile(f, name, rng);
+            lowered.push_back(name.toLower());
         }
     }
     while (sample.size() < 1000)
@@ -110,8 +118,14 @@ void benchIndex(int items, const QString &folder)
         found += index->searchItems(q).size();
     const double query = timer.nsecsElapsed() / 1e6 / queries.size();
 
-    std::printf("names %d: rebuild %.2f s, memory %ld MB, query %.3f ms (entries %d, %lld matches)\n", items, rebuild,
-                (peak - before) / 1024, query, index->entryCount(), static_cast<long long>(found));
+    timer.restart();
+    std::sort(lowered.begin(), lowered.end());
+    const double plainSort = timer.nsecsElapsed() / 1e9;
+
+    std::printf("names %d: rebuild %.2f s, memory %ld MB, query %.3f ms (entries %d, %lld matches); "
+                "plain sort of the lower-cased names %.2f s, rebuild %.1fx that\n",
+                items, rebuild, (peak - before) / 1024, query, index->entryCount(), static_cast<long long>(found),
+                plainSort, rebuild / plainSort);
     std::fflush(stdout);
     index->clear();
     root->removeItem_imp(vault);

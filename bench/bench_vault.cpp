@@ -187,12 +187,15 @@ qint64 countItems(ZELItemContainer *container)
     return n;
 }
 
-QByteArray decryptIndex(const QString &path, const ZELKey &key)
+// A folder index carries a content header, the vault's root index does not.
+QByteArray decryptIndex(const QString &path, const ZELKey &key, bool folderIndex = true)
 {
     ZELCryptoFile file(path);
     ZELCipher cipher = ZELCipherAES128;
     unsigned int value = 0;
-    if (file.open(QIODevice::ReadOnly, &cipher, key, &value, QStringLiteral("Load header")) != 0)
+    const int opened = folderIndex ? file.open(QIODevice::ReadOnly, &cipher, key, &value, QStringLiteral("Load header"))
+                                   : file.open(QIODevice::ReadOnly, &cipher, key, &value);
+    if (opened != 0)
         die("the floor cannot open an index");
     const QByteArray bytes = file.readAll();
     file.close();
@@ -239,7 +242,7 @@ double floorSeconds(const QString &folder, const ZELKey &key, qint64 *records)
 {
     QElapsedTimer t;
     t.start();
-    if (decryptIndex(folder + QStringLiteral("/index.dat"), key).isEmpty())
+    if (decryptIndex(folder + QStringLiteral("/index.dat"), key, false).isEmpty())
         die("the floor cannot read the root index");
     *records = 0;
     QDirIterator it(folder + QStringLiteral("/idx"), QDir::Files);

@@ -73,7 +73,7 @@ quint32 ZELItem::itemHash(quint64 originalSize, const QDateTime &modified, const
 
 quint32 ZELItem::CalculateHash_imp()
 {
-    const quint32 h = hashOfFields(originalSizeField(), modifiedMSecsSinceEpoch(), GetName());
+    const quint32 h = hashOfFields(originalSizeField(), modifiedTime().toMSecsSinceEpoch(), GetName());
     m_hash.storeRelease(h);
     return h;
 }
@@ -170,12 +170,7 @@ void ZELItem::SetId(const QUuid &id)
 
 QDateTime ZELItem::GetCreatedDate() const
 {
-    ZELItemTime created;
-    {
-        std::lock_guard<std::mutex> guard(m_fieldGuard);
-        created = m_created;
-    }
-    return created.toDateTime();
+    return createdTime().toDateTime();
 }
 
 void ZELItem::SetCreatedDate(const QDateTime &date)
@@ -187,32 +182,19 @@ void ZELItem::SetCreatedDate(const QDateTime &date)
 
 QDateTime ZELItem::GetModifiedDate() const
 {
-    ZELItemTime modified;
-    {
-        std::lock_guard<std::mutex> guard(m_fieldGuard);
-        modified = m_modified;
-    }
-    return modified.toDateTime();
+    return modifiedTime().toDateTime();
 }
 
-qint64 ZELItem::createdMSecsSinceEpoch() const
+ZELItemTime ZELItem::createdTime() const
 {
-    ZELItemTime created;
-    {
-        std::lock_guard<std::mutex> guard(m_fieldGuard);
-        created = m_created;
-    }
-    return created.toMSecsSinceEpoch();
+    std::lock_guard<std::mutex> guard(m_fieldGuard);
+    return m_created;
 }
 
-qint64 ZELItem::modifiedMSecsSinceEpoch() const
+ZELItemTime ZELItem::modifiedTime() const
 {
-    ZELItemTime modified;
-    {
-        std::lock_guard<std::mutex> guard(m_fieldGuard);
-        modified = m_modified;
-    }
-    return modified.toMSecsSinceEpoch();
+    std::lock_guard<std::mutex> guard(m_fieldGuard);
+    return m_modified;
 }
 
 void ZELItem::SetModifiedDate(const QDateTime &date)

@@ -80,9 +80,9 @@ public:
     void SetModifiedDate(const QDateTime &date);
     // Sets the modified time as given, also when it is earlier (a re-encrypted file takes its source's).
     void AssignModifiedDate(const QDateTime &date);
-    // The dates as milliseconds since the epoch, for ordering without building a QDateTime.
-    qint64 createdMSecsSinceEpoch() const;
-    qint64 modifiedMSecsSinceEpoch() const;
+    // The dates in their stored form, for ordering and hashing without building a QDateTime.
+    ZELItemTime createdTime() const;
+    ZELItemTime modifiedTime() const;
     void SetOriginalSize(quint64 size);
     void SetCurrentSize(quint64 size);
     QString GetParentPath() const;

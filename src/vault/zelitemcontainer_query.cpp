@@ -271,6 +271,7 @@ void ZELItemContainer::sort_imp(int column, Qt::SortOrder order)
     // Dates count in whole seconds: within one second two children are equal. Floor division keeps the
     // order of dates before 1970.
     auto seconds = [](qint64 msecs) { return msecs >= 0 ? msecs / 1000 : -((-msecs + 999) / 1000); };
+    ZELItemTime::EpochConverter epoch;
     std::vector<Key> keys;
     keys.reserve(size_t(n));
     for (ZELItem *item : list)
@@ -286,10 +287,10 @@ void ZELItemContainer::sort_imp(int column, Qt::SortOrder order)
             k.name = upperName(item);
             break;
         case 2:
-            k.number = seconds(item->modifiedMSecsSinceEpoch());
+            k.number = seconds(epoch.toMSecsSinceEpoch(item->modifiedTime()));
             break;
         case 3:
-            k.number = seconds(item->createdMSecsSinceEpoch());
+            k.number = seconds(epoch.toMSecsSinceEpoch(item->createdTime()));
             break;
         case 4:
             k.number = qint64(item->GetCurrentSize());

@@ -80,6 +80,39 @@ qint64 ZELItemTime::toMSecsSinceEpoch() const
     return toDateTime().toMSecsSinceEpoch();
 }
 
+qint64 ZELItemTime::EpochConverter::toMSecsSinceEpoch(const ZELItemTime &time)
+{
+    const bool plainLocal = time.m_form == Form::Stored && time.m_spec == qint8(Qt::LocalTime) &&
+                            time.m_msecs < quint32(kMSecsPerDay) && time.m_day > kEpochJulianDay - kPlainDays &&
+                            time.m_day < kEpochJulianDay + kPlainDays;
+    if (!plainLocal)
+        return time.toMSecsSinceEpoch();
+    const qint64 local = (time.m_day - kEpochJulianDay) * kMSecsPerDay + qint64(time.m_msecs);
+    auto it = m_days.find(time.m_day);
+    if (it == m_days.end())
+    {
+        // A day seen once costs one conversion, as it would without this cache.
+        const qint64 exact = time.toMSecsSinceEpoch();
+        m_days.emplace(time.m_day, Day{false, false, exact - local});
+        return exact;
+    }
+    Day &day = it->second;
+    if (!day.checked)
+    {
+        // One offset at both ends and at the first time seen means no change of offset within the day (no
+        // zone changes it and back within one day), so every time of the day converts with it; a day
+        // with a change, a gap or a fold is left to QDateTime.
+        const QDate date = dateOf(time.m_day);
+        const qint64 midnight = (time.m_day - kEpochJulianDay) * kMSecsPerDay;
+        const QDateTime first(date, QTime(0, 0), Qt::LocalTime);
+        const QDateTime last(date, QTime(23, 59, 59, 999), Qt::LocalTime);
+        day.checked = true;
+        day.uniform = first.isValid() && last.isValid() && first.toMSecsSinceEpoch() - midnight == day.offset &&
+                      last.toMSecsSinceEpoch() - (midnight + kMSecsPerDay - 1) == day.offset;
+    }
+    return day.uniform ? local + day.offset : time.toMSecsSinceEpoch();
+}
+
 bool ZELItemTime::operator==(const ZELItemTime &other) const
 {
     if (m_form == Form::Stored && other.m_form == Form::Stored && m_spec == other.m_spec && m_day == other.m_day &&

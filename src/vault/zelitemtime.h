@@ -4,6 +4,7 @@
 #include <QDateTime>
 
 #include <limits>
+#include <unordered_map>
 
 // A date of an item record, kept in the form the record stores it (Qt's stream form of QDateTime: Julian
 // day, milliseconds of the day, time spec, offset or zone). Reading a record therefore costs no time-zone
@@ -25,6 +26,23 @@ public:
     // The same instant, as QDateTime's == (two dates stored alike compare without any conversion).
     bool operator==(const ZELItemTime &other) const;
     bool operator!=(const ZELItemTime &other) const { return !(*this == other); }
+
+    // Converts many dates, as toMSecsSinceEpoch does, working out the local-time offset of a day once
+    // that day has been seen twice (a conversion of local time costs a time-zone look-up each).
+    class EpochConverter
+    {
+    public:
+        qint64 toMSecsSinceEpoch(const ZELItemTime &time);
+
+    private:
+        struct Day
+        {
+            bool checked; // the day's offset is known to hold from its first to its last millisecond
+            bool uniform;
+            qint64 offset; // milliseconds to add to the local time
+        };
+        std::unordered_map<qint64, Day> m_days;
+    };
 
     friend QDataStream &operator<<(QDataStream &out, const ZELItemTime &time);
     friend QDataStream &operator>>(QDataStream &in, ZELItemTime &time);

@@ -12,6 +12,8 @@
 #include <limits>
 #include <memory>
 
+#include <time.h>
+
 namespace
 {
 class TestFile : public ZELFile
@@ -182,9 +184,58 @@ private slots:
         QCOMPARE(created, qt);
         QCOMPARE(created.timeSpec(), qt.timeSpec());
         QCOMPARE(item->GetModifiedDate(), qt);
-        QCOMPARE(item->modifiedMSecsSinceEpoch(), qt.toMSecsSinceEpoch());
-        QCOMPARE(item->createdMSecsSinceEpoch(), qt.toMSecsSinceEpoch());
+        QCOMPARE(item->modifiedTime().toMSecsSinceEpoch(), qt.toMSecsSinceEpoch());
         QCOMPARE(item->CalculateHash_imp(), ZELItem::itemHash(5, qt, QStringLiteral("a.txt")));
+    }
+
+    // Many local times converted at once (as the sort by date does) give what QDateTime gives, also on
+    // days where the zone changes its offset, in the hour that does not exist and in the hour that
+    // comes twice.
+    void manyLocalTimesConvertAsQDateTime()
+    {
+        if (!QTimeZone("Europe/Berlin").isValid())
+            QSKIP("no time-zone data");
+        struct ZoneScope
+        {
+            QByteArray old = qgetenv("TZ");
+            ZoneScope()
+            {
+                qputenv("TZ", "Europe/Berlin");
+                tzset();
+            }
+            ~ZoneScope()
+            {
+                qputenv("TZ", old);
+                tzset();
+            }
+        } zone;
+        const QDate days[] = {QDate(2021, 3, 27), QDate(2021, 3, 28), QDate(2021, 10, 31),
+                              QDate(2021, 7, 1),  QDate(1965, 1, 15), QDate(1980, 4, 6)};
+        const int minutes[] = {0, 90, 120, 150, 179, 180, 600, 1439};
+        ZELItemTime::EpochConverter converter;
+        for (int round = 0; round < 2; ++round)
+            for (const QDate &day : days)
+                for (int minute : minutes)
+                    for (quint32 extra : {0u, 59999u})
+                    {
+                        QByteArray bytes;
+                        {
+                            QDataStream out(&bytes, QIODevice::WriteOnly);
+                            out.setVersion(QDataStream::Qt_5_9);
+                            out << qint64(day.toJulianDay()) << quint32(minute * 60000 + extra) << qint8(0);
+                        }
+                        QDataStream in(bytes);
+                        in.setVersion(QDataStream::Qt_5_9);
+                        ZELItemTime time;
+                        in >> time;
+                        QDataStream qtIn(bytes);
+                        qtIn.setVersion(QDataStream::Qt_5_9);
+                        QDateTime qt;
+                        qtIn >> qt;
+                        QVERIFY2(converter.toMSecsSinceEpoch(time) == qt.toMSecsSinceEpoch(),
+                                 qPrintable(qt.toString(Qt::ISODateWithMs)));
+                        QCOMPARE(time.toMSecsSinceEpoch(), qt.toMSecsSinceEpoch());
+                    }
     }
 
     void newItemIsDatedNowInLocalTime()

@@ -48,6 +48,7 @@ ZELFile *addFile(ZELItemContainer *parent, const QString &name, QRandomGenerator
     f->SetOriginalSize(size);
     f->SetCurrentSize(size + 512);
     f->AssignModifiedDate(QDateTime::fromSecsSinceEpoch(1500000000 + rng.bounded(100000000)));
+    f->SetCreatedDate(QDateTime::fromSecsSinceEpoch(1400000000 + rng.bounded(100000000)));
     return f;
 }
 

@@ -6,6 +6,8 @@
 // unset and with TZ=":/etc/localtime" as the program sets it at start.
 //
 //     bench_vault [MiB to add, default 1024] [folder for the scratch files, default the temporary folder]
+//     bench_vault --build <folder>    builds the large vault only
+//     bench_vault --loads <folder>    both loads of a large vault built with --build
 #include "core/fileutils.h"
 #include "core/zelcryptofile.h"
 #include "core/zelkey.h"

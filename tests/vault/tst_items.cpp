@@ -205,7 +205,10 @@ private slots:
             }
             ~ZoneScope()
             {
-                qputenv("TZ", old);
+                if (old.isNull())
+                    qunsetenv("TZ");
+                else
+                    qputenv("TZ", old);
                 tzset();
             }
         } zone;

@@ -21,6 +21,8 @@
 #include <cstdio>
 #include <vector>
 
+#include <time.h>
+
 namespace
 {
 // Random names of 6 to 46 characters (about 26 on average), a third of them ending in ".pdf".
@@ -50,6 +52,14 @@ ZELFile *addFile(ZELItemContainer *parent, const QString &name, QRandomGenerator
     f->AssignModifiedDate(QDateTime::fromSecsSinceEpoch(1500000000 + rng.bounded(100000000)));
     f->SetCreatedDate(QDateTime::fromSecsSinceEpoch(1400000000 + rng.bounded(100000000)));
     return f;
+}
+
+// Processor time of the calling thread: what a busy machine changes least.
+double threadCpuSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
 
 long statusKb(const char *field)
@@ -104,9 +114,11 @@ void benchIndex(int items, const QString &folder)
     resetPeak();
     const long before = statusKb("VmRSS:");
     QElapsedTimer timer;
+    double cpu = threadCpuSeconds();
     timer.start();
     index->rebuildSearchIndex();
     const double rebuild = timer.nsecsElapsed() / 1e9;
+    const double rebuildCpu = threadCpuSeconds() - cpu;
     const long peak = statusKb("VmHWM:");
 
     // Queries of one to six characters taken from names in the tree.
@@ -119,14 +131,16 @@ void benchIndex(int items, const QString &folder)
         found += index->searchItems(q).size();
     const double query = timer.nsecsElapsed() / 1e6 / queries.size();
 
+    cpu = threadCpuSeconds();
     timer.restart();
     std::sort(lowered.begin(), lowered.end());
     const double plainSort = timer.nsecsElapsed() / 1e9;
+    const double plainSortCpu = threadCpuSeconds() - cpu;
 
-    std::printf("names %d: rebuild %.2f s, memory %ld MB, query %.3f ms (entries %d, %lld matches); "
-                "plain sort of the lower-cased names %.2f s, rebuild %.1fx that\n",
-                items, rebuild, (peak - before) / 1024, query, index->entryCount(), static_cast<long long>(found),
-                plainSort, rebuild / plainSort);
+    std::printf("names %d: rebuild %.2f s (processor %.2f s), memory %ld MB, query %.3f ms (entries %d, %lld matches); "
+                "plain sort of the lower-cased names %.2f s (processor %.2f s), rebuild %.1fx that\n",
+                items, rebuild, rebuildCpu, (peak - before) / 1024, query, index->entryCount(),
+                static_cast<long long>(found), plainSort, plainSortCpu, rebuild / plainSort);
     std::fflush(stdout);
     index->clear();
     root->removeItem_imp(vault);

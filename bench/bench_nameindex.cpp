@@ -1,5 +1,7 @@
-// Name index: rebuild time, memory added by the rebuild and query time over synthetic vault trees; and the
-// time the vault item model takes to sort a 10,000-item folder by each column.
+// Name index: rebuild time, memory added by the rebuild and query time over synthetic vault trees, beside
+// the time std::sort takes for the same lower-cased names as plain strings (the floor of any rebuild that
+// orders them, and a yardstick on a busy machine); and the time the vault item model takes to sort a
+// 10,000-item folder by each column.
 #include "core/zellogger.h"
 #include "vault/zelfile.h"
 #include "vault/zelfilesystem.h"
@@ -15,7 +17,11 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
+
+#include <time.h>
 
 namespace
 {
@@ -44,7 +50,16 @@ ZELFile *addFile(ZELItemContainer *parent, const QString &name, QRandomGenerator
     f->SetOriginalSize(size);
     f->SetCurrentSize(size + 512);
     f->AssignModifiedDate(QDateTime::fromSecsSinceEpoch(1500000000 + rng.bounded(100000000)));
+    f->SetCreatedDate(QDateTime::fromSecsSinceEpoch(1400000000 + rng.bounded(100000000)));
     return f;
+}
+
+// Processor time of the calling thread: what a busy machine changes least.
+double threadCpuSeconds()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
 
 long statusKb(const char *field)
@@ -74,10 +89,13 @@ void benchIndex(int items, const QString &folder)
     vault->setLoaded(true);
     root->addItem_imp(vault);
     QStringList sample;
+    std::vector<QString> lowered;
+    lowered.reserve(size_t(items));
     const int perFolder = 1000;
     for (int made = 0; made < items;)
     {
         ZELFolder *f = vault->addFolder_imp(randomName(rng));
+        lowered.push_back(f->GetName().toLower());
         ++made;
         for (int i = 0; i < perFolder - 1 && made < items; ++i, ++made)
         {
@@ -85,6 +103,7 @@ void benchIndex(int items, const QString &folder)
             if (sample.size() < 1000 && rng.bounded(items / 1000 + 1) == 0)
                 sample << name;
             addFile(f, name, rng);
+            lowered.push_back(name.toLower());
         }
     }
     while (sample.size() < 1000)
@@ -95,9 +114,11 @@ void benchIndex(int items, const QString &folder)
     resetPeak();
     const long before = statusKb("VmRSS:");
     QElapsedTimer timer;
+    double cpu = threadCpuSeconds();
     timer.start();
     index->rebuildSearchIndex();
     const double rebuild = timer.nsecsElapsed() / 1e9;
+    const double rebuildCpu = threadCpuSeconds() - cpu;
     const long peak = statusKb("VmHWM:");
 
     // Queries of one to six characters taken from names in the tree.
@@ -110,8 +131,16 @@ void benchIndex(int items, const QString &folder)
         found += index->searchItems(q).size();
     const double query = timer.nsecsElapsed() / 1e6 / queries.size();
 
-    std::printf("names %d: rebuild %.2f s, memory %ld MB, query %.3f ms (entries %d, %lld matches)\n", items, rebuild,
-                (peak - before) / 1024, query, index->entryCount(), static_cast<long long>(found));
+    cpu = threadCpuSeconds();
+    timer.restart();
+    std::sort(lowered.begin(), lowered.end());
+    const double plainSort = timer.nsecsElapsed() / 1e9;
+    const double plainSortCpu = threadCpuSeconds() - cpu;
+
+    std::printf("names %d: rebuild %.2f s (processor %.2f s), memory %ld MB, query %.3f ms (entries %d, %lld matches); "
+                "plain sort of the lower-cased names %.2f s (processor %.2f s), rebuild %.1fx that\n",
+                items, rebuild, rebuildCpu, (peak - before) / 1024, query, index->entryCount(),
+                static_cast<long long>(found), plainSort, plainSortCpu, rebuild / plainSort);
     std::fflush(stdout);
     index->clear();
     root->removeItem_imp(vault);

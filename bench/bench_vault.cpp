@@ -1,10 +1,15 @@
 // Adding a large file to a vault and extracting it again, each against a plain 64 KiB-block copy of the
 // same file in the same run (the copy is synced to the disk like the vault's files, so both pay the same
 // write-back); and loading a vault of 100,000 files in 1,000 folders in a fresh process, with its time
-// and its peak memory above the process's memory before the load.
+// and its peak memory above the process's memory before the load, beside the floor: reading, decrypting,
+// decompressing and parsing the same index bytes without building any item. The load runs twice, with TZ
+// unset and with TZ=":/etc/localtime" as the program sets it at start.
 //
 //     bench_vault [MiB to add, default 1024] [folder for the scratch files, default the temporary folder]
+//     bench_vault --build <folder>    builds the large vault only
+//     bench_vault --loads <folder>    both loads of a large vault built with --build
 #include "core/fileutils.h"
+#include "core/zelcryptofile.h"
 #include "core/zelkey.h"
 #include "core/zelkeychain.h"
 #include "vault/zelexception.h"
@@ -14,9 +19,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -182,6 +189,70 @@ qint64 countItems(ZELItemContainer *container)
     return n;
 }
 
+// A folder index carries a content header, the vault's root index does not.
+QByteArray decryptIndex(const QString &path, const ZELKey &key, bool folderIndex = true)
+{
+    ZELCryptoFile file(path);
+    ZELCipher cipher = ZELCipherAES128;
+    unsigned int value = 0;
+    const int opened = folderIndex ? file.open(QIODevice::ReadOnly, &cipher, key, &value, QStringLiteral("Load header"))
+                                   : file.open(QIODevice::ReadOnly, &cipher, key, &value);
+    if (opened != 0)
+        die("the floor cannot open an index");
+    const QByteArray bytes = file.readAll();
+    file.close();
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_5_9);
+    QByteArray blob;
+    in >> blob;
+    return qUncompress(blob);
+}
+
+// Every record field read into plain values; the dates as their stored parts.
+qint64 parseRecords(const QByteArray &records)
+{
+    QDataStream in(records);
+    in.setVersion(QDataStream::Qt_5_9);
+    qint64 n = 0;
+    while (!in.atEnd() && in.status() == QDataStream::Ok)
+    {
+        qint32 classId = 0, hash = 0;
+        QString parent, name;
+        QUuid id;
+        quint64 original = 0, current = 0;
+        in >> classId >> parent >> name >> id >> original >> current;
+        for (int d = 0; d < 2; ++d)
+        {
+            qint64 day = 0;
+            quint32 msecs = 0;
+            qint8 spec = 0;
+            qint32 offset = 0;
+            in >> day >> msecs >> spec;
+            if (spec == Qt::OffsetFromUTC)
+                in >> offset;
+        }
+        in >> hash;
+        ++n;
+    }
+    if (in.status() != QDataStream::Ok)
+        die("the floor cannot parse an index");
+    return n;
+}
+
+// The floor of a load: the same files read, decrypted, decompressed and parsed.
+double floorSeconds(const QString &folder, const ZELKey &key, qint64 *records)
+{
+    QElapsedTimer t;
+    t.start();
+    if (decryptIndex(folder + QStringLiteral("/index.dat"), key, false).isEmpty())
+        die("the floor cannot read the root index");
+    *records = 0;
+    QDirIterator it(folder + QStringLiteral("/idx"), QDir::Files);
+    while (it.hasNext())
+        *records += parseRecords(decryptIndex(it.next(), key));
+    return seconds(t);
+}
+
 // Runs in the child process: the unlock's steps, then a walk that loads every folder index.
 int loadInChild(const QString &folder)
 {
@@ -200,9 +271,33 @@ int loadInChild(const QString &folder)
     const qint64 peak = statusKiB("VmHWM:");
     if (items != qint64(kFolders) * (kFilesPerFolder + 1))
         die("the loaded vault has the wrong number of items");
-    std::printf("load %lld items: %.2f s, %lld MB\n", static_cast<long long>(items - kFolders), s,
-                static_cast<long long>((peak - before) / 1024));
+    qint64 records = 0;
+    const double floor = floorSeconds(folder, key, &records);
+    if (records != qint64(kFolders) * kFilesPerFolder)
+        die("the floor parsed the wrong number of records");
+    const QByteArray tz = qgetenv("TZ");
+    std::printf("load %lld items (TZ %s): %.2f s, %lld MB; floor %.2f s; load %.1fx the floor\n",
+                static_cast<long long>(items - kFolders), tz.isNull() ? "unset" : tz.constData(), s,
+                static_cast<long long>((peak - before) / 1024), floor, s / floor);
+    std::fflush(stdout);
     return 0;
+}
+// Each load in a fresh process: with TZ unset, then with TZ as the program sets it at start.
+void runLoads(const QString &large)
+{
+    for (const char *tz : {static_cast<const char *>(nullptr), ":/etc/localtime"})
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("TZ"));
+        if (tz)
+            env.insert(QStringLiteral("TZ"), QString::fromLatin1(tz));
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--load"), large});
+        if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+            die("the load process failed");
+    }
 }
 } // namespace
 
@@ -214,6 +309,12 @@ int main(int argc, char **argv)
     {
         if (args.size() == 3 && args.at(1) == QLatin1String("--load"))
             return loadInChild(args.at(2));
+        // Both loads of a large vault built earlier with --build.
+        if (args.size() == 3 && args.at(1) == QLatin1String("--loads"))
+        {
+            runLoads(args.at(2));
+            return 0;
+        }
         // For profiling the load alone: build the large vault once, then run --load on it.
         if (args.size() == 3 && args.at(1) == QLatin1String("--build"))
         {
@@ -232,11 +333,7 @@ int main(int argc, char **argv)
 
         const QString large = scratch.path() + QStringLiteral("/large vault");
         buildLargeVault(large);
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--load"), large});
-        if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
-            die("the load process failed");
+        runLoads(large);
     }
     catch (const ZELException &e)
     {

@@ -5,7 +5,25 @@
 
 #include <QThread>
 
-RWLock::RWLock() : m_lock(QReadWriteLock::Recursive) {}
+RWLock::RWLock() = default;
+
+RWLock::~RWLock()
+{
+    delete m_lock.load(std::memory_order_acquire);
+}
+
+QReadWriteLock &RWLock::platformLock()
+{
+    QReadWriteLock *lock = m_lock.load(std::memory_order_acquire);
+    if (lock)
+        return *lock;
+    auto *made = new QReadWriteLock(QReadWriteLock::Recursive);
+    // Two first attempts may race; the one that loses uses the winner's lock.
+    if (m_lock.compare_exchange_strong(lock, made, std::memory_order_acq_rel, std::memory_order_acquire))
+        return *made;
+    delete made;
+    return *lock;
+}
 
 bool RWLock::tryLockForRead(int timeout)
 {
@@ -18,7 +36,7 @@ bool RWLock::tryLockForRead(int timeout)
             return true;
         }
     }
-    if (!m_lock.tryLockForRead(timeout))
+    if (!platformLock().tryLockForRead(timeout))
         return false;
     std::lock_guard<std::mutex> guard(m_guard);
     ++m_count;
@@ -27,7 +45,7 @@ bool RWLock::tryLockForRead(int timeout)
 
 bool RWLock::tryLockForWrite(int timeout)
 {
-    const bool ok = m_lock.tryLockForWrite(timeout);
+    const bool ok = platformLock().tryLockForWrite(timeout);
     if (ok)
     {
         std::lock_guard<std::mutex> guard(m_guard);
@@ -53,8 +71,9 @@ void RWLock::unlock()
             m_owner = nullptr;
         }
     }
+    // Only a level taken through the Qt lock reaches here, so it exists.
     if (!nestedRead)
-        m_lock.unlock();
+        platformLock().unlock();
 }
 
 bool RWLock::isWriteHeldByCurrentThread() const

@@ -1,16 +1,21 @@
 #pragma once
 
 #include <QReadWriteLock>
-#include <mutex>
 #include <qnamespace.h>
+
+#include <atomic>
+#include <mutex>
 
 // The per-item reader/writer lock. It wraps a recursive QReadWriteLock so that the thread holding the
 // write lock can take read levels again: Qt's recursive mode refuses a read to the write holder, so those
 // levels are only counted here and never reach the Qt lock. A read lock cannot be upgraded.
+// Most items of a loaded vault are never locked, so the Qt lock (with its wait conditions) is only made
+// on the first attempt.
 class RWLock
 {
 public:
     RWLock();
+    ~RWLock();
     RWLock(const RWLock &) = delete;
     RWLock &operator=(const RWLock &) = delete;
 
@@ -23,7 +28,9 @@ public:
     bool isWriteHeldByCurrentThread() const;
 
 private:
-    QReadWriteLock m_lock;
+    QReadWriteLock &platformLock();
+
+    std::atomic<QReadWriteLock *> m_lock{nullptr};
     Qt::HANDLE m_owner = nullptr;
     int m_count = 0;
     int m_nestedReads = 0;

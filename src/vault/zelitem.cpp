@@ -8,9 +8,11 @@
 #include "vault/zelitemtrylocker.h"
 #include "vault/zelvault.h"
 
+#include <limits>
+
 ZELItem::ZELItem(const QString &name, ZELItem *parent)
-    : QObject(nullptr), m_name(name), m_id(QUuid::createUuid()), m_created(QDateTime::currentDateTime()),
-      m_modified(m_created), m_parent(parent)
+    : QObject(nullptr), m_name(name), m_id(QUuid::createUuid()), m_created(ZELItemTime::now()), m_modified(m_created),
+      m_parent(parent)
 {
 }
 
@@ -52,18 +54,26 @@ quint32 ZELItem::hashName(quint32 h, const QString &name)
     return h;
 }
 
-quint32 ZELItem::itemHash(quint64 originalSize, const QDateTime &modified, const QString &name)
+namespace
+{
+quint32 hashOfFields(quint64 originalSize, qint64 modifiedMSecs, const QString &name)
 {
     const quint64 s = originalSize;
     quint32 h = quint32((s >> 31) ^ s);
-    const quint64 m = quint64(modified.toMSecsSinceEpoch());
+    const quint64 m = quint64(modifiedMSecs);
     h = quint32((m >> 31) ^ m) ^ h;
-    return hashName(h, name);
+    return ZELItem::hashName(h, name);
+}
+} // namespace
+
+quint32 ZELItem::itemHash(quint64 originalSize, const QDateTime &modified, const QString &name)
+{
+    return hashOfFields(originalSize, modified.toMSecsSinceEpoch(), name);
 }
 
 quint32 ZELItem::CalculateHash_imp()
 {
-    const quint32 h = itemHash(originalSizeField(), GetModifiedDate(), GetName());
+    const quint32 h = hashOfFields(originalSizeField(), modifiedTime().toMSecsSinceEpoch(), GetName());
     m_hash.storeRelease(h);
     return h;
 }
@@ -160,17 +170,28 @@ void ZELItem::SetId(const QUuid &id)
 
 QDateTime ZELItem::GetCreatedDate() const
 {
-    std::lock_guard<std::mutex> guard(m_fieldGuard);
-    return m_created;
+    return createdTime().toDateTime();
 }
 
 void ZELItem::SetCreatedDate(const QDateTime &date)
 {
+    const ZELItemTime created = ZELItemTime::fromDateTime(date);
     std::lock_guard<std::mutex> guard(m_fieldGuard);
-    m_created = date;
+    m_created = created;
 }
 
 QDateTime ZELItem::GetModifiedDate() const
+{
+    return modifiedTime().toDateTime();
+}
+
+ZELItemTime ZELItem::createdTime() const
+{
+    std::lock_guard<std::mutex> guard(m_fieldGuard);
+    return m_created;
+}
+
+ZELItemTime ZELItem::modifiedTime() const
 {
     std::lock_guard<std::mutex> guard(m_fieldGuard);
     return m_modified;
@@ -178,11 +199,13 @@ QDateTime ZELItem::GetModifiedDate() const
 
 void ZELItem::SetModifiedDate(const QDateTime &date)
 {
+    const ZELItemTime later = ZELItemTime::fromDateTime(date);
     {
         std::lock_guard<std::mutex> guard(m_fieldGuard);
-        if (!(date > m_modified))
+        // Compared as QDateTime compares, so that local times order as they always did.
+        if (!(date > m_modified.toDateTime()))
             return;
-        m_modified = date;
+        m_modified = later;
     }
     invalidateHash_imp();
     if (ZELItem *parent = GetParent())
@@ -191,11 +214,12 @@ void ZELItem::SetModifiedDate(const QDateTime &date)
 
 void ZELItem::AssignModifiedDate(const QDateTime &date)
 {
+    const ZELItemTime assigned = ZELItemTime::fromDateTime(date);
     {
         std::lock_guard<std::mutex> guard(m_fieldGuard);
-        if (m_modified == date)
+        if (m_modified == assigned)
             return;
-        m_modified = date;
+        m_modified = assigned;
     }
     invalidateHash_imp();
 }
@@ -258,7 +282,7 @@ bool ZELItem::operator==(const ZELItem &other) const
     // One guard at a time, so that two comparisons in opposite order cannot block each other.
     QString name;
     QUuid id;
-    QDateTime created, modified;
+    ZELItemTime created, modified;
     {
         std::lock_guard<std::mutex> guard(other.m_fieldGuard);
         name = other.m_name;
@@ -288,7 +312,7 @@ void ZELItem::serialize_imp(QDataStream &stream, unsigned int version)
     }
     QString name;
     QUuid id;
-    QDateTime created, modified;
+    ZELItemTime created, modified;
     {
         std::lock_guard<std::mutex> guard(m_fieldGuard);
         name = m_name;
@@ -318,7 +342,7 @@ void ZELItem::readRecordFields(QDataStream &stream, unsigned int version)
     QString name;
     QUuid id;
     quint64 original = 0, current = 0;
-    QDateTime created, modified;
+    ZELItemTime created, modified;
     qint32 hash = 0;
     stream >> name >> id >> original >> current >> created >> modified;
     if (version > 2)
@@ -343,11 +367,32 @@ void ZELItem::readRecordFields(QDataStream &stream, unsigned int version)
     m_hash.storeRelease(quint32(hash));
 }
 
+namespace
+{
+// Steps over a QString in its stream form, with the same status as reading it would leave.
+void skipString(QDataStream &stream)
+{
+    quint32 bytes = 0;
+    stream >> bytes;
+    if (stream.status() != QDataStream::Ok || bytes == 0xFFFFFFFFu || bytes == 0)
+        return;
+    if (bytes & 1)
+        stream.setStatus(QDataStream::ReadCorruptData);
+    else if (bytes > quint32(std::numeric_limits<int>::max()) || stream.skipRawData(int(bytes)) != int(bytes))
+        stream.setStatus(QDataStream::ReadPastEnd);
+}
+} // namespace
+
 ZELItem *ZELItem::item_factory(QDataStream &stream, unsigned int version, ZELItemContainer *container)
 {
     qint32 classId = 0;
     QString parentPath;
-    stream >> classId >> parentPath;
+    stream >> classId;
+    // From version 2 on the parent path is not used: it is stepped over without being built.
+    if (version <= 1)
+        stream >> parentPath;
+    else
+        skipString(stream);
     if (stream.status() != QDataStream::Ok)
         return nullptr;
 

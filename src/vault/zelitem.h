@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vault/rwlock.h"
+#include "vault/zelitemtime.h"
 
 #include <QAtomicInteger>
 #include <QDataStream>
@@ -79,6 +80,9 @@ public:
     void SetModifiedDate(const QDateTime &date);
     // Sets the modified time as given, also when it is earlier (a re-encrypted file takes its source's).
     void AssignModifiedDate(const QDateTime &date);
+    // The dates in their stored form, for ordering and hashing without building a QDateTime.
+    ZELItemTime createdTime() const;
+    ZELItemTime modifiedTime() const;
     void SetOriginalSize(quint64 size);
     void SetCurrentSize(quint64 size);
     QString GetParentPath() const;
@@ -127,8 +131,9 @@ private:
     QUuid m_id;
     std::atomic<quint64> m_originalSize{0};
     std::atomic<quint64> m_currentSize{0};
-    QDateTime m_created;
-    QDateTime m_modified;
+    // Kept as the record stores them; converted only when asked for.
+    ZELItemTime m_created;
+    ZELItemTime m_modified;
     std::atomic<ZELItem *> m_parent{nullptr};
     RWLock m_lock;
     QAtomicInt m_sizeChanged{0};

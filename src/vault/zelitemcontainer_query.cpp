@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -255,76 +256,81 @@ void ZELItemContainer::sort_imp(int column, Qt::SortOrder order)
     if (n < 2 || column < 0 || column > 5)
         return;
 
-    // The column keys are read once per child: sizes take locks and folder sizes recurse.
+    // Each child's key is worked out once (upper-casing, local time and folder sizes are far dearer than a
+    // comparison). The keys order exactly as the column's comparison does for children that differ in it;
+    // children that compare equal keep their order.
     struct Key
     {
         ZELItem *item;
-        QDateTime time;
-        quint64 size = 0;
-        QString suffix;
+        bool file;
+        QString text;  // the upper-case name, or the upper-case suffix for the type column
+        QString name;  // the upper-case name behind the suffix
+        qint64 number; // whole seconds, or a size
     };
+    auto upperName = [](ZELItem *item) { return item->GetDisplayName().toUpper(); };
+    // Dates count in whole seconds: within one second two children are equal. Floor division keeps the
+    // order of dates before 1970.
+    auto seconds = [](qint64 msecs) { return msecs >= 0 ? msecs / 1000 : -((-msecs + 999) / 1000); };
+    ZELItemTime::EpochConverter epoch;
     std::vector<Key> keys;
     keys.reserve(size_t(n));
     for (ZELItem *item : list)
     {
-        Key k{item, QDateTime(), 0, QString()};
+        Key k{item, item->GetClassID() == ClassFile, QString(), QString(), 0};
         switch (column)
         {
+        case 0:
+            k.text = upperName(item);
+            break;
         case 1:
-            k.suffix = QFileInfo(item->GetDisplayName()).completeSuffix().toUpper();
+            k.text = QFileInfo(item->GetDisplayName()).completeSuffix().toUpper();
+            k.name = upperName(item);
             break;
         case 2:
-            k.time = item->GetModifiedDate();
+            k.number = seconds(epoch.toMSecsSinceEpoch(item->modifiedTime()));
             break;
         case 3:
-            k.time = item->GetCreatedDate();
+            k.number = seconds(epoch.toMSecsSinceEpoch(item->createdTime()));
             break;
         case 4:
-            k.size = item->GetCurrentSize();
+            k.number = qint64(item->GetCurrentSize());
             break;
         case 5:
-            k.size = item->GetOriginalSize();
+            k.number = qint64(item->GetOriginalSize());
             break;
         default:
             break;
         }
-        keys.push_back(k);
+        keys.push_back(std::move(k));
     }
 
+    // Negative when a comes first in the ascending order. Folders come before files by name and type;
+    // the most recent date comes first; sizes compare as unsigned 64-bit values.
     auto compare = [column](const Key &a, const Key &b) -> int {
         switch (column)
         {
         case 0:
-            return compareItemName(a.item, b.item);
-        case 1: {
-            const bool aFile = a.item->GetClassID() == ClassFile;
-            const bool bFile = b.item->GetClassID() == ClassFile;
-            if (aFile != bFile)
-                return aFile ? 1 : -1;
-            if (const int c = a.suffix.compare(b.suffix))
+            if (a.file != b.file)
+                return a.file ? 1 : -1;
+            return a.text.compare(b.text);
+        case 1:
+            if (a.file != b.file)
+                return a.file ? 1 : -1;
+            if (const int c = a.text.compare(b.text))
                 return c;
-            return compareItemName(a.item, b.item);
-        }
+            return a.name.compare(b.name);
         case 2:
         case 3:
-            return int(qBound<qint64>(-1, a.time.msecsTo(b.time) / 1000, 1));
-        case 4:
-        case 5:
-            return signOf(a.size, b.size);
+            return signOf(b.number, a.number);
         default:
-            return 0;
+            return signOf(quint64(a.number), quint64(b.number));
         }
     };
+    if (order == Qt::AscendingOrder)
+        std::stable_sort(keys.begin(), keys.end(), [&](const Key &a, const Key &b) { return compare(a, b) < 0; });
+    else
+        std::stable_sort(keys.begin(), keys.end(), [&](const Key &a, const Key &b) { return compare(a, b) > 0; });
 
-    for (int i = 0; i < n - 1; ++i)
-    {
-        for (int j = i + 1; j < n; ++j)
-        {
-            const int v = compare(keys[size_t(i)], keys[size_t(j)]);
-            if ((order == Qt::AscendingOrder && v > 0) || (order == Qt::DescendingOrder && v < 0))
-                std::swap(keys[size_t(i)], keys[size_t(j)]);
-        }
-    }
     for (int i = 0; i < n; ++i)
         list[i] = keys[size_t(i)].item;
     setChildren_imp(list);

@@ -41,6 +41,21 @@ int compareUnits(const char16_t *a, size_t na, const char16_t *b, size_t nb)
     return na < nb ? -1 : (na > nb ? 1 : 0);
 }
 
+// Items below a container as far as the tree is in memory: a size hint, so that the array is made once
+// instead of growing (and being copied) step by step.
+size_t itemsInMemory(ZELItemContainer *container)
+{
+    size_t n = 0;
+    for (ZELItem *child : container->children_imp())
+    {
+        ++n;
+        const int id = child->GetClassID();
+        if (id == ZELItem::ClassFolder || id == ZELItem::ClassVault)
+            n += itemsInMemory(static_cast<ZELItemContainer *>(child));
+    }
+    return n;
+}
+
 // Lowers the priority of the calling thread for the scope and gives it back afterwards.
 class LowPriorityScope
 {
@@ -124,22 +139,17 @@ void ZELSearchIndex::addItem(ZELItem *item)
     const QString display = item->GetDisplayName();
     const size_t n0 = size_t(display.size());
     const char16_t *source = reinterpret_cast<const char16_t *>(display.utf16());
-    bool ascii = true;
-    for (size_t i = 0; i < n0 && ascii; ++i)
-        ascii = source[i] < 0x80;
-    const char16_t *stored;
-    size_t n;
-    if (ascii)
+    // Plain ASCII lowers letter by letter exactly as QString::toLower does, without a temporary; a name
+    // with anything else gives its units back and takes the full Unicode lowering.
+    char16_t *out = reserveUnits(n0);
+    size_t i = 0;
+    for (; i < n0 && source[i] < 0x80; ++i)
+        out[i] = (source[i] >= u'A' && source[i] <= u'Z') ? char16_t(source[i] + 32) : source[i];
+    const char16_t *stored = out;
+    size_t n = n0;
+    if (i < n0)
     {
-        // Plain ASCII lowers letter by letter exactly as QString::toLower does, without a temporary.
-        char16_t *out = reserveUnits(n0);
-        for (size_t i = 0; i < n0; ++i)
-            out[i] = (source[i] >= u'A' && source[i] <= u'Z') ? char16_t(source[i] + 32) : source[i];
-        stored = out;
-        n = n0;
-    }
-    else
-    {
+        m_blocks.back().used -= n0;
         const QString name = display.toLower();
         stored = store(name);
         n = size_t(name.size());
@@ -240,7 +250,9 @@ void ZELSearchIndex::rebuildSearchIndex()
     const size_t previous = m_entries.size();
     clear_imp();
     ZLOG_DEBUG << "Search index cleared";
-    m_entries.reserve(previous);
+    ZELItemContainer *root = ZELFileSystem::getInstance();
+    // The walk loads what is not in memory yet, so the array may still grow beyond the hint.
+    m_entries.reserve(std::max(previous, root ? itemsInMemory(root) : 0));
 
     // The array is sorted before the mutex is given back on every path, so a stopped or failed rebuild
     // leaves a searchable partial index.
@@ -250,7 +262,6 @@ void ZELSearchIndex::rebuildSearchIndex()
         ~SortOnExit() { self->sort_imp(); }
     } sortOnExit{this};
 
-    ZELItemContainer *root = ZELFileSystem::getInstance();
     try
     {
         if (root)

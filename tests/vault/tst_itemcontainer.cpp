@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -290,6 +291,128 @@ private slots:
         file(vault.get(), QStringLiteral("big.bin"), 5ull << 30, t);
         vault->sort(column, Qt::SortOrder(order));
         QCOMPARE(names(vault.get()), expected);
+    }
+
+    // The sort against a plain exchange sort with the column comparisons written out, over names and
+    // dates that are easy to get wrong: case twins, names that change length when upper-cased, non-ASCII
+    // and surrogate pairs, equal dates, dates within one second, offsets, dates before 1970, huge sizes.
+    void sortMatchesReferenceOrder_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("order");
+        for (int column = 0; column <= 7; ++column)
+            for (int order : {int(Qt::AscendingOrder), int(Qt::DescendingOrder)})
+                QTest::addRow("column %d %s", column, order == Qt::AscendingOrder ? "asc" : "desc") << column << order;
+    }
+    void sortMatchesReferenceOrder()
+    {
+        QFETCH(int, column);
+        QFETCH(int, order);
+        auto vault = newVault();
+        const QDateTime t(QDate(2022, 3, 27), QTime(1, 30), Qt::UTC);
+        struct Row
+        {
+            const char *name;
+            bool folder;
+            qint64 msecsFromT;
+            quint64 size;
+        };
+        // Dates are a second or more apart, or within one whole second: closer dates would make the
+        // reference's comparison disagree with itself.
+        const Row rows[] = {
+            {"abc", false, 0, 10},
+            {"ABC", false, 0, 10},
+            {"Abc.TXT", false, 400, 1ull << 30},
+            {"abc.txt", false, 999, 5ull << 30},
+            {"straße", false, -1000, 7},
+            {"STRASSE", false, -1000, 7},
+            {"ß", false, -86400000, 0},
+            {"SS", false, 86400000, 0},
+            {"Äpfel.pdf", false, 5000, 1},
+            {"apfel.PDF", false, 5000, 2},
+            {"émile", false, 3000, ~0ull},
+            {"Émile", false, 3999, (1ull << 63) + 1},
+            {"e\xCC\x81mile", false, -3600000, 3},
+            {"日本語.tar.gz", false, -1656000000000LL - 500, 4},
+            {"\xF0\x9F\x98\x80.gz", false, -1656000000000LL - 200, 4},
+            {"\xEF\xBF\xBD", false, 1, 4},
+            {"noext", false, 2000, 9},
+            {".hidden", false, 2000, 9},
+            {"Docs", true, 0, 0},
+            {"docs", true, 60000, 0},
+            {"Zeta", true, -60000, 0},
+            {"ärger", true, 60000, 0},
+        };
+        for (const Row &r : rows)
+        {
+            ZELItem *item = r.folder ? static_cast<ZELItem *>(vault->addFolder_imp(QStringLiteral("new")))
+                                     : static_cast<ZELItem *>(vault->addFile_imp());
+            item->SetName_imp(QString::fromUtf8(r.name));
+            item->AssignModifiedDate(t.addMSecs(r.msecsFromT));
+            // The creation dates run the other way (keeping each group within one second), in other offsets.
+            item->SetCreatedDate(t.addMSecs(999 - r.msecsFromT).toOffsetFromUtc(r.folder ? 3600 : -7200));
+            if (!r.folder)
+            {
+                item->SetOriginalSize(r.size);
+                item->SetCurrentSize(r.size / 2);
+            }
+        }
+
+        auto compare = [column](ZELItem *a, ZELItem *b) -> int {
+            auto sign = [](quint64 x, quint64 y) { return x > y ? 1 : (x < y ? -1 : 0); };
+            switch (column)
+            {
+            case 0:
+                return ZELItemContainer::compareItemName(a, b);
+            case 1: {
+                const bool af = a->GetClassID() == ZELItem::ClassFile, bf = b->GetClassID() == ZELItem::ClassFile;
+                if (af != bf)
+                    return af ? 1 : -1;
+                const int c = QFileInfo(a->GetName())
+                                  .completeSuffix()
+                                  .toUpper()
+                                  .compare(QFileInfo(b->GetName()).completeSuffix().toUpper());
+                return c ? c : ZELItemContainer::compareItemName(a, b);
+            }
+            case 2:
+                return int(a->GetModifiedDate().msecsTo(b->GetModifiedDate()) / 1000);
+            case 3:
+                return int(a->GetCreatedDate().msecsTo(b->GetCreatedDate()) / 1000);
+            case 4:
+                return sign(a->GetCurrentSize(), b->GetCurrentSize());
+            case 5:
+                return sign(a->GetOriginalSize(), b->GetOriginalSize());
+            default:
+                return 0;
+            }
+        };
+        const QList<ZELItem *> before = vault->children_imp();
+        QList<ZELItem *> reference = before;
+        for (int i = 0; i < reference.size() - 1; ++i)
+            for (int j = i + 1; j < reference.size(); ++j)
+            {
+                const int v = compare(reference[i], reference[j]);
+                if ((order == Qt::AscendingOrder && v > 0) || (order == Qt::DescendingOrder && v < 0))
+                    std::swap(reference[i], reference[j]);
+            }
+
+        vault->sort(column, Qt::SortOrder(order));
+        const QList<ZELItem *> sorted = vault->children_imp();
+        QCOMPARE(sorted.size(), before.size());
+        const int direction = order == Qt::AscendingOrder ? 1 : -1;
+        for (int i = 0; i < sorted.size(); ++i)
+        {
+            // The same key at every place; among equal keys the order they had before.
+            QVERIFY2(compare(sorted[i], reference[i]) == 0,
+                     qPrintable(sorted[i]->GetName() + QStringLiteral(" where the reference has ") +
+                                reference[i]->GetName()));
+            if (i + 1 < sorted.size())
+            {
+                const int v = compare(sorted[i], sorted[i + 1]) * direction;
+                QVERIFY2(v < 0 || (v == 0 && before.indexOf(sorted[i]) < before.indexOf(sorted[i + 1])),
+                         qPrintable(sorted[i]->GetName() + QStringLiteral(" before ") + sorted[i + 1]->GetName()));
+            }
+        }
     }
 
     void walkVisitsChildrenBeforeParentsAndStops()

@@ -7,8 +7,12 @@
 
 #include <QBuffer>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
+#include <limits>
 #include <memory>
+
+#include <time.h>
 
 namespace
 {
@@ -123,6 +127,137 @@ private slots:
         QCOMPARE(bytes.mid(4 + 4 + 6 + 16 + 16, 13).toHex(), QByteArray("8000000000000000ffffffff00"));
     }
 
+    // Dates are kept in their stored form: whatever a record holds is written back unchanged, and reads
+    // give what Qt's own reader gives for those bytes.
+    void storedDatesComeBackByteForByte_data()
+    {
+        auto be = [](quint64 v, int bytes) {
+            QByteArray b(bytes, 0);
+            for (int i = 0; i < bytes; ++i)
+                b[i] = char(v >> (8 * (bytes - 1 - i)));
+            return b;
+        };
+        auto date = [&](qint64 julianDay, quint32 msecs, int spec) {
+            return be(quint64(julianDay), 8) + be(msecs, 4) + be(quint64(spec), 1);
+        };
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("local") << date(2458850, 0, 0);
+        QTest::newRow("local with milliseconds") << date(2459381, 49530123, 0);
+        QTest::newRow("UTC") << date(2459381, 49530123, 1);
+        QTest::newRow("UTC before 1970") << date(2440587, 86399500, 1);
+        QTest::newRow("offset +02:00") << date(2459381, 49530123, 2) + be(7200, 4);
+        QTest::newRow("offset -05:30") << date(2459381, 1000, 2) + be(quint64(-19800), 4);
+        // Qt itself would rewrite these two in another form.
+        QTest::newRow("offset 0") << date(2459381, 49530123, 2) + be(0, 4);
+        QTest::newRow("time past midnight") << date(2459381, 90000000, 1);
+        QTest::newRow("null") << date(std::numeric_limits<qint64>::min(), 0xFFFFFFFFu, 0);
+        const QTimeZone berlin("Europe/Berlin");
+        if (berlin.isValid())
+        {
+            QByteArray zone;
+            QDataStream out(&zone, QIODevice::WriteOnly);
+            out.setVersion(QDataStream::Qt_5_9);
+            out << berlin;
+            QTest::newRow("time zone") << date(2459381, 49530123, 3) + zone;
+        }
+    }
+    void storedDatesComeBackByteForByte()
+    {
+        QFETCH(QByteArray, stored);
+        const QByteArray id = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+        const QByteArray bytes = handRecord(1, QStringLiteral("into"), QStringLiteral("a.txt"), id, 5, 517, stored,
+                                            stored, QByteArray::fromHex("12345678"));
+        QDataStream::Status status;
+        std::unique_ptr<ZELFolder> into(new ZELFolder(nullptr, QStringLiteral("into")));
+        std::unique_ptr<ZELItem> item(readRecord(bytes, 3, into.get(), &status));
+        QCOMPARE(status, QDataStream::Ok);
+        QVERIFY(item);
+        QCOMPARE(record(item.get(), 3).toHex(), bytes.toHex());
+
+        QDateTime qt;
+        QDataStream in(stored);
+        in.setVersion(QDataStream::Qt_5_9);
+        in >> qt;
+        QCOMPARE(in.status(), QDataStream::Ok);
+        const QDateTime created = item->GetCreatedDate();
+        QCOMPARE(created.isValid(), qt.isValid());
+        QCOMPARE(created, qt);
+        QCOMPARE(created.timeSpec(), qt.timeSpec());
+        QCOMPARE(item->GetModifiedDate(), qt);
+        QCOMPARE(item->modifiedTime().toMSecsSinceEpoch(), qt.toMSecsSinceEpoch());
+        QCOMPARE(item->CalculateHash_imp(), ZELItem::itemHash(5, qt, QStringLiteral("a.txt")));
+    }
+
+    // Many local times converted at once (as the sort by date does) give what QDateTime gives, also on
+    // days where the zone changes its offset, in the hour that does not exist and in the hour that
+    // comes twice.
+    void manyLocalTimesConvertAsQDateTime()
+    {
+        if (!QTimeZone("Europe/Berlin").isValid())
+            QSKIP("no time-zone data");
+        struct ZoneScope
+        {
+            QByteArray old = qgetenv("TZ");
+            ZoneScope()
+            {
+                qputenv("TZ", "Europe/Berlin");
+                tzset();
+            }
+            ~ZoneScope()
+            {
+                if (old.isNull())
+                    qunsetenv("TZ");
+                else
+                    qputenv("TZ", old);
+                tzset();
+            }
+        } zone;
+        const QDate days[] = {QDate(2021, 3, 27), QDate(2021, 3, 28), QDate(2021, 10, 31),
+                              QDate(2021, 7, 1),  QDate(1965, 1, 15), QDate(1980, 4, 6)};
+        const int minutes[] = {0, 90, 120, 150, 179, 180, 600, 1439};
+        ZELItemTime::EpochConverter converter;
+        for (int round = 0; round < 2; ++round)
+            for (const QDate &day : days)
+                for (int minute : minutes)
+                    for (quint32 extra : {0u, 59999u})
+                    {
+                        QByteArray bytes;
+                        {
+                            QDataStream out(&bytes, QIODevice::WriteOnly);
+                            out.setVersion(QDataStream::Qt_5_9);
+                            out << qint64(day.toJulianDay()) << quint32(minute * 60000 + extra) << qint8(0);
+                        }
+                        QDataStream in(bytes);
+                        in.setVersion(QDataStream::Qt_5_9);
+                        ZELItemTime time;
+                        in >> time;
+                        QDataStream qtIn(bytes);
+                        qtIn.setVersion(QDataStream::Qt_5_9);
+                        QDateTime qt;
+                        qtIn >> qt;
+                        QVERIFY2(converter.toMSecsSinceEpoch(time) == qt.toMSecsSinceEpoch(),
+                                 qPrintable(qt.toString(Qt::ISODateWithMs)));
+                        QCOMPARE(time.toMSecsSinceEpoch(), qt.toMSecsSinceEpoch());
+                    }
+    }
+
+    void newItemIsDatedNowInLocalTime()
+    {
+        const QDateTime before = QDateTime::currentDateTime();
+        std::unique_ptr<ZELFolder> f(new ZELFolder(nullptr, QStringLiteral("f")));
+        const QDateTime after = QDateTime::currentDateTime();
+        const QDateTime created = f->GetCreatedDate();
+        QCOMPARE(created.timeSpec(), Qt::LocalTime);
+        QVERIFY(created >= before && created <= after);
+        QCOMPARE(f->GetModifiedDate(), created);
+        // Written as QDateTime writes the same local time.
+        QByteArray expected;
+        QDataStream out(&expected, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_9);
+        out << created;
+        QCOMPARE(record(f.get(), 2).mid(4 + 4 + 6 + 16 + 16, expected.size()).toHex(), expected.toHex());
+    }
+
     void hashWorkedExamples()
     {
         QCOMPARE(ZELItem::itemHash(1000, utc("2020-01-01T00:00:00Z"), QStringLiteral("Report.TXT")), 417506412u);
@@ -221,6 +356,13 @@ private slots:
         QTest::newRow("empty") << rec(2, QString()) << true;
         QTest::newRow("nul") << rec(1, QStringLiteral("a") + QChar(0) + QStringLiteral("b")) << true;
         QTest::newRow("truncated") << rec(1, QStringLiteral("ok.txt")).left(40) << true;
+        // The parent path is stepped over from version 2 on; a damaged length still ends the read.
+        const QByteArray fileClass = QByteArray::fromHex("00000001");
+        const QByteArray rest = rec(1, QStringLiteral("ok.txt")).mid(4 + 4 + 2);
+        QTest::newRow("odd parent path length") << fileClass + QByteArray::fromHex("00000003") + rest << true;
+        QTest::newRow("parent path past the end") << fileClass + QByteArray::fromHex("7ffffffe") + rest << true;
+        QTest::newRow("parent path length above 2 GiB") << fileClass + QByteArray::fromHex("fffffff0") + rest << true;
+        QTest::newRow("cut in the parent path") << fileClass + QByteArray::fromHex("000000040056") << true;
     }
     void factoryRefusesOtherClassesAndDamagedRecords()
     {

@@ -1,0 +1,160 @@
+#include "vault/zelitemtime.h"
+
+#include <QTimeZone>
+
+namespace
+{
+constexpr qint64 kEpochJulianDay = 2440588; // 1970-01-01
+constexpr qint64 kMSecsPerDay = 86400000;
+// Dates this far from 1970 are left to QDateTime, whose arithmetic they would overflow here.
+constexpr qint64 kPlainDays = 100000000;
+
+QDate dateOf(qint64 julianDay)
+{
+    return QDate::fromJulianDay(julianDay);
+}
+
+QTime timeOf(quint32 msecs)
+{
+    return msecs < quint32(kMSecsPerDay) ? QTime::fromMSecsSinceStartOfDay(int(msecs)) : QTime();
+}
+} // namespace
+
+ZELItemTime ZELItemTime::now()
+{
+    ZELItemTime t;
+    t.m_form = Form::LocalNow;
+    t.m_day = QDateTime::currentMSecsSinceEpoch();
+    return t;
+}
+
+ZELItemTime ZELItemTime::fromDateTime(const QDateTime &time)
+{
+    ZELItemTime t;
+    const Qt::TimeSpec spec = time.timeSpec();
+    t.m_spec = qint8(spec);
+    if (spec == Qt::TimeZone)
+    {
+        t.m_form = Form::Zoned;
+        t.m_zoned = time;
+        return t;
+    }
+    // The same parts, and the same null markers, as QDateTime's own stream form.
+    const QDate date = time.date();
+    const QTime clock = time.time();
+    t.m_day = date.toJulianDay();
+    t.m_msecs = clock.isValid() ? quint32(clock.msecsSinceStartOfDay()) : 0xFFFFFFFFu;
+    if (spec == Qt::OffsetFromUTC)
+        t.m_offset = qint32(time.offsetFromUtc());
+    return t;
+}
+
+QDateTime ZELItemTime::toDateTime() const
+{
+    switch (m_form)
+    {
+    case Form::LocalNow:
+        return QDateTime::fromMSecsSinceEpoch(m_day, Qt::LocalTime);
+    case Form::Zoned:
+        return m_zoned;
+    case Form::Stored:
+        break;
+    }
+    // As QDateTime's stream reader builds it.
+    if (m_spec == qint8(Qt::OffsetFromUTC))
+        return QDateTime(dateOf(m_day), timeOf(m_msecs), Qt::OffsetFromUTC, m_offset);
+    return QDateTime(dateOf(m_day), timeOf(m_msecs), Qt::TimeSpec(m_spec));
+}
+
+qint64 ZELItemTime::toMSecsSinceEpoch() const
+{
+    if (m_form == Form::LocalNow)
+        return m_day;
+    const bool fixed = m_form == Form::Stored && (m_spec == qint8(Qt::UTC) || m_spec == qint8(Qt::OffsetFromUTC));
+    if (fixed && m_msecs < quint32(kMSecsPerDay) && m_day > kEpochJulianDay - kPlainDays &&
+        m_day < kEpochJulianDay + kPlainDays)
+    {
+        const qint64 offset = m_spec == qint8(Qt::OffsetFromUTC) ? qint64(m_offset) * 1000 : 0;
+        return (m_day - kEpochJulianDay) * kMSecsPerDay + qint64(m_msecs) - offset;
+    }
+    return toDateTime().toMSecsSinceEpoch();
+}
+
+qint64 ZELItemTime::EpochConverter::toMSecsSinceEpoch(const ZELItemTime &time)
+{
+    const bool plainLocal = time.m_form == Form::Stored && time.m_spec == qint8(Qt::LocalTime) &&
+                            time.m_msecs < quint32(kMSecsPerDay) && time.m_day > kEpochJulianDay - kPlainDays &&
+                            time.m_day < kEpochJulianDay + kPlainDays;
+    if (!plainLocal)
+        return time.toMSecsSinceEpoch();
+    const qint64 local = (time.m_day - kEpochJulianDay) * kMSecsPerDay + qint64(time.m_msecs);
+    auto it = m_days.find(time.m_day);
+    if (it == m_days.end())
+    {
+        // A day seen once costs one conversion, as it would without this cache.
+        const qint64 exact = time.toMSecsSinceEpoch();
+        m_days.emplace(time.m_day, Day{false, false, exact - local});
+        return exact;
+    }
+    Day &day = it->second;
+    if (!day.checked)
+    {
+        // One offset at both ends and at the first time seen means no change of offset within the day (no
+        // zone changes it and back within one day), so every time of the day converts with it; a day
+        // with a change, a gap or a fold is left to QDateTime.
+        const QDate date = dateOf(time.m_day);
+        const qint64 midnight = (time.m_day - kEpochJulianDay) * kMSecsPerDay;
+        const QDateTime first(date, QTime(0, 0), Qt::LocalTime);
+        const QDateTime last(date, QTime(23, 59, 59, 999), Qt::LocalTime);
+        day.checked = true;
+        day.uniform = first.isValid() && last.isValid() && first.toMSecsSinceEpoch() - midnight == day.offset &&
+                      last.toMSecsSinceEpoch() - (midnight + kMSecsPerDay - 1) == day.offset;
+    }
+    return day.uniform ? local + day.offset : time.toMSecsSinceEpoch();
+}
+
+bool ZELItemTime::operator==(const ZELItemTime &other) const
+{
+    if (m_form == Form::Stored && other.m_form == Form::Stored && m_spec == other.m_spec && m_day == other.m_day &&
+        m_msecs == other.m_msecs && m_offset == other.m_offset)
+        return true;
+    if (m_form == Form::LocalNow && other.m_form == Form::LocalNow)
+        return m_day == other.m_day;
+    return toDateTime() == other.toDateTime();
+}
+
+QDataStream &operator<<(QDataStream &out, const ZELItemTime &time)
+{
+    if (time.m_form != ZELItemTime::Form::Stored || out.version() < QDataStream::Qt_5_2)
+        return out << time.toDateTime();
+    out << time.m_day << time.m_msecs << time.m_spec;
+    if (time.m_spec == qint8(Qt::OffsetFromUTC))
+        out << time.m_offset;
+    return out;
+}
+
+QDataStream &operator>>(QDataStream &in, ZELItemTime &time)
+{
+    if (in.version() < QDataStream::Qt_5_2)
+    {
+        QDateTime old;
+        in >> old;
+        time = ZELItemTime::fromDateTime(old);
+        return in;
+    }
+    ZELItemTime t;
+    in >> t.m_day >> t.m_msecs >> t.m_spec;
+    if (t.m_spec == qint8(Qt::OffsetFromUTC))
+    {
+        in >> t.m_offset;
+    }
+    else if (t.m_spec == qint8(Qt::TimeZone))
+    {
+        QTimeZone zone;
+        in >> zone;
+        t.m_form = ZELItemTime::Form::Zoned;
+        t.m_zoned = QDateTime(dateOf(t.m_day), timeOf(t.m_msecs), zone);
+    }
+    time = t;
+    return in;
+}

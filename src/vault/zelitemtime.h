@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QDataStream>
+#include <QDateTime>
+
+#include <limits>
+#include <unordered_map>
+
+// A date of an item record, kept in the form the record stores it (Qt's stream form of QDateTime: Julian
+// day, milliseconds of the day, time spec, offset or zone). Reading a record therefore costs no time-zone
+// conversion, and writing it back gives the same bytes. A QDateTime is built only when a caller asks for
+// one (display, comparisons with other dates), which is where local time is worked out.
+class ZELItemTime
+{
+public:
+    // Null, like QDateTime().
+    ZELItemTime() = default;
+    // The current time, as QDateTime::currentDateTime() gives it, without working out local time now.
+    static ZELItemTime now();
+    static ZELItemTime fromDateTime(const QDateTime &time);
+
+    QDateTime toDateTime() const;
+    // Milliseconds since 1970-01-01T00:00:00 UTC, as QDateTime::toMSecsSinceEpoch gives them.
+    qint64 toMSecsSinceEpoch() const;
+
+    // The same instant, as QDateTime's == (two dates stored alike compare without any conversion).
+    bool operator==(const ZELItemTime &other) const;
+    bool operator!=(const ZELItemTime &other) const { return !(*this == other); }
+
+    // Converts many dates, as toMSecsSinceEpoch does, working out the local-time offset of a day once
+    // that day has been seen twice (a conversion of local time costs a time-zone look-up each).
+    class EpochConverter
+    {
+    public:
+        qint64 toMSecsSinceEpoch(const ZELItemTime &time);
+
+    private:
+        struct Day
+        {
+            bool checked; // the day's offset is known to hold from its first to its last millisecond
+            bool uniform;
+            qint64 offset; // milliseconds to add to the local time
+        };
+        std::unordered_map<qint64, Day> m_days;
+    };
+
+    friend QDataStream &operator<<(QDataStream &out, const ZELItemTime &time);
+    friend QDataStream &operator>>(QDataStream &in, ZELItemTime &time);
+
+private:
+    enum class Form : qint8
+    {
+        Stored,   // m_day, m_msecs, m_spec and m_offset as in the record
+        LocalNow, // m_day holds milliseconds since the epoch, shown in local time
+        Zoned     // Qt::TimeZone: m_zoned holds the whole value
+    };
+
+    qint64 m_day = std::numeric_limits<qint64>::min(); // QDate's null Julian day
+    quint32 m_msecs = 0xFFFFFFFFu;                     // QTime's null
+    qint32 m_offset = 0;
+    qint8 m_spec = qint8(Qt::LocalTime);
+    Form m_form = Form::Stored;
+    QDateTime m_zoned;
+};

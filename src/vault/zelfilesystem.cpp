@@ -465,7 +465,11 @@ bool ZELFileSystem::moveBetweenVaults(ZELItem *item, ZELItemContainer *oldParent
         {
             ZELItemTryLocker lock(replaced, true, lockTimeout(), true);
             if (auto *container = qobject_cast<ZELItemContainer *>(replaced))
+            {
                 container->removeAll_imp();
+                // Its index goes now: that must not read as a vanished index of the vault.
+                to->releaseIndexWatcher_imp(container->getIndexFilePhysicalName(false), container);
+            }
         }
         to->detachItem_imp(replaced);
         ZELVault::removePendingFiles(replacedFiles);

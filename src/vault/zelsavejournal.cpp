@@ -418,6 +418,18 @@ bool ZELSaveJournal::recover(const QString &vaultFolder, QStringList *targets)
             if (!isTemporaryName(name))
                 continue;
             const QString path = folder + QLatin1Char('/') + name;
+            // Beside the vault's own files (key chain, sync list) a temporary whose file is missing may be
+            // the only copy left by a rename cut off on FAT: that file's reader decides. In the content and
+            // index folders every replacement goes through a journal, so a temporary there is a dead write.
+            if (folder == base)
+            {
+                const QString target = name.mid(10, name.size() - 10 - 17);
+                if (target != QLatin1String(kJournalName) && !QFileInfo::exists(base + QLatin1Char('/') + target))
+                {
+                    ZLOG_WARNING << "left-over temporary file kept, its file is missing:" << path;
+                    continue;
+                }
+            }
             ZLOG_INFO << "removing the left-over temporary file" << path;
             if (!QFile::remove(path))
                 ZLOG_ERROR << "could not remove the left-over temporary file" << path;

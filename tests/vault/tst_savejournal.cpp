@@ -490,15 +490,19 @@ private slots:
             folder + QStringLiteral("/.brelwick-keychain.dat.0123456789ab.tmp"),
             folder + QStringLiteral("/.brelwick-journal.dat.0123456789ab.tmp"),
         };
+        makeFile(folder + QStringLiteral("/keychain.dat"), "key chain");
         for (const QString &path : leftovers)
             makeFile(path, QByteArray(700, 'p'));
-        // Not ours: stays.
+        // Not ours: stays. Beside a missing file, the only copy a cut-off rename may have left: stays for
+        // that file's reader.
         makeFile(folder + QStringLiteral("/notes.tmp"), "user");
+        const QString onlyCopy = QStringLiteral(".brelwick-synclist.dat.0123456789ab.tmp");
+        makeFile(folder + QLatin1Char('/') + onlyCopy, "sync list");
 
         const Inspection found = Inspector(folder, m_dir->path()).inspect();
         QCOMPARE(found.tree, baseTree());
         QStringList expected = kept;
-        expected << QStringLiteral("notes.tmp");
+        expected << QStringLiteral("notes.tmp") << QStringLiteral("keychain.dat") << onlyCopy;
         expected.sort();
         QCOMPARE(filesBelow(folder), expected);
     }

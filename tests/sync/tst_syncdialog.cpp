@@ -6,6 +6,8 @@
 #include "dialogs/zelsyncprogressdialog.h"
 
 #include <QCheckBox>
+#include <QFuture>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -234,6 +236,35 @@ private slots:
             BRELWICK_VERIFY_DRIVER(driver);
         }
         QCOMPARE(a.vaultListing(), QStringList());
+    }
+
+    // As the window runs it: the run on the pool, its signals queued to the dialog, which runs modally.
+    void poolRunHandsOverThroughQueuedSignals()
+    {
+        SyncFixture f;
+        f.addPeer();
+        f.diskItem(QStringLiteral("a.txt=A@10"));
+        f.diskItem(QStringLiteral("b.txt=B@10"));
+        ZELSync sync;
+        QVERIFY(!QtConcurrent::run(&sync, &ZELSync::syncFolders, f.vault.get()).result());
+        QVERIFY(QFile::remove(f.disk() + QStringLiteral("/a.txt")));
+
+        ZELSyncProgressDialog d(nullptr, 1);
+        wire(d, f);
+        connect(&sync, &ZELSync::syncItemRemove, &d, &ZELSyncProgressDialog::syncRemoveItem);
+        connect(&sync, &ZELSync::syncFinished, &d, &ZELSyncProgressDialog::runFinished);
+        connect(&sync, &ZELSync::syncProgress, &d, &ZELSyncProgressDialog::updateProgress);
+        connect(&d, &ZELSyncProgressDialog::on_Cancel, &sync, &ZELSync::Cancel);
+        ModalDriver driver;
+        driver.pressButton(QStringLiteral("btnDelete"), kQuestion);
+        driver.answerMessageBox(QMessageBox::Ok, QStringLiteral("syncCompleteBox"));
+        QFuture<bool> run = QtConcurrent::run(&sync, &ZELSync::syncFolders, f.vault.get());
+        QCOMPARE(d.exec(), 0);
+        run.waitForFinished();
+        BRELWICK_VERIFY_DRIVER(driver);
+        QCOMPARE(driver.seen().at(1).text, QStringLiteral("Synchronization completed successfully."));
+        QCOMPARE(f.vaultListing(), QStringList{QStringLiteral("b.txt=B")});
+        QVERIFY(logOf(d).contains(QStringLiteral("Delete from vault /a.txt\nDone\n")));
     }
 
     void repairModeAndCancel()

@@ -100,9 +100,34 @@ ZELItem *itemAt(ZELVault *vault, const QString &path)
     return found;
 }
 
+// The container at a vault path; the caller holds the vault's write lock. A folder index that cannot be
+// read throws: such a folder must never look missing (its peer would be dropped) or empty.
 ZELItemContainer *containerAt(ZELVault *vault, const QString &path)
 {
-    return vault->getItemContainer(path);
+    auto loaded = [&path](ZELItemContainer *container) {
+        if (container->GetClassID() == ZELItem::ClassFolder && !container->isLoaded())
+        {
+            const int result = container->load_imp();
+            if (result != 0)
+                throw ZELException(tr("The vault folder %1 cannot be read (error %2).").arg(path).arg(result));
+        }
+        return container;
+    };
+    ZELItemContainer *current = vault;
+    for (const QString &part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+    {
+        ZELItem *found = nullptr;
+        for (ZELItem *child : loaded(current)->children_imp())
+            if (child->GetName().compare(part, Qt::CaseInsensitive) == 0)
+            {
+                found = child;
+                break;
+            }
+        if (!found || found->GetClassID() != ZELItem::ClassFolder)
+            return nullptr;
+        current = static_cast<ZELItemContainer *>(found);
+    }
+    return loaded(current);
 }
 
 // true on failure.

@@ -7,12 +7,12 @@
 
 #include <QCheckBox>
 #include <QFuture>
-#include <QtConcurrent/QtConcurrentRun>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QtConcurrent/QtConcurrentRun>
 
 using brelwick_test::ModalDriver;
 using namespace sync_test;

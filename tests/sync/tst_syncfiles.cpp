@@ -2,6 +2,7 @@
 
 #include "syncfixture.h"
 
+#include "core/atomicfile.h"
 #include "core/zelcryptofile.h"
 #include "sync/zelsyncwalk.h"
 
@@ -132,6 +133,25 @@ private slots:
         QVERIFY(brelwick_test::writeWholeFile(state, "neither form, just some bytes"));
         QVERIFY(ZELSync::readSyncDBList(state, f.vault.get(), read) != 0);
         QVERIFY(read.isEmpty());
+    }
+
+    void failedWritesKeepTheOldFiles()
+    {
+        SyncFixture f;
+        ZELVault *v = f.vault.get();
+        QCOMPARE(ZELSync::addSyncPeer(v, QStringLiteral("h"), QStringLiteral("/a"), QStringLiteral("/")), 0);
+        const QString state = f.root() + QStringLiteral("/vault/s.sync");
+        QCOMPARE(ZELSync::writeSyncDBList(state, v, {{QStringLiteral("a"), 0}}), 0);
+        const QByteArray list = brelwick_test::readWholeFile(v->getVaultSyncFileName());
+        const QByteArray table = brelwick_test::readWholeFile(state);
+        Cindral::AtomicFile::setFailureInjector(
+            [](Cindral::AtomicFile::Step step, const QString &) { return step == Cindral::AtomicFile::StepSync; });
+        QCOMPARE(ZELSync::addSyncPeer(v, QStringLiteral("h"), QStringLiteral("/b"), QStringLiteral("/")), 3);
+        QCOMPARE(ZELSync::delSyncPeer(v, QStringLiteral("h"), QStringLiteral("/a"), QStringLiteral("/")), 3);
+        QVERIFY(ZELSync::writeSyncDBList(state, v, {{QStringLiteral("b"), 0}}) != 0);
+        Cindral::AtomicFile::setFailureInjector({});
+        QCOMPARE(brelwick_test::readWholeFile(v->getVaultSyncFileName()), list);
+        QCOMPARE(brelwick_test::readWholeFile(state), table);
     }
 
     void oldPlainStateFileIsRead()

@@ -2,6 +2,7 @@
 
 #include "syncfixture.h"
 
+#include "core/atomicfile.h"
 #include "platform/mounttable.h"
 #include "vault/zelexception.h"
 
@@ -175,6 +176,14 @@ private slots:
             << QStringList{"run", "reload", "run", "unloaded:Sub", "reload", "d-:Sub/x.txt", "run"}
             << QStringList{"Sub/x.txt"} << QStringList() << QStringList{"Sub/", "Sub/y.txt=Y"}
             << QStringList{"Sub/", "Sub/x.txt=X", "Sub/y.txt=Y"} << QString() << QString();
+        QTest::newRow("a disk name the vault cannot store is left alone")
+            << QStringList{"d:a:b.txt=X@10", "d:ok.txt=OK@10"} << QStringList{"run", "run"} << QStringList()
+            << QStringList() << QStringList{"a:b.txt=X", "ok.txt=OK"} << QStringList{"ok.txt=OK"}
+            << QStringLiteral("cannot be stored in a vault") << QString();
+        QTest::newRow("an invalid time in the vault leaves the pair alone")
+            << QStringList{"d:a.txt=A@10"} << QStringList{"run", "vnotime:a.txt", "d:a.txt=NEW@50", "run"}
+            << QStringList() << QStringList() << QStringList{"a.txt=NEW"} << QStringList{"a.txt=A"}
+            << QStringLiteral("not valid") << QStringLiteral("Copy ");
         QTest::newRow("FAT: a 2 s shift copies nothing")
             << QStringList{"d:a.txt=A@11"}
             << QStringList{"fat", "run", "dtouch:a.txt@12", "run", "dtouch:a.txt@9", "run"} << QStringList()
@@ -231,6 +240,8 @@ private slots:
                 auto *folder = qobject_cast<ZELItemContainer *>(f.vault->getItem_imp(arg));
                 QVERIFY(folder && !folder->isLoaded());
             }
+            else if (op == QLatin1String("vnotime"))
+                f.vault->getItem_imp(arg)->AssignModifiedDate(QDateTime());
             else if (op == QLatin1String("hide"))
                 hidden = f.disk() + QLatin1Char('/') + arg;
             else if (op == QLatin1String("d"))
@@ -442,6 +453,49 @@ private slots:
         QVERIFY(!r.ok);
         QCOMPARE(r.removals, 0);
         QVERIFY(!QFileInfo::exists(f.root() + QStringLiteral("/a.txt")));
+    }
+
+    // A vault that is not open, or a peer folder not loaded yet, must never look empty or missing.
+    void unloadedVaultAndFoldersNeverLookEmpty()
+    {
+        SyncFixture f;
+        f.vaultItem(QStringLiteral("Sub/a.txt=A@10"));
+        QCOMPARE(ZELSync::addSyncPeer(f.vault.get(), Utils::getHostName(), f.disk(), QStringLiteral("/Sub")), 0);
+        ZELSync sync;
+        QVERIFY(runOnce(sync, f).ok);
+        QCOMPARE(f.diskListing(), QStringList{QStringLiteral("a.txt=A")});
+        const QByteArray peers = brelwick_test::readWholeFile(f.vault->getVaultSyncFileName());
+
+        f.reload();
+        RunResult r = runOnce(sync, f);
+        QVERIFY(r.ok);
+        QCOMPARE(r.fromDisk, QStringList());
+
+        QCOMPARE(f.vault->save(), 0);
+        f.vault->unload();
+        r = runOnce(sync, f);
+        QVERIFY(!r.ok);
+        QCOMPARE(r.removals, 0);
+        QCOMPARE(brelwick_test::readWholeFile(f.vault->getVaultSyncFileName()), peers);
+    }
+
+    void stateWriteFailureIsReportedAndKeepsTheOldFile()
+    {
+        SyncFixture f;
+        const QString state = f.addPeer();
+        f.diskItem(QStringLiteral("a.txt=A@10"));
+        ZELSync sync;
+        runOnce(sync, f);
+        const QByteArray before = brelwick_test::readWholeFile(state);
+        f.diskItem(QStringLiteral("b.txt=B@10"));
+        Cindral::AtomicFile::setFailureInjector([](Cindral::AtomicFile::Step step, const QString &path) {
+            return step == Cindral::AtomicFile::StepRename && path.endsWith(QLatin1String(".sync"));
+        });
+        const RunResult r = runOnce(sync, f);
+        Cindral::AtomicFile::setFailureInjector({});
+        QVERIFY(!r.ok);
+        QVERIFY(r.lines.contains(QStringLiteral("Failed to write sync state file")));
+        QCOMPARE(brelwick_test::readWholeFile(state), before);
     }
 
     void scanCountsRecordsAndStoresTables()

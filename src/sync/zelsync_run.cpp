@@ -76,7 +76,7 @@ QString conflictName(const QString &name, const QDateTime &time, const std::func
 }
 
 // The item at a vault path; the caller holds the vault's write lock.
-ZELItem *itemAt(ZELVault *vault, const QString &path)
+ZELItem *getItem(ZELVault *vault, const QString &path)
 {
     if (path == QLatin1String("/"))
         return vault;
@@ -102,7 +102,7 @@ ZELItem *itemAt(ZELVault *vault, const QString &path)
 
 // The container at a vault path; the caller holds the vault's write lock. A folder index that cannot be
 // read throws: such a folder must never look missing (its peer would be dropped) or empty.
-ZELItemContainer *containerAt(ZELVault *vault, const QString &path)
+ZELItemContainer *getItemContainer(ZELVault *vault, const QString &path)
 {
     auto loaded = [&path](ZELItemContainer *container) {
         if (container->GetClassID() == ZELItem::ClassFolder && !container->isLoaded())
@@ -136,13 +136,13 @@ bool createVaultFolder(ZELVault *vault, const QString &path)
     ZELItemTryLocker locker(vault, true, -1);
     const int slash = path.lastIndexOf(QLatin1Char('/'));
     const QString name = path.mid(slash + 1);
-    ZELItemContainer *parent = containerAt(vault, path.left(slash + 1));
+    ZELItemContainer *parent = getItemContainer(vault, path.left(slash + 1));
     if (!parent || !parent->canAddFolder())
     {
         ZLOG_ERROR << "Can't create a directory inside the Vault" << path;
         return true;
     }
-    if (itemAt(vault, path))
+    if (getItem(vault, path))
     {
         ZLOG_ERROR << "Directory already exists" << path;
         return true;
@@ -376,7 +376,7 @@ bool keepChangedDiskVersion(ZELVault *vault, const Peer &p, const QString &key, 
 bool encryptVaultItem(ZELVault *vault, Peer &p, const QString &key, const QString &diskPath)
 {
     const QString vaultPath = p.vaultRoot + key;
-    ZELItem *existing = itemAt(vault, vaultPath);
+    ZELItem *existing = getItem(vault, vaultPath);
     ZELItemContainer *parent = nullptr;
     if (existing)
     {
@@ -403,7 +403,7 @@ bool encryptVaultItem(ZELVault *vault, Peer &p, const QString &key, const QStrin
     }
     else
     {
-        parent = containerAt(vault, vaultPath.left(vaultPath.lastIndexOf(QLatin1Char('/')) + 1));
+        parent = getItemContainer(vault, vaultPath.left(vaultPath.lastIndexOf(QLatin1Char('/')) + 1));
         if (!parent)
             return false;
         ZLOG_DEBUG << "encrypt (new)" << vaultPath << "from" << diskPath;
@@ -533,7 +533,7 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
         p.diskRoot = withSlash(QDir::cleanPath(entry.diskFolder));
         {
             ZELItemTryLocker locker(vault, true, -1);
-            const bool exists = containerAt(vault, entry.vaultFolder) != nullptr;
+            const bool exists = getItemContainer(vault, entry.vaultFolder) != nullptr;
             locker.release();
             if (!exists)
             {
@@ -590,7 +590,7 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
 
         {
             ZELItemTryLocker locker(vault, true, run ? ZELLockTiming::defaultTimeoutMs() : -1);
-            ZELItemContainer *root = containerAt(vault, entry.vaultFolder);
+            ZELItemContainer *root = getItemContainer(vault, entry.vaultFolder);
             if (!root)
                 continue;
             p.walk.indexDisk(p.disk);

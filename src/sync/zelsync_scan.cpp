@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSet>
 
 #include <dirent.h>
 
@@ -48,11 +49,18 @@ quint32 scanFolder(const QString &folderPath, DiskScan &scan, bool &complete)
     quint32 result = 0;
     const QFileInfoList entries =
         QDir(folderPath).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Unsorted);
+    QSet<QString> folded;
     for (const QFileInfo &info : entries)
     {
         const QString name = info.fileName();
         if (name.startsWith(QLatin1Char('.')))
             continue;
+        // Names differing only in case hash alike and cancel out in the XOR: the folder's hash could then
+        // match a vault folder holding neither, and the short cut would hide them.
+        const QString fold = name.toCaseFolded();
+        if (folded.contains(fold))
+            complete = false;
+        folded.insert(fold);
         const QString key = info.absoluteFilePath().mid(scan.prefixLength);
         ZELFolderEntry entry;
         entry.path = key;

@@ -153,6 +153,10 @@ private slots:
             << QStringList{"d:a.txt=1@10", "d:A.txt=2@20", "d:x.txt=X@10"} << QStringList{"run"} << QStringList()
             << QStringList() << QStringList{"A.txt=2", "a.txt=1", "x.txt=X"} << QStringList{"x.txt=X"}
             << QStringLiteral("letter case") << QString();
+        QTest::newRow("case twins that cancel out in a folder's hash are still seen")
+            << QStringList{"d:A/y.txt=Y@10"} << QStringList{"run", "reload", "d:A/x.txt=S@20", "d:A/X.txt=S@20", "run"}
+            << QStringList() << QStringList() << QStringList{"A/", "A/X.txt=S", "A/x.txt=S", "A/y.txt=Y"}
+            << QStringList{"A/", "A/y.txt=Y"} << QStringLiteral("letter case") << QString();
         QTest::newRow("a folder only on disk arrives with its files")
             << QStringList{"d:New/Deep/f.txt=F@10", "d:New/g.txt=G@10"} << QStringList{"run", "run"} << QStringList()
             << QStringList() << QStringList{"New/", "New/Deep/", "New/Deep/f.txt=F", "New/g.txt=G"}

@@ -75,6 +75,17 @@ QString conflictName(const QString &name, const QDateTime &time, const std::func
     return candidate;
 }
 
+bool fatRefuses(const QString &name)
+{
+    static const QString forbidden = QStringLiteral("\"*:<>?\\|");
+    if (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
+        return true;
+    for (QChar c : name)
+        if (c.unicode() < 0x20 || forbidden.contains(c))
+            return true;
+    return false;
+}
+
 // The item at a vault path; the caller holds the vault's write lock.
 ZELItem *getItem(ZELVault *vault, const QString &path)
 {
@@ -182,6 +193,7 @@ struct Peer
     QString vaultRoot;
     QString diskRoot;
     int tolerance = 0;
+    bool fat = false;
     QString statePath;
     QHash<QString, int> state;
     QHash<QString, QPair<QString, int>> stateByFold;
@@ -281,6 +293,19 @@ bool compare(ZELVault *vault, Peer &p, bool countRecords, const std::function<bo
     twins(p.vaultByFold);
     for (const QString &key : qAsConst(p.unknown))
         p.excludedPrefixes.insert(syncFoldKey(key));
+    if (p.fat)
+    {
+        // A vault name that FAT cannot hold stays in the vault only, and out of the state.
+        for (auto it = p.vault.constBegin(); it != p.vault.constEnd(); ++it)
+        {
+            const QString fold = syncFoldKey(it.key());
+            if (diskByFold.contains(fold) || !fatRefuses(it.key().mid(it.key().lastIndexOf(QLatin1Char('/')) + 1)))
+                continue;
+            p.excludedKeys.insert(fold);
+            p.excludedPrefixes.insert(fold);
+            line(vault, tr("Skipped %1: the name cannot be used on this disk").arg(it.key()));
+        }
+    }
     for (auto it = p.state.constBegin(); it != p.state.constEnd(); ++it)
         if (p.isBelowExcluded(syncFoldKey(it.key())))
             p.carried.insert(it.key(), it.value());
@@ -586,7 +611,10 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
         }
         Cindral::FileUtils::ZELFileSystemType fsType = Cindral::FileUtils::Other;
         if (!Cindral::FileUtils::getFileSystemType(entry.diskFolder, &fsType) && fsType == Cindral::FileUtils::FAT)
+        {
+            p.fat = true;
             p.tolerance = 2; // FAT keeps times in steps of two seconds
+        }
 
         {
             ZELItemTryLocker locker(vault, true, run ? ZELLockTiming::defaultTimeoutMs() : -1);

@@ -188,6 +188,10 @@ private slots:
             << QStringList{"d:a.txt=A@10"} << QStringList{"run", "vnotime:a.txt", "d:a.txt=NEW@50", "run"}
             << QStringList() << QStringList() << QStringList{"a.txt=NEW"} << QStringList{"a.txt=A"}
             << QStringLiteral("not valid") << QStringLiteral("Copy ");
+        QTest::newRow("FAT: a vault name FAT cannot hold stays in the vault")
+            << QStringList{"v:trailing dot.=X@10", "v:ok.txt=OK@10"} << QStringList{"fat", "run", "run"}
+            << QStringList() << QStringList() << QStringList{"ok.txt=OK"} << QStringList{"ok.txt=OK", "trailing dot.=X"}
+            << QStringLiteral("cannot be used on this disk") << QString();
         QTest::newRow("FAT: a 2 s shift copies nothing")
             << QStringList{"d:a.txt=A@11"}
             << QStringList{"fat", "run", "dtouch:a.txt@12", "run", "dtouch:a.txt@9", "run"} << QStringList()

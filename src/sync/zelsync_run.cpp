@@ -75,8 +75,12 @@ QString conflictName(const QString &name, const QDateTime &time, const std::func
     return candidate;
 }
 
-bool fatRefuses(const QString &name)
+bool diskRefuses(const QString &name, bool fat)
 {
+    if (name.toUtf8().size() > 255)
+        return true;
+    if (!fat)
+        return false;
     static const QString forbidden = QStringLiteral("\"*:<>?\\|");
     if (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
         return true;
@@ -293,18 +297,15 @@ bool compare(ZELVault *vault, Peer &p, bool countRecords, const std::function<bo
     twins(p.vaultByFold);
     for (const QString &key : qAsConst(p.unknown))
         p.excludedPrefixes.insert(syncFoldKey(key));
-    if (p.fat)
+    // A vault name that the disk cannot hold stays in the vault only, and out of the state.
+    for (auto it = p.vault.constBegin(); it != p.vault.constEnd(); ++it)
     {
-        // A vault name that FAT cannot hold stays in the vault only, and out of the state.
-        for (auto it = p.vault.constBegin(); it != p.vault.constEnd(); ++it)
-        {
-            const QString fold = syncFoldKey(it.key());
-            if (diskByFold.contains(fold) || !fatRefuses(it.key().mid(it.key().lastIndexOf(QLatin1Char('/')) + 1)))
-                continue;
-            p.excludedKeys.insert(fold);
-            p.excludedPrefixes.insert(fold);
-            line(vault, tr("Skipped %1: the name cannot be used on this disk").arg(it.key()));
-        }
+        const QString fold = syncFoldKey(it.key());
+        if (diskByFold.contains(fold) || !diskRefuses(it.key().mid(it.key().lastIndexOf(QLatin1Char('/')) + 1), p.fat))
+            continue;
+        p.excludedKeys.insert(fold);
+        p.excludedPrefixes.insert(fold);
+        line(vault, tr("Skipped %1: the name cannot be used on this disk").arg(it.key()));
     }
     for (auto it = p.state.constBegin(); it != p.state.constEnd(); ++it)
         if (p.isBelowExcluded(syncFoldKey(it.key())))

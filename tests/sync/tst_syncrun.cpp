@@ -188,6 +188,12 @@ private slots:
             << QStringList{"d:a.txt=A@10"} << QStringList{"run", "vnotime:a.txt", "d:a.txt=NEW@50", "run"}
             << QStringList() << QStringList() << QStringList{"a.txt=NEW"} << QStringList{"a.txt=A"}
             << QStringLiteral("not valid") << QStringLiteral("Copy ");
+        const QString longName = QString(200, QChar(0xe9)); // 400 bytes in UTF-8
+        QTest::newRow("a vault name too long for any disk stays in the vault")
+            << QStringList{"v:long.txt=L@10", "v:ok.txt=OK@10"}
+            << QStringList{QStringLiteral("vrename:long.txt>") + longName, "run", "run"} << QStringList()
+            << QStringList() << QStringList{"ok.txt=OK"} << QStringList{"ok.txt=OK", longName + QStringLiteral("=L")}
+            << QStringLiteral("cannot be used on this disk") << QString();
         QTest::newRow("FAT: a vault name FAT cannot hold stays in the vault")
             << QStringList{"v:trailing dot.=X@10", "v:ok.txt=OK@10"} << QStringList{"fat", "run", "run"}
             << QStringList() << QStringList() << QStringList{"ok.txt=OK"} << QStringList{"ok.txt=OK", "trailing dot.=X"}
@@ -247,6 +253,11 @@ private slots:
                 // The previous run took the short cut: the unchanged folder was not even read.
                 auto *folder = qobject_cast<ZELItemContainer *>(f.vault->getItem_imp(arg));
                 QVERIFY(folder && !folder->isLoaded());
+            }
+            else if (op == QLatin1String("vrename"))
+            {
+                const QStringList names = arg.split(QLatin1Char('>'));
+                f.vault->getItem_imp(names.at(0))->SetName_imp(names.at(1));
             }
             else if (op == QLatin1String("vnotime"))
                 f.vault->getItem_imp(arg)->AssignModifiedDate(QDateTime());

@@ -1,0 +1,313 @@
+#include "dialogs/zelsyncprogressdialog.h"
+
+#include "core/zellogger.h"
+#include "ui_zelsyncprogressdialog.h"
+#include "vault/zelexception.h"
+#include "vault/zelitemtrylocker.h"
+#include "vault/zelvault.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextCursor>
+
+#include <memory>
+
+namespace
+{
+// The deletion question ends only through one of its two buttons: Escape and the close button do nothing.
+class DeleteQuestionBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->matches(QKeySequence::Cancel))
+        {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent *event) override { event->ignore(); }
+};
+} // namespace
+
+ZELSyncProgressDialog::ZELSyncProgressDialog(QWidget *parent, int vaultCount)
+    : QDialog(parent), ui(new Ui::ZELSyncProgressDialog), m_vaultCount(vaultCount)
+{
+    ui->setupUi(this);
+    ui->plainTextEdit->moveCursor(QTextCursor::End);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    setWindowTitle(standardTitle() + tr(" - Synchronization"));
+    ui->btnCancel->setText(QCoreApplication::translate("MainWindowClass", "Cancel"));
+    updateTitle();
+}
+
+ZELSyncProgressDialog::~ZELSyncProgressDialog()
+{
+    // A run still going when the window goes must stop.
+    if (m_mode == 1)
+        emit on_Cancel();
+}
+
+QString ZELSyncProgressDialog::standardTitle()
+{
+    return QCoreApplication::applicationName() + QChar(0x2122);
+}
+
+void ZELSyncProgressDialog::setProgressName(const QString &name)
+{
+    setWindowTitle(name);
+    ui->label->setText(QStringLiteral("%1:").arg(name));
+    ui->btnCancel->setText(QCoreApplication::translate("MainWindowClass", "Cancel"));
+    m_mode = 0;
+    ui->progressBar->hide();
+}
+
+void ZELSyncProgressDialog::updateTitle()
+{
+    if (m_vaultCount <= 1)
+        return;
+    const QString text = tr("Synchronizing vault %1 of %2").arg(m_finished + 1).arg(m_vaultCount);
+    setWindowTitle(text);
+    ui->label->setText(text);
+}
+
+void ZELSyncProgressDialog::addSyncProgress(QString name)
+{
+    QTextCursor cursor = ui->plainTextEdit->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    if (name.isEmpty())
+        cursor.insertText(tr("No items is synced") + QLatin1Char('\n'));
+    cursor.insertText(name + QLatin1Char('\n'));
+    cursor.movePosition(QTextCursor::End);
+    ui->plainTextEdit->setTextCursor(cursor);
+}
+
+void ZELSyncProgressDialog::updateProgress(int value)
+{
+    if (value >= 0 && value <= 100)
+        ui->progressBar->setValue(value);
+}
+
+void ZELSyncProgressDialog::progressComplete()
+{
+    ++m_finished;
+    if (m_finished < m_vaultCount)
+    {
+        updateTitle();
+        return;
+    }
+    finishIfDone();
+}
+
+void ZELSyncProgressDialog::runFinished(ZELVault *, bool ok)
+{
+    if (!ok)
+        m_failed = true;
+    progressComplete();
+}
+
+void ZELSyncProgressDialog::finishIfDone()
+{
+    if (m_deleting > 0 || m_completing || m_finished < m_vaultCount)
+        return;
+    m_completing = true;
+    ui->btnCancel->setText(tr("Close"));
+    QMessageBox box(QMessageBox::Information, standardTitle(),
+                    m_mode == 1 ? tr("Synchronization completed successfully.") : tr("Repair completed successfully."),
+                    QMessageBox::Ok, this);
+    if (m_failed)
+    {
+        box.setIcon(QMessageBox::Warning);
+        box.setText(tr("Synchronization finished with errors. See the log for details."));
+    }
+    box.setObjectName(QStringLiteral("syncCompleteBox"));
+    box.exec();
+    close();
+}
+
+void ZELSyncProgressDialog::on_btnCancel_clicked()
+{
+    if (m_mode == 1)
+        emit on_Cancel();
+    else
+        emit cancelRepair();
+    close();
+}
+
+bool ZELSyncProgressDialog::askDelete(const QString &path, bool *remember)
+{
+    DeleteQuestionBox box(QMessageBox::Question, standardTitle() + tr(" - File Deletion Verification"),
+                          tr("The file listed below will be permanently deleted. Do you wish to continue?\nYou will "
+                             "not be able to recover this file if you continue.\n\n %1")
+                              .arg(path),
+                          QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("syncDeleteQuestion"));
+    QPushButton *yes = box.addButton(tr("Delete"), QMessageBox::DestructiveRole);
+    yes->setObjectName(QStringLiteral("btnDelete"));
+    // Not a reject role: the box must not find an escape button.
+    QPushButton *no = box.addButton(tr("Don't Delete"), QMessageBox::ActionRole);
+    no->setObjectName(QStringLiteral("btnDontDelete"));
+    box.setDefaultButton(no);
+    auto *check = new QCheckBox(tr("Remember my choice and don't ask again"));
+    check->setObjectName(QStringLiteral("chkRemember"));
+    box.setCheckBox(check);
+    box.exec();
+    *remember = check->isChecked();
+    return box.clickedButton() == yes;
+}
+
+void ZELSyncProgressDialog::deleteFromVault(ZELVault *v, const QString &path)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString name = path.mid(slash + 1);
+    const QString parentPath = slash <= 0 ? QStringLiteral("/") : path.left(slash);
+    std::unique_ptr<ZELItemTryLocker> locker(v->getItem(parentPath, true, ZELLockTiming::defaultTimeoutMs(), true));
+    auto *parent = locker ? qobject_cast<ZELItemContainer *>(locker->item()) : nullptr;
+    ZELItem *child = parent ? parent->getItem_imp(name) : nullptr;
+    if (child && child->GetClassID() == ZELItem::ClassFolder)
+    {
+        // Never with contents: they may be items the user just chose to keep, or new since the scan.
+        auto *folder = static_cast<ZELItemContainer *>(child);
+        folder->ensureLoaded();
+        if (!folder->isLoaded() || !folder->children_imp().isEmpty())
+        {
+            v->syncProgress(QStringLiteral("Don't delete from vault %1 (not empty)").arg(path));
+            return;
+        }
+    }
+    if (child)
+        parent->deleteItem_imp(name);
+    v->syncProgress(QStringLiteral("Delete from vault %1").arg(path));
+}
+
+void ZELSyncProgressDialog::deleteFromDisk(ZELVault *v, const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isDir() && !info.isSymLink())
+    {
+        if (!QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+        {
+            v->syncProgress(QStringLiteral("Don't delete from disk %1 (not empty)").arg(path));
+            return;
+        }
+        v->syncProgress(QStringLiteral("Delete from disk %1").arg(path));
+        if (!QDir().rmdir(path))
+            v->syncProgress(QStringLiteral("Could not delete %1").arg(path));
+        return;
+    }
+    v->syncProgress(QStringLiteral("Delete from disk %1").arg(path));
+    // A link goes itself, never what it points to.
+    if (info.exists() || info.isSymLink())
+        if (!QFile::remove(path))
+            v->syncProgress(QStringLiteral("Could not delete %1").arg(path));
+}
+
+void ZELSyncProgressDialog::syncRemoveItem(ZELVault *v, qlonglong totalSize, QStringList fromVault,
+                                           QStringList fromDisk)
+{
+    if (!v)
+        return;
+    QPointer<ZELVault> vault(v);
+    QPointer<ZELSyncProgressDialog> self(this);
+    ++m_deleting;
+    for (int list = 0; list < 2; ++list)
+    {
+        const QStringList &paths = list == 0 ? fromVault : fromDisk;
+        bool remembered = false;
+        bool rememberedDelete = false;
+        for (const QString &path : paths)
+        {
+            if (!self)
+                return;
+            if (!vault)
+                break;
+            qint64 size = 0;
+            try
+            {
+                if (list == 0)
+                {
+                    std::unique_ptr<ZELItemTryLocker> locker(
+                        v->getItem(path, true, ZELLockTiming::defaultTimeoutMs(), false));
+                    if (locker)
+                        size = qint64(locker->item()->GetCurrentSize());
+                }
+                else
+                    size = QFileInfo(path).size();
+            }
+            catch (const std::exception &e)
+            {
+                ZLOG_WARNING << "sync: no size for" << path << e.what();
+            }
+            bool doDelete = rememberedDelete;
+            if (!remembered)
+            {
+                bool remember = false;
+                doDelete = askDelete(path, &remember);
+                if (!self)
+                    return;
+                if (!vault)
+                    break;
+                if (remember)
+                {
+                    remembered = true;
+                    rememberedDelete = doDelete;
+                }
+            }
+            try
+            {
+                if (list == 0)
+                {
+                    if (doDelete)
+                        deleteFromVault(v, path);
+                    else
+                        v->syncProgress(QStringLiteral("Don't delete from vault %1").arg(path));
+                }
+                else
+                {
+                    if (doDelete)
+                        deleteFromDisk(v, path);
+                    else
+                        v->syncProgress(QStringLiteral("Don't delete from disk %1").arg(path));
+                }
+            }
+            catch (const ZELException &e)
+            {
+                v->syncProgress(QStringLiteral("Could not delete %1: %2").arg(path, e.message()));
+            }
+            catch (const std::exception &e)
+            {
+                v->syncProgress(QStringLiteral("Could not delete %1: %2").arg(path, QString::fromUtf8(e.what())));
+            }
+            if (totalSize > 0)
+                ui->progressBar->setValue(
+                    int(qBound<qint64>(0, ui->progressBar->value() + size * 100 / totalSize, 100)));
+        }
+    }
+    ui->progressBar->setValue(100);
+    try
+    {
+        if (vault)
+        {
+            v->syncProgress(tr("Done"));
+            v->syncComplete();
+        }
+    }
+    catch (const std::exception &e)
+    {
+        ZLOG_WARNING << "sync: could not reset the vault's sync count:" << e.what();
+    }
+    --m_deleting;
+    finishIfDone();
+}

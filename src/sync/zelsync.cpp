@@ -1,0 +1,268 @@
+// The peer list and the per-peer state files.
+#include "sync/zelsync.h"
+
+#include "core/fileutils.h"
+#include "core/zelcryptofile.h"
+#include "core/zellogger.h"
+#include "vault/zelvault.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace
+{
+// Every read-modify-write of a peer list; short, so the GUI thread never waits for a sync run.
+QMutex s_peerListMutex;
+
+// The smallest stored forms, to refuse a count that the bytes left cannot hold.
+constexpr qint64 kMinPeerRecord = 16 + 3 * 4;
+constexpr qint64 kMinStatePair = 4 + 4;
+
+bool readPeers(QDataStream &in, QIODevice *device, QList<ZELSyncEntry> &out)
+{
+    quint32 n = 0;
+    in >> n;
+    if (in.status() != QDataStream::Ok || qint64(n) > device->bytesAvailable() / kMinPeerRecord)
+        return false;
+    QList<ZELSyncEntry> list;
+    list.reserve(int(n));
+    for (quint32 i = 0; i < n; ++i)
+    {
+        ZELSyncEntry entry;
+        in >> entry;
+        if (in.status() != QDataStream::Ok)
+            return false;
+        list.append(entry);
+    }
+    out = list;
+    return true;
+}
+
+bool readState(QDataStream &in, QIODevice *device, QHash<QString, int> &out)
+{
+    quint32 n = 0;
+    in >> n;
+    if (in.status() != QDataStream::Ok || qint64(n) > device->bytesAvailable() / kMinStatePair)
+        return false;
+    QHash<QString, int> table;
+    table.reserve(int(n));
+    for (quint32 i = 0; i < n; ++i)
+    {
+        QString key;
+        qint32 value = 0;
+        in >> key >> value;
+        if (in.status() != QDataStream::Ok)
+            return false;
+        table.insert(key, value);
+    }
+    out = table;
+    return true;
+}
+
+bool sameStrings(const ZELSyncEntry &e, const QString &host, const QString &disk, const QString &vault)
+{
+    return e.hostName == host && e.diskFolder == disk && e.vaultFolder == vault;
+}
+} // namespace
+
+QDataStream &operator<<(QDataStream &stream, const ZELSyncEntry &entry)
+{
+    return stream << entry.id << entry.hostName << entry.diskFolder << entry.vaultFolder;
+}
+
+QDataStream &operator>>(QDataStream &stream, ZELSyncEntry &entry)
+{
+    return stream >> entry.id >> entry.hostName >> entry.diskFolder >> entry.vaultFolder;
+}
+
+QString UuidToSyncFileName(const QUuid &id)
+{
+    return id.toString(QUuid::Id128) + QStringLiteral(".sync");
+}
+
+QString ZELSync::syncStateFilePath(ZELVault *vault, const QUuid &peerId)
+{
+    return vault->getFullPhysicalVaultPath() + QLatin1Char('/') + UuidToSyncFileName(peerId);
+}
+
+bool ZELSync::readSyncList(QList<ZELSyncEntry> *list, ZELVault *vault)
+{
+    const QString path = vault->getVaultSyncFileName();
+    ZLOG_DEBUG << "reading sync list from" << path;
+    list->clear();
+    if (!QFileInfo::exists(path))
+        return false;
+    ZELCryptoFile file(path);
+    ZELCipher cipher = vault->cipher();
+    unsigned int value = 0;
+    const int opened = file.open(QIODevice::ReadOnly, &cipher, vault->vaultKey(), &value);
+    if (opened != 0)
+    {
+        ZLOG_ERROR << "could not read sync list" << opened;
+        return true;
+    }
+    QDataStream in(&file);
+    in.setVersion(QDataStream::Qt_5_9);
+    QList<ZELSyncEntry> read;
+    const bool ok = readPeers(in, &file, read);
+    file.close();
+    if (!ok)
+    {
+        // Never an empty list: a later save would write it back over the peers.
+        ZLOG_ERROR << "could not read sync list: the file is damaged or short";
+        return true;
+    }
+    *list = read;
+    return false;
+}
+
+bool ZELSync::writeSyncList(QList<ZELSyncEntry> list, ZELVault *vault)
+{
+    const QString path = vault->getVaultSyncFileName();
+    ZLOG_DEBUG << "saving sync list to" << path;
+    ZELCryptoFile file(path);
+    const int opened = file.open(QIODevice::WriteOnly, vault->cipher(), vault->vaultKey(), 1);
+    if (opened != 0)
+    {
+        ZLOG_ERROR << "could not write sync list" << opened;
+        return true;
+    }
+    QDataStream out(&file);
+    out.setVersion(QDataStream::Qt_5_9);
+    out << quint32(list.size());
+    for (const ZELSyncEntry &entry : qAsConst(list))
+        out << entry;
+    // A failed write of the stream also fails the commit, which then keeps the previous file.
+    const bool streamOk = out.status() == QDataStream::Ok;
+    if (file.commit() != 0 || !streamOk)
+    {
+        ZLOG_ERROR << "could not write sync list" << path;
+        return true;
+    }
+    return false;
+}
+
+int ZELSync::addSyncPeer(ZELVault *vault, const QString &hostName, const QString &diskFolder,
+                         const QString &vaultFolder)
+{
+    QMutexLocker guard(&s_peerListMutex);
+    QList<ZELSyncEntry> list;
+    if (readSyncList(&list, vault))
+    {
+        // Writing now would drop every peer the list holds.
+        ZLOG_ERROR << "readSyncList failed";
+        return 1;
+    }
+    for (const ZELSyncEntry &entry : qAsConst(list))
+        if (sameStrings(entry, hostName, diskFolder, vaultFolder))
+            return 2;
+    ZELSyncEntry entry;
+    entry.id = QUuid::createUuid();
+    entry.hostName = hostName;
+    entry.diskFolder = diskFolder;
+    entry.vaultFolder = vaultFolder;
+    list.append(entry);
+    if (writeSyncList(list, vault))
+    {
+        ZLOG_ERROR << "write synclist failed";
+        return 3;
+    }
+    return 0;
+}
+
+int ZELSync::delSyncPeer(ZELVault *vault, const QString &hostName, const QString &diskFolder,
+                         const QString &vaultFolder)
+{
+    QMutexLocker guard(&s_peerListMutex);
+    QList<ZELSyncEntry> list;
+    if (readSyncList(&list, vault))
+    {
+        ZLOG_ERROR << "readSyncList failed";
+        return 1;
+    }
+    int found = -1;
+    for (int i = 0; i < list.size() && found < 0; ++i)
+        if (sameStrings(list.at(i), hostName, diskFolder, vaultFolder))
+            found = i;
+    if (found < 0)
+        return 2;
+    const ZELSyncEntry entry = list.at(found);
+    list.removeAll(entry);
+    Cindral::FileUtils::removeDelayed(syncStateFilePath(vault, entry.id), false);
+    ZLOG_DEBUG << "remove" << hostName << diskFolder << vaultFolder;
+    if (writeSyncList(list, vault))
+    {
+        ZLOG_ERROR << "write synclist failed";
+        return 3;
+    }
+    return 0;
+}
+
+int ZELSync::readSyncDBList(const QString &path, ZELVault *vault, QHash<QString, int> &table)
+{
+    table.clear();
+    if (!QFileInfo::exists(path))
+        return 0;
+    ZELCryptoFile file(path);
+    ZELCipher cipher = vault->cipher();
+    unsigned int value = 0;
+    const int opened = file.open(QIODevice::ReadOnly, &cipher, vault->vaultKey(), &value);
+    if (opened == 0)
+    {
+        QDataStream in(&file);
+        in.setVersion(QDataStream::Qt_5_9);
+        const bool ok = readState(in, &file, table);
+        file.close();
+        if (!ok)
+        {
+            ZLOG_ERROR << "the sync state file" << path << "is damaged or short";
+            table.clear();
+            return 2;
+        }
+        return 0;
+    }
+    ZLOG_ERROR << "opening of" << path << "failed with error" << opened;
+    if (opened != 3)
+        return opened;
+    ZLOG_DEBUG << "trying old method";
+    QFile plain(path);
+    if (!plain.open(QIODevice::ReadOnly))
+        return 3;
+    QDataStream in(&plain);
+    in.setVersion(QDataStream::Qt_5_9);
+    // The earlier form holds the table alone: a file with anything after it is not one.
+    if (!readState(in, &plain, table) || !plain.atEnd())
+    {
+        ZLOG_ERROR << "the sync state file" << path << "is in neither form";
+        table.clear();
+        return 3;
+    }
+    return 0;
+}
+
+int ZELSync::writeSyncDBList(const QString &path, ZELVault *vault, QHash<QString, int> table)
+{
+    ZELCryptoFile file(path);
+    const int opened = file.open(QIODevice::WriteOnly, vault->cipher(), vault->vaultKey(), 1);
+    if (opened != 0)
+    {
+        ZLOG_ERROR << "could not write syncfile" << path << "error=" << opened;
+        return opened;
+    }
+    QDataStream out(&file);
+    out.setVersion(QDataStream::Qt_5_9);
+    out << quint32(table.size());
+    for (auto it = table.constBegin(); it != table.constEnd(); ++it)
+        out << it.key() << qint32(it.value());
+    const bool streamOk = out.status() == QDataStream::Ok;
+    const int committed = file.commit();
+    if (committed != 0 || !streamOk)
+    {
+        ZLOG_ERROR << "could not write syncfile" << path << "error=" << 1;
+        return 1;
+    }
+    return 0;
+}

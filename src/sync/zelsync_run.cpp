@@ -1,0 +1,810 @@
+// The sync scan and the two-way sync run.
+#include "core/fileutils.h"
+#include "core/utils.h"
+#include "core/zellogger.h"
+#include "sync/zelsync.h"
+#include "sync/zelsyncwalk.h"
+#include "vault/zelexception.h"
+#include "vault/zelfile.h"
+#include "vault/zelfolder.h"
+#include "vault/zelitemtrylocker.h"
+#include "vault/zelvault.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QMetaType>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSet>
+
+#include <algorithm>
+#include <memory>
+
+namespace
+{
+// Scans and runs of all vaults and all ZELSync objects take turns.
+QMutex s_syncMutex;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("ZELSync", text);
+}
+
+void line(ZELVault *vault, const QString &text)
+{
+    ZLOG_DEBUG << text;
+    vault->syncProgress(text);
+}
+
+QString withSlash(QString path)
+{
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path;
+}
+
+// A file's time as the state file keeps it (its low 32 bits; 0 unknown).
+int stateTime(const QDateTime &time)
+{
+    return time.isValid() ? int(quint32(time.toSecsSinceEpoch())) : 0;
+}
+
+bool sameTime(const QDateTime &time, int stored, int tolerance)
+{
+    return qAbs(time.toSecsSinceEpoch() - qint64(quint32(stored))) <= tolerance;
+}
+
+void sortByLength(QStringList &keys, bool longestFirst)
+{
+    std::stable_sort(keys.begin(), keys.end(), [longestFirst](const QString &a, const QString &b) {
+        return longestFirst ? a.size() > b.size() : a.size() < b.size();
+    });
+}
+
+// "<base> (conflict <time>)<.suffix>", made unique with a number when taken.
+QString conflictName(const QString &name, const QDateTime &time, const std::function<bool(const QString &)> &taken)
+{
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString base = dot > 0 ? name.left(dot) : name;
+    const QString suffix = dot > 0 ? name.mid(dot) : QString();
+    const QString stamp = time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss"));
+    QString candidate = base + QStringLiteral(" (conflict ") + stamp + QLatin1Char(')') + suffix;
+    for (int n = 2; taken(candidate); ++n)
+        candidate = base + QStringLiteral(" (conflict %1 %2)").arg(stamp).arg(n) + suffix;
+    return candidate;
+}
+
+bool diskRefuses(const QString &name, bool fat)
+{
+    if (name.toUtf8().size() > 255)
+        return true;
+    if (!fat)
+        return false;
+    static const QString forbidden = QStringLiteral("\"*:<>?\\|");
+    if (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
+        return true;
+    for (QChar c : name)
+        if (c.unicode() < 0x20 || forbidden.contains(c))
+            return true;
+    return false;
+}
+
+// The item at a vault path; the caller holds the vault's write lock.
+ZELItem *getItem(ZELVault *vault, const QString &path)
+{
+    if (path == QLatin1String("/"))
+        return vault;
+    if (!path.contains(QLatin1Char('/')))
+        return nullptr;
+    const QStringList parts = path.split(QLatin1Char('/'));
+    ZELItemContainer *current = vault;
+    ZELItem *found = nullptr;
+    for (int i = 1; i < parts.size(); ++i)
+    {
+        found = current->getItem_imp(parts.at(i));
+        if (!found)
+            return nullptr;
+        if (i + 1 < parts.size())
+        {
+            if (found->GetClassID() != ZELItem::ClassFolder)
+                return nullptr;
+            current = static_cast<ZELItemContainer *>(found);
+        }
+    }
+    return found;
+}
+
+// The container at a vault path; the caller holds the vault's write lock. A folder index that cannot be
+// read throws: such a folder must never look missing (its peer would be dropped) or empty.
+ZELItemContainer *getItemContainer(ZELVault *vault, const QString &path)
+{
+    auto loaded = [&path](ZELItemContainer *container) {
+        if (container->GetClassID() == ZELItem::ClassFolder && !container->isLoaded())
+        {
+            const int result = container->load_imp();
+            if (result != 0)
+                throw ZELException(tr("The vault folder %1 cannot be read (error %2).").arg(path).arg(result));
+        }
+        return container;
+    };
+    ZELItemContainer *current = vault;
+    for (const QString &part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+    {
+        ZELItem *found = nullptr;
+        for (ZELItem *child : loaded(current)->children_imp())
+            if (child->GetName().compare(part, Qt::CaseInsensitive) == 0)
+            {
+                found = child;
+                break;
+            }
+        if (!found || found->GetClassID() != ZELItem::ClassFolder)
+            return nullptr;
+        current = static_cast<ZELItemContainer *>(found);
+    }
+    return loaded(current);
+}
+
+// true on failure.
+bool createVaultFolder(ZELVault *vault, const QString &path)
+{
+    ZELItemTryLocker locker(vault, true, -1);
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString name = path.mid(slash + 1);
+    ZELItemContainer *parent = getItemContainer(vault, path.left(slash + 1));
+    if (!parent || !parent->canAddFolder())
+    {
+        ZLOG_ERROR << "Can't create a directory inside the Vault" << path;
+        return true;
+    }
+    if (getItem(vault, path))
+    {
+        ZLOG_ERROR << "Directory already exists" << path;
+        return true;
+    }
+    ZELFolder *folder = parent->addFolder_imp(name);
+    if (!folder)
+    {
+        ZLOG_ERROR << "Can't create a directory inside the Vault" << path;
+        return true;
+    }
+    folder->setLoaded(true);
+    vault->setSaveNeeded_imp();
+    vault->syncProgress(folder->GetName());
+    return false;
+}
+
+// 0 copied; 1 no item at the path; 2 the item is not a file. Exceptions of the copy pass through.
+int decryptVaultItem(ZELVault *vault, const QString &vaultPath, const QString &diskPath)
+{
+    std::unique_ptr<ZELItemTryLocker> locker(
+        vault->getItem(vaultPath, false, ZELLockTiming::defaultTimeoutMs(), false));
+    if (!locker)
+        return 1;
+    auto *file = qobject_cast<ZELFile *>(locker->item());
+    if (!file || file->GetClassID() != ZELItem::ClassFile)
+        return 2;
+    ZLOG_DEBUG << "decrypt" << vaultPath << "to" << diskPath;
+    vault->syncProgress(vaultPath);
+    file->decrypt(diskPath);
+    return 0;
+}
+
+// Everything one peer's scan or run knows.
+struct Peer
+{
+    ZELSyncEntry entry;
+    QString vaultRoot;
+    QString diskRoot;
+    int tolerance = 0;
+    bool fat = false;
+    QString statePath;
+    QHash<QString, int> state;
+    QHash<QString, QPair<QString, int>> stateByFold;
+    ZELFolderEntryTable disk;
+    ZELFolderEntryTable vault;
+    QStringList unknown;
+    ZELVaultWalk walk;
+
+    ZELFolderEntryTable toDisk, toVault, delFromVault, delFromDisk;
+    QSet<QString> excludedPrefixes; // folded; nothing strictly below is compared
+    QSet<QString> excludedKeys;     // folded; neither compared nor in the new state
+    QHash<QString, int> carried;    // old state entries kept as they are
+    QHash<QString, QString> diskSpelling;
+    QHash<QString, QStringList> vaultByFold;
+    qint64 total = 0;
+
+    bool isBelowExcluded(const QString &fold) const
+    {
+        int slash = fold.lastIndexOf(QLatin1Char('/'));
+        while (slash > 0)
+        {
+            if (excludedPrefixes.contains(fold.left(slash)))
+                return true;
+            slash = fold.lastIndexOf(QLatin1Char('/'), slash - 1);
+        }
+        return false;
+    }
+    bool isExcluded(const QString &fold) const { return excludedKeys.contains(fold) || isBelowExcluded(fold); }
+
+    int storedTime(const QString &key) const { return stateByFold.value(syncFoldKey(key)).second; }
+
+    // The disk path of a key, its folders spelled as the disk spells them.
+    QString diskRelative(const QString &key) const
+    {
+        const QStringList parts = key.split(QLatin1Char('/'));
+        for (int n = parts.size(); n > 0; --n)
+        {
+            const auto found = diskSpelling.constFind(syncFoldKey(parts.mid(0, n).join(QLatin1Char('/'))));
+            if (found != diskSpelling.constEnd())
+            {
+                QStringList rest = parts.mid(n);
+                rest.prepend(found.value());
+                return rest.join(QLatin1Char('/'));
+            }
+        }
+        return key;
+    }
+    bool isInside(const QString &path) const
+    {
+        const QString clean = QDir::cleanPath(path);
+        return clean.size() > diskRoot.size() && clean.startsWith(diskRoot);
+    }
+    // A key that was not copied leaves the new state: a one-sided item that never reached the other side
+    // must not look deleted there later. A pair keeps its previous state entry.
+    void dropFromNewState(const QString &key)
+    {
+        const QString fold = syncFoldKey(key);
+        for (const QString &vaultKey : vaultByFold.value(fold))
+            vault.remove(vaultKey);
+        const auto old = stateByFold.constFind(fold);
+        if (old != stateByFold.constEnd() && disk.contains(key))
+            carried.insert(old.value().first, old.value().second);
+    }
+};
+
+// Sorts every record into the four change tables; false when cancelled (the scan only).
+bool compare(ZELVault *vault, Peer &p, bool countRecords, const std::function<bool()> &cancelled)
+{
+    QHash<QString, QStringList> diskByFold;
+    for (auto it = p.disk.constBegin(); it != p.disk.constEnd(); ++it)
+    {
+        const QString fold = syncFoldKey(it.key());
+        diskByFold[fold].append(it.key());
+        p.diskSpelling.insert(fold, it.key());
+    }
+    for (auto it = p.walk.skipped.constBegin(); it != p.walk.skipped.constEnd(); ++it)
+        p.diskSpelling.insert(syncFoldKey(it.key()), it.key());
+    for (auto it = p.vault.constBegin(); it != p.vault.constEnd(); ++it)
+        p.vaultByFold[syncFoldKey(it.key())].append(it.key());
+
+    // Names that differ only in letter case cannot both live in the vault: neither is synchronised.
+    auto twins = [&](const QHash<QString, QStringList> &byFold) {
+        for (auto it = byFold.constBegin(); it != byFold.constEnd(); ++it)
+        {
+            if (it.value().size() < 2 || p.excludedKeys.contains(it.key()))
+                continue;
+            p.excludedKeys.insert(it.key());
+            p.excludedPrefixes.insert(it.key());
+            QStringList names = it.value();
+            names.sort();
+            line(
+                vault,
+                tr("Not synchronized, the names differ only in letter case: %1").arg(names.join(QStringLiteral(", "))));
+        }
+    };
+    twins(diskByFold);
+    twins(p.vaultByFold);
+    for (const QString &key : qAsConst(p.unknown))
+        p.excludedPrefixes.insert(syncFoldKey(key));
+    // A vault name that the disk cannot hold stays in the vault only, and out of the state.
+    for (auto it = p.vault.constBegin(); it != p.vault.constEnd(); ++it)
+    {
+        const QString fold = syncFoldKey(it.key());
+        if (diskByFold.contains(fold) || !diskRefuses(it.key().mid(it.key().lastIndexOf(QLatin1Char('/')) + 1), p.fat))
+            continue;
+        p.excludedKeys.insert(fold);
+        p.excludedPrefixes.insert(fold);
+        line(vault, tr("Skipped %1: the name cannot be used on this disk").arg(it.key()));
+    }
+    for (auto it = p.state.constBegin(); it != p.state.constEnd(); ++it)
+        if (p.isBelowExcluded(syncFoldKey(it.key())))
+            p.carried.insert(it.key(), it.value());
+
+    QSet<QString> pairedDisk;
+    auto add = [&](ZELFolderEntryTable &table, const QString &key, const ZELFolderEntry &entry) {
+        table.insert(key, entry);
+        p.total += countRecords ? 1 : entry.size;
+    };
+    for (auto it = p.vault.constBegin(); it != p.vault.constEnd(); ++it)
+    {
+        const QString fold = syncFoldKey(it.key());
+        if (p.isExcluded(fold))
+            continue;
+        if (cancelled && cancelled())
+            return false;
+        const ZELFolderEntry &v = it.value();
+        const QStringList diskKeys = diskByFold.value(fold);
+        if (diskKeys.isEmpty())
+        {
+            if (p.stateByFold.contains(fold))
+                add(p.delFromVault, it.key(), v);
+            else
+                add(p.toDisk, it.key(), v);
+            continue;
+        }
+        const QString diskKey = diskKeys.first();
+        pairedDisk.insert(diskKey);
+        const ZELFolderEntry &d = p.disk[diskKey];
+        if (v.isDir || d.isDir)
+            continue;
+        if (!v.lastModified.isValid() || !d.lastModified.isValid())
+        {
+            line(vault, tr("Skipped %1: its modification time is not valid").arg(it.key()));
+            continue;
+        }
+        const qint64 vs = v.lastModified.toSecsSinceEpoch();
+        const qint64 ds = d.lastModified.toSecsSinceEpoch();
+        if (qAbs(vs - ds) <= p.tolerance)
+            continue;
+        if (vs < ds)
+        {
+            ZLOG_DEBUG << "newer on disk" << it.key() << "v=" << vs << "d=" << ds;
+            add(p.toVault, diskKey, d);
+        }
+        else
+        {
+            ZLOG_DEBUG << "newer in vault" << it.key() << "v=" << vs << "d=" << ds;
+            add(p.toDisk, diskKey, d);
+        }
+    }
+    for (auto it = p.disk.constBegin(); it != p.disk.constEnd(); ++it)
+    {
+        if (pairedDisk.contains(it.key()))
+            continue;
+        const QString fold = syncFoldKey(it.key());
+        if (p.isExcluded(fold))
+            continue;
+        if (cancelled && cancelled())
+            return false;
+        if (p.stateByFold.contains(fold))
+            add(p.delFromDisk, it.key(), it.value());
+        else if (!it.value().isDir && !Cindral::FileUtils::isPortableFileName(QFileInfo(it.key()).fileName()))
+            line(vault, tr("Skipped %1: the name cannot be stored in a vault").arg(it.key()));
+        else
+            add(p.toVault, it.key(), it.value());
+    }
+    return true;
+}
+
+// Renames the older disk version out of the way when it changed since the last run. false when it had
+// to be kept and could not be moved.
+bool keepChangedDiskVersion(ZELVault *vault, const Peer &p, const QString &key, const QString &diskPath)
+{
+    const QFileInfo target(diskPath);
+    const int stored = p.storedTime(key);
+    if (!target.isFile() || stored == 0 || sameTime(target.lastModified(), stored, p.tolerance))
+        return true;
+    const QString folder = target.absolutePath();
+    const QString name = conflictName(target.fileName(), target.lastModified(), [&](const QString &candidate) {
+        return QFileInfo::exists(folder + QLatin1Char('/') + candidate);
+    });
+    if (!QFile::rename(diskPath, folder + QLatin1Char('/') + name))
+    {
+        line(vault, tr("Skipped %1: it changed on both sides and could not be renamed").arg(diskPath));
+        return false;
+    }
+    line(vault, tr("Changed on both sides: the disk's version of %1 is kept as %2").arg(key, name));
+    return true;
+}
+
+// Copies one disk file into the vault; the caller holds the vault's write lock. true when copied.
+bool encryptVaultItem(ZELVault *vault, Peer &p, const QString &key, const QString &diskPath)
+{
+    const QString vaultPath = p.vaultRoot + key;
+    ZELItem *existing = getItem(vault, vaultPath);
+    ZELItemContainer *parent = nullptr;
+    if (existing)
+    {
+        if (existing->GetClassID() != ZELItem::ClassFile)
+        {
+            line(vault, tr("Skipped %1: a folder of that name is in the vault").arg(key));
+            return false;
+        }
+        const int stored = p.storedTime(key);
+        const QDateTime current = existing->GetModifiedDate();
+        if (stored == 0 || !current.isValid() || sameTime(current, stored, p.tolerance))
+        {
+            ZLOG_DEBUG << "encrypt (existing)" << vaultPath << "from" << diskPath;
+            static_cast<ZELFile *>(existing)->encrypt(diskPath);
+            return true;
+        }
+        // Changed in the vault too since the last run: that version stays, under a new name.
+        parent = existing->GetParentContainer();
+        const QString oldName = existing->GetName();
+        const QString name =
+            conflictName(oldName, current, [&](const QString &candidate) { return parent->exists_imp(candidate); });
+        parent->renameItem_imp(oldName, name);
+        line(vault, tr("Changed on both sides: the vault's version of %1 is kept as %2").arg(key, name));
+    }
+    else
+    {
+        parent = getItemContainer(vault, vaultPath.left(vaultPath.lastIndexOf(QLatin1Char('/')) + 1));
+        if (!parent)
+            return false;
+        ZLOG_DEBUG << "encrypt (new)" << vaultPath << "from" << diskPath;
+        ZLOG_DEBUG << "folder name is" << parent->GetName();
+    }
+    ZELFile *file = parent->addFile_imp(diskPath);
+    try
+    {
+        file->encrypt(diskPath);
+    }
+    catch (...)
+    {
+        // No item without content stays behind.
+        parent->deleteItem_imp(file->GetName());
+        throw;
+    }
+    return true;
+}
+
+// true when the peer folder and the vault folder overlap (one holds the other).
+bool overlapsVault(ZELVault *vault, const QString &diskFolder)
+{
+    const QString disk = QFileInfo(diskFolder).canonicalFilePath();
+    const QString own = QFileInfo(vault->getFullPhysicalVaultPath()).canonicalFilePath();
+    if (disk.isEmpty() || own.isEmpty())
+        return false;
+    return disk == own || disk.startsWith(withSlash(own)) || own.startsWith(withSlash(disk));
+}
+} // namespace
+
+ZELSync::ZELSync() : QObject(nullptr)
+{
+    qRegisterMetaType<ZELVault *>("ZELVault*");
+    qRegisterMetaType<ZELFolderEntry>("ZELFolderEntry");
+    qRegisterMetaType<ZELFolderEntryTable>("ZELFolderEntryTable");
+    qRegisterMetaType<QStringList>("QStringList");
+}
+
+ZELSync::~ZELSync() = default;
+
+void ZELSync::Cancel()
+{
+    m_cancel.storeRelease(1);
+}
+
+bool ZELSync::syncFolders(ZELVault *vault)
+{
+    bool ok = true;
+    bool stopped = true;
+    try
+    {
+        stopped = runOrScan(vault, true, &ok);
+    }
+    catch (const ZELException &e)
+    {
+        ok = false;
+        line(vault, tr("Sync failed: %1").arg(e.message()));
+    }
+    catch (const std::exception &e)
+    {
+        ok = false;
+        line(vault, tr("Sync failed: %1").arg(QString::fromUtf8(e.what())));
+    }
+    emit syncFinished(vault, ok && !stopped);
+    return stopped;
+}
+
+bool ZELSync::scanVault(ZELVault *vault)
+{
+    bool ok = true;
+    try
+    {
+        return runOrScan(vault, false, &ok);
+    }
+    catch (const ZELException &e)
+    {
+        line(vault, tr("Sync failed: %1").arg(e.message()));
+    }
+    catch (const std::exception &e)
+    {
+        line(vault, tr("Sync failed: %1").arg(QString::fromUtf8(e.what())));
+    }
+    return true;
+}
+
+bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
+{
+    QMutexLocker serial(&s_syncMutex);
+    if (!run && isCancelled())
+        return true;
+    if (run)
+        line(vault, tr("Starting..."));
+    if (!vault->isLoaded())
+    {
+        // Every folder of a vault that is not open would look missing, and its peers would be dropped.
+        line(vault, tr("Sync failed: the vault is not open"));
+        *ok = false;
+        return true;
+    }
+    QList<ZELSyncEntry> peers;
+    if (readSyncList(&peers, vault))
+    {
+        ZLOG_ERROR << "readSyncList failed";
+        *ok = false;
+        return true;
+    }
+    if (peers.isEmpty())
+    {
+        if (run)
+        {
+            line(vault, tr("No synchronization peers defined."));
+            line(vault, tr("Done"));
+        }
+        else
+            emit vault->itemSyncScan(0);
+        return false;
+    }
+
+    const QString host = Utils::getHostName();
+    for (const ZELSyncEntry &entry : qAsConst(peers))
+    {
+        if (!run && isCancelled())
+            return true;
+        Peer p;
+        p.entry = entry;
+        p.vaultRoot = withSlash(entry.vaultFolder);
+        p.diskRoot = withSlash(QDir::cleanPath(entry.diskFolder));
+        {
+            ZELItemTryLocker locker(vault, true, -1);
+            const bool exists = getItemContainer(vault, entry.vaultFolder) != nullptr;
+            locker.release();
+            if (!exists)
+            {
+                if (run)
+                {
+                    ZLOG_ERROR << "vault folder" << entry.vaultFolder << "not found, erasing from syncfile";
+                    delSyncPeer(vault, entry.hostName, entry.diskFolder, entry.vaultFolder);
+                }
+                else
+                    ZLOG_ERROR << "vault folder" << entry.vaultFolder << "not found, skipping";
+                continue;
+            }
+        }
+        if (entry.hostName != host)
+            continue;
+        line(vault, QStringLiteral("%1 %2 %3 to %4")
+                        .arg(run ? QStringLiteral("Starting synchronization on") : QStringLiteral("Starting scan on"),
+                             entry.hostName, entry.diskFolder, entry.vaultFolder));
+        if (overlapsVault(vault, entry.diskFolder))
+        {
+            line(vault, tr("Skipped %1: the folder holds the vault or lies inside it").arg(entry.diskFolder));
+            *ok = false;
+            continue;
+        }
+
+        p.statePath = syncStateFilePath(vault, entry.id);
+        const int stateResult = readSyncDBList(p.statePath, vault, p.state);
+        if (stateResult != 0)
+        {
+            ZLOG_ERROR << "reading the sync state" << p.statePath << "failed:" << stateResult;
+            line(vault, tr("Failed to read sync state file"));
+            *ok = false;
+            continue;
+        }
+        for (auto it = p.state.constBegin(); it != p.state.constEnd(); ++it)
+        {
+            const QString fold = syncFoldKey(it.key());
+            p.stateByFold.insert(fold, qMakePair(it.key(), it.value()));
+            p.walk.stateKeys.insert(fold);
+        }
+
+        if (getDiskFolderInfoH(entry.diskFolder, p.disk, &p.unknown))
+        {
+            ZLOG_DEBUG << "getFolderInfo failed";
+            line(vault, tr("Sync failed: the peer does not exist"));
+            if (run)
+                line(vault, tr("Done"));
+            *ok = false;
+            return true;
+        }
+        Cindral::FileUtils::ZELFileSystemType fsType = Cindral::FileUtils::Other;
+        if (!Cindral::FileUtils::getFileSystemType(entry.diskFolder, &fsType) && fsType == Cindral::FileUtils::FAT)
+        {
+            p.fat = true;
+            p.tolerance = 2; // FAT keeps times in steps of two seconds
+        }
+
+        {
+            ZELItemTryLocker locker(vault, true, run ? ZELLockTiming::defaultTimeoutMs() : -1);
+            ZELItemContainer *root = getItemContainer(vault, entry.vaultFolder);
+            if (!root)
+                continue;
+            p.walk.indexDisk(p.disk);
+            buildVaultFolderInfoH(QString(), p.vault, p.disk, root, p.walk);
+        }
+        for (const QString &text : qAsConst(p.walk.lines))
+            line(vault, text);
+        ZLOG_DEBUG << "disk contains" << p.disk.size() << (run ? "" : "files");
+        ZLOG_DEBUG << "vault contains" << p.vault.size() << (run ? "" : "files");
+
+        std::function<bool()> cancelled;
+        if (!run)
+            cancelled = [this]() { return isCancelled(); };
+        if (!compare(vault, p, !run, cancelled))
+            return true;
+
+        if (!run)
+        {
+            ZLOG_DEBUG << "toDisk" << p.toDisk.size() << "toVault" << p.toVault.size() << "delFromVault"
+                       << p.delFromVault.size() << "delFromDisk" << p.delFromDisk.size() << "total changes" << p.total;
+            vault->SyncItemScan(uint(p.total), p.toDisk, p.toVault, p.delFromDisk, p.delFromVault);
+            continue;
+        }
+
+        // 1. Folders to the disk, parents first.
+        QStringList keys;
+        for (auto it = p.toDisk.constBegin(); it != p.toDisk.constEnd(); ++it)
+            if (it.value().isDir)
+                keys.append(it.key());
+        sortByLength(keys, false);
+        for (const QString &key : qAsConst(keys))
+        {
+            const QString relative = p.diskRelative(key);
+            const QString path = p.diskRoot + relative;
+            ZLOG_DEBUG << "need to make path on disk" << path;
+            if (!p.isInside(path) || !Cindral::FileUtils::makePath(path))
+            {
+                line(vault, tr("Could not create the folder %1").arg(path));
+                p.dropFromNewState(key);
+                continue;
+            }
+            p.diskSpelling.insert(syncFoldKey(key), relative);
+        }
+
+        // 2. Folders to the vault, parents first.
+        keys.clear();
+        for (auto it = p.toVault.constBegin(); it != p.toVault.constEnd(); ++it)
+        {
+            if (isCancelled())
+                return true;
+            if (it.value().isDir)
+                keys.append(it.key());
+        }
+        sortByLength(keys, false);
+        for (const QString &key : qAsConst(keys))
+        {
+            ZLOG_DEBUG << "need to make path in vault" << p.vaultRoot + key;
+            if (!createVaultFolder(vault, p.vaultRoot + key))
+            {
+                p.vault.insert(key, p.toVault.value(key));
+                p.vaultByFold[syncFoldKey(key)].append(key);
+            }
+        }
+
+        // 3. Files to the disk.
+        qint64 done = 0;
+        auto advance = [&](qint64 size) {
+            if (p.total <= 0)
+                return;
+            done += size;
+            emit syncProgress(int(done * 100 / p.total));
+        };
+        for (auto it = p.toDisk.constBegin(); it != p.toDisk.constEnd(); ++it)
+        {
+            if (isCancelled())
+                return true;
+            if (!it.value().isDir)
+            {
+                const QString vaultPath = p.vaultRoot + it.key();
+                const QString diskPath = p.diskRoot + p.diskRelative(it.key());
+                ZLOG_DEBUG << "need to copy" << vaultPath << "to disk" << diskPath;
+                if (!p.isInside(diskPath))
+                {
+                    line(vault, tr("Skipped %1: the path leads outside the synchronized folder").arg(it.key()));
+                    p.dropFromNewState(it.key());
+                }
+                else if (!keepChangedDiskVersion(vault, p, it.key(), diskPath))
+                    p.dropFromNewState(it.key());
+                else
+                {
+                    line(vault, QStringLiteral("Copy %1 from vault to disk %2").arg(vaultPath, diskPath));
+                    const int copied = decryptVaultItem(vault, vaultPath, diskPath);
+                    if (copied == 2)
+                        line(vault, tr("Skipped %1: a folder of that name is in the vault").arg(it.key()));
+                    if (copied != 0)
+                        p.dropFromNewState(it.key());
+                }
+                advance(it.value().size);
+            }
+            Utils::sleepWithEvents(0);
+        }
+
+        // 4. Files to the vault, in key order.
+        keys = p.toVault.keys();
+        std::sort(keys.begin(), keys.end());
+        for (const QString &key : qAsConst(keys))
+        {
+            if (isCancelled())
+                return true;
+            const ZELFolderEntry record = p.toVault.value(key);
+            if (!record.isDir)
+            {
+                ZELItemTryLocker locker(vault, true, -1);
+                const QString diskPath = p.diskRoot + key;
+                const QString vaultPath = p.vaultRoot + key;
+                ZLOG_DEBUG << "need to copy" << diskPath << "to vault" << vaultPath;
+                advance(record.size);
+                line(vault, QStringLiteral("Copy %1 from disk to vault %2").arg(diskPath, vaultPath));
+                if (encryptVaultItem(vault, p, key, diskPath))
+                {
+                    vault->syncProgress(diskPath);
+                    vault->setSaveNeeded_imp();
+                    const QString fold = syncFoldKey(key);
+                    for (const QString &vaultKey : p.vaultByFold.value(fold))
+                        p.vault.remove(vaultKey);
+                    p.vaultByFold[fold] = QStringList{key};
+                    p.vault.insert(key, record);
+                }
+                else
+                    p.dropFromNewState(key);
+            }
+            Utils::sleepWithEvents(0);
+        }
+
+        // 5. and 6. The deletions to propose, contents before their folders.
+        QStringList fromVault;
+        QStringList fromDisk;
+        keys = p.delFromVault.keys();
+        for (const QString &key : qAsConst(keys))
+            p.vault.remove(key);
+        sortByLength(keys, true);
+        for (const QString &key : qAsConst(keys))
+        {
+            if (isCancelled())
+                return true;
+            fromVault.append(p.vaultRoot + key);
+            ZLOG_DEBUG << "delete from vault" << p.vaultRoot + key;
+            Utils::sleepWithEvents(0);
+        }
+        keys = p.delFromDisk.keys();
+        sortByLength(keys, true);
+        for (const QString &key : qAsConst(keys))
+        {
+            if (isCancelled())
+                return true;
+            const QString path = p.diskRoot + key;
+            if (!p.isInside(path))
+            {
+                line(vault, tr("Skipped %1: the path leads outside the synchronized folder").arg(key));
+                continue;
+            }
+            fromDisk.append(path);
+            ZLOG_DEBUG << "delete from disk" << path;
+            Utils::sleepWithEvents(0);
+        }
+
+        // 7. The user decides on the deletions.
+        emit syncItemRemove(vault, p.total, fromVault, fromDisk);
+
+        // 8. The new state: what both sides hold now.
+        QHash<QString, int> newState = p.carried;
+        for (auto it = p.vault.constBegin(); it != p.vault.constEnd(); ++it)
+        {
+            if (p.isExcluded(syncFoldKey(it.key())))
+                continue;
+            newState.insert(it.key(), it.value().isDir ? 0 : stateTime(it.value().lastModified));
+        }
+        for (auto it = p.walk.skipped.constBegin(); it != p.walk.skipped.constEnd(); ++it)
+            newState.insert(it.key(), it.value().isDir ? 0 : stateTime(it.value().lastModified));
+        if (writeSyncDBList(p.statePath, vault, newState) != 0)
+        {
+            ZLOG_ERROR << "could not write the sync state" << p.statePath;
+            line(vault, tr("Failed to write sync state file"));
+            *ok = false;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,331 @@
+#include "testmain.h"
+
+#include "syncfixture.h"
+
+#include "core/atomicfile.h"
+#include "core/zelcryptofile.h"
+#include "sync/zelsyncwalk.h"
+
+#include <QThreadPool>
+
+#include <sys/stat.h>
+
+using namespace sync_test;
+
+namespace
+{
+ZELSyncEntry peer(const QString &host, const QString &disk, const QString &vault)
+{
+    ZELSyncEntry e;
+    e.id = QUuid::createUuid();
+    e.hostName = host;
+    e.diskFolder = disk;
+    e.vaultFolder = vault;
+    return e;
+}
+
+QStringList texts(const QList<ZELSyncEntry> &list)
+{
+    QStringList out;
+    for (const ZELSyncEntry &e : list)
+        out << e.id.toString() << (e.hostName.isNull() ? QStringLiteral("<null>") : e.hostName) << e.diskFolder
+            << e.vaultFolder;
+    return out;
+}
+
+QStringList sortedKeys(const ZELFolderEntryTable &table)
+{
+    QStringList keys = table.keys();
+    keys.sort();
+    return keys;
+}
+} // namespace
+
+class TestSyncFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void peerListRoundTrip_data()
+    {
+        QTest::addColumn<QList<ZELSyncEntry>>("peers");
+        QTest::newRow("none") << QList<ZELSyncEntry>();
+        QTest::newRow("one") << QList<ZELSyncEntry>{peer("host", "/home/u/Docs", "/")};
+        QTest::newRow("three, null and unicode strings") << QList<ZELSyncEntry>{
+            peer(QString(), QString(), "/"), peer("h", "/home/ü/ä b", "/Sub"), peer("h", "", "/x")};
+    }
+    void peerListRoundTrip()
+    {
+        QFETCH(QList<ZELSyncEntry>, peers);
+        SyncFixture f;
+        QVERIFY(!ZELSync::writeSyncList(peers, f.vault.get()));
+        QList<ZELSyncEntry> read{peer("stale", "", "")};
+        QVERIFY(!ZELSync::readSyncList(&read, f.vault.get()));
+        QCOMPARE(texts(read), texts(peers));
+        if (!peers.isEmpty())
+            QVERIFY(read.first().hostName.isNull() == peers.first().hostName.isNull());
+    }
+
+    void stateRoundTrip_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("empty") << QStringList();
+        QTest::newRow("folders and files") << QStringList{"Photos", "Photos/a.jpg", "Ünï cödé/b c.txt"};
+    }
+    void stateRoundTrip()
+    {
+        QFETCH(QStringList, keys);
+        SyncFixture f;
+        QHash<QString, int> table;
+        for (int i = 0; i < keys.size(); ++i)
+            table.insert(keys.at(i), i * 1000);
+        const QString path = f.root() + QStringLiteral("/vault/") + UuidToSyncFileName(QUuid::createUuid());
+        QCOMPARE(ZELSync::writeSyncDBList(path, f.vault.get(), table), 0);
+        QHash<QString, int> read{{QStringLiteral("stale"), 1}};
+        QCOMPARE(ZELSync::readSyncDBList(path, f.vault.get(), read), 0);
+        QCOMPARE(read, table);
+    }
+
+    void stateFileNameIsTheBareId()
+    {
+        const QUuid id(QStringLiteral("{00112233-4455-6677-8899-AABBCCDDEEFF}"));
+        QCOMPARE(UuidToSyncFileName(id), QStringLiteral("00112233445566778899aabbccddeeff.sync"));
+    }
+
+    // Under another key, cut short or in neither form: a failed read with nothing in it, never an empty
+    // list or state that a later write would put back.
+    void unreadableFilesAreFailures()
+    {
+        SyncFixture f;
+        SyncFixture other;
+        const QString list = f.vault->getVaultSyncFileName();
+        QVERIFY(!ZELSync::writeSyncList({peer("h", "/a", "/"), peer("h", "/b", "/")}, f.vault.get()));
+        QHash<QString, int> table{{QStringLiteral("a"), 0}, {QStringLiteral("b"), 0}};
+        const QString state = f.root() + QStringLiteral("/vault/x.sync");
+        QCOMPARE(ZELSync::writeSyncDBList(state, f.vault.get(), table), 0);
+
+        // Read with the other vault's key.
+        QFile::copy(list, other.vault->getVaultSyncFileName());
+        QList<ZELSyncEntry> peers;
+        QVERIFY(ZELSync::readSyncList(&peers, other.vault.get()));
+        QVERIFY(peers.isEmpty());
+        QHash<QString, int> read;
+        QCOMPARE(ZELSync::readSyncDBList(state, other.vault.get(), read), 4);
+        QVERIFY(read.isEmpty());
+
+        // Cut short: refused, and an add leaves the file alone.
+        QByteArray bytes = brelwick_test::readWholeFile(list);
+        bytes.chop(10);
+        QVERIFY(brelwick_test::writeWholeFile(list, bytes));
+        QVERIFY(ZELSync::readSyncList(&peers, f.vault.get()));
+        QCOMPARE(ZELSync::addSyncPeer(f.vault.get(), QStringLiteral("h"), QStringLiteral("/c"), QStringLiteral("/")),
+                 1);
+        QCOMPARE(ZELSync::delSyncPeer(f.vault.get(), QStringLiteral("h"), QStringLiteral("/a"), QStringLiteral("/")),
+                 1);
+        QCOMPARE(brelwick_test::readWholeFile(list), bytes);
+
+        bytes = brelwick_test::readWholeFile(state);
+        bytes.chop(3);
+        QVERIFY(brelwick_test::writeWholeFile(state, bytes));
+        QVERIFY(ZELSync::readSyncDBList(state, f.vault.get(), read) != 0);
+        QVERIFY(read.isEmpty());
+
+        QVERIFY(brelwick_test::writeWholeFile(state, "neither form, just some bytes"));
+        QVERIFY(ZELSync::readSyncDBList(state, f.vault.get(), read) != 0);
+        QVERIFY(read.isEmpty());
+    }
+
+    void failedWritesKeepTheOldFiles()
+    {
+        SyncFixture f;
+        ZELVault *v = f.vault.get();
+        QCOMPARE(ZELSync::addSyncPeer(v, QStringLiteral("h"), QStringLiteral("/a"), QStringLiteral("/")), 0);
+        const QString state = f.root() + QStringLiteral("/vault/s.sync");
+        QCOMPARE(ZELSync::writeSyncDBList(state, v, {{QStringLiteral("a"), 0}}), 0);
+        const QByteArray list = brelwick_test::readWholeFile(v->getVaultSyncFileName());
+        const QByteArray table = brelwick_test::readWholeFile(state);
+        Cindral::AtomicFile::setFailureInjector(
+            [](Cindral::AtomicFile::Step step, const QString &) { return step == Cindral::AtomicFile::StepSync; });
+        QCOMPARE(ZELSync::addSyncPeer(v, QStringLiteral("h"), QStringLiteral("/b"), QStringLiteral("/")), 3);
+        QCOMPARE(ZELSync::delSyncPeer(v, QStringLiteral("h"), QStringLiteral("/a"), QStringLiteral("/")), 3);
+        QVERIFY(ZELSync::writeSyncDBList(state, v, {{QStringLiteral("b"), 0}}) != 0);
+        Cindral::AtomicFile::setFailureInjector({});
+        QCOMPARE(brelwick_test::readWholeFile(v->getVaultSyncFileName()), list);
+        QCOMPARE(brelwick_test::readWholeFile(state), table);
+    }
+
+    void oldPlainStateFileIsRead()
+    {
+        SyncFixture f;
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_9);
+        out << quint32(2) << QStringLiteral("Photos") << qint32(0) << QStringLiteral("Photos/a.jpg") << qint32(0);
+        const QString state = f.root() + QStringLiteral("/vault/old.sync");
+        QVERIFY(brelwick_test::writeWholeFile(state, bytes));
+        QHash<QString, int> read;
+        QCOMPARE(ZELSync::readSyncDBList(state, f.vault.get(), read), 0);
+        QCOMPARE(read, (QHash<QString, int>{{QStringLiteral("Photos"), 0}, {QStringLiteral("Photos/a.jpg"), 0}}));
+        QCOMPARE(ZELSync::readSyncDBList(state + QStringLiteral(".missing"), f.vault.get(), read), 0);
+        QVERIFY(read.isEmpty());
+    }
+
+    void addAndRemovePeers()
+    {
+        SyncFixture f;
+        ZELVault *v = f.vault.get();
+        const QString h = QStringLiteral("h");
+        QCOMPARE(ZELSync::addSyncPeer(v, h, QStringLiteral("/d/Docs"), QStringLiteral("/")), 0);
+        QCOMPARE(ZELSync::addSyncPeer(v, h, QStringLiteral("/d/Docs"), QStringLiteral("/")), 2);
+        QCOMPARE(ZELSync::addSyncPeer(v, h, QStringLiteral("/d/docs"), QStringLiteral("/")), 0);
+        QList<ZELSyncEntry> peers;
+        QVERIFY(!ZELSync::readSyncList(&peers, v));
+        QCOMPARE(peers.size(), 2);
+        const QString first = ZELSync::syncStateFilePath(v, peers.at(0).id);
+        const QString second = ZELSync::syncStateFilePath(v, peers.at(1).id);
+        brelwick_test::makeFile(first, "1");
+        brelwick_test::makeFile(second, "2");
+
+        const QByteArray before = brelwick_test::readWholeFile(v->getVaultSyncFileName());
+        QCOMPARE(ZELSync::delSyncPeer(v, h, QStringLiteral("/elsewhere"), QStringLiteral("/")), 2);
+        QCOMPARE(brelwick_test::readWholeFile(v->getVaultSyncFileName()), before);
+
+        QCOMPARE(ZELSync::delSyncPeer(v, h, QStringLiteral("/d/Docs"), QStringLiteral("/")), 0);
+        QThreadPool::globalInstance()->waitForDone();
+        QVERIFY(!QFileInfo::exists(first));
+        QVERIFY(QFileInfo::exists(second));
+        QVERIFY(!ZELSync::readSyncList(&peers, v));
+        QCOMPARE(peers.size(), 1);
+        QCOMPARE(peers.at(0).diskFolder, QStringLiteral("/d/docs"));
+    }
+
+    // ---- scans ----
+
+    void missingAndEmptyFolders()
+    {
+        SyncFixture f;
+        ZELSync sync;
+        ZELFolderEntryTable table;
+        QVERIFY(sync.getDiskFolderInfoH(f.root() + QStringLiteral("/nothing"), table));
+        QVERIFY(!sync.getDiskFolderInfoH(f.disk(), table));
+        QVERIFY(table.isEmpty());
+    }
+
+    // The strongest check of the shared formula: the same file, scanned and encrypted, hashes alike.
+    void diskHashEqualsVaultHash()
+    {
+        SyncFixture f;
+        f.diskItem(QStringLiteral("Docs/Ünï.TXT=some content@1234"));
+        f.diskItem(QStringLiteral("Docs/Empty/"));
+        f.vaultItem(QStringLiteral("Docs/Ünï.TXT=some content@1234"));
+        f.vaultItem(QStringLiteral("Docs/Empty/"));
+        ZELSync sync;
+        ZELFolderEntryTable table;
+        QVERIFY(!sync.getDiskFolderInfoH(f.disk(), table));
+        auto *docs = qobject_cast<ZELItemContainer *>(f.vault->getItem(QStringLiteral("Docs")));
+        QVERIFY(docs);
+        QCOMPARE(quint32(table.value(QStringLiteral("Docs/Ünï.TXT")).hash),
+                 docs->getItem(QStringLiteral("Ünï.TXT"))->GetHash());
+        QCOMPARE(quint32(table.value(QStringLiteral("Docs/Empty")).hash),
+                 docs->getItem(QStringLiteral("Empty"))->GetHash());
+        QCOMPARE(quint32(table.value(QStringLiteral("Docs")).hash), docs->GetHash());
+
+        // A case-only rename keeps the hashes; a one-millisecond touch changes them.
+        QVERIFY(QFile::rename(f.disk() + QStringLiteral("/Docs/Ünï.TXT"), f.disk() + QStringLiteral("/Docs/ünï.txt")));
+        ZELFolderEntryTable renamed;
+        sync.getDiskFolderInfoH(f.disk(), renamed);
+        QCOMPARE(renamed.value(QStringLiteral("Docs")).hash, table.value(QStringLiteral("Docs")).hash);
+        QFile touched(f.disk() + QStringLiteral("/Docs/ünï.txt"));
+        QVERIFY(touched.open(QIODevice::ReadWrite));
+        QVERIFY(touched.setFileTime(baseTime().addSecs(1234).addMSecs(1), QFileDevice::FileModificationTime));
+        touched.close();
+        ZELFolderEntryTable later;
+        sync.getDiskFolderInfoH(f.disk(), later);
+        QVERIFY(later.value(QStringLiteral("Docs")).hash != table.value(QStringLiteral("Docs")).hash);
+    }
+
+    void specialEntries()
+    {
+        SyncFixture f;
+        f.diskItem(QStringLiteral("F/a.txt=A@10"));
+        f.diskItem(QStringLiteral("H/a.txt=A@10"));
+        ZELSync sync;
+        ZELFolderEntryTable plain;
+        sync.getDiskFolderInfoH(f.disk(), plain);
+
+        const QString d = f.disk();
+        f.diskItem(QStringLiteral("H/.hidden=H@10"));
+        f.diskItem(QStringLiteral("H/.cache/x=X@10"));
+        QCOMPARE(::mkfifo(QFile::encodeName(d + QStringLiteral("/F/pipe")).constData(), 0600), 0);
+        QVERIFY(QFile::link(d + QStringLiteral("/nowhere"), d + QStringLiteral("/F/broken")));
+        f.diskItem(QStringLiteral("T/t.txt=T@10"));
+        QVERIFY(QFile::link(d + QStringLiteral("/T"), d + QStringLiteral("/F/toT")));
+        QVERIFY(QFile::link(d + QStringLiteral("/F"), d + QStringLiteral("/F/loop")));
+
+        ZELFolderEntryTable table;
+        QStringList unknown;
+        QVERIFY(!sync.getDiskFolderInfoH(d, table, &unknown));
+        QCOMPARE(sortedKeys(table),
+                 (QStringList{"F", "F/a.txt", "F/loop", "F/toT", "F/toT/t.txt", "H", "H/a.txt", "T", "T/t.txt"}));
+        QCOMPARE(unknown, QStringList{QStringLiteral("F/loop")});
+        // Hidden entries leave no trace in their folder's hash.
+        QCOMPARE(table.value(QStringLiteral("H")).hash, plain.value(QStringLiteral("H")).hash);
+        // A link to a file or folder is described by what it points to.
+        QVERIFY(table.value(QStringLiteral("F/toT")).isDir);
+    }
+
+    void unlistableFolderIsRecordedAlone()
+    {
+        SyncFixture f;
+        f.diskItem(QStringLiteral("Top/Locked/x.txt=X@10"));
+        f.diskItem(QStringLiteral("Top/y.txt=Y@10"));
+        const QString locked = f.disk() + QStringLiteral("/Top/Locked");
+        ZELSync::setListingFailureHook([locked](const QString &path) { return path == locked; });
+        ZELSync sync;
+        ZELFolderEntryTable table;
+        QStringList unknown;
+        QVERIFY(!sync.getDiskFolderInfoH(f.disk(), table, &unknown));
+        ZELSync::setListingFailureHook({});
+        QCOMPARE(sortedKeys(table), (QStringList{"Top", "Top/Locked", "Top/y.txt"}));
+        QCOMPARE(unknown, QStringList{QStringLiteral("Top/Locked")});
+        // Nothing above an unseen folder vouches for its contents.
+        QCOMPARE(table.value(QStringLiteral("Top")).hash, 0);
+    }
+
+    void shortCutRemovesTheWholeSubtreeIgnoringCase()
+    {
+        SyncFixture f;
+        f.vaultItem(QStringLiteral("A/x=X@10"));
+        f.vaultItem(QStringLiteral("Loaded/y=Y@10"));
+        f.reload();
+        auto *a = qobject_cast<ZELItemContainer *>(f.vault->getItem_imp(QStringLiteral("A")));
+        QVERIFY(a && !a->isLoaded());
+        const quint32 stored = a->GetHash();
+
+        auto record = [](const QString &key, bool dir, int hash) {
+            ZELFolderEntry e;
+            e.path = key;
+            e.isDir = dir;
+            e.hash = hash;
+            e.lastModified = baseTime();
+            return e;
+        };
+        ZELFolderEntryTable disk;
+        for (const ZELFolderEntry &e :
+             {record("A", true, int(stored)), record("A/x", false, 5), record("a/x", false, 6), record("A b", false, 7),
+              record("AB.txt", false, 8), record("Loaded", true, 9)})
+            disk.insert(e.path, e);
+        ZELVaultWalk walk;
+        walk.indexDisk(disk);
+        ZELFolderEntryTable vaultTable;
+        buildVaultFolderInfoH(QString(), vaultTable, disk, f.vault.get(), walk);
+        QCOMPARE(sortedKeys(disk), (QStringList{"A b", "AB.txt", "Loaded"}));
+        QCOMPARE(sortedKeys(walk.skipped), (QStringList{"A", "A/x", "a/x"}));
+        QVERIFY(!a->isLoaded());
+        // The other folder's hash differs: it is read and walked.
+        QCOMPARE(sortedKeys(vaultTable), (QStringList{"Loaded", "Loaded/y"}));
+    }
+};
+
+BRELWICK_TEST_MAIN(TestSyncFiles)
+#include "tst_syncfiles.moc"

@@ -1,0 +1,545 @@
+#include "testmain.h"
+
+#include "syncfixture.h"
+
+#include "core/atomicfile.h"
+#include "platform/mounttable.h"
+#include "vault/zelexception.h"
+
+#include <QSignalSpy>
+
+using namespace sync_test;
+
+namespace
+{
+struct RunResult
+{
+    QStringList fromVault; // relative to the peer folders
+    QStringList fromDisk;
+    QStringList lines;
+    qlonglong total = -1;
+    int removals = 0;
+    int percentages = 0;
+    bool stopped = false;
+    bool ok = false;
+};
+
+RunResult runOnce(ZELSync &sync, SyncFixture &f)
+{
+    RunResult r;
+    QSignalSpy removes(&sync, &ZELSync::syncItemRemove);
+    QSignalSpy progress(&sync, &ZELSync::syncProgress);
+    QSignalSpy finished(&sync, &ZELSync::syncFinished);
+    QSignalSpy lines(f.vault.get(), &ZELVault::itemSyncProgress);
+    r.stopped = sync.syncFolders(f.vault.get());
+    for (const auto &args : qAsConst(lines))
+        r.lines.append(args.at(0).toString());
+    r.removals = removes.count();
+    r.percentages = progress.count();
+    r.ok = finished.count() == 1 && finished.at(0).at(1).toBool();
+    if (!removes.isEmpty())
+    {
+        const QList<QVariant> args = removes.last();
+        r.total = args.at(1).toLongLong();
+        for (const QString &p : args.at(2).toStringList())
+            r.fromVault.append(p.mid(1));
+        for (const QString &p : args.at(3).toStringList())
+            r.fromDisk.append(QDir(f.disk()).relativeFilePath(p));
+    }
+    return r;
+}
+
+bool anyLineHas(const QStringList &lines, const QString &text)
+{
+    for (const QString &l : lines)
+        if (l.contains(text))
+            return true;
+    return false;
+}
+
+void writeFatMountTable(const QString &file, const QString &disk)
+{
+    brelwick_test::makeFile(file, QStringLiteral("25 1 8:2 / / rw - ext4 /dev/sda2 rw\n"
+                                                 "60 25 8:33 / %1 rw - vfat /dev/sdc1 rw\n")
+                                      .arg(disk)
+                                      .toUtf8());
+    MountTable::setPath(file);
+}
+} // namespace
+
+class TestSyncRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        ZELSync::setListingFailureHook({});
+        MountTable::setPath(QString());
+    }
+
+    // Each row: a tree on both sides, then a script of changes and runs; what the last run proposed and
+    // what both sides hold at the end.
+    void runs_data()
+    {
+        QTest::addColumn<QStringList>("setup");
+        QTest::addColumn<QStringList>("script");
+        QTest::addColumn<QStringList>("fromVault");
+        QTest::addColumn<QStringList>("fromDisk");
+        QTest::addColumn<QStringList>("diskAfter");
+        QTest::addColumn<QStringList>("vaultAfter");
+        QTest::addColumn<QString>("mustLine"); // in any run
+        // in the last run
+        QTest::addColumn<QString>("mustNotLine");
+
+        const QStringList base{"d:a.txt=A@10", "d:Sub/b.txt=B@20", "v:c.txt=C@30", "v:Pics/d.jpg=D@40"};
+        const QStringList all{"Pics/", "Pics/d.jpg=D", "Sub/", "Sub/b.txt=B", "a.txt=A", "c.txt=C"};
+        auto with = [](QStringList list, const QStringList &more) {
+            list += more;
+            list.sort();
+            return list;
+        };
+        auto without = [](QStringList list, const QStringList &less) {
+            for (const QString &s : less)
+                list.removeAll(s);
+            return list;
+        };
+
+        QTest::newRow("first run copies both ways")
+            << base << QStringList{"run"} << QStringList() << QStringList() << all << all << QString() << QString();
+        QTest::newRow("second run copies nothing")
+            << base << QStringList{"run", "run"} << QStringList() << QStringList() << all << all << QString()
+            << QStringLiteral("Copy ");
+        QTest::newRow("deleted on disk: proposed in the vault, contents first")
+            << base << QStringList{"run", "d-:Sub", "run"} << QStringList{"Sub/b.txt", "Sub"} << QStringList()
+            << without(all, {"Sub/", "Sub/b.txt=B"}) << all << QString() << QString();
+        QTest::newRow("deleted in the vault: proposed on disk")
+            << base << QStringList{"run", "v-:Pics", "run"} << QStringList() << QStringList{"Pics/d.jpg", "Pics"} << all
+            << without(all, {"Pics/", "Pics/d.jpg=D"}) << QString() << QString();
+        QTest::newRow("without a state a missing file is copied back")
+            << QStringList{"v:c.txt=C@30"} << QStringList{"run"} << QStringList() << QStringList()
+            << QStringList{"c.txt=C"} << QStringList{"c.txt=C"} << QString() << QString();
+        QTest::newRow("newer on disk goes into the vault")
+            << base << QStringList{"run", "d:a.txt=A2@50", "run"} << QStringList() << QStringList()
+            << with(without(all, {"a.txt=A"}), {"a.txt=A2"}) << with(without(all, {"a.txt=A"}), {"a.txt=A2"})
+            << QString() << QString();
+        QTest::newRow("newer in the vault goes to disk")
+            << base << QStringList{"run", "v:c.txt=C2@60", "run"} << QStringList() << QStringList()
+            << with(without(all, {"c.txt=C"}), {"c.txt=C2"}) << with(without(all, {"c.txt=C"}), {"c.txt=C2"})
+            << QString() << QString();
+        QTest::newRow("times within a second, sizes differ: left alone")
+            << QStringList{"d:a.txt=short@10"} << QStringList{"run", "v:a.txt=much longer@10", "run"} << QStringList()
+            << QStringList() << QStringList{"a.txt=short"} << QStringList{"a.txt=much longer"} << QString()
+            << QStringLiteral("Copy ");
+
+        const QStringList conflict{"a (conflict 2020-01-01 00-00-50).txt=OLDER", "a.txt=NEWER"};
+        QTest::newRow("changed on both sides, vault newer: both kept")
+            << QStringList{"d:a.txt=A@10"} << QStringList{"run", "d:a.txt=OLDER@50", "v:a.txt=NEWER@60", "run", "run"}
+            << QStringList() << QStringList() << conflict << conflict << QStringLiteral("Changed on both sides")
+            << QString();
+        QTest::newRow("changed on both sides, disk newer: both kept")
+            << QStringList{"d:a.txt=A@10"} << QStringList{"run", "v:a.txt=OLDER@50", "d:a.txt=NEWER@60", "run", "run"}
+            << QStringList() << QStringList() << conflict << conflict << QStringLiteral("Changed on both sides")
+            << QString();
+        QTest::newRow("changed on one side only: plain copy")
+            << QStringList{"d:a.txt=A@10"} << QStringList{"run", "d:a.txt=NEW@60", "run"} << QStringList()
+            << QStringList() << QStringList{"a.txt=NEW"} << QStringList{"a.txt=NEW"} << QString()
+            << QStringLiteral("conflict");
+
+        QTest::newRow("case-only rename on disk is no deletion")
+            << QStringList{"d:foo.txt=F@10"} << QStringList{"run", "dmv:foo.txt>Foo.txt", "run", "run"} << QStringList()
+            << QStringList() << QStringList{"Foo.txt=F"} << QStringList{"foo.txt=F"} << QString() << QString();
+        QTest::newRow("case twins on disk: neither synced")
+            << QStringList{"d:a.txt=1@10", "d:A.txt=2@20", "d:x.txt=X@10"} << QStringList{"run"} << QStringList()
+            << QStringList() << QStringList{"A.txt=2", "a.txt=1", "x.txt=X"} << QStringList{"x.txt=X"}
+            << QStringLiteral("letter case") << QString();
+        QTest::newRow("case twins that cancel out in a folder's hash are still seen")
+            << QStringList{"d:A/y.txt=Y@10"} << QStringList{"run", "reload", "d:A/x.txt=S@20", "d:A/X.txt=S@20", "run"}
+            << QStringList() << QStringList() << QStringList{"A/", "A/X.txt=S", "A/x.txt=S", "A/y.txt=Y"}
+            << QStringList{"A/", "A/y.txt=Y"} << QStringLiteral("letter case") << QString();
+        QTest::newRow("a folder only on disk arrives with its files")
+            << QStringList{"d:New/Deep/f.txt=F@10", "d:New/g.txt=G@10"} << QStringList{"run", "run"} << QStringList()
+            << QStringList() << QStringList{"New/", "New/Deep/", "New/Deep/f.txt=F", "New/g.txt=G"}
+            << QStringList{"New/", "New/Deep/", "New/Deep/f.txt=F", "New/g.txt=G"} << QString()
+            << QStringLiteral("Copy ");
+        QTest::newRow("an unloaded vault folder without disk counterpart is created empty, filled next")
+            << QStringList{"v:Box/in.txt=I@10"} << QStringList{"reload", "run"} << QStringList() << QStringList()
+            << QStringList{"Box/"} << QStringList{"Box/", "Box/in.txt=I"} << QString() << QString();
+        QTest::newRow("hidden vault items are left alone")
+            << QStringList{"v:.secret=S@10", "d:x.txt=X@10"} << QStringList{"run", "run"} << QStringList()
+            << QStringList() << QStringList{"x.txt=X"} << QStringList{".secret=S", "x.txt=X"} << QString() << QString();
+        QTest::newRow("an unlistable disk folder proposes nothing below it")
+            << base << QStringList{"run", "hide:Sub", "run"} << QStringList() << QStringList() << all << all
+            << QString() << QString();
+        QTest::newRow("an unlistable folder's keys stay in the state")
+            << base << QStringList{"run", "hide:Sub", "run", "unhide", "d-:Sub/b.txt", "run"}
+            << QStringList{"Sub/b.txt"} << QStringList() << without(all, {"Sub/b.txt=B"}) << all << QString()
+            << QString();
+        QTest::newRow("a deletion inside a subtree skipped as unchanged is proposed")
+            << QStringList{"d:Sub/x.txt=X@10", "d:Sub/y.txt=Y@10"}
+            << QStringList{"run", "reload", "run", "unloaded:Sub", "reload", "d-:Sub/x.txt", "run"}
+            << QStringList{"Sub/x.txt"} << QStringList() << QStringList{"Sub/", "Sub/y.txt=Y"}
+            << QStringList{"Sub/", "Sub/x.txt=X", "Sub/y.txt=Y"} << QString() << QString();
+        QTest::newRow("a disk name the vault cannot store is left alone")
+            << QStringList{"d:a:b.txt=X@10", "d:ok.txt=OK@10"} << QStringList{"run", "run"} << QStringList()
+            << QStringList() << QStringList{"a:b.txt=X", "ok.txt=OK"} << QStringList{"ok.txt=OK"}
+            << QStringLiteral("cannot be stored in a vault") << QString();
+        QTest::newRow("an invalid time in the vault leaves the pair alone")
+            << QStringList{"d:a.txt=A@10"} << QStringList{"run", "vnotime:a.txt", "d:a.txt=NEW@50", "run"}
+            << QStringList() << QStringList() << QStringList{"a.txt=NEW"} << QStringList{"a.txt=A"}
+            << QStringLiteral("not valid") << QStringLiteral("Copy ");
+        const QString longName = QString(200, QChar(0xe9)); // 400 bytes in UTF-8
+        QTest::newRow("a vault name too long for any disk stays in the vault")
+            << QStringList{"v:long.txt=L@10", "v:ok.txt=OK@10"}
+            << QStringList{QStringLiteral("vrename:long.txt>") + longName, "run", "run"} << QStringList()
+            << QStringList() << QStringList{"ok.txt=OK"} << QStringList{"ok.txt=OK", longName + QStringLiteral("=L")}
+            << QStringLiteral("cannot be used on this disk") << QString();
+        QTest::newRow("FAT: a vault name FAT cannot hold stays in the vault")
+            << QStringList{"v:trailing dot.=X@10", "v:ok.txt=OK@10"} << QStringList{"fat", "run", "run"}
+            << QStringList() << QStringList() << QStringList{"ok.txt=OK"} << QStringList{"ok.txt=OK", "trailing dot.=X"}
+            << QStringLiteral("cannot be used on this disk") << QString();
+        QTest::newRow("FAT: a 2 s shift copies nothing")
+            << QStringList{"d:a.txt=A@11"}
+            << QStringList{"fat", "run", "dtouch:a.txt@12", "run", "dtouch:a.txt@9", "run"} << QStringList()
+            << QStringList() << QStringList{"a.txt=A"} << QStringList{"a.txt=A"} << QString()
+            << QStringLiteral("Copy ");
+    }
+
+    void runs()
+    {
+        QFETCH(QStringList, setup);
+        QFETCH(QStringList, script);
+        QFETCH(QStringList, fromVault);
+        QFETCH(QStringList, fromDisk);
+        QFETCH(QStringList, diskAfter);
+        QFETCH(QStringList, vaultAfter);
+        QFETCH(QString, mustLine);
+        QFETCH(QString, mustNotLine);
+
+        SyncFixture f;
+        QVERIFY(!f.addPeer().isEmpty());
+        for (const QString &item : setup)
+        {
+            if (item.startsWith(QLatin1String("d:")))
+                f.diskItem(item.mid(2));
+            else
+                f.vaultItem(item.mid(2));
+        }
+        ZELSync sync;
+        RunResult last;
+        QStringList allLines;
+        QString hidden;
+        ZELSync::setListingFailureHook([&hidden](const QString &path) { return !hidden.isEmpty() && path == hidden; });
+        for (const QString &step : script)
+        {
+            const int colon = step.indexOf(QLatin1Char(':'));
+            const QString op = step.left(colon);
+            const QString arg = step.mid(colon + 1);
+            if (step == QLatin1String("run"))
+            {
+                last = runOnce(sync, f);
+                allLines += last.lines;
+                QVERIFY2(last.ok, qPrintable(last.lines.join(QLatin1Char('\n'))));
+                QCOMPARE(last.removals, 1);
+            }
+            else if (step == QLatin1String("reload"))
+                f.reload();
+            else if (step == QLatin1String("fat"))
+                writeFatMountTable(f.root() + QStringLiteral("/mountinfo"), f.disk());
+            else if (step == QLatin1String("unhide"))
+                hidden.clear();
+            else if (op == QLatin1String("unloaded"))
+            {
+                // The previous run took the short cut: the unchanged folder was not even read.
+                auto *folder = qobject_cast<ZELItemContainer *>(f.vault->getItem_imp(arg));
+                QVERIFY(folder && !folder->isLoaded());
+            }
+            else if (op == QLatin1String("vrename"))
+            {
+                const QStringList names = arg.split(QLatin1Char('>'));
+                f.vault->getItem_imp(names.at(0))->SetName_imp(names.at(1));
+            }
+            else if (op == QLatin1String("vnotime"))
+                f.vault->getItem_imp(arg)->AssignModifiedDate(QDateTime());
+            else if (op == QLatin1String("hide"))
+                hidden = f.disk() + QLatin1Char('/') + arg;
+            else if (op == QLatin1String("d"))
+                f.diskItem(arg);
+            else if (op == QLatin1String("v"))
+                f.vaultItem(arg);
+            else if (op == QLatin1String("d-"))
+            {
+                QFileInfo info(f.disk() + QLatin1Char('/') + arg);
+                QVERIFY(info.isDir() ? QDir(info.filePath()).removeRecursively() : QFile::remove(info.filePath()));
+            }
+            else if (op == QLatin1String("v-"))
+                QVERIFY(f.vault->deleteItemByPath(QLatin1Char('/') + arg));
+            else if (op == QLatin1String("dmv"))
+            {
+                const QStringList names = arg.split(QLatin1Char('>'));
+                QVERIFY(QFile::rename(f.disk() + QLatin1Char('/') + names.at(0),
+                                      f.disk() + QLatin1Char('/') + names.at(1)));
+            }
+            else if (op == QLatin1String("dtouch"))
+            {
+                const QStringList parts = arg.split(QLatin1Char('@'));
+                setTime(f.disk() + QLatin1Char('/') + parts.at(0), parts.at(1).toInt());
+            }
+            else
+                QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+        }
+        const QString log = last.lines.join(QLatin1Char('\n'));
+        QCOMPARE(last.fromVault, fromVault);
+        QCOMPARE(last.fromDisk, fromDisk);
+        QCOMPARE(f.diskListing(), diskAfter);
+        QCOMPARE(f.vaultListing(), vaultAfter);
+        if (!mustLine.isEmpty())
+            QVERIFY2(anyLineHas(allLines, mustLine), qPrintable(allLines.join(QLatin1Char('\n'))));
+        if (!mustNotLine.isEmpty())
+            QVERIFY2(!anyLineHas(last.lines, mustNotLine), qPrintable(log));
+    }
+
+    void nothingToDoEmitsEmptyHandOverWithoutPercentages()
+    {
+        SyncFixture f;
+        f.addPeer();
+        f.diskItem(QStringLiteral("a.txt=A@10"));
+        ZELSync sync;
+        runOnce(sync, f);
+        const RunResult second = runOnce(sync, f);
+        QCOMPARE(second.removals, 1);
+        QCOMPARE(second.total, 0);
+        QCOMPARE(second.percentages, 0);
+    }
+
+    void twinsStayOutOfTheState()
+    {
+        SyncFixture f;
+        const QString state = f.addPeer();
+        f.diskItem(QStringLiteral("a.txt=1@10"));
+        f.diskItem(QStringLiteral("A.txt=2@10"));
+        f.diskItem(QStringLiteral("b.txt=3@10"));
+        ZELSync sync;
+        runOnce(sync, f);
+        QHash<QString, int> table;
+        QCOMPARE(ZELSync::readSyncDBList(state, f.vault.get(), table), 0);
+        QCOMPARE(table.keys(), QStringList{QStringLiteral("b.txt")});
+        QCOMPARE(table.value(QStringLiteral("b.txt")), int(baseTime().addSecs(10).toSecsSinceEpoch()));
+    }
+
+    // A disk folder that is gone stops the run before anything is compared: no hand-over, no state.
+    void missingDiskFolderStopsTheRun()
+    {
+        SyncFixture f;
+        const QString state = f.addPeer();
+        f.vaultItem(QStringLiteral("a.txt=A@10"));
+        QVERIFY(QDir(f.disk()).removeRecursively());
+        ZELSync sync;
+        const RunResult r = runOnce(sync, f);
+        QVERIFY(r.stopped);
+        QVERIFY(!r.ok);
+        QCOMPARE(r.removals, 0);
+        QVERIFY(r.lines.contains(QStringLiteral("Sync failed: the peer does not exist")));
+        QCOMPARE(r.lines.last(), QStringLiteral("Done"));
+        QVERIFY(!QFileInfo::exists(state));
+    }
+
+    // A state file that cannot be read skips its peer and is left exactly as it was.
+    void damagedStateFileSkipsThePeer_data()
+    {
+        QTest::addColumn<int>("keep");
+        QTest::newRow("cut short") << 30;
+        QTest::newRow("nothing but the header") << 12;
+        QTest::newRow("empty") << 0;
+    }
+    void damagedStateFileSkipsThePeer()
+    {
+        QFETCH(int, keep);
+        SyncFixture f;
+        const QString state = f.addPeer();
+        f.diskItem(QStringLiteral("a.txt=A@10"));
+        f.diskItem(QStringLiteral("b.txt=B@10"));
+        ZELSync sync;
+        runOnce(sync, f);
+        QByteArray bytes = brelwick_test::readWholeFile(state);
+        QVERIFY(bytes.size() > keep);
+        bytes.truncate(keep);
+        QVERIFY(brelwick_test::writeWholeFile(state, bytes));
+        QVERIFY(QFile::remove(f.disk() + QStringLiteral("/a.txt")));
+
+        const RunResult r = runOnce(sync, f);
+        QVERIFY(!r.ok);
+        QCOMPARE(r.removals, 0);
+        QVERIFY(r.lines.contains(QStringLiteral("Failed to read sync state file")));
+        QCOMPARE(brelwick_test::readWholeFile(state), bytes);
+        QVERIFY(f.diskListing() == QStringList{QStringLiteral("b.txt=B")});
+    }
+
+    void missingContentFileFailsWithoutState()
+    {
+        SyncFixture f;
+        const QString state = f.addPeer();
+        f.vaultItem(QStringLiteral("a.txt=A@10"));
+        f.diskItem(QStringLiteral("b.txt=B@10"));
+        ZELSync sync;
+        runOnce(sync, f);
+        const QByteArray before = brelwick_test::readWholeFile(state);
+        f.vaultItem(QStringLiteral("c.txt=C@20"));
+        auto *file = qobject_cast<ZELFile *>(f.vault->getItem(QStringLiteral("c.txt")));
+        QVERIFY(QFile::remove(file->getFullPhysicalFileName()));
+
+        const RunResult r = runOnce(sync, f);
+        QVERIFY(!r.ok);
+        QCOMPARE(r.removals, 0);
+        QVERIFY2(anyLineHas(r.lines, QStringLiteral("Sync failed: ")), qPrintable(r.lines.join('\n')));
+        QCOMPARE(brelwick_test::readWholeFile(state), before);
+        QCOMPARE(ZELItemTryLocker::heldByCurrentThread(), 0);
+    }
+
+    void cancelLeavesTheStateAndHandsNothingOver()
+    {
+        SyncFixture f;
+        const QString state = f.addPeer();
+        f.diskItem(QStringLiteral("a.txt=A@10"));
+        ZELSync sync;
+        runOnce(sync, f);
+        const QByteArray before = brelwick_test::readWholeFile(state);
+        for (int i = 0; i < 5; ++i)
+            f.diskItem(QStringLiteral("n%1.txt=N@20").arg(i));
+        QVERIFY(QFile::remove(f.disk() + QStringLiteral("/a.txt")));
+        connect(&sync, &ZELSync::syncProgress, &sync, &ZELSync::Cancel, Qt::DirectConnection);
+        const RunResult r = runOnce(sync, f);
+        QVERIFY(r.stopped);
+        QVERIFY(!r.ok);
+        QCOMPARE(r.removals, 0);
+        QCOMPARE(brelwick_test::readWholeFile(state), before);
+        // Cancelled for good: a later run stops at its first cancel point.
+        QVERIFY(runOnce(sync, f).stopped);
+    }
+
+    void peersOfOtherHostsAndMissingVaultFolders()
+    {
+        SyncFixture f;
+        f.diskItem(QStringLiteral("a.txt=A@10"));
+        QCOMPARE(ZELSync::addSyncPeer(f.vault.get(), QStringLiteral("elsewhere"), f.disk(), QStringLiteral("/")), 0);
+        f.vaultItem(QStringLiteral("Gone/"));
+        QCOMPARE(ZELSync::addSyncPeer(f.vault.get(), QStringLiteral("elsewhere"), f.disk(), QStringLiteral("/Gone")),
+                 0);
+        QList<ZELSyncEntry> peers;
+        QVERIFY(!ZELSync::readSyncList(&peers, f.vault.get()));
+        const QString goneState = ZELSync::syncStateFilePath(f.vault.get(), peers.at(1).id);
+        brelwick_test::makeFile(goneState, "x");
+        QVERIFY(f.vault->deleteItemByPath(QStringLiteral("/Gone")));
+
+        ZELSync sync;
+        const RunResult r = runOnce(sync, f);
+        QCOMPARE(r.removals, 0);
+        QVERIFY(!anyLineHas(r.lines, QStringLiteral("elsewhere")));
+        QCOMPARE(f.vaultListing(), QStringList());
+        QVERIFY(!ZELSync::readSyncList(&peers, f.vault.get()));
+        QCOMPARE(peers.size(), 1);
+        QCOMPARE(peers.at(0).vaultFolder, QStringLiteral("/"));
+        QThreadPool::globalInstance()->waitForDone();
+        QVERIFY(!QFileInfo::exists(goneState));
+    }
+
+    // Names from an index (a vault adopted from elsewhere) never lead a write outside the peer folder.
+    void hostileVaultNamesStayInside()
+    {
+        SyncFixture f;
+        f.addPeer();
+        f.vaultItem(QStringLiteral("ok.txt=OK@10"));
+        auto *file = qobject_cast<ZELFile *>(f.vault->getItem(QStringLiteral("ok.txt")));
+        f.vaultItem(QStringLiteral("Sub/"));
+        auto *sub = qobject_cast<ZELItemContainer *>(f.vault->getItem(QStringLiteral("Sub")));
+        file->SetName_imp(QStringLiteral(".."));
+        sub->SetName_imp(QStringLiteral("a/../../escape"));
+        ZELSync sync;
+        const RunResult r = runOnce(sync, f);
+        QVERIFY(r.ok);
+        QCOMPARE(f.diskListing(), QStringList());
+        QVERIFY(!QFileInfo::exists(f.root() + QStringLiteral("/escape")));
+        QVERIFY(anyLineHas(r.lines, QStringLiteral("cannot be used on a disk")));
+    }
+
+    void peerFolderOverlappingTheVaultIsSkipped()
+    {
+        SyncFixture f;
+        f.vaultItem(QStringLiteral("a.txt=A@10"));
+        QCOMPARE(ZELSync::addSyncPeer(f.vault.get(), Utils::getHostName(), f.root(), QStringLiteral("/")), 0);
+        ZELSync sync;
+        const RunResult r = runOnce(sync, f);
+        QVERIFY(!r.ok);
+        QCOMPARE(r.removals, 0);
+        QVERIFY(!QFileInfo::exists(f.root() + QStringLiteral("/a.txt")));
+    }
+
+    // A vault that is not open, or a peer folder not loaded yet, must never look empty or missing.
+    void unloadedVaultAndFoldersNeverLookEmpty()
+    {
+        SyncFixture f;
+        f.vaultItem(QStringLiteral("Sub/a.txt=A@10"));
+        QCOMPARE(ZELSync::addSyncPeer(f.vault.get(), Utils::getHostName(), f.disk(), QStringLiteral("/Sub")), 0);
+        ZELSync sync;
+        QVERIFY(runOnce(sync, f).ok);
+        QCOMPARE(f.diskListing(), QStringList{QStringLiteral("a.txt=A")});
+        const QByteArray peers = brelwick_test::readWholeFile(f.vault->getVaultSyncFileName());
+
+        f.reload();
+        RunResult r = runOnce(sync, f);
+        QVERIFY(r.ok);
+        QCOMPARE(r.fromDisk, QStringList());
+
+        QCOMPARE(f.vault->save(), 0);
+        f.vault->unload();
+        r = runOnce(sync, f);
+        QVERIFY(!r.ok);
+        QCOMPARE(r.removals, 0);
+        QCOMPARE(brelwick_test::readWholeFile(f.vault->getVaultSyncFileName()), peers);
+    }
+
+    void stateWriteFailureIsReportedAndKeepsTheOldFile()
+    {
+        SyncFixture f;
+        const QString state = f.addPeer();
+        f.diskItem(QStringLiteral("a.txt=A@10"));
+        ZELSync sync;
+        runOnce(sync, f);
+        const QByteArray before = brelwick_test::readWholeFile(state);
+        f.diskItem(QStringLiteral("b.txt=B@10"));
+        Cindral::AtomicFile::setFailureInjector([](Cindral::AtomicFile::Step step, const QString &path) {
+            return step == Cindral::AtomicFile::StepRename && path.endsWith(QLatin1String(".sync"));
+        });
+        const RunResult r = runOnce(sync, f);
+        Cindral::AtomicFile::setFailureInjector({});
+        QVERIFY(!r.ok);
+        QVERIFY(r.lines.contains(QStringLiteral("Failed to write sync state file")));
+        QCOMPARE(brelwick_test::readWholeFile(state), before);
+    }
+
+    void scanCountsRecordsAndStoresTables()
+    {
+        SyncFixture f;
+        f.addPeer();
+        f.diskItem(QStringLiteral("a.txt=A@10"));
+        f.diskItem(QStringLiteral("S/b.txt=B@10"));
+        f.vaultItem(QStringLiteral("c.txt=C@10"));
+        ZELSync sync;
+        QSignalSpy scans(f.vault.get(), &ZELVault::itemSyncScan);
+        QVERIFY(!sync.scanVault(f.vault.get()));
+        QCOMPARE(scans.count(), 1);
+        QCOMPARE(scans.at(0).at(0).toUInt(), 4u);
+        QCOMPARE(f.vault->itemsToVault().size(), 3);
+        QCOMPARE(f.vault->itemsToDisk().keys(), QStringList{QStringLiteral("c.txt")});
+        QCOMPARE(f.diskListing().size(), 3); // a scan copies nothing
+
+        SyncFixture empty;
+        QSignalSpy none(empty.vault.get(), &ZELVault::itemSyncScan);
+        QVERIFY(!sync.scanVault(empty.vault.get()));
+        QCOMPARE(none.count(), 1);
+        QCOMPARE(none.at(0).at(0).toUInt(), 0u);
+    }
+};
+
+BRELWICK_TEST_MAIN(TestSyncRun)
+#include "tst_syncrun.moc"

@@ -5,6 +5,7 @@ QAtomicInt ZELTimeouts::s_saveDelay{5000};
 QAtomicInt ZELTimeouts::s_saveRestart{6000};
 QAtomicInt ZELTimeouts::s_missingGrace{5000};
 QAtomicInt ZELTimeouts::s_appearWait{500};
+QAtomicInt ZELTimeouts::s_networkTransfer{30000};
 
 int ZELTimeouts::heartbeatMs()
 {
@@ -25,6 +26,10 @@ int ZELTimeouts::missingIndexGraceMs()
 int ZELTimeouts::indexAppearWaitMs()
 {
     return s_appearWait.loadAcquire();
+}
+int ZELTimeouts::networkTransferMs()
+{
+    return s_networkTransfer.loadAcquire();
 }
 
 void ZELTimeouts::setHeartbeatMs(int ms)
@@ -47,6 +52,10 @@ void ZELTimeouts::setIndexAppearWaitMs(int ms)
 {
     s_appearWait.storeRelease(ms);
 }
+void ZELTimeouts::setNetworkTransferMs(int ms)
+{
+    s_networkTransfer.storeRelease(ms);
+}
 
 void ZELTimeouts::reset()
 {
@@ -55,4 +64,5 @@ void ZELTimeouts::reset()
     setSaveRestartMs(6000);
     setMissingIndexGraceMs(5000);
     setIndexAppearWaitMs(500);
+    setNetworkTransferMs(30000);
 }

@@ -17,12 +17,15 @@ public:
     static int missingIndexGraceMs();
     // How long adding a watch waits for its index file to appear (500 ms).
     static int indexAppearWaitMs();
+    // Transfer time limit of every request to the cloud service (30000 ms): no reply means an error.
+    static int networkTransferMs();
 
     static void setHeartbeatMs(int ms);
     static void setSaveDelayMs(int ms);
     static void setSaveRestartMs(int ms);
     static void setMissingIndexGraceMs(int ms);
     static void setIndexAppearWaitMs(int ms);
+    static void setNetworkTransferMs(int ms);
     // Back to the values above.
     static void reset();
 
@@ -32,4 +35,5 @@ private:
     static QAtomicInt s_saveRestart;
     static QAtomicInt s_missingGrace;
     static QAtomicInt s_appearWait;
+    static QAtomicInt s_networkTransfer;
 };

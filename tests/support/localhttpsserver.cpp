@@ -87,6 +87,11 @@ private:
             if (colon > 0)
                 request.headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
         }
+        // A request with a body is answered once all of it has arrived.
+        const int length = request.header("Content-Length").toInt();
+        if (buffer->size() < end + 4 + length)
+            return;
+        request.body = buffer->mid(end + 4, length);
         socket->setProperty("answered", true);
         m_owner->recordRequest(request);
 

@@ -5,6 +5,9 @@ QAtomicInt ZELTimeouts::s_saveDelay{5000};
 QAtomicInt ZELTimeouts::s_saveRestart{6000};
 QAtomicInt ZELTimeouts::s_missingGrace{5000};
 QAtomicInt ZELTimeouts::s_appearWait{500};
+QAtomicInt ZELTimeouts::s_httpRequest{60000};
+QAtomicInt ZELTimeouts::s_updateCheck{30000};
+QAtomicInt ZELTimeouts::s_downloadTransfer{60000};
 QAtomicInt ZELTimeouts::s_networkTransfer{30000};
 
 int ZELTimeouts::heartbeatMs()
@@ -26,6 +29,18 @@ int ZELTimeouts::missingIndexGraceMs()
 int ZELTimeouts::indexAppearWaitMs()
 {
     return s_appearWait.loadAcquire();
+}
+int ZELTimeouts::httpRequestMs()
+{
+    return s_httpRequest.loadAcquire();
+}
+int ZELTimeouts::updateCheckMs()
+{
+    return s_updateCheck.loadAcquire();
+}
+int ZELTimeouts::downloadTransferMs()
+{
+    return s_downloadTransfer.loadAcquire();
 }
 int ZELTimeouts::networkTransferMs()
 {
@@ -52,6 +67,18 @@ void ZELTimeouts::setIndexAppearWaitMs(int ms)
 {
     s_appearWait.storeRelease(ms);
 }
+void ZELTimeouts::setHttpRequestMs(int ms)
+{
+    s_httpRequest.storeRelease(ms);
+}
+void ZELTimeouts::setUpdateCheckMs(int ms)
+{
+    s_updateCheck.storeRelease(ms);
+}
+void ZELTimeouts::setDownloadTransferMs(int ms)
+{
+    s_downloadTransfer.storeRelease(ms);
+}
 void ZELTimeouts::setNetworkTransferMs(int ms)
 {
     s_networkTransfer.storeRelease(ms);
@@ -64,5 +91,8 @@ void ZELTimeouts::reset()
     setSaveRestartMs(6000);
     setMissingIndexGraceMs(5000);
     setIndexAppearWaitMs(500);
+    setHttpRequestMs(60000);
+    setUpdateCheckMs(30000);
+    setDownloadTransferMs(60000);
     setNetworkTransferMs(30000);
 }

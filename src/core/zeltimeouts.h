@@ -2,7 +2,7 @@
 
 #include <QAtomicInt>
 
-// The intervals and waits of the vault's background work, read through this one place so that tests can
+// The intervals and waits of the vault's background work and the network services, read through this one place so that tests can
 // shorten them. The item lock waits live in ZELLockTiming.
 class ZELTimeouts
 {
@@ -17,6 +17,12 @@ public:
     static int missingIndexGraceMs();
     // How long adding a watch waits for its index file to appear (500 ms).
     static int indexAppearWaitMs();
+    // Limit of any awaited HTTP request whose caller sets none of its own (60000 ms).
+    static int httpRequestMs();
+    // Limit of the update check (30000 ms).
+    static int updateCheckMs();
+    // A download ends with an error once no data has arrived for this long (60000 ms).
+    static int downloadTransferMs();
     // Transfer time limit of every request to the cloud service (30000 ms): no reply means an error.
     static int networkTransferMs();
 
@@ -25,6 +31,9 @@ public:
     static void setSaveRestartMs(int ms);
     static void setMissingIndexGraceMs(int ms);
     static void setIndexAppearWaitMs(int ms);
+    static void setHttpRequestMs(int ms);
+    static void setUpdateCheckMs(int ms);
+    static void setDownloadTransferMs(int ms);
     static void setNetworkTransferMs(int ms);
     // Back to the values above.
     static void reset();
@@ -35,5 +44,8 @@ private:
     static QAtomicInt s_saveRestart;
     static QAtomicInt s_missingGrace;
     static QAtomicInt s_appearWait;
+    static QAtomicInt s_httpRequest;
+    static QAtomicInt s_updateCheck;
+    static QAtomicInt s_downloadTransfer;
     static QAtomicInt s_networkTransfer;
 };

@@ -37,6 +37,7 @@ public:
         int delayMs = 0;        // answer only after this long
         bool hang = false;      // read the request, never answer
         int hangCloseMs = 5000; // a hanging connection is closed after this long
+        bool chunked = false;   // no Content-Length: the body goes as chunks
     };
 
     struct Request

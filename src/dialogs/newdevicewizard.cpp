@@ -107,8 +107,7 @@ void NewDeviceWizard::addDeviceItems()
         if (name.size() > 1 && name.endsWith(QLatin1Char('/')))
             name.chop(1);
         name = name.size() > 1 ? name.section(QLatin1Char('/'), -1) : name;
-        auto *row = new QTreeWidgetItem(
-            QStringList{name, serial, Cindral::FileUtils::FileSizeToString(total)});
+        auto *row = new QTreeWidgetItem(QStringList{name, serial, Cindral::FileUtils::FileSizeToString(total)});
         row->setData(0, Qt::UserRole, mount);
         rows << row;
     }
@@ -130,9 +129,10 @@ QString NewDeviceWizard::refusal(const QString &mountPoint) const
     const QFileInfo vault(mountPoint + kVaultFolder);
     if (vault.exists() || vault.isSymLink())
     {
-        const bool empty =
-            vault.isDir() && !vault.isSymLink() &&
-            QDir(vault.filePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty();
+        const bool empty = vault.isDir() && !vault.isSymLink() &&
+                           QDir(vault.filePath())
+                               .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                               .isEmpty();
         if (!empty)
             return tr("This drive already holds a vault. Please choose another drive.");
     }

@@ -1,6 +1,7 @@
 #include "modaldriver.h"
 #include "testmain.h"
 
+#include "core/atomicfile.h"
 #include "core/fileutils.h"
 #include "core/zelkeychain.h"
 #include "dialogs/newdevicewizard.h"
@@ -391,6 +392,39 @@ private slots:
         QCOMPARE(o.page, int(NewDeviceWizard::Warning));
         QVERIFY2(o.warning.startsWith(QStringLiteral("Failed: ")), qPrintable(o.warning));
         QCOMPARE(tree(drive), before);
+    }
+
+    // A vault file that cannot be written stops the run; the half-made vault leaves the tree and the drive
+    // keeps nothing of the run.
+    void vaultWriteFailureTakesEverythingBack_data()
+    {
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<bool>("box");
+        QTest::newRow("key chain") << QStringLiteral("keychain.dat") << true;
+        QTest::newRow("vault header") << QStringLiteral("version.dat") << true;
+        QTest::newRow("vault index") << QStringLiteral("index.dat") << true;
+        QTest::newRow("drive's vault list") << QStringLiteral("filesystem.dat") << false;
+    }
+    void vaultWriteFailureTakesEverythingBack()
+    {
+        QFETCH(QString, failing);
+        QFETCH(bool, box);
+        QTemporaryDir dir;
+        const QString drive = attachDrive(dir.filePath(QStringLiteral("stick")), QStringLiteral("SER-FAIL"));
+        ZELFileSystem *fs = ZELFileSystem::getInstance();
+        const int vaults = fs->vaultEntries().size();
+        const QList<ZELItem *> children = fs->children();
+        Cindral::AtomicFile::setFailureInjector([failing](Cindral::AtomicFile::Step step, const QString &path) {
+            return step == Cindral::AtomicFile::StepWrite && path.endsWith(failing);
+        });
+        const Outcome o = runWizard(box ? 1 : 0);
+        Cindral::AtomicFile::setFailureInjector({});
+        QVERIFY2(o.driverOk, qPrintable(o.driverReport));
+        QCOMPARE(o.page, int(NewDeviceWizard::Warning));
+        QCOMPARE(o.result, int(QDialog::Rejected));
+        QCOMPARE(tree(drive), QStringList());
+        QCOMPARE(fs->vaultEntries().size(), vaults);
+        QCOMPARE(fs->children(), children);
     }
 
     // Runs in a child process with the drive on a small volume; the package does not fit.

@@ -55,10 +55,7 @@ QVariant storedValue(const QString &name)
 void clearSettings()
 {
     QFile::remove(settingsPath());
-    ZELSettings *s = ZELSettings::getInstance();
-    s->setValue(QStringLiteral("CheckUpdate"), QVariant());
-    s->setValue(QStringLiteral("DateCheckUpdate"), QVariant());
-    s->write();
+    ZELSettings::getInstance()->read();
 }
 } // namespace
 
@@ -274,7 +271,8 @@ private slots:
     {
         QFETCH(QVariant, stored);
         QFETCH(QString, checked);
-        ZELSettings::getInstance()->setValue(QStringLiteral("CheckUpdate"), stored);
+        if (stored.isValid())
+            ZELSettings::getInstance()->setValue(QStringLiteral("CheckUpdate"), stored);
         UpdateConfigDialog d;
         QVERIFY(d.findChild<QRadioButton *>(checked)->isChecked());
         QCOMPARE(d.findChild<QPushButton *>(QStringLiteral("btnApply"))->text(), QStringLiteral("OK"));

@@ -2,8 +2,8 @@
 
 #include <QAtomicInt>
 
-// The intervals and waits of the vault's background work and the network services, read through this one place so that tests can
-// shorten them. The item lock waits live in ZELLockTiming.
+// The intervals and waits of the vault's background work and the network services, read through this one place so that
+// tests can shorten them. The item lock waits live in ZELLockTiming.
 class ZELTimeouts
 {
 public:

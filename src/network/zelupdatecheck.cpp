@@ -92,10 +92,9 @@ QUrl ZELUpdateCheck::checkUrl()
     query.addQueryItem(QStringLiteral("ver"), version);
     query.addQueryItem(QStringLiteral("os"), QStringLiteral("linux"));
     // The language comes from the command line: '+' would read as a blank on the server.
-    query.addQueryItem(QStringLiteral("lang"),
-                       QString(MainWindowShared::curLanguage)
-                           .replace(QLatin1Char('%'), QStringLiteral("%25"))
-                           .replace(QLatin1Char('+'), QStringLiteral("%2B")));
+    query.addQueryItem(QStringLiteral("lang"), QString(MainWindowShared::curLanguage)
+                                                   .replace(QLatin1Char('%'), QStringLiteral("%25"))
+                                                   .replace(QLatin1Char('+'), QStringLiteral("%2B")));
     query.addQueryItem(QStringLiteral("rel"), QStringLiteral("morvane"));
     url.setQuery(query);
     return url;
@@ -148,7 +147,8 @@ int ZELUpdateCheck::checkUpdate()
     QDomDocument doc;
     if (!doc.setContent(http.replyText, false))
     {
-        qDebug() << "setContent returned" << "false";
+        qDebug() << "setContent returned"
+                 << "false";
         return 3;
     }
     MainWindowShared::updateReleaseNote = firstElementText(doc, QStringLiteral("ReleaseNote"));

@@ -236,7 +236,8 @@ void ZELUpdateDownload::startDownloadUpdate(QUrl url)
 
 void ZELUpdateDownload::downloadReadyRead()
 {
-    if (!m_reply || m_aborted || !m_writeError.isEmpty())
+    // An aborted reply (a transfer time-out) is closed and has nothing left to read.
+    if (!m_reply || m_aborted || !m_writeError.isEmpty() || !m_reply->isOpen())
         return;
     const QByteArray data = m_reply->readAll();
     if (m_phase == Package && m_file && m_file->isOpen())
@@ -479,8 +480,7 @@ void ZELUpdateDownload::install()
     QMessageBox::information(nullptr, productTitle(), tr("The application will now apply the update and restart."));
 
     QFile exe(executable);
-    if (!exe.setPermissions(exe.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeGroup |
-                            QFileDevice::ExeOther))
+    if (!exe.setPermissions(exe.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther))
     {
         ZLOG_ERROR << "failed to set execute permissions on" << updater;
         QMessageBox::information(nullptr, productTitle(), tr("The updater application failed to set permissions."));

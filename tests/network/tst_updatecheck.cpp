@@ -30,7 +30,6 @@ using brelwick_test::ModalDriver;
 using brelwick_test::startLocalServer;
 using brelwick_test::TestCertificates;
 
-
 namespace
 {
 const QByteArray offer = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<update>\n  <version>6.2.49</version>\n"
@@ -55,10 +54,7 @@ QVariant storedValue(const QString &name)
 void clearSettings()
 {
     QFile::remove(settingsPath());
-    ZELSettings *s = ZELSettings::getInstance();
-    s->setValue(QStringLiteral("CheckUpdate"), QVariant());
-    s->setValue(QStringLiteral("DateCheckUpdate"), QVariant());
-    s->write();
+    ZELSettings::getInstance()->read();
 }
 } // namespace
 
@@ -152,7 +148,8 @@ private slots:
 
         MainWindowShared::curLanguage = QStringLiteral("en");
         QCOMPARE(ZELUpdateCheck::checkUpdate(), 2);
-        QCOMPARE(m_server->requests().last().target, QByteArray("/cfu_cindral.php?ver=6.2.48&os=linux&lang=en&rel=morvane"));
+        QCOMPARE(m_server->requests().last().target,
+                 QByteArray("/cfu_cindral.php?ver=6.2.48&os=linux&lang=en&rel=morvane"));
     }
 
     void results_data()
@@ -162,11 +159,14 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("notes");
         QTest::addColumn<QString>("link");
-        QTest::newRow("offer, first elements win")
-            << 200 << offer << 0 << "<p><b>Fixes</b></p>" << "https://127.0.0.1/updates/6.2.49/zelcindral_update.bin";
-        QTest::newRow("no url") << 200 << QByteArray("<update><version>7</version></update>") << 0 << "" << "";
-        QTest::newRow("404") << 404 << QByteArray("no") << 2 << "kept" << "kept";
-        QTest::newRow("not XML") << 200 << QByteArray("no update today") << 3 << "kept" << "kept";
+        QTest::newRow("offer, first elements win") << 200 << offer << 0 << "<p><b>Fixes</b></p>"
+                                                   << "https://127.0.0.1/updates/6.2.49/zelcindral_update.bin";
+        QTest::newRow("no url") << 200 << QByteArray("<update><version>7</version></update>") << 0 << ""
+                                << "";
+        QTest::newRow("404") << 404 << QByteArray("no") << 2 << "kept"
+                             << "kept";
+        QTest::newRow("not XML") << 200 << QByteArray("no update today") << 3 << "kept"
+                                 << "kept";
     }
     void results()
     {
@@ -274,7 +274,8 @@ private slots:
     {
         QFETCH(QVariant, stored);
         QFETCH(QString, checked);
-        ZELSettings::getInstance()->setValue(QStringLiteral("CheckUpdate"), stored);
+        if (stored.isValid())
+            ZELSettings::getInstance()->setValue(QStringLiteral("CheckUpdate"), stored);
         UpdateConfigDialog d;
         QVERIFY(d.findChild<QRadioButton *>(checked)->isChecked());
         QCOMPARE(d.findChild<QPushButton *>(QStringLiteral("btnApply"))->text(), QStringLiteral("OK"));
@@ -339,9 +340,10 @@ private slots:
         QCOMPARE(storedValue(QStringLiteral("DateCheckUpdate")).toDate(), QDate::currentDate());
         QCOMPARE(driver.seen().size(), shown.isEmpty() ? 0 : 1);
         if (shown == QLatin1String("QMessageBox"))
-            QCOMPARE(driver.seen().first().text,
-                     QString::fromUtf8("Thank you for using Brelwick\u2122\nYou are using Brelwick\u2122 6.2.48M. There "
-                                       "are currently no updates available.\nPlease try again later."));
+            QCOMPARE(
+                driver.seen().first().text,
+                QString::fromUtf8("Thank you for using Brelwick\u2122\nYou are using Brelwick\u2122 6.2.48M. There "
+                                  "are currently no updates available.\nPlease try again later."));
         QVERIFY(d.isVisible()); // the settings stay open
         QCOMPARE(confirmed.size(), 0);
     }
@@ -366,8 +368,10 @@ private slots:
     {
         QTest::addColumn<QString>("notes");
         QTest::addColumn<QString>("shownText");
-        QTest::newRow("html") << "<p><b>Fixes</b> and more</p>" << "Fixes and more";
-        QTest::newRow("plain") << "1 < 2 and a * b" << "1 < 2 and a * b";
+        QTest::newRow("html") << "<p><b>Fixes</b> and more</p>"
+                              << "Fixes and more";
+        QTest::newRow("plain") << "1 < 2 and a * b"
+                               << "1 < 2 and a * b";
     }
     void releaseNotes()
     {

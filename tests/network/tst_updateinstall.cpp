@@ -2,6 +2,7 @@
 #include "testmain.h"
 
 #include "core/fileutils.h"
+#include "core/zellogger.h"
 #include "core/zeltimeouts.h"
 #include "localhttpsserver.h"
 #include "network/tlssettings.h"
@@ -109,8 +110,8 @@ class TestUpdateInstall : public QObject
         const QString out = m_keys.filePath(QStringLiteral("sig"));
         if (!writeAll(in, data))
             return QByteArray();
-        const QString failed = openssl({QStringLiteral("dgst"), QStringLiteral("-sha256"), QStringLiteral("-sign"),
-                                        key, QStringLiteral("-out"), out, in});
+        const QString failed = openssl({QStringLiteral("dgst"), QStringLiteral("-sha256"), QStringLiteral("-sign"), key,
+                                        QStringLiteral("-out"), out, in});
         return failed.isEmpty() ? readAll(out) : QByteArray();
     }
 
@@ -125,7 +126,10 @@ class TestUpdateInstall : public QObject
             m_server->route("/" + folder + "/zelcindral_update.bin.sig", LocalHttpsServer::reply(200, "OK", signature));
     }
 
-    QString packageTarget() const { return Cindral::FileUtils::getTempPath() + QStringLiteral("/zelcindral_update.bin"); }
+    QString packageTarget() const
+    {
+        return Cindral::FileUtils::getTempPath() + QStringLiteral("/zelcindral_update.bin");
+    }
 
 private slots:
     void initTestCase()
@@ -141,9 +145,9 @@ private slots:
         const QString other = m_keys.filePath(QStringLiteral("other.pem"));
         for (const QString &k : {trusted, other})
         {
-            const QString failed = openssl({QStringLiteral("genpkey"), QStringLiteral("-algorithm"), QStringLiteral("EC"),
-                                            QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:P-256"),
-                                            QStringLiteral("-out"), k});
+            const QString failed = openssl({QStringLiteral("genpkey"), QStringLiteral("-algorithm"),
+                                            QStringLiteral("EC"), QStringLiteral("-pkeyopt"),
+                                            QStringLiteral("ec_paramgen_curve:P-256"), QStringLiteral("-out"), k});
             QVERIFY2(failed.isEmpty(), qPrintable(failed));
         }
         const QString pub = m_keys.filePath(QStringLiteral("trusted.pub"));
@@ -189,12 +193,18 @@ private slots:
         serve("tampered", tampered, good);
         const QByteArray noUpdater = package({{QStringLiteral("/readme.txt"), "hello"}});
         serve("noupdater", noUpdater, sign(noUpdater, trusted));
+        LocalHttpsServer::Response hang;
+        hang.hang = true;
+        hang.hangCloseMs = 20000;
+        m_server->route("/hang/zelcindral_update.bin", hang);
+        ZELTimeouts::setDownloadTransferMs(1000);
         m_rogue->route("/updates/zelcindral_update.bin", LocalHttpsServer::reply(200, "OK", m_update));
 
         m_server->route("/redir/zelcindral_update.bin", redirectTo("../updates/zelcindral_update.bin"));
         m_server->route("/redir/zelcindral_update.bin.sig", redirectTo("../updates/zelcindral_update.bin.sig"));
         m_server->route("/loop/zelcindral_update.bin", redirectTo("/loop/zelcindral_update.bin"));
-        m_server->route("/tohttp/zelcindral_update.bin", redirectTo(m_plain->url(QStringLiteral("/updates/zelcindral_update.bin")).toEncoded()));
+        m_server->route("/tohttp/zelcindral_update.bin",
+                        redirectTo(m_plain->url(QStringLiteral("/updates/zelcindral_update.bin")).toEncoded()));
         m_plain->route("/updates/zelcindral_update.bin", LocalHttpsServer::reply(200, "OK", m_update));
 
         ZELUpdateDownload::setQuitHandler([this] {
@@ -218,33 +228,49 @@ private slots:
         QTest::addColumn<QString>("link");
         QTest::addColumn<QStringList>("boxes"); // the start of each box's text, in order
         QTest::addColumn<bool>("installed");
+        QTest::addColumn<bool>("logging"); // the log file on: the updater gets -dd first (stays on)
         const QString good = QStringLiteral("The application will now apply the update and restart.");
         const QString refused = QStringLiteral("Download signature failed.");
-        QTest::newRow("good package") << "/updates/zelcindral_update.bin" << QStringList{good} << true;
-        QTest::newRow("relative redirects") << "/redir/zelcindral_update.bin" << QStringList{good} << true;
-        QTest::newRow("no size") << "/chunked/zelcindral_update.bin" << QStringList{good} << true;
-        QTest::newRow("bad signature") << "/badsig/zelcindral_update.bin" << QStringList{refused} << false;
-        QTest::newRow("garbage signature") << "/garbagesig/zelcindral_update.bin" << QStringList{refused} << false;
-        QTest::newRow("missing signature") << "/nosig/zelcindral_update.bin" << QStringList{refused} << false;
-        QTest::newRow("another key") << "/otherkey/zelcindral_update.bin" << QStringList{refused} << false;
-        QTest::newRow("changed package") << "/tampered/zelcindral_update.bin" << QStringList{refused} << false;
-        QTest::newRow("no updater inside") << "/noupdater/zelcindral_update.bin" << QStringList{refused} << false;
-        QTest::newRow("404") << "/missing/zelcindral_update.bin" << QStringList{QStringLiteral("Failed: ")} << false;
+        QTest::newRow("good package") << "/updates/zelcindral_update.bin" << QStringList{good} << true << false;
+        QTest::newRow("relative redirects") << "/redir/zelcindral_update.bin" << QStringList{good} << true << false;
+        QTest::newRow("no size") << "/chunked/zelcindral_update.bin" << QStringList{good} << true << false;
+        QTest::newRow("bad signature") << "/badsig/zelcindral_update.bin" << QStringList{refused} << false << false;
+        QTest::newRow("garbage signature")
+            << "/garbagesig/zelcindral_update.bin" << QStringList{refused} << false << false;
+        QTest::newRow("missing signature") << "/nosig/zelcindral_update.bin" << QStringList{refused} << false << false;
+        QTest::newRow("another key") << "/otherkey/zelcindral_update.bin" << QStringList{refused} << false << false;
+        QTest::newRow("changed package") << "/tampered/zelcindral_update.bin" << QStringList{refused} << false << false;
+        QTest::newRow("no updater inside")
+            << "/noupdater/zelcindral_update.bin" << QStringList{refused} << false << false;
+        QTest::newRow("404") << "/missing/zelcindral_update.bin" << QStringList{QStringLiteral("Failed: ")} << false
+                             << false;
         QTest::newRow("redirect loop") << "/loop/zelcindral_update.bin"
-                                       << QStringList{QStringLiteral("Failed: Too many redirects")} << false;
+                                       << QStringList{QStringLiteral("Failed: Too many redirects")} << false << false;
         QTest::newRow("https to http") << "/tohttp/zelcindral_update.bin"
-                                       << QStringList{QStringLiteral("Failed: Redirect to an address that is not https")}
-                                       << false;
-        QTest::newRow("untrusted certificate") << "rogue" << QStringList{QStringLiteral("Failed: ")} << false;
-        QTest::newRow("plain http link") << "http" << QStringList{QStringLiteral("Failed: Only https")} << false;
-        QTest::newRow("no file name") << "/updates/" << QStringList{QStringLiteral("Unable to save the file")}
+                                       << QStringList{QStringLiteral(
+                                              "Failed: Redirect to an address that is not https")}
+                                       << false << false;
+        QTest::newRow("untrusted certificate") << "rogue" << QStringList{QStringLiteral("Failed: ")} << false << false;
+        QTest::newRow("plain http link") << "http" << QStringList{QStringLiteral("Failed: Only https")} << false
+                                         << false;
+        QTest::newRow("no file name") << "/updates/" << QStringList{QStringLiteral("Unable to save the file")} << false
                                       << false;
+        QTest::newRow("download hangs") << "/hang/zelcindral_update.bin" << QStringList{QStringLiteral("Failed: ")}
+                                        << false << false;
+        QTest::newRow("good package, log file on")
+            << "/updates/zelcindral_update.bin" << QStringList{good} << true << true;
     }
     void acceptedUpdate()
     {
         QFETCH(QString, link);
         QFETCH(QStringList, boxes);
         QFETCH(bool, installed);
+        QFETCH(bool, logging);
+        if (logging)
+        {
+            ZELLogger::setFileName(brelwick_test::testRoot() + QStringLiteral("/update.log"));
+            ZELLogger::setEnabled();
+        }
         QString url;
         if (link == QLatin1String("rogue"))
             url = m_rogue->url(QStringLiteral("/updates/zelcindral_update.bin")).toString();
@@ -252,10 +278,11 @@ private slots:
             url = m_plain->url(QStringLiteral("/updates/zelcindral_update.bin")).toString();
         else
             url = m_server->url(link).toString();
-        m_server->route("/cfu_cindral.php",
-                        LocalHttpsServer::reply(200, "OK",
-                                                "<update><version>6.2.49</version><ReleaseNote>Fixes</ReleaseNote><url>" +
-                                                    url.toUtf8() + "</url></update>"));
+        m_server->route(
+            "/cfu_cindral.php",
+            LocalHttpsServer::reply(200, "OK",
+                                    "<update><version>6.2.49</version><ReleaseNote>Fixes</ReleaseNote><url>" +
+                                        url.toUtf8() + "</url></update>"));
         ZELUpdateCheck::setServerAddressForTests(m_server->baseUrl());
         const int loopRequests = m_server->requests().size();
         const int plainRequests = m_plain->requests().size();
@@ -291,7 +318,7 @@ private slots:
         if (installed)
         {
             QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_record), 10000);
-            QCOMPARE(readAll(m_record), mountPoint.toUtf8() + "\n");
+            QCOMPARE(readAll(m_record), (logging ? QByteArray("-dd\n") : QByteArray()) + mountPoint.toUtf8() + "\n");
             const QFileInfo exe(ZELUpdateDownload::updaterFolder() + QString::fromLatin1(updaterPath));
             QVERIFY(exe.isExecutable());
         }
@@ -342,8 +369,8 @@ private slots:
         QTest::addColumn<bool>("failed");
         QTest::addColumn<QString>("box");
         QTest::newRow("ready") << "/newdrive/zelcindral_update.bin" << true << false << "";
-        QTest::newRow("no application inside") << "/updates/zelcindral_update.bin" << false << false
-                                               << "Download signature failed.";
+        QTest::newRow("no application inside")
+            << "/updates/zelcindral_update.bin" << false << false << "Download signature failed.";
         QTest::newRow("404") << "/missing/zelcindral_update.bin" << false << true << "Failed: ";
     }
     void newDriveMode()
@@ -399,7 +426,8 @@ private slots:
         const QString file = m_keys.filePath(QStringLiteral("package"));
         QVERIFY(writeAll(file, m_update));
         QString why;
-        QVERIFY(!UpdateSignature::verifyFile(file, sign(m_update, m_keys.filePath(QStringLiteral("trusted.pem"))), &why));
+        QVERIFY(
+            !UpdateSignature::verifyFile(file, sign(m_update, m_keys.filePath(QStringLiteral("trusted.pem"))), &why));
         QVERIFY2(why.contains(QLatin1String("does not match")), qPrintable(why));
         UpdateSignature::setTrustedKeyForTests(readAll(m_keys.filePath(QStringLiteral("trusted.pub"))));
         QVERIFY(UpdateSignature::verifyFile(file, sign(m_update, m_keys.filePath(QStringLiteral("trusted.pem")))));

@@ -394,6 +394,39 @@ private slots:
         QCOMPARE(tree(drive), before);
     }
 
+    // A package whose signature fails is never unpacked: the window says so, the wizard waits on its download
+    // page, and Cancel there ends it with the drive untouched.
+    void badSignatureThenCancel()
+    {
+        QTemporaryDir dir;
+        const QString drive = attachDrive(dir.filePath(QStringLiteral("stick")), QStringLiteral("SER-BADSIG"));
+        m_server->route((kPackagePath + QStringLiteral(".sig")).toLatin1(),
+                        LocalHttpsServer::reply(200, "OK", QByteArray(72, 'x')));
+        const QStringList before = tree(drive);
+        QWidget window;
+        ZELUpdateDownload download(&window);
+        NewDeviceWizard w(userKey(), &window);
+        connect(&w, &NewDeviceWizard::zelDownload, &download,
+                QOverload<QUrl>::of(&ZELUpdateDownload::downloadAndInstallUpdate));
+        connect(&w, &NewDeviceWizard::copyFileCancel, &download, &ZELUpdateDownload::cancelDownload);
+        connect(&download, &ZELUpdateDownload::copyAppToFlash, &w, &NewDeviceWizard::copyAppToFlash);
+        connect(&download, &ZELUpdateDownload::downloadFail, &w, &NewDeviceWizard::downloadFail);
+        QSignalSpy cancelled(&w, &NewDeviceWizard::copyFileCancel);
+        ModalDriver driver;
+        driver.answerMessageBox(QMessageBox::Ok);
+        w.show();
+        w.findChild<QPushButton *>(QStringLiteral("btnUSBSelectionNext"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(driver.allAnswered() && !download.isBusy(), 20000);
+        BRELWICK_VERIFY_DRIVER(driver);
+        QCOMPARE(driver.seen().value(0).text, QStringLiteral("Download signature failed."));
+        auto *pages = w.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
+        QCOMPARE(pages->currentIndex(), int(NewDeviceWizard::Download));
+        w.findChild<QPushButton *>(QStringLiteral("btnCopyCancel"))->click();
+        QCOMPARE(cancelled.count(), 1);
+        QCOMPARE(w.result(), int(QDialog::Rejected));
+        QCOMPARE(tree(drive), before);
+    }
+
     // A vault file that cannot be written stops the run; the half-made vault leaves the tree and the drive
     // keeps nothing of the run.
     void vaultWriteFailureTakesEverythingBack_data()

@@ -8,6 +8,10 @@ QAtomicInt ZELTimeouts::s_appearWait{500};
 QAtomicInt ZELTimeouts::s_splash{1000};
 QAtomicInt ZELTimeouts::s_mountPoll{5000};
 QAtomicInt ZELTimeouts::s_idleMinute{60000};
+QAtomicInt ZELTimeouts::s_httpRequest{60000};
+QAtomicInt ZELTimeouts::s_updateCheck{30000};
+QAtomicInt ZELTimeouts::s_downloadTransfer{60000};
+QAtomicInt ZELTimeouts::s_networkTransfer{30000};
 
 int ZELTimeouts::heartbeatMs()
 {
@@ -40,6 +44,14 @@ int ZELTimeouts::mountPollMs()
 int ZELTimeouts::idleMinuteMs()
 {
     return s_idleMinute.loadAcquire();
+int ZELTimeouts::httpRequestMs()
+    return s_httpRequest.loadAcquire();
+int ZELTimeouts::updateCheckMs()
+    return s_updateCheck.loadAcquire();
+int ZELTimeouts::downloadTransferMs()
+    return s_downloadTransfer.loadAcquire();
+int ZELTimeouts::networkTransferMs()
+    return s_networkTransfer.loadAcquire();
 }
 
 void ZELTimeouts::setHeartbeatMs(int ms)
@@ -73,6 +85,14 @@ void ZELTimeouts::setMountPollMs(int ms)
 void ZELTimeouts::setIdleMinuteMs(int ms)
 {
     s_idleMinute.storeRelease(ms);
+void ZELTimeouts::setHttpRequestMs(int ms)
+    s_httpRequest.storeRelease(ms);
+void ZELTimeouts::setUpdateCheckMs(int ms)
+    s_updateCheck.storeRelease(ms);
+void ZELTimeouts::setDownloadTransferMs(int ms)
+    s_downloadTransfer.storeRelease(ms);
+void ZELTimeouts::setNetworkTransferMs(int ms)
+    s_networkTransfer.storeRelease(ms);
 }
 
 void ZELTimeouts::reset()
@@ -85,4 +105,8 @@ void ZELTimeouts::reset()
     setSplashMs(1000);
     setMountPollMs(5000);
     setIdleMinuteMs(60000);
+    setHttpRequestMs(60000);
+    setUpdateCheckMs(30000);
+    setDownloadTransferMs(60000);
+    setNetworkTransferMs(30000);
 }

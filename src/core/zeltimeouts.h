@@ -2,8 +2,8 @@
 
 #include <QAtomicInt>
 
-// The intervals and waits of the vault's background work and of the window's timers, read through this one place so
-// that tests can shorten them. The item lock waits live in ZELLockTiming.
+// The intervals and waits of the vault's background work, the window's timers and the network services, read through
+// this one place so that tests can shorten them. The item lock waits live in ZELLockTiming.
 class ZELTimeouts
 {
 public:
@@ -23,6 +23,14 @@ public:
     static int mountPollMs();
     // One minute of the idle lock (60000 ms); the idle interval is a number of these.
     static int idleMinuteMs();
+    // Limit of any awaited HTTP request whose caller sets none of its own (60000 ms).
+    static int httpRequestMs();
+    // Limit of the update check (30000 ms).
+    static int updateCheckMs();
+    // A download ends with an error once no data has arrived for this long (60000 ms).
+    static int downloadTransferMs();
+    // Transfer time limit of every request to the cloud service (30000 ms): no reply means an error.
+    static int networkTransferMs();
 
     static void setHeartbeatMs(int ms);
     static void setSaveDelayMs(int ms);
@@ -32,6 +40,10 @@ public:
     static void setSplashMs(int ms);
     static void setMountPollMs(int ms);
     static void setIdleMinuteMs(int ms);
+    static void setHttpRequestMs(int ms);
+    static void setUpdateCheckMs(int ms);
+    static void setDownloadTransferMs(int ms);
+    static void setNetworkTransferMs(int ms);
     // Back to the values above.
     static void reset();
 
@@ -44,4 +56,8 @@ private:
     static QAtomicInt s_splash;
     static QAtomicInt s_mountPoll;
     static QAtomicInt s_idleMinute;
+    static QAtomicInt s_httpRequest;
+    static QAtomicInt s_updateCheck;
+    static QAtomicInt s_downloadTransfer;
+    static QAtomicInt s_networkTransfer;
 };

@@ -26,7 +26,7 @@ struct MainWindowShared
     static int mountType;
     // Cipher identifier of the vault in view.
     static int vaultCipher;
-    // Texts of the last update reply.
+    // What the last successful update check offered: release notes, version text and package address.
     static QString updateReleaseNote;
     static QString updateVer;
     static QString updateLink;

@@ -44,13 +44,21 @@ int ZELTimeouts::mountPollMs()
 int ZELTimeouts::idleMinuteMs()
 {
     return s_idleMinute.loadAcquire();
+}
 int ZELTimeouts::httpRequestMs()
+{
     return s_httpRequest.loadAcquire();
+}
 int ZELTimeouts::updateCheckMs()
+{
     return s_updateCheck.loadAcquire();
+}
 int ZELTimeouts::downloadTransferMs()
+{
     return s_downloadTransfer.loadAcquire();
+}
 int ZELTimeouts::networkTransferMs()
+{
     return s_networkTransfer.loadAcquire();
 }
 
@@ -85,13 +93,21 @@ void ZELTimeouts::setMountPollMs(int ms)
 void ZELTimeouts::setIdleMinuteMs(int ms)
 {
     s_idleMinute.storeRelease(ms);
+}
 void ZELTimeouts::setHttpRequestMs(int ms)
+{
     s_httpRequest.storeRelease(ms);
+}
 void ZELTimeouts::setUpdateCheckMs(int ms)
+{
     s_updateCheck.storeRelease(ms);
+}
 void ZELTimeouts::setDownloadTransferMs(int ms)
+{
     s_downloadTransfer.storeRelease(ms);
+}
 void ZELTimeouts::setNetworkTransferMs(int ms)
+{
     s_networkTransfer.storeRelease(ms);
 }
 

@@ -1,10 +1,27 @@
 #include "core/zeltimeouts.h"
 
-QAtomicInt ZELTimeouts::s_heartbeat{1000};
-QAtomicInt ZELTimeouts::s_saveDelay{5000};
-QAtomicInt ZELTimeouts::s_saveRestart{6000};
-QAtomicInt ZELTimeouts::s_missingGrace{5000};
-QAtomicInt ZELTimeouts::s_appearWait{500};
+namespace
+{
+const int kHeartbeatMs = 1000;
+const int kSaveDelayMs = 5000;
+const int kSaveRestartMs = 6000;
+const int kMissingGraceMs = 5000;
+const int kAppearWaitMs = 500;
+const int kLockTimeoutMs = 20000;
+const int kLockStepMs = 5;
+const int kTaskLockSliceMs = 50;
+const int kProblemReportMs = 60000;
+} // namespace
+
+QAtomicInt ZELTimeouts::s_heartbeat{kHeartbeatMs};
+QAtomicInt ZELTimeouts::s_saveDelay{kSaveDelayMs};
+QAtomicInt ZELTimeouts::s_saveRestart{kSaveRestartMs};
+QAtomicInt ZELTimeouts::s_missingGrace{kMissingGraceMs};
+QAtomicInt ZELTimeouts::s_appearWait{kAppearWaitMs};
+QAtomicInt ZELTimeouts::s_lockTimeout{kLockTimeoutMs};
+QAtomicInt ZELTimeouts::s_lockStep{kLockStepMs};
+QAtomicInt ZELTimeouts::s_taskLockSlice{kTaskLockSliceMs};
+QAtomicInt ZELTimeouts::s_problemReport{kProblemReportMs};
 
 int ZELTimeouts::heartbeatMs()
 {
@@ -25,6 +42,22 @@ int ZELTimeouts::missingIndexGraceMs()
 int ZELTimeouts::indexAppearWaitMs()
 {
     return s_appearWait.loadAcquire();
+}
+int ZELTimeouts::lockTimeoutMs()
+{
+    return s_lockTimeout.loadAcquire();
+}
+int ZELTimeouts::lockStepMs()
+{
+    return s_lockStep.loadAcquire();
+}
+int ZELTimeouts::taskLockSliceMs()
+{
+    return s_taskLockSlice.loadAcquire();
+}
+int ZELTimeouts::problemReportMs()
+{
+    return s_problemReport.loadAcquire();
 }
 
 void ZELTimeouts::setHeartbeatMs(int ms)
@@ -47,12 +80,32 @@ void ZELTimeouts::setIndexAppearWaitMs(int ms)
 {
     s_appearWait.storeRelease(ms);
 }
+void ZELTimeouts::setLockTimeoutMs(int ms)
+{
+    s_lockTimeout.storeRelease(ms);
+}
+void ZELTimeouts::setLockStepMs(int ms)
+{
+    s_lockStep.storeRelease(ms);
+}
+void ZELTimeouts::setTaskLockSliceMs(int ms)
+{
+    s_taskLockSlice.storeRelease(ms);
+}
+void ZELTimeouts::setProblemReportMs(int ms)
+{
+    s_problemReport.storeRelease(ms);
+}
 
 void ZELTimeouts::reset()
 {
-    setHeartbeatMs(1000);
-    setSaveDelayMs(5000);
-    setSaveRestartMs(6000);
-    setMissingIndexGraceMs(5000);
-    setIndexAppearWaitMs(500);
+    setHeartbeatMs(kHeartbeatMs);
+    setSaveDelayMs(kSaveDelayMs);
+    setSaveRestartMs(kSaveRestartMs);
+    setMissingIndexGraceMs(kMissingGraceMs);
+    setIndexAppearWaitMs(kAppearWaitMs);
+    setLockTimeoutMs(kLockTimeoutMs);
+    setLockStepMs(kLockStepMs);
+    setTaskLockSliceMs(kTaskLockSliceMs);
+    setProblemReportMs(kProblemReportMs);
 }

@@ -2,8 +2,8 @@
 
 #include <QAtomicInt>
 
-// The intervals and waits of the vault's background work, read through this one place so that tests can
-// shorten them. The item lock waits live in ZELLockTiming.
+// The intervals, waits and time limits that tests would otherwise have to sit through, read through this
+// one place so that tests can shorten them.
 class ZELTimeouts
 {
 public:
@@ -17,12 +17,24 @@ public:
     static int missingIndexGraceMs();
     // How long adding a watch waits for its index file to appear (500 ms).
     static int indexAppearWaitMs();
+    // The item lock's time limit of nearly every item operation (20000 ms).
+    static int lockTimeoutMs();
+    // One item lock try, one ancestor or descendant test, and the pause between attempts (5 ms).
+    static int lockStepMs();
+    // One lock attempt of a vault's pool task, short so that the task notices a closing vault (50 ms).
+    static int taskLockSliceMs();
+    // Time limit of the problem report's request (60000 ms).
+    static int problemReportMs();
 
     static void setHeartbeatMs(int ms);
     static void setSaveDelayMs(int ms);
     static void setSaveRestartMs(int ms);
     static void setMissingIndexGraceMs(int ms);
     static void setIndexAppearWaitMs(int ms);
+    static void setLockTimeoutMs(int ms);
+    static void setLockStepMs(int ms);
+    static void setTaskLockSliceMs(int ms);
+    static void setProblemReportMs(int ms);
     // Back to the values above.
     static void reset();
 
@@ -32,4 +44,8 @@ private:
     static QAtomicInt s_saveRestart;
     static QAtomicInt s_missingGrace;
     static QAtomicInt s_appearWait;
+    static QAtomicInt s_lockTimeout;
+    static QAtomicInt s_lockStep;
+    static QAtomicInt s_taskLockSlice;
+    static QAtomicInt s_problemReport;
 };

@@ -4,9 +4,9 @@
 // - a first run copying files of 1 MiB from the disk into an empty vault folder, against "cp -r".
 //
 //     bench_sync [files, default 100000] [folders, default 1000] [1 MiB files, default 1000] [scratch folder]
-#include "core/utils.h"
+#include "platform/utils.h"
 #include "sync/zelsync.h"
-#include "vault/zelexception.h"
+#include "core/zelexception.h"
 #include "vault/zelvault.h"
 
 #include <QCoreApplication>

@@ -10,9 +10,9 @@
 //     bench_vault --loads <folder>    both loads of a large vault built with --build
 #include "core/fileutils.h"
 #include "core/zelcryptofile.h"
+#include "core/zelexception.h"
 #include "core/zelkey.h"
 #include "core/zelkeychain.h"
-#include "vault/zelexception.h"
 #include "vault/zelfile.h"
 #include "vault/zelfolder.h"
 #include "vault/zelvault.h"

@@ -2,8 +2,8 @@
 
 #include <QAtomicInt>
 
-// The intervals and waits of the vault's background work, the window's timers and the network services, read through
-// this one place so that tests can shorten them. The item lock waits live in ZELLockTiming.
+// The intervals, waits and time limits that tests would otherwise have to sit through, read through this
+// one place so that tests can shorten them.
 class ZELTimeouts
 {
 public:
@@ -31,6 +31,14 @@ public:
     static int downloadTransferMs();
     // Transfer time limit of every request to the cloud service (30000 ms): no reply means an error.
     static int networkTransferMs();
+    // The item lock's time limit of nearly every item operation (20000 ms).
+    static int lockTimeoutMs();
+    // One item lock try, one ancestor or descendant test, and the pause between attempts (5 ms).
+    static int lockStepMs();
+    // One lock attempt of a vault's pool task, short so that the task notices a closing vault (50 ms).
+    static int taskLockSliceMs();
+    // Time limit of the problem report's request (60000 ms).
+    static int problemReportMs();
 
     static void setHeartbeatMs(int ms);
     static void setSaveDelayMs(int ms);
@@ -44,6 +52,10 @@ public:
     static void setUpdateCheckMs(int ms);
     static void setDownloadTransferMs(int ms);
     static void setNetworkTransferMs(int ms);
+    static void setLockTimeoutMs(int ms);
+    static void setLockStepMs(int ms);
+    static void setTaskLockSliceMs(int ms);
+    static void setProblemReportMs(int ms);
     // Back to the values above.
     static void reset();
 
@@ -60,4 +72,8 @@ private:
     static QAtomicInt s_updateCheck;
     static QAtomicInt s_downloadTransfer;
     static QAtomicInt s_networkTransfer;
+    static QAtomicInt s_lockTimeout;
+    static QAtomicInt s_lockStep;
+    static QAtomicInt s_taskLockSlice;
+    static QAtomicInt s_problemReport;
 };

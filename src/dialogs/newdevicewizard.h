@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/zelkey.h"
-#include "vault/zelfilesystementry.h"
+#include "core/zelfilesystementry.h"
 
 #include <QDialog>
 #include <QString>

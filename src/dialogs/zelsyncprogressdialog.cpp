@@ -2,7 +2,7 @@
 
 #include "core/zellogger.h"
 #include "ui_zelsyncprogressdialog.h"
-#include "vault/zelexception.h"
+#include "core/zelexception.h"
 #include "vault/zelitemtrylocker.h"
 #include "vault/zelvault.h"
 
@@ -173,7 +173,7 @@ void ZELSyncProgressDialog::deleteFromVault(ZELVault *v, const QString &path)
     const int slash = path.lastIndexOf(QLatin1Char('/'));
     const QString name = path.mid(slash + 1);
     const QString parentPath = slash <= 0 ? QStringLiteral("/") : path.left(slash);
-    std::unique_ptr<ZELItemTryLocker> locker(v->getItem(parentPath, true, ZELLockTiming::defaultTimeoutMs(), true));
+    std::unique_ptr<ZELItemTryLocker> locker(v->getItem(parentPath, true, ZELTimeouts::lockTimeoutMs(), true));
     auto *parent = locker ? qobject_cast<ZELItemContainer *>(locker->item()) : nullptr;
     ZELItem *child = parent ? parent->getItem_imp(name) : nullptr;
     if (child && child->GetClassID() == ZELItem::ClassFolder)
@@ -239,7 +239,7 @@ void ZELSyncProgressDialog::syncRemoveItem(ZELVault *v, qlonglong totalSize, QSt
                 if (list == 0)
                 {
                     std::unique_ptr<ZELItemTryLocker> locker(
-                        v->getItem(path, true, ZELLockTiming::defaultTimeoutMs(), false));
+                        v->getItem(path, true, ZELTimeouts::lockTimeoutMs(), false));
                     if (locker)
                         size = qint64(locker->item()->GetCurrentSize());
                 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sync/zelfolderentry.h"
+#include "vault/zelfolderentry.h"
 #include "sync/zelsyncentry.h"
 
 #include <QAtomicInt>

@@ -1,10 +1,10 @@
 // The sync scan and the two-way sync run.
 #include "core/fileutils.h"
-#include "core/utils.h"
+#include "platform/utils.h"
 #include "core/zellogger.h"
 #include "sync/zelsync.h"
 #include "sync/zelsyncwalk.h"
-#include "vault/zelexception.h"
+#include "core/zelexception.h"
 #include "vault/zelfile.h"
 #include "vault/zelfolder.h"
 #include "vault/zelitemtrylocker.h"
@@ -178,7 +178,7 @@ bool createVaultFolder(ZELVault *vault, const QString &path)
 int decryptVaultItem(ZELVault *vault, const QString &vaultPath, const QString &diskPath)
 {
     std::unique_ptr<ZELItemTryLocker> locker(
-        vault->getItem(vaultPath, false, ZELLockTiming::defaultTimeoutMs(), false));
+        vault->getItem(vaultPath, false, ZELTimeouts::lockTimeoutMs(), false));
     if (!locker)
         return 1;
     auto *file = qobject_cast<ZELFile *>(locker->item());
@@ -618,7 +618,7 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
         }
 
         {
-            ZELItemTryLocker locker(vault, true, run ? ZELLockTiming::defaultTimeoutMs() : -1);
+            ZELItemTryLocker locker(vault, true, run ? ZELTimeouts::lockTimeoutMs() : -1);
             ZELItemContainer *root = getItemContainer(vault, entry.vaultFolder);
             if (!root)
                 continue;

@@ -2,7 +2,7 @@
 #include "core/zellogger.h"
 #include "sync/zelsync.h"
 #include "sync/zelsyncwalk.h"
-#include "vault/zelexception.h"
+#include "core/zelexception.h"
 #include "vault/zelitemcontainer.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 
 // The vault side of a sync scan, shared by the scan and the run (and reached by the tests).
 
-#include "sync/zelfolderentry.h"
+#include "vault/zelfolderentry.h"
 
 #include <QHash>
 #include <QMap>

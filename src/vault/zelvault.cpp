@@ -3,9 +3,9 @@
 #include "core/atomicfile.h"
 #include "core/fileutils.h"
 #include "core/zelcryptofile.h"
+#include "core/zelexception.h"
 #include "core/zellogger.h"
 #include "core/zeltimeouts.h"
-#include "vault/zelexception.h"
 #include "vault/zelindexwatcher.h"
 #include "vault/zelitemtrylocker.h"
 #include "vault/zelsavejournal.h"
@@ -32,19 +32,6 @@ QString fileIn(const QString &folder, const char *name)
 }
 } // namespace
 
-QDataStream &operator<<(QDataStream &stream, const ZELVaultType &type)
-{
-    return stream << qint32(type);
-}
-
-QDataStream &operator>>(QDataStream &stream, ZELVaultType &type)
-{
-    qint32 value = 0;
-    stream >> value;
-    type = ZELVaultType(value);
-    return stream;
-}
-
 ZELVault::ZELVault(ZELItem *parent, QString name, QString physicalPath, ZELCipher cipher, ZELKey key)
     : ZELItemContainer(name, parent), m_key(std::move(key)), m_cipher(qint32(cipher)),
       m_physicalPath(std::move(physicalPath)), m_heartbeatTimer(new QTimer(this))
@@ -63,10 +50,10 @@ ZELVault::~ZELVault()
     m_heartbeatTimer->stop();
     {
         // Pool tasks (a heartbeat save, the reaction to a changed index) keep the vault alive until they end.
-        QMutexLocker guard(&m_taskMutex);
+        std::unique_lock<std::mutex> guard(m_taskMutex);
         m_closing.storeRelease(1);
         while (m_tasks > 0)
-            m_taskDone.wait(&m_taskMutex);
+            m_taskDone.wait(guard);
     }
     removeAll_imp();
     {
@@ -92,7 +79,7 @@ void ZELVault::setVaultKey(const ZELKey &key)
 
 QString ZELVault::getFullPhysicalVaultPath() const
 {
-    ZELItemTryLocker locker(const_cast<ZELVault *>(this), false, ZELLockTiming::defaultTimeoutMs());
+    ZELItemTryLocker locker(const_cast<ZELVault *>(this), false, ZELTimeouts::lockTimeoutMs());
     return getFullPhysicalVaultPath_imp();
 }
 
@@ -112,13 +99,13 @@ void ZELVault::setFullPhysicalVaultPath(const QString &path)
 
 void ZELVault::addIndexWatcher(ZELItemContainer *container, const QString &path) const
 {
-    ZELItemTryLocker locker(const_cast<ZELVault *>(this), false, ZELLockTiming::defaultTimeoutMs());
+    ZELItemTryLocker locker(const_cast<ZELVault *>(this), false, ZELTimeouts::lockTimeoutMs());
     addIndexWatcher_imp(container, path);
 }
 
 void ZELVault::removeIndexWatcher(const QString &path) const
 {
-    ZELItemTryLocker locker(const_cast<ZELVault *>(this), false, ZELLockTiming::defaultTimeoutMs());
+    ZELItemTryLocker locker(const_cast<ZELVault *>(this), false, ZELTimeouts::lockTimeoutMs());
     removeIndexWatcher_imp(path);
 }
 
@@ -296,7 +283,7 @@ bool ZELVault::determineFileSystemType(const char *failureText)
 
 void ZELVault::serialize(QDataStream &stream, unsigned int version)
 {
-    ZELItemTryLocker locker(this, false, ZELLockTiming::defaultTimeoutMs());
+    ZELItemTryLocker locker(this, false, ZELTimeouts::lockTimeoutMs());
     serialize_imp(stream, version);
 }
 
@@ -315,7 +302,7 @@ void ZELVault::setLoaded(bool loaded)
 int ZELVault::save()
 {
     QMutexLocker saving(&m_saveMutex);
-    ZELItemTryLocker locker(this, false, ZELLockTiming::defaultTimeoutMs());
+    ZELItemTryLocker locker(this, false, ZELTimeouts::lockTimeoutMs());
     return save_imp();
 }
 
@@ -323,7 +310,7 @@ int ZELVault::saveReplacing(const QString &temporary, const QString &target, con
                             const std::function<void()> &undo)
 {
     QMutexLocker saving(&m_saveMutex);
-    ZELItemTryLocker locker(this, false, ZELLockTiming::defaultTimeoutMs());
+    ZELItemTryLocker locker(this, false, ZELTimeouts::lockTimeoutMs());
     ZELSaveJournal::Use transaction(getFullPhysicalVaultPath_imp());
     if (!transaction.isUsable() || !transaction->stageReplacement(temporary, target))
     {
@@ -475,7 +462,7 @@ int ZELVault::save_imp()
 
 int ZELVault::load()
 {
-    ZELItemTryLocker locker(this, true, ZELLockTiming::defaultTimeoutMs());
+    ZELItemTryLocker locker(this, true, ZELTimeouts::lockTimeoutMs());
     return load_imp();
 }
 
@@ -830,7 +817,7 @@ ZELItemTryLocker *ZELVault::getItem(const QString &path, bool write, int timeout
     {
         try
         {
-            const int step = ZELLockTiming::stepMs();
+            const int step = ZELTimeouts::lockStepMs();
             if (path == QLatin1String("/"))
                 return new ZELItemTryLocker(self, write, step, withChildren);
             const QStringList parts = path.split(QLatin1Char('/'));
@@ -857,7 +844,7 @@ ZELItemTryLocker *ZELVault::getItem(const QString &path, bool write, int timeout
             if (e.getErrorCode() != 13)
                 throw;
         }
-        QThread::msleep(ZELLockTiming::stepMs());
+        QThread::msleep(ZELTimeouts::lockStepMs());
         if (timeoutMs != -1 && clock.elapsed() >= timeoutMs)
             throw ZELException(13);
     }

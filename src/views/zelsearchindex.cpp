@@ -1,12 +1,11 @@
 #include "views/zelsearchindex.h"
 
+#include "core/zelexception.h"
 #include "core/zellogger.h"
-#include "vault/zelexception.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelitemcontainer.h"
 #include "vault/zelitemtrylocker.h"
 
-#include <QMutexLocker>
 #include <QThread>
 
 #include <algorithm>
@@ -93,7 +92,7 @@ ZELSearchIndex::ZELSearchIndex() = default;
 
 ZELSearchIndex::~ZELSearchIndex()
 {
-    QMutexLocker locker(&m_indexMutex);
+    std::unique_lock<std::mutex> locker(m_indexMutex);
     clear_imp();
 }
 
@@ -191,7 +190,7 @@ QList<ZELItem *> ZELSearchIndex::searchItems(const QString &query)
     const size_t qn = size_t(key.size());
     const quint64 qhead = headOf(q, qn);
 
-    QMutexLocker locker(&m_indexMutex);
+    std::unique_lock<std::mutex> locker(m_indexMutex);
     sort_imp();
     auto it = std::lower_bound(m_entries.begin(), m_entries.end(), 0, [&](const Entry &e, int) {
         if (e.head != qhead)
@@ -219,19 +218,19 @@ QList<ZELItem *> ZELSearchIndex::searchItems(const QString &query)
 
 void ZELSearchIndex::clear()
 {
-    QMutexLocker locker(&m_indexMutex);
+    std::unique_lock<std::mutex> locker(m_indexMutex);
     clear_imp();
 }
 
 int ZELSearchIndex::entryCount()
 {
-    QMutexLocker locker(&m_indexMutex);
+    std::unique_lock<std::mutex> locker(m_indexMutex);
     return int(m_entries.size());
 }
 
 qint64 ZELSearchIndex::keyCount()
 {
-    QMutexLocker locker(&m_indexMutex);
+    std::unique_lock<std::mutex> locker(m_indexMutex);
     return m_keyCount;
 }
 
@@ -244,7 +243,7 @@ void ZELSearchIndex::rebuildSearchIndex()
 {
     m_cancelFlag.storeRelease(1);
     LowPriorityScope priority;
-    QMutexLocker locker(&m_indexMutex);
+    std::unique_lock<std::mutex> locker(m_indexMutex);
     ZLOG_DEBUG << "Search index rebuild started";
     m_cancelFlag.storeRelease(0);
     const size_t previous = m_entries.size();
@@ -286,7 +285,7 @@ void ZELSearchIndex::truncateSearchIndex()
 {
     m_cancelFlag.storeRelease(1);
     LowPriorityScope priority;
-    QMutexLocker locker(&m_indexMutex);
+    std::unique_lock<std::mutex> locker(m_indexMutex);
     m_cancelFlag.storeRelease(0);
     clear_imp();
     ZLOG_DEBUG << "Search index cleared";
@@ -295,7 +294,7 @@ void ZELSearchIndex::truncateSearchIndex()
 void ZELSearchIndex::runStopped(const std::function<void()> &whileStopped)
 {
     m_cancelFlag.storeRelease(1);
-    QMutexLocker locker(&m_indexMutex);
+    std::unique_lock<std::mutex> locker(m_indexMutex);
     m_cancelFlag.storeRelease(0);
     clear_imp();
     if (whileStopped)
@@ -311,7 +310,7 @@ void ZELItemContainer::buildSearchIndex(ZELItemContainer *container)
     try
     {
         // The children's names are read while the container cannot change.
-        ZELItemTryLocker locker(container, false, ZELLockTiming::defaultTimeoutMs());
+        ZELItemTryLocker locker(container, false, ZELTimeouts::lockTimeoutMs());
         for (ZELItem *child : container->children_imp())
             index->addItem(child);
     }

@@ -6,12 +6,12 @@
 #include "dialogs/zeldialoghost.h"
 #include "operations/zelfilewatcher.h"
 #include "platform/volumemonitor.h"
-#include "vault/zelexception.h"
+#include "core/zelexception.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelitemtrylocker.h"
 #include "vault/zelstickmanager.h"
 #include "vault/zelvault.h"
-#include "views/iconprovider.h"
+#include "platform/iconprovider.h"
 #include "views/zelsearchindex.h"
 #include "window/windowneighbours.h"
 
@@ -53,7 +53,7 @@ QString applicationExePath()
 
 bool isContainerModified(ZELItemContainer *container)
 {
-    ZELItemTryLocker lock(container, false, ZELLockTiming::defaultTimeoutMs());
+    ZELItemTryLocker lock(container, false, ZELTimeouts::lockTimeoutMs());
     return container->isSaveNeeded();
 }
 

@@ -11,7 +11,7 @@
 #include "network/zelupdatecheck.h"
 #include "network/zelupdatedownload.h"
 #include "platform/linuxusblib.h"
-#include "platform/mounttable.h"
+#include "core/mounttable.h"
 #include "stdoutcapture.h"
 #include "testcertificates.h"
 #include "testfiles.h"

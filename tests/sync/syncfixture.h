@@ -4,7 +4,7 @@
 
 #include "testfiles.h"
 
-#include "core/utils.h"
+#include "platform/utils.h"
 #include "sync/zelsync.h"
 #include "vault/zelfile.h"
 #include "vault/zelfolder.h"

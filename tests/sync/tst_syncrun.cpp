@@ -3,8 +3,8 @@
 #include "syncfixture.h"
 
 #include "core/atomicfile.h"
-#include "platform/mounttable.h"
-#include "vault/zelexception.h"
+#include "core/mounttable.h"
+#include "core/zelexception.h"
 
 #include <QSignalSpy>
 

@@ -3,7 +3,7 @@
 
 #include "core/atomicfile.h"
 #include "core/zeltimeouts.h"
-#include "vault/zelexception.h"
+#include "core/zelexception.h"
 #include "vault/zelfile.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelfolder.h"

@@ -196,8 +196,7 @@ bool readSettingsValue(QDataStream &in, QVariant *value, QString *why)
     case DateTime:
         ok = readDateTime(in, value, why);
         break;
-    case User:
-    {
+    case User: {
         QByteArray name;
         in >> name;
         if (in.status() != QDataStream::Ok)

@@ -12,9 +12,9 @@
 #include <QDir>
 #include <QFile>
 #include <QPen>
-#include <QTimeZone>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <QTimeZone>
 #include <QtEndian>
 
 using brelwick_test::readWholeFile;
@@ -374,16 +374,16 @@ private slots:
         QTest::newRow("pen") << entry(QVariant::fromValue(QPen(Qt::red)));
         QTest::newRow("date in a time zone")
             << entry(QDateTime(QDate(2026, 1, 2), QTime(3, 4), QTimeZone(QByteArrayLiteral("UTC+05:00"))));
-        QTest::newRow("date with an offset") << entry(QDateTime(QDate(2026, 1, 2), QTime(3, 4), Qt::OffsetFromUTC, 3600));
+        QTest::newRow("date with an offset")
+            << entry(QDateTime(QDate(2026, 1, 2), QTime(3, 4), Qt::OffsetFromUTC, 3600));
         QByteArray zone = entry(QDateTime(QDate(2026, 1, 2), QTime(3, 4), QTimeZone(QByteArrayLiteral("UTC+05:00"))));
         zone.replace("U\0T\0C\0+\0", "N\0o\0/\0X\0");
         QTest::newRow("date in an unknown time zone") << zone;
-        QTest::newRow("date beyond any calendar")
-            << (streamString(QStringLiteral("Settings/M")) + be32(16) + '\0' + QByteArray("\x7f\xff\xff\xff\0\0\0\0", 8) +
-                be32(0) + '\0');
+        QTest::newRow("date beyond any calendar") << (streamString(QStringLiteral("Settings/M")) + be32(16) + '\0' +
+                                                      QByteArray("\x7f\xff\xff\xff\0\0\0\0", 8) + be32(0) + '\0');
         // A polygon of twenty million points, only the first of them stored.
-        QTest::newRow("huge polygon") << (streamString(QStringLiteral("Settings/M")) + be32(QMetaType::QPolygon) + '\0' +
-                                          be32(20000000) + be32(1) + be32(2));
+        QTest::newRow("huge polygon") << (streamString(QStringLiteral("Settings/M")) + be32(QMetaType::QPolygon) +
+                                          '\0' + be32(20000000) + be32(1) + be32(2));
         QByteArray list = entry(QStringList{QStringLiteral("a"), QStringLiteral("b")});
         list.replace(list.size() - 16, 4, be32(0x7fffffff));
         QTest::newRow("string list with a damaged count") << list;
@@ -405,7 +405,8 @@ private slots:
         cap.start();
         QCOMPARE(s.read(), 0);
         QStringList log = cap.stop();
-        QVERIFY2(anyContains(log, QStringLiteral("settings value dropped: \"Settings/M\"")), qPrintable(log.join('\n')));
+        QVERIFY2(anyContains(log, QStringLiteral("settings value dropped: \"Settings/M\"")),
+                 qPrintable(log.join('\n')));
         QCOMPARE(s.value(QStringLiteral("Z")), QVariant(7));
         QCOMPARE(s.value(QStringLiteral("A")), QVariant(QStringLiteral("kept")));
         QVERIFY(!s.hasValue(QStringLiteral("Settings/M")));

@@ -243,8 +243,7 @@ int readUnchecked(Reader reader, const QByteArray &bytes, const QString &folder)
 {
     switch (reader)
     {
-    case Reader::Settings:
-    {
+    case Reader::Settings: {
         const QString path = folder + QStringLiteral("/settings/config.dat");
         putFile(path, bytes);
         ZELSettings s;
@@ -252,24 +251,21 @@ int readUnchecked(Reader reader, const QByteArray &bytes, const QString &folder)
         return s.read();
     }
     case Reader::FolderIndex2:
-    case Reader::FolderIndex3:
-    {
+    case Reader::FolderIndex3: {
         auto v = vaultAt(folder + QStringLiteral("/index"), reader == Reader::FolderIndex2 ? 2 : 3);
         v->setLoaded(true);
         ZELFolder *docs = docsOf(v.get());
         putFile(docs->getIndexFilePhysicalName(false), bytes);
         return docs->load();
     }
-    case Reader::RootIndex:
-    {
+    case Reader::RootIndex: {
         auto v = vaultAt(folder + QStringLiteral("/root"), 3);
         // The folder a format-3 vault watches; without it the load waits for it to appear.
         QDir().mkpath(folder + QStringLiteral("/root/idx"));
         putFile(v->getVaultIdxFileName(), bytes);
         return v->load();
     }
-    case Reader::ContentHeader:
-    {
+    case Reader::ContentHeader: {
         const QString path = folder + QStringLiteral("/header/content.bin");
         putFile(path, bytes);
         QDateTime created;
@@ -277,40 +273,34 @@ int readUnchecked(Reader reader, const QByteArray &bytes, const QString &folder)
         ZELCipher cipher = ZELCipherNone;
         return ZELCrypto::readFileHeader(path, &created, &name, &cipher, readerKey());
     }
-    case Reader::MetadataStream:
-    {
+    case Reader::MetadataStream: {
         const QString path = folder + QStringLiteral("/stream/stream.dat");
         putFile(path, bytes);
         return readMetadata(path);
     }
-    case Reader::KeyChain:
-    {
+    case Reader::KeyChain: {
         const QString path = folder + QStringLiteral("/keychain/keychain.dat");
         putFile(path, bytes);
         ZELKeyChain chain(path);
         return chain.read();
     }
-    case Reader::VersionFile:
-    {
+    case Reader::VersionFile: {
         auto v = vaultAt(folder + QStringLiteral("/version"), 3);
         putFile(v->getVersionFileName(), bytes);
         return v->readVaultVersion();
     }
-    case Reader::Registry:
-    {
+    case Reader::Registry: {
         const QString path = folder + QStringLiteral("/registry/filesystem.dat");
         putFile(path, bytes);
         return ZELFileSystem::getInstance()->readVaultFile(path, readerKey());
     }
-    case Reader::FolderArchive:
-    {
+    case Reader::FolderArchive: {
         const QString path = folder + QStringLiteral("/archive/update.pkg");
         putFile(path, bytes);
         FolderCompressor unpacker;
         return unpacker.decompressFolder(path, folder + QStringLiteral("/archive/out")) ? 0 : 1;
     }
-    case Reader::MountTable:
-    {
+    case Reader::MountTable: {
         const QList<MountEntry> entries = MountTable::parse(bytes);
         MountTable::findEntry(entries, QStringLiteral("/media/u/STICK/x"));
         for (const MountEntry &e : entries)
@@ -324,9 +314,9 @@ int readUnchecked(Reader reader, const QByteArray &bytes, const QString &folder)
 
 QList<Reader> allReaders()
 {
-    return {Reader::Settings,       Reader::FolderIndex2, Reader::FolderIndex3, Reader::RootIndex,
-            Reader::ContentHeader,  Reader::MetadataStream, Reader::KeyChain,   Reader::VersionFile,
-            Reader::Registry,       Reader::FolderArchive, Reader::MountTable};
+    return {Reader::Settings,      Reader::FolderIndex2,   Reader::FolderIndex3, Reader::RootIndex,
+            Reader::ContentHeader, Reader::MetadataStream, Reader::KeyChain,     Reader::VersionFile,
+            Reader::Registry,      Reader::FolderArchive,  Reader::MountTable};
 }
 
 QString readerName(Reader reader)

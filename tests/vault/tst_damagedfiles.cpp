@@ -58,11 +58,9 @@ private:
                     continue;
                 }
                 const auto deadline = m_deadline;
-                if (m_cv.wait_until(lock, deadline) == std::cv_status::timeout && m_running &&
-                    m_deadline == deadline)
+                if (m_cv.wait_until(lock, deadline) == std::cv_status::timeout && m_running && m_deadline == deadline)
                 {
-                    std::fprintf(stderr, "FAIL: reading %s did not end within %d ms\n", m_what.constData(),
-                                 m_limitMs);
+                    std::fprintf(stderr, "FAIL: reading %s did not end within %d ms\n", m_what.constData(), m_limitMs);
                     std::fflush(stderr);
                     std::_Exit(3);
                 }
@@ -154,20 +152,6 @@ private slots:
     {
         QVERIFY(m_dir.isValid());
         m_seeds = makeReaderSeeds(m_dir.filePath(QStringLiteral("seeds")));
-        // Writes the seeds for the fuzzing script, which starts from files the program wrote.
-        const QString out = qEnvironmentVariable("BRELWICK_FUZZ_SEEDS");
-        if (!out.isEmpty())
-        {
-            int n = 0;
-            for (const ReaderSeed &s : qAsConst(m_seeds))
-            {
-                const QString folder = out + QLatin1Char('/') + readerName(s.reader);
-                QDir().mkpath(folder);
-                QFile f(folder + QStringLiteral("/seed%1").arg(n++));
-                QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-                QCOMPARE(f.write(s.bytes), s.bytes.size());
-            }
-        }
     }
 
     void cleanup()

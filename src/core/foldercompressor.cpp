@@ -161,21 +161,29 @@ bool FolderCompressor::decompressFolder(const QString &archivePath, const QStrin
             if (zero >= 0)
                 raw.truncate(zero);
             const QString target = QString::fromUtf8(raw);
+            // A link is not worth failing the whole update for: one that would replace what is already
+            // there, or that points nowhere, is left out.
+            const QFileInfo existing(outPath);
+            if (existing.exists() || existing.isSymLink())
+            {
+                ZLOG_WARNING << "skipping link whose path exists already:" << path;
+                continue;
+            }
+            if (target.isEmpty())
+            {
+                ZLOG_WARNING << "skipping link without a target:" << path;
+                continue;
+            }
             // Links inside a bundle are relative and stay inside; anything else is refused.
             const QString resolvedTarget = resolvedPath(parent + QLatin1Char('/') + target);
-            if (target.isEmpty() || QDir::isAbsolutePath(target) ||
-                (resolvedTarget != base && !isInside(base, resolvedTarget)))
+            if (QDir::isAbsolutePath(target) || (resolvedTarget != base && !isInside(base, resolvedTarget)))
             {
                 ZLOG_ERROR << "refusing link pointing outside the destination:" << path << target;
                 ok = false;
                 break;
             }
             if (!QFile::link(target, outPath))
-            {
-                ZLOG_ERROR << "cannot create link" << path;
-                ok = false;
-                break;
-            }
+                ZLOG_WARNING << "cannot create link" << path;
         }
     }
     m_file.close();

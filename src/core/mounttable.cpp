@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSet>
 
 namespace
 {
@@ -185,7 +186,32 @@ bool MountTable::isFatType(const QString &fsType)
     return fsType == QLatin1String("vfat") || fsType == QLatin1String("msdos") || fsType == QLatin1String("fat");
 }
 
+bool MountTable::isNetworkType(const QString &fsType)
+{
+    // File systems whose content other computers change.
+    static const QSet<QString> types = {QStringLiteral("cifs"),
+                                        QStringLiteral("smb3"),
+                                        QStringLiteral("smbfs"),
+                                        QStringLiteral("nfs"),
+                                        QStringLiteral("nfs4"),
+                                        QStringLiteral("ncpfs"),
+                                        QStringLiteral("afs"),
+                                        QStringLiteral("9p"),
+                                        QStringLiteral("ceph"),
+                                        QStringLiteral("glusterfs"),
+                                        QStringLiteral("lustre"),
+                                        QStringLiteral("davfs"),
+                                        QStringLiteral("fuse.davfs2"),
+                                        QStringLiteral("fuse.sshfs"),
+                                        QStringLiteral("fuse.rclone"),
+                                        QStringLiteral("fuse.s3fs"),
+                                        QStringLiteral("fuse.gvfsd-fuse"),
+                                        QStringLiteral("fuse.glusterfs"),
+                                        QStringLiteral("fuse.ceph")};
+    return types.contains(fsType);
+}
+
 bool MountTable::isNetworkEntry(const MountEntry &entry)
 {
-    return entry.source.startsWith(QLatin1String("//"));
+    return entry.source.startsWith(QLatin1String("//")) || isNetworkType(entry.fsType);
 }

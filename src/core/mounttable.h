@@ -48,6 +48,9 @@ public:
     static QString resolvePath(const QString &path);
 
     static bool isFatType(const QString &fsType);
-    // Mounted from a network share: the mounted-from name begins with "//" (cifs, smb3).
+    // A file-system type of a network share (cifs, nfs, fuse.sshfs, ...).
+    static bool isNetworkType(const QString &fsType);
+    // Mounted from a network share: a network file-system type, or a mounted-from name that begins
+    // with "//".
     static bool isNetworkEntry(const MountEntry &entry);
 };

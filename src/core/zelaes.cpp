@@ -8,6 +8,7 @@
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -52,6 +53,7 @@ struct ZELAes::Lease::Slot
     unsigned char key[16];
     bool keyed = false;
     bool busy = false;
+    bool discard = false; // its key went while a lease had it: freed when the lease ends
     unsigned long long lastUse = 0;
     EVP_CIPHER_CTX *ctr = nullptr;
     EVP_CIPHER_CTX *ecb = nullptr;
@@ -68,6 +70,7 @@ struct ZELAes::Lease::Slot
 
     ~Slot()
     {
+        // Freeing a context cleanses its key schedule.
         EVP_CIPHER_CTX_free(ctr);
         EVP_CIPHER_CTX_free(ecb);
         OPENSSL_cleanse(scratch, kScratchBlocks * 16);
@@ -113,7 +116,7 @@ ZELAes::Lease::Lease(const unsigned char *key16, Kind kind) : m_slot(nullptr), m
             std::lock_guard<std::mutex> lock(p.mutex);
             for (Slot *s : p.contexts)
             {
-                if (s->busy)
+                if (s->busy || s->discard)
                     continue;
                 if (s->keyed && CRYPTO_memcmp(s->key, key16, 16) == 0)
                 {
@@ -158,6 +161,59 @@ ZELAes::Lease::~Lease()
     Pool &p = pool();
     std::lock_guard<std::mutex> lock(p.mutex);
     m_slot->busy = false;
+    if (m_slot->discard)
+    {
+        p.contexts.erase(std::remove(p.contexts.begin(), p.contexts.end(), m_slot), p.contexts.end());
+        delete m_slot;
+    }
+}
+
+namespace
+{
+// Frees the idle slots that match and marks the busy ones, whose leases free them. Under the pool's lock.
+template <typename Match> void dropSlots(Pool &p, Match match)
+{
+    std::vector<ZELAes::Lease::Slot *> kept;
+    kept.reserve(p.contexts.size());
+    for (ZELAes::Lease::Slot *s : p.contexts)
+    {
+        if (!match(s))
+            kept.push_back(s);
+        else if (s->busy)
+        {
+            s->discard = true;
+            kept.push_back(s);
+        }
+        else
+            delete s;
+    }
+    p.contexts.swap(kept);
+}
+} // namespace
+
+void ZELAes::forgetKey(const unsigned char *key16)
+{
+    Pool &p = pool();
+    std::lock_guard<std::mutex> lock(p.mutex);
+    dropSlots(p, [key16](const Lease::Slot *s) { return s->keyed && CRYPTO_memcmp(s->key, key16, 16) == 0; });
+}
+
+void ZELAes::clearPool()
+{
+    Pool &p = pool();
+    std::lock_guard<std::mutex> lock(p.mutex);
+    dropSlots(p, [](const Lease::Slot *) { return true; });
+}
+
+size_t ZELAes::pooledContextCount(const unsigned char *key16)
+{
+    Pool &p = pool();
+    std::lock_guard<std::mutex> lock(p.mutex);
+    if (!key16)
+        return p.contexts.size();
+    return size_t(std::count_if(p.contexts.begin(), p.contexts.end(), [key16](const Lease::Slot *s) {
+        return s->keyed && CRYPTO_memcmp(s->key, key16, 16) == 0;
+    }));
 }
 
 void ZELAes::Lease::ctrXor(const unsigned char *counter16, unsigned char *data, size_t length)

@@ -17,6 +17,14 @@ public:
         Private, // a context of its own, freed when the lease ends (one-off work such as the key wrap)
     };
 
+    // Drops every pooled context keyed with these 16 bytes, cleansing its key and schedule (one in use is
+    // dropped when its lease ends). Called when a key is replaced or destroyed.
+    static void forgetKey(const unsigned char *key16);
+    // Drops every pooled context the same way: at lock, no key schedule may stay in memory.
+    static void clearPool();
+    // For tests: how many contexts the pool holds (keyed with these 16 bytes, when given).
+    static size_t pooledContextCount(const unsigned char *key16 = nullptr);
+
     class Lease
     {
     public:

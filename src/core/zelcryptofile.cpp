@@ -28,8 +28,18 @@ ZELCryptoFile::ZELCryptoFile(const QString &name) : QFile(name) {}
 
 ZELCryptoFile::~ZELCryptoFile()
 {
-    if (isOpen())
-        commit();
+    // Only an explicit commit replaces the file: a stream dropped half-written (an exception between open
+    // and commit) must never take the old file's place.
+    if (m_replacement)
+    {
+        ZLOG_WARNING << "ZELCryptoFile: stream for" << m_targetName << "dropped without commit, the file is kept";
+        abandonWrite();
+    }
+    else if (QFile::isOpen())
+    {
+        encrypting = false;
+        QFile::close();
+    }
     // The share may still be shared with the caller's key, whose own destructor wipes it.
     if (!keyShare.isEmpty() && keyShare.isDetached())
         OPENSSL_cleanse(keyShare.data(), size_t(keyShare.size()));
@@ -172,6 +182,13 @@ int ZELCryptoFile::openForReading(QIODevice::OpenMode mode, ZELCipher *cipher, Z
     }
     quint32 storedValue = qFromLittleEndian<quint32>(block + 4);
     ZELCipher storedCipher = ZELCipher(qint32(qFromLittleEndian<quint32>(block + 8)));
+    if (storedCipher == ZELCipherNone)
+    {
+        // Told apart from a wrong key: no password would ever open it, so asking again is pointless.
+        ZLOG_ERROR << "ZELCryptoFile::open: refusing" << fileName() << "stored without encryption";
+        QFile::close();
+        return 7;
+    }
     if (!provesKeys(storedCipher) || (m_cipherRequired && storedCipher != m_requiredCipher))
     {
         ZLOG_ERROR << "ZELCryptoFile::open: refusing" << fileName() << "stored with cipher" << int(storedCipher);

@@ -21,7 +21,7 @@ class AtomicFile;
 //
 // Writing never touches the file in place: the stream goes to a temporary file beside it, which replaces the
 // file only when every byte was written. Call commit() (or close()) when done; commit() says whether the
-// file was replaced.
+// file was replaced. A write stream destroyed without either is discarded and the file stays as it was.
 class ZELCryptoFile : public QFile
 {
     Q_OBJECT
@@ -39,6 +39,8 @@ public:
     //     writing: the header could not be written or the cipher is unknown (closed)
     //   5 reading: the mode has no read access (not open)
     //   6 writing: no random bytes for the IV (not open)
+    //   7 reading: the stream is stored without encryption (cipher 0); such a stream proves no key, so it
+    //     is never opened, but unlike 4 no other key or password would open it either (closed)
     int open(QIODevice::OpenMode mode, ZELCipher cipher, ZELKey const &key, unsigned int value,
              QString const &headerName = QString());
     // Writes *cipher and *value when the mode has write access. Reading: *cipher is the cipher a named header

@@ -112,7 +112,12 @@ void ZELKey::wipe()
 {
     // A copy that still shares the bytes keeps its value; only the last owner clears them.
     if (!m_bytes.isEmpty() && m_bytes.isDetached())
+    {
+        // Content and metadata streams key their pooled contexts with the first 16 bytes.
+        if (m_bytes.size() >= 16)
+            ZELAes::forgetKey(reinterpret_cast<const unsigned char *>(m_bytes.constData()));
         OPENSSL_cleanse(m_bytes.data(), size_t(m_bytes.size()));
+    }
 }
 
 QString ZELKey::toHex() const

@@ -4,14 +4,15 @@
 #include "core/zelexception.h"
 #include "core/zellogger.h"
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaType>
 #include <QThreadPool>
+#include <QtEndian>
 
 #include <cstdio>
-#include <new>
 
 ZELSettings *ZELSettings::getInstance()
 {
@@ -58,8 +59,38 @@ bool ZELSettings::hasValue(const QString &key) const
     return m_values.contains(key);
 }
 
-// Read when the whole file was read without error. A damaged file leaves in the map what Qt's reader kept
-// (nothing, or the entries before the damage) and a description in problem.
+namespace
+{
+// Far beyond any real settings file; a bigger one is not read into memory.
+const qint64 kMaxSettingsFile = 16 * 1024 * 1024;
+
+// Where the next entry after a dropped value starts: a stored key (length, then UTF-16 text) beginning with
+// the prefix every key has, and sorting below the key before it, as the writer orders them. -1 if none.
+qint64 nextKeyAt(const QByteArray &bytes, qint64 from, const QString &above)
+{
+    static const QByteArray prefix = [] {
+        QByteArray b;
+        for (QChar c : ZELSettings::fullKey(QString()))
+            b.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xff));
+        return b;
+    }();
+    for (qint64 at = bytes.indexOf(prefix, int(from + 4)); at >= 0; at = bytes.indexOf(prefix, int(at + 1)))
+    {
+        const quint32 length = qFromBigEndian<quint32>(bytes.constData() + at - 4);
+        if (length % 2 != 0 || qint64(length) < prefix.size() || at + qint64(length) > bytes.size())
+            continue;
+        QString candidate(int(length / 2), Qt::Uninitialized);
+        for (int i = 0; i < candidate.size(); ++i)
+            candidate[i] = QChar(ushort((uchar(bytes[int(at) + 2 * i]) << 8) | uchar(bytes[int(at) + 2 * i + 1])));
+        if (above.isEmpty() || candidate < above)
+            return at - 4;
+    }
+    return -1;
+}
+} // namespace
+
+// Read when every entry was read, even if some values had to be dropped (each with a log line). A damaged
+// file leaves in the map what could be read and a description in problem.
 ZELSettings::ReadResult ZELSettings::readFrom(const QString &path, QMap<QString, QVariant> &map, QString *problem) const
 {
     map.clear();
@@ -69,27 +100,79 @@ ZELSettings::ReadResult ZELSettings::readFrom(const QString &path, QMap<QString,
         *problem = file.errorString();
         return Unreadable;
     }
-    QDataStream in(&file);
-    in.setVersion(QDataStream::Qt_5_9);
-    try
+    if (file.size() > kMaxSettingsFile)
     {
-        in >> map;
-    }
-    catch (const std::bad_alloc &)
-    {
-        // A damaged element count inside a value makes Qt reserve room for it before reading.
-        map.clear();
-        *problem = QStringLiteral("a stored count is impossibly large");
+        *problem = QStringLiteral("the file has %1 bytes, more than settings ever take").arg(file.size());
         return Damaged;
     }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+    {
+        *problem = file.errorString();
+        return Unreadable;
+    }
+    file.close();
+
+    // Qt's own reader accepts any registered type from this unauthenticated file (some crash it, some take
+    // hours) and reserves room for stored counts: only the types the settings use are read, each count
+    // bounded by the bytes left, and a value of any other type is dropped alone.
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QDataStream in(&buffer);
+    in.setVersion(QDataStream::Qt_5_9);
+    quint32 count = 0;
+    in >> count;
     if (in.status() != QDataStream::Ok)
     {
-        *problem = QStringLiteral("stream status %1").arg(int(in.status()));
+        *problem = QStringLiteral("no entry count");
+        return Damaged;
+    }
+    quint32 done = 0;
+    QString lastKey;
+    while (done < count && !in.atEnd())
+    {
+        const qint64 start = buffer.pos();
+        QString key;
+        in >> key;
+        const bool keyRead = in.status() == QDataStream::Ok;
+        QVariant value;
+        QString why;
+        ++done;
+        if (keyRead && readSettingsValue(in, &value, &why))
+        {
+            map.insert(key, value);
+            lastKey = key;
+            continue;
+        }
+        if (keyRead)
+        {
+            ZLOG_WARNING << "settings value dropped:" << key << "holds" << why;
+            lastKey = key;
+        }
+        else
+        {
+            ZLOG_WARNING << "damaged settings entry at byte" << start;
+        }
+        const qint64 next = nextKeyAt(bytes, start + 1, lastKey);
+        if (next < 0)
+        {
+            // The rest of the file is the dropped value, unless entries are missing or it is cut short.
+            if (done == count && keyRead && in.status() == QDataStream::Ok)
+                return Read;
+            break;
+        }
+        in.resetStatus();
+        buffer.seek(next);
+    }
+    if (done < count || in.status() != QDataStream::Ok)
+    {
+        *problem = QStringLiteral("%1 of %2 entries found").arg(map.size()).arg(count);
         return Damaged;
     }
     if (!in.atEnd())
     {
-        *problem = QStringLiteral("%1 unread bytes after the settings").arg(file.size() - file.pos());
+        *problem = QStringLiteral("%1 unread bytes after the settings").arg(bytes.size() - buffer.pos());
         return Damaged;
     }
     return Read;

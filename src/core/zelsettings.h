@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDataStream>
 #include <QMap>
 #include <QString>
 #include <QVariant>
@@ -7,6 +8,12 @@
 // Registers the value types that a settings file may hold (with their stream operators), so that such a
 // file reads and writes whole. Safe to call more than once.
 void registerSettingsTypes();
+
+// Reads one value in Qt's variant stream form, of the types a settings file holds only: bool, integers,
+// strings, string lists, byte arrays, dates, dates with times in local time or UTC, and the vault entry
+// list. False (value invalid, why says what) for any other type or a damaged value; every count is
+// bounded by the bytes left, so neither an allocation nor the reading time grows beyond the file.
+bool readSettingsValue(QDataStream &in, QVariant *value, QString *why);
 
 // The application's configuration: values under "Settings/" + name, kept in a plain data stream file
 // ("config.dat" in the drive's settings folder). Used on the GUI thread only.

@@ -25,29 +25,6 @@ std::mutex hooksMutex;
 SharedFileWatcher::NetworkTest networkTest;
 SharedFileWatcher::Snapshot snapshotHook;
 
-// File systems whose content other computers change.
-bool isNetworkType(const QString &type)
-{
-    static const QSet<QString> types = {QStringLiteral("cifs"),
-                                        QStringLiteral("smb3"),
-                                        QStringLiteral("smbfs"),
-                                        QStringLiteral("nfs"),
-                                        QStringLiteral("nfs4"),
-                                        QStringLiteral("ncpfs"),
-                                        QStringLiteral("afs"),
-                                        QStringLiteral("9p"),
-                                        QStringLiteral("ceph"),
-                                        QStringLiteral("glusterfs"),
-                                        QStringLiteral("lustre"),
-                                        QStringLiteral("davfs"),
-                                        QStringLiteral("fuse.sshfs"),
-                                        QStringLiteral("fuse.rclone"),
-                                        QStringLiteral("fuse.s3fs"),
-                                        QStringLiteral("fuse.gvfsd-fuse"),
-                                        QStringLiteral("fuse.glusterfs"),
-                                        QStringLiteral("fuse.ceph")};
-    return types.contains(type);
-}
 } // namespace
 
 SharedFileWatcher *SharedFileWatcher::instance()
@@ -144,7 +121,7 @@ bool SharedFileWatcher::isNetworkPath(const QString &path)
     if (i < 0)
         return false;
     const MountEntry &e = entries[i];
-    return MountTable::isNetworkEntry(e) || isNetworkType(e.fsType);
+    return MountTable::isNetworkEntry(e);
 }
 
 void SharedFileWatcher::setSnapshot(Snapshot snapshot)

@@ -64,7 +64,10 @@ int ZELFileSystem::readVaultFile(const QString &path, const ZELKey &userKey)
     ZELCryptoFile file(path);
     ZELCipher cipher = ZELCiphers::platform_preferred_cipher();
     unsigned int value = 0;
-    const int opened = file.open(QIODevice::ReadOnly, &cipher, userKey, &value);
+    int opened = file.open(QIODevice::ReadOnly, &cipher, userKey, &value);
+    // The registry is never written unencrypted; such a file proves no password, as before.
+    if (opened == 7)
+        opened = 4;
     if (opened != 0)
     {
         ZLOG_ERROR << "Error reading vaultlist" << path << "returned" << opened << file.errorString();

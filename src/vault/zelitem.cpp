@@ -424,7 +424,15 @@ ZELItem *ZELItem::item_factory(QDataStream &stream, unsigned int version, ZELIte
         target = rest.isEmpty() ? container : container->findItemContainer_imp(rest);
     }
     if (!target)
-        return item;
+    {
+        if (!container || version > 1)
+            return item;
+        // The record names a folder the index does not hold: it cannot be placed anywhere.
+        ZLOG_ERROR << "damaged item record: no folder" << parentPath;
+        delete item;
+        stream.setStatus(QDataStream::ReadCorruptData);
+        return nullptr;
+    }
 
     if (ZELItem *existing = target->findEqualItem(item))
     {

@@ -81,6 +81,7 @@ int ZELItemContainer::loadIndexFile_imp(const QString &path)
     {
         ZLOG_ERROR << "could not read index file. crypto read returned" << opened;
         // A file too short for its envelope is damaged, whatever the key.
+        // One stored without encryption in an encrypted vault is damaged (open result 7), never a wrong key.
         const bool tooShort = QFileInfo(path).size() < kEnvelopeSize;
         return opened == 4 && !tooShort ? 12 : 1;
     }
@@ -89,7 +90,9 @@ int ZELItemContainer::loadIndexFile_imp(const QString &path)
     in.setVersion(QDataStream::Qt_5_9);
     QByteArray records;
     QDataStream *source = &in;
-    bool damaged = false;
+    // Folder indexes exist from format 2 on. Records of an older version name their folder by a path,
+    // which the factory would look up in this very folder while it is being loaded.
+    bool damaged = version < 2;
     // The index's own value tells how it was written, so a vault caught in the middle of an upgrade reads.
     if (version >= 3)
     {

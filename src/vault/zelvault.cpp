@@ -542,6 +542,11 @@ int ZELVault::readRootIndex_imp(const QString &indexPath)
         ZLOG_ERROR << "could not load vault, invalid password";
         return 12;
     }
+    if (opened == 7)
+    {
+        ZLOG_ERROR << "could not load vault, it is not encrypted";
+        return NotEncrypted;
+    }
     if (opened != 0)
     {
         ZLOG_ERROR << "could not read index file. crypto read returned" << opened;

@@ -27,6 +27,10 @@ class ZELVault : public ZELItemContainer
     Q_OBJECT
 
 public:
+    // Result of load() for a vault stored without encryption; outside the numbering of the exception
+    // table, which has no such entry.
+    static constexpr int NotEncrypted = 21;
+
     ZELVault(ZELItem *parent, QString name, QString physicalPath, ZELCipher cipher, ZELKey key);
     ~ZELVault() override;
 
@@ -55,7 +59,9 @@ public:
     int saveReplacing(const QString &temporary, const QString &target, const std::function<void()> &apply,
                       const std::function<void()> &undo);
     // 0 loaded, 1 unreadable or damaged root index (nothing changes) or undeterminable file-system
-    // kind (loaded all the same), 12 wrong key (nothing changes).
+    // kind (loaded all the same), 12 wrong key (nothing changes), NotEncrypted: the root index is stored
+    // without encryption (cipher 0), which proves no key, so the vault is not opened (nothing changes);
+    // no password opens it, so callers say so instead of asking for the password again.
     int load() override;
     int load_imp() override;
     void setLoaded(bool loaded) override;

@@ -197,6 +197,46 @@ private slots:
         QVERIFY(fc.decompressFolder(archive, dest));
         QCOMPARE(contents(dest + QStringLiteral("/sub/ok2")), QByteArray("fine too"));
     }
+
+    // A link that would land on an existing path or points nowhere is left out; the unpack goes on.
+    void skipsLinksOverExistingPathsOrWithoutTarget_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("path of an earlier file") << 0;
+        QTest::newRow("path of an earlier link") << 1;
+        QTest::newRow("empty target") << 2;
+    }
+    void skipsLinksOverExistingPathsOrWithoutTarget()
+    {
+        QFETCH(int, kind);
+        QTemporaryDir dir;
+        QString archive = dir.filePath(QStringLiteral("update.pkg"));
+        {
+            ArchiveWriter w(archive);
+            w.file(QStringLiteral("/App/Info"), "plist");
+            if (kind == 0)
+                w.link(QStringLiteral("/App/Info"), QStringLiteral("elsewhere"));
+            if (kind == 1)
+            {
+                w.link(QStringLiteral("/App/Current"), QStringLiteral("Info"));
+                w.link(QStringLiteral("/App/Current"), QStringLiteral("other"));
+            }
+            if (kind == 2)
+                w.link(QStringLiteral("/App/Current"), QString());
+            w.file(QStringLiteral("/App/after"), "still unpacked");
+        }
+        QString dest = dir.filePath(QStringLiteral("out"));
+        FolderCompressor fc;
+        QVERIFY(fc.decompressFolder(archive, dest));
+        QCOMPARE(contents(dest + QStringLiteral("/App/Info")), QByteArray("plist"));
+        QVERIFY(!QFileInfo(dest + QStringLiteral("/App/Info")).isSymLink());
+        QCOMPARE(contents(dest + QStringLiteral("/App/after")), QByteArray("still unpacked"));
+        if (kind == 1)
+            QCOMPARE(QFile::symLinkTarget(dest + QStringLiteral("/App/Current")),
+                     QFileInfo(dest + QStringLiteral("/App/Info")).absoluteFilePath());
+        if (kind == 2)
+            QVERIFY(!QFileInfo(dest + QStringLiteral("/App/Current")).isSymLink());
+    }
 };
 
 BRELWICK_TEST_MAIN(TestFolderCompressor)

@@ -4,14 +4,17 @@
 
 #include "core/atomicfile.h"
 #include "core/zelsettings.h"
+#include "core/zelfilesystementry.h"
 
 #include <QDataStream>
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QPen>
 #include <QTemporaryDir>
 #include <QThreadPool>
+#include <QTimeZone>
 #include <QtEndian>
 
 using brelwick_test::readWholeFile;
@@ -39,6 +42,28 @@ QDataStream &operator>>(QDataStream &s, TestPoint &p)
 
 namespace
 {
+ZELFileSystemEntry vaultEntry()
+{
+    ZELFileSystemEntry e;
+    e.id = QUuid(QStringLiteral("{0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0}"));
+    e.location = QStringLiteral("SIM-0000abcd");
+    e.name = QStringLiteral("Work");
+    e.path = QStringLiteral("/Vaults/Work");
+    e.kind = ZELVaultFlashDrive;
+    e.key = ZELKey(QStringLiteral("entry key"));
+    return e;
+}
+
+// One entry (key, then Qt's variant form) as Qt's own writer stores it.
+QByteArray qtEntry(const QString &key, const QVariant &value)
+{
+    QByteArray out;
+    QDataStream s(&out, QIODevice::WriteOnly);
+    s.setVersion(QDataStream::Qt_5_9);
+    s << key << value;
+    return out;
+}
+
 QByteArray be32(quint32 v)
 {
     QByteArray b(4, '\0');
@@ -86,7 +111,7 @@ class TestSettings : public QObject
         s.setValue(QStringLiteral("PasswordDate"), QDateTime(QDate(2025, 7, 1), QTime(13, 14, 15, 678), Qt::UTC));
         s.setValue(QStringLiteral("LocalTime"), QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59)));
         s.setValue(QStringLiteral("Recent"), QStringList{QStringLiteral("/a"), QStringLiteral("/b c")});
-        s.setValue(QStringLiteral("Point"), QVariant::fromValue(TestPoint{-7, QStringLiteral("spot")}));
+        s.setValue(QStringLiteral("Vaults"), QVariant::fromValue(ZELFileSystemEntryList{vaultEntry()}));
     }
 
 private slots:
@@ -138,15 +163,20 @@ private slots:
         ZELSettings expected;
         fill(expected);
         for (const char *name : {"MinuteOfTimeOut", "FirstRun", "Language", "Geometry", "LastCheck", "PasswordDate",
-                                 "LocalTime", "Recent", "Point"})
+                                 "LocalTime", "Recent", "Vaults"})
         {
             const QString n = QString::fromLatin1(name);
             QVariant got = in.value(n), want = expected.value(n);
             QVERIFY2(got.userType() == want.userType(), name);
-            QVERIFY2(got == want, name);
+            if (n != QLatin1String("Vaults"))
+                QVERIFY2(got == want, name);
             QVERIFY(in.hasValue(ZELSettings::fullKey(n)));
         }
-        QCOMPARE(in.value(QStringLiteral("Point")).value<TestPoint>().label, QStringLiteral("spot"));
+        const ZELFileSystemEntryList vaults = in.value(QStringLiteral("Vaults")).value<ZELFileSystemEntryList>();
+        QCOMPARE(vaults.size(), 1);
+        QCOMPARE(vaults[0].id, vaultEntry().id);
+        QCOMPARE(vaults[0].path, vaultEntry().path);
+        QCOMPARE(vaults[0].key.toHex(), vaultEntry().key.toHex());
         QCOMPARE(in.value(QStringLiteral("PasswordDate")).toDateTime().timeSpec(), Qt::UTC);
 
         // Reading replaces what was there.
@@ -175,7 +205,7 @@ private slots:
         QCOMPARE(big.write(), 0);
         QByteArray bytes = readWholeFile(path());
         QCOMPARE(qFromBigEndian<quint32>(bytes.constData()), 9u);
-        QVERIFY(bytes.contains("TestPoint")); // a user type carries its registered name
+        QVERIFY(bytes.contains("ZELFileSystemEntryList")); // a user type carries its registered name
         QDataStream in(bytes);
         in.setVersion(QDataStream::Qt_5_9);
         quint32 count = 0;
@@ -297,7 +327,7 @@ private slots:
         const QByteArray one = be32(1) + streamString(QStringLiteral("Settings/A")) + be32(typeInt) + '\0' + be32(5);
         QTest::newRow("cut inside the value") << one.left(one.size() - 2) << 0;
         QTest::newRow("only the count") << be32(3) << 0;
-        QTest::newRow("count too large") << (be32(2) + one.mid(4)) << 0;
+        QTest::newRow("count too large") << (be32(2) + one.mid(4)) << 1;
         QTest::newRow("odd string length") << (be32(1) + be32(7) + QByteArray(7, 'x')) << 0;
         QTest::newRow("huge string length") << (be32(1) + be32(0x7ffffff0) + QByteArray(64, 'x')) << 0;
         QTest::newRow("unknown user type") << (be32(1) + streamString(QStringLiteral("Settings/X")) + be32(1024) +
@@ -326,10 +356,66 @@ private slots:
         int result = s.read();
         QStringList log = cap.stop();
         QCOMPARE(result, 0);
-        QVERIFY2(anyContains(log, QStringLiteral("damaged settings file")), qPrintable(log.join('\n')));
+        QVERIFY2(anyContains(log, QStringLiteral("damaged settings file")) ||
+                     anyContains(log, QStringLiteral("settings value dropped")),
+                 qPrintable(log.join('\n')));
         QVERIFY(!s.value(QStringLiteral("Before")).isValid());
         QCOMPARE(s.value(QStringLiteral("A")).isValid(), valuesKept > 0);
         QCOMPARE(readWholeFile(path()), bytes); // reading never rewrites the file
+    }
+
+    // The file is plain and unauthenticated: a value of a type the settings never hold, or one whose own
+    // count is damaged, is dropped with a log line, and the values around it stay.
+    void foreignValuesAreDroppedAlone_data()
+    {
+        QTest::addColumn<QByteArray>("middle");
+        auto entry = [](const QVariant &v) { return qtEntry(QStringLiteral("Settings/M"), v); };
+        QTest::newRow("registered user type") << entry(QVariant::fromValue(TestPoint{-7, QStringLiteral("spot")}));
+        QTest::newRow("pen") << entry(QVariant::fromValue(QPen(Qt::red)));
+        QTest::newRow("date in a time zone")
+            << entry(QDateTime(QDate(2026, 1, 2), QTime(3, 4), QTimeZone(QByteArrayLiteral("UTC+05:00"))));
+        QTest::newRow("date with an offset")
+            << entry(QDateTime(QDate(2026, 1, 2), QTime(3, 4), Qt::OffsetFromUTC, 3600));
+        QByteArray zone = entry(QDateTime(QDate(2026, 1, 2), QTime(3, 4), QTimeZone(QByteArrayLiteral("UTC+05:00"))));
+        zone.replace("U\0T\0C\0+\0", "N\0o\0/\0X\0");
+        QTest::newRow("date in an unknown time zone") << zone;
+        QTest::newRow("date beyond any calendar") << (streamString(QStringLiteral("Settings/M")) + be32(16) + '\0' +
+                                                      QByteArray("\x7f\xff\xff\xff\0\0\0\0", 8) + be32(0) + '\0');
+        // A polygon of twenty million points, only the first of them stored.
+        QTest::newRow("huge polygon") << (streamString(QStringLiteral("Settings/M")) + be32(QMetaType::QPolygon) +
+                                          '\0' + be32(20000000) + be32(1) + be32(2));
+        QByteArray list = entry(QStringList{QStringLiteral("a"), QStringLiteral("b")});
+        list.replace(list.size() - 16, 4, be32(0x7fffffff));
+        QTest::newRow("string list with a damaged count") << list;
+        QByteArray vaults = entry(QVariant::fromValue(ZELFileSystemEntryList{vaultEntry()}));
+        const int at = vaults.indexOf(QByteArray("ZELFileSystemEntryList")) + 23;
+        QCOMPARE(qFromBigEndian<quint32>(vaults.constData() + at), 1u);
+        vaults.replace(at, 4, be32(0x07ffffff));
+        QTest::newRow("vault entry list with a damaged count") << vaults;
+    }
+    void foreignValuesAreDroppedAlone()
+    {
+        QFETCH(QByteArray, middle);
+        const QByteArray bytes = be32(3) + qtEntry(QStringLiteral("Settings/Z"), 7) + middle +
+                                 qtEntry(QStringLiteral("Settings/A"), QStringLiteral("kept"));
+        QVERIFY(writeWholeFile(path(), bytes));
+        ZELSettings s;
+        s.setFileName(path());
+        StdoutCapture cap;
+        cap.start();
+        QCOMPARE(s.read(), 0);
+        QStringList log = cap.stop();
+        QVERIFY2(anyContains(log, QStringLiteral("settings value dropped: \"Settings/M\"")),
+                 qPrintable(log.join('\n')));
+        QCOMPARE(s.value(QStringLiteral("Z")), QVariant(7));
+        QCOMPARE(s.value(QStringLiteral("A")), QVariant(QStringLiteral("kept")));
+        QVERIFY(!s.hasValue(QStringLiteral("Settings/M")));
+        // What is left writes and reads back whole.
+        QCOMPARE(s.write(), 0);
+        ZELSettings again;
+        again.setFileName(path());
+        QCOMPARE(again.read(), 0);
+        QCOMPARE(again.value(QStringLiteral("A")), QVariant(QStringLiteral("kept")));
     }
 
     void unreadableFileFails()

@@ -40,6 +40,9 @@ class TestVolumes : public QObject
                "35 21 8:65 / /media/u/EXF rw - exfat /dev/sde1 rw\n"
                "36 21 8:81 / /media/u/OVER rw - vfat /dev/sdf1 rw\n"
                "37 36 8:97 / /media/u/OVER rw - ext4 /dev/sdg1 rw\n"
+               "39 21 0:52 / /media/u/ssh rw - fuse.sshfs u@host:/home/u rw\n"
+               "40 21 0:53 / /mnt/vm rw - 9p hostshare rw\n"
+               "41 21 0:54 / /media/u/fuse rw - fuse.localfs /dev/fuse rw\n"
                "38 21 8:113 / " +
                vol + " rw - fat /dev/sdh1 rw\n";
     }
@@ -106,7 +109,11 @@ private slots:
         QTest::newRow("exFAT is not FAT") << "/media/u/EXF/a" << false << false << false;
         QTest::newRow("later mount on top wins") << "/media/u/OVER/a" << false << false << false;
         QTest::newRow("cifs share") << "/media/u/NET/a/b" << false << false << true;
-        QTest::newRow("nfs source has no //") << "/media/u/nfs/a" << false << false << false;
+        // Network by file-system type, whatever the mounted-from name.
+        QTest::newRow("nfs4, source without //") << "/media/u/nfs/a" << false << false << true;
+        QTest::newRow("sshfs") << "/media/u/ssh/a" << false << false << true;
+        QTest::newRow("9p") << "/mnt/vm/a" << false << false << true;
+        QTest::newRow("a local fuse file system") << "/media/u/fuse/a" << false << false << false;
         QTest::newRow("relative path") << "media/u/STICK/x" << true << false << false;
         QTest::newRow("empty path") << "" << true << false << false;
     }

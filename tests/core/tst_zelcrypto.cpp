@@ -464,6 +464,59 @@ private slots:
             th.join();
         QCOMPARE(failures.load(), 0);
     }
+
+    // No keyed context outlives its key, and the lock's one call leaves none at all, even one in use then.
+    void pooledContextsGoWithTheirKeys()
+    {
+        const QByteArray iv = randomBytes(8);
+        QByteArray data = randomBytes(4096);
+        ZELAes::clearPool();
+        QCOMPARE(ZELAes::pooledContextCount(), size_t(0));
+
+        ZELKey kept;
+        const QByteArray keptBytes = QByteArray(reinterpret_cast<const char *>(kept.constData()), 16);
+        ZELCrypto::encryptBlock(u(data), data.size(), 0, cu(iv), ZELCipherAES128, kept);
+        QByteArray oldBytes, newBytes;
+        {
+            ZELKey vaultKey;
+            oldBytes = QByteArray(reinterpret_cast<const char *>(vaultKey.constData()), 16);
+            ZELKey copy = vaultKey; // shares the bytes: its end forgets nothing
+            {
+                // Two leases at once: two contexts, one for each key.
+                ZELAes::Lease first(cu(keptBytes));
+                ZELCrypto::encryptBlock(u(data), data.size(), 0, cu(iv), ZELCipherAES128, copy);
+            }
+            QCOMPARE(ZELAes::pooledContextCount(cu(oldBytes)), size_t(1));
+            {
+                ZELKey dropped = copy;
+            }
+            QCOMPARE(ZELAes::pooledContextCount(cu(oldBytes)), size_t(1));
+            vaultKey = ZELKey(); // replaced, but its old bytes still have an owner in copy
+            QCOMPARE(ZELAes::pooledContextCount(cu(oldBytes)), size_t(1));
+            copy = ZELKey(); // the last owner of the old bytes
+            QCOMPARE(ZELAes::pooledContextCount(cu(oldBytes)), size_t(0));
+            QCOMPARE(ZELAes::pooledContextCount(cu(keptBytes)), size_t(1));
+            newBytes = QByteArray(reinterpret_cast<const char *>(vaultKey.constData()), 16);
+            ZELCrypto::metaKeystreamXor(u(data), data.size(), 0, cu(iv), 2, vaultKey.deriveKey(256));
+            QCOMPARE(ZELAes::pooledContextCount(cu(newBytes)), size_t(1));
+        }
+        QCOMPARE(ZELAes::pooledContextCount(cu(newBytes)), size_t(0));
+
+        // A context in use when the pool is cleared goes when its lease ends, and still works until then.
+        const QByteArray rawKey = pattern(7, 1, 16);
+        QByteArray block(16, '\0');
+        {
+            ZELAes::Lease lease(cu(rawKey));
+            ZELAes::clearPool();
+            QCOMPARE(ZELAes::pooledContextCount(), size_t(1));
+            lease.ecbEncrypt(u(block), 1);
+        }
+        QCOMPARE(ZELAes::pooledContextCount(), size_t(0));
+        QByteArray reference(16, '\0');
+        ZELAes::Lease privateLease(cu(rawKey), ZELAes::Private);
+        privateLease.ecbEncrypt(u(reference), 1);
+        QCOMPARE(block, reference);
+    }
 };
 
 BRELWICK_TEST_MAIN(TestZELCrypto)

@@ -301,7 +301,8 @@ private slots:
         ZELCryptoFile in(file);
         ZELCipher c = ZELCipher(1);
         unsigned int value = 0;
-        QCOMPARE(in.open(QIODevice::ReadOnly, &c, key, &value), 4);
+        // Without encryption no key is wrong: its own result, so that nobody is asked to retype a password.
+        QCOMPARE(in.open(QIODevice::ReadOnly, &c, key, &value), cipher == 0 ? 7 : 4);
         QVERIFY(!in.isOpen());
 
         // Nor is such a stream ever written.
@@ -346,22 +347,31 @@ private slots:
         QCOMPARE(readWholeFile(file), before);
     }
 
-    // A stream that its owner drops without closing is finished like a closed one.
-    void destructionFinishesTheStream()
+    // Only an explicit commit replaces the file: a stream dropped half-written (an exception between open
+    // and commit) leaves the previous file and no temporary.
+    void destructionWithoutCommitKeepsTheFile_data()
     {
+        QTest::addColumn<bool>("existed");
+        QTest::newRow("replacing a file") << true;
+        QTest::newRow("new file") << false;
+    }
+    void destructionWithoutCommitKeepsTheFile()
+    {
+        QFETCH(bool, existed);
         QString file = path(QStringLiteral("dropped.dat"));
+        QFile::remove(file);
+        if (existed)
+            QCOMPARE(writeStream(file, ZELCipher(1), key, 4), 0);
+        const QByteArray before = existed ? readWholeFile(file) : QByteArray();
         {
             ZELCryptoFile out(file);
             QCOMPARE(out.open(QIODevice::WriteOnly, ZELCipher(2), key, 9u), 0);
             QCOMPARE(out.write("payload", 7), qint64(7));
         }
         QVERIFY(noLeftovers(dir.path()));
-        ZELCryptoFile in(file);
-        ZELCipher c = ZELCipher(0);
-        unsigned int value = 0;
-        QCOMPARE(in.open(QIODevice::ReadOnly, &c, key, &value), 0);
-        QCOMPARE(value, 9u);
-        QCOMPARE(in.readAll(), QByteArray("payload"));
+        QCOMPARE(QFileInfo::exists(file), existed);
+        if (existed)
+            QCOMPARE(readWholeFile(file), before);
     }
 
     // Writing with read access as well starts a fresh stream; no tail of the earlier, longer file survives.

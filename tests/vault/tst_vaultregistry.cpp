@@ -4,6 +4,7 @@
 #include "core/zelcryptofile.h"
 #include "core/zelsettings.h"
 #include "platform/utils.h"
+#include "core/mounttable.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelfolder.h"
 #include "vault/zelstickmanager.h"
@@ -116,6 +117,7 @@ private slots:
         root()->setVaultEntries({});
         ZELStickManager::setEnumerator({});
         ZELStickManager::update();
+        MountTable::setPath(QString());
     }
 
     void fileLayoutAndRoundTripOfEveryKind()
@@ -337,6 +339,38 @@ private slots:
         QVERIFY(!absent->isLoaded());
         QVERIFY(!QFileInfo::exists(m_dir->path() + QStringLiteral("/Brelwick/V/index.dat")));
         QDir::setCurrent(cwd);
+    }
+
+    // A vault on a network file system is registered as network whatever its mounted-from name; an entry
+    // stored earlier keeps the kind it was stored with.
+    void networkByFileSystemTypeAndStoredKindsStay()
+    {
+        const QString share = brelwick_test::testRoot() + QStringLiteral("/share");
+        const QString folder = share + QStringLiteral("/V");
+        makeVaultFolder(folder, QStringLiteral("V"), ZELKey());
+        const QString table = m_dir->path() + QStringLiteral("/mountinfo");
+        QFile f(table);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("21 1 8:1 / / rw - ext4 /dev/sda1 rw\n");
+        f.write("40 21 0:60 / " + QFile::encodeName(share) + " rw - nfs4 server:/export rw\n");
+        f.close();
+        MountTable::setPath(table);
+
+        ZELVault vault(nullptr, QStringLiteral("V"), folder, ZELCipherAES128, ZELKey());
+        root()->addVaultItem(&vault);
+        QCOMPARE(root()->vaultEntries().value(0).kind, ZELVaultNetwork);
+        QCOMPARE(vault.vaultType(), ZELVaultNetwork);
+
+        ZELFileSystemEntryList stored{entry("{71111111-2222-3333-4444-555555555555}", Utils::getHostName(),
+                                            QStringLiteral("V"), folder, ZELVaultLocalDisk, ZELCipherAES128)};
+        QCOMPARE(root()->saveToFile(m_file, stored, m_user), 0);
+        root()->setVaultEntries({});
+        QCOMPARE(root()->appendFromFile(m_file, m_user), 0);
+        MountTable::setPath(QString());
+        QCOMPARE(root()->vaultEntries().value(0).kind, ZELVaultLocalDisk);
+        ZELVault *found = root()->getVaultByName(QStringLiteral("V"));
+        QVERIFY(found);
+        QCOMPARE(found->vaultType(), ZELVaultLocalDisk);
     }
 
     // Two registered vaults with the same stored name keep distinct names, also after they load.

@@ -228,6 +228,18 @@ private slots:
         QCOMPARE(v->getItemCount(), 1);
         v->setVaultKey(m_key);
 
+        // Stored without encryption (cipher 0 in the plain block): proves no key, so not opened, and told
+        // apart from a wrong password, which a person would retype forever.
+        {
+            QByteArray plain = good;
+            plain.replace(8, 4, QByteArray(4, '\0'));
+            writeBytes(v->getVaultIdxFileName(), plain);
+            auto fresh = newVault(m_dir->path(), m_key);
+            QCOMPARE(fresh->load(), ZELVault::NotEncrypted);
+            QVERIFY(!fresh->isLoaded());
+            QCOMPARE(bytesOf(v->getVaultIdxFileName()), plain);
+        }
+
         // Damaged payload (last bytes cut, or flipped): a failed load, not an empty vault.
         for (int variant = 0; variant < 2; ++variant)
         {

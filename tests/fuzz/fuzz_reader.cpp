@@ -1,0 +1,40 @@
+// One reader fed whatever libFuzzer makes of its seeds. A crash, a sanitizer report, a hang (-timeout) or a
+// huge allocation (-malloc_limit_mb) is a finding; so is an exception other than the vault's own report.
+#include "filereaders.h"
+#include "fuzzenv.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace
+{
+brelwick_test::Reader g_reader;
+QString g_folder;
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***argv)
+{
+    g_folder = prepareFuzzEnvironment((*argv)[0]);
+    bool found = false;
+    for (brelwick_test::Reader r : brelwick_test::allReaders())
+        if (brelwick_test::readerName(r) == QLatin1String(BRELWICK_FUZZ_READER))
+        {
+            g_reader = r;
+            found = true;
+        }
+    if (!found)
+        std::abort();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
+    if (brelwick_test::runReader(g_reader, bytes, g_folder) == brelwick_test::ReaderThrewOther)
+    {
+        std::fprintf(stderr, "an exception other than ZELException left the reader\n");
+        std::abort();
+    }
+    return 0;
+}

@@ -170,7 +170,7 @@ bool AtomicFile::renameOver(const QString &from, const QString &to, QString *err
 {
     bool failed = false;
     {
-        QMutexLocker lock(&injectorMutex);
+        std::lock_guard<std::mutex> lock(injectorMutex);
         const FailureInjector &inj = injectorRef();
         failed = inj && inj(StepRename, to);
     }

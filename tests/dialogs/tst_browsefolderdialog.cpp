@@ -5,6 +5,7 @@
 #include "core/zelexception.h"
 #include "vault/zelfile.h"
 #include "vault/zelfolder.h"
+#include "core/zeltimeouts.h"
 #include "vault/zelitemtrylocker.h"
 #include "vault/zelvault.h"
 
@@ -107,7 +108,7 @@ class TestBrowseFolderDialog : public QObject
     }
 
 private slots:
-    void cleanup() { ZELLockTiming::reset(); }
+    void cleanup() { ZELTimeouts::reset(); }
 
     void vaultRowAloneWithoutFolders_data()
     {
@@ -246,7 +247,7 @@ private slots:
 
     void busyFolderReachesTheCaller()
     {
-        ZELLockTiming::setDefaultTimeoutMs(60);
+        ZELTimeouts::setLockTimeoutMs(60);
         auto vault = newVault();
         ZELFolder *a = vault->addFolder_imp(QStringLiteral("A"));
         a->addFolder_imp(QStringLiteral("B"));

@@ -22,6 +22,10 @@ QAtomicInt ZELTimeouts::s_lockTimeout{kLockTimeoutMs};
 QAtomicInt ZELTimeouts::s_lockStep{kLockStepMs};
 QAtomicInt ZELTimeouts::s_taskLockSlice{kTaskLockSliceMs};
 QAtomicInt ZELTimeouts::s_problemReport{kProblemReportMs};
+QAtomicInt ZELTimeouts::s_httpRequest{60000};
+QAtomicInt ZELTimeouts::s_updateCheck{30000};
+QAtomicInt ZELTimeouts::s_downloadTransfer{60000};
+QAtomicInt ZELTimeouts::s_networkTransfer{30000};
 
 int ZELTimeouts::heartbeatMs()
 {
@@ -58,6 +62,22 @@ int ZELTimeouts::taskLockSliceMs()
 int ZELTimeouts::problemReportMs()
 {
     return s_problemReport.loadAcquire();
+}
+int ZELTimeouts::httpRequestMs()
+{
+    return s_httpRequest.loadAcquire();
+}
+int ZELTimeouts::updateCheckMs()
+{
+    return s_updateCheck.loadAcquire();
+}
+int ZELTimeouts::downloadTransferMs()
+{
+    return s_downloadTransfer.loadAcquire();
+}
+int ZELTimeouts::networkTransferMs()
+{
+    return s_networkTransfer.loadAcquire();
 }
 
 void ZELTimeouts::setHeartbeatMs(int ms)
@@ -96,6 +116,22 @@ void ZELTimeouts::setProblemReportMs(int ms)
 {
     s_problemReport.storeRelease(ms);
 }
+void ZELTimeouts::setHttpRequestMs(int ms)
+{
+    s_httpRequest.storeRelease(ms);
+}
+void ZELTimeouts::setUpdateCheckMs(int ms)
+{
+    s_updateCheck.storeRelease(ms);
+}
+void ZELTimeouts::setDownloadTransferMs(int ms)
+{
+    s_downloadTransfer.storeRelease(ms);
+}
+void ZELTimeouts::setNetworkTransferMs(int ms)
+{
+    s_networkTransfer.storeRelease(ms);
+}
 
 void ZELTimeouts::reset()
 {
@@ -108,4 +144,8 @@ void ZELTimeouts::reset()
     setLockStepMs(kLockStepMs);
     setTaskLockSliceMs(kTaskLockSliceMs);
     setProblemReportMs(kProblemReportMs);
+    setHttpRequestMs(60000);
+    setUpdateCheckMs(30000);
+    setDownloadTransferMs(60000);
+    setNetworkTransferMs(30000);
 }

@@ -25,6 +25,14 @@ public:
     static int taskLockSliceMs();
     // Time limit of the problem report's request (60000 ms).
     static int problemReportMs();
+    // Limit of any awaited HTTP request whose caller sets none of its own (60000 ms).
+    static int httpRequestMs();
+    // Limit of the update check (30000 ms).
+    static int updateCheckMs();
+    // A download ends with an error once no data has arrived for this long (60000 ms).
+    static int downloadTransferMs();
+    // Transfer time limit of every request to the cloud service (30000 ms): no reply means an error.
+    static int networkTransferMs();
 
     static void setHeartbeatMs(int ms);
     static void setSaveDelayMs(int ms);
@@ -35,6 +43,10 @@ public:
     static void setLockStepMs(int ms);
     static void setTaskLockSliceMs(int ms);
     static void setProblemReportMs(int ms);
+    static void setHttpRequestMs(int ms);
+    static void setUpdateCheckMs(int ms);
+    static void setDownloadTransferMs(int ms);
+    static void setNetworkTransferMs(int ms);
     // Back to the values above.
     static void reset();
 
@@ -48,4 +60,8 @@ private:
     static QAtomicInt s_lockStep;
     static QAtomicInt s_taskLockSlice;
     static QAtomicInt s_problemReport;
+    static QAtomicInt s_httpRequest;
+    static QAtomicInt s_updateCheck;
+    static QAtomicInt s_downloadTransfer;
+    static QAtomicInt s_networkTransfer;
 };

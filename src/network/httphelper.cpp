@@ -1,6 +1,7 @@
 #include "network/httphelper.h"
 
 #include "core/zellogger.h"
+#include "core/zeltimeouts.h"
 #include "network/tlssettings.h"
 
 #include <QByteArray>
@@ -9,7 +10,8 @@
 
 #include <limits>
 
-HttpHelper::HttpHelper(QObject *parent) : QObject(parent)
+HttpHelper::HttpHelper(QObject *parent)
+    : QObject(parent), m_timeOut(static_cast<unsigned long long>(qMax(0, ZELTimeouts::httpRequestMs())))
 {
     connect(&m_manager, &QNetworkAccessManager::finished, this, &HttpHelper::requestFinished);
     connect(&m_manager, &QNetworkAccessManager::sslErrors, this, &HttpHelper::onSslErrors);

@@ -21,7 +21,8 @@ public:
     explicit HttpHelper(QObject *parent = nullptr);
     ~HttpHelper() override;
 
-    // Time limit in milliseconds for the requests started after the call; 0 means none.
+    // Time limit in milliseconds for the requests started after the call; 0 means none. Until it is
+    // called, the default limit of ZELTimeouts::httpRequestMs() applies, so no caller waits forever.
     void setTimeOut(unsigned long long ms);
     void doRequest(const QUrl &url);
     bool isRunning() const;
@@ -42,6 +43,6 @@ private slots:
 private:
     QNetworkAccessManager m_manager;
     QNetworkReply *m_reply = nullptr;
-    unsigned long long m_timeOut = 0;
+    unsigned long long m_timeOut;
     QTimer m_timer;
 };

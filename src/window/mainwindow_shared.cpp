@@ -1,3 +1,6 @@
 #include "window/mainwindow_shared.h"
 
 QString MainWindowShared::curLanguage;
+QString MainWindowShared::updateReleaseNote;
+QString MainWindowShared::updateVer;
+QString MainWindowShared::updateLink;

@@ -9,4 +9,8 @@ struct MainWindowShared
 {
     // Current interface language code; empty when none has been chosen.
     static QString curLanguage;
+    // What the last successful update check offered: release notes, version text and package address.
+    static QString updateReleaseNote;
+    static QString updateVer;
+    static QString updateLink;
 };

@@ -87,6 +87,11 @@ private:
             if (colon > 0)
                 request.headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
         }
+        // A request with a body is answered once all of it has arrived.
+        const int length = request.header("Content-Length").toInt();
+        if (buffer->size() < end + 4 + length)
+            return;
+        request.body = buffer->mid(end + 4, length);
         socket->setProperty("answered", true);
         m_owner->recordRequest(request);
 
@@ -104,11 +109,27 @@ private:
             if (!guard)
                 return;
             QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + response.reason + "\r\n";
-            out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+            if (response.chunked)
+                out += "Transfer-Encoding: chunked\r\n";
+            else
+                out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
             out += "Connection: close\r\n";
             for (const auto &h : response.headers)
                 out += h.first + ": " + h.second + "\r\n";
-            out += "\r\n" + response.body;
+            out += "\r\n";
+            if (response.chunked)
+            {
+                for (int at = 0; at < response.body.size(); at += 4096)
+                {
+                    const QByteArray part = response.body.mid(at, 4096);
+                    out += QByteArray::number(part.size(), 16) + "\r\n" + part + "\r\n";
+                }
+                out += "0\r\n\r\n";
+            }
+            else
+            {
+                out += response.body;
+            }
             guard->write(out);
             guard->disconnectFromHost();
         };

@@ -37,6 +37,7 @@ public:
         int delayMs = 0;        // answer only after this long
         bool hang = false;      // read the request, never answer
         int hangCloseMs = 5000; // a hanging connection is closed after this long
+        bool chunked = false;   // no Content-Length: the body goes as chunks
     };
 
     struct Request
@@ -46,6 +47,14 @@ public:
         QByteArray path;   // target up to "?"
         QByteArray query;  // encoded query, without "?"
         QList<QPair<QByteArray, QByteArray>> headers;
+        QByteArray body; // as many bytes as Content-Length announced
+        QByteArray header(const QByteArray &name) const
+        {
+            for (const auto &h : headers)
+                if (h.first.compare(name, Qt::CaseInsensitive) == 0)
+                    return h.second;
+            return QByteArray();
+        }
         QUrlQuery queryItems() const { return QUrlQuery(QString::fromLatin1(query)); }
         // A value with every percent-escape decoded.
         QString value(const QString &key) const { return queryItems().queryItemValue(key, QUrl::FullyDecoded); }

@@ -1,0 +1,219 @@
+#include "network/zelupdatecheck.h"
+
+#include "core/zellogger.h"
+#include "core/zelsettings.h"
+#include "core/zeltimeouts.h"
+#include "dialogs/updateavailabledialog.h"
+#include "dialogs/updateconfigdialog.h"
+#include "network/httphelper.h"
+#include "network/zelupdatedownload.h"
+#include "window/mainwindow_shared.h"
+
+#include <QDebug>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QDomNodeList>
+#include <QEventLoop>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QProgressDialog>
+#include <QTimer>
+#include <QUrlQuery>
+#include <QWidget>
+
+#ifndef BRELWICK_UPDATE_SERVER
+#define BRELWICK_UPDATE_SERVER "https://update.brelwick.example.com"
+#endif
+
+namespace
+{
+QMutex serverMutex;
+QUrl testServer;
+
+QString productTitle()
+{
+    return QStringLiteral("Brelwick") + QChar(0x2122);
+}
+
+QString firstElementText(const QDomDocument &doc, const QString &name)
+{
+    return doc.elementsByTagName(name).item(0).toElement().text();
+}
+} // namespace
+
+ZELUpdateCheck::ZELUpdateCheck(QWidget *window)
+    : QObject(window), m_window(window), m_download(new ZELUpdateDownload(window, this))
+{
+}
+
+ZELUpdateCheck::~ZELUpdateCheck() = default;
+
+QUrl ZELUpdateCheck::serverAddress()
+{
+    {
+        QMutexLocker lock(&serverMutex);
+        if (testServer.isValid())
+            return testServer;
+    }
+    return QUrl(QStringLiteral(BRELWICK_UPDATE_SERVER));
+}
+
+void ZELUpdateCheck::setServerAddressForTests(const QUrl &url)
+{
+    QMutexLocker lock(&serverMutex);
+    testServer = url;
+}
+
+bool ZELUpdateCheck::updateDue(int interval, const QDate &last, const QDate &today)
+{
+    const qint64 days = last.isNull() ? 0 : last.daysTo(today);
+    switch (interval)
+    {
+    case 1:
+        return days >= 8;
+    case 2:
+        return days >= 15;
+    case 3:
+        return days >= 31;
+    case 4:
+        return false;
+    default:
+        return true;
+    }
+}
+
+QUrl ZELUpdateCheck::checkUrl()
+{
+    QUrl url = serverAddress();
+    url.setPath(QStringLiteral("/cfu_cindral.php"));
+    // The version without its edition letter.
+    const QString version = QStringLiteral(BRELWICK_VERSION);
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("ver"), version);
+    query.addQueryItem(QStringLiteral("os"), QStringLiteral("linux"));
+    // The language comes from the command line: '+' would read as a blank on the server.
+    query.addQueryItem(QStringLiteral("lang"),
+                       QString(MainWindowShared::curLanguage)
+                           .replace(QLatin1Char('%'), QStringLiteral("%25"))
+                           .replace(QLatin1Char('+'), QStringLiteral("%2B")));
+    query.addQueryItem(QStringLiteral("rel"), QStringLiteral("morvane"));
+    url.setQuery(query);
+    return url;
+}
+
+int ZELUpdateCheck::checkUpdate()
+{
+    HttpHelper http;
+    http.setTimeOut(static_cast<unsigned long long>(qMax(1, ZELTimeouts::updateCheckMs())));
+    http.doRequest(checkUrl());
+
+    QProgressDialog box(nullptr, Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint);
+    box.setObjectName(QStringLiteral("checkUpdateProgress"));
+    box.setWindowModality(Qt::NonModal);
+    box.setFixedSize(420, 80);
+    box.setLabelText(tr("Checking for updates... please wait"));
+    box.setCancelButton(nullptr);
+    box.setAutoClose(false);
+    box.setAutoReset(false);
+    box.setRange(0, 100);
+    box.setValue(0);
+    box.show();
+
+    // The loop wakes for the network's events and a slow tick that moves the bar.
+    QEventLoop loop;
+    QTimer tick;
+    tick.setInterval(50);
+    int counter = 1;
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        if (!http.isRunning())
+            loop.quit();
+        else
+            box.setValue(counter++ % 100);
+    });
+    tick.start();
+    if (http.isRunning())
+        loop.exec();
+    tick.stop();
+    // The application may be quitting, which ends every loop: the request must not outlive this call.
+    if (http.isRunning())
+        http.abort();
+
+    box.setValue(100);
+    box.repaint();
+    box.close();
+
+    if (http.errorCode != 0)
+        return http.errorCode == 101 ? 1 : 2;
+
+    QDomDocument doc;
+    if (!doc.setContent(http.replyText, false))
+    {
+        qDebug() << "setContent returned" << "false";
+        return 3;
+    }
+    MainWindowShared::updateReleaseNote = firstElementText(doc, QStringLiteral("ReleaseNote"));
+    MainWindowShared::updateVer = firstElementText(doc, QStringLiteral("version"));
+    MainWindowShared::updateLink = firstElementText(doc, QStringLiteral("url"));
+    return 0;
+}
+
+bool ZELUpdateCheck::autoCheckUpdate()
+{
+    ZELSettings *settings = ZELSettings::getInstance();
+    const int interval = settings->value(QStringLiteral("CheckUpdate")).toInt();
+    const QDate last = settings->value(QStringLiteral("DateCheckUpdate")).toDate();
+    const QDate today = QDate::currentDate();
+    const qint64 days = last.isNull() ? 0 : last.daysTo(today);
+    ZLOG_INFO << "Update interval" << interval;
+    ZLOG_INFO << "Last check for updates was on" << last.toString(Qt::TextDate);
+    ZLOG_INFO << "Days since last check for updates" << days;
+    if (!updateDue(interval, last, today))
+        return false;
+
+    settings->setValue(QStringLiteral("DateCheckUpdate"), today);
+    if (interval != 0)
+        settings->write();
+    else
+        settings->setValue(QStringLiteral("CheckUpdate"), 1);
+    return autoUpdate();
+}
+
+bool ZELUpdateCheck::autoUpdate()
+{
+    ZLOG_INFO << "Checking for updates";
+    if (checkUpdate() != 0)
+    {
+        ZLOG_INFO << "No update available";
+        return false;
+    }
+    ZLOG_INFO << "Yes there is an update available";
+    UpdateAvailableDialog *dialog = new UpdateAvailableDialog(m_window);
+    dialog->setWindowTitle(productTitle() + tr(" - New Version Available"));
+    dialog->SetReleaseNotes(MainWindowShared::updateReleaseNote);
+    connect(dialog, &UpdateAvailableDialog::Update, m_download,
+            qOverload<>(&ZELUpdateDownload::downloadAndInstallUpdate));
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    dialog->deleteLater();
+    // Start-up ends only when there is an updater to take over.
+    return accepted && m_download->updaterStarted();
+}
+
+void ZELUpdateCheck::on_actionCheckUpdate_triggered()
+{
+    UpdateConfigDialog *dialog = new UpdateConfigDialog(m_window);
+    dialog->setWindowTitle(productTitle() + tr(" - Update Configuration"));
+    connect(dialog, &UpdateConfigDialog::confirmUpdate, m_download,
+            qOverload<>(&ZELUpdateDownload::downloadAndInstallUpdate));
+    const int result = dialog->exec();
+    const int interval = dialog->updateInterval;
+    dialog->deleteLater();
+    if (result != QDialog::Accepted)
+        return;
+    ZLOG_INFO << "Update setting set to" << interval;
+    ZELSettings *settings = ZELSettings::getInstance();
+    settings->setValue(QStringLiteral("CheckUpdate"), interval);
+    if (!settings->value(QStringLiteral("DateCheckUpdate")).isValid())
+        settings->setValue(QStringLiteral("DateCheckUpdate"), QDate::currentDate());
+    if (settings->isDirty())
+        settings->write();
+}

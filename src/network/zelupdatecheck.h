@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QDate>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+class QWidget;
+class ZELUpdateDownload;
+
+// The update check and its schedule: once at start-up when the chosen interval has passed, and from the
+// "Check For Updates" action. The window owns one, made with itself as the dialogs' parent:
+//
+//     m_updates = new ZELUpdateCheck(this);          // also owns the download (downloader())
+//     m_updates->downloader()->setMountPoint(mountPoint);
+//     if (m_updates->autoCheckUpdate()) return false; // the updater runs: end start-up
+//     connect(actionCheckUpdate, &QAction::triggered, m_updates, &ZELUpdateCheck::on_actionCheckUpdate_triggered);
+class ZELUpdateCheck : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ZELUpdateCheck(QWidget *window);
+    ~ZELUpdateCheck() override;
+
+    ZELUpdateDownload *downloader() const { return m_download; }
+
+    // Start-up: checks when due. True only when an update was accepted and its updater has started, so
+    // start-up must end; a failed check or download lets start-up go on.
+    bool autoCheckUpdate();
+    // Checks and offers the update; true under the same rule.
+    bool autoUpdate();
+
+    // The request and its reply: 0 an offer (the update statics hold it), 1 proxy refused the
+    // connection, 2 any other failure (an error status, a time-out), 3 the reply is not XML.
+    static int checkUpdate();
+    // Whether the schedule asks for a check: interval 1, 2, 3 after 8, 15, 31 days; 4 never; any other
+    // value always. A null last date counts as 0 days.
+    static bool updateDue(int interval, const QDate &last, const QDate &today);
+    // The address of the check, with the query values encoded.
+    static QUrl checkUrl();
+
+    // The update server (scheme and host), a setting of the build.
+    static QUrl serverAddress();
+    // Test programs only: points the check at another https server; an empty URL restores the built-in one.
+    static void setServerAddressForTests(const QUrl &url);
+
+public slots:
+    void on_actionCheckUpdate_triggered();
+
+private:
+    QPointer<QWidget> m_window;
+    ZELUpdateDownload *m_download;
+};

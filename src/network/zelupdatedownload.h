@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QByteArray>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+
+class QFile;
+class QNetworkReply;
+class QProgressDialog;
+class QWidget;
+
+// The download, check and installation of a package, owned by the main window. Update mode shows a modal
+// progress dialog and ends with the updater started and the application quitting; new-drive mode reports
+// to the new-drive wizard through signals. One download at a time.
+//
+// A package is accepted only with its detached signature ("<package URL>.sig"), fetched under the same
+// rules and verified before anything is unpacked. Redirects are followed by hand, at most maxRedirects
+// times and only to https addresses. The package and the updater folder live in the private temporary
+// folder.
+class ZELUpdateDownload : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The window is the parent of the progress dialog and of the boxes the Part's flow shows with one.
+    explicit ZELUpdateDownload(QWidget *window, QObject *parent = nullptr);
+    ~ZELUpdateDownload() override;
+
+    static constexpr int maxRedirects = 10;
+    // A signature is a few dozen bytes; anything far larger is not one.
+    static constexpr int maxSignatureSize = 16 * 1024;
+
+    // The drive the application runs from (ending in "/"), handed to the updater.
+    void setMountPoint(const QString &mountPoint) { m_mountPoint = mountPoint; }
+    // True once the updater of an update-mode download has been started (the application then quits).
+    bool updaterStarted() const { return m_updaterStarted; }
+    bool isBusy() const;
+
+    // "liteUpdater" in the private temporary folder; empty while there is none.
+    static QString updaterFolder();
+    // Where a download of this URL is saved; empty when its file name may not become a local name.
+    static QString targetPathFor(const QUrl &url);
+
+    // Ends the application's event loops. Tests replace it to see the call; an empty function restores
+    // QCoreApplication::exit(0).
+    using QuitHandler = std::function<void()>;
+    static void setQuitHandler(QuitHandler handler);
+    static void requestQuit();
+
+public slots:
+    // Update mode: the package named by the last update check.
+    void downloadAndInstallUpdate();
+    // New-drive mode: the set-up package at this address.
+    void downloadAndInstallUpdate(QUrl thelink);
+    void startDownloadUpdate(QUrl url);
+    void downloadReadyRead();
+    void downloadProgress(qint64 bytesReceived, qint64 bytesTotal);
+    void cancelDownload();
+    void downloadFinished();
+
+signals:
+    // New-drive mode only.
+    void updateDownloadProgress(qint64 bytesReceived, qint64 bytesTotal);
+    void copyAppToFlash();
+    void downloadFail(QString error);
+
+private:
+    enum Phase
+    {
+        Idle,
+        Package,
+        Signature
+    };
+
+    bool begin(const QUrl &url);
+    void showSaveFailure(const QString &reason);
+    void failDownload(const QString &text);
+    void failSignature(const QString &reason);
+    void install();
+    void endProgress();
+    void removeTarget();
+    void releaseFile();
+    QString productTitle() const;
+
+    QNetworkAccessManager m_manager;
+    QPointer<QWidget> m_window;
+    bool m_newDrive = false;
+    bool m_aborted = false;
+    bool m_updaterStarted = false;
+    Phase m_phase = Idle;
+    QUrl m_url;        // current request, a redirect's target included
+    QUrl m_packageUrl; // as given, before any redirect
+    int m_redirects = 0;
+    QString m_target;
+    std::unique_ptr<QFile> m_file;
+    QString m_writeError;
+    QByteArray m_signature;
+    QNetworkReply *m_reply = nullptr;
+    QPointer<QProgressDialog> m_progress;
+    QString m_mountPoint;
+};

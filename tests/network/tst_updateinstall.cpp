@@ -1,0 +1,410 @@
+#include "modaldriver.h"
+#include "testmain.h"
+
+#include "core/fileutils.h"
+#include "core/zeltimeouts.h"
+#include "localhttpsserver.h"
+#include "network/tlssettings.h"
+#include "network/updatesignature.h"
+#include "network/zelupdatecheck.h"
+#include "network/zelupdatedownload.h"
+#include "testcertificates.h"
+#include "window/mainwindow_shared.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
+
+using brelwick_test::LocalHttpsServer;
+using brelwick_test::ModalDriver;
+using brelwick_test::startLocalServer;
+using brelwick_test::TestCertificates;
+
+namespace
+{
+// Presses a button once the driver's own handler has returned: the press runs nested modal windows
+// (progress, boxes) that the driver must be free to answer.
+void pressLater(ModalDriver &driver, const QString &button, const QString &window)
+{
+    driver.expect(QStringLiteral("press %1").arg(button), ModalDriver::named(window), [button](QWidget *w) {
+        QPushButton *b = w->findChild<QPushButton *>(button);
+        if (!b)
+            return QStringLiteral("no button ") + button;
+        QTimer::singleShot(0, b, &QPushButton::click);
+        return QString();
+    });
+}
+} // namespace
+
+namespace
+{
+const char *updaterPath = "/zelcindralliteupgrade.app/Contents/MacOS/zelcindralliteupgrade";
+const QString mountPoint = QStringLiteral("/media/user/STICK/");
+
+// A folder archive: path and compressed content per file.
+QByteArray package(const QList<QPair<QString, QByteArray>> &files)
+{
+    QByteArray out;
+    QDataStream s(&out, QIODevice::WriteOnly);
+    s.setVersion(QDataStream::Qt_5_9);
+    for (const auto &f : files)
+        s << f.first << qCompress(f.second);
+    return out;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeAll(const QString &path, const QByteArray &data)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size() && f.flush();
+}
+
+LocalHttpsServer::Response redirectTo(const QByteArray &location)
+{
+    LocalHttpsServer::Response r = LocalHttpsServer::reply(302, "Found", "moved");
+    r.headers.append(qMakePair(QByteArray("Location"), location));
+    return r;
+}
+} // namespace
+
+class TestUpdateInstall : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<LocalHttpsServer> m_server;
+    std::unique_ptr<LocalHttpsServer> m_plain;
+    std::unique_ptr<LocalHttpsServer> m_rogue;
+    QTemporaryDir m_keys;
+    QString m_record;
+    QByteArray m_update;
+    int m_quits = 0;
+    bool m_startedBeforeQuit = false;
+    ZELUpdateDownload *m_current = nullptr;
+
+    QString openssl(const QStringList &args)
+    {
+        QProcess p;
+        p.start(QStringLiteral("openssl"), args);
+        if (!p.waitForFinished(30000) || p.exitCode() != 0)
+            return QString::fromLocal8Bit(p.readAllStandardError()) + QStringLiteral(" (openssl failed)");
+        return QString();
+    }
+
+    QByteArray sign(const QByteArray &data, const QString &key)
+    {
+        const QString in = m_keys.filePath(QStringLiteral("data"));
+        const QString out = m_keys.filePath(QStringLiteral("sig"));
+        if (!writeAll(in, data))
+            return QByteArray();
+        const QString failed = openssl({QStringLiteral("dgst"), QStringLiteral("-sha256"), QStringLiteral("-sign"),
+                                        key, QStringLiteral("-out"), out, in});
+        return failed.isEmpty() ? readAll(out) : QByteArray();
+    }
+
+    // A package and its signature at /<folder>/zelcindral_update.bin(.sig).
+    void serve(const QByteArray &folder, const QByteArray &body, const QByteArray &signature, bool chunked = false)
+    {
+        LocalHttpsServer::Response r = LocalHttpsServer::reply(200, "OK", body);
+        r.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/octet-stream")));
+        r.chunked = chunked;
+        m_server->route("/" + folder + "/zelcindral_update.bin", r);
+        if (!signature.isNull())
+            m_server->route("/" + folder + "/zelcindral_update.bin.sig", LocalHttpsServer::reply(200, "OK", signature));
+    }
+
+    QString packageTarget() const { return Cindral::FileUtils::getTempPath() + QStringLiteral("/zelcindral_update.bin"); }
+
+private slots:
+    void initTestCase()
+    {
+        const TestCertificates &certs = TestCertificates::get();
+        QVERIFY2(certs.isValid(), qPrintable(certs.error));
+        TlsSettings::addTrustedCertificates({certs.ca});
+        QVERIFY(Cindral::FileUtils::setTempPath(Cindral::FileUtils::privateTempPath()));
+
+        // The trusted pair, and another that releases are not signed with.
+        QVERIFY(m_keys.isValid());
+        const QString trusted = m_keys.filePath(QStringLiteral("trusted.pem"));
+        const QString other = m_keys.filePath(QStringLiteral("other.pem"));
+        for (const QString &k : {trusted, other})
+        {
+            const QString failed = openssl({QStringLiteral("genpkey"), QStringLiteral("-algorithm"), QStringLiteral("EC"),
+                                            QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:P-256"),
+                                            QStringLiteral("-out"), k});
+            QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        }
+        const QString pub = m_keys.filePath(QStringLiteral("trusted.pub"));
+        QString failed = openssl({QStringLiteral("pkey"), QStringLiteral("-in"), trusted, QStringLiteral("-pubout"),
+                                  QStringLiteral("-out"), pub});
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        UpdateSignature::setTrustedKeyForTests(readAll(pub));
+
+        // The updater writes its arguments where the test can read them.
+        m_record = brelwick_test::testRoot() + QStringLiteral("/updater-arguments");
+        qputenv("BRELWICK_TEST_UPDATER_RECORD", QFile::encodeName(m_record));
+        const QByteArray script = "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$BRELWICK_TEST_UPDATER_RECORD.tmp\"\n"
+                                  "mv \"$BRELWICK_TEST_UPDATER_RECORD.tmp\" \"$BRELWICK_TEST_UPDATER_RECORD\"\n";
+        m_update = package({{QString::fromLatin1(updaterPath), script},
+                            {QStringLiteral("/zelcindralliteupgrade.app/Contents/Info.plist"), "<plist/>"}});
+        QByteArray big = m_update;
+        {
+            // Large enough for several progress reports without a size.
+            QByteArray filler(400 * 1024, '\0');
+            for (int i = 0; i < filler.size(); ++i)
+                filler[i] = char((i * 7919) >> 3);
+            big = package({{QString::fromLatin1(updaterPath), script},
+                           {QStringLiteral("/zelcindralliteupgrade.app/Contents/Resources/data"), filler}});
+        }
+        const QByteArray good = sign(m_update, trusted);
+        QVERIFY(!good.isEmpty());
+
+        m_server = startLocalServer(certs.server);
+        m_plain = std::make_unique<LocalHttpsServer>();
+        QVERIFY(m_plain->start());
+        m_rogue = startLocalServer(certs.rogue);
+
+        serve("updates", m_update, good);
+        serve("chunked", big, sign(big, trusted), true);
+        QByteArray flipped = good;
+        flipped[flipped.size() - 1] = char(flipped.at(flipped.size() - 1) ^ 1);
+        serve("badsig", m_update, flipped);
+        serve("garbagesig", m_update, "not a signature");
+        serve("nosig", m_update, QByteArray());
+        serve("otherkey", m_update, sign(m_update, other));
+        QByteArray tampered = m_update;
+        tampered[tampered.size() / 2] = char(tampered.at(tampered.size() / 2) ^ 1);
+        serve("tampered", tampered, good);
+        const QByteArray noUpdater = package({{QStringLiteral("/readme.txt"), "hello"}});
+        serve("noupdater", noUpdater, sign(noUpdater, trusted));
+        m_rogue->route("/updates/zelcindral_update.bin", LocalHttpsServer::reply(200, "OK", m_update));
+
+        m_server->route("/redir/zelcindral_update.bin", redirectTo("../updates/zelcindral_update.bin"));
+        m_server->route("/redir/zelcindral_update.bin.sig", redirectTo("../updates/zelcindral_update.bin.sig"));
+        m_server->route("/loop/zelcindral_update.bin", redirectTo("/loop/zelcindral_update.bin"));
+        m_server->route("/tohttp/zelcindral_update.bin", redirectTo(m_plain->url(QStringLiteral("/updates/zelcindral_update.bin")).toEncoded()));
+        m_plain->route("/updates/zelcindral_update.bin", LocalHttpsServer::reply(200, "OK", m_update));
+
+        ZELUpdateDownload::setQuitHandler([this] {
+            ++m_quits;
+            m_startedBeforeQuit = m_current && m_current->updaterStarted();
+        });
+    }
+
+    void init()
+    {
+        m_quits = 0;
+        m_startedBeforeQuit = false;
+        QFile::remove(m_record);
+    }
+
+    void cleanupTestCase() { ZELUpdateDownload::setQuitHandler({}); }
+
+    // An offered update, accepted by the user, from the download to the updater's start.
+    void acceptedUpdate_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QStringList>("boxes"); // the start of each box's text, in order
+        QTest::addColumn<bool>("installed");
+        const QString good = QStringLiteral("The application will now apply the update and restart.");
+        const QString refused = QStringLiteral("Download signature failed.");
+        QTest::newRow("good package") << "/updates/zelcindral_update.bin" << QStringList{good} << true;
+        QTest::newRow("relative redirects") << "/redir/zelcindral_update.bin" << QStringList{good} << true;
+        QTest::newRow("no size") << "/chunked/zelcindral_update.bin" << QStringList{good} << true;
+        QTest::newRow("bad signature") << "/badsig/zelcindral_update.bin" << QStringList{refused} << false;
+        QTest::newRow("garbage signature") << "/garbagesig/zelcindral_update.bin" << QStringList{refused} << false;
+        QTest::newRow("missing signature") << "/nosig/zelcindral_update.bin" << QStringList{refused} << false;
+        QTest::newRow("another key") << "/otherkey/zelcindral_update.bin" << QStringList{refused} << false;
+        QTest::newRow("changed package") << "/tampered/zelcindral_update.bin" << QStringList{refused} << false;
+        QTest::newRow("no updater inside") << "/noupdater/zelcindral_update.bin" << QStringList{refused} << false;
+        QTest::newRow("404") << "/missing/zelcindral_update.bin" << QStringList{QStringLiteral("Failed: ")} << false;
+        QTest::newRow("redirect loop") << "/loop/zelcindral_update.bin"
+                                       << QStringList{QStringLiteral("Failed: Too many redirects")} << false;
+        QTest::newRow("https to http") << "/tohttp/zelcindral_update.bin"
+                                       << QStringList{QStringLiteral("Failed: Redirect to an address that is not https")}
+                                       << false;
+        QTest::newRow("untrusted certificate") << "rogue" << QStringList{QStringLiteral("Failed: ")} << false;
+        QTest::newRow("plain http link") << "http" << QStringList{QStringLiteral("Failed: Only https")} << false;
+        QTest::newRow("no file name") << "/updates/" << QStringList{QStringLiteral("Unable to save the file")}
+                                      << false;
+    }
+    void acceptedUpdate()
+    {
+        QFETCH(QString, link);
+        QFETCH(QStringList, boxes);
+        QFETCH(bool, installed);
+        QString url;
+        if (link == QLatin1String("rogue"))
+            url = m_rogue->url(QStringLiteral("/updates/zelcindral_update.bin")).toString();
+        else if (link == QLatin1String("http"))
+            url = m_plain->url(QStringLiteral("/updates/zelcindral_update.bin")).toString();
+        else
+            url = m_server->url(link).toString();
+        m_server->route("/cfu_cindral.php",
+                        LocalHttpsServer::reply(200, "OK",
+                                                "<update><version>6.2.49</version><ReleaseNote>Fixes</ReleaseNote><url>" +
+                                                    url.toUtf8() + "</url></update>"));
+        ZELUpdateCheck::setServerAddressForTests(m_server->baseUrl());
+        const int loopRequests = m_server->requests().size();
+        const int plainRequests = m_plain->requests().size();
+
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("Brelwick"));
+        ZELUpdateCheck updates(&window);
+        updates.downloader()->setMountPoint(mountPoint);
+        m_current = updates.downloader();
+
+        ModalDriver driver;
+        driver.ignore(ModalDriver::named(QStringLiteral("downloadProgressDialog")));
+        pressLater(driver, QStringLiteral("btnUpdate"), QStringLiteral("UpdateAvailableDialog"));
+        for (int i = 0; i < boxes.size(); ++i)
+            driver.answerMessageBox(QMessageBox::Ok);
+        const bool ended = updates.autoUpdate();
+        m_current = nullptr;
+        BRELWICK_VERIFY_DRIVER(driver);
+
+        QStringList texts;
+        for (const ModalDriver::Seen &s : driver.seen())
+            if (s.className == QLatin1String("QMessageBox"))
+                texts << s.text;
+        QCOMPARE(texts.size(), boxes.size());
+        for (int i = 0; i < boxes.size(); ++i)
+            QVERIFY2(texts.at(i).startsWith(boxes.at(i)), qPrintable(texts.at(i)));
+
+        // Start-up ends only when the updater took over, and the quit came after its start.
+        QCOMPARE(ended, installed);
+        QCOMPARE(m_quits, installed ? 1 : 0);
+        QCOMPARE(m_startedBeforeQuit, installed);
+        QVERIFY(!QFileInfo::exists(packageTarget()));
+        if (installed)
+        {
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_record), 10000);
+            QCOMPARE(readAll(m_record), mountPoint.toUtf8() + "\n");
+            const QFileInfo exe(ZELUpdateDownload::updaterFolder() + QString::fromLatin1(updaterPath));
+            QVERIFY(exe.isExecutable());
+        }
+        else
+        {
+            QTest::qWait(100);
+            QVERIFY(!QFileInfo::exists(m_record));
+        }
+        if (link.startsWith(QLatin1String("/loop/")))
+        {
+            int loops = 0;
+            for (const LocalHttpsServer::Request &r : m_server->requests().mid(loopRequests))
+                loops += r.path == "/loop/zelcindral_update.bin" ? 1 : 0;
+            QCOMPARE(loops, ZELUpdateDownload::maxRedirects + 1);
+        }
+        // Nothing goes out unencrypted, neither the first request nor a redirect's.
+        QCOMPARE(m_plain->requests().size(), plainRequests);
+    }
+
+    // A slow download cancelled from its progress dialog: nothing is shown, nothing stays behind.
+    void cancelledDownload()
+    {
+        LocalHttpsServer::Response slow = LocalHttpsServer::reply(200, "OK", m_update);
+        slow.delayMs = 3000;
+        m_server->route("/slow/zelcindral_update.bin", slow);
+        MainWindowShared::updateLink = m_server->url(QStringLiteral("/slow/zelcindral_update.bin")).toString();
+        QWidget window;
+        ZELUpdateDownload download(&window);
+        ModalDriver driver;
+        driver.expect(QStringLiteral("progress dialog"), ModalDriver::named(QStringLiteral("downloadProgressDialog")),
+                      [](QWidget *w) {
+                          QTimer::singleShot(200, w, [w] { w->findChild<QPushButton *>()->click(); });
+                          return QString();
+                      });
+        download.downloadAndInstallUpdate();
+        BRELWICK_VERIFY_DRIVER(driver);
+        QVERIFY(!download.isBusy());
+        QVERIFY(!download.updaterStarted());
+        QVERIFY(!QFileInfo::exists(packageTarget()));
+        QCOMPARE(m_quits, 0);
+    }
+
+    // The new-drive wizard hears of progress, failure and readiness through signals.
+    void newDriveMode_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("copied");
+        QTest::addColumn<bool>("failed");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("ready") << "/newdrive/zelcindral_update.bin" << true << false << "";
+        QTest::newRow("no application inside") << "/updates/zelcindral_update.bin" << false << false
+                                               << "Download signature failed.";
+        QTest::newRow("404") << "/missing/zelcindral_update.bin" << false << true << "Failed: ";
+    }
+    void newDriveMode()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, copied);
+        QFETCH(bool, failed);
+        QFETCH(QString, box);
+        const QByteArray setup = package({{QString::fromLatin1(updaterPath), "#!/bin/sh\n"},
+                                          {QStringLiteral("/ZELCindral.app/Contents/Info.plist"), "<plist/>"},
+                                          {QStringLiteral("/Brelwick_win.exe"), "MZ"}});
+        serve("newdrive", setup, sign(setup, m_keys.filePath(QStringLiteral("trusted.pem"))));
+
+        QWidget window;
+        ZELUpdateDownload download(&window);
+        QSignalSpy progress(&download, &ZELUpdateDownload::updateDownloadProgress);
+        QSignalSpy fail(&download, &ZELUpdateDownload::downloadFail);
+        bool packagePresentWhileCopying = false;
+        int copies = 0;
+        connect(&download, &ZELUpdateDownload::copyAppToFlash, this, [&] {
+            ++copies;
+            packagePresentWhileCopying =
+                QFileInfo::exists(ZELUpdateDownload::updaterFolder() + QStringLiteral("/Brelwick_win.exe"));
+        });
+        ModalDriver driver;
+        if (!box.isEmpty())
+            driver.answerMessageBox(QMessageBox::Ok);
+        download.downloadAndInstallUpdate(m_server->url(path));
+        QTRY_VERIFY_WITH_TIMEOUT(!download.isBusy(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(driver.allAnswered(), 5000);
+        BRELWICK_VERIFY_DRIVER(driver);
+        if (!box.isEmpty())
+            QVERIFY2(driver.seen().value(0).text.startsWith(box), qPrintable(driver.seen().value(0).text));
+        QCOMPARE(copies, copied ? 1 : 0);
+        QCOMPARE(packagePresentWhileCopying, copied);
+        QCOMPARE(fail.size(), failed ? 1 : 0);
+        if (failed)
+            QVERIFY(box.endsWith(QStringLiteral(": ")) &&
+                    driver.seen().value(0).text == QStringLiteral("Failed: ") + fail.first().first().toString());
+        if (copied)
+            QVERIFY(!progress.isEmpty());
+        QVERIFY(!QFileInfo::exists(packageTarget()));
+        QCOMPARE(m_quits, 0);
+    }
+
+    // The release key built into the program is a P-256 public key, and it is not the test's.
+    void builtInKey()
+    {
+        UpdateSignature::setTrustedKeyForTests(QByteArray());
+        const QByteArray builtIn = UpdateSignature::trustedKeyPem();
+        QVERIFY(builtIn.startsWith("-----BEGIN PUBLIC KEY-----"));
+        QVERIFY(!builtIn.contains("PRIVATE"));
+        const QString file = m_keys.filePath(QStringLiteral("package"));
+        QVERIFY(writeAll(file, m_update));
+        QString why;
+        QVERIFY(!UpdateSignature::verifyFile(file, sign(m_update, m_keys.filePath(QStringLiteral("trusted.pem"))), &why));
+        QVERIFY2(why.contains(QLatin1String("does not match")), qPrintable(why));
+        UpdateSignature::setTrustedKeyForTests(readAll(m_keys.filePath(QStringLiteral("trusted.pub"))));
+        QVERIFY(UpdateSignature::verifyFile(file, sign(m_update, m_keys.filePath(QStringLiteral("trusted.pem")))));
+    }
+};
+
+BRELWICK_TEST_MAIN(TestUpdateInstall)
+#include "tst_updateinstall.moc"

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/zelcipher.h"
+#include "core/zelkey.h"
+
 #include <QString>
 
 // The main window's statics that lower layers read. They live apart from the window so that the core,
@@ -13,4 +16,10 @@ struct MainWindowShared
     static QString updateReleaseNote;
     static QString updateVer;
     static QString updateLink;
+    // The user key of the current login: it wraps every vault key and encrypts the vault list.
+    static ZELKey key;
+    // The backup root: one folder per vault id below it.
+    static QString backupPath;
+    // The cipher of the vault in view.
+    static int vaultCipher;
 };

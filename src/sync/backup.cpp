@@ -65,16 +65,6 @@ int createFile(const QString &path, bool exclusive)
     return ::open(QFile::encodeName(path).constData(), flags, 0600);
 }
 
-bool syncFolder(const QString &path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
 // The constant's four bytes in little-endian order through the content keystream at offset 0, AES128.
 quint32 cryptCheckWord(quint32 word, const QByteArray &iv, const ZELKey &key)
 {
@@ -172,7 +162,7 @@ int Backup::folderToFolder(QString source, QString target, QString vaultName, un
     }
 
     toFolder(source, target);
-    if (m_failures > 0 || !syncFolder(target))
+    if (m_failures > 0)
     {
         ZLOG_ERROR << "backup" << target << "incomplete:" << m_failures << "files failed; removed";
         Cindral::FileUtils::remove(target, false);
@@ -195,7 +185,7 @@ int Backup::folderToFolder(QString source, QString target)
         return CopyFailed;
     }
     toFolder(source, target);
-    if (m_failures > 0 || !syncFolder(target))
+    if (m_failures > 0)
         return CopyFailed;
     return 0;
 }
@@ -209,7 +199,23 @@ bool Backup::toFolder(QString source, QString target)
         ZLOG_ERROR << "source folder" << source << "does not exist";
         return true;
     }
+    // Opened before the first file, so syncfs reports every write-back error of the copy.
+    const int targetFd = ::open(QFile::encodeName(target).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+    if (targetFd < 0)
+    {
+        ZLOG_ERROR << "cannot open folder" << target << errnoText();
+        ++m_failures;
+        return false;
+    }
+    m_inTree = true;
     copyTree(source, target);
+    m_inTree = false;
+    if (::syncfs(targetFd) != 0)
+    {
+        ZLOG_ERROR << "cannot write" << target << errnoText();
+        ++m_failures;
+    }
+    ::close(targetFd);
     return false;
 }
 
@@ -238,8 +244,6 @@ void Backup::copyTree(const QString &source, const QString &target)
                 continue;
             }
             copyTree(entry.absoluteFilePath(), to);
-            if (!syncFolder(to))
-                ++m_failures;
         }
         else if (entry.isFile() && passesFilter(name))
         {
@@ -272,8 +276,31 @@ int Backup::copy(QString source, QString target)
     }
     std::unique_ptr<char[]> buffer(new char[kChunk]);
     int result = Copied;
+    // The kernel copies without passing the data through here; where it cannot, plain reads and writes.
+    bool kernelCopy = true;
     for (;;)
     {
+        if (kernelCopy)
+        {
+            const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, size_t(kChunk), 0);
+            if (n > 0)
+            {
+                emit progress(qint64(n));
+                continue;
+            }
+            if (n == 0)
+                break;
+            if (errno == EINTR)
+                continue;
+            if (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP || errno == EBADF)
+            {
+                kernelCopy = false;
+                continue;
+            }
+            ZLOG_ERROR << "cannot copy" << source << "to" << target << errnoText();
+            result = errno == EIO ? SourceUnreadable : TargetUnwritable;
+            break;
+        }
         const ssize_t n = ::read(in, buffer.get(), size_t(kChunk));
         if (n < 0)
         {
@@ -293,20 +320,40 @@ int Backup::copy(QString source, QString target)
         }
         emit progress(qint64(n));
     }
-    if (result == Copied && ::fsync(out) != 0)
-    {
-        ZLOG_ERROR << "cannot write" << target << errnoText();
-        result = TargetUnwritable;
-    }
-    if (::close(out) != 0 && result == Copied)
-    {
-        ZLOG_ERROR << "cannot write" << target << errnoText();
-        result = TargetUnwritable;
-    }
     ::close(in);
     if (result != Copied)
+    {
+        ::close(out);
         ::unlink(QFile::encodeName(target).constData());
-    return result;
+        return result;
+    }
+    if (!m_inTree)
+        return finishFile(out, target) ? Copied : TargetUnwritable;
+    // Within a tree the write-back starts now and one syncfs at the end makes the whole tree durable: one
+    // device flush instead of one per file and folder. Write-back errors of any file reach that syncfs.
+    ::sync_file_range(out, 0, 0, SYNC_FILE_RANGE_WRITE);
+    if (::close(out) != 0)
+    {
+        ZLOG_ERROR << "cannot write" << target << errnoText();
+        ::unlink(QFile::encodeName(target).constData());
+        return TargetUnwritable;
+    }
+    return Copied;
+}
+
+bool Backup::finishFile(int fd, const QString &path)
+{
+    bool ok = ::fsync(fd) == 0;
+    if (!ok)
+        ZLOG_ERROR << "cannot write" << path << errnoText();
+    if (::close(fd) != 0 && ok)
+    {
+        ZLOG_ERROR << "cannot write" << path << errnoText();
+        ok = false;
+    }
+    if (!ok)
+        ::unlink(QFile::encodeName(path).constData());
+    return ok;
 }
 
 int readHeader(QString folder, QByteArray &iv, unsigned int &checkWord, QString &vaultName, ZELKey &wrappedKey)

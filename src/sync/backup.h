@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QFileInfoList>
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -81,7 +82,9 @@ signals:
 
 private:
     void copyTree(const QString &source, const QString &target);
-
+    // fsync and close; a failure removes the file.
+    static bool finishFile(int fd, const QString &path);
+    bool m_inTree = false;
     int m_failures = 0;
 };
 

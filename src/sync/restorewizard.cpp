@@ -481,7 +481,16 @@ ZELVault *RestoreWizard::firstVault() const
 
 void RestoreWizard::on_btnRestore_clicked()
 {
+    if (restoring)
+        return;
     copiedBytes = 0;
+    // Closing the wizard half-way through the switch would leave the user without the outcome.
+    restoring = true;
+    struct Done
+    {
+        bool &flag;
+        ~Done() { flag = false; }
+    } done{restoring};
     QString reason;
     try
     {
@@ -735,7 +744,7 @@ void RestoreWizard::setProgress(qint64 bytes)
 void RestoreWizard::reject()
 {
     const qint64 percent = totalBytes > 0 ? copiedBytes * 100 / totalBytes : 0;
-    if (percent >= 1 && percent <= 99)
+    if (restoring || (percent >= 1 && percent <= 99))
         return;
     closeWizard();
 }

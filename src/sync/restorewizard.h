@@ -92,4 +92,5 @@ private:
     ZELFileSystemEntryList vaultEntries;
     bool cloudMode = false;
     QUuid vaultId; // the chosen record's id
+    bool restoring = false;
 };

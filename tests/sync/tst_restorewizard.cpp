@@ -416,7 +416,7 @@ private slots:
         QVERIFY2(run.output.contains("PASS   : TestRestoreWizard::fullVolumeChild()"), run.output.constData());
     }
 
-    // Escape half-way through the copy is ignored; the restore completes.
+    // Escape during the copy (half-way, and before the first per cent) is ignored; the restore completes.
     void escapeDuringTheCopyIsIgnored()
     {
         const ZELKey key;
@@ -427,8 +427,14 @@ private slots:
         w.choose(1);
         w.pickRow(0);
         QProgressBar *bar = w.w->findChild<QProgressBar *>(QStringLiteral("progressBar"));
-        bool pressed = false, stillOpen = false;
+        bool pressed = false, stillOpen = false, early = false, openEarly = false;
         connect(w.w->findChild<Backup *>(), &Backup::progress, this, [&]() {
+            if (!early) // below one per cent: still a running restore
+            {
+                early = true;
+                QTest::keyClick(w.w.data(), Qt::Key_Escape);
+                openEarly = w.w && w.w->isVisible();
+            }
             if (!pressed && bar->value() >= 40 && bar->value() <= 60)
             {
                 pressed = true;
@@ -440,6 +446,7 @@ private slots:
         w.click("btnRestore");
         QVERIFY(pressed);
         QVERIFY(stillOpen);
+        QVERIFY(openEarly);
         QCOMPARE(w.page(), 7);
         QTest::keyClick(w.w.data(), Qt::Key_Escape);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -9,7 +9,7 @@ QString MainWindowShared::backupPath;
 int MainWindowShared::numberOfBackups = 0;
 bool MainWindowShared::retentionBackup = false;
 int MainWindowShared::mountType = 0;
-int MainWindowShared::vaultCipher = 0;
+int MainWindowShared::vaultCipher = ZELCipherAES128;
 QString MainWindowShared::updateReleaseNote;
 QString MainWindowShared::updateVer;
 QString MainWindowShared::updateLink;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/zelcipher.h"
 #include "core/zelkey.h"
 
 #include <QString>

@@ -1,0 +1,844 @@
+#include "sync/restorewizard.h"
+
+#include "core/fileutils.h"
+#include "core/zelexception.h"
+#include "core/zellogger.h"
+#include "dialogs/zelfiledialog.h"
+#include "platform/utils.h"
+#include "sync/backup.h"
+#include "sync/restorecloudsignin.h"
+#include "vault/zelfilesystem.h"
+#include "vault/zelvault.h"
+#include "window/mainwindow_shared.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <exception>
+#include <fcntl.h>
+#include <unistd.h>
+
+// The wizard's widgets, made in code with the object names the slots are connected by.
+struct RestoreWizardForm
+{
+    QStackedWidget *stackedWidget = nullptr;
+    QComboBox *cboListVault = nullptr;
+    QTreeWidget *restoreTreeWidget = nullptr;
+    QLabel *label_10 = nullptr;
+    QLineEdit *ledPassword = nullptr;
+    QLabel *lblRestoreTarget = nullptr;
+    QProgressBar *progressBar = nullptr;
+    QPushButton *btnIntroNext = nullptr;
+    QPushButton *btnRestoreSelectedItem = nullptr;
+    QPushButton *btnPasswordNext = nullptr;
+};
+
+namespace
+{
+const char kButtonStyle[] =
+    "QPushButton  { padding-left:20px; padding-right:20px; padding-top:5px; padding-bottom:9px;} ";
+
+QLabel *addLabel(QWidget *page, QVBoxLayout *layout, const char *name, const QString &text)
+{
+    QLabel *label = new QLabel(text, page);
+    label->setObjectName(QLatin1String(name));
+    label->setWordWrap(true);
+    layout->addWidget(label);
+    return label;
+}
+
+QLabel *addImage(QWidget *page, QVBoxLayout *layout, const char *name, const char *resource, int size)
+{
+    QLabel *label = new QLabel(page);
+    label->setObjectName(QLatin1String(name));
+    QPixmap pixmap{QString::fromLatin1(resource)};
+    if (!pixmap.isNull() && size > 0)
+        pixmap = pixmap.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    label->setPixmap(pixmap);
+    label->setAlignment(Qt::AlignCenter);
+    layout->addWidget(label);
+    return label;
+}
+
+// One row of buttons at the foot of a page, object names and texts in order.
+QList<QPushButton *> addButtons(QWidget *page, QVBoxLayout *layout, const QList<QPair<const char *, QString>> &buttons)
+{
+    QHBoxLayout *row = new QHBoxLayout;
+    row->addStretch();
+    QList<QPushButton *> made;
+    for (const auto &b : buttons)
+    {
+        QPushButton *button = new QPushButton(b.second, page);
+        button->setObjectName(QLatin1String(b.first));
+        button->setStyleSheet(QLatin1String(kButtonStyle));
+        button->setAutoDefault(false);
+        row->addWidget(button);
+        made << button;
+    }
+    layout->addStretch();
+    layout->addLayout(row);
+    return made;
+}
+
+// A name for a new folder beside the others: `base`, or base + "_1", "_2" ... while that exists.
+QString freeName(const QString &parent, const QString &base, bool emptyFolderIsFree)
+{
+    QString name = base;
+    for (int n = 1;; ++n)
+    {
+        const QString path = parent + QLatin1Char('/') + name;
+        const QFileInfo info(path);
+        if (!info.exists() && !info.isSymLink())
+            return name;
+        if (emptyFolderIsFree && info.isDir() && !info.isSymLink() &&
+            QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty())
+            return name;
+        name = base + QLatin1Char('_') + QString::number(n);
+    }
+}
+
+bool syncFolder(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool isSafeFolderName(const QString &name)
+{
+    if (!Cindral::FileUtils::isPortableFileName(name) || name.trimmed() != name || name == QLatin1String(".") ||
+        name == QLatin1String("..") || name.endsWith(QLatin1Char('.')))
+        return false;
+    for (QChar c : name)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return false;
+    return QFile::encodeName(name).size() <= 255;
+}
+
+// A file of the current vault folder that a backup never holds and the restored folder should keep: its
+// icon, files of other programs. Sync state goes (the next sync starts afresh) and so do temporaries.
+bool carriedOver(const QString &fileName)
+{
+    return !Backup::passesFilter(fileName) && !fileName.endsWith(QLatin1String(".sync")) &&
+           !(fileName.startsWith(QLatin1String(".brelwick-")) && fileName.endsWith(QLatin1String(".tmp")));
+}
+} // namespace
+
+RestoreWizard::RestoreWizard(QWidget *parent, bool cloudMode_) : QDialog(parent), ui(new RestoreWizardForm)
+{
+    cloudMode = cloudMode_;
+    setObjectName(QStringLiteral("RestoreWizard"));
+    setFixedSize(500, 300);
+    QFont base = font();
+    base.setPointSize(12);
+    setFont(base);
+
+    QHBoxLayout *outer = new QHBoxLayout(this);
+    QLabel *image = new QLabel(this);
+    image->setObjectName(QStringLiteral("label"));
+    image->setPixmap(QPixmap(QStringLiteral(":/res/lifebelt_128.png")));
+    image->setAlignment(Qt::AlignCenter);
+    outer->addWidget(image);
+    QFrame *line = new QFrame(this);
+    line->setObjectName(QStringLiteral("line"));
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
+    outer->addWidget(line);
+    ui->stackedWidget = new QStackedWidget(this);
+    ui->stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
+    outer->addWidget(ui->stackedWidget, 1);
+
+    auto newPage = [this](const char *name) {
+        QWidget *page = new QWidget(ui->stackedWidget);
+        page->setObjectName(QLatin1String(name));
+        ui->stackedWidget->addWidget(page);
+        return new QVBoxLayout(page);
+    };
+
+    // 0: intro
+    QVBoxLayout *l = newPage("page_1");
+    QWidget *p = ui->stackedWidget->widget(0);
+    addLabel(p, l, "label_2",
+             tr("<html><head/><body><p>Welcome to the restore wizard.</p><p><br/>This wizard will guide you through "
+                "the process of restoring current data from a previous backup.</p><p><br/></p></body></html>"));
+    addLabel(p, l, "label_3",
+             tr("Please choose the location to be restored from the backup file and click 'Next' to proceed."));
+    ui->cboListVault = new QComboBox(p);
+    ui->cboListVault->setObjectName(QStringLiteral("cboListVault"));
+    l->addWidget(ui->cboListVault);
+    QList<QPushButton *> b = addButtons(p, l, {{"btnIntroNext", tr("Next")}, {"btnIntroCancel", tr("Cancel")}});
+    ui->btnIntroNext = b.at(0);
+
+    // 1: backup list
+    l = newPage("page_2");
+    p = ui->stackedWidget->widget(1);
+    addLabel(p, l, "label_4",
+             tr("<html><head/><body><p>Please select the backup to be restored and click 'Next' to "
+                "proceed.</p></body></html>"));
+    ui->restoreTreeWidget = new QTreeWidget(p);
+    ui->restoreTreeWidget->setObjectName(QStringLiteral("restoreTreeWidget"));
+    ui->restoreTreeWidget->setHeaderLabels({tr("Name"), tr("Age"), tr("Size"), tr("Date")});
+    l->addWidget(ui->restoreTreeWidget);
+    b = addButtons(p, l,
+                   {{"btnSelectVaultBack", tr("Back")},
+                    {"btnRestoreSelectedItem", tr("Next")},
+                    {"btnSelectVaultCancel", tr("Cancel")}});
+    ui->btnRestoreSelectedItem = b.at(1);
+
+    // 2: password
+    l = newPage("page_3");
+    p = ui->stackedWidget->widget(2);
+    addLabel(p, l, "label_6",
+             tr("<html><head/><body><p>The encryption key for the selected backup is not available. </p><p>A copy "
+                "of the key is present in the backup, but is protected by a password.</p><p>Please enter the "
+                "password that was in use when the backup was made and click 'Next' to proceed.</p></body></html>"));
+    ui->label_10 = addLabel(p, l, "label_10", tr("<html><head/><body><p>Password:</p></body></html>"));
+    ui->ledPassword = new QLineEdit(p);
+    ui->ledPassword->setObjectName(QStringLiteral("ledPassword"));
+    ui->ledPassword->setEchoMode(QLineEdit::Password);
+    l->addWidget(ui->ledPassword);
+    b = addButtons(
+        p, l, {{"btnPasswordBack", tr("Back")}, {"btnPasswordNext", tr("Next")}, {"btnPasswordCancel", tr("Cancel")}});
+    ui->btnPasswordNext = b.at(1);
+
+    // 3: wrong password
+    l = newPage("page_4");
+    p = ui->stackedWidget->widget(3);
+    addLabel(p, l, "label_7", tr("<html><head/><body><p>You have entered an incorrect password. </p></body></html>"));
+    addImage(p, l, "label_9", ":/res/error.png", 96);
+    addLabel(p, l, "label_8", tr("<html><head/><body><p>Please go back and try again.</p></body></html>"));
+    addButtons(p, l, {{"btnIncorrectPassword", tr("Back")}, {"btnIncorrectPasswordCancel", tr("Cancel")}});
+
+    // 4: confirm
+    l = newPage("page_5");
+    p = ui->stackedWidget->widget(4);
+    addLabel(p, l, "label_5",
+             tr("<html><head/><body><p>By clicking 'Restore' you will replace all data in the selected vault with "
+                "data from the backup.</p><p>Click 'Back' if any changes are needed before "
+                "proceeding.</p><p><br/></p></body></html>"));
+    ui->lblRestoreTarget = addLabel(p, l, "lblRestoreTarget", QString());
+    ui->lblRestoreTarget->setTextFormat(Qt::PlainText);
+    addImage(p, l, "label_11", ":/res/warning_64.png", 0);
+    addButtons(p, l,
+               {{"btnRestoreBack", tr("Back")}, {"btnRestore", tr("Restore")}, {"btnRestoreCancel", tr("Cancel")}});
+
+    // 5: progress
+    l = newPage("page_6");
+    p = ui->stackedWidget->widget(5);
+    addLabel(p, l, "label_12", tr("<html><head/><body><p>Restoring backup data.</p><p><br/></p></body></html>"));
+    ui->progressBar = new QProgressBar(p);
+    ui->progressBar->setObjectName(QStringLiteral("progressBar"));
+    ui->progressBar->setRange(0, 100);
+    ui->progressBar->setValue(0);
+    l->addWidget(ui->progressBar);
+    l->addStretch();
+
+    // 6: no backups
+    l = newPage("page");
+    p = ui->stackedWidget->widget(6);
+    addLabel(p, l, "label_14",
+             tr("<html><head/><body><p>There are no other backup files available.</p></body></html>"));
+    addImage(p, l, "label_15", ":/res/error.png", 96);
+    addButtons(p, l, {{"btnRestoreErrorBack", tr("Back")}, {"btnRestoreErrorCancel", tr("Cancel")}});
+
+    // 7: done
+    l = newPage("page_7");
+    p = ui->stackedWidget->widget(7);
+    addLabel(p, l, "label_13",
+             tr("<html><head/><body><p>Data restored succesfully!<br/></p><p>You can now close this Wizard and "
+                "access the restored data.</p><p><br/></p></body></html>"));
+    addButtons(p, l, {{"btnClose", tr("Close")}});
+
+    QMetaObject::connectSlotsByName(this);
+
+    ui->stackedWidget->setCurrentIndex(0);
+    if (cloudMode)
+    {
+        ui->label_10->hide();
+        ui->ledPassword->hide();
+    }
+    ui->btnIntroNext->setEnabled(false);
+    ui->restoreTreeWidget->setColumnWidth(0, 90);
+    ui->restoreTreeWidget->setColumnWidth(1, 60);
+    ui->restoreTreeWidget->setColumnWidth(2, 70);
+    ui->restoreTreeWidget->setColumnWidth(3, 150);
+    ui->restoreTreeWidget->setRootIsDecorated(false);
+
+    connect(ui->cboListVault, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &RestoreWizard::cboListVaultChanged);
+    connect(ui->restoreTreeWidget, &QTreeWidget::itemClicked, this, &RestoreWizard::restoreItemClicked);
+
+    backup = new Backup(this);
+    connect(backup, &Backup::progress, this, &RestoreWizard::setProgress);
+
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::CustomizeWindowHint |
+                   Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(tr("%1 - Restore Wizard").arg(QCoreApplication::applicationName() + QChar(0x2122)));
+}
+
+RestoreWizard::~RestoreWizard() = default;
+
+void RestoreWizard::addVaultToCombo()
+{
+    vaultEntries = ZELFileSystem::getInstance()->vaultEntries();
+    const QIcon icon(QStringLiteral(":/res/vault.png"));
+    ui->cboListVault->clear();
+    ui->cboListVault->addItem(tr("Select the vault to restore"));
+    for (const ZELFileSystemEntry &entry : qAsConst(vaultEntries))
+        ui->cboListVault->addItem(icon, entry.name);
+    ui->cboListVault->addItem(icon, tr("Other unlisted vault"));
+}
+
+void RestoreWizard::getListBackup(int &count, QString vaultIdText)
+{
+    const QString folder = MainWindowShared::backupPath + QLatin1Char('/') + vaultIdText;
+    const QIcon icon(QStringLiteral(":/res/vault.png"));
+    const QDate today = QDate::currentDate();
+    for (const QFileInfo &info : Backup::listBackups(folder))
+    {
+        QString name;
+        if (Backup::getVaultNameFromFile(info.absoluteFilePath(), name) != 0)
+            name.clear();
+        QTreeWidgetItem *row = new QTreeWidgetItem(ui->restoreTreeWidget);
+        row->setText(0, name);
+        row->setIcon(0, icon);
+        row->setData(0, Qt::UserRole, info.absoluteFilePath());
+        row->setToolTip(0, info.absoluteFilePath());
+        const qint64 days = info.lastModified().date().daysTo(today);
+        row->setText(1, days <= 0 ? tr("Today") : days == 1 ? tr("Yesterday") : tr("%1 Days ago").arg(days));
+        row->setText(
+            2, Cindral::FileUtils::FileSizeToString(quint64(Cindral::FileUtils::getDirSize(info.absoluteFilePath()))));
+        row->setText(3, info.lastModified().toString(QStringLiteral("dd/MM/yyyy HH mm ss AP")));
+        ++count;
+    }
+}
+
+void RestoreWizard::getListBackup()
+{
+    QHash<QString, QString> folders;
+    const QFileInfoList all = QDir(MainWindowShared::backupPath)
+                                  .entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Time);
+    for (const QFileInfo &info : all)
+        folders.insert(info.baseName(), info.absoluteFilePath());
+    for (const ZELFileSystemEntry &entry : qAsConst(vaultEntries))
+        folders.remove(entry.id.toString());
+    int count = 0;
+    for (auto it = folders.constBegin(); it != folders.constEnd(); ++it)
+        getListBackup(count, it.key());
+}
+
+void RestoreWizard::cboListVaultChanged(int index)
+{
+    ui->btnIntroNext->setEnabled(index > 0);
+}
+
+void RestoreWizard::on_btnIntroNext_clicked()
+{
+    ui->restoreTreeWidget->clear();
+    vaultName = ui->cboListVault->currentText();
+    // The combo's rows follow the registry copy; the row says which record, so equal names stay apart.
+    const int row = ui->cboListVault->currentIndex() - 1;
+    if (row >= 0 && row < vaultEntries.size() && vaultEntries.at(row).name == vaultName)
+    {
+        unlisted = false;
+        vaultKey = vaultEntries.at(row).key;
+        vaultId = vaultEntries.at(row).id;
+        int count = 0;
+        getListBackup(count, vaultId.toString());
+    }
+    else
+    {
+        ZLOG_ERROR << "vault not found in filesystem";
+        unlisted = true;
+        vaultId = QUuid();
+        getListBackup();
+    }
+    ui->btnRestoreSelectedItem->setEnabled(false);
+    ui->stackedWidget->setCurrentIndex(ui->restoreTreeWidget->topLevelItemCount() > 0 ? 1 : 6);
+}
+
+void RestoreWizard::on_btnIntroCancel_clicked()
+{
+    closeWizard();
+}
+
+void RestoreWizard::restoreItemClicked(QTreeWidgetItem *, int)
+{
+    ui->btnRestoreSelectedItem->setEnabled(true);
+}
+
+void RestoreWizard::on_btnRestoreSelectedItem_clicked()
+{
+    try
+    {
+        keyCheck();
+    }
+    catch (const std::exception &e)
+    {
+        ZLOG_ERROR << "key check failed" << e.what();
+    }
+}
+
+void RestoreWizard::keyCheck()
+{
+    QTreeWidgetItem *row = ui->restoreTreeWidget->currentItem();
+    if (!row)
+        return;
+    backupFolder = row->data(0, Qt::UserRole).toString();
+    int result;
+    if (unlisted)
+    {
+        vaultName = row->text(0);
+        result = Backup::checkKey(backupFolder, MainWindowShared::key, restoreKey);
+    }
+    else
+    {
+        result = Backup::checkKey(backupFolder, MainWindowShared::key, vaultKey, restoreKey);
+    }
+    if (result == 0 && !cloudMode)
+    {
+        ZLOG_DEBUG << "the key is correct";
+        showConfirmPage();
+        return;
+    }
+    if (result != 0)
+        ZLOG_ERROR << "the key is incorrect";
+    ui->ledPassword->clear();
+    ui->btnPasswordNext->setEnabled(false);
+    ui->stackedWidget->setCurrentIndex(2);
+    ui->ledPassword->setFocus();
+    if (cloudMode)
+        passwordStep();
+}
+
+void RestoreWizard::passwordStep()
+{
+    QString password = ui->ledPassword->text();
+    if (cloudMode)
+    {
+        RestoreCloudSignIn *signIn = RestoreCloudSignIn::current();
+        password = signIn ? signIn->secret(this) : QString();
+    }
+    // An empty secret is no password: the sign-in failed or was given up.
+    const int result = password.isEmpty() ? 3 : Backup::checkKey(backupFolder, ZELKey(password), restoreKey);
+    password.fill(QLatin1Char('\0'));
+    if (result == 0)
+        showConfirmPage();
+    else
+        ui->stackedWidget->setCurrentIndex(3);
+}
+
+void RestoreWizard::showConfirmPage()
+{
+    QString target;
+    ZELVault *vault = unlisted ? (cloudMode ? nullptr : firstVault()) : chosenVault();
+    if (vault)
+        target = tr("The vault \"%1\" in %2 will be replaced.")
+                     .arg(vault->GetName(), QDir::toNativeSeparators(vault->getFullPhysicalVaultPath()));
+    else if (unlisted && cloudMode)
+        target = tr("The backup will become a new vault in a folder that you choose.");
+    ui->lblRestoreTarget->setText(target);
+    ui->stackedWidget->setCurrentIndex(4);
+}
+
+ZELVault *RestoreWizard::chosenVault() const
+{
+    for (ZELItem *item : ZELFileSystem::getInstance()->children())
+    {
+        ZELVault *v = qobject_cast<ZELVault *>(item);
+        if (v && v->GetId() == vaultId)
+            return v;
+    }
+    return nullptr;
+}
+
+ZELVault *RestoreWizard::firstVault() const
+{
+    const QList<ZELItem *> vaults = ZELFileSystem::getInstance()->children();
+    return vaults.isEmpty() ? nullptr : qobject_cast<ZELVault *>(vaults.first());
+}
+
+void RestoreWizard::on_btnRestore_clicked()
+{
+    if (restoring)
+        return;
+    copiedBytes = 0;
+    // Closing the wizard half-way through the switch would leave the user without the outcome.
+    restoring = true;
+    struct Done
+    {
+        bool &flag;
+        ~Done() { flag = false; }
+    } done{restoring};
+    QString reason;
+    try
+    {
+        if (unlisted && cloudMode)
+        {
+            const QString folder = askCloudTarget();
+            if (folder.isEmpty())
+                return;
+            reason = restoreIntoNewFolder(folder);
+        }
+        else
+        {
+            ZELVault *vault = unlisted ? firstVault() : chosenVault();
+            if (!vault)
+            {
+                ZLOG_ERROR << "vault not found in filesystem";
+                reason = unlisted ? tr("There is no vault that the backup could replace.")
+                                  : tr("The vault to restore is no longer in the list.");
+            }
+            else
+            {
+                if (unlisted)
+                    vaultName = vault->GetName();
+                reason = restoreOver(vault);
+            }
+        }
+    }
+    catch (const std::exception &e)
+    {
+        ZLOG_ERROR << "restore failed" << e.what();
+        reason = tr("The backup could not be restored.");
+    }
+    if (!reason.isEmpty())
+    {
+        fail(reason);
+        return;
+    }
+    ui->stackedWidget->setCurrentIndex(7);
+    emit fileSystemChanged(ZELFileSystem::getInstance());
+}
+
+void RestoreWizard::fail(const QString &reason)
+{
+    totalBytes = 0;
+    copiedBytes = 0;
+    QMessageBox box(QMessageBox::Warning, windowTitle(), reason, QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("restoreFailedBox"));
+    box.exec();
+    ui->stackedWidget->setCurrentIndex(4);
+}
+
+QString RestoreWizard::askCloudTarget()
+{
+    ZELFileDialog dialog(this, tr("Please choose the folder where you want to save the vault."), QStringLiteral("/"),
+                         QString());
+    dialog.setObjectName(QStringLiteral("restoreTargetDialog"));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks | QFileDialog::DontUseNativeDialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
+}
+
+QString RestoreWizard::copyAndProve(const QString &folder, QUuid *id)
+{
+    ui->stackedWidget->setCurrentIndex(5);
+    ui->progressBar->setValue(0);
+    totalBytes = Cindral::FileUtils::getDirSize(backupFolder);
+    copiedBytes = 0;
+    if (backup->folderToFolder(backupFolder, folder) != 0)
+    {
+        Cindral::FileUtils::remove(folder, false);
+        return tr("The backup could not be copied completely. Nothing was changed.");
+    }
+    // The copy must open with the key before the current vault is touched.
+    ZELVault probe(nullptr, vaultName, folder, ZELCipher(MainWindowShared::vaultCipher), restoreKey);
+    const int version = probe.readVaultVersion();
+    const int loaded = version == 0 ? probe.load() : 1;
+    *id = probe.GetId();
+    probe.unload();
+    if (loaded != 0)
+    {
+        ZLOG_ERROR << "restored backup does not load:" << loaded;
+        Cindral::FileUtils::remove(folder, false);
+        return tr("The backup does not hold a vault that opens with its key. Nothing was changed.");
+    }
+    return QString();
+}
+
+QString RestoreWizard::restoreOver(ZELVault *old)
+{
+    ZELFileSystem *root = ZELFileSystem::getInstance();
+    const QFileInfo targetInfo(old->getFullPhysicalVaultPath());
+    targetPath = targetInfo.absoluteFilePath();
+    const QString parent = targetInfo.absolutePath();
+    const QString fresh =
+        parent + QLatin1Char('/') + freeName(parent, targetInfo.fileName() + QStringLiteral(".restoring"), false);
+
+    QUuid restoredId;
+    const QString reason = copyAndProve(fresh, &restoredId);
+    if (!reason.isEmpty())
+        return reason;
+
+    // Files of the vault folder that no backup holds come along, copied so that a way back keeps them.
+    Backup carrier;
+    QDirIterator files(targetPath, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext())
+    {
+        const QString path = files.next();
+        if (!carriedOver(files.fileName()))
+            continue;
+        const QString relative = QDir(targetPath).relativeFilePath(path);
+        const QString to = fresh + QLatin1Char('/') + relative;
+        if (QFileInfo::exists(to) || !QFileInfo(QFileInfo(to).absolutePath()).isDir())
+            continue;
+        if (carrier.copy(path, to) != Backup::Copied)
+        {
+            Cindral::FileUtils::remove(fresh, false);
+            return tr("The files of the vault folder could not be carried over. Nothing was changed.");
+        }
+    }
+
+    // Everything needed to bring the current vault back.
+    const QString oldName = old->GetName();
+    const ZELCipher oldCipher = old->cipher();
+    const ZELKey oldKey = old->vaultKey();
+    const bool wasLoaded = old->isLoaded();
+    ZELFileSystemEntryList entries = root->vaultEntries();
+    const ZELFileSystemEntryList entriesBefore = entries;
+    for (int i = 0; i < entries.size(); ++i)
+    {
+        if (entries.at(i).id == old->GetId())
+        {
+            entries.removeAt(i);
+            break;
+        }
+    }
+
+    const QString aside =
+        parent + QLatin1Char('/') + freeName(parent, targetInfo.fileName() + QStringLiteral(".replaced"), false);
+    old->unload();
+    root->unloadRecursively(oldName);
+    root->setVaultEntries(entries);
+
+    auto bringBack = [&]() {
+        root->setVaultEntries(entriesBefore);
+        ZELVault *back = root->addVault(oldName, targetPath, oldCipher, oldKey);
+        if (back)
+        {
+            back->SetName_imp(oldName);
+            back->readVaultVersion();
+            if (wasLoaded && back->load() != 0)
+                ZLOG_ERROR << "the previous vault did not load again";
+        }
+        emit fileSystemChanged(root);
+    };
+
+    if (!QDir().rename(targetPath, aside))
+    {
+        Cindral::FileUtils::remove(fresh, false);
+        bringBack();
+        return tr("The vault folder could not be replaced. Nothing was changed.");
+    }
+    if (!QDir().rename(fresh, targetPath))
+    {
+        QDir().rename(aside, targetPath);
+        Cindral::FileUtils::remove(fresh, false);
+        bringBack();
+        return tr("The vault folder could not be replaced. Nothing was changed.");
+    }
+    syncFolder(parent);
+
+    ZELVault *vault = root->addVault(vaultName, targetPath, ZELCipher(MainWindowShared::vaultCipher), restoreKey);
+    const int version = vault ? vault->readVaultVersion() : 1;
+    if (vault && !QFileInfo::exists(targetPath + QStringLiteral("/tulp_vault.icns")))
+        Utils::setVaultDirIcon(targetPath);
+    const int loaded = version == 0 ? vault->load() : 1;
+    if (loaded != 0)
+    {
+        ZLOG_ERROR << "restored vault does not load:" << loaded;
+        if (vault)
+            root->unloadRecursively(vault->GetName());
+        QDir().rename(targetPath, fresh);
+        QDir().rename(aside, targetPath);
+        Cindral::FileUtils::remove(fresh, false);
+        bringBack();
+        return tr("The restored vault could not be opened. Nothing was changed.");
+    }
+    // The vault takes back the name it had, even beside a twin that differs only in case.
+    vault->SetName_imp(vaultName);
+    root->addVaultItem(vault);
+    Cindral::FileUtils::removeDelayed(aside, false);
+    if (vault->isLoaded() && vault->save() > 0)
+    {
+        QMessageBox::information(this, windowTitle(),
+                                 tr("Unable to write vault structure. This program cannot continue."), QMessageBox::Ok);
+        return QString();
+    }
+    return QString();
+}
+
+QString RestoreWizard::restoreIntoNewFolder(const QString &chosen)
+{
+    ZELFileSystem *root = ZELFileSystem::getInstance();
+    // The name comes from the backup's unauthenticated header: it becomes a folder name only when harmless.
+    QString name = root->generateVaultName(vaultName);
+    if (!isSafeFolderName(name))
+        name = root->generateVaultName(QStringLiteral("Vault"));
+    vaultName = name;
+    const QString base = QFileInfo(chosen).canonicalFilePath();
+    if (base.isEmpty())
+        return tr("The chosen folder does not exist.");
+    const QString folderName = freeName(base, name, true);
+    targetPath = base + QLatin1Char('/') + folderName;
+    if (QFileInfo(targetPath).isDir())
+        QDir().rmdir(targetPath); // empty: copied into afresh
+
+    QUuid restoredId;
+    const QString reason = copyAndProve(targetPath, &restoredId);
+    if (!reason.isEmpty())
+        return reason;
+    ZELVault *vault = root->addVault(vaultName, targetPath, ZELCipher(MainWindowShared::vaultCipher), restoreKey);
+    const int version = vault ? vault->readVaultVersion() : 1;
+    if (vault && !QFileInfo::exists(targetPath + QStringLiteral("/tulp_vault.icns")))
+        Utils::setVaultDirIcon(targetPath);
+    const int loaded = version == 0 ? vault->load() : 1;
+    if (loaded != 0)
+    {
+        if (vault)
+            root->unloadRecursively(vault->GetName());
+        Cindral::FileUtils::remove(targetPath, false);
+        return tr("The restored vault could not be opened. Nothing was changed.");
+    }
+    vault->SetName(vaultName);
+    root->addVaultItem(vault);
+    if (vault->isLoaded() && vault->save() > 0)
+        QMessageBox::information(this, windowTitle(),
+                                 tr("Unable to write vault structure. This program cannot continue."), QMessageBox::Ok);
+    return QString();
+}
+
+void RestoreWizard::setProgress(qint64 bytes)
+{
+    copiedBytes += bytes;
+    const qint64 percent = totalBytes > 0 ? copiedBytes * 100 / totalBytes : 0;
+    ui->progressBar->setValue(int(qMin<qint64>(percent, 100)));
+    QCoreApplication::processEvents();
+}
+
+void RestoreWizard::reject()
+{
+    const qint64 percent = totalBytes > 0 ? copiedBytes * 100 / totalBytes : 0;
+    if (restoring || (percent >= 1 && percent <= 99))
+        return;
+    closeWizard();
+}
+
+void RestoreWizard::closeWizard()
+{
+    QDialog::reject();
+    close();
+}
+
+void RestoreWizard::on_btnClose_clicked()
+{
+    closeWizard();
+    emit updateRestore();
+}
+
+void RestoreWizard::on_btnSelectVaultBack_clicked()
+{
+    ui->stackedWidget->setCurrentIndex(0);
+}
+
+void RestoreWizard::on_btnSelectVaultCancel_clicked()
+{
+    closeWizard();
+}
+
+void RestoreWizard::on_btnPasswordBack_clicked()
+{
+    ui->stackedWidget->setCurrentIndex(1);
+    ui->btnRestoreSelectedItem->setEnabled(false);
+}
+
+void RestoreWizard::on_btnIncorrectPassword_clicked()
+{
+    ui->stackedWidget->setCurrentIndex(2);
+    ui->ledPassword->clear();
+    ui->btnPasswordNext->setEnabled(false);
+    if (cloudMode)
+    {
+        try
+        {
+            passwordStep();
+        }
+        catch (const std::exception &e)
+        {
+            ZLOG_ERROR << "password step failed" << e.what();
+        }
+    }
+}
+
+void RestoreWizard::on_btnRestoreBack_clicked()
+{
+    ui->stackedWidget->setCurrentIndex(1);
+    ui->btnRestoreSelectedItem->setEnabled(false);
+}
+
+void RestoreWizard::on_btnRestoreCancel_clicked()
+{
+    closeWizard();
+}
+
+void RestoreWizard::on_btnPasswordNext_clicked()
+{
+    try
+    {
+        passwordStep();
+    }
+    catch (const std::exception &e)
+    {
+        ZLOG_ERROR << "password step failed" << e.what();
+    }
+}
+
+void RestoreWizard::on_btnPasswordCancel_clicked()
+{
+    closeWizard();
+}
+
+void RestoreWizard::on_btnIncorrectPasswordCancel_clicked()
+{
+    closeWizard();
+}
+
+void RestoreWizard::on_btnRestoreErrorCancel_clicked()
+{
+    closeWizard();
+}
+
+void RestoreWizard::on_btnRestoreErrorBack_clicked()
+{
+    ui->stackedWidget->setCurrentIndex(0);
+}
+
+void RestoreWizard::on_ledPassword_textEdited(QString text)
+{
+    ui->btnPasswordNext->setEnabled(!text.isEmpty());
+}

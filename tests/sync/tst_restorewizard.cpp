@@ -1,0 +1,530 @@
+#include "testmain.h"
+
+#include "core/fileutils.h"
+#include "core/zelkeychain.h"
+#include "localhttpsserver.h"
+#include "modaldriver.h"
+#include "network/cloudsettings.h"
+#include "network/morvaneloginmanager.h"
+#include "network/morvanerestoresignin.h"
+#include "network/tlssettings.h"
+#include "sync/backup.h"
+#include "sync/restorewizard.h"
+#include "testcertificates.h"
+#include "testfiles.h"
+#include "vault/zelfile.h"
+#include "vault/zelfilesystem.h"
+#include "vault/zelfolder.h"
+#include "vault/zelvault.h"
+#include "window/mainwindow_shared.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+
+using brelwick_test::makeFile;
+using brelwick_test::ModalDriver;
+using brelwick_test::readWholeFile;
+
+namespace
+{
+QMap<QString, QByteArray> tree(const QString &root)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+    {
+        const QString path = it.next();
+        const QString rel = QDir(root).relativeFilePath(path);
+        if (it.fileInfo().isSymLink())
+            files.insert(rel, "-> " + it.fileInfo().symLinkTarget().toUtf8());
+        else if (it.fileInfo().isDir())
+            files.insert(rel + QLatin1Char('/'), QByteArray());
+        else
+            files.insert(rel, readWholeFile(path));
+    }
+    return files;
+}
+
+void setTime(const QString &path, qint64 secondsAgo)
+{
+    struct timespec times[2];
+    times[0].tv_sec = times[1].tv_sec = ::time(nullptr) - secondsAgo;
+    times[0].tv_nsec = times[1].tv_nsec = 0;
+    ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0);
+}
+
+ZELFileSystem *root()
+{
+    return ZELFileSystem::getInstance();
+}
+
+void clearRoot()
+{
+    for (ZELItem *item : root()->children())
+        root()->unloadRecursively(item->GetName());
+    root()->setVaultEntries({});
+}
+
+// A saved vault folder with the given files (name -> content) in its top folder; its key wrapped with the
+// user key in its key chain.
+ZELVault *makeVault(const QString &name, const QString &folder, const ZELKey &key,
+                    const QMap<QString, QByteArray> &files, bool reg = true)
+{
+    QDir().mkpath(folder);
+    ZELVault *v = reg ? root()->addVault(name, folder, ZELCipherAES128, key)
+                      : new ZELVault(nullptr, name, folder, ZELCipherAES128, key);
+    v->SetId(QUuid::createUuid());
+    v->setVaultType(ZELVaultLocalDisk);
+    v->setLoaded(true);
+    for (auto it = files.constBegin(); it != files.constEnd(); ++it)
+    {
+        const QString src = QFileInfo(folder).absolutePath() + QStringLiteral("/src-") + it.key();
+        makeFile(src, it.value());
+        v->addFile(src)->encrypt(src);
+    }
+    v->save();
+    v->saveVaultVersion();
+    ZELKey wrapped = key;
+    wrapped.encrypt(MainWindowShared::key);
+    ZELKeyChain(v->getKeyFileName()).setKey(QString(), wrapped);
+    if (reg)
+        root()->addVaultItem(v);
+    return v;
+}
+
+QString backupOf(const QString &folder, const QUuid &id, const QString &name, const ZELKey &key, const char *stamp)
+{
+    const QString target =
+        MainWindowShared::backupPath + QLatin1Char('/') + id.toString() + QLatin1Char('/') + QLatin1String(stamp);
+    const int r = Backup().folderToFolder(folder, target, name, 1, key);
+    return r == 0 ? target : QString();
+}
+
+// The names of the files at the top of a vault folder opened afresh with the key.
+QStringList filesOf(const QString &folder, const ZELKey &key)
+{
+    ZELVault v(nullptr, QStringLiteral("probe"), folder, ZELCipherAES128, key);
+    if (v.readVaultVersion() != 0 || v.load() != 0)
+        return {QStringLiteral("<does not open>")};
+    QStringList names;
+    for (ZELItem *item : v.children())
+        names << item->GetName();
+    names.sort();
+    return names;
+}
+
+struct Wizard
+{
+    QPointer<RestoreWizard> w;
+    explicit Wizard(bool cloud = false)
+    {
+        w = new RestoreWizard(nullptr, cloud);
+        w->addVaultToCombo();
+        w->show();
+    }
+    ~Wizard()
+    {
+        if (w)
+            delete w.data();
+    }
+    int page() const { return w->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentIndex(); }
+    QPushButton *button(const char *name) const { return w->findChild<QPushButton *>(QLatin1String(name)); }
+    void click(const char *name) const { button(name)->click(); }
+    QComboBox *combo() const { return w->findChild<QComboBox *>(QStringLiteral("cboListVault")); }
+    QTreeWidget *list() const { return w->findChild<QTreeWidget *>(QStringLiteral("restoreTreeWidget")); }
+    void choose(int comboRow) const
+    {
+        combo()->setCurrentIndex(comboRow);
+        click("btnIntroNext");
+    }
+    void pickRow(int row) const
+    {
+        QTreeWidgetItem *item = list()->topLevelItem(row);
+        list()->setCurrentItem(item);
+        emit list()->itemClicked(item, 0);
+        click("btnRestoreSelectedItem");
+    }
+    void typePassword(const QString &p) const
+    {
+        QLineEdit *e = w->findChild<QLineEdit *>(QStringLiteral("ledPassword"));
+        e->setText(p);
+        emit e->textEdited(p);
+    }
+};
+} // namespace
+
+class TestRestoreWizard : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+
+    QString path(const QString &rel) const { return m_dir->filePath(rel); }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        MainWindowShared::key = ZELKey(QStringLiteral("user password"));
+        MainWindowShared::backupPath = path(QStringLiteral("Backup"));
+        MainWindowShared::vaultCipher = ZELCipherAES128;
+        QDir().mkpath(MainWindowShared::backupPath);
+        clearRoot();
+    }
+    void cleanup()
+    {
+        clearRoot();
+        m_dir.reset();
+    }
+
+    // The page machine: empty lists, the key paths and Back.
+    void pageTable()
+    {
+        const ZELKey key;
+        ZELVault *a = makeVault(QStringLiteral("A"), path(QStringLiteral("A")), key, {{QStringLiteral("a.txt"), "a"}});
+        ZELVault *b = makeVault(QStringLiteral("B"), path(QStringLiteral("B")), ZELKey(), {});
+        QVERIFY(!backupOf(path(QStringLiteral("A")), a->GetId(), QStringLiteral("A"), key, "2026-01-01_10-00-00")
+                     .isEmpty());
+        makeFile(MainWindowShared::backupPath + QLatin1Char('/') + b->GetId().toString() + QStringLiteral("/archive/x"),
+                 "x");
+        // An unlisted vault whose backup was made under another password.
+        const ZELKey otherUser(QStringLiteral("old password"));
+        const ZELKey saved = MainWindowShared::key;
+        MainWindowShared::key = otherUser;
+        ZELVault *gone = makeVault(QStringLiteral("Gone"), path(QStringLiteral("Gone")), ZELKey(), {}, false);
+        QVERIFY(!backupOf(path(QStringLiteral("Gone")), gone->GetId(), QStringLiteral("Gone"), gone->vaultKey(),
+                          "2026-01-01_10-00-00")
+                     .isEmpty());
+        delete gone;
+        MainWindowShared::key = saved;
+
+        Wizard w;
+        QCOMPARE(w.page(), 0);
+        QCOMPARE(w.combo()->count(), 4);
+        QVERIFY(!w.button("btnIntroNext")->isEnabled());
+        w.choose(2); // B: only "archive"
+        QCOMPARE(w.page(), 6);
+        w.click("btnRestoreErrorBack");
+        QCOMPARE(w.page(), 0);
+        w.choose(1); // A
+        QCOMPARE(w.page(), 1);
+        QCOMPARE(w.list()->topLevelItemCount(), 1);
+        QCOMPARE(w.list()->topLevelItem(0)->text(0), QStringLiteral("A"));
+        QVERIFY(!w.button("btnRestoreSelectedItem")->isEnabled());
+        w.pickRow(0); // the vault's own key: straight to the question
+        QCOMPARE(w.page(), 4);
+        QVERIFY(
+            w.w->findChild<QLabel *>(QStringLiteral("lblRestoreTarget"))->text().contains(path(QStringLiteral("A"))));
+        w.click("btnRestoreBack");
+        QCOMPARE(w.page(), 1);
+        w.click("btnSelectVaultBack");
+        w.choose(3); // Other unlisted vault
+        QCOMPARE(w.page(), 1);
+        QCOMPARE(w.list()->topLevelItem(0)->text(0), QStringLiteral("Gone"));
+        w.pickRow(0);
+        QCOMPARE(w.page(), 2);
+        QVERIFY(!w.button("btnPasswordNext")->isEnabled());
+        w.typePassword(QStringLiteral("wrong"));
+        QVERIFY(w.button("btnPasswordNext")->isEnabled());
+        w.click("btnPasswordNext");
+        QCOMPARE(w.page(), 3);
+        w.click("btnIncorrectPassword");
+        QCOMPARE(w.page(), 2);
+        QVERIFY(!w.button("btnPasswordNext")->isEnabled());
+        w.typePassword(QStringLiteral("old password"));
+        w.click("btnPasswordNext");
+        QCOMPARE(w.page(), 4);
+        // The unlisted restore replaces the first vault: the question names it.
+        QVERIFY(w.w->findChild<QLabel *>(QStringLiteral("lblRestoreTarget"))->text().contains(QStringLiteral("\"A\"")));
+        w.click("btnRestoreCancel");
+        QTest::qWait(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(w.w.isNull());
+    }
+
+    void ageLabels_data()
+    {
+        QTest::addColumn<int>("daysAgo");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("future") << -2 << QStringLiteral("Today");
+        QTest::newRow("today") << 0 << QStringLiteral("Today");
+        QTest::newRow("yesterday") << 1 << QStringLiteral("Yesterday");
+        QTest::newRow("three days") << 3 << QStringLiteral("3 Days ago");
+    }
+
+    void ageLabels()
+    {
+        QFETCH(int, daysAgo);
+        QFETCH(QString, label);
+        const ZELKey key;
+        ZELVault *a = makeVault(QStringLiteral("A"), path(QStringLiteral("A")), key, {});
+        const QString b = backupOf(path(QStringLiteral("A")), a->GetId(), QStringLiteral("A"), key, "b");
+        // Noon of that calendar day (TZ is UTC in tests).
+        const QDateTime noon(QDate::currentDate().addDays(-daysAgo), QTime(12, 0), Qt::UTC);
+        setTime(b, QDateTime::currentSecsSinceEpoch() - noon.toSecsSinceEpoch());
+        Wizard w;
+        w.choose(1);
+        QCOMPARE(w.list()->topLevelItem(0)->text(1), label);
+    }
+
+    // "Work" and "work": only the chosen one is restored; it comes back as its backup was, without sync state.
+    void registeredRestoreTouchesOnlyTheChosenVault()
+    {
+        const ZELKey keyW, keyw;
+        makeVault(QStringLiteral("Work"), path(QStringLiteral("Work")), keyW, {{QStringLiteral("W.txt"), "W"}});
+        // The vault layer keeps names apart without regard to case; a registry can still hold both.
+        ZELVault *w2 =
+            makeVault(QStringLiteral("work"), path(QStringLiteral("work")), keyw, {{QStringLiteral("old.txt"), "old"}});
+        w2->SetName_imp(QStringLiteral("work"));
+        ZELFileSystemEntryList entries = root()->vaultEntries();
+        entries.last().name = QStringLiteral("work");
+        root()->setVaultEntries(entries);
+        const QUuid id = w2->GetId();
+        const QString b =
+            backupOf(path(QStringLiteral("work")), id, QStringLiteral("work"), keyw, "2026-01-01_10-00-00");
+        // A link in the backup must lead nowhere.
+        makeFile(path(QStringLiteral("outside/victim")), "victim");
+        QVERIFY(QFile::link(path(QStringLiteral("outside")), b + QStringLiteral("/ff")));
+        // Since the backup: a new file, sync state, a foreign file.
+        const QString src = path(QStringLiteral("new.txt"));
+        makeFile(src, "new");
+        w2->addFile(src)->encrypt(src);
+        QCOMPARE(w2->save(), 0);
+        makeFile(path(QStringLiteral("work/0123456789abcdef0123456789abcdef.sync")), "state");
+        makeFile(path(QStringLiteral("work/readme.txt")), "foreign");
+        const QMap<QString, QByteArray> workBefore = tree(path(QStringLiteral("Work")));
+        const QMap<QString, QByteArray> outsideBefore = tree(path(QStringLiteral("outside")));
+
+        Wizard w;
+        QSignalSpy changed(w.w.data(), &RestoreWizard::fileSystemChanged);
+        w.choose(2);
+        QCOMPARE(w.list()->topLevelItemCount(), 1);
+        w.pickRow(0);
+        QCOMPARE(w.page(), 4);
+        w.click("btnRestore");
+        QCOMPARE(w.page(), 7);
+        QCOMPARE(changed.count(), 1);
+        QSignalSpy done(w.w.data(), &RestoreWizard::updateRestore);
+        w.click("btnClose");
+        QCOMPARE(done.count(), 1);
+        QThreadPool::globalInstance()->waitForDone();
+
+        QCOMPARE(tree(path(QStringLiteral("Work"))), workBefore);
+        QCOMPARE(tree(path(QStringLiteral("outside"))), outsideBefore);
+        QCOMPARE(filesOf(path(QStringLiteral("work")), keyw), QStringList{QStringLiteral("src-old.txt")});
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("work/0123456789abcdef0123456789abcdef.sync"))));
+        QCOMPARE(readWholeFile(path(QStringLiteral("work/readme.txt"))), QByteArray("foreign"));
+        QVERIFY(!QFileInfo(path(QStringLiteral("work/ff"))).exists());
+        QStringList left = QDir(m_dir->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        left.sort();
+        QCOMPARE(left, (QStringList{QStringLiteral("Backup"), QStringLiteral("Work"), QStringLiteral("outside"),
+                                    QStringLiteral("work")}));
+        const QList<ZELItem *> vaults = root()->children();
+        QCOMPARE(vaults.size(), 2);
+        QCOMPARE(vaults.last()->GetName(), QStringLiteral("work"));
+        QCOMPARE(vaults.last()->GetId(), id);
+        QCOMPARE(root()->vaultEntries().last().name, QStringLiteral("work"));
+        QCOMPARE(root()->vaultEntries().last().id, id);
+        QCOMPARE(root()->vaultEntries().size(), 2);
+    }
+
+    // A backup that does not load: the current vault stays as it was, registered and opening with its key.
+    void backupThatDoesNotLoadChangesNothing()
+    {
+        const ZELKey key;
+        ZELVault *v = makeVault(QStringLiteral("V"), path(QStringLiteral("V")), key, {{QStringLiteral("v.txt"), "v"}});
+        const QUuid id = v->GetId();
+        const QString b = backupOf(path(QStringLiteral("V")), id, QStringLiteral("V"), key, "2026-01-01_10-00-00");
+        makeFile(b + QStringLiteral("/index.dat"), "damaged");
+        const QMap<QString, QByteArray> before = tree(path(QStringLiteral("V")));
+
+        Wizard w;
+        ModalDriver driver;
+        driver.answerMessageBox(QMessageBox::Ok, QStringLiteral("restoreFailedBox"));
+        w.choose(1);
+        w.pickRow(0);
+        w.click("btnRestore");
+        BRELWICK_VERIFY_DRIVER(driver);
+        QCOMPARE(w.page(), 4);
+        QCOMPARE(tree(path(QStringLiteral("V"))), before);
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                 (QStringList{QStringLiteral("Backup"), QStringLiteral("V")}));
+        QCOMPARE(root()->children().size(), 1);
+        QCOMPARE(root()->vaultEntries().size(), 1);
+        QCOMPARE(root()->vaultEntries().first().id, id);
+        QCOMPARE(filesOf(path(QStringLiteral("V")), key), QStringList{QStringLiteral("src-v.txt")});
+    }
+
+    // Runs in a child on a small tmpfs holding the vault: the copy of a big backup fills it.
+    void fullVolumeChild()
+    {
+        const QString volume = qEnvironmentVariable("BRELWICK_SMALL_VOLUME");
+        if (volume.isEmpty())
+            QSKIP("only run by fullVolumeDuringRestoreChangesNothing");
+        const ZELKey key;
+        const QString folder = volume + QStringLiteral("/V");
+        ZELVault *v = makeVault(QStringLiteral("V"), folder, key, {{QStringLiteral("v.txt"), "v"}});
+        const QString b = backupOf(folder, v->GetId(), QStringLiteral("V"), key, "2026-01-01_10-00-00");
+        QVERIFY(!b.isEmpty());
+        makeFile(b + QStringLiteral("/ff/ffffffffffffffffffffffffffffffff"), QByteArray(400 * 1024, 'f'));
+        const QMap<QString, QByteArray> before = tree(volume);
+        Wizard w;
+        ModalDriver driver;
+        driver.answerMessageBox(QMessageBox::Ok, QStringLiteral("restoreFailedBox"));
+        w.choose(1);
+        w.pickRow(0);
+        w.click("btnRestore");
+        BRELWICK_VERIFY_DRIVER(driver);
+        QCOMPARE(w.page(), 4);
+        QCOMPARE(tree(volume), before);
+        QCOMPARE(root()->vaultEntries().size(), 1);
+        QCOMPARE(filesOf(folder, key), QStringList{QStringLiteral("src-v.txt")});
+    }
+
+    void fullVolumeDuringRestoreChangesNothing()
+    {
+        if (::geteuid() != 0)
+            QSKIP("mounting needs root");
+        const QString volume = path(QStringLiteral("small"));
+        QVERIFY(QDir().mkdir(volume));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("BRELWICK_SMALL_VOLUME"), volume);
+        const brelwick_test::SmallVolumeRun run =
+            brelwick_test::runOnSmallVolume(volume, 256, QStringLiteral("fullVolumeChild"), env);
+        if (!run.skipped.isEmpty())
+            QSKIP(qPrintable(run.skipped));
+        QVERIFY2(run.finished && run.exitCode == 0, run.output.constData());
+        QVERIFY2(run.output.contains("PASS   : TestRestoreWizard::fullVolumeChild()"), run.output.constData());
+    }
+
+    // Escape during the copy (half-way, and before the first per cent) is ignored; the restore completes.
+    void escapeDuringTheCopyIsIgnored()
+    {
+        const ZELKey key;
+        ZELVault *v = makeVault(QStringLiteral("V"), path(QStringLiteral("V")), key, {});
+        const QString b = backupOf(path(QStringLiteral("V")), v->GetId(), QStringLiteral("V"), key, "b");
+        makeFile(b + QStringLiteral("/ff/ffffffffffffffffffffffffffffffff"), QByteArray(2 * 1024 * 1024, 'f'));
+        Wizard w;
+        w.choose(1);
+        w.pickRow(0);
+        QProgressBar *bar = w.w->findChild<QProgressBar *>(QStringLiteral("progressBar"));
+        bool pressed = false, stillOpen = false, early = false, openEarly = false;
+        connect(w.w->findChild<Backup *>(), &Backup::progress, this, [&]() {
+            if (!early) // below one per cent: still a running restore
+            {
+                early = true;
+                QTest::keyClick(w.w.data(), Qt::Key_Escape);
+                openEarly = w.w && w.w->isVisible();
+            }
+            if (!pressed && bar->value() >= 40 && bar->value() <= 60)
+            {
+                pressed = true;
+                QTest::keyClick(w.w.data(), Qt::Key_Escape);
+                w.w->close();
+                stillOpen = w.w && w.w->isVisible();
+            }
+        });
+        w.click("btnRestore");
+        QVERIFY(pressed);
+        QVERIFY(stillOpen);
+        QVERIFY(openEarly);
+        QCOMPARE(w.page(), 7);
+        QTest::keyClick(w.w.data(), Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(w.w.isNull());
+    }
+
+    // Cloud mode: sign-in at the local HTTPS service, the secret opens an unlisted backup, which becomes a
+    // new vault in the chosen folder under a cleaned name, beside a taken one.
+    void cloudUnlistedRestoreIntoChosenFolder()
+    {
+        const brelwick_test::TestCertificates &certs = brelwick_test::TestCertificates::get();
+        QVERIFY2(certs.isValid(), qPrintable(certs.error));
+        TlsSettings::addTrustedCertificates({certs.ca});
+        std::unique_ptr<brelwick_test::LocalHttpsServer> server = brelwick_test::startLocalServer(certs.server);
+        server->route("/", brelwick_test::LocalHttpsServer::reply(200, "OK", "up"));
+        server->route(
+            "/v9/identity/tokens",
+            brelwick_test::LocalHttpsServer::reply(
+                200, "OK", R"({"access_token":"AT","refresh_token":"RT","id_token":"IT","expires_in":3600})"));
+        server->route("/v9/secrets", brelwick_test::LocalHttpsServer::reply(200, "OK", R"({"secret":"S3cret"})"));
+        CloudSettings::Values values;
+        values.serviceUrl = server->url(QStringLiteral("/v9/")).toString();
+        values.stagingUrl = values.serviceUrl;
+        values.checkUrl = server->url(QStringLiteral("/")).toString();
+        values.resetUrl = QStringLiteral("https://reset.example/page");
+        values.clientId = QStringLiteral("1234");
+        values.secretDomain = QStringLiteral("d");
+        CloudSettings::setForTesting(values);
+        MorvaneRestoreSignIn::installDefault();
+
+        // A backup made under the account's secret, with a hostile name in its header.
+        const ZELKey saved = MainWindowShared::key;
+        MainWindowShared::key = ZELKey(QStringLiteral("S3cret"));
+        ZELVault *gone = makeVault(QStringLiteral("x"), path(QStringLiteral("x")), ZELKey(),
+                                   {{QStringLiteral("c.txt"), "c"}}, false);
+        const ZELKey goneKey = gone->vaultKey();
+        QVERIFY(
+            !backupOf(path(QStringLiteral("x")), gone->GetId(), QStringLiteral("../../evil"), goneKey, "b").isEmpty());
+        delete gone;
+        QVERIFY(QDir(path(QStringLiteral("x"))).removeRecursively());
+        MainWindowShared::key = saved;
+        const QString chosen = path(QStringLiteral("chosen"));
+        makeFile(chosen + QStringLiteral("/Vault/taken"), "someone else's");
+
+        Wizard w(true);
+        ModalDriver driver;
+        driver.expect(
+            QStringLiteral("login dialog"), ModalDriver::named(QStringLiteral("MorvaneLoginDialog")), [](QWidget *d) {
+                d->findChild<QLineEdit *>(QStringLiteral("lneUser"))->setText(QStringLiteral("a@b.c"));
+                d->findChild<QLineEdit *>(QStringLiteral("lnePassw"))->setText(QStringLiteral("pw"));
+                d->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+                return QString();
+            });
+        w.choose(1); // Other unlisted vault (nothing registered)
+        QCOMPARE(w.page(), 1);
+        w.pickRow(0);
+        BRELWICK_VERIFY_DRIVER(driver);
+        QCOMPARE(w.page(), 4);
+        driver.expect(QStringLiteral("folder dialog"), ModalDriver::named(QStringLiteral("restoreTargetDialog")),
+                      [chosen](QWidget *d) {
+                          auto *dialog = qobject_cast<QFileDialog *>(d);
+                          dialog->setDirectory(QFileInfo(chosen).absolutePath());
+                          dialog->selectFile(chosen);
+                          QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
+                          return QString();
+                      });
+        w.click("btnRestore");
+        BRELWICK_VERIFY_DRIVER(driver);
+        QCOMPARE(w.page(), 7);
+        QCOMPARE(readWholeFile(chosen + QStringLiteral("/Vault/taken")), QByteArray("someone else's"));
+        QCOMPARE(filesOf(chosen + QStringLiteral("/Vault_1"), goneKey), QStringList{QStringLiteral("src-c.txt")});
+        QVERIFY(!QFileInfo::exists(path(QStringLiteral("evil"))));
+        QVERIFY(!QFileInfo::exists(m_dir->path() + QStringLiteral("/../evil")));
+        QCOMPARE(root()->children().size(), 1);
+        QCOMPARE(root()->vaultEntries().size(), 1);
+        RestoreCloudSignIn::install(nullptr);
+    }
+};
+
+BRELWICK_TEST_MAIN(TestRestoreWizard)
+#include "tst_restorewizard.moc"

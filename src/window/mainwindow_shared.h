@@ -9,4 +9,13 @@ struct MainWindowShared
 {
     // Current interface language code; empty when none has been chosen.
     static QString curLanguage;
+
+    // Backups: 0 the application's data folder, 1 the Documents folder; the folder backups go to; whether old
+    // backups are pruned and how many are kept.
+    static int backupLocation;
+    static QString backupPath;
+    static bool retentionBackup;
+    static int numberOfBackups;
+    // The mount location option (0 none, 1 path); stored, read back, acted on nowhere else.
+    static int mountType;
 };

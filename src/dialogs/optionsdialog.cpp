@@ -28,9 +28,10 @@ OptionsDialog::OptionsDialog(QWidget *parent) : ZELDialog(parent), ui(new Ui::Op
 
     connect(ui->spinBoxTimeout, &QSpinBox::editingFinished, this, &ZELDialog::On_UserAction);
     connect(ui->spinBoxPasswordExpire, &QSpinBox::editingFinished, this, &ZELDialog::On_UserAction);
-    for (QAbstractButton *b : {static_cast<QAbstractButton *>(ui->radAES128), static_cast<QAbstractButton *>(ui->radAES256),
-                               static_cast<QAbstractButton *>(ui->radAES512), static_cast<QAbstractButton *>(ui->radAES1024),
-                               static_cast<QAbstractButton *>(ui->btnResetConfirm)})
+    for (QAbstractButton *b :
+         {static_cast<QAbstractButton *>(ui->radAES128), static_cast<QAbstractButton *>(ui->radAES256),
+          static_cast<QAbstractButton *>(ui->radAES512), static_cast<QAbstractButton *>(ui->radAES1024),
+          static_cast<QAbstractButton *>(ui->btnResetConfirm)})
         connect(b, &QAbstractButton::released, this, &ZELDialog::On_UserAction);
     connect(ui->chkRetention, &QCheckBox::clicked, this, &OptionsDialog::chkRetention_Click);
 
@@ -134,8 +135,7 @@ int OptionsDialog::getEncryptMethod() const
 QString OptionsDialog::backupPathFor(int location)
 {
     if (location != 0)
-        return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
-               QStringLiteral("/Brelwick/Backup");
+        return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QStringLiteral("/Brelwick/Backup");
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Backup");
 }
 
@@ -202,8 +202,8 @@ int OptionsDialog::writeSettings()
         return 0;
     ZLOG_ERROR << "the options could not be written to" << settings->fileName();
     ZELMessageBox box(QMessageBox::Warning, standardTitle(),
-                      tr("The settings could not be saved. They apply until the application ends."),
-                      QMessageBox::Ok, nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+                      tr("The settings could not be saved. They apply until the application ends."), QMessageBox::Ok,
+                      nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     box.setObjectName(QStringLiteral("settingsNotSaved"));
     box.exec();
     return 1;

@@ -255,9 +255,9 @@ bool VaultIndexRepair::makePlan(Plan *plan, Result *result)
             for (ZELItem *child : c->children_imp())
             {
                 if (child->GetClassID() == ZELItem::ClassFile)
-                    plan->items.insert(Cindral::FileUtils::getFileName(
-                                           static_cast<ZELFile *>(child)->getFullPhysicalFileName_imp()),
-                                       child);
+                    plan->items.insert(
+                        Cindral::FileUtils::getFileName(static_cast<ZELFile *>(child)->getFullPhysicalFileName_imp()),
+                        child);
                 else if (child->GetClassID() == ZELItem::ClassFolder)
                     items(static_cast<ZELItemContainer *>(child));
             }

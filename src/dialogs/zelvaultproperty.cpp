@@ -164,8 +164,7 @@ void ZelVaultProperty::on_btnadd_clicked()
     ZEL_ASSERT(aVault);
     ZELFileDialog dialog(this, tr("Please choose a folder to synchronise with:"), QString(), QString());
     dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks |
-                      QFileDialog::DontUseNativeDialog);
+    dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks | QFileDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     try
@@ -207,6 +206,19 @@ void ZelVaultProperty::on_btnSyncNow_clicked()
 }
 
 void ZelVaultProperty::on_btnCopyKey_clicked()
+{
+    try
+    {
+        setVaultPassword();
+    }
+    catch (const std::exception &e)
+    {
+        ZLOG_ERROR << "error during setKey" << e.what();
+        warn(QString::fromUtf8(e.what()));
+    }
+}
+
+void ZelVaultProperty::setVaultPassword()
 {
     if (!m_vault)
         return;
@@ -254,8 +266,8 @@ void ZelVaultProperty::on_btnUpgrade_clicked()
     QMessageBox::StandardButton answer;
     if (m_host)
     {
-        answer = m_host->showMessage(QMessageBox::Question, windowTitle(), question,
-                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        answer = m_host->showMessage(QMessageBox::Question, windowTitle(), question, QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No);
     }
     else
     {

@@ -71,6 +71,7 @@ public slots:
 
 private:
     void fillPeers();
+    void setVaultPassword();
     void warn(const QString &text);
 
     std::unique_ptr<Ui::ZelVaultProperty> ui;

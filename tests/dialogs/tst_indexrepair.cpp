@@ -11,6 +11,7 @@
 #include "dialogs/zelsyncprogressdialog.h"
 #include "dialogs/zelvaultproperty.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QProcess>
 #include <QProgressBar>
@@ -28,8 +29,8 @@ namespace
 {
 QStringList baseTree()
 {
-    QStringList t{"/A/", "/A/keep.txt=keep", "/A/x.bin=x content", "/B/", "/B/y.txt=y", "/C/", "/C/D/", "/C/D/z.txt=zz",
-                  "/t.txt=top"};
+    QStringList t{"/A/",   "/A/keep.txt=keep", "/A/x.bin=x content", "/B/", "/B/y.txt=y", "/C/",
+                  "/C/D/", "/C/D/z.txt=zz",    "/t.txt=top"};
     t.sort();
     return t;
 }
@@ -43,8 +44,8 @@ QStringList without(QStringList list, const QStringList &gone)
 
 fixture::Files baseFiles()
 {
-    return {{"/A/x.bin", "x content"}, {"/A/keep.txt", "keep"}, {"/B/y.txt", "y"}, {"/C/D/z.txt", "zz"},
-            {"/t.txt", "top"}};
+    return {
+        {"/A/x.bin", "x content"}, {"/A/keep.txt", "keep"}, {"/B/y.txt", "y"}, {"/C/D/z.txt", "zz"}, {"/t.txt", "top"}};
 }
 
 QStringList allFiles(const QString &folder)
@@ -73,9 +74,9 @@ struct Damage
 
 ZELFile *fileAt(ZELVault *v, const QString &path)
 {
-    return qobject_cast<ZELFile *>(v->getItemContainer(path.section('/', 0, -2).isEmpty() ? QStringLiteral("/")
-                                                                                          : path.section('/', 0, -2))
-                                       ->getItem(path.section('/', -1)));
+    return qobject_cast<ZELFile *>(
+        v->getItemContainer(path.section('/', 0, -2).isEmpty() ? QStringLiteral("/") : path.section('/', 0, -2))
+            ->getItem(path.section('/', -1)));
 }
 
 // Takes an item out of the index while its content files stay: an index that lost it.
@@ -119,9 +120,11 @@ QMap<QString, Case> cases()
     QMap<QString, Case> out;
     const auto repaired = VaultIndexRepair::Repaired;
     out.insert("agrees", {3, [](Damage &) {}, repaired, baseTree(), {}});
-    out.insert("content file deleted",
-               {3, [](Damage &d) { QVERIFY(QFile::remove(contentOf(d.vault, "/B/y.txt"))); }, repaired,
-                without(baseTree(), {"/B/y.txt=y"}), {}});
+    out.insert("content file deleted", {3,
+                                        [](Damage &d) { QVERIFY(QFile::remove(contentOf(d.vault, "/B/y.txt"))); },
+                                        repaired,
+                                        without(baseTree(), {"/B/y.txt=y"}),
+                                        {}});
     out.insert("orphan", {3, [](Damage &d) { forget(d, "/A/x.bin"); }, repaired, baseTree(), {}});
     out.insert("orphan at the top level", {3, [](Damage &d) { forget(d, "/t.txt"); }, repaired, baseTree(), {}});
     out.insert("parent folders missing", {3, [](Damage &d) { forget(d, "/C"); }, repaired, baseTree(), {}});
@@ -132,14 +135,16 @@ QMap<QString, Case> cases()
                                      for (const QString &p :
                                           {d.folder + "/" + hex.left(2) + "/" + hex + ".tmp",
                                            d.folder + "/" + hex.left(2) + "/." + hex.left(31),
-                                           d.folder + "/" + hex.left(2) + "/" + hex.left(31),
-                                           d.folder + "/idx/" + hex, d.folder + "/other/" + hex, d.folder + "/" + hex})
+                                           d.folder + "/" + hex.left(2) + "/" + hex.left(31), d.folder + "/idx/" + hex,
+                                           d.folder + "/other/" + hex, d.folder + "/" + hex})
                                      {
                                          brelwick_test::makeFile(p, QByteArray(600, 'j'));
                                          d.extraFiles << p;
                                      }
                                  },
-                                 repaired, baseTree(), {}});
+                                 repaired,
+                                 baseTree(),
+                                 {}});
     out.insert("wrong key", {3,
                              [](Damage &d) {
                                  forget(d, "/A/x.bin");
@@ -147,28 +152,32 @@ QMap<QString, Case> cases()
                              },
                              VaultIndexRepair::Refused, without(baseTree(), {"/A/x.bin=x content"}),
                              "The vault key does not match its files"});
-    out.insert("unreadable folder", {3,
-                                     [](Damage &d) {
-                                         forget(d, "/A/x.bin");
-                                         d.unreadable = QFileInfo(contentOf(d.vault, "/B/y.txt")).absolutePath();
-                                     },
-                                     VaultIndexRepair::Refused, without(baseTree(), {"/A/x.bin=x content"}),
-                                     "could not be read"});
+    out.insert("unreadable folder",
+               {3,
+                [](Damage &d) {
+                    forget(d, "/A/x.bin");
+                    d.unreadable = QFileInfo(contentOf(d.vault, "/B/y.txt")).absolutePath();
+                },
+                VaultIndexRepair::Refused, without(baseTree(), {"/A/x.bin=x content"}), "could not be read"});
     out.insert("no content files", {3,
                                     [](Damage &d) {
                                         for (const QString &p : fixture::contentFolderFiles(d.folder))
                                             QVERIFY(QFile::remove(p));
                                     },
-                                    VaultIndexRepair::Refused, {}, "No content files were found"});
-    out.insert("folder index vanished",
-               {3,
-                [](Damage &d) {
-                    auto *a = d.vault->getItemContainer("/A");
-                    QVERIFY(QFile::remove(a->getIndexFilePhysicalName(false)));
-                },
-                repaired, baseTree(), {}});
-    out.insert("root index missing",
-               {3, [](Damage &d) { QVERIFY(QFile::remove(d.vault->getVaultIdxFileName())); }, repaired, baseTree(), {}});
+                                    VaultIndexRepair::Refused,
+                                    {},
+                                    "No content files were found"});
+    out.insert("folder index vanished", {3,
+                                         [](Damage &d) {
+                                             auto *a = d.vault->getItemContainer("/A");
+                                             QVERIFY(QFile::remove(a->getIndexFilePhysicalName(false)));
+                                         },
+                                         repaired,
+                                         baseTree(),
+                                         {}});
+    out.insert(
+        "root index missing",
+        {3, [](Damage &d) { QVERIFY(QFile::remove(d.vault->getVaultIdxFileName())); }, repaired, baseTree(), {}});
     out.insert("name clash", {3,
                               [](Damage &d) {
                                   const QString hex = QUuid::createUuid().toString(QUuid::Id128);
@@ -177,7 +186,8 @@ QMap<QString, Case> cases()
                                                           brelwick_test::readWholeFile(contentOf(d.vault, "/A/x.bin")));
                                   d.extraFiles << copy;
                               },
-                              repaired, [] {
+                              repaired,
+                              [] {
                                   QStringList t = baseTree();
                                   t << "/A/x.bin_1=x content";
                                   t.sort();
@@ -313,7 +323,8 @@ private slots:
                 ZELFile *f = fileAt(v.get(), name.contains("top") ? "/t.txt" : "/A/x.bin");
                 QVERIFY(f);
                 QCOMPARE(f->GetId(), d.orphanId);
-                QCOMPARE(f->GetCreatedDate(), d.orphanCreated);
+                // The header keeps whole seconds.
+                QCOMPARE(f->GetCreatedDate().toSecsSinceEpoch(), d.orphanCreated.toSecsSinceEpoch());
                 QCOMPARE(f->GetOriginalSize(), quint64(name.contains("top") ? 3 : 9));
             }
             if (name == "folder index vanished")

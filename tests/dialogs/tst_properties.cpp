@@ -115,15 +115,18 @@ private slots:
         auto *tree = dialog.findChild<QTreeWidget *>("treeWidget");
         const QString host = Utils::getHostName();
 
-        ModalDriver quiet;
-        QCOMPARE(dialog.addPeerFolder(peer), 0);
-        QCOMPARE(dialog.addPeerFolder(peer), 2);
-        BRELWICK_VERIFY_DRIVER(quiet);
+        {
+            ModalDriver quiet;
+            QCOMPARE(dialog.addPeerFolder(peer), 0);
+            QCOMPARE(dialog.addPeerFolder(peer), 2);
+            BRELWICK_VERIFY_DRIVER(quiet);
+        }
         QCOMPARE(tree->topLevelItemCount(), 1);
         QCOMPARE(peersOnDisk(v), QStringList{host + "|" + peer + "|/"});
 
         // A folder that holds the vault, or lies inside it, would copy the vault into itself.
-        for (const QString &nested : {v->getFullPhysicalVaultPath(), m_dir->path(), v->getFullPhysicalVaultPath() + "/idx"})
+        for (const QString &nested :
+             {v->getFullPhysicalVaultPath(), m_dir->path(), v->getFullPhysicalVaultPath() + "/idx"})
         {
             ModalDriver refused;
             refused.answerMessageBox(QMessageBox::Ok);
@@ -166,22 +169,26 @@ private slots:
         ZELVault *v = vault(3, {{"/a.txt", "a"}});
         ZelVaultProperty dialog;
         dialog.setVault(v);
-        ModalDriver driver;
-        typePassword(driver, "  new secret  ");
-        dialog.on_btnCopyKey_clicked();
-        BRELWICK_VERIFY_DRIVER(driver);
+        {
+            ModalDriver driver;
+            typePassword(driver, "  new secret  ");
+            dialog.on_btnCopyKey_clicked();
+            BRELWICK_VERIFY_DRIVER(driver);
+        }
         ZELKey stored;
         QCOMPARE(ZELKeyChain(v->getKeyFileName()).getKey(QString(), &stored), 0);
         stored.decrypt(ZELKey(QStringLiteral("new secret")));
         QCOMPARE(stored.toHex(), v->vaultKey().toHex());
 
         const QByteArray chain = brelwick_test::readWholeFile(v->getKeyFileName());
-        ModalDriver spaces;
-        typePassword(spaces, "   ");
-        spaces.answerMessageBox(QMessageBox::Ok);
-        dialog.on_btnCopyKey_clicked();
-        BRELWICK_VERIFY_DRIVER(spaces);
-        QCOMPARE(spaces.seen().last().text, QStringLiteral("Please try again and enter a password"));
+        {
+            ModalDriver spaces;
+            typePassword(spaces, "   ");
+            spaces.answerMessageBox(QMessageBox::Ok);
+            dialog.on_btnCopyKey_clicked();
+            BRELWICK_VERIFY_DRIVER(spaces);
+            QCOMPARE(spaces.seen().last().text, QStringLiteral("Please try again and enter a password"));
+        }
 
         // After a lock in the read-only device mode the loaded key is a random stand-in.
         v->setVaultKey(ZELKey());
@@ -202,10 +209,12 @@ private slots:
         dialog.setDialogHost(&host);
         dialog.setVault(v);
         dialog.show();
-        ModalDriver no;
-        no.answerMessageBox(QMessageBox::No);
-        dialog.findChild<QPushButton *>("btnUpgrade")->click();
-        BRELWICK_VERIFY_DRIVER(no);
+        {
+            ModalDriver no;
+            no.answerMessageBox(QMessageBox::No);
+            dialog.findChild<QPushButton *>("btnUpgrade")->click();
+            BRELWICK_VERIFY_DRIVER(no);
+        }
         QVERIFY(dialog.isVisible());
         QCOMPARE(brelwick_test::readWholeFile(v->getVersionFileName()), version);
 
@@ -217,8 +226,7 @@ private slots:
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(v->formatVersion(), 3u);
         QVERIFY(!QDir(v->getFullPhysicalVaultPath() + "/idx").isEmpty());
-        QCOMPARE(fixture::inspect(v->getFullPhysicalVaultPath(), m_dir->path()),
-                 (QStringList{"/F/", "/F/a.txt=a"}));
+        QCOMPARE(fixture::inspect(v->getFullPhysicalVaultPath(), m_dir->path()), (QStringList{"/F/", "/F/a.txt=a"}));
     }
 
     void folderFacts_data()

@@ -121,16 +121,39 @@ void collectContainers(ZELItemContainer *container, QList<ZELItemContainer *> *o
             collectContainers(static_cast<ZELItemContainer *>(child), out);
 }
 
-void signatureOf(ZELItemContainer *container, QStringList *out)
+// Who holds whom: enough to tell whether the tree changed between the plan and the apply.
+void signatureOf(ZELItemContainer *container, QVector<quintptr> *out)
 {
     for (ZELItem *child : container->children_imp())
     {
-        out->append(QStringLiteral("%1 %2 %3 %4")
-                        .arg(quintptr(child), 0, 16)
-                        .arg(quintptr(container), 0, 16)
-                        .arg(child->GetId().toString(), child->GetName()));
+        *out << quintptr(child) << quintptr(container);
         if (child->GetClassID() == ZELItem::ClassFolder)
             signatureOf(static_cast<ZELItemContainer *>(child), out);
+    }
+}
+
+// The index table and the item of each entry, in one pass. A content file is named by its item's UUID.
+void fileItemsOf(ZELItemContainer *container, QHash<QString, ZELFileEntry> *table, QHash<QString, ZELItem *> *items)
+{
+    const QList<ZELItem *> children = container->children_imp();
+    if (children.isEmpty())
+        return;
+    QString prefix = container->GetFullPath_imp();
+    if (!prefix.isEmpty())
+        prefix += QLatin1Char('/');
+    for (ZELItem *child : children)
+    {
+        if (child->GetClassID() == ZELItem::ClassFile)
+        {
+            const QString physical = Cindral::FileUtils::UuidToFileName(child->GetId());
+            table->insert(physical, ZELFileEntry{physical, prefix + child->GetName()});
+            if (items)
+                items->insert(physical, child);
+        }
+        else if (child->GetClassID() == ZELItem::ClassFolder)
+        {
+            fileItemsOf(static_cast<ZELItemContainer *>(child), table, items);
+        }
     }
 }
 } // namespace
@@ -144,30 +167,17 @@ VaultIndexRepair::VaultIndexRepair(ZELVault *vault) : m_vault(vault) {}
 
 void VaultIndexRepair::getVaultFolderInfo(QHash<QString, ZELFileEntry> *table, ZELItemContainer *container)
 {
-    for (ZELItem *child : container->children_imp())
-    {
-        if (child->GetClassID() == ZELItem::ClassFile)
-        {
-            const QString physical =
-                Cindral::FileUtils::getFileName(static_cast<ZELFile *>(child)->getFullPhysicalFileName_imp());
-            table->insert(physical, ZELFileEntry{physical, child->GetFullPath_imp()});
-        }
-        else if (child->GetClassID() == ZELItem::ClassFolder)
-        {
-            getVaultFolderInfo(table, static_cast<ZELItemContainer *>(child));
-        }
-    }
+    fileItemsOf(container, table, nullptr);
 }
 
-QStringList VaultIndexRepair::treeSignature() const
+QVector<quintptr> VaultIndexRepair::treeSignature() const
 {
-    QStringList out;
+    QVector<quintptr> out;
     signatureOf(m_vault, &out);
     return out;
 }
 
-bool VaultIndexRepair::walkContent(QHash<QString, ZELFileEntry> *disk, QHash<QString, qint64> *sizes,
-                                   QString *problem) const
+bool VaultIndexRepair::walkContent(QHash<QString, ZELFileEntry> *disk, QString *problem) const
 {
     const QString root = m_vault->getFullPhysicalVaultPath();
     QList<QPair<QString, bool>> top;
@@ -189,7 +199,6 @@ bool VaultIndexRepair::walkContent(QHash<QString, ZELFileEntry> *disk, QHash<QSt
                 continue;
             const QString path = folder + QLatin1Char('/') + file.first;
             disk->insert(file.first, ZELFileEntry{file.first, path});
-            sizes->insert(file.first, QFileInfo(path).size());
         }
     }
     return true;
@@ -267,9 +276,8 @@ bool VaultIndexRepair::makePlan(Plan *plan, Result *result)
     }
 
     QHash<QString, ZELFileEntry> disk;
-    QHash<QString, qint64> sizes;
     QString unreadable;
-    if (!walkContent(&disk, &sizes, &unreadable))
+    if (!walkContent(&disk, &unreadable))
     {
         result->outcome = Refused;
         result->message = tr("The folder %1 could not be read; nothing was changed.").arg(unreadable);
@@ -323,7 +331,7 @@ bool VaultIndexRepair::makePlan(Plan *plan, Result *result)
             ++namesPassed;
         orphan.stored = QLatin1Char('/') + parts.join(QLatin1Char('/'));
         orphan.id = Cindral::FileUtils::FileNameToUuid(name);
-        orphan.size = sizes.value(name);
+        orphan.size = QFileInfo(entry.path).size();
         if (orphan.id.isNull())
             continue;
         plan->orphans << orphan;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUuid>
+#include <QVector>
 
 #include <functional>
 
@@ -79,14 +80,14 @@ private:
     {
         QHash<QString, ZELFileEntry> index;
         QHash<QString, ZELItem *> items; // physical name -> item
-        QStringList signature;
+        QVector<quintptr> signature;
         QList<ZELItem *> dropped;
         QList<Orphan> orphans;
     };
 
     bool makePlan(Plan *plan, Result *result);
-    QStringList treeSignature() const;
-    bool walkContent(QHash<QString, ZELFileEntry> *disk, QHash<QString, qint64> *sizes, QString *problem) const;
+    QVector<quintptr> treeSignature() const;
+    bool walkContent(QHash<QString, ZELFileEntry> *disk, QString *problem) const;
     // 1 proven, 0 no index file to prove it on, -1 wrong key.
     int proveKeyOnIndexes() const;
     // false when the tree changed since the plan (nothing done then).

@@ -38,6 +38,8 @@ OptionsDialog::OptionsDialog(QWidget *parent) : ZELDialog(parent), ui(new Ui::Op
     setLocationToolTip();
     ui->tabWidget->setCurrentIndex(0);
     letTextsFit(this);
+    // This desktop's fonts may need more room than the designed size gives.
+    resize(size().expandedTo(sizeHint()));
 }
 
 OptionsDialog::~OptionsDialog() = default;

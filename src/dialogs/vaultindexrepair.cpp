@@ -337,9 +337,12 @@ bool VaultIndexRepair::makePlan(Plan *plan, Result *result)
         plan->orphans << orphan;
     }
 
-    // Names decrypted with a wrong key are garbage, and an index written from them would prove that key from
-    // then on: the key must open an index of the vault, or else give readable names.
-    if (namesRead > 0 && proveKeyOnIndexes() != 1 && namesPassed == 0)
+    // Names decrypted with a wrong key are garbage, and an index written with that key (from those names or
+    // from the tree alone) would prove it from then on: the key must open an index of the vault, or else give
+    // readable names.
+    const int indexProof = proveKeyOnIndexes();
+    const bool proven = indexProof == 1 || namesPassed > 0 || (indexProof == 0 && namesRead == 0);
+    if (!proven)
     {
         result->outcome = Refused;
         result->message = tr("The vault key does not match its files");

@@ -16,6 +16,8 @@ ZelFolderProperty::ZelFolderProperty(QWidget *parent) : ZELDialog(parent), ui(ne
     connect(ui->tabWidget, &QTabWidget::currentChanged, this, &ZELDialog::On_UserAction);
     ui->tabWidget->setCurrentIndex(0);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    // This desktop's fonts may need more room than the designed size gives.
+    resize(size().expandedTo(sizeHint()));
 }
 
 ZelFolderProperty::~ZelFolderProperty() = default;

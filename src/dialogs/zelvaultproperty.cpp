@@ -70,6 +70,8 @@ ZelVaultProperty::ZelVaultProperty(QWidget *parent)
     connect(ui->tabWidget, &QTabWidget::currentChanged, this, &ZELDialog::On_UserAction);
     ui->tabWidget->setCurrentIndex(0);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    // This desktop's fonts may need more room than the designed size gives.
+    resize(size().expandedTo(sizeHint()));
 }
 
 ZelVaultProperty::~ZelVaultProperty() = default;

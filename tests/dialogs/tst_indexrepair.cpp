@@ -66,8 +66,9 @@ struct Damage
     QStringList extraFiles;    // files the case added, which must stay as they are
     ZELKey repairKey = fixture::vaultKey();
     bool cancel = false;
-    QString unreadable; // a folder whose listing fails
-    QUuid orphanId;     // remembered by the orphan cases
+    bool swapKey = false; // the vault opens with its key, which is then replaced (as a lock in the read-only mode does)
+    QString unreadable;   // a folder whose listing fails
+    QUuid orphanId;       // remembered by the orphan cases
     QDateTime orphanCreated;
     QStringList contentFiles; // of every file item as built
 };
@@ -152,6 +153,15 @@ QMap<QString, Case> cases()
                              },
                              VaultIndexRepair::Refused, without(baseTree(), {"/A/x.bin=x content"}),
                              "The vault key does not match its files"});
+    out.insert("key replaced after opening", {3,
+                                              [](Damage &d) {
+                                                  QVERIFY(QFile::remove(contentOf(d.vault, "/B/y.txt")));
+                                                  d.repairKey = ZELKey();
+                                                  d.swapKey = true;
+                                              },
+                                              VaultIndexRepair::Refused,
+                                              {},
+                                              "The vault key does not match its files"});
     out.insert("unreadable folder",
                {3,
                 [](Damage &d) {
@@ -290,7 +300,9 @@ private slots:
         QStringList lines;
         VaultIndexRepair::Result result;
         {
-            auto v = fixture::openVault(folder, d.repairKey);
+            auto v = fixture::openVault(folder, d.swapKey ? fixture::vaultKey() : d.repairKey);
+            if (d.swapKey)
+                v->setVaultKey(d.repairKey);
             VaultIndexRepair repair(v.get());
             repair.setProgress([&lines](const QString &line) { lines << line; });
             const bool cancel = d.cancel;

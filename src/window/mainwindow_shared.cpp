@@ -6,7 +6,7 @@ QString MainWindowShared::curLanguage;
 QString MainWindowShared::mountPoint;
 int MainWindowShared::backupLocation = 0;
 QString MainWindowShared::backupPath;
-int MainWindowShared::numberOfBackups = 0;
+int MainWindowShared::numberOfBackups = 5;
 bool MainWindowShared::retentionBackup = false;
 int MainWindowShared::mountType = 0;
 int MainWindowShared::vaultCipher = ZELCipherAES128;

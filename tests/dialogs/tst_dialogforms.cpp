@@ -8,6 +8,9 @@
 #include "dialogs/morvane_eula.h"
 #include "dialogs/morvane_howto.h"
 #include "dialogs/morvaneregisterdialog.h"
+#include "dialogs/optionsdialog.h"
+#include "dialogs/zelfolderproperty.h"
+#include "dialogs/zelvaultproperty.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -109,6 +112,9 @@ private slots:
             << FormFactory([] { return new MorvaneRegisterDialog; }) << QSize(787, 292);
         QTest::newRow("morvane_howto") << FormFactory([] { return new morvane_howto; }) << QSize(549, 378);
         QTest::newRow("morvane_eula") << FormFactory([] { return new morvane_eula; }) << QSize(787, 378);
+        QTest::newRow("OptionsDialog") << FormFactory([] { return new OptionsDialog; }) << QSize(450, 439);
+        QTest::newRow("ZelVaultProperty") << FormFactory([] { return new ZelVaultProperty; }) << QSize(400, 347);
+        QTest::newRow("ZelFolderProperty") << FormFactory([] { return new ZelFolderProperty; }) << QSize(350, 300);
     }
     void formsFit()
     {

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+#include <QVector>
+
+#include <functional>
+
+class ZELItem;
+class ZELItemContainer;
+class ZELVault;
+
+// One file of the repair's tables: the physical file name (the 32 hex digits of the item's UUID) and a
+// path (on disk for a content file, the item's full path for an index entry).
+struct ZELFileEntry
+{
+    QString physicalName;
+    QString path;
+};
+
+// Brings a vault's index back into line with its content files: entries whose content file is gone are
+// dropped, content files that no entry names are added back from their headers, and the vault is saved.
+//
+// It never makes things worse. A plan is made first, writing nothing, from a snapshot of the tree and a walk
+// of the content files (<vault>/<2 hex>/<32 hex>); only a complete plan is applied: the vault key proven on
+// the vault's index files or its headers, every content folder read, content files found unless the index
+// lists none. The apply changes the tree under the vault's write lock, marks every folder for saving (so
+// vanished folder indexes are written again) and saves, so the indexes switch in one step. Content files are
+// never deleted, moved or rewritten. GUI thread.
+class VaultIndexRepair
+{
+public:
+    enum Outcome
+    {
+        Repaired,   // the vault was saved with the repaired index
+        Cancelled,  // nothing was changed
+        Refused,    // the plan was incomplete; nothing was changed
+        SaveFailed, // the tree was repaired in memory, the index files stayed as they were
+    };
+    struct Result
+    {
+        Outcome outcome = Refused;
+        QString message;
+        int dropped = 0;
+        int added = 0;
+    };
+
+    using Progress = std::function<void(const QString &line)>;
+    using CancelCheck = std::function<bool()>;
+    // Tests: makes listing a folder fail (true) as an unreadable one would; CI runs as root.
+    using ListingFailureHook = std::function<bool(const QString &folder)>;
+    static void setListingFailureHook(ListingFailureHook hook);
+
+    explicit VaultIndexRepair(ZELVault *vault);
+
+    void setProgress(Progress progress) { m_progress = std::move(progress); }
+    void setCancelCheck(CancelCheck check) { m_cancelled = std::move(check); }
+
+    // Throws ZELException as the vault layer does (a lock time-out).
+    Result run();
+
+    // The index table: every file item in memory below the container, keyed by its physical file name.
+    static void getVaultFolderInfo(QHash<QString, ZELFileEntry> *table, ZELItemContainer *container);
+
+private:
+    struct Orphan
+    {
+        QString path;   // the content file on disk
+        QUuid id;       // from its file name
+        QString stored; // the header's path inside the vault, "/" first
+        QDateTime created;
+        qint64 size = 0;
+        bool folder = false; // a folder index of an older format
+    };
+    struct Plan
+    {
+        QHash<QString, ZELFileEntry> index;
+        QHash<QString, ZELItem *> items; // physical name -> item
+        QVector<quintptr> signature;
+        QList<ZELItem *> dropped;
+        QList<Orphan> orphans;
+    };
+
+    bool makePlan(Plan *plan, Result *result);
+    QVector<quintptr> treeSignature() const;
+    bool walkContent(QHash<QString, ZELFileEntry> *disk, QString *problem) const;
+    // 1 proven, 0 no index file to prove it on, -1 wrong key.
+    int proveKeyOnIndexes() const;
+    // false when the tree changed since the plan (nothing done then).
+    bool apply(const Plan &plan, Result *result);
+    bool placeOrphan(const Orphan &orphan);
+    bool cancelled() const { return m_cancelled && m_cancelled(); }
+    void progress(const QString &line) const
+    {
+        if (m_progress)
+            m_progress(line);
+    }
+
+    ZELVault *m_vault;
+    Progress m_progress;
+    CancelCheck m_cancelled;
+};

@@ -5,9 +5,9 @@
 //
 //     bench_vault [MiB to add, default 1024] [folder for the scratch files, default the temporary folder]
 #include "core/fileutils.h"
+#include "core/zelexception.h"
 #include "core/zelkey.h"
 #include "core/zelkeychain.h"
-#include "vault/zelexception.h"
 #include "vault/zelfile.h"
 #include "vault/zelfolder.h"
 #include "vault/zelvault.h"

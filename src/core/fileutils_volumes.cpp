@@ -1,10 +1,7 @@
-// Volume questions of Cindral::FileUtils and Utils, answered from the mount table and the file-system
-// statistics.
+// Volume questions of Cindral::FileUtils, answered from the mount table and the file-system statistics.
 #include "core/fileutils.h"
-#include "core/utils.h"
+#include "core/mounttable.h"
 #include "core/zellogger.h"
-#include "platform/linuxusblib.h"
-#include "platform/mounttable.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,7 +9,6 @@
 
 #include <cerrno>
 #include <sys/statfs.h>
-#include <sys/statvfs.h>
 
 namespace
 {
@@ -28,16 +24,6 @@ bool kindFromStatfs(const QString &path, Cindral::FileUtils::ZELFileSystemType *
     return false;
 }
 
-bool statVolume(const QString &path, struct statvfs &st)
-{
-    if (::statvfs(QFile::encodeName(path).constData(), &st) != 0)
-    {
-        int err = errno;
-        ZLOG_ERROR << "statfs returned with errno" << err;
-        return false;
-    }
-    return true;
-}
 } // namespace
 
 namespace Cindral
@@ -74,38 +60,3 @@ bool FileUtils::isWritablePath(const QString &folder)
     return true;
 }
 } // namespace Cindral
-
-bool Utils::isUNCPath(const QString &path)
-{
-    const QString resolved = MountTable::resolvePath(path);
-    if (resolved.isEmpty())
-        return false;
-    QList<MountEntry> entries;
-    if (!MountTable::read(entries))
-        return false;
-    int i = MountTable::findEntry(entries, resolved);
-    return i >= 0 && MountTable::isNetworkEntry(entries[i]);
-}
-
-bool Utils::getFreeDisk(const QString &path, quint64 &bytes)
-{
-    struct statvfs st;
-    if (!statVolume(path, st))
-        return false;
-    bytes = quint64(st.f_bfree) * quint64(st.f_frsize);
-    return true;
-}
-
-bool Utils::getTotalDisk(const QString &path, quint64 &bytes)
-{
-    struct statvfs st;
-    if (!statVolume(path, st))
-        return false;
-    bytes = quint64(st.f_blocks) * quint64(st.f_frsize);
-    return true;
-}
-
-QHash<QString, USBStick> Utils::getUSBSticks()
-{
-    return LinuxUsbLib::getUSBSticks();
-}

@@ -1,6 +1,6 @@
 #include "core/zelsettings.h"
 
-#include "vault/zelfilesystementry.h"
+#include "core/zelfilesystementry.h"
 
 #include <QMetaType>
 

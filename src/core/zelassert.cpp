@@ -1,19 +1,16 @@
 #include "core/zelassert.h"
 
 #include "core/fileutils.h"
+#include "core/zellogger.h"
 #include "core/zelsettings.h"
-#include "network/httphelper.h"
-#include "window/mainwindow_shared.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
-#include <QProgressDialog>
 #include <QStringList>
 #include <QThread>
 #include <QUrlQuery>
 
-#include <atomic>
 #include <cstdio>
 
 namespace ZELProblemReport
@@ -23,7 +20,8 @@ const char *const kSupportMailKey = "SupportMail";
 
 namespace
 {
-std::atomic<unsigned long long> g_timeOut{60000};
+// Set at start and read on the GUI thread only.
+Sender g_sender;
 
 QString encoded(const QString &value)
 {
@@ -45,38 +43,31 @@ QString supportMail()
         .toString();
 }
 
-QUrl reportUrl(const char *file, int line, const QByteArray &function, const QByteArray &condition)
+QUrl reportUrl(const Problem &problem, const QString &language)
 {
     QString base = reportHost();
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
     QUrl url(base + QStringLiteral("/software/reportproblem.php"));
 
-    QString language =
-        MainWindowShared::curLanguage.isEmpty() ? QStringLiteral("default") : MainWindowShared::curLanguage;
     // Each value is encoded on its own, so "&", "=", "#", "+" or "%" inside one stay part of it.
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("app"),
                        encoded(Cindral::FileUtils::getFileName(QCoreApplication::applicationFilePath())));
     query.addQueryItem(QStringLiteral("ver"), encoded(QStringLiteral(BRELWICK_VERSION "M")));
     query.addQueryItem(QStringLiteral("os"), QStringLiteral("win"));
-    query.addQueryItem(QStringLiteral("lang"), encoded(language));
-    query.addQueryItem(QStringLiteral("condition"), encoded(QString::fromUtf8(condition)));
-    query.addQueryItem(QStringLiteral("sourceFile"), encoded(QString::fromUtf8(file ? file : "")));
-    query.addQueryItem(QStringLiteral("line"), QString::number(line));
-    query.addQueryItem(QStringLiteral("function"), encoded(QString::fromUtf8(function)));
+    query.addQueryItem(QStringLiteral("lang"), encoded(language.isEmpty() ? QStringLiteral("default") : language));
+    query.addQueryItem(QStringLiteral("condition"), encoded(QString::fromUtf8(problem.condition)));
+    query.addQueryItem(QStringLiteral("sourceFile"), encoded(QString::fromUtf8(problem.file)));
+    query.addQueryItem(QStringLiteral("line"), QString::number(problem.line));
+    query.addQueryItem(QStringLiteral("function"), encoded(QString::fromUtf8(problem.function)));
     url.setQuery(query);
     return url;
 }
 
-unsigned long long timeOut()
+void setSender(Sender sender)
 {
-    return g_timeOut.load();
-}
-
-void setTimeOut(unsigned long long ms)
-{
-    g_timeOut = ms;
+    g_sender = std::move(sender);
 }
 } // namespace ZELProblemReport
 
@@ -120,40 +111,10 @@ void __zelassert(const char *file, int line, QByteArray function, QByteArray con
     if (box.exec() != QMessageBox::Ok)
         return;
 
-    HttpHelper http(nullptr);
-    http.setTimeOut(ZELProblemReport::timeOut());
-    http.doRequest(ZELProblemReport::reportUrl(fileText, line, function, condition));
-
-    QProgressDialog progress(nullptr, Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint);
-    progress.setObjectName(QStringLiteral("problemReportProgress"));
-    progress.setFixedSize(300, 80);
-    progress.setLabelText(QStringLiteral("Sending Report. . ."));
-    progress.setCancelButton(nullptr);
-    // The bar stays full once the steps pass its end instead of resetting and hiding itself.
-    progress.setAutoReset(false);
-    progress.setAutoClose(false);
-    progress.setRange(0, 100);
-    progress.setValue(0);
-    progress.show();
-
-    int step = 0;
-    while (http.isRunning())
+    if (!ZELProblemReport::g_sender)
     {
-        progress.setValue(++step);
-        QCoreApplication::processEvents();
-        QThread::msleep(100);
+        ZLOG_WARNING << "no problem report sender installed; the report is not sent";
+        return;
     }
-    progress.setValue(100);
-    progress.repaint();
-    QThread::msleep(100);
-    progress.close();
-
-    QString result =
-        http.errorCode != 0
-            ? QStringLiteral("Error sending report!\n%2 (%1)").arg(QString::number(http.errorCode), http.errorText)
-            : QStringLiteral("Report was sent successful!");
-    QMessageBox done(QMessageBox::Information, QStringLiteral("Send Report"), result, QMessageBox::Ok, nullptr);
-    done.setObjectName(QStringLiteral("problemReportResultBox"));
-    done.setTextFormat(Qt::PlainText);
-    done.exec();
+    ZELProblemReport::g_sender(ZELProblemReport::Problem{QByteArray(fileText), line, function, condition});
 }

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <QUrl>
 
 #include <cstdlib>
+#include <functional>
 
 // Handler of a failed internal consistency check: reports the failure on standard error, tells the user
-// and offers to send a problem report. It returns; the check site then ends the process. GUI thread only
-// (elsewhere, or without a widget application, it only writes the standard-error line).
+// and offers to send a problem report through the program's sender (see ZELProblemReport::setSender). It
+// returns; the check site then ends the process. GUI thread only (elsewhere, or without a widget
+// application, it only writes the standard-error line).
 void __zelassert(const char *file, int line, QByteArray function, QByteArray condition);
 
 // A consistency check. Execution never continues past a failed one.
@@ -29,11 +32,22 @@ extern const char *const kSupportMailKey; // "SupportMail"
 QString reportHost();
 QString supportMail();
 
-// The report request for a failed check, every value percent-encoded.
-QUrl reportUrl(const char *file, int line, const QByteArray &function, const QByteArray &condition);
+// One failed check, as the report names it.
+struct Problem
+{
+    QByteArray file;
+    int line = 0;
+    QByteArray function;
+    QByteArray condition;
+};
 
-// Time limit of the report request in milliseconds (a minute unless changed), so an endpoint that never
-// answers cannot keep the user waiting without end.
-unsigned long long timeOut();
-void setTimeOut(unsigned long long ms);
+// The report request for a failed check, every value percent-encoded; an empty language is sent as
+// "default".
+QUrl reportUrl(const Problem &problem, const QString &language);
+
+// Sends the report once the user agreed and tells the user how it went; it returns when that is done.
+// The HTTP client and the interface language live above this layer, so the program installs the sender
+// at start; without one, agreeing sends nothing.
+using Sender = std::function<void(const Problem &problem)>;
+void setSender(Sender sender);
 } // namespace ZELProblemReport

@@ -1,8 +1,8 @@
 #include "core/zelsettings.h"
 
 #include "core/atomicfile.h"
+#include "core/zelexception.h"
 #include "core/zellogger.h"
-#include "vault/zelexception.h"
 
 #include <QDataStream>
 #include <QFile>

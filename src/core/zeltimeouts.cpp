@@ -1,13 +1,35 @@
 #include "core/zeltimeouts.h"
 
-QAtomicInt ZELTimeouts::s_heartbeat{1000};
-QAtomicInt ZELTimeouts::s_saveDelay{5000};
-QAtomicInt ZELTimeouts::s_saveRestart{6000};
-QAtomicInt ZELTimeouts::s_missingGrace{5000};
-QAtomicInt ZELTimeouts::s_appearWait{500};
-QAtomicInt ZELTimeouts::s_splash{1000};
-QAtomicInt ZELTimeouts::s_mountPoll{5000};
-QAtomicInt ZELTimeouts::s_idleMinute{60000};
+namespace
+{
+const int kHeartbeatMs = 1000;
+const int kSaveDelayMs = 5000;
+const int kSaveRestartMs = 6000;
+const int kMissingGraceMs = 5000;
+const int kAppearWaitMs = 500;
+const int kSplashMs = 1000;
+const int kMountPollMs = 5000;
+const int kIdleMinuteMs = 60000;
+const int kLoginPauseStepMs = 600;
+const int kLockTimeoutMs = 20000;
+const int kLockStepMs = 5;
+const int kTaskLockSliceMs = 50;
+const int kProblemReportMs = 60000;
+} // namespace
+
+QAtomicInt ZELTimeouts::s_heartbeat{kHeartbeatMs};
+QAtomicInt ZELTimeouts::s_saveDelay{kSaveDelayMs};
+QAtomicInt ZELTimeouts::s_saveRestart{kSaveRestartMs};
+QAtomicInt ZELTimeouts::s_missingGrace{kMissingGraceMs};
+QAtomicInt ZELTimeouts::s_appearWait{kAppearWaitMs};
+QAtomicInt ZELTimeouts::s_splash{kSplashMs};
+QAtomicInt ZELTimeouts::s_mountPoll{kMountPollMs};
+QAtomicInt ZELTimeouts::s_idleMinute{kIdleMinuteMs};
+QAtomicInt ZELTimeouts::s_loginPauseStep{kLoginPauseStepMs};
+QAtomicInt ZELTimeouts::s_lockTimeout{kLockTimeoutMs};
+QAtomicInt ZELTimeouts::s_lockStep{kLockStepMs};
+QAtomicInt ZELTimeouts::s_taskLockSlice{kTaskLockSliceMs};
+QAtomicInt ZELTimeouts::s_problemReport{kProblemReportMs};
 
 int ZELTimeouts::heartbeatMs()
 {
@@ -40,6 +62,26 @@ int ZELTimeouts::mountPollMs()
 int ZELTimeouts::idleMinuteMs()
 {
     return s_idleMinute.loadAcquire();
+}
+int ZELTimeouts::loginPauseStepMs()
+{
+    return s_loginPauseStep.loadAcquire();
+}
+int ZELTimeouts::lockTimeoutMs()
+{
+    return s_lockTimeout.loadAcquire();
+}
+int ZELTimeouts::lockStepMs()
+{
+    return s_lockStep.loadAcquire();
+}
+int ZELTimeouts::taskLockSliceMs()
+{
+    return s_taskLockSlice.loadAcquire();
+}
+int ZELTimeouts::problemReportMs()
+{
+    return s_problemReport.loadAcquire();
 }
 
 void ZELTimeouts::setHeartbeatMs(int ms)
@@ -74,15 +116,40 @@ void ZELTimeouts::setIdleMinuteMs(int ms)
 {
     s_idleMinute.storeRelease(ms);
 }
+void ZELTimeouts::setLoginPauseStepMs(int ms)
+{
+    s_loginPauseStep.storeRelease(ms);
+}
+void ZELTimeouts::setLockTimeoutMs(int ms)
+{
+    s_lockTimeout.storeRelease(ms);
+}
+void ZELTimeouts::setLockStepMs(int ms)
+{
+    s_lockStep.storeRelease(ms);
+}
+void ZELTimeouts::setTaskLockSliceMs(int ms)
+{
+    s_taskLockSlice.storeRelease(ms);
+}
+void ZELTimeouts::setProblemReportMs(int ms)
+{
+    s_problemReport.storeRelease(ms);
+}
 
 void ZELTimeouts::reset()
 {
-    setHeartbeatMs(1000);
-    setSaveDelayMs(5000);
-    setSaveRestartMs(6000);
-    setMissingIndexGraceMs(5000);
-    setIndexAppearWaitMs(500);
-    setSplashMs(1000);
-    setMountPollMs(5000);
-    setIdleMinuteMs(60000);
+    setHeartbeatMs(kHeartbeatMs);
+    setSaveDelayMs(kSaveDelayMs);
+    setSaveRestartMs(kSaveRestartMs);
+    setMissingIndexGraceMs(kMissingGraceMs);
+    setIndexAppearWaitMs(kAppearWaitMs);
+    setSplashMs(kSplashMs);
+    setMountPollMs(kMountPollMs);
+    setIdleMinuteMs(kIdleMinuteMs);
+    setLoginPauseStepMs(kLoginPauseStepMs);
+    setLockTimeoutMs(kLockTimeoutMs);
+    setLockStepMs(kLockStepMs);
+    setTaskLockSliceMs(kTaskLockSliceMs);
+    setProblemReportMs(kProblemReportMs);
 }

@@ -2,8 +2,8 @@
 
 #include <QAtomicInt>
 
-// The intervals and waits of the vault's background work and of the window's timers, read through this one place so
-// that tests can shorten them. The item lock waits live in ZELLockTiming.
+// The intervals, waits and time limits that tests would otherwise have to sit through, read through this
+// one place so that tests can shorten them.
 class ZELTimeouts
 {
 public:
@@ -23,6 +23,16 @@ public:
     static int mountPollMs();
     // One minute of the idle lock (60000 ms); the idle interval is a number of these.
     static int idleMinuteMs();
+    // One of the hundred steps of the pause after too many wrong passwords (600 ms).
+    static int loginPauseStepMs();
+    // The item lock's time limit of nearly every item operation (20000 ms).
+    static int lockTimeoutMs();
+    // One item lock try, one ancestor or descendant test, and the pause between attempts (5 ms).
+    static int lockStepMs();
+    // One lock attempt of a vault's pool task, short so that the task notices a closing vault (50 ms).
+    static int taskLockSliceMs();
+    // Time limit of the problem report's request (60000 ms).
+    static int problemReportMs();
 
     static void setHeartbeatMs(int ms);
     static void setSaveDelayMs(int ms);
@@ -32,6 +42,11 @@ public:
     static void setSplashMs(int ms);
     static void setMountPollMs(int ms);
     static void setIdleMinuteMs(int ms);
+    static void setLoginPauseStepMs(int ms);
+    static void setLockTimeoutMs(int ms);
+    static void setLockStepMs(int ms);
+    static void setTaskLockSliceMs(int ms);
+    static void setProblemReportMs(int ms);
     // Back to the values above.
     static void reset();
 
@@ -44,4 +59,9 @@ private:
     static QAtomicInt s_splash;
     static QAtomicInt s_mountPoll;
     static QAtomicInt s_idleMinute;
+    static QAtomicInt s_loginPauseStep;
+    static QAtomicInt s_lockTimeout;
+    static QAtomicInt s_lockStep;
+    static QAtomicInt s_taskLockSlice;
+    static QAtomicInt s_problemReport;
 };

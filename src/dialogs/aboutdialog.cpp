@@ -2,8 +2,8 @@
 
 #include "dialogs/formfit.h"
 #include "dialogs/zelweblinks.h"
+#include "platform/iconprovider.h"
 #include "ui_aboutdialog.h"
-#include "views/iconprovider.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "dialogs/firstrunpage.h"
 
-#include "views/iconprovider.h"
+#include "platform/iconprovider.h"
 
 #include <QDialog>
 #include <QLabel>

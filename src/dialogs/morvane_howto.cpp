@@ -3,8 +3,8 @@
 #include "core/zelsettings.h"
 #include "dialogs/firstrunpage.h"
 #include "dialogs/formfit.h"
+#include "platform/iconprovider.h"
 #include "ui_morvane_howto.h"
-#include "views/iconprovider.h"
 
 morvane_howto::morvane_howto(QWidget *parent) : QDialog(parent), ui(new Ui::morvane_howto)
 {

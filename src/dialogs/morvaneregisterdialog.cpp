@@ -2,8 +2,8 @@
 
 #include "dialogs/firstrunpage.h"
 #include "dialogs/formfit.h"
+#include "platform/iconprovider.h"
 #include "ui_morvaneregisterdialog.h"
-#include "views/iconprovider.h"
 
 MorvaneRegisterDialog::MorvaneRegisterDialog(QWidget *parent) : QDialog(parent), ui(new Ui::MorvaneRegisterDialog)
 {

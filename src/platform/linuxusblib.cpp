@@ -1,7 +1,7 @@
 #include "platform/linuxusblib.h"
 
+#include "core/mounttable.h"
 #include "core/zellogger.h"
-#include "platform/mounttable.h"
 
 #include <QCryptographicHash>
 #include <QDir>

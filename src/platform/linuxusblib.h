@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vault/usbstick.h"
+#include "platform/usbstick.h"
 
 #include <QHash>
 #include <QString>

@@ -3,8 +3,8 @@
 #include "core/atomicfile.h"
 #include "core/fileutils.h"
 #include "core/zelcrypto.h"
+#include "core/zelexception.h"
 #include "core/zellogger.h"
-#include "vault/zelexception.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "vault/itemstopaths.h"
 
+#include "core/zelexception.h"
 #include "core/zellogger.h"
-#include "vault/zelexception.h"
 #include "vault/zelitemcontainer.h"
 #include "vault/zelitemtrylocker.h"
 
@@ -43,7 +43,7 @@ bool ItemsToPaths(const QList<ZELItem *> &items, QList<strItemToEncrypt> &jobs, 
             // writers below it out).
             QList<ZELItem *> children;
             {
-                ZELItemTryLocker locker(container, false, ZELLockTiming::defaultTimeoutMs());
+                ZELItemTryLocker locker(container, false, ZELTimeouts::lockTimeoutMs());
                 children = container->children_imp();
             }
             if (!ItemsToPaths(children, jobs, job.sourcePath, total))

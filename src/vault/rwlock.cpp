@@ -1,7 +1,7 @@
 #include "vault/rwlock.h"
 
+#include "core/zelexception.h"
 #include "core/zellogger.h"
-#include "vault/zelexception.h"
 
 #include <QThread>
 

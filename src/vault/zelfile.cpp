@@ -1,9 +1,9 @@
 #include "vault/zelfile.h"
 
 #include "core/fileutils.h"
+#include "core/zelexception.h"
 #include "core/zellogger.h"
 #include "vault/filecipher.h"
-#include "vault/zelexception.h"
 #include "vault/zelitemcontainer.h"
 #include "vault/zelitemtrylocker.h"
 #include "vault/zelvault.h"
@@ -43,7 +43,7 @@ ZELFile::~ZELFile() = default;
 
 QString ZELFile::getFullPhysicalFileName() const
 {
-    ZELItemTryLocker locker(const_cast<ZELFile *>(this), false, ZELLockTiming::defaultTimeoutMs());
+    ZELItemTryLocker locker(const_cast<ZELFile *>(this), false, ZELTimeouts::lockTimeoutMs());
     return getFullPhysicalFileName_imp();
 }
 

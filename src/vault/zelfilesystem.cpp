@@ -1,9 +1,9 @@
 #include "vault/zelfilesystem.h"
 
 #include "core/fileutils.h"
+#include "core/zelexception.h"
 #include "core/zellogger.h"
 #include "vault/filecipher.h"
-#include "vault/zelexception.h"
 #include "vault/zelfile.h"
 #include "vault/zelfolder.h"
 #include "vault/zelitemtrylocker.h"
@@ -16,7 +16,7 @@ namespace
 {
 int lockTimeout()
 {
-    return ZELLockTiming::defaultTimeoutMs();
+    return ZELTimeouts::lockTimeoutMs();
 }
 
 bool liesInside(const ZELItem *item, const ZELItem *ancestor)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vault/zelfilesystementry.h"
+#include "core/zelfilesystementry.h"
 #include "vault/zelitemcontainer.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 // The vault registry: the list of the vaults the user knows, stored encrypted under the user key.
-#include "core/utils.h"
 #include "core/zelcryptofile.h"
 #include "core/zellogger.h"
+#include "platform/utils.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelstickmanager.h"
 #include "vault/zelvault.h"
@@ -10,21 +10,6 @@
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
-
-QDataStream &operator<<(QDataStream &stream, const ZELFileSystemEntry &entry)
-{
-    return stream << entry.id << entry.location << entry.name << entry.path << entry.kind << entry.key << entry.cipher;
-}
-
-QDataStream &operator>>(QDataStream &stream, ZELFileSystemEntry &entry)
-{
-    ZELFileSystemEntry read;
-    stream >> read.id >> read.location >> read.name >> read.path >> read.kind >> read.key >> read.cipher;
-    // A half-read record never replaces the caller's.
-    if (stream.status() == QDataStream::Ok)
-        entry = read;
-    return stream;
-}
 
 namespace
 {

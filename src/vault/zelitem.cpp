@@ -1,7 +1,7 @@
 #include "vault/zelitem.h"
 
+#include "core/zelexception.h"
 #include "core/zellogger.h"
-#include "vault/zelexception.h"
 #include "vault/zelfile.h"
 #include "vault/zelfolder.h"
 #include "vault/zelitemcontainer.h"
@@ -81,7 +81,7 @@ QString ZELItem::GetFullDisplayPath() const
 
 QString ZELItem::GetFullPath() const
 {
-    ZELItemTryLocker locker(const_cast<ZELItem *>(this), false, ZELLockTiming::defaultTimeoutMs());
+    ZELItemTryLocker locker(const_cast<ZELItem *>(this), false, ZELTimeouts::lockTimeoutMs());
     return GetFullPath_imp();
 }
 
@@ -98,7 +98,7 @@ QString ZELItem::GetFullPath_imp() const
 
 QString ZELItem::GetInternalPath() const
 {
-    ZELItemTryLocker locker(const_cast<ZELItem *>(this), false, ZELLockTiming::defaultTimeoutMs());
+    ZELItemTryLocker locker(const_cast<ZELItem *>(this), false, ZELTimeouts::lockTimeoutMs());
     return GetInternalPath_imp();
 }
 
@@ -131,7 +131,7 @@ QString ZELItem::GetName() const
 
 void ZELItem::SetName(const QString &name)
 {
-    ZELItemTryLocker locker(this, true, ZELLockTiming::defaultTimeoutMs());
+    ZELItemTryLocker locker(this, true, ZELTimeouts::lockTimeoutMs());
     SetName_imp(name);
 }
 

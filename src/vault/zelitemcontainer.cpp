@@ -1,7 +1,7 @@
 #include "vault/zelitemcontainer.h"
 
+#include "core/zelexception.h"
 #include "core/zellogger.h"
-#include "vault/zelexception.h"
 #include "vault/zelfile.h"
 #include "vault/zelfolder.h"
 #include "vault/zelitemtrylocker.h"
@@ -14,7 +14,7 @@ namespace
 {
 int lockTimeout()
 {
-    return ZELLockTiming::defaultTimeoutMs();
+    return ZELTimeouts::lockTimeoutMs();
 }
 
 QString translatedMainWindowText(const char *text)

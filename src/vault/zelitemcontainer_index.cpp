@@ -3,8 +3,8 @@
 
 #include "core/fileutils.h"
 #include "core/zelcryptofile.h"
+#include "core/zelexception.h"
 #include "core/zellogger.h"
-#include "vault/zelexception.h"
 #include "vault/zelitemtrylocker.h"
 #include "vault/zelvault.h"
 
@@ -15,7 +15,7 @@ namespace
 {
 int lockTimeout()
 {
-    return ZELLockTiming::defaultTimeoutMs();
+    return ZELTimeouts::lockTimeoutMs();
 }
 
 // qUncompress's own length prefix, checked against what zlib could possibly produce from the payload, so

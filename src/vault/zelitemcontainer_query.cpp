@@ -1,8 +1,8 @@
 // Look-ups, counts, sizes, hashing, sorting and walks of a container.
 #include "vault/zelitemcontainer.h"
 
+#include "core/zelexception.h"
 #include "core/zellogger.h"
-#include "vault/zelexception.h"
 #include "vault/zelitemtrylocker.h"
 #include "vault/zelvault.h"
 
@@ -17,7 +17,7 @@ namespace
 {
 int lockTimeout()
 {
-    return ZELLockTiming::defaultTimeoutMs();
+    return ZELTimeouts::lockTimeoutMs();
 }
 
 template <typename T> int signOf(T a, T b)

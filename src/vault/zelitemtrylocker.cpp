@@ -1,41 +1,13 @@
 #include "vault/zelitemtrylocker.h"
 
+#include "core/zelexception.h"
 #include "core/zellogger.h"
+#include "core/zeltimeouts.h"
 #include "vault/rwlock.h"
-#include "vault/zelexception.h"
 #include "vault/zelitem.h"
 
 #include <QElapsedTimer>
 #include <QThread>
-
-QAtomicInt ZELLockTiming::s_defaultTimeoutMs(20000);
-QAtomicInt ZELLockTiming::s_stepMs(5);
-
-int ZELLockTiming::defaultTimeoutMs()
-{
-    return s_defaultTimeoutMs.loadRelaxed();
-}
-
-int ZELLockTiming::stepMs()
-{
-    return s_stepMs.loadRelaxed();
-}
-
-void ZELLockTiming::setDefaultTimeoutMs(int ms)
-{
-    s_defaultTimeoutMs.storeRelaxed(ms);
-}
-
-void ZELLockTiming::setStepMs(int ms)
-{
-    s_stepMs.storeRelaxed(ms);
-}
-
-void ZELLockTiming::reset()
-{
-    setDefaultTimeoutMs(20000);
-    setStepMs(5);
-}
 
 std::recursive_mutex ZELItemTryLocker::s_arbiter;
 
@@ -55,7 +27,7 @@ ZELItemTryLocker::ZELItemTryLocker(ZELItem *item, bool write, int timeoutMs, boo
     if (!item)
         throw ZELException(10);
 
-    const int step = ZELLockTiming::stepMs();
+    const int step = ZELTimeouts::lockStepMs();
     QElapsedTimer elapsed;
     elapsed.start();
     for (;;)

@@ -1,8 +1,8 @@
 #include "vault/zelstickmanager.h"
 
-#include "core/utils.h"
 #include "core/zellogger.h"
 #include "platform/linuxusblib.h"
+#include "platform/utils.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,9 +3,9 @@
 #include "core/atomicfile.h"
 #include "core/fileutils.h"
 #include "core/zelcryptofile.h"
+#include "core/zelexception.h"
 #include "core/zellogger.h"
 #include "core/zeltimeouts.h"
-#include "vault/zelexception.h"
 #include "vault/zelindexwatcher.h"
 #include "vault/zelitemtrylocker.h"
 
@@ -30,19 +30,6 @@ QString fileIn(const QString &folder, const char *name)
     return folder + QLatin1Char('/') + QLatin1String(name);
 }
 } // namespace
-
-QDataStream &operator<<(QDataStream &stream, const ZELVaultType &type)
-{
-    return stream << qint32(type);
-}
-
-QDataStream &operator>>(QDataStream &stream, ZELVaultType &type)
-{
-    qint32 value = 0;
-    stream >> value;
-    type = ZELVaultType(value);
-    return stream;
-}
 
 ZELVault::ZELVault(ZELItem *parent, QString name, QString physicalPath, ZELCipher cipher, ZELKey key)
     : ZELItemContainer(name, parent), m_key(std::move(key)), m_cipher(qint32(cipher)),
@@ -91,7 +78,7 @@ void ZELVault::setVaultKey(const ZELKey &key)
 
 QString ZELVault::getFullPhysicalVaultPath() const
 {
-    ZELItemTryLocker locker(const_cast<ZELVault *>(this), false, ZELLockTiming::defaultTimeoutMs());
+    ZELItemTryLocker locker(const_cast<ZELVault *>(this), false, ZELTimeouts::lockTimeoutMs());
     return getFullPhysicalVaultPath_imp();
 }
 
@@ -111,13 +98,13 @@ void ZELVault::setFullPhysicalVaultPath(const QString &path)
 
 void ZELVault::addIndexWatcher(ZELItemContainer *container, const QString &path) const
 {
-    ZELItemTryLocker locker(const_cast<ZELVault *>(this), false, ZELLockTiming::defaultTimeoutMs());
+    ZELItemTryLocker locker(const_cast<ZELVault *>(this), false, ZELTimeouts::lockTimeoutMs());
     addIndexWatcher_imp(container, path);
 }
 
 void ZELVault::removeIndexWatcher(const QString &path) const
 {
-    ZELItemTryLocker locker(const_cast<ZELVault *>(this), false, ZELLockTiming::defaultTimeoutMs());
+    ZELItemTryLocker locker(const_cast<ZELVault *>(this), false, ZELTimeouts::lockTimeoutMs());
     removeIndexWatcher_imp(path);
 }
 
@@ -295,7 +282,7 @@ bool ZELVault::determineFileSystemType(const char *failureText)
 
 void ZELVault::serialize(QDataStream &stream, unsigned int version)
 {
-    ZELItemTryLocker locker(this, false, ZELLockTiming::defaultTimeoutMs());
+    ZELItemTryLocker locker(this, false, ZELTimeouts::lockTimeoutMs());
     serialize_imp(stream, version);
 }
 
@@ -314,7 +301,7 @@ void ZELVault::setLoaded(bool loaded)
 int ZELVault::save()
 {
     QMutexLocker saving(&m_saveMutex);
-    ZELItemTryLocker locker(this, false, ZELLockTiming::defaultTimeoutMs());
+    ZELItemTryLocker locker(this, false, ZELTimeouts::lockTimeoutMs());
     return save_imp();
 }
 
@@ -410,7 +397,7 @@ int ZELVault::save_imp()
 
 int ZELVault::load()
 {
-    ZELItemTryLocker locker(this, true, ZELLockTiming::defaultTimeoutMs());
+    ZELItemTryLocker locker(this, true, ZELTimeouts::lockTimeoutMs());
     return load_imp();
 }
 
@@ -715,7 +702,7 @@ ZELItemTryLocker *ZELVault::getItem(const QString &path, bool write, int timeout
     {
         try
         {
-            const int step = ZELLockTiming::stepMs();
+            const int step = ZELTimeouts::lockStepMs();
             if (path == QLatin1String("/"))
                 return new ZELItemTryLocker(self, write, step, withChildren);
             const QStringList parts = path.split(QLatin1Char('/'));
@@ -742,7 +729,7 @@ ZELItemTryLocker *ZELVault::getItem(const QString &path, bool write, int timeout
             if (e.getErrorCode() != 13)
                 throw;
         }
-        QThread::msleep(ZELLockTiming::stepMs());
+        QThread::msleep(ZELTimeouts::lockStepMs());
         if (timeoutMs != -1 && clock.elapsed() >= timeoutMs)
             throw ZELException(13);
     }

@@ -3,7 +3,8 @@
 #include "core/fileutils.h"
 #include "core/zelcipher.h"
 #include "core/zelkey.h"
-#include "sync/zelfolderentry.h"
+#include "core/zelvaulttype.h"
+#include "vault/zelfolderentry.h"
 #include "vault/zelitemcontainer.h"
 
 #include <QElapsedTimer>
@@ -16,19 +17,6 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-
-// Where a vault lives; stored as qint32. Kind 2 is accepted when read and never produced.
-enum ZELVaultType : qint32
-{
-    ZELVaultUndefined = 0,
-    ZELVaultFlashDrive = 1,
-    ZELVaultFlashDrive2 = 2,
-    ZELVaultLocalDisk = 3,
-    ZELVaultNetwork = 4,
-};
-
-QDataStream &operator<<(QDataStream &stream, const ZELVaultType &type);
-QDataStream &operator>>(QDataStream &stream, ZELVaultType &type);
 
 // One vault: a container whose children are the vault's top-level items, kept in a folder on disk.
 class ZELItemTryLocker;

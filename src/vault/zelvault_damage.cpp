@@ -1,6 +1,6 @@
 // Damage handling after vanished index files, removal by path, the format upgrade and the sync status.
+#include "core/zelexception.h"
 #include "core/zellogger.h"
-#include "vault/zelexception.h"
 #include "vault/zelitemtrylocker.h"
 #include "vault/zelvault.h"
 
@@ -27,7 +27,7 @@ QList<ZELItemContainer *> foldersOf(const ZELVault *vault, const QStringList &pa
 
 void ZELVault::removeOrphanedFiles()
 {
-    ZELItemTryLocker locker(this, true, ZELLockTiming::defaultTimeoutMs());
+    ZELItemTryLocker locker(this, true, ZELTimeouts::lockTimeoutMs());
     for (ZELItemContainer *folder : foldersOf(this, missingIndexList()))
     {
         ZELItemContainer *parent = folder->GetParentContainer();
@@ -42,7 +42,7 @@ void ZELVault::removeOrphanedFiles()
 
 void ZELVault::unloadMissingFolders()
 {
-    ZELItemTryLocker locker(this, true, ZELLockTiming::defaultTimeoutMs());
+    ZELItemTryLocker locker(this, true, ZELTimeouts::lockTimeoutMs());
     for (ZELItemContainer *folder : foldersOf(this, missingIndexList()))
     {
         // The folder keeps its object and its record in the parent: a vanished index never drops it for
@@ -56,7 +56,7 @@ void ZELVault::unloadMissingFolders()
 
 void ZELVault::clearMissingIndexList()
 {
-    ZELItemTryLocker locker(this, true, ZELLockTiming::defaultTimeoutMs());
+    ZELItemTryLocker locker(this, true, ZELTimeouts::lockTimeoutMs());
     std::lock_guard<std::mutex> guard(m_beatMutex);
     m_missingIndex.clear();
 }
@@ -70,7 +70,7 @@ bool ZELVault::deleteItemByPath(const QString &path)
     QString parentPath = path.left(slash);
     if (parentPath.isEmpty())
         parentPath = QStringLiteral("/");
-    std::unique_ptr<ZELItemTryLocker> locker(getItem(parentPath, true, ZELLockTiming::defaultTimeoutMs(), true));
+    std::unique_ptr<ZELItemTryLocker> locker(getItem(parentPath, true, ZELTimeouts::lockTimeoutMs(), true));
     if (!locker)
         return false;
     auto *container = qobject_cast<ZELItemContainer *>(locker->item());
@@ -86,7 +86,7 @@ int ZELVault::Upgrade()
     if (oldFormat >= 3)
         return 0;
     QMutexLocker saving(&m_saveMutex);
-    ZELItemTryLocker locker(this, true, ZELLockTiming::defaultTimeoutMs(), true);
+    ZELItemTryLocker locker(this, true, ZELTimeouts::lockTimeoutMs(), true);
     // An unloaded vault holds nothing: its root index would be rewritten empty.
     if (!isLoaded())
     {
@@ -158,7 +158,7 @@ void ZELVault::SyncItemScan(unsigned int total, ZELFolderEntryTable toDisk, ZELF
                             ZELFolderEntryTable delFromDisk, ZELFolderEntryTable delFromVault)
 {
     {
-        ZELItemTryLocker locker(this, true, ZELLockTiming::defaultTimeoutMs());
+        ZELItemTryLocker locker(this, true, ZELTimeouts::lockTimeoutMs());
         std::lock_guard<std::mutex> guard(m_beatMutex);
         m_itemsToSync = total;
         m_toDisk = std::move(toDisk);
@@ -172,7 +172,7 @@ void ZELVault::SyncItemScan(unsigned int total, ZELFolderEntryTable toDisk, ZELF
 void ZELVault::syncComplete()
 {
     {
-        ZELItemTryLocker locker(this, true, ZELLockTiming::defaultTimeoutMs());
+        ZELItemTryLocker locker(this, true, ZELTimeouts::lockTimeoutMs());
         std::lock_guard<std::mutex> guard(m_beatMutex);
         m_itemsToSync = 0;
     }
@@ -181,7 +181,7 @@ void ZELVault::syncComplete()
 
 unsigned int ZELVault::getItemsToSync() const
 {
-    ZELItemTryLocker locker(const_cast<ZELVault *>(this), false, ZELLockTiming::defaultTimeoutMs());
+    ZELItemTryLocker locker(const_cast<ZELVault *>(this), false, ZELTimeouts::lockTimeoutMs());
     std::lock_guard<std::mutex> guard(m_beatMutex);
     return m_itemsToSync;
 }

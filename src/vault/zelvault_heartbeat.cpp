@@ -1,9 +1,9 @@
 // The vault's heartbeat: delayed saves, coalesced refreshes and the reaction to index files that changed
 // or vanished behind the program's back.
 #include "core/fileutils.h"
+#include "core/zelexception.h"
 #include "core/zellogger.h"
 #include "core/zeltimeouts.h"
-#include "vault/zelexception.h"
 #include "vault/zelindexwatcher.h"
 #include "vault/zelitemtrylocker.h"
 #include "vault/zelvault.h"
@@ -19,8 +19,6 @@ namespace
 {
 // A heartbeat save that found another save of the vault running.
 const int kSaveSkipped = -1;
-// Lock attempts of pool tasks are short, so that they notice a closing vault.
-const int kTaskLockSliceMs = 50;
 } // namespace
 
 void ZELVault::runOnPool(std::function<void()> work)
@@ -56,7 +54,7 @@ std::unique_ptr<ZELItemTryLocker> ZELVault::lockUnlessClosing(bool write)
     {
         try
         {
-            return std::make_unique<ZELItemTryLocker>(this, write, kTaskLockSliceMs);
+            return std::make_unique<ZELItemTryLocker>(this, write, ZELTimeouts::taskLockSliceMs());
         }
         catch (const ZELException &e)
         {
@@ -71,7 +69,7 @@ std::unique_ptr<ZELItemTryLocker> ZELVault::lockUnlessClosing(bool write)
 
 void ZELVault::setSaveNeeded()
 {
-    ZELItemTryLocker locker(this, true, ZELLockTiming::defaultTimeoutMs());
+    ZELItemTryLocker locker(this, true, ZELTimeouts::lockTimeoutMs());
     setSaveNeeded_imp();
 }
 
@@ -102,7 +100,7 @@ void ZELVault::startHeartbeat()
 
 void ZELVault::refresh(const QString &folderPath, bool immediate)
 {
-    ZELItemTryLocker locker(this, true, ZELLockTiming::defaultTimeoutMs());
+    ZELItemTryLocker locker(this, true, ZELTimeouts::lockTimeoutMs());
     refresh_imp(folderPath, immediate);
 }
 
@@ -142,7 +140,7 @@ void ZELVault::heartbeat()
     {
         bool damaged = false;
         {
-            ZELItemTryLocker locker(this, true, ZELLockTiming::defaultTimeoutMs());
+            ZELItemTryLocker locker(this, true, ZELTimeouts::lockTimeoutMs());
             QStringList returned;
             {
                 std::lock_guard<std::mutex> guard(m_beatMutex);
@@ -174,7 +172,7 @@ void ZELVault::heartbeat()
 
         bool startSave = false;
         {
-            ZELItemTryLocker locker(this, false, ZELLockTiming::defaultTimeoutMs());
+            ZELItemTryLocker locker(this, false, ZELTimeouts::lockTimeoutMs());
             std::lock_guard<std::mutex> guard(m_beatMutex);
             if (m_refreshPending)
             {
@@ -300,7 +298,7 @@ void ZELVault::pullExternalChange(const QString &path)
 {
     std::unique_ptr<ZELItemTryLocker> locker;
     if (QThread::currentThread() == thread())
-        locker = std::make_unique<ZELItemTryLocker>(this, true, ZELLockTiming::defaultTimeoutMs());
+        locker = std::make_unique<ZELItemTryLocker>(this, true, ZELTimeouts::lockTimeoutMs());
     else
         locker = lockUnlessClosing(true);
     if (!locker)

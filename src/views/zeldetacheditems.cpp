@@ -1,6 +1,6 @@
 #include "views/zeldetacheditems.h"
 
-#include "vault/zelexception.h"
+#include "core/zelexception.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelitemcontainer.h"
 #include "vault/zelvault.h"

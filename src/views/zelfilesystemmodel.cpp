@@ -1,12 +1,12 @@
 #include "views/zelfilesystemmodel.h"
 
+#include "core/zelexception.h"
 #include "core/zellogger.h"
-#include "vault/zelexception.h"
+#include "platform/iconprovider.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelitemcontainer.h"
 #include "vault/zelstickmanager.h"
 #include "vault/zelvault.h"
-#include "views/iconprovider.h"
 
 #include <QCoreApplication>
 #include <QIcon>

@@ -1,7 +1,7 @@
 #include "views/zelfilesystemtreemodel.h"
 
 #include "core/zelassert.h"
-#include "vault/zelexception.h"
+#include "core/zelexception.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelitemcontainer.h"
 #include "vault/zelvault.h"

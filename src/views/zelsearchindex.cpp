@@ -1,7 +1,7 @@
 #include "views/zelsearchindex.h"
 
+#include "core/zelexception.h"
 #include "core/zellogger.h"
-#include "vault/zelexception.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelitemcontainer.h"
 #include "vault/zelitemtrylocker.h"
@@ -300,7 +300,7 @@ void ZELItemContainer::buildSearchIndex(ZELItemContainer *container)
     try
     {
         // The children's names are read while the container cannot change.
-        ZELItemTryLocker locker(container, false, ZELLockTiming::defaultTimeoutMs());
+        ZELItemTryLocker locker(container, false, ZELTimeouts::lockTimeoutMs());
         for (ZELItem *child : container->children_imp())
             index->addItem(child);
     }

@@ -1,6 +1,6 @@
 #include "views/zelsearchmodel.h"
 
-#include "vault/zelexception.h"
+#include "core/zelexception.h"
 #include "vault/zelitem.h"
 #include "views/zelfilesystemmodel.h"
 

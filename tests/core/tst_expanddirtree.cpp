@@ -1,7 +1,7 @@
 #include "testmain.h"
 
-#include "core/utils.h"
 #include "core/zellogger.h"
+#include "platform/utils.h"
 #include "testfiles.h"
 
 #include <QDir>

@@ -3,8 +3,8 @@
 #include "stdoutcapture.h"
 
 #include "core/fileutils.h"
-#include "core/utils.h"
-#include "platform/mounttable.h"
+#include "core/mounttable.h"
+#include "platform/utils.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,11 +2,13 @@
 
 #include "core/zelassert.h"
 #include "core/zelsettings.h"
+#include "core/zeltimeouts.h"
 #include "localhttpsserver.h"
 #include "modaldriver.h"
 #include "network/tlssettings.h"
 #include "testcertificates.h"
 #include "window/mainwindow_shared.h"
+#include "window/problemreportsender.h"
 
 #include <QFileInfo>
 #include <QHostAddress>
@@ -67,6 +69,7 @@ class TestZelAssert : public QObject
         QList<QSslCertificate> ca = QSslCertificate::fromPath(qEnvironmentVariable("BRELWICK_TEST_CA"));
         TlsSettings::addTrustedCertificates(ca);
         setReportHost(QUrl(qEnvironmentVariable("BRELWICK_TEST_REPORT_HOST")));
+        ProblemReportSender::install();
         ModalDriver driver;
         if (answer == "ok")
             driver.answerMessageBox(QMessageBox::Ok, QStringLiteral("problemReportBox"))
@@ -92,9 +95,10 @@ private slots:
 
     void init()
     {
+        ProblemReportSender::install();
         setReportHost(m_server->baseUrl());
         MainWindowShared::curLanguage.clear();
-        ZELProblemReport::setTimeOut(60000);
+        ZELTimeouts::setProblemReportMs(60000);
     }
 
     void cancelSendsNothing()
@@ -110,6 +114,20 @@ private slots:
         QCOMPARE(box.text,
                  expectedBoxText(QStringLiteral("help@example.invalid"), QStringLiteral("../shared/mainwindow_shared"),
                                  117, QStringLiteral("updateView"), QStringLiteral("container")));
+        QTest::qWait(300);
+        QCOMPARE(m_server->connectionCount(), before);
+    }
+
+    // Until the program installs its sender, agreeing to the report sends nothing and shows nothing more.
+    void withoutSenderOkSendsNothing()
+    {
+        ZELProblemReport::setSender(nullptr);
+        int before = m_server->connectionCount();
+        ModalDriver driver;
+        driver.answerMessageBox(QMessageBox::Ok, QStringLiteral("problemReportBox"));
+        __zelassert("file.cpp", 1, "f", "false");
+        BRELWICK_VERIFY_DRIVER(driver);
+        QCOMPARE(driver.seen().size(), 1);
         QTest::qWait(300);
         QCOMPARE(m_server->connectionCount(), before);
     }
@@ -218,7 +236,7 @@ private slots:
             hang.hang = true;
             server->route(kReportPath, hang);
             setReportHost(server->baseUrl());
-            ZELProblemReport::setTimeOut(400);
+            ZELTimeouts::setProblemReportMs(400);
         }
 
         ModalDriver driver;

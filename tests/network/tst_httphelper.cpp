@@ -11,8 +11,11 @@
 #include <QHostAddress>
 #include <QNetworkReply>
 #include <QTcpServer>
+#include <QTcpSocket>
 
+#include <cstring>
 #include <memory>
+#include <new>
 
 using brelwick_test::LocalHttpsServer;
 using brelwick_test::startLocalServer;
@@ -241,14 +244,49 @@ private slots:
         QVERIFY(!h.errorText.isEmpty());
     }
 
+    // Dropping a helper while its request runs ends the request (the server sees its connection close)
+    // and nothing of it, neither the reply nor the time limit, reaches the dead object afterwards: the
+    // object's memory is filled with a pattern once it is destroyed, and any late slot would write into
+    // it or follow one of its pointers.
     void destroyWhileRunning()
     {
-        auto h = std::make_unique<HttpHelper>();
-        h->setTimeOut(100);
-        h->doRequest(m_server->url(QStringLiteral("/hang")));
-        QTest::qWait(50);
-        h.reset();
-        QTest::qWait(200); // neither the reply nor the timer may reach the deleted object
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+        QByteArray received;
+        bool closed = false;
+        connect(&server, &QTcpServer::newConnection, this, [&] {
+            QTcpSocket *peer = server.nextPendingConnection();
+            connect(peer, &QTcpSocket::readyRead, peer, [&received, peer] { received += peer->readAll(); });
+            connect(peer, &QTcpSocket::disconnected, peer, [&closed] { closed = true; });
+        });
+
+        alignas(HttpHelper) unsigned char storage[sizeof(HttpHelper)];
+        auto *h = new (storage) HttpHelper;
+        // Destroyed exactly once, also when a check below fails early.
+        struct Destroyer
+        {
+            HttpHelper *helper;
+            ~Destroyer()
+            {
+                if (helper)
+                    helper->~HttpHelper();
+            }
+        } destroyer{h};
+        h->setTimeOut(150);
+        h->doRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/hang").arg(server.serverPort())));
+        QTRY_VERIFY_WITH_TIMEOUT(received.contains("\r\n\r\n"), 10000);
+        QVERIFY(received.startsWith("GET /hang "));
+        QVERIFY(h->isRunning());
+        QVERIFY(!closed);
+
+        destroyer.helper = nullptr;
+        h->~HttpHelper();
+        std::memset(storage, 0xA5, sizeof storage);
+        // The server never answers, so only the client can close the connection.
+        QTRY_VERIFY_WITH_TIMEOUT(closed, 5000);
+        QTest::qWait(400); // well past the time limit the dead object had set
+        for (unsigned char b : storage)
+            QCOMPARE(int(b), 0xA5);
     }
 };
 

@@ -2,8 +2,8 @@
 
 #include "stdoutcapture.h"
 
+#include "core/mounttable.h"
 #include "platform/linuxusblib.h"
-#include "platform/mounttable.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "testmain.h"
 
-#include "platform/mounttable.h"
+#include "core/mounttable.h"
 #include "platform/sharedfilewatcher.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "testmain.h"
 
 #include "core/atomicfile.h"
+#include "core/zelexception.h"
 #include "vault/itemstopaths.h"
-#include "vault/zelexception.h"
 #include "vault/zelfile.h"
 #include "vault/zelfolder.h"
 #include "vault/zelitemtrylocker.h"
@@ -366,7 +366,7 @@ private slots:
         QCOMPARE(m_docs->save(), 0);
         auto again = openVault(3, m_key);
         ZELFolder *docs = docsAgain(again.get());
-        ZELLockTiming::setDefaultTimeoutMs(200); // an attempt to take a write lock would show as a stall
+        ZELTimeouts::setLockTimeoutMs(200); // an attempt to take a write lock would show as a stall
         QElapsedTimer t;
         t.start();
         ZELItemTryLocker held(docs, false, 100);
@@ -384,7 +384,7 @@ private slots:
         QCOMPARE(jobs.size(), 6);
         QCOMPARE(total, qint64(5 + 5000000000ll));
         QVERIFY(t.elapsed() < 2000);
-        ZELLockTiming::reset();
+        ZELTimeouts::reset();
     }
 
     void concurrentSavesDoNotCorrupt()

@@ -1,7 +1,7 @@
 #include "testmain.h"
 
+#include "core/zelexception.h"
 #include "vault/itemstopaths.h"
-#include "vault/zelexception.h"
 #include "vault/zelfile.h"
 #include "vault/zelfolder.h"
 #include "vault/zelvault.h"

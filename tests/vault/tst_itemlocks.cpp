@@ -1,6 +1,6 @@
 #include "testmain.h"
 
-#include "vault/zelexception.h"
+#include "core/zelexception.h"
 #include "vault/zelfile.h"
 #include "vault/zelfolder.h"
 #include "vault/zelitemtrylocker.h"
@@ -129,7 +129,7 @@ class TestItemLocks : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { ZELLockTiming::reset(); }
+    void init() { ZELTimeouts::reset(); }
 
     void writeHolderReadsAgainAndFreesAfterwards()
     {
@@ -250,7 +250,7 @@ private slots:
     {
         Tree t;
         Holder w(t.a, true);
-        ZELLockTiming::setDefaultTimeoutMs(30);
+        ZELTimeouts::setLockTimeoutMs(30);
         int code = 0;
         try
         {

@@ -1,6 +1,6 @@
 #include "testmain.h"
 
-#include "vault/zelexception.h"
+#include "core/zelexception.h"
 #include "vault/zelfile.h"
 #include "vault/zelfolder.h"
 #include "vault/zelvault.h"

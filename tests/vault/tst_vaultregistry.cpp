@@ -1,9 +1,9 @@
 #include "testmain.h"
 
 #include "core/atomicfile.h"
-#include "core/utils.h"
 #include "core/zelcryptofile.h"
 #include "core/zelsettings.h"
+#include "platform/utils.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelfolder.h"
 #include "vault/zelstickmanager.h"

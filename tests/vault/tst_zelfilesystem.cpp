@@ -2,7 +2,7 @@
 
 #include "core/fileutils.h"
 #include "core/zelcrypto.h"
-#include "vault/zelexception.h"
+#include "core/zelexception.h"
 #include "vault/zelfile.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelfolder.h"

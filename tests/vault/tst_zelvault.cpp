@@ -2,8 +2,8 @@
 
 #include "core/atomicfile.h"
 #include "core/zelcryptofile.h"
+#include "core/zelexception.h"
 #include "core/zelkeychain.h"
-#include "vault/zelexception.h"
 #include "vault/zelfile.h"
 #include "vault/zelfolder.h"
 #include "vault/zelitemtrylocker.h"
@@ -391,7 +391,7 @@ private slots:
 
     void lockedItemTimesOut()
     {
-        ZELLockTiming::setStepMs(1);
+        ZELTimeouts::setLockStepMs(1);
         auto v = newVault(m_dir->path(), m_key);
         v->setLoaded(true);
         ZELFolder *a = v->addFolder(QStringLiteral("a"));
@@ -415,7 +415,7 @@ private slots:
         }
         done.storeRelease(1);
         other.join();
-        ZELLockTiming::reset();
+        ZELTimeouts::reset();
     }
 
     void deletionAndAvailability()

@@ -1,9 +1,9 @@
 #include "testmain.h"
 #include "viewfixture.h"
 
+#include "platform/iconprovider.h"
 #include "vault/zelitemtrylocker.h"
 #include "vault/zelstickmanager.h"
-#include "views/iconprovider.h"
 #include "views/zelfilesystemmodel.h"
 
 #include <QAbstractItemModelTester>
@@ -74,7 +74,7 @@ private slots:
     void cleanup()
     {
         model()->setRootItem(nullptr);
-        ZELLockTiming::reset();
+        ZELTimeouts::reset();
     }
 
     void passesTheModelTesterOverRootVaultAndFolder()
@@ -305,7 +305,7 @@ private slots:
         ZELVault *v = fx.vault(QStringLiteral("V"));
         ViewFixture::file(v, QStringLiteral("b"));
         ViewFixture::file(v, QStringLiteral("a"));
-        ZELLockTiming::setDefaultTimeoutMs(50);
+        ZELTimeouts::setLockTimeoutMs(50);
         QTreeView view;
         view.setSortingEnabled(true);
         view.setModel(model());

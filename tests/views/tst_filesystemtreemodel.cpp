@@ -182,7 +182,7 @@ private slots:
         ViewFixture fx;
         ZELVault *v = fx.vault(QStringLiteral("V"));
         ViewFixture::folder(v, QStringLiteral("A"));
-        ZELLockTiming::setDefaultTimeoutMs(50);
+        ZELTimeouts::setLockTimeoutMs(50);
         std::atomic<bool> release{false}, taken{false};
         std::thread holder([&] {
             ZELItemTryLocker locker(v, true, -1);
@@ -196,7 +196,7 @@ private slots:
         QCOMPARE(model()->rowCount(model()->index(0, 0)), 0);
         release = true;
         holder.join();
-        ZELLockTiming::reset();
+        ZELTimeouts::reset();
         model()->setRootItem(nullptr);
         QCOMPARE(model()->rowCount(model()->index(0, 0)), 1);
     }

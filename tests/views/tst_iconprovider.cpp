@@ -1,7 +1,7 @@
 #include "testmain.h"
 
 #include "platform/filetypeicon.h"
-#include "views/iconprovider.h"
+#include "platform/iconprovider.h"
 
 #include <QImage>
 #include <QPixmapCache>

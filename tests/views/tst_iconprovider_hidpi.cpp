@@ -1,6 +1,6 @@
 #include "testmain.h"
 
-#include "views/iconprovider.h"
+#include "platform/iconprovider.h"
 
 #include <QFont>
 #include <QImage>

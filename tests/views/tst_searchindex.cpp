@@ -202,7 +202,7 @@ private slots:
         ZELFolder *busy = ViewFixture::folder(v, QStringLiteral("busy"));
         ViewFixture::file(busy, QStringLiteral("hidden"));
         ViewFixture::file(v, QStringLiteral("shown"));
-        ZELLockTiming::setDefaultTimeoutMs(50);
+        ZELTimeouts::setLockTimeoutMs(50);
         QSemaphore taken, release;
         QFuture<void> holder = QtConcurrent::run([&] {
             ZELItemTryLocker locker(busy, true, -1);
@@ -213,7 +213,7 @@ private slots:
         index()->rebuildSearchIndex();
         release.release();
         holder.waitForFinished();
-        ZELLockTiming::reset();
+        ZELTimeouts::reset();
         QVERIFY(index()->searchItems(QStringLiteral("hidden")).isEmpty());
         QCOMPARE(names(index()->searchItems(QStringLiteral("sh"))), QStringList{"shown"});
     }

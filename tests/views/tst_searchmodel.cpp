@@ -96,7 +96,7 @@ private slots:
         ZELFolder *f = ViewFixture::folder(v, QStringLiteral("Folder"));
         ViewFixture::file(f, QStringLiteral("x"), 10, 20);
         model()->setItemList({f});
-        ZELLockTiming::setDefaultTimeoutMs(30);
+        ZELTimeouts::setLockTimeoutMs(30);
         QSemaphore taken, release;
         QFuture<void> holder = QtConcurrent::run([&] {
             ZELItemTryLocker locker(f, true, -1);
@@ -107,7 +107,7 @@ private slots:
         const QVariant cell = model()->index(0, 4).data();
         release.release();
         holder.waitForFinished();
-        ZELLockTiming::reset();
+        ZELTimeouts::reset();
         QVERIFY(!cell.isValid());
         QCOMPARE(model()->index(0, 4).data().toString(), QStringLiteral("1 KB"));
     }

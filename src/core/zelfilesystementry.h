@@ -2,7 +2,7 @@
 
 #include "core/zelcipher.h"
 #include "core/zelkey.h"
-#include "vault/zelvault.h"
+#include "core/zelvaulttype.h"
 
 #include <QDataStream>
 #include <QList>

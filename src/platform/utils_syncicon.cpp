@@ -1,6 +1,6 @@
-#include "core/utils.h"
+#include "platform/utils.h"
 
-#include "views/iconprovider.h"
+#include "platform/iconprovider.h"
 
 #include <QAction>
 #include <QIcon>

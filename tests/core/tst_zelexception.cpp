@@ -1,6 +1,6 @@
 #include "testmain.h"
 
-#include "vault/zelexception.h"
+#include "core/zelexception.h"
 
 class TestZELException : public QObject
 {

@@ -1,4 +1,4 @@
-#include "core/utils.h"
+#include "platform/utils.h"
 
 #include "platform/linuxutils.h"
 

@@ -1,7 +1,7 @@
 #include "testmain.h"
 
-#include "core/utils.h"
 #include "platform/linuxutils.h"
+#include "platform/utils.h"
 
 #include <QAction>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "vault/zelexception.h"
+#include "core/zelexception.h"
 
 #include <QDebug>
 

@@ -1,4 +1,4 @@
-#include "platform/mounttable.h"
+#include "core/mounttable.h"
 
 #include <QDir>
 #include <QFile>

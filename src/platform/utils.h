@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/stritemtoencrypt.h"
-#include "vault/usbstick.h"
+#include "platform/usbstick.h"
 
 #include <QCoreApplication>
 #include <QHash>

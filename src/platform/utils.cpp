@@ -1,4 +1,4 @@
-#include "core/utils.h"
+#include "platform/utils.h"
 
 #include "core/fileutils.h"
 #include "core/zellogger.h"

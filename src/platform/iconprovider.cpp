@@ -1,4 +1,4 @@
-#include "views/iconprovider.h"
+#include "platform/iconprovider.h"
 
 #include "platform/filetypeicon.h"
 

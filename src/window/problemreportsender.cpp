@@ -1,0 +1,55 @@
+#include "window/problemreportsender.h"
+
+#include "core/zeltimeouts.h"
+#include "network/httphelper.h"
+#include "window/mainwindow_shared.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QThread>
+
+void ProblemReportSender::install()
+{
+    ZELProblemReport::setSender(&ProblemReportSender::send);
+}
+
+void ProblemReportSender::send(const ZELProblemReport::Problem &problem)
+{
+    HttpHelper http(nullptr);
+    http.setTimeOut(ZELTimeouts::problemReportMs());
+    http.doRequest(ZELProblemReport::reportUrl(problem, MainWindowShared::curLanguage));
+
+    QProgressDialog progress(nullptr, Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint);
+    progress.setObjectName(QStringLiteral("problemReportProgress"));
+    progress.setFixedSize(300, 80);
+    progress.setLabelText(QStringLiteral("Sending Report. . ."));
+    progress.setCancelButton(nullptr);
+    // The bar stays full once the steps pass its end instead of resetting and hiding itself.
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    progress.setRange(0, 100);
+    progress.setValue(0);
+    progress.show();
+
+    int step = 0;
+    while (http.isRunning())
+    {
+        progress.setValue(++step);
+        QCoreApplication::processEvents();
+        QThread::msleep(100);
+    }
+    progress.setValue(100);
+    progress.repaint();
+    QThread::msleep(100);
+    progress.close();
+
+    QString result =
+        http.errorCode != 0
+            ? QStringLiteral("Error sending report!\n%2 (%1)").arg(QString::number(http.errorCode), http.errorText)
+            : QStringLiteral("Report was sent successful!");
+    QMessageBox done(QMessageBox::Information, QStringLiteral("Send Report"), result, QMessageBox::Ok, nullptr);
+    done.setObjectName(QStringLiteral("problemReportResultBox"));
+    done.setTextFormat(Qt::PlainText);
+    done.exec();
+}

@@ -2,7 +2,7 @@
 
 #include "vault/zelitem.h"
 #include "vault/zelitemcontainer.h"
-#include "views/iconprovider.h"
+#include "platform/iconprovider.h"
 #include "views/zelfilesystemmodel.h"
 #include "views/zelfilesystemtreemodel.h"
 #include "views/zelsearchmodel.h"

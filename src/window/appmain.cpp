@@ -1,6 +1,6 @@
 #include "window/appmain.h"
 
-#include "core/utils.h"
+#include "platform/utils.h"
 #include "core/zeltimeouts.h"
 #include "window/mainwindow.h"
 #include "window/screenshottaker.h"

@@ -2,7 +2,7 @@
 #include "testmain.h"
 
 #include "dialogs/zelbrowsefolderdialog.h"
-#include "vault/zelexception.h"
+#include "core/zelexception.h"
 #include "vault/zelfile.h"
 #include "vault/zelfolder.h"
 #include "vault/zelitemtrylocker.h"

@@ -2,7 +2,7 @@
 
 #include "testmain.h"
 
-#include "platform/mounttable.h"
+#include "core/mounttable.h"
 #include "platform/volumemonitor.h"
 
 #include <QFile>

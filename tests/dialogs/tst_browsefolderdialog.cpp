@@ -1,8 +1,9 @@
 #include "modaldriver.h"
 #include "testmain.h"
 
-#include "dialogs/zelbrowsefolderdialog.h"
 #include "core/zelexception.h"
+#include "core/zeltimeouts.h"
+#include "dialogs/zelbrowsefolderdialog.h"
 #include "vault/zelfile.h"
 #include "vault/zelfolder.h"
 #include "vault/zelitemtrylocker.h"
@@ -107,7 +108,7 @@ class TestBrowseFolderDialog : public QObject
     }
 
 private slots:
-    void cleanup() { ZELLockTiming::reset(); }
+    void cleanup() { ZELTimeouts::reset(); }
 
     void vaultRowAloneWithoutFolders_data()
     {
@@ -246,7 +247,7 @@ private slots:
 
     void busyFolderReachesTheCaller()
     {
-        ZELLockTiming::setDefaultTimeoutMs(60);
+        ZELTimeouts::setLockTimeoutMs(60);
         auto vault = newVault();
         ZELFolder *a = vault->addFolder_imp(QStringLiteral("A"));
         a->addFolder_imp(QStringLiteral("B"));

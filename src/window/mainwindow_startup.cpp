@@ -288,6 +288,9 @@ bool MainWindow::init()
         idleTimer->setInterval(idleIntervalMs(minuteOfTimeOut));
         setWindowTitle(appTitle());
         updateView(ZELFileSystem::getInstance());
+        // After a first run the window opens inside the new or adopted vault.
+        if (!isRavelin)
+            showFirstViewAfterLogin();
         searchIndexRequested = false;
         ui->qSearchLed->setFocus();
         if (!isRavelin)

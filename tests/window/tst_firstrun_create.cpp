@@ -4,6 +4,7 @@
 #include "windowfixture.h"
 
 #include "vault/zelvaultopener.h"
+#include "views/zelfilesystemmodel.h"
 
 #include <QDateTime>
 #include <QLabel>
@@ -46,6 +47,9 @@ private slots:
     {
         QCOMPARE(w->findChild<QStackedWidget *>(QStringLiteral("centralStackedWidget"))->currentIndex(), 1);
         QVERIFY(w->loggedIn());
+        ZELItemContainer *shown = ZELFileSystemModel::getInstance(w)->rootItem();
+        QVERIFY(shown);
+        QCOMPARE(shown->GetName(), QStringLiteral("USB Flash Drive"));
         QVERIFY(w->findChild<QLabel *>(QStringLiteral("lblStatusText"))
                     ->text()
                     .startsWith(QStringLiteral("USB Flash Drive, Vault Protection: AES128")));

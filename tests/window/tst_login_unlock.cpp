@@ -4,6 +4,8 @@
 #include "windowfixture.h"
 
 #include "core/fileutils.h"
+#include "dialogs/zeldialoghost.h"
+#include "dialogs/zelinputdialog.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -119,9 +121,14 @@ private slots:
         vault->addFolder(QStringLiteral("Added before the lock"));
         const QString copy = MainWindow::tempPath + QStringLiteral("/opened.txt");
         brelwick_test::makeFile(copy, "secret");
+        ZELInputDialog open(w, w->windowTitle(), QStringLiteral("Name:"));
+        w->dialogHost()->attach(&open);
+        open.show();
         QSignalSpy locked(w, &MainWindow::appLocked);
         w->findChild<QAction *>(QStringLiteral("actionLock"))->trigger();
         QCOMPARE(locked.count(), 1);
+        QVERIFY(!open.isVisible());
+        QCOMPARE(open.result(), int(QDialog::Rejected));
         QCOMPARE(page(w), 0);
         QVERIFY(!w->loggedIn());
         QVERIFY(!vault->isLoaded());

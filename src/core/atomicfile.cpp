@@ -4,12 +4,12 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QMutex>
 #include <QUuid>
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,7 +18,7 @@ namespace Cindral
 
 namespace
 {
-QMutex injectorMutex;
+std::mutex injectorMutex; // standard, so the thread sanitizer follows it
 AtomicFile::FailureInjector &injectorRef()
 {
     static AtomicFile::FailureInjector injector;
@@ -66,7 +66,7 @@ AtomicFile::~AtomicFile()
 
 void AtomicFile::setFailureInjector(FailureInjector injector)
 {
-    QMutexLocker lock(&injectorMutex);
+    std::lock_guard<std::mutex> lock(injectorMutex);
     injectorRef() = std::move(injector);
 }
 
@@ -92,7 +92,7 @@ QStringList AtomicFile::temporariesOf(const QString &targetPath)
 
 bool AtomicFile::injected(Step step)
 {
-    QMutexLocker lock(&injectorMutex);
+    std::lock_guard<std::mutex> lock(injectorMutex);
     const FailureInjector &inj = injectorRef();
     return inj && inj(step, m_targetPath);
 }

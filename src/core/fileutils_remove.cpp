@@ -4,14 +4,13 @@
 // AT_SYMLINK_NOFOLLOW), so a folder swapped for a symbolic link while a removal runs cannot redirect it
 // into another tree, and a link is never followed into its target.
 #include "core/fileutils.h"
+#include "core/zelhandoff.h"
 
 #include "core/zellogger.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QRandomGenerator>
-#include <QThreadPool>
-#include <QtConcurrentRun>
 
 #include <cerrno>
 #include <dirent.h>
@@ -201,12 +200,12 @@ bool FileUtils::remove(const QString &path, bool wipe)
 void FileUtils::removeDelayed(const QString &path, bool wipe)
 {
     ZELLogger::write(ZELLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO) << "FileUtils::removeDelayed" << path;
-    QtConcurrent::run(QThreadPool::globalInstance(), [path, wipe]() { removeFile(path, wipe); });
+    ZELHandOff::start([path, wipe]() { removeFile(path, wipe); });
 }
 
 void FileUtils::removeDelayed(const QStringList &paths, bool wipe)
 {
-    QtConcurrent::run(QThreadPool::globalInstance(), [paths, wipe]() { removeList(paths, wipe); });
+    ZELHandOff::start([paths, wipe]() { removeList(paths, wipe); });
 }
 
 } // namespace Cindral

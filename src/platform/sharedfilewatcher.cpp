@@ -1,6 +1,7 @@
 #include "platform/sharedfilewatcher.h"
 
 #include "core/mounttable.h"
+#include "core/zelhandoff.h"
 #include "core/zellogger.h"
 
 #include <QCryptographicHash>
@@ -8,19 +9,19 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QFutureWatcher>
-#include <QMutex>
 #include <QSet>
-#include <QtConcurrent>
 
 #include <atomic>
 #include <exception>
+#include <memory>
+#include <mutex>
 
 namespace
 {
 std::atomic<int> pollIntervalMs{2000};
 
-QMutex hooksMutex;
+// A standard mutex: the thread sanitizer follows it, not QMutex.
+std::mutex hooksMutex;
 SharedFileWatcher::NetworkTest networkTest;
 SharedFileWatcher::Snapshot snapshotHook;
 
@@ -121,7 +122,7 @@ int SharedFileWatcher::pollInterval()
 
 void SharedFileWatcher::setNetworkTest(NetworkTest test)
 {
-    QMutexLocker lock(&hooksMutex);
+    std::lock_guard<std::mutex> lock(hooksMutex);
     networkTest = std::move(test);
 }
 
@@ -129,7 +130,7 @@ bool SharedFileWatcher::isNetworkPath(const QString &path)
 {
     NetworkTest test;
     {
-        QMutexLocker lock(&hooksMutex);
+        std::lock_guard<std::mutex> lock(hooksMutex);
         test = networkTest;
     }
     if (test)
@@ -148,7 +149,7 @@ bool SharedFileWatcher::isNetworkPath(const QString &path)
 
 void SharedFileWatcher::setSnapshot(Snapshot snapshot)
 {
-    QMutexLocker lock(&hooksMutex);
+    std::lock_guard<std::mutex> lock(hooksMutex);
     snapshotHook = std::move(snapshot);
 }
 
@@ -156,7 +157,7 @@ QByteArray SharedFileWatcher::snapshot(const QString &path)
 {
     Snapshot hook;
     {
-        QMutexLocker lock(&hooksMutex);
+        std::lock_guard<std::mutex> lock(hooksMutex);
         hook = snapshotHook;
     }
     if (hook)
@@ -231,22 +232,20 @@ void SharedFileWatcher::poll()
             continue;
         it->running = true;
         const QString path = it.key();
-        auto *watcher = new QFutureWatcher<QByteArray>(this);
-        connect(watcher, &QFutureWatcher<QByteArray>::finished, this, [this, watcher, path] {
-            watcher->deleteLater();
-            pollDone(path, watcher->result());
-        });
-        watcher->setFuture(QtConcurrent::run([path]() -> QByteArray {
+        // The watcher lives as long as the process, so the answer can always come back to it.
+        ZELHandOff::start([this, path]() {
+            QByteArray digest;
             try
             {
-                return snapshot(path);
+                digest = snapshot(path);
             }
             catch (const std::exception &e)
             {
                 ZLOG_WARNING << "polling" << path << "failed:" << e.what();
-                return QByteArray("?");
+                digest = QByteArray("?");
             }
-        }));
+            ZELHandOff::post(this, [this, path, digest]() { pollDone(path, digest); });
+        });
     }
     updateTimer();
 }

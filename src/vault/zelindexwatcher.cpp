@@ -1,5 +1,6 @@
 #include "vault/zelindexwatcher.h"
 
+#include "core/zelhandoff.h"
 #include "platform/sharedfilewatcher.h"
 #include "vault/zelvault.h"
 
@@ -32,7 +33,7 @@ ZELIndexWatcher::ZELIndexWatcher()
 void ZELIndexWatcher::watch(ZELVault *vault, const QString &path)
 {
     {
-        QMutexLocker guard(&m_mutex);
+        std::lock_guard<std::mutex> guard(m_mutex);
         auto &list = m_subscribers[path];
         for (const QPointer<ZELVault> &v : list)
             if (v == vault)
@@ -45,7 +46,7 @@ void ZELIndexWatcher::watch(ZELVault *vault, const QString &path)
 void ZELIndexWatcher::unwatch(ZELVault *vault, const QString &path)
 {
     {
-        QMutexLocker guard(&m_mutex);
+        std::lock_guard<std::mutex> guard(m_mutex);
         auto it = m_subscribers.find(path);
         if (it == m_subscribers.end())
             return;
@@ -74,15 +75,14 @@ void ZELIndexWatcher::reconcileLater(const QString &path)
     if (QThread::currentThread() == thread())
         reconcile(path);
     else
-        QMetaObject::invokeMethod(
-            this, [this, path]() { reconcile(path); }, Qt::QueuedConnection);
+        ZELHandOff::post(this, [this, path]() { reconcile(path); });
 }
 
 void ZELIndexWatcher::reconcile(const QString &path)
 {
     bool wanted;
     {
-        QMutexLocker guard(&m_mutex);
+        std::lock_guard<std::mutex> guard(m_mutex);
         wanted = !m_subscribers.value(path).isEmpty();
     }
     SharedFileWatcher *shared = SharedFileWatcher::instance();
@@ -102,7 +102,7 @@ void ZELIndexWatcher::changed(const QString &path)
 {
     QList<QPointer<ZELVault>> vaults;
     {
-        QMutexLocker guard(&m_mutex);
+        std::lock_guard<std::mutex> guard(m_mutex);
         vaults = m_subscribers.value(path);
     }
     // The shared watcher watches a replaced or returning path again by itself.

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QHash>
-#include <QMutex>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <mutex>
 
 #include <QSet>
 
@@ -36,6 +36,6 @@ private:
 
     // Paths this object holds one reference to in the shared watcher.
     QSet<QString> m_added;
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex;
     QHash<QString, QList<QPointer<ZELVault>>> m_subscribers;
 };

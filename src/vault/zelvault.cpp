@@ -49,10 +49,10 @@ ZELVault::~ZELVault()
     m_heartbeatTimer->stop();
     {
         // Pool tasks (a heartbeat save, the reaction to a changed index) keep the vault alive until they end.
-        QMutexLocker guard(&m_taskMutex);
+        std::unique_lock<std::mutex> guard(m_taskMutex);
         m_closing.storeRelease(1);
         while (m_tasks > 0)
-            m_taskDone.wait(&m_taskMutex);
+            m_taskDone.wait(guard);
     }
     removeAll_imp();
     {

@@ -13,7 +13,7 @@
 #include <QMutex>
 #include <QString>
 #include <QStringList>
-#include <QWaitCondition>
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -257,8 +257,9 @@ private:
     ZELFolderEntryTable m_delFromVault;
 
     QAtomicInt m_closing{0};
-    QMutex m_taskMutex;
-    QWaitCondition m_taskDone;
+    // Standard types, whose waits the thread sanitizer follows (it cannot see QMutex's futexes).
+    std::mutex m_taskMutex;
+    std::condition_variable m_taskDone;
     int m_tasks = 0;
 
     mutable std::mutex m_detachedMutex;

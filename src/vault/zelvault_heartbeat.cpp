@@ -2,6 +2,7 @@
 // or vanished behind the program's back.
 #include "core/fileutils.h"
 #include "core/zelexception.h"
+#include "core/zelhandoff.h"
 #include "core/zellogger.h"
 #include "core/zeltimeouts.h"
 #include "vault/zelindexwatcher.h"
@@ -24,12 +25,12 @@ const int kSaveSkipped = -1;
 void ZELVault::runOnPool(std::function<void()> work)
 {
     {
-        QMutexLocker guard(&m_taskMutex);
+        std::lock_guard<std::mutex> guard(m_taskMutex);
         if (isClosing())
             return;
         ++m_tasks;
     }
-    QThreadPool::globalInstance()->start([this, work]() {
+    ZELHandOff::start([this, work]() {
         try
         {
             work();
@@ -42,9 +43,9 @@ void ZELVault::runOnPool(std::function<void()> work)
         {
             ZLOG_ERROR << "vault task failed:" << e.what();
         }
-        QMutexLocker guard(&m_taskMutex);
+        std::lock_guard<std::mutex> guard(m_taskMutex);
         --m_tasks;
-        m_taskDone.wakeAll();
+        m_taskDone.notify_all();
     });
 }
 
@@ -206,14 +207,12 @@ void ZELVault::heartbeat()
                     catch (...)
                     {
                         saveMutex().unlock();
-                        QMetaObject::invokeMethod(
-                            this, [this]() { heartbeatSaveFinished(1); }, Qt::QueuedConnection);
+                        ZELHandOff::post(this, [this]() { heartbeatSaveFinished(1); });
                         throw;
                     }
                     saveMutex().unlock();
                 }
-                QMetaObject::invokeMethod(
-                    this, [this, result]() { heartbeatSaveFinished(result); }, Qt::QueuedConnection);
+                ZELHandOff::post(this, [this, result]() { heartbeatSaveFinished(result); });
             });
             {
                 std::lock_guard<std::mutex> guard(m_beatMutex);

@@ -6,7 +6,6 @@
 #include "vault/zelitemcontainer.h"
 #include "vault/zelitemtrylocker.h"
 
-#include <QMutexLocker>
 #include <QThread>
 
 #include <algorithm>
@@ -78,7 +77,7 @@ ZELSearchIndex::ZELSearchIndex() = default;
 
 ZELSearchIndex::~ZELSearchIndex()
 {
-    QMutexLocker locker(&m_indexMutex);
+    std::unique_lock<std::mutex> locker(m_indexMutex);
     clear_imp();
 }
 
@@ -181,7 +180,7 @@ QList<ZELItem *> ZELSearchIndex::searchItems(const QString &query)
     const size_t qn = size_t(key.size());
     const quint64 qhead = headOf(q, qn);
 
-    QMutexLocker locker(&m_indexMutex);
+    std::unique_lock<std::mutex> locker(m_indexMutex);
     sort_imp();
     auto it = std::lower_bound(m_entries.begin(), m_entries.end(), 0, [&](const Entry &e, int) {
         if (e.head != qhead)
@@ -209,19 +208,19 @@ QList<ZELItem *> ZELSearchIndex::searchItems(const QString &query)
 
 void ZELSearchIndex::clear()
 {
-    QMutexLocker locker(&m_indexMutex);
+    std::unique_lock<std::mutex> locker(m_indexMutex);
     clear_imp();
 }
 
 int ZELSearchIndex::entryCount()
 {
-    QMutexLocker locker(&m_indexMutex);
+    std::unique_lock<std::mutex> locker(m_indexMutex);
     return int(m_entries.size());
 }
 
 qint64 ZELSearchIndex::keyCount()
 {
-    QMutexLocker locker(&m_indexMutex);
+    std::unique_lock<std::mutex> locker(m_indexMutex);
     return m_keyCount;
 }
 
@@ -234,7 +233,7 @@ void ZELSearchIndex::rebuildSearchIndex()
 {
     m_cancelFlag.storeRelease(1);
     LowPriorityScope priority;
-    QMutexLocker locker(&m_indexMutex);
+    std::unique_lock<std::mutex> locker(m_indexMutex);
     ZLOG_DEBUG << "Search index rebuild started";
     m_cancelFlag.storeRelease(0);
     const size_t previous = m_entries.size();
@@ -275,7 +274,7 @@ void ZELSearchIndex::truncateSearchIndex()
 {
     m_cancelFlag.storeRelease(1);
     LowPriorityScope priority;
-    QMutexLocker locker(&m_indexMutex);
+    std::unique_lock<std::mutex> locker(m_indexMutex);
     m_cancelFlag.storeRelease(0);
     clear_imp();
     ZLOG_DEBUG << "Search index cleared";
@@ -284,7 +283,7 @@ void ZELSearchIndex::truncateSearchIndex()
 void ZELSearchIndex::runStopped(const std::function<void()> &whileStopped)
 {
     m_cancelFlag.storeRelease(1);
-    QMutexLocker locker(&m_indexMutex);
+    std::unique_lock<std::mutex> locker(m_indexMutex);
     m_cancelFlag.storeRelease(0);
     clear_imp();
     if (whileStopped)

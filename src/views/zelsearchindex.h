@@ -2,12 +2,12 @@
 
 #include <QAtomicInt>
 #include <QList>
-#include <QMutex>
 #include <QObject>
 #include <QString>
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class ZELItem;
@@ -73,7 +73,8 @@ private:
     char16_t *reserveUnits(size_t n);
     const char16_t *store(const QString &text);
 
-    QMutex m_indexMutex;
+    // A standard mutex, whose waits the thread sanitizer follows (it cannot see QMutex's futexes).
+    std::mutex m_indexMutex;
     QAtomicInt m_cancelFlag{0};
     std::vector<Entry> m_entries;
     std::vector<Block> m_blocks;

@@ -1,10 +1,11 @@
 #include "localhttpsserver.h"
 
+#include "core/zelhandoff.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QHostAddress>
-#include <QMutexLocker>
 #include <QPointer>
 #include <QSslSocket>
 #include <QTcpServer>
@@ -12,8 +13,31 @@
 #include <QThread>
 #include <QTimer>
 
+#include <condition_variable>
+#include <mutex>
+
 namespace brelwick_test
 {
+namespace
+{
+// Runs work on the server's thread and waits for it, through standard types the thread sanitizer can
+// follow (a blocking queued call waits on a futex it cannot see).
+template <typename F> void runOn(QObject *target, F work)
+{
+    std::mutex m;
+    std::condition_variable cv;
+    bool done = false;
+    ZELHandOff::post(target, [&] {
+        work();
+        std::lock_guard<std::mutex> guard(m);
+        done = true;
+        cv.notify_all();
+    });
+    std::unique_lock<std::mutex> guard(m);
+    cv.wait(guard, [&] { return done; });
+}
+} // namespace
+
 class LocalHttpsServerWorker : public QTcpServer
 {
 public:
@@ -140,8 +164,7 @@ LocalHttpsServer::~LocalHttpsServer()
     if (m_thread)
     {
         LocalHttpsServerWorker *worker = m_worker;
-        QMetaObject::invokeMethod(
-            worker, [worker] { delete worker; }, Qt::BlockingQueuedConnection);
+        runOn(worker, [worker] { delete worker; });
         m_thread->quit();
         m_thread->wait();
         delete m_thread;
@@ -150,20 +173,20 @@ LocalHttpsServer::~LocalHttpsServer()
 
 void LocalHttpsServer::setIdentity(const QSslCertificate &certificate, const QSslKey &key)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_certificate = certificate;
     m_key = key;
 }
 
 void LocalHttpsServer::route(const QByteArray &path, const Response &response)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_routes.insert(path, response);
 }
 
 void LocalHttpsServer::setFallback(const Response &response)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_fallback = response;
 }
 
@@ -184,14 +207,11 @@ bool LocalHttpsServer::start()
     bool ok = false;
     QString error;
     LocalHttpsServerWorker *worker = m_worker;
-    QMetaObject::invokeMethod(
-        worker,
-        [worker, &ok, &error] {
-            ok = worker->listen(QHostAddress::LocalHost, 0);
-            if (!ok)
-                error = worker->errorString();
-        },
-        Qt::BlockingQueuedConnection);
+    runOn(worker, [worker, &ok, &error] {
+        ok = worker->listen(QHostAddress::LocalHost, 0);
+        if (!ok)
+            error = worker->errorString();
+    });
     m_error = error;
     m_port = ok ? m_worker->serverPort() : 0;
     return ok;
@@ -218,19 +238,19 @@ QString LocalHttpsServer::errorString() const
 
 QList<LocalHttpsServer::Request> LocalHttpsServer::requests() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_requests;
 }
 
 int LocalHttpsServer::connectionCount() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_connections;
 }
 
 int LocalHttpsServer::handshakeFailures() const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_handshakeFailures;
 }
 
@@ -248,25 +268,25 @@ bool LocalHttpsServer::waitForRequests(int count, int timeoutMs) const
 
 LocalHttpsServer::Response LocalHttpsServer::responseFor(const QByteArray &path) const
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     return m_routes.value(path, m_fallback);
 }
 
 void LocalHttpsServer::recordRequest(const Request &r)
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_requests.append(r);
 }
 
 void LocalHttpsServer::recordConnection()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     ++m_connections;
 }
 
 void LocalHttpsServer::recordHandshakeFailure()
 {
-    QMutexLocker lock(&m_mutex);
+    std::lock_guard<std::mutex> lock(m_mutex);
     ++m_handshakeFailures;
 }
 

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
-#include <QMutex>
 #include <QObject>
 #include <QPair>
 #include <QSslCertificate>
@@ -13,6 +12,7 @@
 #include <QUrlQuery>
 
 #include <memory>
+#include <mutex>
 
 #include "testcertificates.h"
 
@@ -85,7 +85,7 @@ private:
     void recordConnection();
     void recordHandshakeFailure();
 
-    mutable QMutex m_mutex;
+    mutable std::mutex m_mutex; // standard, so the thread sanitizer follows it
     QSslCertificate m_certificate;
     QSslKey m_key;
     QHash<QByteArray, Response> m_routes;

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <thread>
 
 using Cindral::AtomicFile;
 
@@ -193,9 +194,10 @@ private slots:
     {
         auto v = makeVault(3);
         QVERIFY(v);
-        std::unique_ptr<QThread> t(QThread::create([&v]() { v->startHeartbeat(); }));
-        t->start();
-        QVERIFY(t->wait(5000));
+        // A standard thread: its join is a wait the thread sanitizer follows (QThread::wait's is not).
+        ZELVault *raw = v.get();
+        std::thread t([raw]() { raw->startHeartbeat(); });
+        t.join();
         v->startHeartbeat();
     }
 

@@ -9,11 +9,12 @@
 #include "views/zelsearchindex.h"
 #include "views/zelsearchmodel.h"
 
-#include <QSemaphore>
 #include <QThread>
-#include <QtConcurrent>
 
 #include <atomic>
+#include <condition_variable>
+#include <future>
+#include <mutex>
 
 namespace
 {
@@ -29,6 +30,30 @@ ZELSearchIndex *index()
 {
     return ZELSearchIndex::getInstance();
 }
+
+// A counting semaphore on standard types, whose waits the thread sanitizer follows (QSemaphore's futex
+// it cannot see).
+class Semaphore
+{
+public:
+    void release()
+    {
+        std::lock_guard<std::mutex> guard(m_mutex);
+        ++m_count;
+        m_wake.notify_all();
+    }
+    void acquire()
+    {
+        std::unique_lock<std::mutex> guard(m_mutex);
+        m_wake.wait(guard, [this] { return m_count > 0; });
+        --m_count;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    int m_count = 0;
+};
 
 // Pauses the rebuild at the first container it indexes until released.
 class WalkPause
@@ -51,7 +76,7 @@ public:
 
 private:
     std::atomic<bool> m_armed{false};
-    QSemaphore m_reached, m_go;
+    Semaphore m_reached, m_go;
 };
 } // namespace
 
@@ -155,17 +180,17 @@ private slots:
         pause.arm();
         brelwick_test::StdoutCapture capture;
         capture.start();
-        QFuture<void> first = QtConcurrent::run([] { index()->rebuildSearchIndex(); });
+        std::future<void> first = std::async(std::launch::async, [] { index()->rebuildSearchIndex(); });
         pause.waitReached(); // the first rebuild holds the mutex, inside folder a
-        QFuture<void> second = QtConcurrent::run([] { index()->rebuildSearchIndex(); });
+        std::future<void> second = std::async(std::launch::async, [] { index()->rebuildSearchIndex(); });
         while (!index()->isCancelRequested())
             QThread::yieldCurrentThread();
-        QFuture<QStringList> search =
-            QtConcurrent::run([] { return names(index()->searchItems(QStringLiteral("item"))); });
+        std::future<QStringList> search =
+            std::async(std::launch::async, [] { return names(index()->searchItems(QStringLiteral("item"))); });
         pause.release();
-        first.waitForFinished();
-        second.waitForFinished();
-        const QStringList results = search.result();
+        first.wait();
+        second.wait();
+        const QStringList results = search.get();
         const QString log = capture.stop().join('\n');
         QVERIFY(log.contains(QStringLiteral("Search index build terminated")));
         QVERIFY(log.contains(QStringLiteral("Search index build complete. Keys:")));
@@ -203,8 +228,8 @@ private slots:
         ViewFixture::file(busy, QStringLiteral("hidden"));
         ViewFixture::file(v, QStringLiteral("shown"));
         ZELTimeouts::setLockTimeoutMs(50);
-        QSemaphore taken, release;
-        QFuture<void> holder = QtConcurrent::run([&] {
+        Semaphore taken, release;
+        std::future<void> holder = std::async(std::launch::async, [&] {
             ZELItemTryLocker locker(busy, true, -1);
             taken.release();
             release.acquire();
@@ -212,7 +237,7 @@ private slots:
         taken.acquire();
         index()->rebuildSearchIndex();
         release.release();
-        holder.waitForFinished();
+        holder.wait();
         ZELTimeouts::reset();
         QVERIFY(index()->searchItems(QStringLiteral("hidden")).isEmpty());
         QCOMPARE(names(index()->searchItems(QStringLiteral("sh"))), QStringList{"shown"});
@@ -222,18 +247,21 @@ private slots:
     {
         ViewFixture fx;
         ViewFixture::file(fx.vault(QStringLiteral("V")), QStringLiteral("x"));
-        QThread::Priority during = QThread::InheritPriority, after = QThread::InheritPriority;
+        std::atomic<QThread::Priority> during{QThread::InheritPriority}, after{QThread::InheritPriority};
         ZELSearchIndex::setWalkHook([&](ZELItemContainer *) { during = QThread::currentThread()->priority(); });
+        Semaphore done; // QThread::wait's own wait is invisible to the thread sanitizer
         QThread *thread = QThread::create([&] {
             index()->rebuildSearchIndex();
             after = QThread::currentThread()->priority();
+            done.release();
         });
         thread->start(QThread::HighPriority);
+        done.acquire();
         QVERIFY(thread->wait(10000));
         delete thread;
         ZELSearchIndex::setWalkHook({});
-        QCOMPARE(during, QThread::LowestPriority);
-        QCOMPARE(after, QThread::HighPriority);
+        QCOMPARE(during.load(), QThread::LowestPriority);
+        QCOMPARE(after.load(), QThread::HighPriority);
     }
 
     void rebuildRacingDeletionsIsClean()
@@ -254,7 +282,7 @@ private slots:
         populate(0);
         ZELFileSystemModel::getInstance()->setRootItem(v);
         std::atomic<bool> stop{false};
-        QFuture<void> rebuilds = QtConcurrent::run([&] {
+        std::future<void> rebuilds = std::async(std::launch::async, [&] {
             while (!stop)
                 index()->rebuildSearchIndex();
         });
@@ -271,7 +299,7 @@ private slots:
                 QVERIFY(ZELDetachedItems::isAttached(item));
         }
         stop = true;
-        rebuilds.waitForFinished();
+        rebuilds.wait();
         index()->rebuildSearchIndex();
         QCOMPARE(index()->searchItems(QStringLiteral("f30-")).size(), 8);
         ZELSearchModel::getInstance()->setItemList({});

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/zellogger.h"
+
+#include <QMetaObject>
+#include <QObject>
+#include <QThreadPool>
+
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <utility>
+
+// Work handed to another thread through Qt's queues: the thread pool and events posted to an object's
+// thread. Qt guards those queues with futexes that the thread sanitizer cannot see, so it would take the
+// work's own data for a race. Each hand-over here also passes a standard mutex, held by the sender while
+// Qt stores the work and taken by the receiver before the work runs; that costs two short locks.
+namespace ZELHandOff
+{
+// One gate for every hand-over: the receiver must pass it before it reads anything of the work, so the
+// gate cannot travel with the work.
+inline std::mutex &gate()
+{
+    static std::mutex m;
+    return m;
+}
+
+// Runs work on the pool.
+template <typename F> void start(F work, QThreadPool *pool = QThreadPool::globalInstance())
+{
+    std::lock_guard<std::mutex> hold(gate());
+    pool->start([work = std::move(work)]() mutable {
+        gate().lock();
+        gate().unlock();
+        // Nothing may leave a pool thread.
+        try
+        {
+            work();
+        }
+        catch (const std::exception &e)
+        {
+            ZLOG_ERROR << "pool task failed:" << e.what();
+        }
+        catch (...)
+        {
+            ZLOG_ERROR << "pool task failed";
+        }
+    });
+}
+
+// Runs work on the thread of context, queued; dropped when context is destroyed first.
+template <typename F> void post(QObject *context, F work)
+{
+    std::lock_guard<std::mutex> hold(gate());
+    QMetaObject::invokeMethod(
+        context,
+        [work = std::move(work)]() mutable {
+            gate().lock();
+            gate().unlock();
+            work();
+        },
+        Qt::QueuedConnection);
+}
+} // namespace ZELHandOff

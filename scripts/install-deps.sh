@@ -11,6 +11,8 @@ packages=(
     xvfb xauth
     xdg-utils shared-mime-info hicolor-icon-theme adwaita-icon-theme fonts-dejavu-core
     clang-format-14
+    # Looking at the program under Xvfb: screen pictures and typed input.
+    imagemagick xdotool
 )
 
 missing=()

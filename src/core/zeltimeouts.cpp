@@ -18,6 +18,7 @@ const int kLockTimeoutMs = 20000;
 const int kLockStepMs = 5;
 const int kTaskLockSliceMs = 50;
 const int kProblemReportMs = 60000;
+const int kLoginPauseStepMs = 600;
 } // namespace
 
 QAtomicInt ZELTimeouts::s_heartbeat{kHeartbeatMs};
@@ -36,6 +37,7 @@ QAtomicInt ZELTimeouts::s_lockTimeout{kLockTimeoutMs};
 QAtomicInt ZELTimeouts::s_lockStep{kLockStepMs};
 QAtomicInt ZELTimeouts::s_taskLockSlice{kTaskLockSliceMs};
 QAtomicInt ZELTimeouts::s_problemReport{kProblemReportMs};
+QAtomicInt ZELTimeouts::s_loginPauseStep{kLoginPauseStepMs};
 
 int ZELTimeouts::heartbeatMs()
 {
@@ -167,6 +169,15 @@ void ZELTimeouts::setProblemReportMs(int ms)
     s_problemReport.storeRelease(ms);
 }
 
+int ZELTimeouts::loginPauseStepMs()
+{
+    return s_loginPauseStep.loadAcquire();
+}
+void ZELTimeouts::setLoginPauseStepMs(int ms)
+{
+    s_loginPauseStep.storeRelease(ms);
+}
+
 void ZELTimeouts::reset()
 {
     setHeartbeatMs(kHeartbeatMs);
@@ -185,4 +196,5 @@ void ZELTimeouts::reset()
     setLockStepMs(kLockStepMs);
     setTaskLockSliceMs(kTaskLockSliceMs);
     setProblemReportMs(kProblemReportMs);
+    setLoginPauseStepMs(kLoginPauseStepMs);
 }

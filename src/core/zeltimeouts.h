@@ -31,6 +31,8 @@ public:
     static int downloadTransferMs();
     // Transfer time limit of every request to the cloud service (30000 ms): no reply means an error.
     static int networkTransferMs();
+    // One of the hundred steps of the pause after too many wrong passwords (600 ms).
+    static int loginPauseStepMs();
     // The item lock's time limit of nearly every item operation (20000 ms).
     static int lockTimeoutMs();
     // One item lock try, one ancestor or descendant test, and the pause between attempts (5 ms).
@@ -52,6 +54,7 @@ public:
     static void setUpdateCheckMs(int ms);
     static void setDownloadTransferMs(int ms);
     static void setNetworkTransferMs(int ms);
+    static void setLoginPauseStepMs(int ms);
     static void setLockTimeoutMs(int ms);
     static void setLockStepMs(int ms);
     static void setTaskLockSliceMs(int ms);
@@ -72,6 +75,7 @@ private:
     static QAtomicInt s_updateCheck;
     static QAtomicInt s_downloadTransfer;
     static QAtomicInt s_networkTransfer;
+    static QAtomicInt s_loginPauseStep;
     static QAtomicInt s_lockTimeout;
     static QAtomicInt s_lockStep;
     static QAtomicInt s_taskLockSlice;

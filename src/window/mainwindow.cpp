@@ -2,16 +2,17 @@
 
 #include "ui_mainwindow.h"
 
+#include "core/zelexception.h"
 #include "core/zellogger.h"
+#include "core/zeltimeouts.h"
 #include "dialogs/zeldialoghost.h"
 #include "operations/zelfilewatcher.h"
+#include "platform/iconprovider.h"
 #include "platform/volumemonitor.h"
-#include "core/zelexception.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelitemtrylocker.h"
 #include "vault/zelstickmanager.h"
 #include "vault/zelvault.h"
-#include "platform/iconprovider.h"
 #include "views/zelsearchindex.h"
 #include "window/windowneighbours.h"
 
@@ -169,6 +170,9 @@ MainWindow::~MainWindow()
     }
 
     shutdownVaults();
+    for (ZELVault *vault : m_retiredVaults)
+        delete vault;
+    m_retiredVaults.clear();
 
     delete m_volumes;
     m_volumes = nullptr;
@@ -231,69 +235,6 @@ int MainWindow::showMessage(QMessageBox::Icon icon, const QString &title, const 
     const int clicked = m_dialogHost->showMessage(icon, title, text, buttons);
     ZLOG_DEBUG << "showMessage returned " << clicked;
     return clicked;
-}
-
-void MainWindow::stopTimeOut()
-{
-    if (idleTimer && idleTimer->isActive())
-        idleTimer->stop();
-}
-
-void MainWindow::startTimeOut()
-{
-    if (isRavelin || !idleTimer)
-        return;
-    if (idleTimer->isActive())
-        idleTimer->stop();
-    if (ui->centralStackedWidget->currentIndex() != 0)
-        idleTimer->start();
-}
-
-void MainWindow::timeout_timer()
-{
-    if (idleTimer && idleTimer->interval() != 0)
-        on_actionLock_triggered();
-}
-
-void MainWindow::on_actionLock_triggered()
-{
-    try
-    {
-        isLoggedIn = false;
-        isVaultOpen = false;
-        ui->qSearchLed->clear();
-        if (isRavelin)
-        {
-            m_neighbours->signOutCloud();
-            ui->actionLock->setEnabled(false);
-            return;
-        }
-        emit appLocked();
-        for (QMessageBox *box : findChildren<QMessageBox *>())
-            box->reject();
-        ui->centralStackedWidget->setCurrentIndex(0);
-        ui->statusBar->clearMessage();
-        ui->qSearchLed->setEnabled(false);
-        if (fileWatcher)
-            fileWatcher->removeWatchingFiles();
-        ui->actionDetails->setEnabled(false);
-        ui->actionList->setEnabled(false);
-        ui->actionThumbnail->setEnabled(false);
-        shutdownVaults();
-        updateView(ZELFileSystem::getInstance());
-        ui->actionLock->setVisible(false);
-        ui->lblStatusIcon->hide();
-        ui->lblStatusText->clear();
-        ui->lblStatusText->hide();
-        ui->passwordHint->setVisible(!passwordHintText.isEmpty());
-        ui->ledPassword->setFocus();
-        ZELSearchIndex *index = ZELSearchIndex::getInstance();
-        QThreadPool::globalInstance()->start([index] { index->truncateSearchIndex(); });
-    }
-    catch (const std::exception &e)
-    {
-        ZLOG_ERROR << "lock:" << e.what();
-    }
 }
 
 void MainWindow::showPasswordHint()

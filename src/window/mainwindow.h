@@ -5,8 +5,11 @@
 #include "views/viewhost.h"
 #include "window/mainwindow_shared.h"
 
+#include <QHash>
+#include <QList>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QMetaObject>
 #include <QString>
 #include <QStringList>
 
@@ -114,6 +117,25 @@ public:
     QString logFilePath() const { return m_logFile; }
     QTimer *idleTimerForTest() const { return idleTimer; }
     bool isReadOnlyDeviceMode() const { return isRavelin; }
+    bool loggedIn() const { return isLoggedIn; }
+    int failedLoginCount() const { return failedLogins; }
+
+    // Opens the file (the vault list, or a vault's "index.dat") as an encrypted metadata stream under the
+    // key and closes it again: 0 the key matches, 4 wrong key, other codes an unreadable file.
+    static int checkPassword(const QString &path, const ZELKey &key);
+    // The idle interval for a number of minutes, in 64 bits and clamped to what a timer takes.
+    static int idleIntervalMs(int minutes);
+
+    // Results of one unlock attempt.
+    enum UnlockResult
+    {
+        Unlocked = 0,
+        WrongPassword = 1,
+        UnlockFailed = 2,
+        // The application is ending (a vault structure could not be written); nothing more may run.
+        UnlockEnding = 3
+    };
+    int doUnlock(const QString &password);
 
     bool startAborted = false;
 
@@ -132,6 +154,11 @@ public slots:
     void timeout_timer();
     void MountUnmountUSB();
     void showPasswordHint();
+    void actionPasswordExpired_triggered();
+
+    void on_ledPassword_returnPressed();
+    void on_btnLogin_clicked(bool checked);
+    void on_ledPassword_textChanged(const QString &text);
 
     void on_actionExit_triggered();
     void on_actionLock_triggered();
@@ -165,6 +192,38 @@ private:
     bool showAgreement();
     void showMorvaneHowTo();
     void removeFirstRunSettings();
+    bool dravoCreatePassword();
+    bool registerStick(const QString &password);
+    // Adopts the vault folder already on the drive; false when the user refused it or gave up.
+    bool connectVault();
+    void refuseExistingVault();
+    void loadVault();
+    // Writes the vault list of the first run; an earlier list is kept beside it as "filesystem.dat.bak".
+    bool writeFirstRunVaultList();
+    void storeFirstRunSettings();
+    // A vault's key wrapped under the user key, stored under the empty name in its key chain; false
+    // when the key chain could not be written.
+    static bool storeWrappedKey(ZELVault *vault, const ZELKey &userKey);
+    // The next free automatic vault name: "USB Flash Drive", then with 1, 2, 3 ... appended.
+    static QString genAutoUniqueVaultName();
+
+    // Login steps.
+    void loginPause();
+    void openVaultsAfterLogin();
+    // The vault vanished from this drive: asks, and on Yes makes an empty one at its place.
+    int recreateMissingVault(ZELVault *vault);
+    bool isOnThisDrive(ZELVault *vault) const;
+    void showFirstViewAfterLogin();
+    void runChangePassword();
+    void connectVaultSignals(ZELVault *vault);
+    void disconnectVaultSignals(ZELVault *vault);
+
+    // Lock steps.
+    void lockReadOnlyDevice();
+    // Saves a loaded vault when it needs it, unloads it and disconnects it from the window; problems shown.
+    void saveAndUnloadVault(ZELVault *vault);
+    void cancelRunningWork();
+    void dropKeyMaterial();
     bool setTempPath();
     void findLocalVaults();
     void onVolumesChanged(const QStringList &mounted, const QStringList &unmounted);
@@ -212,4 +271,13 @@ private:
     bool m_argumentsSet = false;
     // This run created the settings folder (first run), so a refusal may remove it.
     bool m_createdSettingsFolder = false;
+    // The first run created the default vault folder, so a failure may remove it.
+    bool m_createdVaultFolder = false;
+    QString newPassword;
+    // The window's connections to each vault, made once per vault and dropped by the lock.
+    QHash<ZELVault *, QList<QMetaObject::Connection>> m_vaultConnections;
+    // Counts the locks, so that code resuming after a wait can tell that one happened meanwhile.
+    quint64 m_lockGeneration = 0;
+    // Vaults taken out of the root (a recreated vault's predecessor), freed once nothing can point at them.
+    QList<ZELVault *> m_retiredVaults;
 };

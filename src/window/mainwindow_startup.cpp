@@ -285,9 +285,12 @@ bool MainWindow::init()
         ui->menuTool->addAction(ui->actionRestore_Vault);
         ui->menuTool->addSeparator();
         ui->menuTool->addAction(ui->actionOptions);
-        idleTimer->setInterval(minuteOfTimeOut * ZELTimeouts::idleMinuteMs());
+        idleTimer->setInterval(idleIntervalMs(minuteOfTimeOut));
         setWindowTitle(appTitle());
         updateView(ZELFileSystem::getInstance());
+        // After a first run the window opens inside the new or adopted vault.
+        if (!isRavelin)
+            showFirstViewAfterLogin();
         searchIndexRequested = false;
         ui->qSearchLed->setFocus();
         if (!isRavelin)
@@ -528,14 +531,6 @@ bool MainWindow::firstRun()
         return true;
     }
     return firstRunVault();
-}
-
-bool MainWindow::firstRunVault()
-{
-    // Adopting the drive's vault or creating a new one is not part of this build: start-up goes on to
-    // the login page and the next start is a first run again.
-    ZLOG_INFO << "first run: setting up the drive's vault is not available in this build";
-    return false;
 }
 
 bool MainWindow::regDeviceDravo(const QString &)

@@ -1,11 +1,11 @@
 #include "modaldriver.h"
 #include "testmain.h"
 
-#include "dialogs/zelbrowsefolderdialog.h"
 #include "core/zelexception.h"
+#include "core/zeltimeouts.h"
+#include "dialogs/zelbrowsefolderdialog.h"
 #include "vault/zelfile.h"
 #include "vault/zelfolder.h"
-#include "core/zeltimeouts.h"
 #include "vault/zelitemtrylocker.h"
 #include "vault/zelvault.h"
 

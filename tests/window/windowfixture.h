@@ -6,17 +6,27 @@
 #include "testfiles.h"
 #include "testmain.h"
 
+#include "core/zelcipher.h"
+#include "core/zelkey.h"
+#include "core/zelkeychain.h"
 #include "core/zelsettings.h"
 #include "core/zeltimeouts.h"
+#include "vault/zelfilesystem.h"
 #include "vault/zelstickmanager.h"
+#include "vault/zelvault.h"
 #include "window/mainwindow.h"
 #include "window/windowneighbours.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 
 #include <memory>
@@ -118,6 +128,123 @@ inline brelwick_test::ModalDriver::Action pressFirstButton()
         box->buttons().first()->click();
         return QString();
     };
+}
+
+// The first-run pages: Next on the welcome page, the box ticked and Next on the agreement.
+inline brelwick_test::ModalDriver &passWelcomeAndAgreement(brelwick_test::ModalDriver &driver)
+{
+    driver.pressButton(QStringLiteral("btnNext"), QStringLiteral("MorvaneRegisterDialog"));
+    driver.expect(QStringLiteral("agreement"), brelwick_test::ModalDriver::named(QStringLiteral("morvane_eula")),
+                  [](QWidget *page) -> QString {
+                      auto *box = page->findChild<QCheckBox *>(QStringLiteral("checkBox"));
+                      auto *next = page->findChild<QPushButton *>(QStringLiteral("btnNext"));
+                      if (!box || !next)
+                          return QStringLiteral("no box or Next");
+                      box->setChecked(true);
+                      next->click();
+                      return QString();
+                  });
+    return driver;
+}
+
+// Fills the create-password dialog and presses OK.
+inline brelwick_test::ModalDriver::Action createPassword(const QString &password, const QString &hint)
+{
+    return [password, hint](QWidget *dialog) -> QString {
+        auto *first = dialog->findChild<QLineEdit *>(QStringLiteral("lnePassword"));
+        auto *second = dialog->findChild<QLineEdit *>(QStringLiteral("lneRePassword"));
+        auto *hintEdit = dialog->findChild<QLineEdit *>(QStringLiteral("passwordHint"));
+        auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        if (!first || !second || !hintEdit || !buttons)
+            return QStringLiteral("not the create-password dialog");
+        first->setText(password);
+        second->setText(password);
+        hintEdit->setText(hint);
+        QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
+        if (!ok || !ok->isEnabled())
+            return QStringLiteral("OK not enabled");
+        ok->click();
+        return QString();
+    };
+}
+
+// Types a text into an input dialog and accepts it; with a null text, cancels it.
+inline brelwick_test::ModalDriver::Action typeText(const QString &text)
+{
+    return [text](QWidget *w) -> QString {
+        auto *dialog = qobject_cast<QInputDialog *>(w);
+        if (!dialog)
+            return QStringLiteral("not an input dialog");
+        if (text.isNull())
+        {
+            dialog->reject();
+            return QString();
+        }
+        dialog->setTextValue(text);
+        dialog->accept();
+        return QString();
+    };
+}
+
+inline brelwick_test::ModalDriver::Matcher inputDialog()
+{
+    return [](QWidget *w) { return qobject_cast<QInputDialog *>(w) != nullptr; };
+}
+
+inline QString vaultFolder()
+{
+    return drive() + QStringLiteral("Brelwick Vault");
+}
+inline QString vaultList()
+{
+    return settingsFolder() + QStringLiteral("/filesystem.dat");
+}
+
+// A vault folder as an earlier run leaves it, made with the vault layer: its key wrapped under the
+// password, its version file and a root index holding one folder. With a list, also the vault list
+// under the password. The objects leave the root again, as at a fresh start.
+inline void buildDriveVault(const QString &password, bool withList, const QString &folder = vaultFolder())
+{
+    ZELStickManager::update();
+    ZELFileSystem *root = ZELFileSystem::getInstance();
+    QVERIFY(QDir().mkpath(folder));
+    const ZELKey vaultKey;
+    ZELVault *vault = root->addVault(QStringLiteral("USB Flash Drive"), folder, ZELCipherAES128, vaultKey);
+    vault->setLoaded(true);
+    vault->addFolder(QStringLiteral("Kept folder"));
+    ZELKey wrapped = vaultKey;
+    QCOMPARE(wrapped.encrypt(ZELKey(password)), 0);
+    ZELKeyChain chain(vault->getKeyFileName());
+    QCOMPARE(chain.setKey(QString(), wrapped), 0);
+    QCOMPARE(root->addNewVault(vault), 0);
+    QCOMPARE(vault->save(), 0);
+    if (withList)
+    {
+        QVERIFY(QDir().mkpath(settingsFolder()));
+        QCOMPARE(root->saveToFile(vaultList(), ZELKey(password)), 0);
+    }
+    vault->unload();
+    root->removeAll();
+    root->setVaultEntries({});
+}
+
+// The vault list as a fresh process reads it.
+inline ZELFileSystemEntryList readVaultList(const QString &password, int *result)
+{
+    ZELFileSystem *root = ZELFileSystem::getInstance();
+    const ZELFileSystemEntryList kept = root->vaultEntries();
+    *result = root->readVaultFile(vaultList(), ZELKey(password));
+    const ZELFileSystemEntryList read = root->vaultEntries();
+    root->setVaultEntries(kept);
+    return read;
+}
+
+// Types the password on the login page and presses Login.
+inline void submitPassword(MainWindow *w, const QString &password)
+{
+    auto *field = w->findChild<QLineEdit *>(QStringLiteral("ledPassword"));
+    field->setText(password);
+    w->findChild<QPushButton *>(QStringLiteral("btnLogin"))->click();
 }
 
 // Timers short enough for tests.

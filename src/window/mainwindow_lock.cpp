@@ -1,0 +1,162 @@
+#include "window/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "core/zelexception.h"
+#include "core/zellogger.h"
+#include "operations/zelfilewatcher.h"
+#include "vault/zelfilesystem.h"
+#include "vault/zelvault.h"
+#include "views/zeldetacheditems.h"
+#include "views/zelfilesystemmodel.h"
+#include "views/zelfilesystemtreemodel.h"
+#include "window/windowneighbours.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTimer>
+
+void MainWindow::stopTimeOut()
+{
+    if (idleTimer && idleTimer->isActive())
+        idleTimer->stop();
+}
+
+void MainWindow::startTimeOut()
+{
+    if (isRavelin || !idleTimer)
+        return;
+    if (idleTimer->isActive())
+        idleTimer->stop();
+    if (ui->centralStackedWidget->currentIndex() != 0)
+        idleTimer->start();
+}
+
+void MainWindow::timeout_timer()
+{
+    if (idleTimer && idleTimer->interval() != 0)
+        on_actionLock_triggered();
+}
+
+void MainWindow::saveAndUnloadVault(ZELVault *vault)
+{
+    try
+    {
+        if (isContainerModified(vault) && vault->save() != 0)
+        {
+            ZLOG_ERROR << "cannot save vault" << vault->GetDisplayName() << "at lock";
+            QMessageBox::warning(
+                this, windowTitle(),
+                tr("The vault %1 could not be saved. Its latest changes are lost.").arg(vault->GetDisplayName()),
+                QMessageBox::Ok);
+        }
+        vault->unload();
+    }
+    catch (const std::exception &e)
+    {
+        ZLOG_ERROR << "lock of vault" << vault->GetDisplayName() << ":" << e.what();
+        QMessageBox::warning(this, windowTitle(), QString::fromUtf8(e.what()), QMessageBox::Ok);
+    }
+    disconnectVaultSignals(vault);
+}
+
+void MainWindow::cancelRunningWork()
+{
+    // Running add and extract batches are cancelled here, as their Cancel buttons do, and their worker
+    // threads awaited before anything they walk is unloaded; the batches register themselves with the
+    // operations that bring them.
+}
+
+void MainWindow::dropKeyMaterial()
+{
+    // The user key of the last password is not needed while locked: the next login derives it again.
+    MainWindow::key = ZELKey();
+    // The pooled cipher contexts of the vault and user keys are dropped here once the cipher layer offers
+    // a call for it.
+}
+
+void MainWindow::on_actionLock_triggered()
+{
+    try
+    {
+        ++m_lockGeneration;
+        isLoggedIn = false;
+        isVaultOpen = false;
+        {
+            // Emptying the field must not start a rebuild of the name index inside the lock.
+            const QSignalBlocker quiet(ui->qSearchLed);
+            ui->qSearchLed->clear();
+        }
+        if (isRavelin)
+        {
+            lockReadOnlyDevice();
+            return;
+        }
+
+        cancelRunningWork();
+        emit appLocked();
+        for (QMessageBox *box : findChildren<QMessageBox *>())
+            box->reject();
+        ui->centralStackedWidget->setCurrentIndex(0);
+        ui->statusBar->clearMessage();
+        ui->qSearchLed->setEnabled(false);
+        if (fileWatcher)
+            fileWatcher->removeWatchingFiles();
+        ui->actionDetails->setEnabled(false);
+        ui->actionList->setEnabled(false);
+        ui->actionThumbnail->setEnabled(false);
+
+        ZELFileSystem *root = ZELFileSystem::getInstance();
+        for (ZELItem *item : root->children())
+        {
+            auto *vault = qobject_cast<ZELVault *>(item);
+            if (vault && vault->isLoaded())
+                saveAndUnloadVault(vault);
+        }
+        updateView(root);
+        ui->actionLock->setVisible(false);
+        ui->lblStatusIcon->hide();
+        ui->lblStatusText->clear();
+        ui->lblStatusText->hide();
+        ui->passwordHint->setVisible(!passwordHintText.isEmpty());
+        ui->ledPassword->setFocus();
+
+        // Empties the name index and frees what the unload took out of the trees.
+        ZELDetachedItems::freeAll();
+        for (ZELVault *vault : m_retiredVaults)
+            delete vault;
+        m_retiredVaults.clear();
+        updateView(root);
+        dropKeyMaterial();
+    }
+    catch (const std::exception &e)
+    {
+        ZLOG_ERROR << "lock:" << e.what();
+    }
+}
+
+void MainWindow::lockReadOnlyDevice()
+{
+    m_neighbours->signOutCloud();
+    ZELFileSystem *root = ZELFileSystem::getInstance();
+    ZELItemContainer *shown = ZELFileSystemModel::getInstance(this)->rootItem();
+    ZELVault *vault = nullptr;
+    if (shown && shown != root && shown->getVault(vault) == 0 && vault && vault->isLoaded())
+    {
+        updateView(root);
+        saveAndUnloadVault(vault);
+        // The key unwrapped with the cloud secret must not outlive the sign-out.
+        vault->setVaultKey(ZELKey());
+    }
+    ZELFileSystemTreeModel::getInstance(this)->setRootItem(root);
+    updateView(root);
+    ui->actionLock->setEnabled(false);
+    ui->actionMoveForward->setEnabled(false);
+    ui->actionMoveBack->setEnabled(false);
+    historyIndex = 0;
+    if (history)
+        history->clear();
+}

@@ -1,0 +1,416 @@
+#include "window/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "core/fileutils.h"
+#include "core/zelcipher.h"
+#include "core/zelcryptofile.h"
+#include "core/zelexception.h"
+#include "core/zellogger.h"
+#include "core/zelsettings.h"
+#include "core/zeltimeouts.h"
+#include "platform/utils.h"
+#include "vault/zelfilesystem.h"
+#include "vault/zelstickmanager.h"
+#include "vault/zelvault.h"
+#include "views/zelfilesystemtreemodel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <climits>
+
+namespace
+{
+const QString kVaultListName = QStringLiteral("/filesystem.dat");
+
+// While an unlock waits for its vaults, only message boxes take input: the window's own widgets are off.
+class InputBlocker
+{
+public:
+    explicit InputBlocker(const QList<QWidget *> &widgets) : m_widgets(widgets)
+    {
+        for (QWidget *w : m_widgets)
+            if (w)
+                w->setEnabled(false);
+    }
+    ~InputBlocker()
+    {
+        for (QWidget *w : m_widgets)
+            if (w)
+                w->setEnabled(true);
+    }
+    InputBlocker(const InputBlocker &) = delete;
+    InputBlocker &operator=(const InputBlocker &) = delete;
+
+private:
+    QList<QWidget *> m_widgets;
+};
+} // namespace
+
+int MainWindow::checkPassword(const QString &path, const ZELKey &key)
+{
+    ZELCryptoFile file(path);
+    ZELCipher cipher = ZELCipherNone;
+    unsigned int value = 0;
+    const int result = file.open(QIODevice::ReadOnly, &cipher, key, &value);
+    file.close();
+    return result;
+}
+
+int MainWindow::idleIntervalMs(int minutes)
+{
+    const qint64 ms = qint64(qMax(0, minutes)) * qint64(ZELTimeouts::idleMinuteMs());
+    return int(qMin<qint64>(ms, INT_MAX));
+}
+
+void MainWindow::on_ledPassword_textChanged(const QString &text)
+{
+    ui->btnLogin->setEnabled(!text.isEmpty());
+}
+
+void MainWindow::on_btnLogin_clicked(bool)
+{
+    on_ledPassword_returnPressed();
+}
+
+void MainWindow::on_ledPassword_returnPressed()
+{
+    if (ui->centralStackedWidget->currentIndex() != 0)
+        return;
+    const QString password = ui->ledPassword->text();
+    ui->ledPassword->clear();
+    setCursor(Qt::WaitCursor);
+    try
+    {
+        const int result = doUnlock(password);
+        if (result == UnlockEnding)
+            return;
+        if (result == WrongPassword)
+        {
+            ZLOG_INFO << "Incorrect password entered";
+            showMessage(QMessageBox::Warning, windowTitle(), tr("Your password is not correct. Please try again."),
+                        QStringList{QCoreApplication::translate("MainWindowClass", "OK")});
+            if (failedLogins++ >= 9)
+                loginPause();
+            ui->ledPassword->setFocus();
+        }
+        else if (result == Unlocked)
+        {
+            if (!doNotShowHowTo)
+                showMorvaneHowTo();
+            ui->actionDetails->setEnabled(true);
+            ui->actionList->setEnabled(true);
+            ui->actionThumbnail->setEnabled(true);
+            ui->qSearchLed->setEnabled(true);
+            ui->menuTool->setSeparatorsCollapsible(true);
+            ui->menuTool->addSeparator();
+            ui->menuTool->addAction(ui->actionChange_Password);
+            ui->menuTool->addAction(ui->actionBackupAllVault);
+            ui->menuTool->addAction(ui->actionRestore_Vault);
+            ui->menuTool->addSeparator();
+            ui->menuTool->addAction(ui->actionOptions);
+            ui->centralStackedWidget->setCurrentIndex(1);
+            if (idleTimer)
+                idleTimer->setInterval(idleIntervalMs(minuteOfTimeOut));
+            ui->actionDetails->setChecked(true);
+            ui->actionThumbnail->setChecked(false);
+            setWindowTitle(appTitle());
+            ZLOG_INFO << "Logon succesful.";
+            ui->actionLock->setVisible(true);
+            ui->actionLock->setEnabled(true);
+            ZELFileSystemTreeModel::getInstance(this)->setRootItem(ZELFileSystem::getInstance());
+            updateView(ZELFileSystem::getInstance());
+            searchIndexRequested = false;
+            connect(&expiredDate, &ZELExpiredDate::expired, this, &MainWindow::actionPasswordExpired_triggered,
+                    Qt::UniqueConnection);
+            const quint64 generation = m_lockGeneration;
+            expiredDate.checkForExpiration();
+            // The question may have waited long enough for the idle lock.
+            if (generation == m_lockGeneration && isLoggedIn)
+            {
+                showFirstViewAfterLogin();
+                ui->qSearchLed->setFocus();
+                startTimeOut();
+            }
+        }
+    }
+    catch (const std::exception &e)
+    {
+        ZLOG_ERROR << "login:" << e.what();
+        QMessageBox::warning(this, windowTitle(), QString::fromUtf8(e.what()), QMessageBox::Ok);
+    }
+    ui->ledPassword->clear();
+    unsetCursor();
+}
+
+void MainWindow::loginPause()
+{
+    const QString text = tr("You have exceeded the maximum (10) login attempts. You must wait 1 minute before "
+                            "trying to login again.");
+    QProgressDialog pause(this, Qt::Dialog | Qt::FramelessWindowHint);
+    pause.setObjectName(QStringLiteral("loginPause"));
+    auto *label = new QLabel(text, &pause);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(text) + 60);
+    pause.setLabel(label);
+    pause.setCancelButton(nullptr);
+    pause.setRange(0, 100);
+    pause.setAutoClose(false);
+    pause.setAutoReset(false);
+    pause.setMinimumDuration(0);
+    pause.setWindowModality(Qt::WindowModal);
+    pause.setStyleSheet(QStringLiteral(
+        "background-color: qlineargradient(spread:pad, x1:0, y1:0.5, x2:1, y2:0.5, stop:0 rgba(239, 239, 239, "
+        "255), stop:1 rgba(254, 254, 254, 255)); color:black; font: bold"));
+    pause.adjustSize();
+    pause.show();
+    for (int step = 0; step < 100; ++step)
+    {
+        pause.setValue(step);
+        Utils::sleepWithEvents(ZELTimeouts::loginPauseStepMs());
+    }
+    pause.setValue(100);
+    failedLogins = 0;
+}
+
+int MainWindow::doUnlock(const QString &password)
+{
+    const InputBlocker blocked({centralWidget(), menuBar(), ui->main_ToolBar, statusBar()});
+    MainWindow::key = ZELKey(password);
+    const QString list = settingsPath + kVaultListName;
+    const int check = checkPassword(list, MainWindow::key);
+    if (check == 4)
+        return WrongPassword;
+    if (check != 0)
+    {
+        ZLOG_ERROR << "Failure reading the filesystems file during password check. Error=" << check;
+        QMessageBox::warning(this, windowTitle(), tr("Failure reading the filesystems file (err=%1)").arg(check),
+                             QMessageBox::Ok);
+        return UnlockFailed;
+    }
+
+    ZELFileSystem *root = ZELFileSystem::getInstance();
+    try
+    {
+        if (root->children().isEmpty())
+        {
+            const int read = root->appendFromFile(list, MainWindow::key);
+            if (read != 0)
+            {
+                ZLOG_ERROR << "Failure reading the filesystems file during loading. Error=" << read;
+                QMessageBox::warning(this, windowTitle(), tr("Failure reading the filesystems file (err=%1)").arg(read),
+                                     QMessageBox::Ok);
+                return UnlockFailed;
+            }
+        }
+        isLoggedIn = true;
+
+        ZELSettings *settings = ZELSettings::getInstance();
+        if (settings->value(QStringLiteral("Language"), QString()).toString() != MainWindow::curLanguage)
+        {
+            ZLOG_DEBUG << "writing new language selection to settings file";
+            settings->setValue(QStringLiteral("Language"), MainWindow::curLanguage);
+            if (settings->isDirty() && settings->write() != 0)
+                ZLOG_ERROR << "cannot write the settings file" << settingFilePath;
+        }
+    }
+    catch (const std::exception &e)
+    {
+        ZLOG_ERROR << "unlock:" << e.what();
+        QMessageBox::warning(this, windowTitle(), QString::fromUtf8(e.what()), QMessageBox::Ok);
+        return UnlockFailed;
+    }
+
+    const quint64 generation = m_lockGeneration;
+    for (ZELItem *item : root->children())
+    {
+        auto *vault = qobject_cast<ZELVault *>(item);
+        if (!vault)
+            continue;
+        try
+        {
+            const QString folder = vault->getFullPhysicalVaultPath();
+            if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            {
+                Utils::setVaultDirIcon(folder);
+                if (vault->readVaultVersion() != 0)
+                    ZLOG_ERROR << "cannot read the version file of" << vault->GetDisplayName();
+                if (!vault->isLoaded())
+                {
+                    QFuture<int> loading = QtConcurrent::run([vault]() -> int {
+                        try
+                        {
+                            return vault->load();
+                        }
+                        catch (const std::exception &e)
+                        {
+                            ZLOG_ERROR << "vault load:" << e.what();
+                            return -1;
+                        }
+                    });
+                    while (!loading.isFinished())
+                        Utils::sleepWithEvents(10);
+                }
+                // A lock during the wait has unloaded what this login opened; it must not go on.
+                if (generation != m_lockGeneration || !isLoggedIn)
+                    return UnlockFailed;
+                vault->startHeartbeat();
+                ZLOG_INFO << "Index file read succesful";
+                connectVaultSignals(vault);
+            }
+            else if ((vault->vaultType() == ZELVaultFlashDrive || vault->vaultType() == ZELVaultFlashDrive2) &&
+                     isOnThisDrive(vault))
+            {
+                const int recreated = recreateMissingVault(vault);
+                if (recreated != Unlocked)
+                    return recreated;
+            }
+        }
+        catch (const std::exception &e)
+        {
+            ZLOG_ERROR << "opening vault:" << e.what();
+            QMessageBox::warning(this, windowTitle(), QString::fromUtf8(e.what()), QMessageBox::Ok);
+        }
+    }
+    return Unlocked;
+}
+
+bool MainWindow::isOnThisDrive(ZELVault *vault) const
+{
+    const QString serial = ZELStickManager::getSerialByPath(MainWindow::mountPoint);
+    if (serial.isEmpty() || !ZELStickManager::isFlashDriveAvailable(serial))
+        return false;
+    for (const ZELFileSystemEntry &entry : ZELFileSystem::getInstance()->vaultEntries())
+        if (entry.name == vault->GetName())
+            return entry.location == serial;
+    return false;
+}
+
+int MainWindow::recreateMissingVault(ZELVault *old)
+{
+    if (showMessage(QMessageBox::Question, windowTitle(),
+                    tr("The vault on your Flash Drive is missing, do you want to create a new one?"),
+                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return Unlocked;
+
+    ZELFileSystem *root = ZELFileSystem::getInstance();
+    QString folder = old->getFullPhysicalVaultPath();
+    if (folder.isEmpty())
+        for (const ZELFileSystemEntry &entry : root->vaultEntries())
+            if (entry.name == old->GetName())
+                folder = MainWindow::mountPoint + entry.path;
+    folder = QDir::cleanPath(folder);
+    // The place comes from the vault list: it must stay on this drive.
+    if (!folder.startsWith(MainWindow::mountPoint) || !Cindral::FileUtils::makePath(folder))
+    {
+        ZLOG_ERROR << "cannot recreate the vault folder" << folder;
+        QMessageBox::warning(this, windowTitle(), tr("The vault folder %1 cannot be created.").arg(folder),
+                             QMessageBox::Ok);
+        return Unlocked;
+    }
+    Utils::setVaultDirIcon(folder);
+
+    disconnectVaultSignals(old);
+    root->removeItem(old);
+    root->removeVaultItem(old->GetName());
+    m_retiredVaults.append(old);
+
+    const ZELKey vaultKey;
+    ZELVault *vault =
+        root->addVault(genAutoUniqueVaultName(), folder, ZELCiphers::platform_preferred_cipher(), vaultKey);
+    connectVaultSignals(vault);
+    vault->setLoaded(true);
+    if (!storeWrappedKey(vault, MainWindow::key))
+    {
+        QMessageBox::information(this, windowTitle(),
+                                 tr("Unable to write vault structure. This program cannot continue."), QMessageBox::Ok);
+        QCoreApplication::exit(0);
+        return UnlockEnding;
+    }
+    root->addVaultItem(vault);
+    if (root->saveToFile(settingsPath + kVaultListName, MainWindow::key) != 0)
+    {
+        ZLOG_ERROR << "error saving vault list";
+        return UnlockFailed;
+    }
+    if (vault->saveVaultVersion() != 0 || vault->save() != 0)
+    {
+        QMessageBox::information(this, windowTitle(),
+                                 tr("Unable to write vault structure. This program cannot continue."), QMessageBox::Ok);
+        QCoreApplication::exit(0);
+        return UnlockEnding;
+    }
+    return Unlocked;
+}
+
+void MainWindow::showFirstViewAfterLogin()
+{
+    // With no vault left (the last one disconnected) the root of all vaults is shown.
+    ZELFileSystem *root = ZELFileSystem::getInstance();
+    for (ZELItem *item : root->children())
+    {
+        auto *vault = qobject_cast<ZELVault *>(item);
+        if (vault && vault->isLoaded())
+        {
+            isVaultOpen = true;
+            MainWindow::vaultCipher = int(vault->cipher());
+            updateView(vault);
+            ui->lblStatusText->setText(tr("%1, Vault Protection: %2")
+                                           .arg(vault->GetDisplayName(), ZELCipherProps(vault->cipher()).toString()));
+            ui->lblStatusText->show();
+            ui->lblStatusIcon->show();
+            return;
+        }
+    }
+    updateView(root);
+}
+
+void MainWindow::actionPasswordExpired_triggered()
+{
+    stopTimeOut();
+    if (showMessage(QMessageBox::Question, windowTitle(), ZELExpiredDate::reminderQuestion(),
+                    QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes)
+        runChangePassword();
+    startTimeOut();
+}
+
+void MainWindow::runChangePassword()
+{
+    // The password change comes with the vault management actions.
+    ZLOG_WARNING << "changing the password is not available in this build";
+    QMessageBox::information(this, windowTitle(), tr("Changing the password is not available in this build."),
+                             QMessageBox::Ok);
+}
+
+void MainWindow::connectVaultSignals(ZELVault *vault)
+{
+    if (!vault || m_vaultConnections.contains(vault))
+        return;
+    QList<QMetaObject::Connection> made;
+    made << connect(vault, &ZELVault::vaultChanged, this, [this](ZELVault *v) { onFileSystemChanged(v); });
+    made << connect(vault, &ZELVault::vaultRefresh, this, [this](const QString &path) { updateFSnView(path); });
+    made << connect(vault, &ZELVault::vaultDamaged, this,
+                    [](ZELVault *v) { ZLOG_WARNING << "vault damaged:" << (v ? v->GetDisplayName() : QString()); });
+    made << connect(vault, &ZELVault::itemSyncScan, this, [](uint total) { ZLOG_DEBUG << "sync scan" << total; });
+    made << connect(vault, &QObject::destroyed, this, [this, vault] { m_vaultConnections.remove(vault); });
+    m_vaultConnections.insert(vault, made);
+}
+
+void MainWindow::disconnectVaultSignals(ZELVault *vault)
+{
+    const QList<QMetaObject::Connection> made = m_vaultConnections.take(vault);
+    for (const QMetaObject::Connection &connection : made)
+        disconnect(connection);
+}

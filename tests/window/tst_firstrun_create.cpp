@@ -1,0 +1,110 @@
+// A first run on an empty drive: welcome, agreement, a new password, and the drive's first vault, after
+// which the window opens on the file view without a login.
+
+#include "windowfixture.h"
+
+#include "vault/zelvaultopener.h"
+#include "views/zelfilesystemmodel.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+
+using namespace window_test;
+
+namespace
+{
+const QString kPassword = QStringLiteral("Abcdef1!x");
+}
+
+class TestFirstRunCreate : public QObject
+{
+    Q_OBJECT
+
+    NeighbourCalls calls;
+    MainWindow *w = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        shortenTimers();
+        QVERIFY(QDir().mkpath(drive()));
+        w = makeWindow(&calls);
+        brelwick_test::ModalDriver driver;
+        passWelcomeAndAgreement(driver);
+        driver.expect(QStringLiteral("create password"),
+                      brelwick_test::ModalDriver::named(QStringLiteral("DravoCreatePasswordDialog")),
+                      createPassword(kPassword, QStringLiteral("the cat")));
+        driver.closeWindow(QStringLiteral("morvane_howto"));
+        QVERIFY(!w->init());
+        BRELWICK_VERIFY_DRIVER(driver);
+        w->show();
+    }
+
+    void opensOnTheFileView()
+    {
+        QCOMPARE(w->findChild<QStackedWidget *>(QStringLiteral("centralStackedWidget"))->currentIndex(), 1);
+        QVERIFY(w->loggedIn());
+        ZELItemContainer *shown = ZELFileSystemModel::getInstance(w)->rootItem();
+        QVERIFY(shown);
+        QCOMPARE(shown->GetName(), QStringLiteral("USB Flash Drive"));
+        QVERIFY(w->findChild<QLabel *>(QStringLiteral("lblStatusText"))
+                    ->text()
+                    .startsWith(QStringLiteral("USB Flash Drive, Vault Protection: AES128")));
+    }
+
+    void leavesTheFilesOnTheDrive()
+    {
+        const QStringList settings = listTree(settingsFolder());
+        QVERIFY2(settings.contains(QStringLiteral("config.dat")), qPrintable(settings.join(',')));
+        QVERIFY(settings.contains(QStringLiteral("filesystem.dat")));
+        QVERIFY(!settings.contains(QStringLiteral("filesystem.dat.bak")));
+        const QStringList vault = listTree(vaultFolder());
+        for (const char *name : {"keychain.dat", "version.dat", "index.dat"})
+            QVERIFY2(vault.contains(QLatin1String(name)), name);
+
+        QCOMPARE(storedValue(configFile(), QStringLiteral("MinuteOfTimeOut")).toInt(), 0);
+        QCOMPARE(storedValue(configFile(), QStringLiteral("DayOfChangePasswordRemind")).toInt(), 0);
+        QCOMPARE(storedValue(configFile(), QStringLiteral("passwordhint")).toString(), QStringLiteral("the cat"));
+        QVERIFY(storedValue(configFile(), QStringLiteral("LastChangedPasswordDate")).toDateTime().isValid());
+    }
+
+    // What a fresh process finds: the list opens with the password only, and its vault with its key chain.
+    void listAndVaultOpenWithThePassword()
+    {
+        int result = -1;
+        const ZELFileSystemEntryList entries = readVaultList(kPassword, &result);
+        QCOMPARE(result, 0);
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(entries.first().name, QStringLiteral("USB Flash Drive"));
+        QCOMPARE(int(entries.first().cipher), int(ZELCipherAES128));
+        QVERIFY(entries.first().kind == ZELVaultFlashDrive || entries.first().kind == ZELVaultFlashDrive2);
+        QCOMPARE(entries.first().location, ZELStickManager::getSerialByPath(drive()));
+
+        readVaultList(QStringLiteral("Abcdef1!y"), &result);
+        QCOMPARE(result, 4);
+
+        ZELVaultOpener::Proof proof;
+        QCOMPARE(int(ZELVaultOpener::prove(vaultFolder(), ZELKey(kPassword), &proof)), int(ZELVaultOpenResult::Opened));
+        QCOMPARE(int(proof.cipher), int(ZELCipherAES128));
+        QCOMPARE(proof.vaultKey.toHex(), entries.first().key.toHex());
+    }
+
+    // The first run stores no idle minutes: the timer fires at once and nothing locks.
+    void noAutomaticLock()
+    {
+        QTimer *idle = w->idleTimerForTest();
+        QCOMPARE(idle->interval(), 0);
+        w->startTimeOut();
+        QTest::qWait(150);
+        QCOMPARE(w->findChild<QStackedWidget *>(QStringLiteral("centralStackedWidget"))->currentIndex(), 1);
+        QVERIFY(w->loggedIn());
+    }
+
+    void cleanupTestCase() { delete w; }
+};
+
+BRELWICK_TEST_MAIN(TestFirstRunCreate)
+#include "tst_firstrun_create.moc"

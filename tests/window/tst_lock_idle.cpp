@@ -1,0 +1,93 @@
+// The idle lock: after the (shortened) idle minutes on the file view the window locks, closing a
+// message box left open; on the login page the timer never runs.
+
+#include "windowfixture.h"
+
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+
+using namespace window_test;
+
+namespace
+{
+const QString kPassword = QStringLiteral("Right-one7");
+
+int page(MainWindow *w)
+{
+    return w->findChild<QStackedWidget *>(QStringLiteral("centralStackedWidget"))->currentIndex();
+}
+} // namespace
+
+class TestLockIdle : public QObject
+{
+    Q_OBJECT
+
+    NeighbourCalls calls;
+    MainWindow *w = nullptr;
+
+private slots:
+    void initTestCase()
+    {
+        shortenTimers();
+        ZELTimeouts::setIdleMinuteMs(60);
+        buildDriveVault(kPassword, true);
+        writeConfig(configFile(), {{QStringLiteral("doNotShowHowTo"), true}});
+        {
+            ZELSettings store;
+            store.setFileName(configFile());
+            store.read();
+            store.setValue(QStringLiteral("MinuteOfTimeOut"), 1);
+            QCOMPARE(store.write(), 0);
+        }
+        w = makeWindow(&calls);
+        QVERIFY(!w->init());
+        w->show();
+    }
+
+    void neverOnTheLoginPage()
+    {
+        QCOMPARE(page(w), 0);
+        w->startTimeOut();
+        QVERIFY(!w->idleTimerForTest()->isActive());
+    }
+
+    void locksWhenIdle()
+    {
+        submitPassword(w, kPassword);
+        QCOMPARE(page(w), 1);
+        ZELVault *vault = ZELFileSystem::getInstance()->getVaultByName(QStringLiteral("USB Flash Drive"));
+        QVERIFY(vault && vault->isLoaded());
+        QCOMPARE(w->idleTimerForTest()->interval(), 60);
+        QSignalSpy locked(w, &MainWindow::appLocked);
+        QTRY_COMPARE_WITH_TIMEOUT(page(w), 0, 5000);
+        QCOMPARE(locked.count(), 1);
+        QVERIFY(!vault->isLoaded());
+        QVERIFY(!w->loggedIn());
+        // Back on the login page nothing restarts it.
+        w->startTimeOut();
+        QVERIFY(!w->idleTimerForTest()->isActive());
+    }
+
+    // A box left open runs the timer; the lock closes it with no answer.
+    void openBoxClosedByTheLock()
+    {
+        submitPassword(w, kPassword);
+        QCOMPARE(page(w), 1);
+        brelwick_test::ModalDriver driver;
+        driver.expect(QStringLiteral("left open"), brelwick_test::ModalDriver::messageBox(),
+                      [](QWidget *) { return QString(); });
+        const int answer = w->showMessage(QMessageBox::Question, w->windowTitle(), QStringLiteral("Still there?"),
+                                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        BRELWICK_VERIFY_DRIVER(driver);
+        QCOMPARE(answer, 0);
+        QCOMPARE(page(w), 0);
+        QVERIFY(!w->loggedIn());
+    }
+
+    void cleanupTestCase() { delete w; }
+};
+
+BRELWICK_TEST_MAIN(TestLockIdle)
+#include "tst_lock_idle.moc"

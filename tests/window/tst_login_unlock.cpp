@@ -1,0 +1,191 @@
+// Login on a drive that has been set up: wrong and right passwords, the password-age question, an
+// unreadable vault list, the lock that saves, unloads and wipes, and a second login after it.
+
+#include "windowfixture.h"
+
+#include "core/fileutils.h"
+#include "dialogs/zeldialoghost.h"
+#include "dialogs/zelinputdialog.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QStackedWidget>
+
+using namespace window_test;
+
+namespace
+{
+const QString kPassword = QStringLiteral("Right-one7");
+
+int page(MainWindow *w)
+{
+    return w->findChild<QStackedWidget *>(QStringLiteral("centralStackedWidget"))->currentIndex();
+}
+
+ZELVault *driveVault()
+{
+    return ZELFileSystem::getInstance()->getVaultByName(QStringLiteral("USB Flash Drive"));
+}
+
+// The Tools menu as the user sees it: visible actions, one "-" for each run of separators.
+QStringList visibleMenu(QMenu *menu)
+{
+    QStringList shown;
+    for (QAction *action : menu->actions())
+    {
+        if (!action->isVisible())
+            continue;
+        const QString name = action->isSeparator() ? QStringLiteral("-") : action->objectName();
+        if (name == QLatin1String("-") && (shown.isEmpty() || shown.last() == name))
+            continue;
+        shown << name;
+    }
+    if (!shown.isEmpty() && shown.last() == QLatin1String("-"))
+        shown.removeLast();
+    return shown;
+}
+} // namespace
+
+class TestLoginUnlock : public QObject
+{
+    Q_OBJECT
+
+    NeighbourCalls calls;
+    MainWindow *w = nullptr;
+    QStringList menuAfterFirstLogin;
+
+private slots:
+    void initTestCase()
+    {
+        shortenTimers();
+        buildDriveVault(kPassword, true);
+        writeConfig(configFile(),
+                    {{QStringLiteral("passwordhint"), QStringLiteral("usual")},
+                     {QStringLiteral("DayOfChangePasswordRemind"), 1},
+                     {QStringLiteral("LastChangedPasswordDate"), QDateTime::currentDateTime().addDays(-2)},
+                     {QStringLiteral("Language"), QStringLiteral("de_DE")}});
+        w = makeWindow(&calls, {QStringLiteral("-lang"), QStringLiteral("en_US")});
+        QVERIFY(!w->init());
+        w->show();
+        QCOMPARE(page(w), 0);
+    }
+
+    void wrongPassword()
+    {
+        brelwick_test::ModalDriver driver;
+        driver.expect(QStringLiteral("not correct"), brelwick_test::ModalDriver::messageBox(), pressFirstButton());
+        submitPassword(w, QStringLiteral("Right-one8"));
+        BRELWICK_VERIFY_DRIVER(driver);
+        QCOMPARE(driver.seen().first().text, MainWindow::tr("Your password is not correct. Please try again."));
+        QCOMPARE(page(w), 0);
+        QVERIFY(!w->loggedIn());
+        QCOMPARE(w->failedLoginCount(), 1);
+        QVERIFY(w->findChild<QLineEdit *>(QStringLiteral("ledPassword"))->text().isEmpty());
+        QVERIFY(!w->findChild<QPushButton *>(QStringLiteral("btnLogin"))->isEnabled());
+        QVERIFY(!driveVault());
+    }
+
+    // The right password opens the list and its vault; the overdue reminder asks before the first view.
+    void rightPassword()
+    {
+        brelwick_test::ModalDriver driver;
+        driver.closeWindow(QStringLiteral("morvane_howto"));
+        driver.answerMessageBox(QMessageBox::Yes); // change the password now?
+        driver.answerMessageBox(QMessageBox::Ok);  // the change itself is not in this build
+        submitPassword(w, kPassword);
+        BRELWICK_VERIFY_DRIVER(driver);
+        QCOMPARE(driver.seen().at(1).text, ZELExpiredDate::reminderQuestion());
+        QCOMPARE(page(w), 1);
+        QVERIFY(w->loggedIn());
+        QCOMPARE(w->failedLoginCount(), 1); // a good login keeps the count
+        ZELVault *vault = driveVault();
+        QVERIFY(vault);
+        QVERIFY(vault->isLoaded());
+        QVERIFY(static_cast<ZELItemContainer *>(vault)->getItem(QStringLiteral("Kept folder")));
+        QVERIFY(w->findChild<QAction *>(QStringLiteral("actionLock"))->isVisible());
+        QCOMPARE(w->idleTimerForTest()->interval(), 10 * ZELTimeouts::idleMinuteMs());
+        QVERIFY(w->idleTimerForTest()->isActive());
+        // Started with -lang: the first login stores that language.
+        QCOMPARE(storedValue(configFile(), QStringLiteral("Language")).toString(), QStringLiteral("en_US"));
+        menuAfterFirstLogin = visibleMenu(w->findChild<QMenu *>(QStringLiteral("menuTool")));
+        QCOMPARE(menuAfterFirstLogin.count(QStringLiteral("actionChange_Password")), 1);
+        QCOMPARE(menuAfterFirstLogin.count(QStringLiteral("actionOptions")), 1);
+    }
+
+    // The lock saves what changed, unloads, wipes the working copies and forgets the user key.
+    void lock()
+    {
+        ZELVault *vault = driveVault();
+        vault->addFolder(QStringLiteral("Added before the lock"));
+        const QString copy = MainWindow::tempPath + QStringLiteral("/opened.txt");
+        brelwick_test::makeFile(copy, "secret");
+        ZELInputDialog open(w, w->windowTitle(), QStringLiteral("Name:"));
+        w->dialogHost()->attach(&open);
+        open.show();
+        QSignalSpy locked(w, &MainWindow::appLocked);
+        w->findChild<QAction *>(QStringLiteral("actionLock"))->trigger();
+        QCOMPARE(locked.count(), 1);
+        QVERIFY(!open.isVisible());
+        QCOMPARE(open.result(), int(QDialog::Rejected));
+        QCOMPARE(page(w), 0);
+        QVERIFY(!w->loggedIn());
+        QVERIFY(!vault->isLoaded());
+        QCOMPARE(driveVault(), vault); // the object stays, unloaded
+        QVERIFY(!QFileInfo::exists(copy));
+        QVERIFY(MainWindow::key.toHex() != ZELKey(kPassword).toHex());
+        QVERIFY(!w->findChild<QAction *>(QStringLiteral("actionLock"))->isVisible());
+    }
+
+    // An unreadable list is reported with its code and is no wrong password.
+    void unreadableList_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("code");
+        QTest::newRow("missing") << QByteArray() << 1;
+        QTest::newRow("truncated") << QByteArray("\x01\x02\x03", 3) << 2;
+        QTest::newRow("bad magic") << QByteArray(64, 'x') << 3;
+    }
+    void unreadableList()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, code);
+        const QByteArray good = brelwick_test::readWholeFile(vaultList());
+        QVERIFY(!good.isEmpty());
+        if (bytes.isEmpty())
+            QVERIFY(QFile::remove(vaultList()));
+        else
+            QVERIFY(brelwick_test::writeWholeFile(vaultList(), bytes));
+        const int before = w->failedLoginCount();
+        brelwick_test::ModalDriver driver;
+        driver.answerMessageBox(QMessageBox::Ok);
+        submitPassword(w, kPassword);
+        BRELWICK_VERIFY_DRIVER(driver);
+        QCOMPARE(driver.seen().first().text, QStringLiteral("Failure reading the filesystems file (err=%1)").arg(code));
+        QCOMPARE(w->failedLoginCount(), before);
+        QCOMPARE(page(w), 0);
+        QVERIFY(brelwick_test::writeWholeFile(vaultList(), good));
+    }
+
+    // The second login reuses the vault object, shows what was saved at the lock and the same menu.
+    void secondLogin()
+    {
+        brelwick_test::ModalDriver driver;
+        driver.closeWindow(QStringLiteral("morvane_howto"));
+        driver.answerMessageBox(QMessageBox::No);
+        submitPassword(w, kPassword);
+        BRELWICK_VERIFY_DRIVER(driver);
+        QCOMPARE(page(w), 1);
+        ZELVault *vault = driveVault();
+        QVERIFY(vault->isLoaded());
+        QVERIFY(static_cast<ZELItemContainer *>(vault)->getItem(QStringLiteral("Added before the lock")));
+        QCOMPARE(visibleMenu(w->findChild<QMenu *>(QStringLiteral("menuTool"))), menuAfterFirstLogin);
+        QCOMPARE(ZELFileSystem::getInstance()->children().size(), 1);
+    }
+
+    void cleanupTestCase() { delete w; }
+};
+
+BRELWICK_TEST_MAIN(TestLoginUnlock)
+#include "tst_login_unlock.moc"

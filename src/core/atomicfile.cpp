@@ -140,16 +140,13 @@ bool AtomicFile::begin()
     return true;
 }
 
-bool AtomicFile::commit()
+bool AtomicFile::syncTemporary()
 {
     if (m_tempPath.isEmpty())
         return fail(StepCreate, m_error.isEmpty() ? QStringLiteral("not started") : m_error);
-    QByteArray tmp = QFile::encodeName(m_tempPath);
-    QByteArray target = QFile::encodeName(m_targetPath);
-
     if (injected(StepWrite))
         return fail(StepWrite, QStringLiteral("injected failure"));
-    int fd = ::open(tmp.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    int fd = ::open(QFile::encodeName(m_tempPath).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
         return fail(StepSync, errnoText());
     bool synced = !injected(StepSync) && ::fsync(fd) == 0;
@@ -157,6 +154,69 @@ bool AtomicFile::commit()
     ::close(fd);
     if (!synced)
         return fail(StepSync, syncError);
+    return true;
+}
+
+bool AtomicFile::prepare()
+{
+    if (!syncTemporary())
+        return false;
+    // From here on the temporary file belongs to the caller.
+    m_committed = true;
+    return true;
+}
+
+bool AtomicFile::renameOver(const QString &from, const QString &to, QString *error)
+{
+    bool failed = false;
+    {
+        QMutexLocker lock(&injectorMutex);
+        const FailureInjector &inj = injectorRef();
+        failed = inj && inj(StepRename, to);
+    }
+    if (failed)
+    {
+        if (error)
+            *error = QStringLiteral("injected failure");
+        return false;
+    }
+    if (QFileInfo(to).isSymLink())
+    {
+        if (error)
+            *error = QStringLiteral("the target is a symbolic link");
+        return false;
+    }
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+    {
+        if (error)
+            *error = errnoText();
+        return false;
+    }
+    return true;
+}
+
+bool AtomicFile::syncFolder(const QString &folder, QString *error)
+{
+    int dfd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0)
+    {
+        if (error)
+            *error = errnoText();
+        return false;
+    }
+    const bool synced = ::fsync(dfd) == 0 || errno == EINVAL || errno == EROFS;
+    if (!synced && error)
+        *error = errnoText();
+    ::close(dfd);
+    return synced;
+}
+
+bool AtomicFile::commit()
+{
+    if (!syncTemporary())
+        return false;
+    QByteArray tmp = QFile::encodeName(m_tempPath);
+    QByteArray target = QFile::encodeName(m_targetPath);
 
     QFileInfo targetInfo(m_targetPath);
     if (targetInfo.isSymLink())

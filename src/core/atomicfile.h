@@ -41,6 +41,9 @@ public:
     QString targetPath() const { return m_targetPath; }
     // Syncs the temporary file, renames it over the target and syncs the folder.
     bool commit();
+    // Syncs the temporary file and hands it over instead of renaming it: tempPath() stays valid and the
+    // caller renames it (a save journal does, together with other files) or removes it.
+    bool prepare();
     void cancel();
     QString error() const { return m_error; }
 
@@ -51,6 +54,12 @@ public:
     using FailureInjector = std::function<bool(Step step, const QString &targetPath)>;
     static void setFailureInjector(FailureInjector injector);
 
+    // One rename of a prepared temporary over its target, asked of the failure injector like commit's.
+    static bool renameOver(const QString &from, const QString &to, QString *error = nullptr);
+    // fsync of a folder, so that renames and new names in it survive a power loss. Volumes that cannot sync
+    // a folder count as synced.
+    static bool syncFolder(const QString &folder, QString *error = nullptr);
+
     // Marks the prefix of the temporary files, so that leftovers of a crash can be recognised.
     static bool isTemporaryName(const QString &fileName);
     // The temporary files left beside targetPath by writes that never committed (a crash or power loss),
@@ -59,6 +68,7 @@ public:
 
 private:
     bool fail(Step step, const QString &message);
+    bool syncTemporary();
     bool injected(Step step);
 
     QString m_targetPath;

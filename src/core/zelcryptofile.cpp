@@ -314,6 +314,31 @@ int ZELCryptoFile::commit()
     return replaced ? 0 : 1;
 }
 
+int ZELCryptoFile::prepare(QString *stagedPath)
+{
+    if (!m_replacement)
+    {
+        ZLOG_ERROR << "ZELCryptoFile: nothing written to hand over" << fileName();
+        return 1;
+    }
+    encrypting = false;
+    QFile::close();
+    const bool closed = error() == QFileDevice::NoError;
+    if (m_writeFailed || !closed)
+    {
+        ZLOG_ERROR << "ZELCryptoFile: writing" << m_targetName << "failed:" << errorString();
+        return abandonWrite();
+    }
+    const bool prepared = m_replacement->prepare();
+    if (!prepared)
+        ZLOG_ERROR << "ZELCryptoFile: cannot sync" << m_targetName << m_replacement->error();
+    else if (stagedPath)
+        *stagedPath = m_replacement->tempPath();
+    m_replacement.reset();
+    setFileName(m_targetName);
+    return prepared ? 0 : 1;
+}
+
 void ZELCryptoFile::close()
 {
     commit();

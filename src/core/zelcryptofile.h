@@ -57,6 +57,9 @@ public:
     // Ends the stream. For a written stream 0 means the file now holds every byte written; 1 means a write
     // failed or the file could not be replaced, and the previous file is left as it was.
     int commit();
+    // Like commit(), but the complete and synced temporary file is handed to the caller in place of
+    // replacing the file: *stagedPath names it, and the caller renames it over fileName() or removes it.
+    int prepare(QString *stagedPath);
     void close() override;
 
 protected:

@@ -48,19 +48,40 @@ struct Target
         if (plain)
             (void)file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
-    void commit()
+    void close()
     {
+        errno = 0;
         file.close();
         if (file.error() != QFileDevice::NoError)
         {
+            const int code = errno == ENOSPC || errno == EDQUOT ? 2 : 14;
             ZLOG_ERROR << "cannot write" << replacement.targetPath() << file.errorString();
-            throw ZELException(14);
+            throw ZELException(code);
+        }
+    }
+    void commit(QString *staged = nullptr)
+    {
+        close();
+        // Handed over complete and synced: the caller switches it with the index that describes it.
+        if (staged)
+        {
+            if (!replacement.prepare())
+            {
+                ZLOG_ERROR << "cannot sync" << replacement.targetPath() << replacement.error();
+                throw ZELException(isFull(replacement.error()) ? 2 : 14);
+            }
+            *staged = replacement.tempPath();
+            return;
         }
         if (!replacement.commit())
         {
             ZLOG_ERROR << "cannot replace" << replacement.targetPath() << replacement.error();
-            throw ZELException(replacement.error().contains(QLatin1String("No space")) ? 2 : 14);
+            throw ZELException(isFull(replacement.error()) ? 2 : 14);
         }
+    }
+    static bool isFull(const QString &error)
+    {
+        return error == QString::fromLocal8Bit(strerror(ENOSPC)) || error == QString::fromLocal8Bit(strerror(EDQUOT));
     }
     Cindral::AtomicFile replacement;
     QFile file;
@@ -117,7 +138,7 @@ void FileCipher::streamBlocks(QIODevice &in, QIODevice &out, const Transform &t,
 }
 
 int FileCipher::encryptFile(const QString &source, const QString &target, const QString &headerName, ZELCipher cipher,
-                            const ZELKey &key, const QAtomicInt *cancel)
+                            const ZELKey &key, const QAtomicInt *cancel, QString *staged)
 {
     ZLOG_DEBUG << "encrypting" << source << "to" << target;
     Source in(source);
@@ -129,10 +150,14 @@ int FileCipher::encryptFile(const QString &source, const QString &target, const 
         return 2;
     }
     const auto *ivBytes = reinterpret_cast<const unsigned char *>(iv.constData());
+    errno = 0;
     if (ZELCrypto::writeFileHeader(&out.file, ivBytes, Cindral::FileUtils::created(source), headerName, cipher, key) !=
         0)
     {
         ZLOG_ERROR << "error during writeFileHeader";
+        // Not even the header fits: that is a full disk, not a broken one.
+        if (writeFailureCode(out.file) == 2)
+            throw ZELException(2);
         return 3;
     }
     Transform t;
@@ -140,7 +165,7 @@ int FileCipher::encryptFile(const QString &source, const QString &target, const 
     t.toCipher = cipher;
     t.toKey = &key;
     streamBlocks(in.file, out.file, t, cancel);
-    out.commit();
+    out.commit(staged);
     return 0;
 }
 

@@ -22,8 +22,10 @@ class QIODevice;
 class FileCipher
 {
 public:
+    // With `staged`, the target is not replaced: the complete, synced new file is left beside it and named
+    // there, for the caller to switch together with the index that describes it (a save journal).
     static int encryptFile(const QString &source, const QString &target, const QString &headerName, ZELCipher cipher,
-                           const ZELKey &key, const QAtomicInt *cancel = nullptr);
+                           const ZELKey &key, const QAtomicInt *cancel = nullptr, QString *staged = nullptr);
     static int decryptFile(const QString &source, const QString &target, ZELCipher cipher, const ZELKey &key,
                            const QAtomicInt *cancel = nullptr);
     // Content of one key and cipher carried to another (a transfer between vaults): the body is decrypted

@@ -1,6 +1,7 @@
 #include "vault/zelfile.h"
 
 #include "core/fileutils.h"
+#include "core/utils.h"
 #include "core/zellogger.h"
 #include "vault/filecipher.h"
 #include "vault/zelexception.h"
@@ -76,22 +77,54 @@ void ZELFile::encrypt(QString sourcePath)
     }
     const QString content = getFullPhysicalFileName_imp();
     Cindral::FileUtils::makePath(Cindral::FileUtils::getFilePath(content));
-    const int result =
-        FileCipher::encryptFile(sourcePath, content, GetInternalPath_imp(), vault->cipher(), vault->vaultKey());
+    // Replacing content that an index already describes: the new content and the index that describes it
+    // switch in one step, so a crash never pairs the old record with the new bytes.
+    const bool replacing = QFileInfo::exists(content);
+    QString staged;
+    const int result = FileCipher::encryptFile(sourcePath, content, GetInternalPath_imp(), vault->cipher(),
+                                               vault->vaultKey(), nullptr, replacing ? &staged : nullptr);
     if (result == 2)
         throw ZELException(18);
     if (result != 0)
         throw ZELException(14);
 
-    SetOriginalSize(quint64(Cindral::FileUtils::size(sourcePath)));
-    SetCreatedDate(Cindral::FileUtils::created(sourcePath));
-    AssignModifiedDate(Cindral::FileUtils::modified(sourcePath));
-    SetCurrentSize(quint64(Cindral::FileUtils::size(content)));
-    SetSizeHasChanged_imp();
-    if (ZELItemContainer *parent = GetParentContainer())
+    const quint64 originalSize = quint64(Cindral::FileUtils::size(sourcePath));
+    const QDateTime created = Cindral::FileUtils::created(sourcePath);
+    const QDateTime modified = Cindral::FileUtils::modified(sourcePath);
+    const quint64 storedSize = quint64(Cindral::FileUtils::size(replacing ? staged : content));
+    auto apply = [&]() {
+        SetOriginalSize(originalSize);
+        SetCreatedDate(created);
+        AssignModifiedDate(modified);
+        SetCurrentSize(storedSize);
+        SetSizeHasChanged_imp();
+        if (ZELItemContainer *parent = GetParentContainer())
+        {
+            parent->setSaveNeeded_imp();
+            parent->SetModifiedDate(GetModifiedDate());
+        }
+    };
+    if (!replacing)
     {
-        parent->setSaveNeeded_imp();
-        parent->SetModifiedDate(GetModifiedDate());
+        apply();
+        return;
+    }
+    const quint64 oldOriginal = GetOriginalSize_imp();
+    const quint64 oldStored = GetCurrentSize_imp();
+    const QDateTime oldCreated = GetCreatedDate();
+    const QDateTime oldModified = GetModifiedDate();
+    auto undo = [&]() {
+        SetOriginalSize(oldOriginal);
+        SetCreatedDate(oldCreated);
+        AssignModifiedDate(oldModified);
+        SetCurrentSize(oldStored);
+        SetSizeHasChanged_imp();
+    };
+    if (vault->saveReplacing(staged, content, apply, undo) != 0)
+    {
+        quint64 free = 0;
+        const bool full = Utils::getFreeDisk(vault->getFullPhysicalVaultPath_imp(), free) && free < 65536;
+        throw ZELException(full ? 2 : 14);
     }
 }
 

@@ -56,6 +56,30 @@ void collectSubtree(ZELItem *item, QList<ZELFile *> &files, QList<ZELItemContain
     for (ZELItem *child : list)
         collectSubtree(child, files, folders);
 }
+// The files on disk of an item and everything below it, reading folders that are not loaded yet. What an
+// unreadable folder index lists cannot be found; it is logged and stays.
+void storedFilesOf(ZELItem *item, QStringList &paths)
+{
+    if (auto *file = qobject_cast<ZELFile *>(item))
+    {
+        paths.append(file->getFullPhysicalFileName());
+        return;
+    }
+    auto *container = qobject_cast<ZELItemContainer *>(item);
+    if (!container)
+        return;
+    const QList<ZELItem *> list = container->children();
+    const QString index = container->getIndexFilePhysicalName(false);
+    if (QFileInfo::exists(index))
+        paths.append(index);
+    if (!container->isLoaded())
+    {
+        ZLOG_ERROR << "folder index could not be read; the files it lists stay:" << index;
+        return;
+    }
+    for (ZELItem *child : list)
+        storedFilesOf(child, paths);
+}
 } // namespace
 
 ZELFileSystem *ZELFileSystem::getInstance()
@@ -400,10 +424,16 @@ bool ZELFileSystem::moveBetweenVaults(ZELItem *item, ZELItemContainer *oldParent
     for (ZELItemContainer *folder : folders)
         oldFiles.append(folder->getIndexFilePhysicalName(false));
 
-    // 2. Into the target tree; every moved folder writes its index in the target vault.
+    // 2. Into the target tree; every moved folder writes its index in the target vault. A same-named item
+    // of the target is only taken aside: it is replaced once the target vault has been saved without it.
     const QString name = item->GetDisplayName();
-    if (target->getItem(name))
-        target->deleteItem(name);
+    ZELItem *replaced = target->getItem(name);
+    QStringList replacedFiles;
+    if (replaced)
+    {
+        storedFilesOf(replaced, replacedFiles);
+        target->removeItem(replaced);
+    }
     oldParent->removeItem(item);
     target->addItem(item);
     QStringList newIndexes;
@@ -421,11 +451,28 @@ bool ZELFileSystem::moveBetweenVaults(ZELItem *item, ZELItemContainer *oldParent
         ZLOG_ERROR << "move into" << toFolder << "failed: the vault could not be saved";
         target->removeItem(item);
         oldParent->addItem(item);
+        if (replaced)
+            target->addItem(replaced);
         for (ZELItemContainer *folder : folders)
             folder->setSaveNeeded_imp();
         written += newIndexes;
         removeWritten();
         throw ZELException(14);
+    }
+    if (replaced)
+    {
+        // The saved target no longer names the replaced item: now its files may go.
+        {
+            ZELItemTryLocker lock(replaced, true, lockTimeout(), true);
+            if (auto *container = qobject_cast<ZELItemContainer *>(replaced))
+            {
+                container->removeAll_imp();
+                // Its index goes now: that must not read as a vanished index of the vault.
+                to->releaseIndexWatcher_imp(container->getIndexFilePhysicalName(false), container);
+            }
+        }
+        to->detachItem_imp(replaced);
+        ZELVault::removePendingFiles(replacedFiles);
     }
     for (const QString &path : oldFiles)
         from->queueRemoval_imp(path);

@@ -1,4 +1,5 @@
 // The vault registry: the list of the vaults the user knows, stored encrypted under the user key.
+#include "core/atomicfile.h"
 #include "core/utils.h"
 #include "core/zelcryptofile.h"
 #include "core/zellogger.h"
@@ -121,6 +122,12 @@ int ZELFileSystem::readVaultFile(const QString &path, const ZELKey &userKey)
     }
     m_damagedVaultFiles.removeAll(canonicalName(path));
     m_entries = list;
+    // The list read cleanly: temporaries of writes that never completed are of no use any more.
+    for (const QString &tmp : Cindral::AtomicFile::temporariesOf(path))
+    {
+        ZLOG_INFO << "removing the left-over vault list" << tmp;
+        QFile::remove(tmp);
+    }
     return 0;
 }
 

@@ -377,6 +377,15 @@ void ZELItemContainer::removeAll()
 void ZELItemContainer::deleteAll_imp()
 {
     ZLOG_DEBUG << "deleteAll on" << GetName();
+    // A folder not read yet lists its files only in its index: without reading it they would stay for good.
+    ensureLoaded();
+    if (!isLoaded() && GetClassID() == ClassFolder)
+    {
+        ZELVault *vault = findVault();
+        if (vault && vault->formatVersion() >= 2)
+            ZLOG_ERROR << "folder index could not be read; the files it lists stay in the vault folder:"
+                       << getIndexFilePhysicalName(false);
+    }
     removeAllInto_imp(true);
 }
 

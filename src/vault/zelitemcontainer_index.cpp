@@ -6,10 +6,14 @@
 #include "core/zellogger.h"
 #include "vault/zelexception.h"
 #include "vault/zelitemtrylocker.h"
+#include "vault/zelsavejournal.h"
 #include "vault/zelvault.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+
+#include <memory>
 
 namespace
 {
@@ -174,6 +178,11 @@ int ZELItemContainer::load()
 
 int ZELItemContainer::save_imp()
 {
+    ZELVault *vault = findVault();
+    // Every index this save writes (this one and changed ones further down) switches in one step.
+    std::unique_ptr<ZELSaveJournal::Use> transaction;
+    if (vault)
+        transaction = std::make_unique<ZELSaveJournal::Use>(vault->getFullPhysicalVaultPath_imp());
     if (!isSaveNeeded() || !isLoaded())
     {
         // Nothing to write here, but changed folders further down still are.
@@ -181,16 +190,24 @@ int ZELItemContainer::save_imp()
         for (ZELItem *child : children_imp())
             if (child->GetClassID() == ClassFolder && static_cast<ZELItemContainer *>(child)->save_imp() != 0)
                 result = 1;
+        if (transaction && (result != 0 || !transaction->isUsable()))
+            transaction->cancel();
+        else if (transaction && !transaction->finish())
+            result = 1;
         if (result == 0)
             GetOriginalSize_imp();
         return result;
     }
 
     ZLOG_DEBUG << "saving folder " << GetName();
-    ZELVault *vault = findVault();
     if (!vault)
     {
         ZLOG_ERROR << "getVault failed";
+        return 1;
+    }
+    if (!transaction->isUsable())
+    {
+        ZLOG_ERROR << "could not write index list: an earlier save of the vault could not be finished";
         return 1;
     }
     const uint pathFormat = qMax(vault->formatVersion(), vault->targetFormatVersion());
@@ -249,15 +266,32 @@ int ZELItemContainer::save_imp()
     {
         written = file.write(buffer) == buffer.size();
     }
-    const int committed = file.commit();
-    if (!written || committed != 0)
+    QString staged;
+    const int prepared = file.prepare(&staged);
+    if (!written || prepared != 0)
     {
+        if (prepared == 0)
+            QFile::remove(staged);
         ZLOG_ERROR << "could not write index list" << finalName << "the previous index is kept";
         return fail();
     }
-
-    setIdxTimeStamp_imp(Cindral::FileUtils::modified(finalName));
-    registerIndexWatch_imp(vault, getIndexFilePhysicalName(false));
+    const bool accepted = (*transaction)->stageReplacement(staged, finalName, [this, vault, finalName](bool committed) {
+        if (committed)
+        {
+            setIdxTimeStamp_imp(Cindral::FileUtils::modified(finalName));
+            registerIndexWatch_imp(vault, getIndexFilePhysicalName(false));
+        }
+        else
+        {
+            setSaveNeeded_imp();
+            restoreIndexWatch_imp();
+        }
+    });
+    if (!accepted)
+        return fail();
+    // A failed transaction has marked this folder again through its notice.
+    if (!transaction->finish())
+        return 1;
     SetSizeHasChanged_imp();
     GetOriginalSize_imp();
     return 0;

@@ -8,6 +8,7 @@
 #include "vault/zelexception.h"
 #include "vault/zelindexwatcher.h"
 #include "vault/zelitemtrylocker.h"
+#include "vault/zelsavejournal.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -318,6 +319,33 @@ int ZELVault::save()
     return save_imp();
 }
 
+int ZELVault::saveReplacing(const QString &temporary, const QString &target, const std::function<void()> &apply,
+                            const std::function<void()> &undo)
+{
+    QMutexLocker saving(&m_saveMutex);
+    ZELItemTryLocker locker(this, false, ZELLockTiming::defaultTimeoutMs());
+    ZELSaveJournal::Use transaction(getFullPhysicalVaultPath_imp());
+    if (!transaction.isUsable() || !transaction->stageReplacement(temporary, target))
+    {
+        QFile::remove(temporary);
+        return 1;
+    }
+    apply();
+    const int result = save_imp();
+    if (result != 0)
+    {
+        transaction.cancel();
+        undo();
+        return result;
+    }
+    if (!transaction.finish())
+    {
+        undo();
+        return 1;
+    }
+    return 0;
+}
+
 int ZELVault::save_imp()
 {
     ZLOG_DEBUG << "saving vault";
@@ -339,16 +367,27 @@ int ZELVault::save_imp()
     clearSaveNeededFlag();
     const QStringList removals = takePendingRemovals();
     const bool watched = watchedContainer(indexPath) != nullptr;
-    auto failed = [&](int result) {
+    auto restore = [this, removals, watched, indexPath]() {
         restorePendingRemovals(removals);
         ZELItemContainer::setSaveNeeded_imp();
         setSaveRunning(false);
         if (watched)
             addIndexWatcher_imp(this, indexPath);
+    };
+    auto failed = [&](int result) {
+        restore();
         return result;
     };
     if (watched)
         removeIndexWatcher_imp(indexPath);
+
+    // The folder indexes, the root index and the removals below switch together.
+    ZELSaveJournal::Use transaction(getFullPhysicalVaultPath_imp());
+    if (!transaction.isUsable())
+    {
+        ZLOG_ERROR << "could not write index list: an earlier save could not be finished";
+        return failed(1);
+    }
 
     QByteArray records;
     {
@@ -360,6 +399,7 @@ int ZELVault::save_imp()
         if (out.status() != QDataStream::Ok)
         {
             ZLOG_ERROR << "could not write index list: a folder index could not be written";
+            transaction.cancel();
             return failed(1);
         }
     }
@@ -381,6 +421,7 @@ int ZELVault::save_imp()
     if (opened != 0)
     {
         ZLOG_ERROR << "could not write index list" << opened << file.errorString();
+        transaction.cancel();
         return failed(opened);
     }
     const unsigned int skip = unsigned(file.pos() % 16);
@@ -388,24 +429,48 @@ int ZELVault::save_imp()
     payload.prepend(QByteArray(int(skip), '\0'));
     const qint64 length = payload.size() - qint64(skip);
     const qint64 written = file.writeDataE(payload.data(), length, skip);
-    const int committed = file.commit();
-    if (written != length || committed != 0)
+    QString staged;
+    const int prepared = file.prepare(&staged);
+    if (written != length || prepared != 0)
     {
+        if (prepared == 0)
+            QFile::remove(staged);
         ZLOG_ERROR << "could not write index list" << indexPath << file.errorString();
+        transaction.cancel();
         return failed(1);
     }
-    setIdxTimeStamp_imp(Cindral::FileUtils::modified(indexPath));
-    addIndexWatcher_imp(this, indexPath);
-    if (format >= 3)
+
+    // The new index no longer names these files: they go in the same step.
+    QStringList outside;
+    for (const QString &path : removals)
+        if (!transaction->stageRemoval(path))
+            outside << path;
+    const QString folder = getFullPhysicalVaultPath_imp();
+    const bool accepted = transaction->stageReplacement(
+        staged, indexPath, [this, restore, indexPath, folder, format, outside](bool committed) {
+            if (!committed)
+            {
+                restore();
+                return;
+            }
+            setIdxTimeStamp_imp(Cindral::FileUtils::modified(indexPath));
+            addIndexWatcher_imp(this, indexPath);
+            if (format >= 3)
+            {
+                const QString idx = folder + QStringLiteral("/idx");
+                if (!watchedContainer(idx) && QFileInfo(idx).isDir())
+                    addIndexWatcher_imp(this, idx);
+            }
+            removePendingFiles(outside);
+            setSaveRunning(false);
+        });
+    if (!accepted)
     {
-        const QString idx = getFullPhysicalVaultPath_imp() + QStringLiteral("/idx");
-        if (!watchedContainer(idx) && QFileInfo(idx).isDir())
-            addIndexWatcher_imp(this, idx);
+        transaction.cancel();
+        return failed(1);
     }
-    // The new index no longer names these files; only now may they go.
-    removePendingFiles(removals);
-    setSaveRunning(false);
-    return 0;
+    // A failed transaction has restored the flags through its notice.
+    return transaction.finish() ? 0 : 1;
 }
 
 int ZELVault::load()
@@ -422,10 +487,29 @@ int ZELVault::load_imp()
         ZLOG_ERROR << "could not read index file: no vault folder" << getFullPhysicalVaultPath_imp();
         return 1;
     }
-    const QString indexPath = fileIn(getFullPhysicalVaultPath_imp(), kIndexName);
+    const QString folder = getFullPhysicalVaultPath_imp();
+    const QString indexPath = fileIn(folder, kIndexName);
+    const bool opening = !isLoaded();
+    if (opening)
+    {
+        // Opening: a save that a crash interrupted is finished first. A journal that cannot be finished (a
+        // read-only drive) leaves the files as they are.
+        QStringList finished;
+        if (!ZELSaveJournal::completePending(folder, &finished))
+            ZLOG_ERROR << "an interrupted save of" << folder << "could not be finished";
+        for (const QString &path : qAsConst(finished))
+            if (QFileInfo(path).fileName() == QLatin1String(kVersionName))
+            {
+                readVaultVersion();
+                break;
+            }
+    }
     const int result = recoverRootIndex_imp(indexPath);
     if (result != 0)
         return result;
+    // Then every temporary that nothing names any more goes (a killed add leaves its partial copy).
+    if (opening)
+        ZELSaveJournal::recover(folder);
     if (!determineFileSystemType("getFileSystemType failed with return code 1"))
         return 1;
     return 0;
@@ -448,7 +532,9 @@ int ZELVault::recoverRootIndex_imp(const QString &indexPath)
             break;
         }
     }
-    if (result == 0)
+    // A journal still waiting to be finished may name one of them.
+    const bool journalLeft = QFileInfo::exists(ZELSaveJournal::journalPath(getFullPhysicalVaultPath_imp()));
+    if (result == 0 && !journalLeft)
         for (const QString &tmp : temporaries)
             if (QFileInfo::exists(tmp))
             {
@@ -633,8 +719,33 @@ int ZELVault::saveVaultVersion()
         out << quint32(formatVersion()) << GetId() << vaultType() << cipher() << GetName();
     }
     QString error;
-    if (!Cindral::AtomicFile::writeFile(path, bytes, &error))
+    ZELSaveJournal *transaction = ZELSaveJournal::current(getFullPhysicalVaultPath_imp());
+    if (!transaction)
     {
+        if (!Cindral::AtomicFile::writeFile(path, bytes, &error))
+        {
+            ZLOG_ERROR << "Cannot write version file" << path << "error" << error;
+            return 1;
+        }
+        return 0;
+    }
+    // Inside a larger save (the upgrade): the new file switches together with the indexes.
+    Cindral::AtomicFile out(path);
+    bool ok = out.begin();
+    if (ok)
+    {
+        QFile file(out.tempPath());
+        ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+        file.close();
+        ok = ok && file.error() == QFileDevice::NoError && out.prepare();
+        if (!ok && out.error().isEmpty())
+            error = file.errorString();
+    }
+    if (!ok || !transaction->stageReplacement(out.tempPath(), path))
+    {
+        if (error.isEmpty())
+            error = out.error();
+        out.cancel();
         ZLOG_ERROR << "Cannot write version file" << path << "error" << error;
         return 1;
     }
@@ -670,7 +781,11 @@ int ZELVault::readVaultVersion()
     };
 
     const QString path = getVersionFileName();
-    const QStringList temporaries = Cindral::AtomicFile::temporariesOf(path);
+    // An interrupted save may hold the newer version file; it is finished before anything is read.
+    if (!isLoaded() && isAvailable() && !ZELSaveJournal::completePending(getFullPhysicalVaultPath_imp()))
+        ZLOG_ERROR << "an interrupted save of" << getFullPhysicalVaultPath_imp() << "could not be finished";
+    const bool journalLeft = QFileInfo::exists(ZELSaveJournal::journalPath(getFullPhysicalVaultPath_imp()));
+    const QStringList temporaries = journalLeft ? QStringList() : Cindral::AtomicFile::temporariesOf(path);
     Fields fields;
     QString error;
     bool ok = parse(path, fields, &error);

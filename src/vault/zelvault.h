@@ -60,6 +60,12 @@ public:
     // Two saves of one vault never run at once.
     int save() override;
     int save_imp() override;
+    // A save in which one more file switches together with the indexes: `temporary` (complete and synced,
+    // beside it) replaces `target`. `apply` changes the records that describe the new file; it runs under
+    // the save's locks, before the indexes are built. `undo` runs when the save failed (the temporary is
+    // gone then, the old file stays). Results as save().
+    int saveReplacing(const QString &temporary, const QString &target, const std::function<void()> &apply,
+                      const std::function<void()> &undo);
     // 0 loaded, 1 unreadable or damaged root index (nothing changes) or undeterminable file-system
     // kind (loaded all the same), 12 wrong key (nothing changes).
     int load() override;

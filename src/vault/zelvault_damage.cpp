@@ -2,6 +2,7 @@
 #include "core/zellogger.h"
 #include "vault/zelexception.h"
 #include "vault/zelitemtrylocker.h"
+#include "vault/zelsavejournal.h"
 #include "vault/zelvault.h"
 
 #include <QDebug>
@@ -93,16 +94,28 @@ int ZELVault::Upgrade()
         ZLOG_ERROR << "upgrade refused: the vault is not loaded";
         return 1;
     }
+    // Every new index, the root index, the version file and the removal of the old indexes are one step:
+    // a reader going by the version file finds either the old layout whole or the new one.
+    ZELSaveJournal::Use transaction(getFullPhysicalVaultPath_imp());
+    QList<ZELItemContainer *> upgraded;
     auto restore = [&]() {
+        transaction.cancel();
         setFormatVersion(oldFormat);
         setTargetFormatVersion(oldFormat);
         ZELItemContainer::setSaveNeeded_imp();
+        for (ZELItemContainer *container : qAsConst(upgraded))
+            ZELItemContainer::rewatchIndex(container);
+        return 1;
     };
+    if (!transaction.owns() || !transaction.isUsable())
+    {
+        ZLOG_ERROR << "upgrade refused: an earlier save could not be finished";
+        return restore();
+    }
 
-    // 1. Every folder index in the new place. The old files stay and still describe the vault.
+    // 1. Every folder index in the new place.
     setTargetFormatVersion(3);
     QStringList oldFiles;
-    QList<ZELItemContainer *> upgraded;
     bool failed = false;
     const QAtomicInt stop(0);
     walkThrough(
@@ -119,38 +132,35 @@ int ZELVault::Upgrade()
         },
         stop);
     if (failed)
-    {
-        restore();
-        for (ZELItemContainer *container : qAsConst(upgraded))
-            ZELItemContainer::rewatchIndex(container);
-        return 1;
-    }
+        return restore();
 
-    // 2. The root index in the new format.
+    // 2. The root index and the version file in the new format.
     setFormatVersion(3);
     ZELItemContainer::setSaveNeeded_imp();
     if (save_imp() != 0)
     {
         ZLOG_ERROR << "upgrade: the root index could not be written";
-        restore();
-        return 1;
+        return restore();
     }
-    // 3. The version file. Until it says 3 the old layout is what opens.
     if (saveVaultVersion() != 0)
     {
         ZLOG_ERROR << "upgrade: the version file could not be written";
-        restore();
-        return 1;
+        return restore();
     }
-    // 4. Only now the old index files go.
+    // 3. The old index files go in the same step.
+    for (const QString &path : qAsConst(oldFiles))
+        if (!transaction->stageRemoval(path))
+            return restore();
+    if (!transaction.finish())
+    {
+        ZLOG_ERROR << "upgrade: the new layout could not be put in place";
+        return restore();
+    }
     for (ZELItemContainer *container : qAsConst(upgraded))
         ZELItemContainer::rewatchIndex(container);
     const QString idx = getFullPhysicalVaultPath_imp() + QStringLiteral("/idx");
     if (QFileInfo(idx).isDir() && !watchedContainer(idx))
         addIndexWatcher_imp(this, idx);
-    for (const QString &path : qAsConst(oldFiles))
-        if (QFileInfo::exists(path) && !QFile::remove(path))
-            ZLOG_ERROR << "upgrade: could not remove the old index" << path;
     return 0;
 }
 

@@ -186,8 +186,10 @@ private slots:
         const QByteArray sub0 = bytesOf(subIdx), docs0 = bytesOf(docsIdx);
 
         m_sub->addFolder(QStringLiteral("Later"));
-        AtomicFile::setFailureInjector(
-            [step, subIdx](AtomicFile::Step s, const QString &target) { return int(s) == step && target == subIdx; });
+        // The indexes switch together through the save journal: its own rename is the point of no return.
+        AtomicFile::setFailureInjector([step, subIdx](AtomicFile::Step s, const QString &target) {
+            return int(s) == step && (target == subIdx || target.endsWith(QLatin1String("/journal.dat")));
+        });
         QVERIFY(m_docs->save() != 0);
         AtomicFile::setFailureInjector({});
         QCOMPARE(bytesOf(subIdx), sub0);

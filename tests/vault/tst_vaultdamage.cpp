@@ -181,13 +181,14 @@ private slots:
         QCOMPARE(contents(reopen().get()), kTree);
     }
 
-    // A write that fails at the k-th replacement (each folder index, then index.dat, then version.dat) is
-    // what a crash at that point leaves behind: the vault opens with everything in it.
+    // A rename that fails at the k-th step of an upgrade. The first is the journal's own: the upgrade
+    // fails and the vault stays as it was. Every later one comes after the upgrade was decided: it counts
+    // as done, and the next opening finishes it.
     void interruptedUpgradeStillOpens_data()
     {
         QTest::addColumn<int>("failAt");
-        for (int k = 1; k <= 6; ++k)
-            QTest::newRow(qPrintable(QStringLiteral("replacement %1").arg(k))) << k;
+        for (int k = 1; k <= 7; ++k)
+            QTest::newRow(qPrintable(QStringLiteral("rename %1").arg(k))) << k;
     }
 
     void interruptedUpgradeStillOpens()
@@ -200,21 +201,29 @@ private slots:
         AtomicFile::setFailureInjector([&renames, failAt](AtomicFile::Step step, const QString &) {
             return step == AtomicFile::StepRename && ++renames == failAt;
         });
-        QCOMPARE(v->Upgrade(), 1);
+        const bool decided = failAt > 1;
+        QCOMPARE(v->Upgrade(), decided ? 0 : 1);
         AtomicFile::setFailureInjector({});
-        QCOMPARE(v->formatVersion(), 2u);
-        auto again = reopen();
-        QVERIFY(again);
-        QCOMPARE(contents(again.get()), kTree);
-        again.reset();
-        // The object that failed saves in its old format and can upgrade again.
-        QCOMPARE(v->save(), 0);
-        QCOMPARE(v->Upgrade(), 0);
+        QCOMPARE(v->formatVersion(), decided ? 3u : 2u);
+        if (!decided)
+        {
+            auto again = reopen();
+            QVERIFY(again);
+            QCOMPARE(again->formatVersion(), 2u);
+            QCOMPARE(contents(again.get()), kTree);
+            again.reset();
+            // The object that failed saves in its old format and can upgrade again.
+            QCOMPARE(v->save(), 0);
+            QCOMPARE(v->Upgrade(), 0);
+        }
         v.reset();
         auto upgraded = reopen();
         QVERIFY(upgraded);
         QCOMPARE(upgraded->formatVersion(), 3u);
         QCOMPARE(contents(upgraded.get()), kTree);
+        for (const QString &f : filesBelow(m_folder))
+            QVERIFY2(!f.contains(QLatin1String(".brelwick-")) && f != QLatin1String("journal.dat"), qPrintable(f));
+        QCOMPARE(filesBelow(m_folder).filter(QStringLiteral("idx/")).size(), 4);
     }
 
     void deleteItemByPath()

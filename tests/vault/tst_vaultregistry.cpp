@@ -181,6 +181,27 @@ private slots:
         QVERIFY(root()->vaultEntries().isEmpty());
     }
 
+    // A write that a crash cut off leaves its temporary beside the list; a clean read removes it, and
+    // nothing else.
+    void leftOverTemporariesGoWithACleanRead()
+    {
+        QCOMPARE(root()->saveToFile(m_file, m_user), 0);
+        const QString leftover = QFileInfo(m_file).path() + QStringLiteral("/.brelwick-") +
+                                 QFileInfo(m_file).fileName() + QStringLiteral(".0123456789ab.tmp");
+        const QString other = QFileInfo(m_file).path() + QStringLiteral("/.brelwick-config.dat.0123456789ab.tmp");
+        for (const QString &path : {leftover, other})
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("cut");
+        }
+        QVERIFY(root()->readVaultFile(m_file, ZELKey(QStringLiteral("other password"))) != 0);
+        QVERIFY(QFileInfo::exists(leftover));
+        QCOMPARE(root()->readVaultFile(m_file, m_user), 0);
+        QVERIFY(!QFileInfo::exists(leftover));
+        QVERIFY(QFileInfo::exists(other));
+    }
+
     // Wrong password, damaged payload, too short to be a registry, and an interrupted write.
     void wrongPasswordIsToldApartFromDamage()
     {

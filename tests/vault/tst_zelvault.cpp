@@ -259,8 +259,10 @@ private slots:
         const QByteArray before = bytesOf(v->getVaultIdxFileName());
         v->addFolder(QStringLiteral("Two"));
         QVERIFY(v->isSaveNeeded());
+        // The new folder's index and index.dat switch together: the journal's rename decides.
         AtomicFile::setFailureInjector([](AtomicFile::Step step, const QString &path) {
-            return step == AtomicFile::StepRename && path.endsWith(QLatin1String("index.dat"));
+            return step == AtomicFile::StepRename &&
+                   (path.endsWith(QLatin1String("index.dat")) || path.endsWith(QLatin1String("journal.dat")));
         });
         QVERIFY(v->save() != 0);
         QCOMPARE(bytesOf(v->getVaultIdxFileName()), before);

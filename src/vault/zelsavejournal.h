@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// Makes a save that replaces several files of a vault folder one step that a crash cannot tear.
+//
+// Every new file is written and synced as a temporary beside its target first (stageReplacement); files
+// that the new state no longer needs are named with stageRemoval. commit() then writes a small journal,
+// "journal.dat" in the vault folder, atomically: from that moment the new state is decided. It renames the
+// temporaries over their targets, removes the files, and removes the journal. Opening a vault completes a
+// journal that a crash left behind (every file it names was complete before it was written), so the vault
+// is found in its old state or its new one, never a mix. A save that replaces only one file needs no
+// journal: its rename is the single step.
+//
+// Saves on one thread share the transaction that is running there for the same vault folder (Use), so a
+// save of a folder inside a larger save joins the larger one.
+class ZELSaveJournal
+{
+public:
+    // Told once the transaction ended: true when the new state is decided (committed), false when the old
+    // state stays (cancelled; the temporary is gone).
+    using Finished = std::function<void(bool committed)>;
+
+    explicit ZELSaveJournal(const QString &vaultFolder);
+    // A transaction that was not committed is cancelled.
+    ~ZELSaveJournal();
+    ZELSaveJournal(const ZELSaveJournal &) = delete;
+    ZELSaveJournal &operator=(const ZELSaveJournal &) = delete;
+
+    QString vaultFolder() const { return m_folder; }
+
+    // A complete, synced temporary that is to replace target; both in one folder inside the vault folder.
+    // false (and the temporary removed) when the paths do not fit.
+    bool stageReplacement(const QString &temporary, const QString &target, Finished finished = Finished());
+    // A file to remove once the replacements are done (a content file or an index no longer named).
+    bool stageRemoval(const QString &path);
+    // Told when the transaction ends, like the staged files' own notices.
+    void onFinished(Finished finished);
+    bool isEmpty() const { return m_steps.isEmpty(); }
+
+    // Does the transaction. false: nothing changed on disk (the temporaries are removed); error() says why.
+    // Once the journal is written the transaction counts as done even if a later rename fails: the journal
+    // stays and the next save or the next opening finishes it.
+    bool commit();
+    void cancel();
+    QString error() const { return m_error; }
+
+    // The journal file of a vault folder.
+    static QString journalPath(const QString &vaultFolder);
+    // Finishes a journal left by an interrupted save; true when there is none (any more). `targets`
+    // receives the files it replaced. A journal that cannot be read or names paths outside the vault
+    // folder is logged and removed without acting on it.
+    static bool completePending(const QString &vaultFolder, QStringList *targets = nullptr);
+    // Opening a vault: completePending, then every temporary of ours in the vault folder (top level, the
+    // two-hex-digit folders and "idx") is removed. Only for a vault that nothing writes to yet.
+    static bool recover(const QString &vaultFolder, QStringList *targets = nullptr);
+    // Whether a file name is one of our temporaries (of the atomic writer).
+    static bool isTemporaryName(const QString &fileName);
+
+    // The transaction of this thread for a vault folder, or null.
+    static ZELSaveJournal *current(const QString &vaultFolder);
+
+    // Joins this thread's transaction for the vault folder or starts one of its own, which finish()
+    // commits. A joined transaction is committed by its owner; finish() then only answers true.
+    class Use
+    {
+    public:
+        explicit Use(const QString &vaultFolder);
+        ~Use();
+        Use(const Use &) = delete;
+        Use &operator=(const Use &) = delete;
+        ZELSaveJournal *operator->() const { return m_journal; }
+        ZELSaveJournal *journal() const { return m_journal; }
+        bool owns() const { return m_own != nullptr; }
+        // false when an own transaction could not start (a journal left behind that cannot be finished).
+        bool isUsable() const { return m_usable; }
+        bool finish();
+        void cancel();
+
+    private:
+        ZELSaveJournal *m_own = nullptr;
+        ZELSaveJournal *m_journal = nullptr;
+        ZELSaveJournal *m_previous = nullptr;
+        bool m_usable = true;
+    };
+
+private:
+    struct Step
+    {
+        QString from; // the temporary (empty for a removal)
+        QString to;   // the target, or the file to remove
+        Finished finished;
+    };
+
+    QString relativePath(const QString &path) const;
+    void finishAll(bool committed);
+    void removeTemporaries();
+    bool play(const QList<Step> &steps, QString *error) const;
+
+    QString m_folder;
+    QList<Step> m_steps;
+    QList<Finished> m_notices;
+    QString m_error;
+    bool m_done = false;
+};

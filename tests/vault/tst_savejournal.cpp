@@ -1,0 +1,620 @@
+#include "testfiles.h"
+#include "testmain.h"
+
+#include "core/atomicfile.h"
+#include "core/zeltimeouts.h"
+#include "vault/zelexception.h"
+#include "vault/zelfile.h"
+#include "vault/zelfilesystem.h"
+#include "vault/zelfolder.h"
+#include "vault/zelitemtrylocker.h"
+#include "vault/zelsavejournal.h"
+#include "vault/zelvault.h"
+
+#include <QCryptographicHash>
+#include <QDataStream>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+#include <unistd.h>
+
+using brelwick_test::makeFile;
+using brelwick_test::readWholeFile;
+using Cindral::AtomicFile;
+
+namespace
+{
+const QUuid kVaultId(QStringLiteral("{6b1f3c9e-0d52-4a7e-9a43-2f5b8c1d7e60}"));
+
+ZELKey vaultKey()
+{
+    return ZELKey(QStringLiteral("save journal test"));
+}
+
+QStringList filesBelow(const QString &root)
+{
+    QStringList out;
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        out << QDir(root).relativeFilePath(it.next());
+    out.sort();
+    return out;
+}
+
+// What a fresh process finds in a vault folder: every item as "path=content" (folders as "path/"), checked
+// on the way; `problems` collects what disagrees.
+struct Inspection
+{
+    QStringList tree;
+    QStringList problems;
+};
+
+class Inspector
+{
+public:
+    Inspector(const QString &folder, const QString &scratch) : m_folder(folder), m_scratch(scratch) {}
+
+    Inspection inspect()
+    {
+        Inspection out;
+        auto v = std::make_unique<ZELVault>(nullptr, QStringLiteral("V"), m_folder, ZELCipherAES128, vaultKey());
+        if (v->readVaultVersion() != 0 || v->load() != 0)
+        {
+            out.problems << QStringLiteral("the vault does not open");
+            return out;
+        }
+        QStringList expectedFiles{QStringLiteral("index.dat"), QStringLiteral("version.dat")};
+        walk(v.get(), QString(), v->formatVersion(), out, expectedFiles);
+        out.tree.sort();
+        // Nothing on disk that no item names: no temporary, no journal, no orphaned content or index.
+        expectedFiles.sort();
+        const QStringList onDisk = filesBelow(m_folder);
+        if (onDisk != expectedFiles)
+            out.problems << QStringLiteral("files on disk %1, expected %2")
+                                .arg(onDisk.join(QLatin1Char(' ')), expectedFiles.join(QLatin1Char(' ')));
+        return out;
+    }
+
+private:
+    void walk(ZELItemContainer *container, const QString &prefix, uint format, Inspection &out, QStringList &files)
+    {
+        for (ZELItem *item : container->children())
+        {
+            const QString path = prefix + QLatin1Char('/') + item->GetName();
+            if (auto *file = qobject_cast<ZELFile *>(item))
+            {
+                const QString content = file->getFullPhysicalFileName();
+                files << QDir(m_folder).relativeFilePath(content);
+                const QString plain = m_scratch + QStringLiteral("/plain.out");
+                QFile::remove(plain);
+                try
+                {
+                    file->decrypt(plain);
+                }
+                catch (const ZELException &e)
+                {
+                    out.problems << path + QStringLiteral(": ") + e.message();
+                    continue;
+                }
+                const QByteArray bytes = readWholeFile(plain);
+                out.tree << path + QLatin1Char('=') + QString::fromUtf8(bytes);
+                if (file->GetOriginalSize_imp() != quint64(bytes.size()))
+                    out.problems << path + QStringLiteral(": recorded size differs from the content");
+                if (file->GetCurrentSize_imp() != quint64(QFileInfo(content).size()))
+                    out.problems << path + QStringLiteral(": recorded stored size differs from the content file");
+                if (format >= 3 && file->cachedHash() != ZELItem::itemHash(file->GetOriginalSize_imp(),
+                                                                           file->GetModifiedDate(), file->GetName()))
+                    out.problems << path + QStringLiteral(": recorded hash differs");
+            }
+            else if (auto *sub = qobject_cast<ZELItemContainer *>(item))
+            {
+                out.tree << path + QLatin1Char('/');
+                const quint32 stored = sub->cachedHash();
+                const QList<ZELItem *> children = sub->children();
+                if (!sub->isLoaded())
+                {
+                    out.problems << path + QStringLiteral(": folder index unreadable");
+                    continue;
+                }
+                Q_UNUSED(children);
+                if (format >= 2)
+                    files << QDir(m_folder).relativeFilePath(sub->getIndexFilePhysicalName(false));
+                walk(sub, path, format, out, files);
+                // The parent's record and the folder's own index were written by one save.
+                if (format >= 3 && stored != sub->CalculateHash_imp())
+                    out.problems << path + QStringLiteral(": recorded hash differs from its index");
+            }
+        }
+    }
+
+    QString m_folder;
+    QString m_scratch;
+};
+} // namespace
+
+class TestSaveJournal : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    int m_plainCount = 0;
+
+    QString plain(const QByteArray &content, const QString &name)
+    {
+        const QString path = m_dir->path() + QStringLiteral("/plain%1/").arg(++m_plainCount) + name;
+        makeFile(path, content);
+        return path;
+    }
+
+    ZELFile *add(ZELItemContainer *c, const QString &name, const QByteArray &content)
+    {
+        const QString source = plain(content, name);
+        ZELFile *f = c->addFile(source);
+        f->encrypt(source);
+        return f;
+    }
+
+    // /A/x.bin, /A/keep.txt, /B/y.txt, /C/D/z.txt, saved in the given format.
+    ZELVault *makeVault(const QString &folder, uint format, ZELItemContainer *root = nullptr)
+    {
+        QDir().mkpath(folder);
+        ZELVault *v = root ? root->addVault(QStringLiteral("V"), folder, ZELCipherAES128, vaultKey())
+                           : new ZELVault(nullptr, QStringLiteral("V"), folder, ZELCipherAES128, vaultKey());
+        v->SetId(kVaultId);
+        v->setVaultType(ZELVaultLocalDisk);
+        v->setFormatVersion(format);
+        v->setTargetFormatVersion(format);
+        v->setLoaded(true);
+        ZELFolder *a = v->addFolder(QStringLiteral("A"));
+        add(a, QStringLiteral("x.bin"), "x content");
+        add(a, QStringLiteral("keep.txt"), "keep");
+        add(v->addFolder(QStringLiteral("B")), QStringLiteral("y.txt"), "y");
+        add(v->addFolder(QStringLiteral("C"))->addFolder(QStringLiteral("D")), QStringLiteral("z.txt"), "zz");
+        if (v->save() != 0 || v->saveVaultVersion() != 0)
+            qFatal("the test vault could not be saved");
+        return v;
+    }
+
+    static ZELItemContainer *folderAt(ZELVault *v, const QString &path) { return v->getItemContainer(path); }
+
+    using Step = std::function<void(TestSaveJournal *, ZELVault *)>;
+    struct Scenario
+    {
+        uint format;
+        Step prepare; // changes made before the kills are armed
+        Step run;
+        QStringList before;
+        QStringList after;
+    };
+
+    static QStringList baseTree()
+    {
+        return {"/A/", "/A/keep.txt=keep", "/A/x.bin=x content", "/B/", "/B/y.txt=y", "/C/", "/C/D/", "/C/D/z.txt=zz"};
+    }
+
+    static QStringList sorted(QStringList list)
+    {
+        list.sort();
+        return list;
+    }
+
+    static QMap<QString, Scenario> scenarios()
+    {
+        QMap<QString, Scenario> out;
+        out.insert(QStringLiteral("move a file"),
+                   {3,
+                    {},
+                    [](TestSaveJournal *, ZELVault *v) {
+                        auto *root = ZELFileSystem::getInstance();
+                        if (!root->moveItem(QStringLiteral("V/A/x.bin"), QStringLiteral("V/B")) || v->save() != 0)
+                            qFatal("move failed");
+                    },
+                    baseTree(),
+                    sorted({"/A/", "/A/keep.txt=keep", "/B/", "/B/x.bin=x content", "/B/y.txt=y", "/C/", "/C/D/",
+                            "/C/D/z.txt=zz"})});
+        out.insert(QStringLiteral("move a folder"),
+                   {3,
+                    {},
+                    [](TestSaveJournal *, ZELVault *v) {
+                        auto *root = ZELFileSystem::getInstance();
+                        if (!root->moveItem(QStringLiteral("V/C/D"), QStringLiteral("V/A")) || v->save() != 0)
+                            qFatal("move failed");
+                    },
+                    baseTree(),
+                    sorted({"/A/", "/A/D/", "/A/D/z.txt=zz", "/A/keep.txt=keep", "/A/x.bin=x content", "/B/",
+                            "/B/y.txt=y", "/C/"})});
+        out.insert(
+            QStringLiteral("replace a file"),
+            {3,
+             {},
+             [](TestSaveJournal *t, ZELVault *v) {
+                 auto *x = qobject_cast<ZELFile *>(folderAt(v, QStringLiteral("/A"))->getItem(QStringLiteral("x.bin")));
+                 x->encrypt(t->plain("the new, longer content", QStringLiteral("x.bin")));
+                 if (v->save() != 0)
+                     qFatal("save failed");
+             },
+             baseTree(),
+             sorted({"/A/", "/A/keep.txt=keep", "/A/x.bin=the new, longer content", "/B/", "/B/y.txt=y", "/C/", "/C/D/",
+                     "/C/D/z.txt=zz"})});
+        out.insert(QStringLiteral("upgrade"), {2,
+                                               {},
+                                               [](TestSaveJournal *, ZELVault *v) {
+                                                   if (v->Upgrade() != 0)
+                                                       qFatal("upgrade failed");
+                                               },
+                                               baseTree(),
+                                               baseTree()});
+        out.insert(
+            QStringLiteral("save of several folders"),
+            {3,
+             [](TestSaveJournal *, ZELVault *v) {
+                 folderAt(v, QStringLiteral("/A"))->renameItem(QStringLiteral("keep.txt"), QStringLiteral("kept.txt"));
+                 folderAt(v, QStringLiteral("/B"))->deleteItem(QStringLiteral("y.txt"));
+                 folderAt(v, QStringLiteral("/C/D"))->addFolder(QStringLiteral("N"));
+                 v->addFolder(QStringLiteral("E"));
+             },
+             [](TestSaveJournal *, ZELVault *v) {
+                 if (v->save() != 0)
+                     qFatal("save failed");
+             },
+             baseTree(),
+             sorted({"/A/", "/A/kept.txt=keep", "/A/x.bin=x content", "/B/", "/C/", "/C/D/", "/C/D/N/", "/C/D/z.txt=zz",
+                     "/E/"})});
+        return out;
+    }
+
+    // In a child process: the scenario, ended by _exit at the killAt-th rename.
+    void runChild()
+    {
+        const QString name = qEnvironmentVariable("BRELWICK_KILL_SCENARIO");
+        const QString folder = qEnvironmentVariable("BRELWICK_KILL_FOLDER");
+        const int killAt = qEnvironmentVariableIntValue("BRELWICK_KILL_AT");
+        const Scenario scenario = scenarios().value(name);
+        ZELVault *v = makeVault(folder, scenario.format, ZELFileSystem::getInstance());
+        if (scenario.prepare)
+            scenario.prepare(this, v);
+        int renames = 0;
+        AtomicFile::setFailureInjector([&renames, killAt](AtomicFile::Step step, const QString &) {
+            if (step == AtomicFile::StepRename && ++renames == killAt)
+                ::_exit(42);
+            return false;
+        });
+        scenario.run(this, v);
+        AtomicFile::setFailureInjector({});
+        ::_exit(0);
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        ZELTimeouts::setIndexAppearWaitMs(5);
+    }
+    void cleanup()
+    {
+        AtomicFile::setFailureInjector({});
+        ZELTimeouts::reset();
+        auto *root = ZELFileSystem::getInstance();
+        for (ZELItem *v : root->children_imp())
+        {
+            root->removeItem(v);
+            delete v;
+        }
+    }
+
+    // Killed at every rename of each save, a fresh process finds every item in its old or its new place.
+    void killTable_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        for (const QString &name : scenarios().keys())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+    void killTable()
+    {
+        if (qEnvironmentVariableIsSet("BRELWICK_KILL_SCENARIO"))
+        {
+            runChild();
+            return;
+        }
+        QFETCH(QString, scenario);
+        const Scenario expected = scenarios().value(scenario);
+        bool completed = false;
+        int killedBeforeCommit = 0, killedAfterCommit = 0;
+        for (int killAt = 1; !completed; ++killAt)
+        {
+            QVERIFY2(killAt < 50, "the save never completed");
+            const QString folder = m_dir->path() + QStringLiteral("/vault%1").arg(killAt);
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("BRELWICK_KILL_SCENARIO"), scenario);
+            env.insert(QStringLiteral("BRELWICK_KILL_FOLDER"), folder);
+            env.insert(QStringLiteral("BRELWICK_KILL_AT"), QString::number(killAt));
+            QProcess child;
+            child.setProcessEnvironment(env);
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("killTable:") + scenario, QStringLiteral("-silent")});
+            QVERIFY(child.waitForFinished(60000));
+            const QByteArray output = child.readAll();
+            QVERIFY2(child.exitStatus() == QProcess::NormalExit, output.constData());
+            QVERIFY2(child.exitCode() == 42 || child.exitCode() == 0, output.constData());
+            completed = child.exitCode() == 0;
+
+            Inspector inspector(folder, m_dir->path());
+            const Inspection found = inspector.inspect();
+            const QString where = QStringLiteral("killed at rename %1").arg(killAt);
+            QVERIFY2(found.problems.isEmpty(), qPrintable(where + QStringLiteral(": ") + found.problems.join("; ")));
+            QVERIFY2(found.tree == expected.before || found.tree == expected.after,
+                     qPrintable(where + QStringLiteral(": ") + found.tree.join(QLatin1Char(' '))));
+            // Which state it is: the upgrade keeps the tree and changes the layout that version.dat names.
+            bool fresh = found.tree == expected.after;
+            if (scenario == QLatin1String("upgrade"))
+            {
+                const QByteArray version = readWholeFile(folder + QStringLiteral("/version.dat")).left(4);
+                fresh = version == QByteArray("\0\0\0\3", 4);
+                QVERIFY2(fresh || version == QByteArray("\0\0\0\2", 4), qPrintable(where));
+                QCOMPARE(QFileInfo(folder + QStringLiteral("/idx")).isDir() &&
+                             !QDir(folder + QStringLiteral("/idx")).isEmpty(),
+                         fresh);
+            }
+            if (completed)
+                QVERIFY2(fresh, qPrintable(where));
+            else if (fresh)
+                ++killedAfterCommit;
+            else
+                ++killedBeforeCommit;
+        }
+        // Both halves were reached: kills before the decision and kills while it was carried out.
+        QVERIFY(killedBeforeCommit >= 1);
+        QVERIFY(killedAfterCommit >= 1);
+    }
+
+    // A failed move between vaults keeps the item it was to replace, and the moved one where it was.
+    void failedMoveBetweenVaultsKeepsBoth()
+    {
+        auto *root = ZELFileSystem::getInstance();
+        const QString aFolder = m_dir->path() + QStringLiteral("/Alpha");
+        const QString bFolder = m_dir->path() + QStringLiteral("/Beta");
+        ZELVault *a = root->addVault(QStringLiteral("Alpha"), aFolder, ZELCipherAES128, ZELKey());
+        ZELVault *b = root->addVault(QStringLiteral("Beta"), bFolder, ZELCipherAES128, ZELKey());
+        QDir().mkpath(aFolder);
+        QDir().mkpath(bFolder);
+        a->setLoaded(true);
+        b->setLoaded(true);
+        add(a, QStringLiteral("same.txt"), "moved one");
+        add(b->addFolder(QStringLiteral("T")), QStringLiteral("same.txt"), "replaced one");
+        QCOMPARE(a->save(), 0);
+        QCOMPARE(b->save(), 0);
+
+        // The content reaches Beta; the indexes that would name it do not.
+        AtomicFile::setFailureInjector([bFolder](AtomicFile::Step step, const QString &target) {
+            const QString rel = target.mid(bFolder.size() + 1);
+            return step == AtomicFile::StepRename && target.startsWith(bFolder + QLatin1Char('/')) &&
+                   (rel == QLatin1String("index.dat") || rel == QLatin1String("journal.dat") ||
+                    rel.startsWith(QLatin1String("idx/")));
+        });
+        try
+        {
+            root->moveItem(QStringLiteral("Alpha/same.txt"), QStringLiteral("Beta/T"));
+            QFAIL("the move did not fail");
+        }
+        catch (const ZELException &e)
+        {
+            QCOMPARE(e.getErrorCode(), 14);
+        }
+        AtomicFile::setFailureInjector({});
+        // Later saves of both vaults remove nothing either.
+        QCOMPARE(a->save(), 0);
+        QCOMPARE(b->save(), 0);
+
+        auto plainAt = [this](ZELVault *v, const QString &path) {
+            std::unique_ptr<ZELItemTryLocker> locker(v->getItem(path, false, 1000, false));
+            auto *file = locker ? qobject_cast<ZELFile *>(locker->item()) : nullptr;
+            if (!file)
+                return QByteArray("<no item>");
+            const QString out = m_dir->path() + QStringLiteral("/out.bin");
+            locker.reset();
+            file->decrypt(out);
+            return readWholeFile(out);
+        };
+        for (ZELVault *v : {a, b})
+        {
+            const ZELKey key = v->vaultKey();
+            const QString folder = v->getFullPhysicalVaultPath();
+            const QString name = v->GetName();
+            root->removeItem(v);
+            delete v;
+            ZELVault *again = root->addVault(name, folder, ZELCipherAES128, key);
+            QCOMPARE(again->load(), 0);
+            if (name == QLatin1String("Alpha"))
+                QCOMPARE(plainAt(again, QStringLiteral("/same.txt")), QByteArray("moved one"));
+            else
+                QCOMPARE(plainAt(again, QStringLiteral("/T/same.txt")), QByteArray("replaced one"));
+        }
+    }
+
+    // Deleting a folder whose index was never read removes everything below it.
+    void deletingAnUnloadedFolderLeavesNoFile_data()
+    {
+        QTest::addColumn<uint>("format");
+        QTest::newRow("format 2") << 2u;
+        QTest::newRow("format 3") << 3u;
+    }
+
+    void deletingAnUnloadedFolderLeavesNoFile()
+    {
+        QFETCH(uint, format);
+        const QString folder = m_dir->path() + QStringLiteral("/V");
+        std::unique_ptr<ZELVault> v(makeVault(folder, format));
+        add(folderAt(v.get(), QStringLiteral("/C")), QStringLiteral("c.txt"), "c");
+        QCOMPARE(v->save(), 0);
+        const QStringList kept = filesBelow(folder);
+        v.reset();
+
+        v = std::make_unique<ZELVault>(nullptr, QStringLiteral("V"), folder, ZELCipherAES128, vaultKey());
+        QCOMPARE(v->readVaultVersion(), 0);
+        QCOMPARE(v->load(), 0);
+        auto *c = qobject_cast<ZELItemContainer *>(v->getItem(QStringLiteral("C")));
+        QVERIFY(c && !c->isLoaded());
+        QVERIFY(v->deleteItem(QStringLiteral("C")));
+        QCOMPARE(v->save(), 0);
+        v.reset();
+
+        // Left: the vault's own files and those of /A and /B, nothing of /C, /C/c.txt, /C/D or /C/D/z.txt.
+        const Inspection found = Inspector(folder, m_dir->path()).inspect();
+        QVERIFY2(found.problems.isEmpty(), qPrintable(found.problems.join("; ")));
+        QCOMPARE(found.tree, (QStringList{"/A/", "/A/keep.txt=keep", "/A/x.bin=x content", "/B/", "/B/y.txt=y"}));
+        QCOMPARE(filesBelow(folder).size(), kept.size() - 4);
+    }
+
+    // Temporaries of every writer are removed when a vault opens, unless a journal names them.
+    void openingRemovesLeftOverTemporaries()
+    {
+        const QString folder = m_dir->path() + QStringLiteral("/V");
+        std::unique_ptr<ZELVault> v(makeVault(folder, 3));
+        const QStringList kept = filesBelow(folder);
+        auto *x = qobject_cast<ZELFile *>(folderAt(v.get(), QStringLiteral("/A"))->getItem(QStringLiteral("x.bin")));
+        const QString content = x->getFullPhysicalFileName();
+        const QString index = folderAt(v.get(), QStringLiteral("/A"))->getIndexFilePhysicalName(false);
+        v.reset();
+        const QStringList leftovers{
+            // a killed add: the partial copy of a new content file
+            QFileInfo(content).path() + QStringLiteral("/.brelwick-00112233445566778899aabbccddeeff.0123456789ab.tmp"),
+            QFileInfo(index).path() + QStringLiteral("/.brelwick-") + QFileInfo(index).fileName() +
+                QStringLiteral(".0123456789ab.tmp"),
+            folder + QStringLiteral("/.brelwick-keychain.dat.0123456789ab.tmp"),
+            folder + QStringLiteral("/.brelwick-journal.dat.0123456789ab.tmp"),
+        };
+        makeFile(folder + QStringLiteral("/keychain.dat"), "key chain");
+        for (const QString &path : leftovers)
+            makeFile(path, QByteArray(700, 'p'));
+        // Not ours: stays. Beside a missing file, the only copy a cut-off rename may have left: stays for
+        // that file's reader.
+        makeFile(folder + QStringLiteral("/notes.tmp"), "user");
+        const QString onlyCopy = QStringLiteral(".brelwick-synclist.dat.0123456789ab.tmp");
+        makeFile(folder + QLatin1Char('/') + onlyCopy, "sync list");
+
+        const Inspection found = Inspector(folder, m_dir->path()).inspect();
+        QCOMPARE(found.tree, baseTree());
+        QStringList expected = kept;
+        expected << QStringLiteral("notes.tmp") << QStringLiteral("keychain.dat") << onlyCopy;
+        expected.sort();
+        QCOMPARE(filesBelow(folder), expected);
+    }
+
+    // A journal is outside input: paths that leave the vault folder, damaged or foreign journals are not
+    // acted on, and the vault opens in the state its files describe.
+    void hostileJournalsAreNotFollowed_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("damage");
+        QTest::newRow("parent folder") << ".brelwick-x.0123456789ab.tmp"
+                                       << "../victim" << false;
+        QTest::newRow("absolute") << ".brelwick-x.0123456789ab.tmp"
+                                  << "/tmp/victim" << false;
+        QTest::newRow("deep") << "a/b/.brelwick-x.0123456789ab.tmp"
+                              << "a/b/victim" << false;
+        QTest::newRow("linked subfolder") << "ln/.brelwick-victim.0123456789ab.tmp"
+                                          << "ln/victim" << false;
+        QTest::newRow("not a temporary") << "notes.txt"
+                                         << "index.dat" << false;
+        QTest::newRow("other folder") << "ab/.brelwick-x.0123456789ab.tmp"
+                                      << "index.dat" << false;
+        QTest::newRow("damaged") << ".brelwick-index.dat.0123456789ab.tmp"
+                                 << "index.dat" << true;
+    }
+
+    void hostileJournalsAreNotFollowed()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(bool, damage);
+        const QString folder = m_dir->path() + QStringLiteral("/V");
+        delete makeVault(folder, 3);
+        const QString outside = m_dir->path() + QStringLiteral("/victim");
+        makeFile(outside, "outside");
+        QVERIFY(QFile::link(m_dir->path(), folder + QStringLiteral("/ln")));
+        makeFile(folder + QLatin1Char('/') + QFileInfo(from).path() + QLatin1Char('/') + QFileInfo(from).fileName(),
+                 "garbage");
+        QByteArray bytes;
+        {
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out.setVersion(QDataStream::Qt_5_9);
+            out << quint32(0x424a524e) << quint32(1) << quint32(2) << quint8(1) << from << to << quint8(2) << QString()
+                << QStringLiteral("../victim");
+        }
+        bytes.append(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256));
+        if (damage)
+            bytes[14] = char(bytes[14] ^ 0x55);
+        makeFile(ZELSaveJournal::journalPath(folder), bytes);
+
+        const Inspection found = Inspector(folder, m_dir->path()).inspect();
+        QCOMPARE(found.tree, baseTree());
+        QCOMPARE(readWholeFile(outside), QByteArray("outside"));
+        QVERIFY(!QFileInfo::exists(ZELSaveJournal::journalPath(folder)));
+        QVERIFY(QFileInfo(folder + QStringLiteral("/ln")).isSymLink());
+    }
+
+    // With 0 bytes free, adding and replacing say that the disk is full, and lose nothing.
+    void fullDiskSaysDiskIsFull()
+    {
+        if (qEnvironmentVariableIsSet("BRELWICK_FULLDISK_CHILD"))
+        {
+            const QString mnt = qEnvironmentVariable("BRELWICK_FULLDISK_CHILD");
+            const QString folder = mnt + QStringLiteral("/V");
+            std::unique_ptr<ZELVault> v(makeVault(folder, 3));
+            auto *a = folderAt(v.get(), QStringLiteral("/A"));
+            auto *x = qobject_cast<ZELFile *>(a->getItem(QStringLiteral("x.bin")));
+            const QString source = plain("replacement", QStringLiteral("x.bin"));
+            const QString added = plain("added", QStringLiteral("added.txt"));
+            // Fill the volume to its last byte.
+            QFile filler(mnt + QStringLiteral("/filler"));
+            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray block(4096, 'f');
+            while (filler.write(block) == block.size())
+            {
+            }
+            while (filler.write(block.constData(), 1) == 1)
+            {
+            }
+            filler.close();
+            const QList<std::function<void()>> actions{[&] { x->encrypt(source); },
+                                                       [&] { a->addFile(added)->encrypt(added); }};
+            for (const auto &action : actions)
+            {
+                try
+                {
+                    action();
+                    QFAIL("no exception");
+                }
+                catch (const ZELException &e)
+                {
+                    QCOMPARE(e.message(), QStringLiteral("Disk is full."));
+                }
+            }
+            QVERIFY(QFile::remove(mnt + QStringLiteral("/filler")));
+            v.reset();
+            const Inspection found = Inspector(folder, mnt).inspect();
+            QVERIFY2(found.problems.isEmpty(), qPrintable(found.problems.join("; ")));
+            QCOMPARE(found.tree, baseTree());
+            return;
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("BRELWICK_FULLDISK_CHILD"), m_dir->path());
+        const brelwick_test::SmallVolumeRun run =
+            brelwick_test::runOnSmallVolume(m_dir->path(), 1024, QStringLiteral("fullDiskSaysDiskIsFull"), env);
+        if (!run.skipped.isEmpty())
+            QSKIP(qPrintable(run.skipped));
+        QVERIFY2(run.finished, run.output.constData());
+        QVERIFY2(run.exitCode == 0, run.output.constData());
+    }
+};
+
+BRELWICK_TEST_MAIN(TestSaveJournal)
+#include "tst_savejournal.moc"

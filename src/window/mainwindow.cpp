@@ -186,6 +186,8 @@ MainWindow::~MainWindow()
 
 void MainWindow::shutdownVaults()
 {
+    // No vault goes while a worker still writes into it.
+    stopRunningWorkers();
     const QList<ZELItem *> vaults = ZELFileSystem::getInstance()->children();
     for (ZELItem *item : vaults)
     {

@@ -7,6 +7,7 @@
 #include "dialogs/zeldialoghost.h"
 #include "dialogs/zelfiledialog.h"
 #include "dialogs/zelprogressdialog.h"
+#include "operations/mainwindow_batch.h"
 #include "operations/zelcryptothread.h"
 #include "vault/itemstopaths.h"
 #include "vault/zelexception.h"

@@ -1,6 +1,7 @@
 #include "testfiles.h"
 #include "testmain.h"
 
+#include "core/atomicfile.h"
 #include "core/fileutils.h"
 #include "operations/zelcryptothread.h"
 #include "platform/mounttable.h"
@@ -185,7 +186,7 @@ private slots:
         QTest::newRow("name taken in another case") << "OLD.TXT" << "V/Docs" << false << 4;
         QTest::newRow("a folder of that name is never replaced") << "Docs" << "V" << true << 10;
         QTest::newRow("folder gone (unloaded by a lock)") << "a.txt" << "V/Gone" << false << 10;
-        QTest::newRow("the root takes no files") << "a.txt" << "" << false << 10;
+        QTest::newRow("the root is in no vault") << "a.txt" << "" << false << 17;
         QTest::newRow("source vanished") << "" << "V/Docs" << false << 20;
     }
     void refusals()

@@ -221,6 +221,8 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
                 dialog.setTaskInformation(mainText("Encrypting..."), job.sourcePath);
                 dialog.setCurItemSize(quint64(qMax<qint64>(job.size, 0)));
                 QCoreApplication::processEvents();
+                if (batch.stopped(this))
+                    return false;
                 worker.overwrite = yesToAll || yesThis;
                 worker.job = job;
                 worker.targetFolderPath = folderPath;

@@ -223,6 +223,12 @@ bool MainWindow::decryptItems(QList<ZELItem *> &items, QString target)
             QCoreApplication::processEvents();
             for (;;)
             {
+                if (batch.stopped(this))
+                {
+                    everyItem = false;
+                    goOn = false;
+                    break;
+                }
                 worker.job = job;
                 worker.mode = 1;
                 last = runWorker(worker);

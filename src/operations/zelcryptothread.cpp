@@ -119,6 +119,13 @@ void ZELCryptoThread::runEncrypt()
         result = ZELErrorCode::VaultNotFound;
         return;
     }
+    // An unloaded vault has no children to compare with, and its next load would drop the new item.
+    if (!vault->isLoaded())
+    {
+        ZLOG_ERROR << "Target folder not found" << targetFolderPath << "(vault not loaded)";
+        result = ZELErrorCode::InvalidPointer;
+        return;
+    }
     key = vault->vaultKey();
     cipher = vault->cipher();
     const QString vaultFolder = vault->getFullPhysicalVaultPath_imp();

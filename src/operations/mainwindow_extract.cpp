@@ -13,6 +13,7 @@
 #include "vault/zelexception.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelitemcontainer.h"
+#include "vault/zelitem.h"
 #include "vault/zelitemtrylocker.h"
 
 #include <QCoreApplication>
@@ -52,7 +53,7 @@ bool isLink(const QString &path)
 
 // Whether `path` is `base` + "/" + usable names, none of the folders on the way being a link that could
 // lead out of the chosen folder.
-bool staysBelow(const QString &base, const QString &path, bool fat)
+bool staysBelow(const QString &base, const QString &path, bool isFolder, bool fat)
 {
     const QString prefix = base == QLatin1String("/") ? base : base + QLatin1Char('/');
     if (!path.startsWith(prefix))
@@ -64,8 +65,8 @@ bool staysBelow(const QString &base, const QString &path, bool fat)
         if (!isUsableLocalName(names.at(i), fat))
             return false;
         walked += QLatin1Char('/') + names.at(i);
-        // The file itself may be a link: it is replaced, never written through.
-        if (i + 1 < names.size() && isLink(walked))
+        // A file that is a link is replaced, never written through; a folder that is one is refused.
+        if ((i + 1 < names.size() || isFolder) && isLink(walked))
             return false;
     }
     return true;
@@ -131,18 +132,41 @@ bool MainWindow::decryptItems(QList<ZELItem *> &items, QString target)
         base.chop(1);
     bool goOn = true;
     bool everyItem = true;
+    // Items refused or failed (not skipped by the user's " No "): no "extracted" message then.
+    bool refusedAny = false;
     int last = ZELErrorCode::NoError;
     const QString title = appTitle();
     try
     {
         QList<strItemToEncrypt> jobs;
         qint64 total = 0;
+        // A selected item whose stored name could climb out of the chosen folder is left out here, so
+        // the listing goes on with the others.
+        QList<ZELItem *> listed;
+        for (ZELItem *item : items)
         {
-            ZELItem *parent = items.first()->GetParent();
-            ZELItemTryLocker locker(parent ? parent : items.first(), false, ZELLockTiming::defaultTimeoutMs());
-            if (!ItemsToPaths(items, jobs, base == QLatin1String("/") ? QString() : base, total))
+            if (ZELItem::isAcceptableStoredName(item->GetDisplayName()))
+            {
+                listed << item;
+                continue;
+            }
+            ZLOG_ERROR << "refusing to extract an item named" << item->GetDisplayName();
+            everyItem = false;
+            refusedAny = true;
+            QMessageBox::information(this, title,
+                                     tr("The filename %1 contains characters that are not allowed on all "
+                                        "platforms and cannot be copied.")
+                                         .arg(item->GetFullDisplayPath()),
+                                     QMessageBox::Ok);
+        }
+        if (!listed.isEmpty())
+        {
+            ZELItem *parent = listed.first()->GetParent();
+            ZELItemTryLocker locker(parent ? parent : listed.first(), false, ZELLockTiming::defaultTimeoutMs());
+            if (!ItemsToPaths(listed, jobs, base == QLatin1String("/") ? QString() : base, total))
             {
                 everyItem = false;
+                refusedAny = true;
                 QMessageBox::warning(this, windowTitle(),
                                      tr("The %1 can not extract some of the selected items.").arg(title),
                                      QMessageBox::Ok);
@@ -170,11 +194,12 @@ bool MainWindow::decryptItems(QList<ZELItem *> &items, QString target)
                 below = below || job.sourcePath.startsWith(r + QLatin1Char('/'));
             if (below)
                 continue;
-            if (!staysBelow(base, job.sourcePath, fat))
+            if (!staysBelow(base, job.sourcePath, job.isDir, fat))
             {
                 ZLOG_ERROR << "refusing to extract" << job.targetPath << "to" << job.sourcePath;
                 refused << job.sourcePath;
                 everyItem = false;
+                refusedAny = true;
                 QMessageBox::information(this, title,
                                          tr("The filename %1 contains characters that are not allowed on all "
                                             "platforms and cannot be copied.")
@@ -204,6 +229,7 @@ bool MainWindow::decryptItems(QList<ZELItem *> &items, QString target)
                 if (answer < 0 || batch.stopped(this))
                 {
                     everyItem = false;
+                    goOn = false;
                     break;
                 }
                 if (answer == 2)
@@ -312,7 +338,7 @@ bool MainWindow::decryptItems(QList<ZELItem *> &items, QString target)
     setCursor(Qt::ArrowCursor);
     if (dialog.cancelRequested || worker.isCanceled())
         return false;
-    if (goOn && last == ZELErrorCode::NoError && ui->centralStackedWidget->currentIndex() != 0)
+    if (goOn && last == ZELErrorCode::NoError && !refusedAny && ui->centralStackedWidget->currentIndex() != 0)
         QMessageBox::information(this, windowTitle(), tr("Selected files are extracted to: [%1]").arg(base),
                                  QMessageBox::Ok);
     return goOn && everyItem;

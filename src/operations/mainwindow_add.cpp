@@ -10,13 +10,13 @@
 #include "dialogs/zelprogressdialog.h"
 #include "operations/mainwindow_batch.h"
 #include "operations/zelcryptothread.h"
-#include "views/zeldetacheditems.h"
-#include "views/zelfilesystemmodel.h"
 #include "vault/zelexception.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelitemcontainer.h"
 #include "vault/zelitemtrylocker.h"
 #include "vault/zelvault.h"
+#include "views/zeldetacheditems.h"
+#include "views/zelfilesystemmodel.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -65,8 +65,7 @@ void MainWindow::connectWorker(ZELCryptoThread &worker, ZELProgressDialog &dialo
     connect(&worker, &ZELCryptoThread::ZELCryptToError, &dialog, &ZELProgressDialog::crypto_Message);
     connect(&worker, &ZELCryptoThread::ZELFileAccessDeny, this, &MainWindow::crypto_AccessDeny_Message);
     connect(&worker, &ZELCryptoThread::ZELFileAccessDeny, &dialog, &ZELProgressDialog::crypto_AccessDeny_Message);
-    connect(&dialog, &ZELProgressDialog::canceled, &worker, &ZELCryptoThread::progress_canceled,
-            Qt::DirectConnection);
+    connect(&dialog, &ZELProgressDialog::canceled, &worker, &ZELCryptoThread::progress_canceled, Qt::DirectConnection);
 }
 
 void MainWindow::crypto_Message(QString msg)
@@ -261,13 +260,12 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
                         QMessageBox::Ok);
                     ok = false;
                     break;
-                case ZELErrorCode::FileExists:
-                {
-                    const int answer = showMessage(
-                        QMessageBox::Question, windowTitle(),
-                        tr("%1 already contains a file name '").arg(appTitle()) + job.targetPath +
-                            tr("'. Would you like to replace the existing file?"),
-                        QStringList{mainText(" Yes "), mainText("Yes to All"), mainText(" No ")});
+                case ZELErrorCode::FileExists: {
+                    const int answer =
+                        showMessage(QMessageBox::Question, windowTitle(),
+                                    tr("%1 already contains a file name '").arg(appTitle()) + job.targetPath +
+                                        tr("'. Would you like to replace the existing file?"),
+                                    QStringList{mainText(" Yes "), mainText("Yes to All"), mainText(" No ")});
                     if (answer == 0)
                         yesThis = true;
                     else if (answer == 1)
@@ -286,12 +284,11 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
                                              QMessageBox::Ok);
                     ok = false;
                     break;
-                case ZELErrorCode::FileNotFound:
-                {
-                    const int answer =
-                        showMessage(QMessageBox::Information, windowTitle(),
-                                    QCoreApplication::translate("ZELFile", "File %1 does not exist").arg(job.sourcePath),
-                                    QStringList{mainText("Try Again"), mainText("Ignore"), mainText("Cancel")});
+                case ZELErrorCode::FileNotFound: {
+                    const int answer = showMessage(
+                        QMessageBox::Information, windowTitle(),
+                        QCoreApplication::translate("ZELFile", "File %1 does not exist").arg(job.sourcePath),
+                        QStringList{mainText("Try Again"), mainText("Ignore"), mainText("Cancel")});
                     if (answer == 2)
                     {
                         dialog.cancel();

@@ -12,8 +12,8 @@
 #include "vault/itemstopaths.h"
 #include "vault/zelexception.h"
 #include "vault/zelfilesystem.h"
-#include "vault/zelitemcontainer.h"
 #include "vault/zelitem.h"
+#include "vault/zelitemcontainer.h"
 #include "vault/zelitemtrylocker.h"
 
 #include <QCoreApplication>

@@ -276,8 +276,7 @@ void ZELCryptoThread::runDecrypt()
     result = decrypt(file->getFullPhysicalFileName_imp(), job.sourcePath);
 }
 
-int ZELCryptoThread::streamFailure(int code, const QString &message, const QString &readPath,
-                                   const QString &writePath)
+int ZELCryptoThread::streamFailure(int code, const QString &message, const QString &readPath, const QString &writePath)
 {
     const int err = errno;
     if (code == 1 && message.startsWith(QLatin1String("cannot open file for read")))

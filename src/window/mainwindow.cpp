@@ -306,6 +306,8 @@ void MainWindow::showPasswordHint()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // A batch still on the stack stops after its current block; its frame sees the stop when it resumes.
+    stopRunningWorkers();
     event->accept();
 }
 

@@ -48,9 +48,9 @@ private slots:
                                              << qint64(25000) << 50 << quint64(416000) << quint64(25000) << 25;
         QTest::newRow("slower than a byte per ms") << quint64(100000) << quint64(99000) << quint64(1000) << 0
                                                    << qint64(21000) << 1 << quint64(0) << quint64(25000) << 331;
-        QTest::newRow("a file that grew reports more than 100") << quint64(1000) << quint64(1000) << quint64(1000)
-                                                                << 250 << qint64(100) << 100 << quint64(1500000)
-                                                                << quint64(20000) << 0;
+        QTest::newRow("a file that grew reports more than 100")
+            << quint64(1000) << quint64(1000) << quint64(1000) << 250 << qint64(100) << 100 << quint64(1500000)
+            << quint64(20000) << 0;
     }
     void estimate()
     {
@@ -67,7 +67,8 @@ private slots:
         d.setCurItemSize(item);
         d.setItemValue(percent);
         QTEST(d.findChild<QProgressBar *>(QStringLiteral("progBarMain"))->value(), "overall");
-        QCOMPARE(label(d, "lblPercent"), QStringLiteral("%1%").arg(d.findChild<QProgressBar *>("progBarMain")->value()));
+        QCOMPARE(label(d, "lblPercent"),
+                 QStringLiteral("%1%").arg(d.findChild<QProgressBar *>("progBarMain")->value()));
         QTEST(d.getRate(), "rate");
         QTEST(d.getNextMeasureMs(), "nextMeasure");
         QTEST(d.getRemainingSeconds(), "seconds");

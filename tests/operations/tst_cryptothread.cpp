@@ -14,8 +14,10 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocalServer>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -119,7 +121,8 @@ class TestCryptoThread : public QObject
     // The vault as a fresh process sees it: read from its folder again.
     QByteArray reopenedPlain(const QString &folder, const QString &name)
     {
-        std::unique_ptr<ZELVault> again(new ZELVault(nullptr, QStringLiteral("V"), vaultFolder(), ZELCipherAES128, m_key));
+        std::unique_ptr<ZELVault> again(
+            new ZELVault(nullptr, QStringLiteral("V"), vaultFolder(), ZELCipherAES128, m_key));
         if (again->load() != 0)
             return "<not loaded>";
         auto *docs = again->getItemContainer(folder);
@@ -135,7 +138,8 @@ private slots:
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();
-        m_key = ZELKey();
+        // Derived, so that a child process of this test can open the same vault.
+        m_key = ZELKey(QStringLiteral("worker test"));
         MountTable::setPath(QString());
         makeVault(vaultFolder());
     }
@@ -165,8 +169,7 @@ private slots:
         QVERIFY(file);
         QCOMPARE(Cindral::FileUtils::size(file->getFullPhysicalFileName()), qint64(size) + 512);
         QCOMPARE(file->GetOriginalSize(), quint64(size));
-        QCOMPARE(file->GetModifiedDate().toSecsSinceEpoch(),
-                 Cindral::FileUtils::modified(source).toSecsSinceEpoch());
+        QCOMPARE(file->GetModifiedDate().toSecsSinceEpoch(), Cindral::FileUtils::modified(source).toSecsSinceEpoch());
         QVERIFY(progress.size() >= 2);
         QCOMPARE(progress.first().at(0).toInt(), 0);
         QCOMPARE(progress.last().at(0).toInt(), 100);
@@ -183,11 +186,16 @@ private slots:
         QTest::addColumn<QString>("folder");
         QTest::addColumn<bool>("overwrite");
         QTest::addColumn<int>("result");
-        QTest::newRow("name taken in another case") << "OLD.TXT" << "V/Docs" << false << 4;
-        QTest::newRow("a folder of that name is never replaced") << "Docs" << "V" << true << 10;
-        QTest::newRow("folder gone (unloaded by a lock)") << "a.txt" << "V/Gone" << false << 10;
-        QTest::newRow("the root is in no vault") << "a.txt" << "" << false << 17;
-        QTest::newRow("source vanished") << "" << "V/Docs" << false << 20;
+        QTest::newRow("name taken in another case") << "OLD.TXT"
+                                                    << "V/Docs" << false << 4;
+        QTest::newRow("a folder of that name is never replaced") << "Docs"
+                                                                 << "V" << true << 10;
+        QTest::newRow("folder gone (unloaded by a lock)") << "a.txt"
+                                                          << "V/Gone" << false << 10;
+        QTest::newRow("the root is in no vault") << "a.txt"
+                                                 << "" << false << 17;
+        QTest::newRow("source vanished") << ""
+                                         << "V/Docs" << false << 20;
     }
     void refusals()
     {
@@ -400,6 +408,49 @@ private slots:
         // 64-bit arithmetic: 100 GB files do not wrap.
         QCOMPARE(ZELCryptoThread::percentOf(50000000000ULL, 100000000000ULL), 50);
         QCOMPARE(ZELCryptoThread::percentOf(2000, 1000), 100);
+    }
+
+    // A process killed while it replaces a file leaves the old content: a fresh process reads the old bytes.
+    void killedDuringReplacement()
+    {
+        if (qEnvironmentVariableIsSet("BRELWICK_KILL_CHILD"))
+        {
+            cleanup();
+            const QString folder = qEnvironmentVariable("BRELWICK_KILL_CHILD");
+            m_vault = ZELFileSystem::getInstance()->addVault(QStringLiteral("V"), folder, ZELCipherAES128, m_key);
+            QCOMPARE(m_vault->load(), 0);
+            const QString source = plain(QStringLiteral("old.txt"), QByteArray());
+            QFile big(source);
+            QVERIFY(big.resize(qint64(1) << 30));
+            ZELCryptoThread worker;
+            encrypt(worker, source, QStringLiteral("V/Docs"), true);
+            QFAIL("the replacement was not interrupted");
+        }
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("BRELWICK_KILL_CHILD"), vaultFolder());
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("killedDuringReplacement")});
+        QVERIFY(child.waitForStarted());
+        // Kill it once the new content is well on its way beside the old.
+        QElapsedTimer waited;
+        waited.start();
+        bool writing = false;
+        while (!writing && waited.elapsed() < 60000 && child.state() == QProcess::Running)
+        {
+            QDirIterator it(vaultFolder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (it.hasNext())
+            {
+                const QFileInfo info(it.next());
+                writing = writing || (Cindral::AtomicFile::isTemporaryName(info.fileName()) && info.size() > 4 << 20);
+            }
+            QTest::qWait(20);
+        }
+        QVERIFY2(writing, "the child never wrote the new content");
+        child.kill();
+        QVERIFY(child.waitForFinished());
+        QCOMPARE(reopenedPlain(QStringLiteral("/Docs"), QStringLiteral("old.txt")), QByteArray("old content"));
     }
 
     // A real full disk: adding and replacing say so, and the vault loses nothing.

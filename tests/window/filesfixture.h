@@ -42,7 +42,7 @@ inline brelwick_test::ModalDriver::Action choose(const QStringList &paths)
         for (const QString &p : paths)
             quoted << QLatin1Char('"') + QFileInfo(p).fileName() + QLatin1Char('"');
         dialog->selectFile(paths.size() == 1 && QFileInfo(paths.first()).isDir() ? paths.first()
-                                                                                  : quoted.join(QLatin1Char(' ')));
+                                                                                 : quoted.join(QLatin1Char(' ')));
         QMetaObject::invokeMethod(dialog, "accept");
         return dialog->isVisible() ? QStringLiteral("the dialog did not accept") : QString();
     };

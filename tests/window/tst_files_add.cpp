@@ -6,6 +6,7 @@
 #include "dialogs/zelprogressdialog.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QTimer>
 
 using namespace files_test;
@@ -168,22 +169,40 @@ private slots:
         QCOMPARE(f.plainOf(QStringLiteral("V/a-later.txt")), QByteArray("<missing>"));
     }
 
-    // The lock while a batch runs stops it after the current file; the vault is unloaded afterwards
-    // and nothing half-written is left.
+    // The lock while a batch runs stops it after the current file; the vault is unloaded afterwards, what
+    // was added before is saved, and nothing half-written is left.
     void lockDuringABatch()
     {
         QStringList paths;
         for (int i = 0; i < 4; ++i)
-            paths << f.plain(QStringLiteral("big%1.bin").arg(i), QByteArray(16 * 1024 * 1024, char('a' + i)));
-        QTimer lockSoon;
-        lockSoon.setSingleShot(true);
-        connect(&lockSoon, &QTimer::timeout, f.window, &MainWindow::on_actionLock_triggered);
-        lockSoon.start(150);
+            paths << f.plain(QStringLiteral("big%1.bin").arg(i), QByteArray(4 * 1024 * 1024, char('a' + i)));
+        const ZELKey key = f.vault->vaultKey();
+        // Files go in descending order: lock as soon as the batch turns to big2.bin.
+        QTimer watch;
+        bool locked = false;
+        connect(&watch, &QTimer::timeout, f.window, [&] {
+            if (locked || f.window->progressDialogs.isEmpty())
+                return;
+            auto *name = f.window->progressDialogs.first()->findChild<QLabel *>(QStringLiteral("lblFileName"));
+            if (name && name->text() == paths.at(2))
+            {
+                locked = true;
+                f.window->on_actionLock_triggered();
+            }
+        });
+        watch.start(0);
         QVERIFY(!f.window->encryptItems(QStringLiteral("V"), paths));
+        QVERIFY(locked);
         f.window->onCrytoWorkerCompleted();
         QVERIFY(!f.vault->isLoaded());
         QVERIFY(strayTemporaries(f.vaultFolder()).isEmpty());
         QCOMPARE(f.window->runningBatches(), 0);
+
+        ZELVault again(nullptr, QStringLiteral("V"), f.vaultFolder(), ZELCipherAES128, key);
+        QCOMPARE(again.load(), 0);
+        QVERIFY(again.getItem(QStringLiteral("big3.bin")));
+        QVERIFY(!again.getItem(QStringLiteral("big1.bin")));
+        QVERIFY(!again.getItem(QStringLiteral("big0.bin")));
     }
 };
 

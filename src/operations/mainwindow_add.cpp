@@ -18,6 +18,7 @@
 #include "views/zeldetacheditems.h"
 #include "views/zelfilesystemmodel.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -171,6 +172,12 @@ void MainWindow::on_actionAdd_Files_triggered()
 bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
 {
     BatchScope batch(this);
+    // The Lock action is off while files go in; every way out gives it back.
+    struct LockActionBack
+    {
+        QAction *action;
+        ~LockActionBack() { action->setEnabled(true); }
+    } lockBack{ui->actionLock};
     ZELCryptoThread worker;
     ZELProgressDialog dialog(this, progressDialogs);
     connectWorker(worker, dialog);
@@ -320,7 +327,6 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
         ok = false;
     }
     dialog.setMainValue(100);
-    ui->actionLock->setEnabled(true);
     return ok;
 }
 

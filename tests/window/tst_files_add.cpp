@@ -5,6 +5,9 @@
 
 #include "dialogs/zelprogressdialog.h"
 
+#include "core/utils.h"
+#include "platform/mounttable.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QTimer>
@@ -167,6 +170,75 @@ private slots:
         QVERIFY(driver.seen().at(1).text.startsWith(QStringLiteral("It is not possible to encrypt")));
         QCOMPARE(f.plainOf(QStringLiteral("V/s.txt")), QByteArray("<missing>"));
         QCOMPARE(f.plainOf(QStringLiteral("V/a-later.txt")), QByteArray("<missing>"));
+    }
+
+    // A full disk stops the batch at the first file that does not fit; the files before it stay added.
+    void fullDiskStopsTheBatch()
+    {
+        if (qEnvironmentVariableIsSet("BRELWICK_FULLDISK_CHILD"))
+        {
+            const QString folder = qEnvironmentVariable("BRELWICK_FULLDISK_CHILD") + QStringLiteral("/small");
+            QDir().mkpath(folder);
+            ZELVault *small =
+                ZELFileSystem::getInstance()->addVault(QStringLiteral("Small"), folder, ZELCipherAES128, ZELKey());
+            small->setVaultType(ZELVaultLocalDisk);
+            small->setLoaded(true);
+            QCOMPARE(small->save(), 0);
+            QStringList paths{f.plain(QStringLiteral("c-fits.bin"), QByteArray(300 * 1024, 'c')),
+                              f.plain(QStringLiteral("b-too-big.bin"), QByteArray(2 * 1024 * 1024, 'b')),
+                              f.plain(QStringLiteral("a-never.bin"), QByteArray(10, 'a'))};
+            ModalDriver driver;
+            driver.expect(QStringLiteral("disk full"), ModalDriver::messageBox(), pressButtonAt(0));
+            QVERIFY(!f.window->encryptItems(QStringLiteral("Small"), paths));
+            BRELWICK_VERIFY_DRIVER(driver);
+            QCOMPARE(driver.seen().first().text,
+                     QStringLiteral("The application can not add more files because the vault's disk is full."));
+            QCOMPARE(f.plainOf(QStringLiteral("Small/c-fits.bin")), QByteArray(300 * 1024, 'c'));
+            QVERIFY(!small->getItem(QStringLiteral("b-too-big.bin")));
+            QVERIFY(!small->getItem(QStringLiteral("a-never.bin")));
+            QVERIFY(strayTemporaries(folder).isEmpty());
+            return;
+        }
+        const QString mnt = f.dir.path() + QStringLiteral("/tmpfs");
+        QDir().mkpath(mnt);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("BRELWICK_FULLDISK_CHILD"), mnt);
+        const brelwick_test::SmallVolumeRun run =
+            brelwick_test::runOnSmallVolume(mnt, 1024, QStringLiteral("fullDiskStopsTheBatch"), env);
+        if (!run.skipped.isEmpty())
+            QSKIP(qPrintable(run.skipped));
+        QVERIFY2(run.finished, run.output.constData());
+        QVERIFY2(run.exitCode == 0, run.output.constData());
+    }
+
+    // A file of 4 GiB cannot live on FAT: the "not possible" box, the batch goes on, the existing item of
+    // that name stays.
+    void fatFourGiB()
+    {
+        quint64 freeBytes = 0;
+        if (!Utils::getFreeDisk(f.vaultFolder(), freeBytes) || freeBytes < (quint64(5) << 30))
+            QSKIP("needs 5 GiB free for the free-space check to pass");
+        const QString mountinfo = f.dir.path() + QStringLiteral("/mountinfo");
+        brelwick_test::makeFile(mountinfo, QStringLiteral("20 1 8:1 / / rw - ext4 /dev/sda1 rw\n"
+                                                          "30 20 8:17 / %1 rw - vfat /dev/sdb1 rw\n")
+                                               .arg(f.vaultFolder())
+                                               .toUtf8());
+        MountTable::setPath(mountinfo);
+        ZELFolder *folder = f.vault->addFolder(QStringLiteral("fat"));
+        f.addToVault(folder, QStringLiteral("huge.bin"), "small before");
+        const QString huge = f.plain(QStringLiteral("huge.bin"), QByteArray());
+        QVERIFY(QFile(huge).resize(qint64(4294967296LL)));
+        const QString fine = f.plain(QStringLiteral("fine.bin"), "fine");
+        ModalDriver driver;
+        driver.expect(QStringLiteral("replace?"), ModalDriver::messageBox(), pressButtonAt(0));
+        driver.answerMessageBox(QMessageBox::Ok);
+        QStringList paths{huge, fine};
+        QVERIFY(!f.window->encryptItems(QStringLiteral("V/fat"), paths));
+        MountTable::setPath(QString());
+        BRELWICK_VERIFY_DRIVER(driver);
+        QVERIFY(driver.seen().at(1).text.startsWith(QStringLiteral("It is not possible to encrypt")));
+        QCOMPARE(f.plainOf(QStringLiteral("V/fat/huge.bin")), QByteArray("small before"));
+        QCOMPARE(f.plainOf(QStringLiteral("V/fat/fine.bin")), QByteArray("fine"));
     }
 
     // The lock while a batch runs stops it after the current file; the vault is unloaded afterwards, what

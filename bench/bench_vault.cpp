@@ -8,12 +8,18 @@
 //     bench_vault [MiB to add, default 1024] [folder for the scratch files, default the temporary folder]
 //     bench_vault --build <folder>    builds the large vault only
 //     bench_vault --loads <folder>    both loads of a large vault built with --build
+//
+// With --small-files DIR [scratch folder]: adds every file of DIR to one folder of a new vault through the
+// file worker, one run per file as the add batch does, saves the vault, and prints the time against
+// "cp -r" of DIR followed by one sync of that file system, measured in the same run.
 #include "core/fileutils.h"
 #include "core/zelcryptofile.h"
 #include "core/zelexception.h"
 #include "core/zelkey.h"
 #include "core/zelkeychain.h"
+#include "operations/zelcryptothread.h"
 #include "vault/zelfile.h"
+#include "vault/zelfilesystem.h"
 #include "vault/zelfolder.h"
 #include "vault/zelvault.h"
 
@@ -299,6 +305,55 @@ void runLoads(const QString &large)
             die("the load process failed");
     }
 }
+
+int smallFiles(const QString &source, const QString &scratchBase)
+{
+    QTemporaryDir scratch(scratchBase + QStringLiteral("/bench_vault-XXXXXX"));
+    if (!scratch.isValid())
+        die("cannot create the scratch folder");
+    const QStringList names = QDir(source).entryList(QDir::Files, QDir::Name);
+    if (names.isEmpty())
+        die("the folder holds no files");
+
+    QElapsedTimer copyTimer;
+    copyTimer.start();
+    if (QProcess::execute(QStringLiteral("cp"),
+                          {QStringLiteral("-r"), source, scratch.path() + QStringLiteral("/copy")}) != 0 ||
+        QProcess::execute(QStringLiteral("sync"), {QStringLiteral("-f"), scratch.path()}) != 0)
+        die("cp -r or sync failed");
+    const double copy = seconds(copyTimer);
+
+    const QString folder = scratch.path() + QStringLiteral("/vault");
+    QDir().mkpath(folder);
+    ZELVault *vault =
+        ZELFileSystem::getInstance()->addVault(QStringLiteral("Bench"), folder, ZELCipherAES128, ZELKey(kPassword));
+    vault->setLoaded(true);
+    vault->addFolder(QStringLiteral("Small"));
+    if (vault->save() != 0)
+        die("cannot save the new vault");
+
+    QElapsedTimer addTimer;
+    addTimer.start();
+    ZELCryptoThread worker;
+    for (const QString &name : names)
+    {
+        const QString path = source + QLatin1Char('/') + name;
+        worker.mode = 0;
+        worker.job = strItemToEncrypt{path, QLatin1Char('/') + name, false, Cindral::FileUtils::size(path)};
+        worker.targetFolderPath = QStringLiteral("Bench/Small");
+        worker.start();
+        worker.wait();
+        if (worker.result != 0)
+            die("a file could not be added");
+    }
+    if (vault->save() != 0)
+        die("cannot save the vault");
+    const double add = seconds(addTimer);
+    std::printf("small files %d: %.2f s (cp -r and sync: %.2f s, ratio %.2f)\n", int(names.size()), add, copy,
+                add > 0 ? copy / add : 0.0);
+    ZELFileSystem::getInstance()->removeAll();
+    return 0;
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -307,6 +362,8 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     try
     {
+        if (args.size() >= 3 && args.at(1) == QLatin1String("--small-files"))
+            return smallFiles(args.at(2), args.size() > 3 ? args.at(3) : QDir::tempPath());
         if (args.size() == 3 && args.at(1) == QLatin1String("--load"))
             return loadInChild(args.at(2));
         // Both loads of a large vault built earlier with --build.

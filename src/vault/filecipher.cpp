@@ -131,6 +131,8 @@ void FileCipher::streamBlocks(QIODevice &in, QIODevice &out, const Transform &t,
         }
         inOffset += quint64(n);
         outOffset += quint64(written);
+        if (t.onBlock)
+            t.onBlock(inOffset, outOffset);
         if (n < BlockSize)
             break;
     }
@@ -138,7 +140,7 @@ void FileCipher::streamBlocks(QIODevice &in, QIODevice &out, const Transform &t,
 }
 
 int FileCipher::encryptFile(const QString &source, const QString &target, const QString &headerName, ZELCipher cipher,
-                            const ZELKey &key, const QAtomicInt *cancel, QString *staged)
+                            const ZELKey &key, const QAtomicInt *cancel, QString *staged, const Progress &progress)
 {
     ZLOG_DEBUG << "encrypting" << source << "to" << target;
     Source in(source);
@@ -164,13 +166,19 @@ int FileCipher::encryptFile(const QString &source, const QString &target, const 
     t.toIv = ivBytes;
     t.toCipher = cipher;
     t.toKey = &key;
+    if (progress)
+    {
+        const quint64 total = quint64(in.file.size()) + quint64(out.file.pos());
+        progress(quint64(out.file.pos()), total);
+        t.onBlock = [&progress, total](quint64, quint64 outOffset) { progress(outOffset, total); };
+    }
     streamBlocks(in.file, out.file, t, cancel);
     out.commit(staged);
     return 0;
 }
 
 int FileCipher::decryptFile(const QString &source, const QString &target, ZELCipher cipher, const ZELKey &key,
-                            const QAtomicInt *cancel)
+                            const QAtomicInt *cancel, const Progress &progress)
 {
     ZLOG_DEBUG << "decrypting" << source << "to" << target;
     Source in(source);
@@ -188,6 +196,12 @@ int FileCipher::decryptFile(const QString &source, const QString &target, ZELCip
     t.fromIv = iv;
     t.fromCipher = cipher;
     t.fromKey = &key;
+    if (progress)
+    {
+        const quint64 total = quint64(in.file.size());
+        progress(quint64(in.file.pos()), total);
+        t.onBlock = [&progress, total](quint64 inOffset, quint64) { progress(inOffset, total); };
+    }
     streamBlocks(in.file, out.file, t, cancel);
     out.commit();
     return 0;

@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
+
 class QFile;
 class QIODevice;
 
@@ -22,12 +24,17 @@ class QIODevice;
 class FileCipher
 {
 public:
+    // Called after every block with the bytes of the content file done so far and its whole size (the
+    // header counts as done at once), so a caller can show how far a long file is.
+    using Progress = std::function<void(quint64 done, quint64 total)>;
+
     // With `staged`, the target is not replaced: the complete, synced new file is left beside it and named
     // there, for the caller to switch together with the index that describes it (a save journal).
     static int encryptFile(const QString &source, const QString &target, const QString &headerName, ZELCipher cipher,
-                           const ZELKey &key, const QAtomicInt *cancel = nullptr, QString *staged = nullptr);
+                           const ZELKey &key, const QAtomicInt *cancel = nullptr, QString *staged = nullptr,
+                           const Progress &progress = {});
     static int decryptFile(const QString &source, const QString &target, ZELCipher cipher, const ZELKey &key,
-                           const QAtomicInt *cancel = nullptr);
+                           const QAtomicInt *cancel = nullptr, const Progress &progress = {});
     // Content of one key and cipher carried to another (a transfer between vaults): the body is decrypted
     // and encrypted again under a fresh IV, with the new header name; the stored creation time stays.
     static int reencryptFile(const QString &source, ZELCipher sourceCipher, const ZELKey &sourceKey,
@@ -45,6 +52,8 @@ public:
         const unsigned char *toIv = nullptr;
         ZELCipher toCipher = ZELCipherNone;
         const ZELKey *toKey = nullptr;
+        // After every block, with the input's and the output's offsets.
+        std::function<void(quint64 inOffset, quint64 outOffset)> onBlock;
     };
     static void streamBlocks(QIODevice &in, QIODevice &out, const Transform &transform, const QAtomicInt *cancel);
 

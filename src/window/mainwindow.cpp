@@ -190,6 +190,8 @@ MainWindow::~MainWindow()
 
 void MainWindow::shutdownVaults()
 {
+    // No vault goes while a worker still writes into it.
+    stopRunningWorkers();
     const QList<ZELItem *> vaults = ZELFileSystem::getInstance()->children();
     for (ZELItem *item : vaults)
     {
@@ -245,6 +247,8 @@ void MainWindow::showPasswordHint()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // A batch still on the stack stops after its current block; its frame sees the stop when it resumes.
+    stopRunningWorkers();
     event->accept();
 }
 

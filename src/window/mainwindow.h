@@ -23,6 +23,9 @@ class QLockFile;
 class QTimer;
 class QTranslator;
 class VolumeMonitor;
+class ZELCryptoThread;
+class ZELItem;
+class ZELProgressDialog;
 class WindowNeighbours;
 class ZELDialogHost;
 class ZELFileWatcher;
@@ -83,6 +86,13 @@ public:
     void activateAndRaise() override;
 
     ZELDialogHost *dialogHost() const { return m_dialogHost; }
+
+    // Whether the items may be extracted: not empty, and neither a vault nor the root among them.
+    bool canDecrypt(QList<ZELItem *> items);
+    // The open progress dialogs of the file batches, oldest first.
+    QList<ZELProgressDialog *> progressDialogs;
+    // File batches running now (a batch can start while another waits for its worker).
+    int runningBatches() const { return m_runningBatches; }
 
     // The command line init() reads; QCoreApplication::arguments() unless set (tests set it).
     void setArguments(const QStringList &arguments);
@@ -163,6 +173,10 @@ public slots:
     void on_actionExit_triggered();
     void on_actionLock_triggered();
     void on_cboLanguage_currentIndexChanged(int index);
+    void on_actionAdd_Files_triggered();
+    void on_actionDecrypt_File_triggered();
+    void crypto_Message(QString msg);
+    void crypto_AccessDeny_Message(QString msg);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -231,6 +245,19 @@ private:
 
     static bool checkDirIsVault(const QString &folder);
 
+    // File batches.
+    // Runs one file on the worker and waits for its end with the event loop running; the result.
+    int runWorker(ZELCryptoThread &worker);
+    // Cancels every running worker and waits for their threads, before the vaults go (lock, close).
+    void stopRunningWorkers();
+    // The container that receives added files: the selected folder, the parent of a selected file, or
+    // the shown container.
+    ZELItem *addTargetItem();
+    QList<ZELItem *> selectedVaultItems();
+    void connectWorker(ZELCryptoThread &worker, ZELProgressDialog &dialog);
+    class BatchScope;
+    friend class BatchScope;
+
     ZELKey currentKey;
     bool isLoggedIn = false;
     bool isVaultOpen = false;
@@ -280,4 +307,8 @@ private:
     quint64 m_lockGeneration = 0;
     // Vaults taken out of the root (a recreated vault's predecessor), freed once nothing can point at them.
     QList<ZELVault *> m_retiredVaults;
+    QList<ZELCryptoThread *> m_runningWorkers;
+    int m_runningBatches = 0;
+    // Raised by every stop of the running workers; a batch that sees it change stops.
+    int m_batchGeneration = 0;
 };

@@ -32,20 +32,6 @@ void MainWindow::onLocalFileSystemChanged(QString)
         localFileModel->setRootPath(localFileModel->rootPath());
 }
 
-void MainWindow::onCrytoWorkerCompleted() {}
-
-bool MainWindow::encryptItems(const QString &targetPath, QStringList &)
-{
-    ZLOG_WARNING << "adding files to" << targetPath << "is not available in this build";
-    return false;
-}
-
-bool MainWindow::decryptItems(QList<ZELItem *> &, QString target)
-{
-    ZLOG_WARNING << "extracting files to" << target << "is not available in this build";
-    return false;
-}
-
 bool MainWindow::copyDir(const QStringList &, QString target, bool)
 {
     ZLOG_WARNING << "copying files to" << target << "is not available in this build";

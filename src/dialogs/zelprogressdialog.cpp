@@ -1,0 +1,162 @@
+#include "dialogs/zelprogressdialog.h"
+
+#include "ui_zelprogressdialog.h"
+
+#include <QEvent>
+
+ZELProgressDialog::ZELProgressDialog(QWidget *parent, QList<ZELProgressDialog *> &dialogs)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint),
+      ui(new Ui::ZELProgressDialog), openDialogs(dialogs)
+{
+    ui->setupUi(this);
+}
+
+ZELProgressDialog::~ZELProgressDialog()
+{
+    const int wasListed = openDialogs.removeAll(this);
+    if (wasListed)
+    {
+        const int shift = height() / 2;
+        for (ZELProgressDialog *other : openDialogs)
+        {
+            other->setGeometry(other->geometry().translated(0, shift));
+            other->update();
+        }
+    }
+    delete ui;
+}
+
+void ZELProgressDialog::show()
+{
+    setModal(false);
+    setWindowModality(Qt::NonModal);
+    QDialog::show();
+    const int h = height();
+    for (ZELProgressDialog *other : openDialogs)
+    {
+        other->setGeometry(other->geometry().translated(0, -(h / 2)));
+        other->update();
+    }
+    if (!openDialogs.isEmpty())
+        setGeometry(openDialogs.last()->geometry().translated(0, h + 2));
+    openDialogs.append(this);
+}
+
+void ZELProgressDialog::reset()
+{
+    cancelRequested = false;
+    ui->lblInformation->clear();
+    ui->lblFileName->clear();
+    ui->lblFilePercent->clear();
+    ui->lblEstimate->setText(QStringLiteral("%1    0 %2").arg(tr("Estimated Time to Complete:"), tr("minutes")));
+    ui->progBarMain->setValue(0);
+    remainingSeconds = 0;
+    totalSize = 0;
+    remainSize = 0;
+    curItemSize = 0;
+    nextMeasureMs = 20000;
+    mainProgressVisible = false;
+    clock.start();
+}
+
+qint64 ZELProgressDialog::elapsedMs() const
+{
+    if (m_clockOverride)
+        return m_clockOverride();
+    return clock.isValid() ? clock.elapsed() : 0;
+}
+
+void ZELProgressDialog::setTaskInformation(const QString &task, const QString &name)
+{
+    ui->lblInformation->setText(task);
+    ui->lblFileName->setText(name);
+}
+
+void ZELProgressDialog::setMainValue(int percent)
+{
+    ui->progBarMain->setValue(percent);
+    ui->lblPercent->setText(QStringLiteral("%1%").arg(percent));
+}
+
+void ZELProgressDialog::setItemValue(int percent)
+{
+    // A file that grew while it was read reports more than it was listed with.
+    const quint64 p = quint64(qBound(0, percent, 100));
+    if (mainProgressVisible)
+        ui->lblFilePercent->setText(QStringLiteral(" (%1%)").arg(p));
+    remainingSeconds = 0;
+    int overall = 100;
+    if (totalSize != 0)
+    {
+        const quint64 doneItem = p * curItemSize / 100;
+        const quint64 finished = totalSize > remainSize ? totalSize - remainSize : 0;
+        const quint64 done = qMin(finished + doneItem, totalSize);
+        overall = int(done * 100 / totalSize);
+        const quint64 elapsed = quint64(qMax<qint64>(elapsedMs(), 0));
+        if (done != 0 && nextMeasureMs < elapsed)
+        {
+            rate = (done / (elapsed - 1000)) * 1000;
+            nextMeasureMs += 5000;
+        }
+        const quint64 left = remainSize > doneItem ? remainSize - doneItem : 0;
+        quint64 seconds = rate != 0 ? left / rate : remainSize / 300;
+        if (remainSize > doneItem)
+            ++seconds;
+        remainingSeconds = int(qMin<quint64>(seconds, quint64(INT_MAX)));
+    }
+    ui->progBarMain->setValue(overall);
+    ui->lblPercent->setText(QStringLiteral("%1%").arg(overall));
+    drawSecondRemain();
+}
+
+void ZELProgressDialog::drawSecondRemain()
+{
+    const int s = remainingSeconds;
+    int value = s;
+    QString unit = tr("seconds");
+    if (s >= 3600)
+    {
+        value = s / 3600;
+        unit = tr("hours");
+    }
+    else if (s >= 60)
+    {
+        value = s / 60;
+        unit = tr("minutes");
+    }
+    ui->lblEstimate->setText(QStringLiteral("%1    %2 %3").arg(tr("Estimated Time to Complete:")).arg(value).arg(unit));
+}
+
+void ZELProgressDialog::crypto_progress(int value)
+{
+    if (isVisible())
+        setItemValue(value);
+}
+
+void ZELProgressDialog::crypto_Message(QString)
+{
+    writeErrorSeen = true;
+}
+
+void ZELProgressDialog::crypto_AccessDeny_Message(QString)
+{
+    readErrorSeen = true;
+}
+
+void ZELProgressDialog::cancel()
+{
+    cancelRequested = true;
+    emit canceled();
+}
+
+void ZELProgressDialog::on_btnCancel_released()
+{
+    cancel();
+}
+
+void ZELProgressDialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+}

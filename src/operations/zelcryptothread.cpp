@@ -1,0 +1,355 @@
+#include "operations/zelcryptothread.h"
+
+#include "core/fileutils.h"
+#include "platform/utils.h"
+#include "core/zellogger.h"
+#include "vault/filecipher.h"
+#include "core/zelexception.h"
+#include "vault/zelfile.h"
+#include "vault/zelfilesystem.h"
+#include "vault/zelitemcontainer.h"
+#include "vault/zelitemtrylocker.h"
+#include "vault/zelvault.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+
+namespace
+{
+// The content header in front of every vault file.
+const quint64 HeaderSize = 512;
+// The largest file a FAT volume can hold.
+const quint64 FatFileLimit = 4294967295ULL;
+
+QString systemError(int err)
+{
+    return QString::fromLocal8Bit(std::strerror(err));
+}
+} // namespace
+
+ZELCryptoThread::ZELCryptoThread(QObject *parent) : QThread(parent) {}
+
+ZELCryptoThread::~ZELCryptoThread()
+{
+    canceled.storeRelease(1);
+    wait();
+}
+
+void ZELCryptoThread::progress_canceled()
+{
+    canceled.storeRelease(1);
+}
+
+int ZELCryptoThread::percentOf(quint64 done, quint64 total)
+{
+    if (total == 0 || done >= total)
+        return 100;
+    return int(done * 100 / total);
+}
+
+void ZELCryptoThread::reportProgress(quint64 done, quint64 total)
+{
+    const int percent = percentOf(done, total);
+    if (percent == m_lastPercent)
+        return;
+    if (percent != 100 && m_progressClock.isValid() && m_progressClock.elapsed() <= 100)
+        return;
+    m_lastPercent = percent;
+    m_progressClock.restart();
+    emit progress(percent);
+}
+
+void ZELCryptoThread::run()
+{
+    canceled.storeRelease(0);
+    result = ZELErrorCode::NoError;
+    try
+    {
+        if (mode == 0)
+            runEncrypt();
+        else if (mode == 1)
+            runDecrypt();
+        else
+            ZLOG_ERROR << "unknown crypto function:" << mode;
+    }
+    catch (const ZELException &e)
+    {
+        result = e.getErrorCode();
+    }
+    catch (const std::exception &e)
+    {
+        ZLOG_ERROR << "crypto worker:" << e.what();
+        result = mode == 0 ? int(ZELErrorCode::CannotEncrypt) : int(ZELErrorCode::WriteError);
+    }
+}
+
+void ZELCryptoThread::runEncrypt()
+{
+    const QString sourcePath = job.sourcePath;
+    if (!QFileInfo::exists(sourcePath) && !QFileInfo(sourcePath).isSymLink())
+    {
+        result = ZELErrorCode::FileNotFound;
+        return;
+    }
+    const QString name = Cindral::FileUtils::getFileName(sourcePath);
+    // A folder that is gone (the vaults were unloaded by a lock meanwhile) takes nothing: that is a
+    // failure, so a moving drop never deletes a source that was not added.
+    auto *folder = qobject_cast<ZELItemContainer *>(ZELFileSystem::getInstance()->findItemByPath(targetFolderPath));
+    if (!folder)
+    {
+        ZLOG_ERROR << "Target folder not found" << targetFolderPath;
+        result = ZELErrorCode::InvalidPointer;
+        return;
+    }
+
+    ZELItemTryLocker folderLock(folder, true, ZELTimeouts::lockTimeoutMs());
+    ZELItem *existing = folder->getItem_imp(name);
+    if (existing && !overwrite)
+    {
+        result = ZELErrorCode::FileExists;
+        return;
+    }
+    ZELVault *vault = nullptr;
+    if (folder->getVault(vault) != 0 || !vault)
+    {
+        ZLOG_ERROR << "getVault failed";
+        result = ZELErrorCode::VaultNotFound;
+        return;
+    }
+    // An unloaded vault has no children to compare with, and its next load would drop the new item.
+    if (!vault->isLoaded())
+    {
+        ZLOG_ERROR << "Target folder not found" << targetFolderPath << "(vault not loaded)";
+        result = ZELErrorCode::InvalidPointer;
+        return;
+    }
+    key = vault->vaultKey();
+    cipher = vault->cipher();
+    const QString vaultFolder = vault->getFullPhysicalVaultPath_imp();
+    quint64 freeBytes = 0;
+    if (!Utils::getFreeDisk(vaultFolder, freeBytes))
+    {
+        result = ZELErrorCode::CannotEncrypt;
+        return;
+    }
+    // The new content is complete beside the old before it replaces it, so a replacement needs room for
+    // the whole new content file, not only for its growth.
+    const quint64 contentSize = quint64(qMax<qint64>(job.size, 0)) + HeaderSize;
+    if (contentSize > freeBytes)
+    {
+        result = ZELErrorCode::DiskFull;
+        return;
+    }
+    Cindral::FileUtils::ZELFileSystemType kind = vault->fileSystemType();
+    (void)Cindral::FileUtils::getFileSystemType(vaultFolder, &kind);
+    if (contentSize > FatFileLimit && kind == Cindral::FileUtils::FAT)
+    {
+        result = ZELErrorCode::CannotEncrypt;
+        return;
+    }
+
+    ZELFile *file = nullptr;
+    const bool isNew = existing == nullptr;
+    if (isNew)
+    {
+        if (!folder->canAddFile())
+        {
+            result = ZELErrorCode::InvalidPointer;
+            return;
+        }
+        file = folder->addFile_imp(sourcePath);
+    }
+    else
+    {
+        file = qobject_cast<ZELFile *>(existing);
+    }
+    if (!file)
+    {
+        result = ZELErrorCode::InvalidPointer;
+        return;
+    }
+    const QString contentFile = file->getFullPhysicalFileName_imp();
+    const QString headerName = file->GetInternalPath_imp();
+    ZELItemTryLocker itemLock(file, true, -1);
+    folderLock.release();
+
+    const QString source = sourcePath.startsWith(QLatin1Char('/')) ? sourcePath : QLatin1Char('/') + sourcePath;
+    QString staged;
+    int step = encrypt(source, contentFile, headerName, isNew ? nullptr : &staged);
+    if (step == ZELErrorCode::NoError && isCanceled())
+    {
+        if (!staged.isEmpty())
+            QFile::remove(staged);
+        step = ZELErrorCode::ActionCancelled;
+    }
+
+    if (step == ZELErrorCode::NoError)
+    {
+        const quint64 stored = quint64(qMax<qint64>(Cindral::FileUtils::size(isNew ? contentFile : staged), 0));
+        const quint64 plain = stored >= HeaderSize ? stored - HeaderSize : 0;
+        const QDateTime created = Cindral::FileUtils::created(source);
+        const QDateTime modified = Cindral::FileUtils::modified(source);
+        auto apply = [&]() {
+            file->SetOriginalSize(plain);
+            file->SetCurrentSize(stored);
+            file->SetCreatedDate(created);
+            file->AssignModifiedDate(modified);
+            file->SetSizeHasChanged_imp();
+            if (ZELItemContainer *parent = file->GetParentContainer())
+            {
+                parent->setSaveNeeded_imp();
+                parent->SetModifiedDate(modified);
+            }
+        };
+        if (isNew)
+        {
+            apply();
+            return;
+        }
+        // The old content and its record stay until the new content and the index that describes it
+        // switch together.
+        const quint64 oldPlain = file->GetOriginalSize_imp();
+        const quint64 oldStored = file->GetCurrentSize_imp();
+        const QDateTime oldCreated = file->GetCreatedDate();
+        const QDateTime oldModified = file->GetModifiedDate();
+        auto undo = [&]() {
+            file->SetOriginalSize(oldPlain);
+            file->SetCurrentSize(oldStored);
+            file->SetCreatedDate(oldCreated);
+            file->AssignModifiedDate(oldModified);
+            file->SetSizeHasChanged_imp();
+        };
+        if (vault->saveReplacing(staged, contentFile, apply, undo) == 0)
+            return;
+        quint64 left = 0;
+        const bool full = Utils::getFreeDisk(vaultFolder, left) && left < quint64(FileCipher::BlockSize);
+        ZLOG_ERROR << "replacing the content of" << headerName << "failed";
+        result = full ? ZELErrorCode::DiskFull : ZELErrorCode::CannotEncrypt;
+        return;
+    }
+
+    if (step == ZELErrorCode::ActionCancelled)
+        result = ZELErrorCode::ActionCancelled;
+    else if (step == ZELErrorCode::DiskFull)
+        result = ZELErrorCode::DiskFull;
+    else
+        result = ZELErrorCode::CannotEncrypt;
+    // A replaced item keeps its old content and record; only a new one is taken out again.
+    if (!isNew)
+        return;
+    itemLock.release();
+    auto *again = qobject_cast<ZELItemContainer *>(ZELFileSystem::getInstance()->findItemByPath(targetFolderPath));
+    if (!again)
+        return;
+    ZELItemTryLocker removeLock(again, true, ZELTimeouts::lockTimeoutMs());
+    if (again->getItem_imp(name) == file)
+        again->deleteItem_imp(name);
+}
+
+void ZELCryptoThread::runDecrypt()
+{
+    auto *file = qobject_cast<ZELFile *>(ZELFileSystem::getInstance()->findItemByPath(job.targetPath));
+    if (!file)
+    {
+        ZLOG_ERROR << "vault file not found" << job.targetPath;
+        result = ZELErrorCode::InvalidPointer;
+        return;
+    }
+    ZELItemTryLocker lock(file, false, ZELTimeouts::lockTimeoutMs());
+    ZELVault *vault = nullptr;
+    if (file->getVault(vault) != 0 || !vault)
+    {
+        ZLOG_ERROR << "getVault failed";
+        result = ZELErrorCode::VaultNotFound;
+        return;
+    }
+    if (!Cindral::FileUtils::isPortableFileName(file->GetDisplayName()))
+    {
+        result = ZELErrorCode::InvalidFileName;
+        return;
+    }
+    key = vault->vaultKey();
+    cipher = vault->cipher();
+    result = decrypt(file->getFullPhysicalFileName_imp(), job.sourcePath);
+}
+
+int ZELCryptoThread::streamFailure(int code, const QString &message, const QString &readPath, const QString &writePath)
+{
+    const int err = errno;
+    if (code == 1 && message.startsWith(QLatin1String("cannot open file for read")))
+    {
+        emit ZELFileAccessDeny(tr("Cannot open file for read %1\nError: %2").arg(readPath, systemError(err)));
+        return ZELErrorCode::AccessDenied;
+    }
+    if (code == 1)
+    {
+        emit ZELCryptToError(tr("Cannot open file for write %1\nError: %2").arg(writePath, systemError(err)));
+        return ZELErrorCode::WriteError;
+    }
+    return code;
+}
+
+int ZELCryptoThread::encrypt(const QString &source, const QString &contentFile, const QString &headerName,
+                             QString *staged)
+{
+    ZLOG_DEBUG << "threaded encrypting" << source << "to" << contentFile;
+    if (!QFileInfo(source).isFile())
+    {
+        emit ZELFileAccessDeny(
+            tr("Cannot open file for read %1\nError: %2").arg(source, tr("It is not a regular file.")));
+        return ZELErrorCode::AccessDenied;
+    }
+    m_lastPercent = 0;
+    m_progressClock.start();
+    emit progress(0);
+    try
+    {
+        const int r = FileCipher::encryptFile(source, contentFile, headerName, cipher, key, &canceled, staged,
+                                              [this](quint64 done, quint64 total) { reportProgress(done, total); });
+        if (r == 2)
+            return ZELErrorCode::EncryptionError;
+        if (r != 0)
+            return ZELErrorCode::WriteError;
+        return ZELErrorCode::NoError;
+    }
+    catch (const ZELException &e)
+    {
+        return streamFailure(e.getErrorCode(), e.message(), source, contentFile);
+    }
+}
+
+int ZELCryptoThread::decrypt(const QString &contentFile, const QString &target)
+{
+    ZLOG_DEBUG << "threaded decrypting" << contentFile << "to" << target;
+    if (contentFile.isEmpty() || (!QFileInfo::exists(contentFile) && !QFileInfo(contentFile).isSymLink()))
+        return ZELErrorCode::FileNotFound;
+    if (!QFileInfo(contentFile).isFile())
+    {
+        emit ZELFileAccessDeny(
+            tr("Cannot open file for read %1\nError: %2").arg(contentFile, tr("It is not a regular file.")));
+        return ZELErrorCode::AccessDenied;
+    }
+    m_lastPercent = 0;
+    m_progressClock.start();
+    emit progress(0);
+    try
+    {
+        const int r = FileCipher::decryptFile(contentFile, target, cipher, key, &canceled,
+                                              [this](quint64 done, quint64 total) { reportProgress(done, total); });
+        if (r != 0)
+        {
+            ZLOG_ERROR << "Error during readFileHeader";
+            return ZELErrorCode::ReadError;
+        }
+        return ZELErrorCode::NoError;
+    }
+    catch (const ZELException &e)
+    {
+        const int code = streamFailure(e.getErrorCode(), e.message(), contentFile, target);
+        // The computer side has no full-disk answer of its own: it is a failed write.
+        return code == ZELErrorCode::DiskFull ? int(ZELErrorCode::WriteError) : code;
+    }
+}

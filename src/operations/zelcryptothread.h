@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/stritemtoencrypt.h"
+#include "core/zelcipher.h"
+#include "core/zelkey.h"
+
+#include <QAtomicInt>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QString>
+#include <QThread>
+
+// Results of one worker run; they share the numbering of the ZELException message table.
+struct ZELErrorCode
+{
+    enum Value : int
+    {
+        NoError = 0,
+        DiskFull = 2,
+        InvalidFileName = 3,
+        FileExists = 4,
+        CannotEncrypt = 5,
+        InvalidPointer = 10,
+        ItemLocked = 13,
+        WriteError = 14,
+        ReadError = 15,
+        ActionCancelled = 16,
+        VaultNotFound = 17,
+        EncryptionError = 18,
+        AccessDenied = 19,
+        FileNotFound = 20
+    };
+};
+
+// Moves one file across the vault boundary on a thread of its own: mode 0 encrypts the computer file
+// `job.sourcePath` into a new or replaced file of the vault folder `targetFolderPath`, mode 1 decrypts
+// the vault file `job.targetPath` to `job.sourcePath`. One object serves a whole batch: the starter sets
+// the fields, starts it, waits for `finished` and reads `result`.
+//
+// New content is built beside its target and switched in only when complete, so a failure or a cancel
+// leaves a replaced vault file, or an existing computer file, as it was.
+class ZELCryptoThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    explicit ZELCryptoThread(QObject *parent = nullptr);
+    ~ZELCryptoThread() override;
+
+    // Raised by progress_canceled (any thread); cleared when a run starts.
+    QAtomicInt canceled;
+    // Written by the run, read by the starter after the thread finished.
+    int result = ZELErrorCode::NoError;
+    int mode = 0;
+    QString targetFolderPath;
+    QDateTime headerDate;
+    bool overwrite = false;
+    strItemToEncrypt job;
+    ZELKey key;
+    ZELCipher cipher = ZELCipherNone;
+
+    int encrypt(const QString &source, const QString &contentFile, const QString &headerName,
+                QString *staged = nullptr);
+    int decrypt(const QString &contentFile, const QString &target);
+
+    bool isCanceled() const { return canceled.loadAcquire() != 0; }
+
+    // Percent of a file from the bytes done, clamped to 0..100 (a source that grew meanwhile).
+    static int percentOf(quint64 done, quint64 total);
+
+signals:
+    void progress(int percentDone);
+    void ZELCryptToError(QString msg);
+    void ZELFileAccessDeny(QString msg);
+
+public slots:
+    // Only raises the flag: the worker stops after its current block, and the starter waits for it.
+    void progress_canceled();
+
+protected:
+    void run() override;
+
+private:
+    void runEncrypt();
+    void runDecrypt();
+    void reportProgress(quint64 done, quint64 total);
+    int streamFailure(int code, const QString &message, const QString &readPath, const QString &writePath);
+
+    int m_lastPercent = -1;
+    QElapsedTimer m_progressClock;
+};

@@ -1,0 +1,153 @@
+#include "testmain.h"
+
+#include "dialogs/zelprogressdialog.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QWidget>
+
+class TestProgressDialog : public QObject
+{
+    Q_OBJECT
+
+    QWidget m_window;
+    QList<ZELProgressDialog *> m_open;
+
+    static QString label(ZELProgressDialog &d, const char *name)
+    {
+        auto *l = d.findChild<QLabel *>(QLatin1String(name));
+        return l ? l->text() : QStringLiteral("<no label>");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_window.resize(800, 600);
+        m_window.show();
+    }
+
+    // The batch feeds sizes; the dialog works out the overall percent and the time left.
+    void estimate_data()
+    {
+        QTest::addColumn<quint64>("total");
+        QTest::addColumn<quint64>("remain");
+        QTest::addColumn<quint64>("item");
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<qint64>("elapsed");
+        QTest::addColumn<int>("overall");
+        QTest::addColumn<quint64>("rate");
+        QTest::addColumn<quint64>("nextMeasure");
+        QTest::addColumn<int>("seconds");
+        QTest::newRow("nothing to do") << quint64(0) << quint64(0) << quint64(0) << 0 << qint64(0) << 100
+                                       << quint64(1500000) << quint64(20000) << 0;
+        QTest::newRow("initial rate") << quint64(3000000) << quint64(3000000) << quint64(3000000) << 33 << qint64(500)
+                                      << 33 << quint64(1500000) << quint64(20000) << 2;
+        QTest::newRow("measured after 20 s") << quint64(20000000) << quint64(10000000) << quint64(1000000) << 0
+                                             << qint64(25000) << 50 << quint64(416000) << quint64(25000) << 25;
+        QTest::newRow("slower than a byte per ms") << quint64(100000) << quint64(99000) << quint64(1000) << 0
+                                                   << qint64(21000) << 1 << quint64(0) << quint64(25000) << 331;
+        QTest::newRow("a file that grew reports more than 100")
+            << quint64(1000) << quint64(1000) << quint64(1000) << 250 << qint64(100) << 100 << quint64(1500000)
+            << quint64(20000) << 0;
+    }
+    void estimate()
+    {
+        QFETCH(quint64, total);
+        QFETCH(quint64, remain);
+        QFETCH(quint64, item);
+        QFETCH(int, percent);
+        QFETCH(qint64, elapsed);
+        ZELProgressDialog d(&m_window, m_open);
+        d.reset();
+        d.setElapsedClock([elapsed] { return elapsed; });
+        d.setTotalSize(total);
+        d.setRemainSize(remain);
+        d.setCurItemSize(item);
+        d.setItemValue(percent);
+        QTEST(d.findChild<QProgressBar *>(QStringLiteral("progBarMain"))->value(), "overall");
+        QCOMPARE(label(d, "lblPercent"),
+                 QStringLiteral("%1%").arg(d.findChild<QProgressBar *>("progBarMain")->value()));
+        QTEST(d.getRate(), "rate");
+        QTEST(d.getNextMeasureMs(), "nextMeasure");
+        QTEST(d.getRemainingSeconds(), "seconds");
+    }
+
+    void timeLine_data()
+    {
+        QTest::addColumn<quint64>("remain");
+        QTest::addColumn<QString>("text");
+        // At the initial rate of 1,500,000 B/s; one second is added while bytes remain.
+        QTest::newRow("59 s") << quint64(58 * 1500000) << "Estimated Time to Complete:    59 seconds";
+        QTest::newRow("60 s") << quint64(59 * 1500000) << "Estimated Time to Complete:    1 minutes";
+        QTest::newRow("3599 s") << quint64(3598ULL * 1500000) << "Estimated Time to Complete:    59 minutes";
+        QTest::newRow("7200 s") << quint64(7199ULL * 1500000) << "Estimated Time to Complete:    2 hours";
+    }
+    void timeLine()
+    {
+        QFETCH(quint64, remain);
+        ZELProgressDialog d(&m_window, m_open);
+        // Without reset() the clock reads 0: the initial rate holds.
+        QCOMPARE(d.elapsedMs(), qint64(0));
+        d.setTotalSize(remain);
+        d.setRemainSize(remain);
+        d.setItemValue(0);
+        QTEST(label(d, "lblEstimate"), "text");
+    }
+
+    void perFilePercentAndHiddenDialog()
+    {
+        ZELProgressDialog d(&m_window, m_open);
+        d.reset();
+        d.setTotalSize(100);
+        d.setRemainSize(100);
+        d.setCurItemSize(100);
+        d.crypto_progress(40);
+        QCOMPARE(d.findChild<QProgressBar *>("progBarMain")->value(), 0);
+        d.show();
+        d.crypto_progress(40);
+        QCOMPARE(d.findChild<QProgressBar *>("progBarMain")->value(), 40);
+        QCOMPARE(label(d, "lblFilePercent"), QString());
+        d.setMainProgressVisible(true);
+        d.crypto_progress(50);
+        QCOMPARE(label(d, "lblFilePercent"), QStringLiteral(" (50%)"));
+    }
+
+    void cancelOnlyAsks()
+    {
+        ZELProgressDialog d(&m_window, m_open);
+        d.reset();
+        d.show();
+        QSignalSpy canceled(&d, &ZELProgressDialog::canceled);
+        QTest::mouseClick(d.findChild<QPushButton *>(QStringLiteral("btnCancel")), Qt::LeftButton);
+        QCOMPARE(canceled.size(), 1);
+        QVERIFY(d.cancelRequested);
+        QVERIFY(d.isVisible());
+        d.reset();
+        QVERIFY(!d.cancelRequested);
+    }
+
+    void stacksWithTheOthers()
+    {
+        QVERIFY(m_open.isEmpty());
+        auto *first = new ZELProgressDialog(&m_window, m_open);
+        first->show();
+        QCOMPARE(first->size(), QSize(410, 125));
+        QVERIFY(!first->isModal());
+        const QRect alone = first->geometry();
+        {
+            ZELProgressDialog second(&m_window, m_open);
+            second.show();
+            QCOMPARE(first->geometry(), alone.translated(0, -62));
+            QCOMPARE(second.geometry().top(), first->geometry().top() + 127);
+            QCOMPARE(m_open.size(), 2);
+        }
+        QCOMPARE(first->geometry(), alone);
+        delete first;
+        QVERIFY(m_open.isEmpty());
+    }
+};
+
+BRELWICK_TEST_MAIN(TestProgressDialog)
+#include "tst_progressdialog.moc"

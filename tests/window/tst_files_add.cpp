@@ -1,0 +1,282 @@
+// Adding files: the Add Files action with its file dialog, the clash and missing-file questions answered
+// each way, and a lock while a batch runs.
+
+#include "filesfixture.h"
+
+#include "dialogs/zelprogressdialog.h"
+
+#include "platform/utils.h"
+#include "core/mounttable.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QTimer>
+
+using namespace files_test;
+using brelwick_test::ModalDriver;
+
+class TestFilesAdd : public QObject
+{
+    Q_OBJECT
+
+    Fixture f;
+
+private slots:
+    void initTestCase() { f.open(); }
+
+    void addFilesThroughTheDialog()
+    {
+        const QString a = f.plain(QStringLiteral("a.txt"), "alpha");
+        const QString b = f.plain(QStringLiteral("b.txt"), "beta");
+        QFile::rename(b, QFileInfo(a).absolutePath() + QStringLiteral("/b.txt"));
+        ModalDriver driver;
+        driver.expect(QStringLiteral("the file dialog"), fileDialog(),
+                      choose({a, QFileInfo(a).absolutePath() + QStringLiteral("/b.txt")}));
+        f.window->findChild<QAction *>(QStringLiteral("actionAdd_Files"))->trigger();
+        BRELWICK_VERIFY_DRIVER(driver);
+        QCOMPARE(f.plainOf(QStringLiteral("V/a.txt")), QByteArray("alpha"));
+        QCOMPARE(f.plainOf(QStringLiteral("V/b.txt")), QByteArray("beta"));
+        QVERIFY(f.window->progressDialogs.isEmpty());
+        QVERIFY(f.window->findChild<QAction *>(QStringLiteral("actionLock"))->isEnabled());
+    }
+
+    void addingTheRootIsRefused()
+    {
+        f.window->updateView(ZELFileSystem::getInstance());
+        ModalDriver driver;
+        driver.expect(QStringLiteral("cannot add here"), ModalDriver::messageBox(), window_test::pressFirstButton());
+        f.window->findChild<QAction *>(QStringLiteral("actionAdd_Files"))->trigger();
+        BRELWICK_VERIFY_DRIVER(driver);
+        QCOMPARE(driver.seen().first().text, QStringLiteral("Cannot add files here."));
+        f.window->updateView(f.vault);
+    }
+
+    // Folders are created first, shorter paths first; files follow in descending order of their paths.
+    void foldersAndTheirFiles()
+    {
+        const QString photos = f.dir.path() + QStringLiteral("/src/Photos");
+        brelwick_test::makeFile(photos + QStringLiteral("/b.jpg"), "b");
+        brelwick_test::makeFile(photos + QStringLiteral("/2019/a.jpg"), "a");
+        QDir().mkpath(photos + QStringLiteral("/empty"));
+        QStringList paths{photos};
+        QVERIFY(f.window->encryptItems(QStringLiteral("V"), paths));
+        QCOMPARE(f.plainOf(QStringLiteral("V/Photos/b.jpg")), QByteArray("b"));
+        QCOMPARE(f.plainOf(QStringLiteral("V/Photos/2019/a.jpg")), QByteArray("a"));
+        QVERIFY(ZELFileSystem::getInstance()->findItemByPath(QStringLiteral("V/Photos/empty")));
+        // Again, with the folder in another case: it is reused, the files are asked about.
+        QDir().rename(photos, f.dir.path() + QStringLiteral("/src/PHOTOS"));
+        ModalDriver driver;
+        driver.expect(QStringLiteral("replace?"), ModalDriver::messageBox(), pressButtonAt(1));
+        QStringList again{f.dir.path() + QStringLiteral("/src/PHOTOS")};
+        QVERIFY(f.window->encryptItems(QStringLiteral("V"), again));
+        BRELWICK_VERIFY_DRIVER(driver);
+        QCOMPARE(f.vault->getItemCount(), 3);
+    }
+
+    // Three files of the vault added again; answers by button: 0 " Yes ", 1 "Yes to All", 2 " No ",
+    // -1 closes the box (the question comes again).
+    void clashes_data()
+    {
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QString>("replaced"); // per file x3, x2, x1 (the order they are asked in)
+        QTest::addColumn<bool>("result");
+        QTest::newRow("Yes to All") << QList<int>{1} << "yyy" << true;
+        QTest::newRow("Yes each time") << QList<int>{0, 0, 0} << "yyy" << true;
+        QTest::newRow("No to the first") << QList<int>{2, 0, 0} << "nyy" << false;
+        QTest::newRow("closed, then Yes to All") << QList<int>{-1, 1} << "yyy" << true;
+    }
+    void clashes()
+    {
+        QFETCH(QList<int>, answers);
+        QFETCH(QString, replaced);
+        QFETCH(bool, result);
+        const QString folderName = QStringLiteral("clash%1").arg(++f.count);
+        ZELFolder *folder = f.vault->addFolder(folderName);
+        QStringList sources;
+        for (const QString &name : {QStringLiteral("x1.txt"), QStringLiteral("x2.txt"), QStringLiteral("x3.txt")})
+        {
+            f.addToVault(folder, name, "old");
+            sources << f.plain(name, "new");
+        }
+        ModalDriver driver;
+        for (int answer : answers)
+        {
+            // Only the lock closes these boxes without an answer: it rejects them.
+            if (answer < 0)
+                driver.expect(QStringLiteral("replace?"), ModalDriver::messageBox(), [](QWidget *w) {
+                    QMetaObject::invokeMethod(w, "reject");
+                    return QString();
+                });
+            else
+                driver.expect(QStringLiteral("replace?"), ModalDriver::messageBox(), pressButtonAt(answer));
+        }
+        QCOMPARE(f.window->encryptItems(QStringLiteral("V/") + folderName, sources), result);
+        BRELWICK_VERIFY_DRIVER(driver);
+        QVERIFY(driver.seen().first().text.contains(QStringLiteral("x3.txt'. Would you like to replace")));
+        const QStringList order{QStringLiteral("x3.txt"), QStringLiteral("x2.txt"), QStringLiteral("x1.txt")};
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(f.plainOf(QStringLiteral("V/%1/%2").arg(folderName, order.at(i))),
+                     QByteArray(replaced.at(i) == QLatin1Char('y') ? "new" : "old"));
+        QCOMPARE(folder->getItemCount(), 3);
+    }
+
+    // A file that vanished after it was chosen: "Try Again" after it is back adds it, "Ignore" goes on,
+    // "Cancel" stops.
+    void vanishedFile_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("added");
+        QTest::addColumn<bool>("result");
+        QTest::newRow("Try Again") << 0 << true << true;
+        QTest::newRow("Ignore") << 1 << false << true;
+        QTest::newRow("Cancel") << 2 << false << false;
+    }
+    void vanishedFile()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, added);
+        QFETCH(bool, result);
+        const QString source = f.dir.path() + QStringLiteral("/gone%1/back.txt").arg(++f.count);
+        ModalDriver driver;
+        driver.expect(QStringLiteral("does not exist"), ModalDriver::messageBox(), [source, answer](QWidget *w) {
+            brelwick_test::makeFile(source, "back again");
+            return pressButtonAt(answer)(w);
+        });
+        const QString folderName = QStringLiteral("gone%1").arg(f.count);
+        f.vault->addFolder(folderName);
+        QStringList paths{source};
+        QCOMPARE(f.window->encryptItems(QStringLiteral("V/") + folderName, paths), result);
+        BRELWICK_VERIFY_DRIVER(driver);
+        QCOMPARE(driver.seen().first().text, QStringLiteral("File %1 does not exist").arg(source));
+        QCOMPARE(f.plainOf(QStringLiteral("V/%1/back.txt").arg(folderName)),
+                 added ? QByteArray("back again") : QByteArray("<missing>"));
+    }
+
+    // An unreadable source: the worker's box, then the "not possible" box, and the batch ends there.
+    void unreadableSource()
+    {
+        const QString socketPath = f.dir.path() + QStringLiteral("/sock/s.txt");
+        QDir().mkpath(QFileInfo(socketPath).absolutePath());
+        QLocalServer server;
+        QVERIFY(server.listen(socketPath));
+        const QString later = f.plain(QStringLiteral("a-later.txt"), "later");
+        ModalDriver driver;
+        driver.expect(QStringLiteral("cannot read"), ModalDriver::messageBox(), pressButtonAt(0));
+        driver.answerMessageBox(QMessageBox::Ok);
+        QStringList paths{socketPath, later};
+        QVERIFY(!f.window->encryptItems(QStringLiteral("V"), paths));
+        BRELWICK_VERIFY_DRIVER(driver);
+        QVERIFY(driver.seen().at(0).text.startsWith(QStringLiteral("Cannot open file for read ") + socketPath));
+        QVERIFY(driver.seen().at(1).text.startsWith(QStringLiteral("It is not possible to encrypt")));
+        QCOMPARE(f.plainOf(QStringLiteral("V/s.txt")), QByteArray("<missing>"));
+        QCOMPARE(f.plainOf(QStringLiteral("V/a-later.txt")), QByteArray("<missing>"));
+    }
+
+    // A full disk stops the batch at the first file that does not fit; the files before it stay added.
+    void fullDiskStopsTheBatch()
+    {
+        if (qEnvironmentVariableIsSet("BRELWICK_FULLDISK_CHILD"))
+        {
+            const QString folder = qEnvironmentVariable("BRELWICK_FULLDISK_CHILD") + QStringLiteral("/small");
+            QDir().mkpath(folder);
+            ZELVault *small =
+                ZELFileSystem::getInstance()->addVault(QStringLiteral("Small"), folder, ZELCipherAES128, ZELKey());
+            small->setVaultType(ZELVaultLocalDisk);
+            small->setLoaded(true);
+            QCOMPARE(small->save(), 0);
+            QStringList paths{f.plain(QStringLiteral("c-fits.bin"), QByteArray(300 * 1024, 'c')),
+                              f.plain(QStringLiteral("b-too-big.bin"), QByteArray(2 * 1024 * 1024, 'b')),
+                              f.plain(QStringLiteral("a-never.bin"), QByteArray(10, 'a'))};
+            ModalDriver driver;
+            driver.expect(QStringLiteral("disk full"), ModalDriver::messageBox(), pressButtonAt(0));
+            QVERIFY(!f.window->encryptItems(QStringLiteral("Small"), paths));
+            BRELWICK_VERIFY_DRIVER(driver);
+            QCOMPARE(driver.seen().first().text,
+                     QStringLiteral("The application can not add more files because the vault's disk is full."));
+            QCOMPARE(f.plainOf(QStringLiteral("Small/c-fits.bin")), QByteArray(300 * 1024, 'c'));
+            QVERIFY(!small->getItem(QStringLiteral("b-too-big.bin")));
+            QVERIFY(!small->getItem(QStringLiteral("a-never.bin")));
+            QVERIFY(strayTemporaries(folder).isEmpty());
+            return;
+        }
+        const QString mnt = f.dir.path() + QStringLiteral("/tmpfs");
+        QDir().mkpath(mnt);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("BRELWICK_FULLDISK_CHILD"), mnt);
+        const brelwick_test::SmallVolumeRun run =
+            brelwick_test::runOnSmallVolume(mnt, 1024, QStringLiteral("fullDiskStopsTheBatch"), env);
+        if (!run.skipped.isEmpty())
+            QSKIP(qPrintable(run.skipped));
+        QVERIFY2(run.finished, run.output.constData());
+        QVERIFY2(run.exitCode == 0, run.output.constData());
+    }
+
+    // A file of 4 GiB cannot live on FAT: the "not possible" box, the batch goes on, the existing item of
+    // that name stays.
+    void fatFourGiB()
+    {
+        quint64 freeBytes = 0;
+        if (!Utils::getFreeDisk(f.vaultFolder(), freeBytes) || freeBytes < (quint64(5) << 30))
+            QSKIP("needs 5 GiB free for the free-space check to pass");
+        const QString mountinfo = f.dir.path() + QStringLiteral("/mountinfo");
+        brelwick_test::makeFile(mountinfo, QStringLiteral("20 1 8:1 / / rw - ext4 /dev/sda1 rw\n"
+                                                          "30 20 8:17 / %1 rw - vfat /dev/sdb1 rw\n")
+                                               .arg(f.vaultFolder())
+                                               .toUtf8());
+        MountTable::setPath(mountinfo);
+        ZELFolder *folder = f.vault->addFolder(QStringLiteral("fat"));
+        f.addToVault(folder, QStringLiteral("huge.bin"), "small before");
+        const QString huge = f.plain(QStringLiteral("huge.bin"), QByteArray());
+        QVERIFY(QFile(huge).resize(qint64(4294967296LL)));
+        const QString fine = f.plain(QStringLiteral("fine.bin"), "fine");
+        ModalDriver driver;
+        driver.expect(QStringLiteral("replace?"), ModalDriver::messageBox(), pressButtonAt(0));
+        driver.answerMessageBox(QMessageBox::Ok);
+        QStringList paths{huge, fine};
+        QVERIFY(!f.window->encryptItems(QStringLiteral("V/fat"), paths));
+        MountTable::setPath(QString());
+        BRELWICK_VERIFY_DRIVER(driver);
+        QVERIFY(driver.seen().at(1).text.startsWith(QStringLiteral("It is not possible to encrypt")));
+        QCOMPARE(f.plainOf(QStringLiteral("V/fat/huge.bin")), QByteArray("small before"));
+        QCOMPARE(f.plainOf(QStringLiteral("V/fat/fine.bin")), QByteArray("fine"));
+    }
+
+    // The lock while a batch runs stops it after the current file; the vault is unloaded afterwards, what
+    // was added before is saved, and nothing half-written is left.
+    void lockDuringABatch()
+    {
+        QStringList paths;
+        for (int i = 0; i < 4; ++i)
+            paths << f.plain(QStringLiteral("big%1.bin").arg(i), QByteArray(4 * 1024 * 1024, char('a' + i)));
+        const ZELKey key = f.vault->vaultKey();
+        // Files go in descending order: lock as soon as the batch turns to big2.bin.
+        QTimer watch;
+        bool locked = false;
+        connect(&watch, &QTimer::timeout, f.window, [&] {
+            if (locked || f.window->progressDialogs.isEmpty())
+                return;
+            auto *name = f.window->progressDialogs.first()->findChild<QLabel *>(QStringLiteral("lblFileName"));
+            if (name && name->text() == paths.at(2))
+            {
+                locked = true;
+                f.window->on_actionLock_triggered();
+            }
+        });
+        watch.start(0);
+        QVERIFY(!f.window->encryptItems(QStringLiteral("V"), paths));
+        QVERIFY(locked);
+        f.window->onCrytoWorkerCompleted();
+        QVERIFY(!f.vault->isLoaded());
+        QVERIFY(strayTemporaries(f.vaultFolder()).isEmpty());
+        QCOMPARE(f.window->runningBatches(), 0);
+
+        ZELVault again(nullptr, QStringLiteral("V"), f.vaultFolder(), ZELCipherAES128, key);
+        QCOMPARE(again.load(), 0);
+        QVERIFY(again.getItem(QStringLiteral("big3.bin")));
+        QVERIFY(!again.getItem(QStringLiteral("big1.bin")));
+        QVERIFY(!again.getItem(QStringLiteral("big0.bin")));
+    }
+};
+
+BRELWICK_TEST_MAIN(TestFilesAdd)
+#include "tst_files_add.moc"

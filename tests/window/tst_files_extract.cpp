@@ -1,0 +1,248 @@
+// Extracting files: the Save File(s) to action with its folder dialog, hostile stored names that must
+// never leave the chosen folder, FAT rules, the replace question answered each way, a missing content
+// file, and no extraction while locked.
+
+#include "filesfixture.h"
+
+#include "core/mounttable.h"
+#include "vault/itemstopaths.h"
+#include "views/zeltreeview.h"
+
+#include <QAction>
+#include <QItemSelectionModel>
+
+using namespace files_test;
+using brelwick_test::ModalDriver;
+
+class TestFilesExtract : public QObject
+{
+    Q_OBJECT
+
+    Fixture f;
+    ZELFolder *m_docs = nullptr;
+
+    QString freshTarget()
+    {
+        const QString target = f.dir.path() + QStringLiteral("/out%1/chosen").arg(++f.count);
+        QDir().mkpath(target);
+        return target;
+    }
+
+    ZELItem *item(const QString &path) { return ZELFileSystem::getInstance()->findItemByPath(path); }
+
+private slots:
+    void initTestCase()
+    {
+        f.open();
+        m_docs = f.vault->addFolder(QStringLiteral("Docs"));
+        f.addToVault(m_docs, QStringLiteral("a.txt"), "alpha");
+        f.addToVault(m_docs->addFolder(QStringLiteral("Sub")), QStringLiteral("b.txt"), "beta");
+        f.addToVault(f.vault, QStringLiteral("top.txt"), "top");
+    }
+    void cleanup() { MountTable::setPath(QString()); }
+
+    void extractThroughTheAction()
+    {
+        auto *view = f.window->findChild<ZELTreeView *>(QStringLiteral("treeView"));
+        auto *model = ZELFileSystemModel::getInstance(f.window);
+        view->setModel(model);
+        f.window->updateView(f.vault);
+        QModelIndex docs;
+        for (int row = 0; row < model->rowCount(); ++row)
+            if (model->itemFromIndex(model->index(row, 0)) == m_docs)
+                docs = model->index(row, 0);
+        QVERIFY(docs.isValid());
+        view->selectionModel()->select(docs, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        QVERIFY(f.window->canDecrypt(view->getSelectedZELItems()));
+
+        const QString target = freshTarget();
+        ModalDriver driver;
+        driver.expect(QStringLiteral("the folder dialog"), fileDialog(), choose({target}));
+        driver.answerMessageBox(QMessageBox::Ok);
+        f.window->findChild<QAction *>(QStringLiteral("actionDecrypt_File"))->trigger();
+        BRELWICK_VERIFY_DRIVER(driver);
+        QCOMPARE(driver.seen().at(1).text, QStringLiteral("Selected files are extracted to: [%1]").arg(target));
+        QCOMPARE(brelwick_test::readWholeFile(target + QStringLiteral("/Docs/a.txt")), QByteArray("alpha"));
+        QCOMPARE(brelwick_test::readWholeFile(target + QStringLiteral("/Docs/Sub/b.txt")), QByteArray("beta"));
+        QVERIFY(f.window->progressDialogs.isEmpty());
+    }
+
+    void canDecryptTable()
+    {
+        QVERIFY(!f.window->canDecrypt({}));
+        QVERIFY(!f.window->canDecrypt({f.vault}));
+        QVERIFY(!f.window->canDecrypt({ZELFileSystem::getInstance()}));
+        QVERIFY(!f.window->canDecrypt({m_docs, f.vault}));
+        QVERIFY(f.window->canDecrypt({m_docs, item(QStringLiteral("V/top.txt"))}));
+    }
+
+    // Stored names that cannot be local names are skipped with a message, never written elsewhere.
+    void hostileNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("fat");
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("parent folder") << ".." << false << false;
+        QTest::newRow("parent folder, as a folder") << ".." << false << true;
+        QTest::newRow("a slash") << "x/../../y" << false << false;
+        QTest::newRow("over 255 bytes") << QString(130, QChar(0xe9)) << false << false;
+        QTest::newRow("FAT: a colon") << "a:b.txt" << true << false;
+        QTest::newRow("FAT: trailing dot") << "name." << true << true;
+        QTest::newRow("FAT: trailing space") << "name " << true << false;
+        QTest::newRow("FAT: control character") << QStringLiteral("a\x01") << true << false;
+    }
+    void hostileNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, fat);
+        QFETCH(bool, folder);
+        const QString target = freshTarget();
+        if (fat)
+        {
+            const QString mountinfo = f.dir.path() + QStringLiteral("/mountinfo");
+            brelwick_test::makeFile(mountinfo, QStringLiteral("20 1 8:1 / / rw - ext4 /dev/sda1 rw\n"
+                                                              "30 20 8:17 / %1 rw - vfat /dev/sdb1 rw\n")
+                                                   .arg(QFileInfo(target).absolutePath())
+                                                   .toUtf8());
+            MountTable::setPath(mountinfo);
+        }
+        const QString holder = QStringLiteral("hostile%1").arg(f.count);
+        ZELFolder *parent = f.vault->addFolder(holder);
+        ZELItem *hostile = nullptr;
+        if (folder)
+        {
+            ZELFolder *inner = parent->addFolder(QStringLiteral("inner"));
+            f.addToVault(inner, QStringLiteral("deep.txt"), "deep");
+            hostile = inner;
+        }
+        else
+        {
+            hostile = f.addToVault(parent, QStringLiteral("placeholder.txt"), "hostile");
+        }
+        hostile->SetName(name);
+        QList<ZELItem *> items{hostile, item(QStringLiteral("V/top.txt"))};
+        ModalDriver driver;
+        driver.answerMessageBox(QMessageBox::Ok);
+        QVERIFY(!f.window->decryptItems(items, target));
+        BRELWICK_VERIFY_DRIVER(driver);
+        QVERIFY(driver.seen().first().text.contains(QStringLiteral("not allowed on all platforms")));
+        // The other item is extracted; nothing appears beside or above the chosen folder.
+        QCOMPARE(window_test::listTree(target), QStringList{QStringLiteral("top.txt")});
+        QCOMPARE(window_test::listTree(QFileInfo(target).absolutePath()),
+                 (QStringList{QStringLiteral("chosen"), QStringLiteral("chosen/top.txt")}));
+        hostile->SetName(QStringLiteral("renamed%1").arg(f.count));
+    }
+
+    // A link inside the chosen folder is never followed out of it.
+    void linkInTheWay()
+    {
+        const QString target = freshTarget();
+        const QString outside = f.dir.path() + QStringLiteral("/outside%1").arg(f.count);
+        QDir().mkpath(outside);
+        QVERIFY(QFile::link(outside, target + QStringLiteral("/Docs")));
+        QList<ZELItem *> items{m_docs};
+        ModalDriver driver;
+        driver.answerMessageBox(QMessageBox::Ok);
+        QVERIFY(!f.window->decryptItems(items, target));
+        BRELWICK_VERIFY_DRIVER(driver);
+        QVERIFY(QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    }
+
+    // An existing file: 0 " Yes ", 1 "Yes to All", 2 " No ", -1 closed by the lock (skip and stop).
+    void replaceQuestion_data()
+    {
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QString>("replaced"); // Docs/a.txt, Docs/Sub/b.txt
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<bool>("finalBox");
+        QTest::newRow("Yes, Yes") << QList<int>{0, 0} << "yy" << true << true;
+        QTest::newRow("Yes to All") << QList<int>{1} << "yy" << true << true;
+        QTest::newRow("No, then Yes") << QList<int>{2, 0} << "ny" << false << true;
+        QTest::newRow("closed unanswered") << QList<int>{-1} << "nn" << false << false;
+    }
+    void replaceQuestion()
+    {
+        QFETCH(QList<int>, answers);
+        QFETCH(QString, replaced);
+        QFETCH(bool, result);
+        QFETCH(bool, finalBox);
+        const QString target = freshTarget();
+        const QStringList files{target + QStringLiteral("/Docs/a.txt"), target + QStringLiteral("/Docs/Sub/b.txt")};
+        for (const QString &file : files)
+            brelwick_test::makeFile(file, "mine");
+        ModalDriver driver;
+        for (int answer : answers)
+        {
+            if (answer < 0)
+                driver.expect(QStringLiteral("replace?"), ModalDriver::messageBox(), [](QWidget *w) {
+                    QMetaObject::invokeMethod(w, "reject");
+                    return QString();
+                });
+            else
+                driver.expect(QStringLiteral("replace?"), ModalDriver::messageBox(), pressButtonAt(answer));
+        }
+        if (finalBox)
+            driver.answerMessageBox(QMessageBox::Ok);
+        QList<ZELItem *> items{m_docs};
+        QCOMPARE(f.window->decryptItems(items, target), result);
+        BRELWICK_VERIFY_DRIVER(driver);
+        QCOMPARE(brelwick_test::readWholeFile(files.at(0)),
+                 QByteArray(replaced.at(0) == QLatin1Char('y') ? "alpha" : "mine"));
+        QCOMPARE(brelwick_test::readWholeFile(files.at(1)),
+                 QByteArray(replaced.at(1) == QLatin1Char('y') ? "beta" : "mine"));
+    }
+
+    // The content file is gone: "Ignore" ends without the final box, "Delete file reference" removes the
+    // item, "Try Again" asks again while it is missing.
+    void missingContent_data()
+    {
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<bool>("itemStays");
+        QTest::newRow("Ignore") << QList<int>{1} << true;
+        QTest::newRow("Try Again, then Cancel") << QList<int>{0, 2} << true;
+        QTest::newRow("Delete file reference") << QList<int>{3} << false;
+    }
+    void missingContent()
+    {
+        QFETCH(QList<int>, answers);
+        QFETCH(bool, itemStays);
+        const QString name = QStringLiteral("lost%1.txt").arg(++f.count);
+        ZELFile *lost = f.addToVault(f.vault, name, "lost");
+        QVERIFY(QFile::remove(lost->getFullPhysicalFileName()));
+        const QString target = freshTarget();
+        ModalDriver driver;
+        for (int answer : answers)
+            driver.expect(QStringLiteral("invalid file"), ModalDriver::messageBox(), pressButtonAt(answer));
+        QList<ZELItem *> items{lost};
+        QVERIFY(!f.window->decryptItems(items, target));
+        BRELWICK_VERIFY_DRIVER(driver);
+        QVERIFY(driver.seen().first().text.startsWith(QStringLiteral("The file [V/%1] is invalid").arg(name)));
+        QCOMPARE(item(QStringLiteral("V/") + name) != nullptr, itemStays);
+        QVERIFY(!QFileInfo::exists(target + QLatin1Char('/') + name));
+    }
+
+    // Choosing "/" joins with a single separator (checked without writing there: the name is refused).
+    void rootTargetJoinsOnce()
+    {
+        QList<strItemToEncrypt> jobs;
+        qint64 total = 0;
+        QVERIFY(ItemsToPaths({item(QStringLiteral("V/top.txt"))}, jobs, QString(), total));
+        QCOMPARE(jobs.first().sourcePath, QStringLiteral("/top.txt"));
+    }
+
+    void nothingWhileLocked()
+    {
+        const QString target = freshTarget();
+        auto *pages = f.window->findChild<QStackedWidget *>(QStringLiteral("centralStackedWidget"));
+        pages->setCurrentIndex(0);
+        QList<ZELItem *> items{m_docs};
+        QVERIFY(!f.window->decryptItems(items, target));
+        QList<ZELItem *> none;
+        pages->setCurrentIndex(1);
+        QVERIFY(!f.window->decryptItems(none, target));
+        QVERIFY(window_test::listTree(target).isEmpty());
+    }
+};
+
+BRELWICK_TEST_MAIN(TestFilesExtract)
+#include "tst_files_extract.moc"

@@ -156,7 +156,7 @@ private slots:
         QCOMPARE(tree()->model()->rowCount(), 3);
         QVERIFY(tree()->acceptDrops());
         QVERIFY(action(w, "actionAdd_Files")->isEnabled());
-        QVERIFY(field->hasFocus());
+        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(field));
         QCOMPARE(tree()->header()->sectionSize(0), 250);
     }
 

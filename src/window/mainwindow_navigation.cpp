@@ -32,18 +32,22 @@ ZELItemContainer *asContainer(ZELItem *item)
 
 void MainWindow::connectNavigation()
 {
-    connect(ui->treeView, &QWidget::customContextMenuRequested, this, &MainWindow::showContextMenu);
-    connect(ui->listView, &QWidget::customContextMenuRequested, this, &MainWindow::showContextMenu);
-    connect(ui->treeView->header(), &QWidget::customContextMenuRequested, this, &MainWindow::showHeaderContextMenu);
-    connect(ui->fsTreeView, &QWidget::customContextMenuRequested, this, &MainWindow::localShowContextMenu);
-    connect(ui->dirView, &QWidget::customContextMenuRequested, this, &MainWindow::showDirViewContextMenu);
-    connect(ZELFileSystemModel::getInstance(this), &ZELFileSystemModel::modelSorted, this, &MainWindow::onModelSorted);
+    // Called again whenever the views get a model: every connection is made once.
+    const auto once = Qt::UniqueConnection;
+    connect(ui->treeView, &QWidget::customContextMenuRequested, this, &MainWindow::showContextMenu, once);
+    connect(ui->listView, &QWidget::customContextMenuRequested, this, &MainWindow::showContextMenu, once);
+    connect(ui->treeView->header(), &QWidget::customContextMenuRequested, this, &MainWindow::showHeaderContextMenu,
+            once);
+    connect(ui->fsTreeView, &QWidget::customContextMenuRequested, this, &MainWindow::localShowContextMenu, once);
+    connect(ui->dirView, &QWidget::customContextMenuRequested, this, &MainWindow::showDirViewContextMenu, once);
+    connect(ZELFileSystemModel::getInstance(this), &ZELFileSystemModel::modelSorted, this, &MainWindow::onModelSorted,
+            once);
     // The selection models are replaced with every model change (search results and back).
     for (QAbstractItemView *view :
          {static_cast<QAbstractItemView *>(ui->treeView), static_cast<QAbstractItemView *>(ui->listView)})
         if (view->selectionModel())
             connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-                    &MainWindow::zelSelectionChanged, Qt::UniqueConnection);
+                    &MainWindow::zelSelectionChanged, once);
 }
 
 void MainWindow::enterFileViewForTest()

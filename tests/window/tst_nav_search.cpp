@@ -169,6 +169,21 @@ private slots:
         field->clear();
     }
 
+    // After a restore both views show the results for the field's text, even an empty one, until the
+    // next folder is shown.
+    void afterRestore()
+    {
+        QVERIFY(field->text().isEmpty());
+        ModalDriver driver;
+        QMetaObject::invokeMethod(w, "fileSystemChanged", Q_ARG(ZELItemContainer *, t.home));
+        BRELWICK_VERIFY_DRIVER(driver);
+        QCOMPARE(tree()->model()->objectName(), QStringLiteral("ZELSearchModel"));
+        QCOMPARE(list()->model(), tree()->model());
+        w->updateView(t.home);
+        QCOMPARE(tree()->model()->objectName(), QStringLiteral("ZELFileSystemModel"));
+        QCOMPARE(tree()->model()->rowCount(), 3);
+    }
+
     // A lock while the box waits ends that search without results.
     void lockDuringWait()
     {

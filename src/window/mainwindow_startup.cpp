@@ -398,6 +398,7 @@ void MainWindow::setUpViews()
     localFileModel->setRootPath(QStringLiteral("/"));
 
     activeModel = items;
+    connectNavigation();
 }
 
 void MainWindow::enableLogFile()

@@ -8,6 +8,16 @@ QAtomicInt ZELTimeouts::s_appearWait{500};
 QAtomicInt ZELTimeouts::s_splash{1000};
 QAtomicInt ZELTimeouts::s_mountPoll{5000};
 QAtomicInt ZELTimeouts::s_idleMinute{60000};
+QAtomicInt ZELTimeouts::s_moveOutWatch{600000};
+
+int ZELTimeouts::moveOutWatchMs()
+{
+    return s_moveOutWatch.loadAcquire();
+}
+void ZELTimeouts::setMoveOutWatchMs(int ms)
+{
+    s_moveOutWatch.storeRelease(ms);
+}
 
 int ZELTimeouts::heartbeatMs()
 {
@@ -85,4 +95,5 @@ void ZELTimeouts::reset()
     setSplashMs(1000);
     setMountPollMs(5000);
     setIdleMinuteMs(60000);
+    setMoveOutWatchMs(600000);
 }

@@ -23,6 +23,8 @@ public:
     static int mountPollMs();
     // One minute of the idle lock (60000 ms); the idle interval is a number of these.
     static int idleMinuteMs();
+    // How long a drag moved out to a file manager waits for its staged copy to be taken (600000 ms).
+    static int moveOutWatchMs();
 
     static void setHeartbeatMs(int ms);
     static void setSaveDelayMs(int ms);
@@ -32,6 +34,7 @@ public:
     static void setSplashMs(int ms);
     static void setMountPollMs(int ms);
     static void setIdleMinuteMs(int ms);
+    static void setMoveOutWatchMs(int ms);
     // Back to the values above.
     static void reset();
 
@@ -44,4 +47,5 @@ private:
     static QAtomicInt s_splash;
     static QAtomicInt s_mountPoll;
     static QAtomicInt s_idleMinute;
+    static QAtomicInt s_moveOutWatch;
 };

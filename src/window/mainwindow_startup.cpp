@@ -339,6 +339,7 @@ void MainWindow::setUpViews()
     ui->listView->mainWindow = this;
     ui->dirView->mainWindow = this;
     ui->fsTreeView->mainWindow = this;
+    ui->fsDirView->mainWindow = this;
 
     localDirModel = new QFileSystemModel(ui->fsDirView);
     localDirModel->setObjectName(QStringLiteral("localDirModel"));

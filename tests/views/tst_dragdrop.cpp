@@ -7,6 +7,7 @@
 #include "core/zeltimeouts.h"
 #include "platform/dragglue.h"
 #include "vault/zelstickmanager.h"
+#include "views/localdirtreeview.h"
 #include "views/localfilesystemmodel.h"
 #include "views/zelfilesystemmodel.h"
 #include "views/zelfilesystemtreemodel.h"
@@ -21,10 +22,15 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QLabel>
 #include <QMimeData>
 #include <QProcess>
+#include <QProgressBar>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <memory>
 
@@ -113,6 +119,39 @@ int mode(const QString &path)
     struct stat st;
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
 }
+// The computer folder tree: a fixture tree of folders under a temporary folder.
+struct FolderTree
+{
+    QTemporaryDir dir;
+    QFileSystemModel model;
+    LocalDirTreeView view;
+    explicit FolderTree(ViewHost *host)
+    {
+        for (const char *f : {"Photos/Sub", "Photos 2019", "Other"})
+            QDir().mkpath(dir.path() + "/" + f);
+        model.setFilter(QDir::AllDirs | QDir::Drives | QDir::NoSymLinks | QDir::NoDotAndDotDot);
+        model.setRootPath(QStringLiteral("/"));
+        view.mainWindow = host;
+        view.setModel(&model);
+        view.setRootIndex(model.index(dir.path()));
+        view.resize(400, 300);
+        view.show();
+    }
+    QString path(const QString &name) const { return dir.path() + "/" + name; }
+    bool ready()
+    {
+        const QModelIndex photos = model.index(path("Photos"));
+        if (model.canFetchMore(model.index(dir.path())))
+            model.fetchMore(model.index(dir.path()));
+        if (model.canFetchMore(photos))
+            model.fetchMore(photos);
+        view.expand(photos);
+        return model.rowCount(model.index(dir.path())) == 3 && model.rowCount(photos) == 1 &&
+               view.visualRect(model.index(path("Photos/Sub"))).isValid();
+    }
+    QPoint spot(const QString &name) const { return view.visualRect(model.index(path(name))).center(); }
+};
+
 } // namespace
 
 class TestDragDrop : public QObject
@@ -490,6 +529,149 @@ private slots:
         // Data from before the lock extracts nothing any more.
         QVERIFY(later.data("text/uri-list").isEmpty());
         QVERIFY(data.data("text/uri-list").isEmpty());
+    }
+
+    void folderTreeSelfDrops_data()
+    {
+        QTest::addColumn<QString>("dragged");
+        QTest::addColumn<QString>("onto");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("onto itself") << "Photos"
+                                     << "Photos" << false;
+        QTest::newRow("into its sub-folder") << "Photos"
+                                             << "Photos/Sub" << false;
+        QTest::newRow("into its own folder") << "Photos/Sub"
+                                             << "Photos" << false;
+        QTest::newRow("sibling starting with its name") << "Photos"
+                                                        << "Photos 2019" << true;
+        QTest::newRow("another folder") << "Photos/Sub"
+                                        << "Other" << true;
+    }
+    void folderTreeSelfDrops()
+    {
+        QFETCH(QString, dragged);
+        QFETCH(QString, onto);
+        QFETCH(bool, accepted);
+        FolderTree tree(&host);
+        QTRY_VERIFY(tree.ready());
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(tree.path(dragged))});
+        const DropResult r = deliver(&tree.view, tree.spot(onto), &data, Qt::ShiftModifier);
+        QCOMPARE(r.moveAccepted, accepted);
+        QCOMPARE(host.callsNamed(QStringLiteral("copyDir")).size(), accepted ? 1 : 0);
+        if (accepted)
+            QCOMPARE(host.callsNamed(QStringLiteral("copyDir")).first(),
+                     QStringLiteral("copyDir(%1|%2|move)").arg(tree.path(dragged), tree.path(onto)));
+        // The writability probe runs once per folder and drag, not on every move.
+        QVERIFY(host.callsNamed(QStringLiteral("canAddFile")).size() <= 2);
+    }
+
+    void folderTreeRefusesHostUrlsAndDragsOneFolder()
+    {
+        FolderTree tree(&host);
+        QTRY_VERIFY(tree.ready());
+        QMimeData remote;
+        remote.setUrls({QUrl(QStringLiteral("file://otherhost") + tree.path("Other"))});
+        QDragEnterEvent enter(tree.spot("Photos"), Qt::CopyAction, &remote, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(tree.view.viewport(), &enter);
+        QVERIFY(!enter.isAccepted());
+
+        QList<QList<QUrl>> drags;
+        ZELView::setDragRunner([&](QDrag *drag, Qt::DropActions, Qt::DropAction) {
+            drags << drag->mimeData()->urls();
+            return Qt::IgnoreAction;
+        });
+        tree.view.setCurrentIndex(tree.model.index(QStringLiteral("/")));
+        tree.view.startDrag();
+        tree.view.setCurrentIndex(tree.model.index(tree.path("Other")));
+        tree.view.startDrag();
+        ZELView::setDragRunner({});
+        QCOMPARE(drags.size(), 1);
+        QCOMPARE(drags.first(), QList<QUrl>{QUrl::fromLocalFile(tree.path("Other"))});
+
+        // Every press reports the current folder; Return opens it.
+        QSignalSpy clicked(&tree.view, &QAbstractItemView::clicked);
+        QSignalSpy opened(&tree.view, &QAbstractItemView::doubleClicked);
+        QTest::mousePress(tree.view.viewport(), Qt::RightButton, Qt::NoModifier, tree.spot("Photos"));
+        QTest::mousePress(tree.view.viewport(), Qt::MiddleButton, Qt::NoModifier, tree.spot("Photos"));
+        QCOMPARE(clicked.size(), 2);
+        QTest::keyClick(&tree.view, Qt::Key_Return);
+        QTest::keyClick(&tree.view, Qt::Key_Enter);
+        QCOMPARE(opened.size(), 1);
+    }
+
+    void folderTreeItemDrops_data()
+    {
+        QTest::addColumn<bool>("shift");
+        QTest::addColumn<bool>("confirmed");
+        QTest::addColumn<bool>("skipFirst");
+        QTest::addColumn<QStringList>("vaultAfter");
+        const QStringList all{"Photos", "Photos 2019", "x.txt", "y.txt"};
+        QTest::newRow("copy") << false << true << false << all;
+        QTest::newRow("move") << true << true << false << QStringList{"Photos", "Photos 2019"};
+        QTest::newRow("move declined") << true << false << false << all;
+        // The first file was not extracted (a No to its replace question, say): it stays.
+        QTest::newRow("move with one skipped") << true << true << true << QStringList{"Photos", "Photos 2019", "x.txt"};
+    }
+    void folderTreeItemDrops()
+    {
+        QFETCH(bool, shift);
+        QFETCH(bool, confirmed);
+        QFETCH(bool, skipFirst);
+        QFETCH(QStringList, vaultAfter);
+        ExtractingHost extracting;
+        extracting.confirmDeleteResult = confirmed;
+        extracting.skipFirst = skipFirst;
+        FolderTree tree(&extracting);
+        QTRY_VERIFY(tree.ready());
+        const QList<ZELItem *> items{fx->root()->findItemByPath(QStringLiteral("A/x.txt")),
+                                     fx->root()->findItemByPath(QStringLiteral("A/y.txt"))};
+        dragItems(details.get(), &extracting, items, &tree.view, tree.spot("Other"),
+                  shift ? Qt::ShiftModifier : Qt::NoModifier);
+        QCOMPARE(extracting.callsNamed(QStringLiteral("decryptItems")).size(), 1);
+        QCOMPARE(brelwick_test::readWholeFile(tree.path("Other/y.txt")), QByteArray("y bytes"));
+        QCOMPARE(childNames(a), vaultAfter);
+    }
+
+    void folderTreeNeverDeletesAVault()
+    {
+        ExtractingHost extracting;
+        FolderTree tree(&extracting);
+        QTRY_VERIFY(tree.ready());
+        dragItems(details.get(), &extracting, {b}, &tree.view, tree.spot("Other"), Qt::ShiftModifier);
+        QVERIFY(QFileInfo(tree.path("Other/B")).isDir());
+        QCOMPARE(fx->root()->getVaultByName(QStringLiteral("B")), b);
+        QVERIFY(QFileInfo::exists(fx->folderOf(QStringLiteral("B")) + "/index.dat"));
+    }
+
+    // The copy progress window, driven from a pool thread as the extraction does.
+    void copyProgressWindow()
+    {
+        QFuture<void> run = QtConcurrent::run([] {
+            launchProgressWindow();
+            setupProgressLabel(QStringLiteral("a.txt"));
+            setupProgressbar(50);
+            setupProgressLabel(QStringLiteral("b.txt"));
+            setupProgressbar(100);
+        });
+        run.waitForFinished();
+        QWidget *window = nullptr;
+        QTRY_VERIFY((window = [] {
+                        for (QWidget *w : QApplication::topLevelWidgets())
+                            if (w->objectName() == QLatin1String("FileCopyProgress") && w->isVisible())
+                                return w;
+                        return static_cast<QWidget *>(nullptr);
+                    }()) != nullptr);
+        QTRY_COMPARE(window->findChild<QLabel *>()->text(), QStringLiteral("Copying File 'b.txt'"));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Copy File"));
+        QCOMPARE(window->findChild<QProgressBar *>()->value(), 100);
+        QtConcurrent::run([] { closeProgressWindow(); }).waitForFinished();
+        QTRY_VERIFY(!window->isVisible());
+        QtConcurrent::run([] { launchProgressWindow(); }).waitForFinished();
+        QTRY_VERIFY(window->isVisible());
+        QCOMPARE(window->findChild<QProgressBar *>()->value(), 0);
+        closeProgressWindow();
+        QTRY_VERIFY(!window->isVisible());
     }
 
     void fixUrlEncoding_data()

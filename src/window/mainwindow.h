@@ -23,6 +23,7 @@ class VolumeMonitor;
 class WindowNeighbours;
 class ZELDialogHost;
 class ZELFileWatcher;
+class ZELItem;
 class ZELItemContainer;
 class ZELVault;
 
@@ -117,6 +118,13 @@ public:
 
     bool startAborted = false;
 
+    // Whether the clipboard holds something Paste can use: our own copied or cut items, or files copied
+    // in a file manager. With inAppOnly, only our own items count.
+    bool isPasteAvailable(bool inAppOnly) const;
+    // Extracts the vault items at these paths into the local folder on the thread pool, under the copy
+    // progress window; without copy, each item extracted completely (never a vault) then leaves its vault.
+    void dropedFiles(const QStringList &itemPaths, const QString &folder, bool copy);
+
 signals:
     void appLocked();
     void updateDownloadProgress(qlonglong bytesReceived, qlonglong bytesTotal);
@@ -135,6 +143,9 @@ public slots:
 
     void on_actionExit_triggered();
     void on_actionLock_triggered();
+    void on_actionCopyItem_triggered();
+    void on_actionCutItem_triggered();
+    void on_actionPasteItem_triggered();
     void on_cboLanguage_currentIndexChanged(int index);
 
 protected:
@@ -172,6 +183,19 @@ private:
 
     static bool checkDirIsVault(const QString &folder);
 
+    // Clipboard.
+    QList<ZELItem *> clipboardSelection() const;
+    void putItemsOnClipboard(bool cut);
+    // The container a paste goes into: the one selected alone, else the one shown.
+    ZELItemContainer *pasteTarget() const;
+    void performInAppCopyOperation();
+    void performInAppCutOperation();
+    void pasteItems(const QStringList &paths, bool move);
+    void addPastedFile(const QString &path);
+    void performCopyFromFinder();
+    // The lock: our clipboard content and the remembered items go before anything is wiped.
+    void clearClipboardForLock();
+
     ZELKey currentKey;
     bool isLoggedIn = false;
     bool isVaultOpen = false;
@@ -202,6 +226,11 @@ private:
     bool doNotShowHowTo = false;
     bool isRavelin = false;
     bool searchIndexRequested = false;
+    // The paths of the items of the last Copy or Cut, with the cipher and key in view at that moment.
+    QStringList clipboardItems;
+    int clipboardCipher = -1;
+    ZELKey clipboardKey;
+    QStringList pastedFiles;
 
     QAction *toolBarSpacerAction = nullptr;
     ZELDialogHost *m_dialogHost = nullptr;

@@ -37,6 +37,8 @@ namespace
 QAtomicInt s_generation{0};
 QAtomicInt s_running{0};
 QAtomicInt s_runs{0};
+// Extractions answering a request on the GUI thread's stack right now (their event loops run).
+int s_inStage = 0;
 QAtomicInt s_folderCounter{0};
 
 const QString kUriList = QStringLiteral("text/uri-list");
@@ -220,6 +222,7 @@ QList<QUrl> ZELPromisedMimeData::stage() const
         return QList<QUrl>();
     }
     m_staging = true;
+    ++s_inStage;
     s_running.ref();
     s_runs.ref();
     const QStringList paths = m_paths;
@@ -233,13 +236,15 @@ QList<QUrl> ZELPromisedMimeData::stage() const
             if (!path.isEmpty())
                 wanted << path;
         ZELView::dropItemsAtPath(wanted, folder, &extracted);
+        // Counted down here, not after the wait below: a lock may be waiting inside that wait's loop.
+        s_running.deref();
         return extracted;
     }));
     // The progress window paints meanwhile.
     if (!watcher.isFinished())
         wait.exec();
     const QStringList extracted = watcher.result();
-    s_running.deref();
+    --s_inStage;
     m_staging = false;
     if (m_generation != s_generation.loadAcquire())
         return QList<QUrl>();
@@ -299,7 +304,17 @@ void ZELPromisedMimeData::lockAll()
     if (QClipboard *clipboard = QGuiApplication::clipboard())
     {
         if (qobject_cast<const ZELPromisedMimeData *>(clipboard->mimeData()))
-            clipboard->clear();
+        {
+            // Clearing deletes the data object, which may be answering a request further down the
+            // stack: then it goes once that returned. It extracts nothing more either way.
+            if (s_inStage > 0)
+                QTimer::singleShot(0, clipboard, [clipboard] {
+                    if (qobject_cast<const ZELPromisedMimeData *>(clipboard->mimeData()))
+                        clipboard->clear();
+                });
+            else
+                clipboard->clear();
+        }
     }
     wipeStaging();
 }

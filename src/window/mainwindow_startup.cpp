@@ -16,6 +16,7 @@
 #include "views/localfilesystemmodel.h"
 #include "views/zelfilesystemmodel.h"
 #include "views/zelfilesystemtreemodel.h"
+#include "views/zelpromisedmimedata.h"
 #include "views/zelsearchindex.h"
 #include "window/windowneighbours.h"
 
@@ -589,6 +590,7 @@ bool MainWindow::setTempPath()
     fileWatcher->setBaseFolder(folder);
     // Working copies left by a run that ended without its shutdown.
     fileWatcher->removeWatchingFiles();
+    ZELPromisedMimeData::wipeStaging();
     return true;
 }
 

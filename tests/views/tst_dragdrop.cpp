@@ -277,6 +277,33 @@ private slots:
         QVERIFY(host.callsNamed(QStringLiteral("syncDirView")).size() == 1);
     }
 
+    // Alt moves on a drop in the details view only; the icon view moves with Shift alone.
+    void altInTheTwoViews_data()
+    {
+        QTest::addColumn<bool>("iconView");
+        QTest::addColumn<QStringList>("rootAfter");
+        QTest::newRow("details") << false << QStringList{"Photos", "Photos 2019", "y.txt"};
+        QTest::newRow("icons") << true << QStringList{"Photos", "Photos 2019", "x.txt", "y.txt"};
+    }
+    void altInTheTwoViews()
+    {
+        QFETCH(bool, iconView);
+        QFETCH(QStringList, rootAfter);
+        ZELListView icons;
+        icons.setObjectName(QStringLiteral("listView"));
+        icons.mainWindow = &host;
+        icons.setModel(ZELFileSystemModel::getInstance());
+        icons.resize(500, 400);
+        icons.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&icons));
+        QAbstractItemView *target = iconView ? static_cast<QAbstractItemView *>(&icons) : details.get();
+        const QList<ZELItem *> items{fx->root()->findItemByPath(QStringLiteral("A/x.txt"))};
+        const DropResult r = dragItems(details.get(), &host, items, target, spotOf(target, "Photos"), Qt::AltModifier);
+        QVERIFY(r.moveAccepted);
+        QCOMPARE(childNames(a), rootAfter);
+        QCOMPARE(childNames(a->findItemContainer(QStringLiteral("Photos"))), (QStringList{"Sub", "x.txt"}));
+    }
+
     void dropIntoOwnSubfolderReportsCanNotMove()
     {
         // The move event refuses; a drop that arrives anyway reports and moves nothing.

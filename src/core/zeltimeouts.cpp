@@ -19,6 +19,7 @@ const int kLockStepMs = 5;
 const int kTaskLockSliceMs = 50;
 const int kProblemReportMs = 60000;
 const int kLoginPauseStepMs = 600;
+const int kMoveOutWatchMs = 600000;
 } // namespace
 
 QAtomicInt ZELTimeouts::s_heartbeat{kHeartbeatMs};
@@ -38,6 +39,7 @@ QAtomicInt ZELTimeouts::s_lockStep{kLockStepMs};
 QAtomicInt ZELTimeouts::s_taskLockSlice{kTaskLockSliceMs};
 QAtomicInt ZELTimeouts::s_problemReport{kProblemReportMs};
 QAtomicInt ZELTimeouts::s_loginPauseStep{kLoginPauseStepMs};
+QAtomicInt ZELTimeouts::s_moveOutWatch{kMoveOutWatchMs};
 
 int ZELTimeouts::heartbeatMs()
 {
@@ -177,6 +179,14 @@ void ZELTimeouts::setLoginPauseStepMs(int ms)
 {
     s_loginPauseStep.storeRelease(ms);
 }
+int ZELTimeouts::moveOutWatchMs()
+{
+    return s_moveOutWatch.loadAcquire();
+}
+void ZELTimeouts::setMoveOutWatchMs(int ms)
+{
+    s_moveOutWatch.storeRelease(ms);
+}
 
 void ZELTimeouts::reset()
 {
@@ -197,4 +207,5 @@ void ZELTimeouts::reset()
     setTaskLockSliceMs(kTaskLockSliceMs);
     setProblemReportMs(kProblemReportMs);
     setLoginPauseStepMs(kLoginPauseStepMs);
+    setMoveOutWatchMs(kMoveOutWatchMs);
 }

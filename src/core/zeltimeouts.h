@@ -41,6 +41,8 @@ public:
     static int taskLockSliceMs();
     // Time limit of the problem report's request (60000 ms).
     static int problemReportMs();
+    // How long a drag moved out to a file manager waits for its staged copy to be taken (600000 ms).
+    static int moveOutWatchMs();
 
     static void setHeartbeatMs(int ms);
     static void setSaveDelayMs(int ms);
@@ -59,6 +61,7 @@ public:
     static void setLockStepMs(int ms);
     static void setTaskLockSliceMs(int ms);
     static void setProblemReportMs(int ms);
+    static void setMoveOutWatchMs(int ms);
     // Back to the values above.
     static void reset();
 
@@ -80,4 +83,5 @@ private:
     static QAtomicInt s_lockStep;
     static QAtomicInt s_taskLockSlice;
     static QAtomicInt s_problemReport;
+    static QAtomicInt s_moveOutWatch;
 };

@@ -76,10 +76,7 @@ void ZELListView::startDrag()
     // Vaults are never dragged inside the application.
     if (items.isEmpty() || (shown && shown->GetClassID() == ZELItem::ClassFileSystem))
         return;
-    auto *drag = new QDrag(this);
-    drag->setMimeData(ZELView::itemDragData(items));
-    ZELView::setDragAndDropCursor(drag, true);
-    ZELView::runDrag(drag, Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+    ZELView::runItemDrag(this, mainWindow, items);
 }
 
 void ZELListView::mousePressEvent(QMouseEvent *event)
@@ -139,19 +136,31 @@ void ZELListView::paintEvent(QPaintEvent *event)
 void ZELListView::dragEnterEvent(QDragEnterEvent *event)
 {
     QListView::dragEnterEvent(event);
+    ZELView::dragEnter(event);
 }
 
 void ZELListView::dragMoveEvent(QDragMoveEvent *event)
 {
     QListView::dragMoveEvent(event);
+    ZELView::vaultDragMove(this, event, true);
 }
 
 void ZELListView::dragLeaveEvent(QDragLeaveEvent *event)
 {
+    event->accept();
     QListView::dragLeaveEvent(event);
 }
 
 void ZELListView::dropEvent(QDropEvent *event)
 {
     QListView::dropEvent(event);
+    try
+    {
+        ZELView::vaultDrop(this, mainWindow, event, true, moveAction);
+    }
+    catch (const std::exception &e)
+    {
+        ZLOG(Error) << "drop failed:" << e.what();
+        event->ignore();
+    }
 }

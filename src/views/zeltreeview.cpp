@@ -111,10 +111,7 @@ void ZELTreeView::startDrag()
             setCursor(Qt::ArrowCursor);
             return;
         }
-        auto *drag = new QDrag(this);
-        drag->setMimeData(ZELView::itemDragData(items));
-        ZELView::setDragAndDropCursor(drag, true);
-        ZELView::runDrag(drag, Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+        ZELView::runItemDrag(this, mainWindow, items);
         setCursor(Qt::ArrowCursor);
         return;
     }
@@ -198,19 +195,39 @@ void ZELTreeView::paintEvent(QPaintEvent *event)
 void ZELTreeView::dragEnterEvent(QDragEnterEvent *event)
 {
     QTreeView::dragEnterEvent(event);
+    ZELView::dragEnter(event);
 }
 
 void ZELTreeView::dragMoveEvent(QDragMoveEvent *event)
 {
     QTreeView::dragMoveEvent(event);
+    if (modelNamed(this, "LocalFileSystemModel"))
+        ZELView::localListDragMove(this, event);
+    else
+        ZELView::vaultDragMove(this, event, false);
 }
 
 void ZELTreeView::dragLeaveEvent(QDragLeaveEvent *event)
 {
+    event->accept();
     QTreeView::dragLeaveEvent(event);
 }
 
 void ZELTreeView::dropEvent(QDropEvent *event)
 {
+    ZLOG(Debug) << "dropEvent";
     QTreeView::dropEvent(event);
+    try
+    {
+        if (modelNamed(this, "LocalFileSystemModel"))
+            ZELView::localListDrop(this, mainWindow, event, moveAction);
+        else
+            ZELView::vaultDrop(this, mainWindow, event, false, moveAction);
+    }
+    catch (const std::exception &e)
+    {
+        ZLOG(Error) << "drop failed:" << e.what();
+        event->ignore();
+        setCursor(Qt::ArrowCursor);
+    }
 }

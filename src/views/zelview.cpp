@@ -26,6 +26,9 @@ ZELView::DragRunner &dragRunner()
 }
 } // namespace
 
+// The data of the drag our views are running, so drops can tell our items from another program's.
+const QMimeData *g_ownDragData = nullptr;
+
 void ZELView::paint(QAbstractItemView *view)
 {
     const QAbstractItemModel *model = view->model();
@@ -108,9 +111,12 @@ void ZELView::setDragAndDropCursor(QDrag *drag, bool several)
 
 Qt::DropAction ZELView::runDrag(QDrag *drag, Qt::DropActions actions, Qt::DropAction defaultAction)
 {
-    if (dragRunner())
-        return dragRunner()(drag, actions, defaultAction);
-    return drag->exec(actions, defaultAction);
+    const QMimeData *previous = g_ownDragData;
+    g_ownDragData = drag->mimeData();
+    const Qt::DropAction result =
+        dragRunner() ? dragRunner()(drag, actions, defaultAction) : drag->exec(actions, defaultAction);
+    g_ownDragData = previous;
+    return result;
 }
 
 void ZELView::setDragRunner(DragRunner runner)

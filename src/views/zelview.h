@@ -7,9 +7,16 @@
 
 class QAbstractItemView;
 class QDrag;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
 class QMimeData;
 class QModelIndex;
+class QObject;
+class QString;
+class QWidget;
 class QStringList;
+class ViewHost;
 class ZELItem;
 
 // What the vault views share: static helpers only, never instantiated.
@@ -41,4 +48,40 @@ public:
     static Qt::DropAction runDrag(QDrag *drag, Qt::DropActions actions, Qt::DropAction defaultAction);
     // An empty runner restores QDrag::exec.
     static void setDragRunner(DragRunner runner);
+
+    // Runs the drag of vault items from a view: our own format inside the program, files staged on
+    // request for other programs. A Shift-drag that a file manager takes as a move removes each item once
+    // its staged copy was taken.
+    static void runItemDrag(QWidget *view, ViewHost *host, const QList<ZELItem *> &items);
+    // Accepts drag data of vault items or a URL list that starts with a file URL; ignores the rest.
+    static void dragEnter(QDragEnterEvent *event);
+    // Whether the event carries vault items that this program's own views are dragging. Other programs
+    // can offer the same format, so only our drags count.
+    static bool hasOwnItems(const QDropEvent *event);
+    // The local paths of the event's file URLs (other URLs are left out), optionally through
+    // FixUrlEncoding first.
+    static QStringList localPaths(const QMimeData *data, bool fixEncoding);
+
+    // Drag move and drop of the vault views; listView selects the icon view's differences.
+    static void vaultDragMove(QAbstractItemView *view, QDragMoveEvent *event, bool listView);
+    static void vaultDrop(QAbstractItemView *view, ViewHost *host, QDropEvent *event, bool listView, bool &moveAction);
+    // Drag move and drop over the computer file list.
+    static void localListDragMove(QAbstractItemView *view, QDragMoveEvent *event);
+    static void localListDrop(QAbstractItemView *view, ViewHost *host, QDropEvent *event, bool &moveAction);
+
+    // Extracts the item (a folder or vault with its whole content, loaded first) into the local folder.
+    // Never replaces anything that exists; names that cannot be a path component are skipped and logged.
+    // True only when the item and everything below it was extracted.
+    static bool extractFileAtPath(ZELItem *item, const QString &path);
+    // Extracts the items at these display paths into the folder under the copy progress window, resolving
+    // each path at its turn (a path that names nothing is skipped). The paths of the items extracted
+    // completely are added to extracted. True when no item failed. Any thread.
+    static bool dropItemsAtPath(const QStringList &itemPaths, const QString &path, QStringList *extracted);
+    // Whether the item's extracted form lies complete in the local folder: each file there with the item's
+    // size, each folder with all its children.
+    static bool isExtractedAt(ZELItem *item, const QString &path);
+    // Whether a vault item's name can become one component of a local path.
+    static bool isSafeLocalName(const QString &name);
+    // Whether the local folder target is source itself or lies inside it, on whole path components.
+    static bool isSameOrInside(const QString &target, const QString &source);
 };

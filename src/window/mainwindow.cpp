@@ -79,6 +79,8 @@ MainWindow::MainWindow(QWidget *parent)
     languages = languageListShort;
 
     connect(this, &MainWindow::appLocked, m_dialogHost, &ZELDialogHost::appLocked);
+    // Before the lock wipes the working copies, nothing of ours may stay on the clipboard.
+    connect(this, &MainWindow::appLocked, this, &MainWindow::clearClipboardForLock);
     connect(m_dialogHost, &ZELDialogHost::idleRestartRequested, this, &MainWindow::startTimeOut);
     connect(m_dialogHost, &ZELDialogHost::idleStopRequested, this, &MainWindow::stopTimeOut);
 
@@ -169,6 +171,8 @@ MainWindow::~MainWindow()
         lockFile->unlock();
     }
 
+    // Qt hands the clipboard to a clipboard manager at exit: it must find nothing of ours to extract.
+    clearClipboardForLock();
     shutdownVaults();
     for (ZELVault *vault : m_retiredVaults)
         delete vault;

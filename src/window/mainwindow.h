@@ -177,9 +177,6 @@ public:
     bool canCopyItems();
     bool canCutItems();
     bool canPasteItems();
-    // Whether the clipboard offers something to paste: with inApp only this program's own type,
-    // otherwise also file URLs copied in a file manager.
-    bool isPasteAvailable(bool inApp) const;
     // Copy and Cut remember the vault cipher and key the clipboard's items came from.
     void rememberClipboardOrigin(int cipher, const ZELKey &key)
     {
@@ -206,6 +203,12 @@ public:
 
     // Test seam: shows the file view as a successful login leaves it.
     void enterFileViewForTest();
+    // Whether the clipboard holds something Paste can use: our own copied or cut items, or files copied
+    // in a file manager. With inAppOnly, only our own items count.
+    bool isPasteAvailable(bool inAppOnly) const;
+    // Extracts the vault items at these paths into the local folder on the thread pool, under the copy
+    // progress window; without copy, each item extracted completely (never a vault) then leaves its vault.
+    void dropedFiles(const QStringList &itemPaths, const QString &folder, bool copy);
 
 signals:
     void appLocked();
@@ -230,6 +233,9 @@ public slots:
 
     void on_actionExit_triggered();
     void on_actionLock_triggered();
+    void on_actionCopyItem_triggered();
+    void on_actionCutItem_triggered();
+    void on_actionPasteItem_triggered();
     void on_cboLanguage_currentIndexChanged(int index);
     void on_actionAdd_Files_triggered();
     void on_actionDecrypt_File_triggered();
@@ -380,6 +386,18 @@ private:
     void runSearch(const QString &text);
     void openLocalDocument(const QString &path);
     void clearVaultSelection();
+    // Clipboard.
+    QList<ZELItem *> clipboardSelection() const;
+    void putItemsOnClipboard(bool cut);
+    // The container a paste goes into: the one selected alone, else the one shown.
+    ZELItemContainer *pasteTarget() const;
+    void performInAppCopyOperation();
+    void performInAppCutOperation();
+    void pasteItems(const QStringList &paths, bool move);
+    void addPastedFile(const QString &path);
+    void performCopyFromFinder();
+    // The lock: our clipboard content and the remembered items go before anything is wiped.
+    void clearClipboardForLock();
 
     ZELKey currentKey;
     bool isLoggedIn = false;
@@ -412,13 +430,16 @@ private:
     bool isRavelin = false;
     bool searchIndexRequested = false;
     ZELVault *currentVault = nullptr;
-    int clipboardCipher = 0;
-    ZELKey clipboardKey;
     QPointer<QMessageBox> waitBox;
     QFuture<void> indexFuture;
     QFutureWatcher<void> indexWatcher;
     // Set while the computer pane clears the vault views' selection, which is no vault click.
     bool m_clearingVaultSelection = false;
+    // The paths of the items of the last Copy or Cut, with the cipher and key in view at that moment.
+    QStringList clipboardItems;
+    int clipboardCipher = -1;
+    ZELKey clipboardKey;
+    QStringList pastedFiles;
 
     QAction *toolBarSpacerAction = nullptr;
     ZELDialogHost *m_dialogHost = nullptr;

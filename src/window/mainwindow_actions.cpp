@@ -18,7 +18,6 @@ namespace
 const QString kCopyFormat = QStringLiteral("application/x-qt-windows-mime;value='Copy'");
 const QString kCutFormat = QStringLiteral("application/x-qt-windows-mime;value='Cut'");
 // The type this program puts on the clipboard beside file URLs for other programs.
-const QString kPrivateFormat = QStringLiteral("application/x-brelwick-items");
 
 bool isRoot(const ZELItem *item)
 {
@@ -55,21 +54,6 @@ bool MainWindow::canCopyItems()
 bool MainWindow::canCutItems()
 {
     return canCopyItems();
-}
-
-bool MainWindow::isPasteAvailable(bool inApp) const
-{
-    const QMimeData *data = QApplication::clipboard()->mimeData();
-    if (!data)
-        return false;
-    if (data->hasFormat(kPrivateFormat))
-        return true;
-    if (inApp)
-        return false;
-    for (const QUrl &url : data->urls())
-        if (url.isLocalFile())
-            return true;
-    return false;
 }
 
 bool MainWindow::canPasteItems()

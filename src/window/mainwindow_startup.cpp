@@ -16,6 +16,7 @@
 #include "views/localfilesystemmodel.h"
 #include "views/zelfilesystemmodel.h"
 #include "views/zelfilesystemtreemodel.h"
+#include "views/zelpromisedmimedata.h"
 #include "views/zelsearchindex.h"
 #include "window/windowneighbours.h"
 
@@ -342,6 +343,7 @@ void MainWindow::setUpViews()
     ui->listView->mainWindow = this;
     ui->dirView->mainWindow = this;
     ui->fsTreeView->mainWindow = this;
+    ui->fsDirView->mainWindow = this;
 
     localDirModel = new QFileSystemModel(ui->fsDirView);
     localDirModel->setObjectName(QStringLiteral("localDirModel"));
@@ -584,6 +586,7 @@ bool MainWindow::setTempPath()
     fileWatcher->setBaseFolder(folder);
     // Working copies left by a run that ended without its shutdown.
     fileWatcher->removeWatchingFiles();
+    ZELPromisedMimeData::wipeStaging();
     return true;
 }
 

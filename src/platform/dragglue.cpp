@@ -1,0 +1,102 @@
+#include "platform/dragglue.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMetaObject>
+#include <QPointer>
+#include <QProgressBar>
+#include <QScreen>
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+
+QString FixUrlEncoding(const QString &url)
+{
+    const QUrl parsed(url, QUrl::TolerantMode);
+    if (!parsed.isValid() || !parsed.isLocalFile())
+        return url;
+    const QString host = parsed.host();
+    if (!host.isEmpty() && host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) != 0)
+        return url;
+    QUrl plain(parsed);
+    plain.setHost(QString());
+    return QUrl::fromLocalFile(plain.toLocalFile()).toString();
+}
+
+namespace
+{
+class FileCopyProgress : public QWidget
+{
+public:
+    FileCopyProgress()
+        : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), label(this), bar(this)
+    {
+        setObjectName(QStringLiteral("FileCopyProgress"));
+        setWindowTitle(QStringLiteral("Copy File"));
+        setFixedSize(400, 70);
+        label.setObjectName(QStringLiteral("lblCopyProgress"));
+        label.setGeometry(10, 15, 390, 17);
+        bar.setObjectName(QStringLiteral("barCopyProgress"));
+        bar.setGeometry(5, 35, 390, 20);
+        bar.setRange(0, 100);
+    }
+
+    QLabel label;
+    QProgressBar bar;
+};
+
+QPointer<FileCopyProgress> &window()
+{
+    static QPointer<FileCopyProgress> w;
+    return w;
+}
+
+void onGuiThread(std::function<void()> work)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app)
+        return;
+    // Queued even on the GUI thread, so calls from anywhere keep one order.
+    QMetaObject::invokeMethod(app, std::move(work), Qt::QueuedConnection);
+}
+} // namespace
+
+void launchProgressWindow()
+{
+    onGuiThread([] {
+        if (!window())
+            window() = new FileCopyProgress;
+        window()->label.clear();
+        window()->bar.setValue(0);
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            window()->move(screen->availableGeometry().center() - window()->rect().center());
+        window()->show();
+        window()->raise();
+    });
+}
+
+void setupProgressLabel(const QString &name)
+{
+    onGuiThread([name] {
+        if (window())
+            window()->label.setText(QStringLiteral("Copying File '%1'").arg(name));
+    });
+}
+
+void setupProgressbar(double percent)
+{
+    onGuiThread([percent] {
+        if (window())
+            window()->bar.setValue(qBound(0, int(percent + 0.5), 100));
+    });
+}
+
+void closeProgressWindow()
+{
+    onGuiThread([] {
+        if (window())
+            window()->hide();
+    });
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QMimeData>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+class ViewHost;
+
+// The data of a drag or clipboard copy of vault items. It keeps the items' display paths, never the
+// items, and offers them to this program in its own format and to other programs as files: the first
+// request for "text/uri-list" (or "x-special/gnome-copied-files") extracts the items, resolved at that
+// moment, into a fresh private staging folder and answers with the files there. Later requests get the
+// same answer. After a lock it answers nothing.
+class ZELPromisedMimeData : public QMimeData
+{
+    Q_OBJECT
+
+public:
+    enum Kind
+    {
+        Drag,          // "application/x-zelitem" and "text/uri-list"
+        ClipboardCopy, // the clipboard's 'Copy' format, "text/uri-list" and the GNOME format
+        ClipboardCut   // the same with the 'Cut' format
+    };
+
+    ZELPromisedMimeData(const QStringList &itemPaths, Kind kind);
+
+    static QString internalFormat(Kind kind);
+    // The in-application format's bytes: BOM, UTF-16 in the machine's order, the paths joined by "|".
+    static QByteArray encodePaths(const QStringList &paths);
+    // The paths of such bytes, empty parts kept.
+    static QStringList decodePaths(const QByteArray &bytes);
+
+    QStringList itemPaths() const { return m_paths; }
+    Kind kind() const { return m_kind; }
+    QStringList formats() const override;
+    bool hasFormat(const QString &mimeType) const override;
+
+    // Extracts once and returns the staged top-level entries; empty after a lock. GUI thread.
+    QList<QUrl> stage() const;
+    bool isStaged() const { return m_staged; }
+    // The local path of each item path that was staged completely.
+    QHash<QString, QString> stagedEntries() const { return m_entries; }
+
+    // After a drag that a file manager accepted as a move: each item whose staged entry the file manager
+    // has taken away (it deletes a move's source only after a complete copy) is deleted from its vault.
+    // Watched for ZELTimeouts::moveOutWatchMs at most, never past a lock. Vaults never leave.
+    void watchMoveOut(ViewHost *host) const;
+
+    // The lock and the shutdown: no existing data object extracts anything any more, a running staging
+    // is waited for, our clipboard content is cleared, then the staging folders are wiped. GUI thread.
+    static void lockAll();
+    // Wipes every staging folder; a staged file another process still holds open is only unlinked, so
+    // a copy in progress there reads on. Start-up calls it for leftovers of an earlier run.
+    static void wipeStaging();
+    static QString stagingRoot();
+    // How many extractions ran in this process (tests).
+    static int stagingRuns();
+
+protected:
+    QVariant retrieveData(const QString &mimeType, QVariant::Type type) const override;
+
+private:
+    QStringList m_paths;
+    Kind m_kind;
+    int m_generation;
+    mutable bool m_staged = false;
+    mutable bool m_staging = false;
+    mutable QList<QUrl> m_urls;
+    mutable QHash<QString, QString> m_entries;
+};

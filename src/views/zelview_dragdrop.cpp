@@ -1,0 +1,722 @@
+#include "views/zelview.h"
+
+#include "core/fileutils.h"
+#include "core/zellogger.h"
+#include "platform/dragglue.h"
+#include "core/zelexception.h"
+#include "vault/zelfile.h"
+#include "vault/zelfilesystem.h"
+#include "vault/zelitem.h"
+#include "vault/zelitemcontainer.h"
+#include "vault/zelitemtrylocker.h"
+#include "vault/zelstickmanager.h"
+#include "views/localfilesystemmodel.h"
+#include "views/viewhost.h"
+#include "views/zelfilesystemmodel.h"
+#include "views/zelpromisedmimedata.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QMimeData>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QUrl>
+
+#include <exception>
+#include <memory>
+
+extern const QMimeData *g_ownDragData;
+
+namespace
+{
+const QString kItemFormat = QStringLiteral("application/x-zelitem");
+
+QString trWindow(const char *text)
+{
+    return QCoreApplication::translate("MainWindowClass", text);
+}
+
+ZELItemContainer *shownContainer()
+{
+    const ZELFileSystemModel *model = ZELFileSystemModel::existingInstance();
+    return model ? model->rootItem() : nullptr;
+}
+
+QString withoutTrailingSlash(QString path)
+{
+    if (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    return path;
+}
+
+// Selects exactly the row under the pointer, as the drag moves over it.
+void selectUnder(QAbstractItemView *view, const QModelIndex &index)
+{
+    view->setCurrentIndex(index);
+    if (QItemSelectionModel *selection = view->selectionModel())
+    {
+        QItemSelectionModel::SelectionFlags flags = QItemSelectionModel::ClearAndSelect;
+        if (view->selectionBehavior() == QAbstractItemView::SelectRows)
+            flags |= QItemSelectionModel::Rows;
+        selection->select(index, flags);
+    }
+    view->viewport()->update();
+}
+
+// The container a drop at this index goes into; null when there is none. A row that cannot hold items
+// (a file in the details view, anything but a container in the icon view) means the shown container.
+ZELItemContainer *vaultTargetAt(const QAbstractItemView *view, const QModelIndex &index, bool listView, bool &refused)
+{
+    refused = false;
+    if (!index.isValid())
+    {
+        if (view->objectName() == QLatin1String("dirView"))
+        {
+            refused = true;
+            return nullptr;
+        }
+        return shownContainer();
+    }
+    ZELItem *item = ZELView::itemFromIndex(index);
+    auto *container = dynamic_cast<ZELItemContainer *>(item);
+    if (!item || item->GetClassID() == ZELItem::ClassFile || (listView && (!container || !item->canAddFile())))
+        return shownContainer();
+    return container;
+}
+
+// Whether a drag of these item paths onto the container at target is refused: onto itself, into its
+// own container, or into its own sub-folder.
+bool refusedItemDrop(const QStringList &paths, const QString &target)
+{
+    ZELFileSystem *root = ZELFileSystem::getInstance();
+    for (const QString &path : paths)
+    {
+        if (path.isEmpty())
+            continue;
+        if (target.startsWith(path + QLatin1Char('/')))
+            return true;
+        ZELItem *item = root->findItemByPath(path);
+        if (!item)
+            continue;
+        if (item->GetFullPath() == target)
+            return true;
+        const ZELItem *parent = item->GetParent();
+        if (parent && parent->GetFullPath() == target)
+            return true;
+    }
+    return false;
+}
+
+QFileInfo localTargetAt(const QAbstractItemView *view, const QModelIndex &index)
+{
+    const auto *model = qobject_cast<const LocalFileSystemModel *>(view->model());
+    if (!model)
+        return QFileInfo();
+    if (!index.isValid())
+        return QFileInfo(model->rootPath());
+    const QFileInfo info = model->fileInfo(index);
+    if (!info.exists() || info.isFile())
+        return QFileInfo(info.absolutePath());
+    return info;
+}
+} // namespace
+
+void ZELView::runItemDrag(QWidget *view, ViewHost *host, const QList<ZELItem *> &items)
+{
+    QStringList paths;
+    for (const ZELItem *item : items)
+        paths.append(item->GetFullDisplayPath());
+    const bool moveOut = (QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier) != 0;
+    auto *data = new ZELPromisedMimeData(paths, ZELPromisedMimeData::Drag);
+    QPointer<ZELPromisedMimeData> guard(data);
+    auto *drag = new QDrag(view);
+    drag->setMimeData(data);
+    // File managers wait only a few seconds for the data of a drop: staging starts as soon as the
+    // pointer leaves our windows.
+    auto wasInside = std::make_shared<bool>(false);
+    QObject::connect(drag, &QDrag::targetChanged, data, [data, wasInside](QObject *target) {
+        if (target)
+            *wasInside = true;
+        else if (*wasInside)
+            data->stage();
+    });
+    setDragAndDropCursor(drag, true);
+    const Qt::DropAction result = runDrag(drag, Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+    if (guard && moveOut && result == Qt::MoveAction && !drag->target() && guard->isStaged())
+        guard->watchMoveOut(host);
+    drag->deleteLater();
+}
+
+void ZELView::dragEnter(QDragEnterEvent *event)
+{
+    const QMimeData *data = event->mimeData();
+    if (data->hasFormat(kItemFormat))
+    {
+        event->acceptProposedAction();
+        return;
+    }
+    if (data->hasUrls())
+    {
+        const QByteArray bytes = data->data(QStringLiteral("text/uri-list"));
+        const int nul = bytes.indexOf('\0');
+        const QString text = QString::fromLatin1(nul < 0 ? bytes : bytes.left(nul));
+        if (text.startsWith(QLatin1String("file://")))
+        {
+            event->acceptProposedAction();
+            return;
+        }
+    }
+    event->ignore();
+}
+
+bool ZELView::hasOwnItems(const QDropEvent *event)
+{
+    const QMimeData *data = event->mimeData();
+    if (!data || !data->hasFormat(kItemFormat))
+        return false;
+    if (data == g_ownDragData)
+        return true;
+    const QObject *source = event->source();
+    return source && (source->inherits("ZELTreeView") || source->inherits("ZELListView"));
+}
+
+QStringList ZELView::localPaths(const QMimeData *data, bool fixEncoding)
+{
+    QStringList paths;
+    if (!data)
+        return paths;
+    for (const QUrl &url : data->urls())
+    {
+        QUrl local = url;
+        if (fixEncoding)
+        {
+            QByteArray encoded = url.toEncoded();
+            const int nul = encoded.indexOf('\0');
+            if (nul >= 0)
+                encoded.truncate(nul);
+            local = QUrl(FixUrlEncoding(QString::fromUtf8(encoded)), QUrl::TolerantMode);
+        }
+        // Only files on this computer count: a host name or another scheme names nothing we can read.
+        if (!local.isLocalFile() || !local.host().isEmpty())
+            continue;
+        const QString path = local.toLocalFile();
+        if (!path.isEmpty())
+            paths.append(path);
+    }
+    return paths;
+}
+
+bool ZELView::isSameOrInside(const QString &target, const QString &source)
+{
+    const QString t = withoutTrailingSlash(QDir::cleanPath(target));
+    const QString s = withoutTrailingSlash(QDir::cleanPath(source));
+    if (s.isEmpty())
+        return false;
+    return t == s || t.startsWith(s == QLatin1String("/") ? s : s + QLatin1Char('/'));
+}
+
+void ZELView::vaultDragMove(QAbstractItemView *view, QDragMoveEvent *event, bool listView)
+{
+    const QMimeData *data = event->mimeData();
+    const bool items = hasOwnItems(event);
+    if (!data->hasUrls() && !items)
+    {
+        event->ignore();
+        return;
+    }
+    try
+    {
+        const QModelIndex index = view->indexAt(event->pos());
+        if (index.isValid())
+            selectUnder(view, index);
+        bool refused = false;
+        ZELItemContainer *target = vaultTargetAt(view, index, listView, refused);
+        if (!target || !target->canAddFile())
+        {
+            event->ignore();
+            return;
+        }
+        if (items && refusedItemDrop(itemDragPaths(data), target->GetFullPath()))
+        {
+            event->ignore();
+            return;
+        }
+    }
+    catch (const std::exception &e)
+    {
+        ZLOG(Error) << "drag refused:" << e.what();
+        event->ignore();
+        return;
+    }
+    event->setDropAction((event->keyboardModifiers() & Qt::ShiftModifier) ? Qt::MoveAction : Qt::CopyAction);
+    event->accept();
+}
+
+void ZELView::vaultDrop(QAbstractItemView *view, ViewHost *host, QDropEvent *event, bool listView, bool &moveAction)
+{
+    if (!host)
+        return;
+    if (ZELStickManager::isRavelinMode())
+    {
+        host->showMessage(
+            QMessageBox::Warning, view->windowTitle(),
+            QCoreApplication::translate(view->metaObject()->className(), "This vault is in read-only mode."),
+            {trWindow("OK")});
+        if (listView)
+            host->updateView(shownContainer());
+        event->setDropAction(Qt::CopyAction);
+        event->ignore();
+        return;
+    }
+    const QMimeData *data = event->mimeData();
+    const bool items = hasOwnItems(event);
+    if (!data->hasUrls() && !items)
+    {
+        event->ignore();
+        return;
+    }
+    if (!listView)
+    {
+        view->setCursor(Qt::BusyCursor);
+        ZLOG(Debug) << "keyboardModifiers = " << QString::number(int(event->keyboardModifiers()), 16);
+    }
+    const Qt::KeyboardModifiers moveKeys = listView ? Qt::KeyboardModifiers(Qt::ShiftModifier)
+                                                    : Qt::KeyboardModifiers(Qt::ShiftModifier | Qt::AltModifier);
+    moveAction = (event->keyboardModifiers() & moveKeys) != 0;
+
+    QString target;
+    QString shownPath;
+    try
+    {
+        bool refused = false;
+        ZELItemContainer *container = vaultTargetAt(view, view->indexAt(event->pos()), listView, refused);
+        if (!container)
+        {
+            if (!listView)
+                view->setCursor(Qt::ArrowCursor);
+            return;
+        }
+        ZELItemTryLocker lock(container, false, ZELTimeouts::lockTimeoutMs());
+        if (!container->canAddFile())
+        {
+            lock.release();
+            if (!listView)
+                view->setCursor(Qt::ArrowCursor);
+            return;
+        }
+        target = container->GetFullPath_imp();
+        lock.release();
+        if (ZELItemContainer *shown = shownContainer())
+            shownPath = shown->GetFullPath();
+    }
+    catch (const std::exception &e)
+    {
+        ZLOG(Error) << "drop refused:" << e.what();
+        if (!listView)
+            view->setCursor(Qt::ArrowCursor);
+        return;
+    }
+
+    QList<QUrl> droppedUrls;
+    if (!items)
+    {
+        // Local files: encrypted into the target; a move removes only the sources of a batch that went
+        // through and only after the user agreed.
+        if (!listView)
+            ZLOG(Debug) << "Encrypt draged items. moveAction =" << (moveAction ? "true" : "false");
+        host->activateAndRaise();
+        droppedUrls = data->urls();
+        QStringList sources = localPaths(data, !listView);
+        if (!sources.isEmpty())
+        {
+            const bool added = host->encryptItems(target, sources);
+            if (moveAction && added && host->confirmFileDelete())
+                Cindral::FileUtils::removeDelayed(sources, false);
+        }
+        QCoreApplication::processEvents();
+    }
+    else
+    {
+        const QStringList paths = itemDragPaths(data);
+        const int n = paths.size();
+        QPointer<QProgressDialog> progress =
+            new QProgressDialog(trWindow("Processing Items..."), trWindow("Cancel"), 0, n, view,
+                                Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+        progress->setWindowModality(Qt::WindowModal);
+        progress->setFixedSize(400, 100);
+        progress->setMinimumDuration(0);
+        const QString first = paths.value(0);
+        if (target != shownPath && !isSameOrInside(target, first))
+            progress->show();
+        bool askReplace = true;
+        ZELFileSystem *root = ZELFileSystem::getInstance();
+        for (int i = 0; i < n; ++i)
+        {
+            if (!progress || progress->wasCanceled())
+                break;
+            progress->setValue(i);
+            const QString &path = paths.at(i);
+            progress->setLabelText((moveAction ? trWindow("Moving Item...") : trWindow("Copying Item...")) + path);
+            QCoreApplication::processEvents();
+            if (path.isEmpty())
+                continue;
+            if (target.startsWith(path + QLatin1Char('/')))
+            {
+                host->showMessage(QMessageBox::Warning, host->hostWindowTitle(),
+                                  QStringLiteral("%1 '%2' to '%3'!").arg(trWindow("Can not move"), path, target),
+                                  {trWindow("OK")});
+                continue;
+            }
+            QString parentPath;
+            bool clash = false;
+            try
+            {
+                // Resolved afresh: the events processed above may have changed the tree.
+                ZELItem *item = root->findItemByPath(path);
+                if (!item)
+                {
+                    ZLOG(Info) << "dropped item no longer exists, skipped";
+                    continue;
+                }
+                ZELItemTryLocker lock(item, false, ZELTimeouts::lockTimeoutMs());
+                if (const ZELItem *parent = item->GetParent())
+                    parentPath = parent->GetFullPath();
+                clash = ZELFileSystem::exists(target + QLatin1Char('/') + item->GetDisplayName());
+            }
+            catch (const std::exception &e)
+            {
+                ZLOG(Error) << "dropped item skipped:" << e.what();
+                continue;
+            }
+            if (target == shownPath || isSameOrInside(target, first))
+                break;
+            if (askReplace && clash)
+            {
+                const int answer = host->showMessage(
+                    QMessageBox::Question, host->hostWindowTitle(),
+                    trWindow(
+                        "There is already an item with the same name in this location. Do you want to replace it?"),
+                    {trWindow(" Yes "), trWindow("Yes to All"), trWindow(" No ")});
+                if (answer == 1)
+                    askReplace = false;
+                else if (answer != 0)
+                    continue; // No, or the box closed without an answer: nothing is replaced.
+            }
+            bool done = false;
+            try
+            {
+                done = moveAction ? root->moveItem(path, target) : root->copyItem(path, target);
+            }
+            catch (const std::exception &e)
+            {
+                ZLOG(Error) << "drop of an item failed:" << e.what();
+            }
+            if (!done)
+            {
+                host->showMessage(
+                    QMessageBox::Warning, host->hostWindowTitle(),
+                    QStringLiteral("%1 '%2' to '%3'!")
+                        .arg(moveAction ? trWindow("Failed to move") : trWindow("Failed to copy"), path, target),
+                    {trWindow("OK")});
+                continue;
+            }
+            host->updateFSnView(parentPath);
+        }
+        if (progress)
+        {
+            progress->setValue(n);
+            QCoreApplication::processEvents();
+            delete progress;
+        }
+    }
+
+    // The common end. The drop action is set to copy and the event ignored, so the drag source never
+    // deletes anything itself: moves were completed here.
+    host->updateFSnView(target);
+    if (ZELItemContainer *shown = shownContainer())
+        host->updateView(shown);
+    if (listView)
+        host->syncDirView();
+    host->onCrytoWorkerCompleted();
+    for (const QUrl &url : droppedUrls)
+        host->onLocalFileSystemChanged(url.toString());
+    event->acceptProposedAction();
+    event->setDropAction(Qt::CopyAction);
+    event->ignore();
+    if (!listView)
+    {
+        host->syncDirView();
+        view->setCursor(Qt::ArrowCursor);
+    }
+}
+
+void ZELView::localListDragMove(QAbstractItemView *view, QDragMoveEvent *event)
+{
+    const QMimeData *data = event->mimeData();
+    const bool items = hasOwnItems(event);
+    if (!data->hasUrls() && !items)
+    {
+        event->ignore();
+        return;
+    }
+    const QModelIndex index = view->indexAt(event->pos());
+    if (index.isValid())
+        selectUnder(view, index);
+    const QFileInfo target = localTargetAt(view, index);
+    if (!target.exists())
+    {
+        event->ignore();
+        return;
+    }
+    if (!items)
+    {
+        const QStringList sources = localPaths(data, true);
+        if (!sources.isEmpty() && isSameOrInside(target.absoluteFilePath(), sources.first()))
+        {
+            event->ignore();
+            return;
+        }
+    }
+    ZLOG(Debug) << "keyboardModifiers = " << QString::number(int(event->keyboardModifiers()), 16);
+    event->setDropAction((event->keyboardModifiers() & (Qt::ShiftModifier | Qt::AltModifier)) ? Qt::MoveAction
+                                                                                              : Qt::CopyAction);
+    event->accept();
+}
+
+void ZELView::localListDrop(QAbstractItemView *view, ViewHost *host, QDropEvent *event, bool &moveAction)
+{
+    if (!host)
+        return;
+    if (ZELStickManager::isRavelinMode())
+    {
+        host->showMessage(
+            QMessageBox::Warning, view->windowTitle(),
+            QCoreApplication::translate(view->metaObject()->className(), "This vault is in read-only mode."),
+            {trWindow("OK")});
+        event->ignore();
+        return;
+    }
+    const QMimeData *data = event->mimeData();
+    const bool items = hasOwnItems(event);
+    if (!data->hasUrls() && !items)
+    {
+        event->ignore();
+        return;
+    }
+    view->setCursor(Qt::BusyCursor);
+    moveAction = (event->keyboardModifiers() & (Qt::ShiftModifier | Qt::AltModifier)) != 0;
+    const QFileInfo target = localTargetAt(view, view->indexAt(event->pos()));
+    if (!target.exists())
+    {
+        event->ignore();
+        view->setCursor(Qt::ArrowCursor);
+        return;
+    }
+    const QString folder = QDir::cleanPath(target.absoluteFilePath());
+    if (items)
+    {
+        // Always an extraction: the vault keeps its items.
+        QList<ZELItem *> list;
+        for (const QString &path : itemDragPaths(data))
+        {
+            if (path.isEmpty())
+                continue;
+            if (ZELItem *item = ZELFileSystem::getInstance()->findItemByPath(path))
+                list.append(item);
+        }
+        if (!list.isEmpty())
+            host->decryptItems(list, folder);
+        view->setCursor(Qt::ArrowCursor);
+        return;
+    }
+    const QStringList dropped = localPaths(data, true);
+    if (dropped.isEmpty() || isSameOrInside(folder, dropped.first()) ||
+        withoutTrailingSlash(QFileInfo(dropped.first()).absolutePath()) == withoutTrailingSlash(folder))
+    {
+        qDebug("drop in the same folder as it originates from");
+        event->ignore();
+        view->setCursor(Qt::ArrowCursor);
+        return;
+    }
+    // A source copied into itself (or moved onto itself) would be removed before it is read.
+    QStringList sources;
+    for (const QString &source : dropped)
+    {
+        if (isSameOrInside(folder, source) ||
+            withoutTrailingSlash(QFileInfo(source).absolutePath()) == withoutTrailingSlash(folder))
+        {
+            ZLOG(Info) << "dropped source lies in the target folder, skipped";
+            continue;
+        }
+        sources.append(source);
+    }
+    host->copyDir(sources, folder, moveAction);
+    host->onCrytoWorkerCompleted();
+    event->acceptProposedAction();
+    host->onLocalFileSystemChanged(folder);
+    host->syncDirView();
+    view->setCursor(Qt::ArrowCursor);
+}
+
+bool ZELView::isSafeLocalName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QChar(0)) && name.toUtf8().size() <= 255;
+}
+
+bool ZELView::extractFileAtPath(ZELItem *item, const QString &path)
+{
+    if (!item)
+        return false;
+    try
+    {
+        const QString name = item->GetDisplayName();
+        if (!isSafeLocalName(name))
+        {
+            ZLOG(Warning) << "item name unusable as a local file name, skipped";
+            return false;
+        }
+        const QString base = QFileInfo(path).canonicalFilePath();
+        if (base.isEmpty())
+            return false;
+        const QString target = base + QLatin1Char('/') + name;
+        const QFileInfo existing(target);
+        if (existing.exists() || existing.isSymLink())
+        {
+            if (item->GetClassID() == ZELItem::ClassFile || existing.isSymLink() || !existing.isDir())
+            {
+                ZLOG(Warning) << "an entry of that name is in the way, not replaced";
+                return false;
+            }
+        }
+        if (item->GetClassID() == ZELItem::ClassFile)
+        {
+            auto *file = dynamic_cast<ZELFile *>(item);
+            if (!file)
+                return false;
+            ZELItemTryLocker lock(item, false, ZELTimeouts::lockTimeoutMs());
+            if (!Cindral::FileUtils::createPrivateFile(target))
+                return false;
+            try
+            {
+                file->decrypt(target);
+            }
+            catch (...)
+            {
+                QFile::remove(target);
+                throw;
+            }
+            QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            Cindral::FileUtils::setModificationTime(target, item->GetModifiedDate());
+            return true;
+        }
+        auto *container = dynamic_cast<ZELItemContainer *>(item);
+        if (!container)
+            return false;
+        if (!existing.exists() && !QDir().mkdir(target))
+            return false;
+        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        // An index not read yet would otherwise give an empty folder that counts as extracted.
+        container->ensureLoaded();
+        QList<ZELItem *> children;
+        {
+            ZELItemTryLocker lock(item, false, ZELTimeouts::lockTimeoutMs());
+            for (int row = 0;; ++row)
+            {
+                ZELItem *child = container->getItemAt_imp(row);
+                if (!child)
+                    break;
+                children.append(child);
+            }
+        }
+        bool all = true;
+        for (ZELItem *child : children)
+            all = extractFileAtPath(child, target) && all;
+        return all;
+    }
+    catch (const std::exception &e)
+    {
+        ZLOG(Error) << e.what();
+        return false;
+    }
+}
+
+bool ZELView::isExtractedAt(ZELItem *item, const QString &path)
+{
+    if (!item || !isSafeLocalName(item->GetDisplayName()))
+        return false;
+    try
+    {
+        const QFileInfo local(path + QLatin1Char('/') + item->GetDisplayName());
+        if (local.isSymLink())
+            return false;
+        if (item->GetClassID() == ZELItem::ClassFile)
+            return local.isFile() && quint64(local.size()) == item->GetOriginalSize();
+        auto *container = dynamic_cast<ZELItemContainer *>(item);
+        if (!container || !local.isDir())
+            return false;
+        container->ensureLoaded();
+        QList<ZELItem *> children;
+        {
+            ZELItemTryLocker lock(item, false, ZELTimeouts::lockTimeoutMs());
+            for (int row = 0;; ++row)
+            {
+                ZELItem *child = container->getItemAt_imp(row);
+                if (!child)
+                    break;
+                children.append(child);
+            }
+        }
+        for (ZELItem *child : children)
+            if (!isExtractedAt(child, local.absoluteFilePath()))
+                return false;
+        return true;
+    }
+    catch (const std::exception &e)
+    {
+        ZLOG(Error) << e.what();
+        return false;
+    }
+}
+
+bool ZELView::dropItemsAtPath(const QStringList &itemPaths, const QString &path, QStringList *extracted)
+{
+    launchProgressWindow();
+    bool all = true;
+    const int n = itemPaths.size();
+    for (int i = 0; i < n; ++i)
+    {
+        const QString &itemPath = itemPaths.at(i);
+        ZELItem *item = itemPath.isEmpty() ? nullptr : ZELFileSystem::getInstance()->findItemByPath(itemPath);
+        if (!item)
+        {
+            all = false;
+        }
+        else
+        {
+            setupProgressLabel(item->GetDisplayName());
+            if (extractFileAtPath(item, path))
+            {
+                if (extracted)
+                    extracted->append(itemPath);
+            }
+            else
+            {
+                all = false;
+            }
+        }
+        setupProgressbar((i + 1) * 100.0 / n);
+    }
+    closeProgressWindow();
+    return all;
+}

@@ -1,6 +1,6 @@
 #include "network/morvanerestoresignin.h"
 
-#include "dialogs/morvanelogindialog.h"
+#include "network/morvanelogindialog.h"
 #include "network/morvaneloginmanager.h"
 
 #include <QCoreApplication>

@@ -10,7 +10,7 @@
 #include "dialogs/morvaneregisterdialog.h"
 #include "dialogs/optionsdialog.h"
 #include "dialogs/zelfolderproperty.h"
-#include "dialogs/zelvaultproperty.h"
+#include "sync/zelvaultproperty.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -9,7 +9,7 @@
 #include "dialogs/vaultindexrepair.h"
 #include "dialogs/zeldialoghost.h"
 #include "dialogs/zelsyncprogressdialog.h"
-#include "dialogs/zelvaultproperty.h"
+#include "sync/zelvaultproperty.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "testmain.h"
 
-#include "dialogs/morvanelogindialog.h"
+#include "network/morvanelogindialog.h"
 #include "localhttpsserver.h"
 #include "modaldriver.h"
 #include "network/cloudsettings.h"

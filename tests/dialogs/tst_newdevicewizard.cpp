@@ -4,7 +4,7 @@
 #include "core/atomicfile.h"
 #include "core/fileutils.h"
 #include "core/zelkeychain.h"
-#include "dialogs/newdevicewizard.h"
+#include "network/newdevicewizard.h"
 #include "localhttpsserver.h"
 #include "network/tlssettings.h"
 #include "network/updatesignature.h"

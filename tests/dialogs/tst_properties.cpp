@@ -7,7 +7,7 @@
 #include "core/zelkeychain.h"
 #include "dialogs/zeldialoghost.h"
 #include "dialogs/zelfolderproperty.h"
-#include "dialogs/zelvaultproperty.h"
+#include "sync/zelvaultproperty.h"
 #include "sync/zelsync.h"
 
 #include <QInputDialog>

@@ -3,8 +3,8 @@
 
 #include "core/zelsettings.h"
 #include "core/zeltimeouts.h"
-#include "dialogs/updateavailabledialog.h"
-#include "dialogs/updateconfigdialog.h"
+#include "network/updateavailabledialog.h"
+#include "network/updateconfigdialog.h"
 #include "localhttpsserver.h"
 #include "network/httphelper.h"
 #include "network/tlssettings.h"

@@ -28,9 +28,17 @@ const QHash<QString, QStringList> kExceptions = {
     {QStringLiteral("window/mainwindow_shared.h"), {QStringLiteral("core")}},
 };
 
+// The window's actions live in operations, split from the window's own files by concern: both are
+// MainWindow, so they form one layer.
+const QHash<QString, QString> kSameLayer = {
+    {QStringLiteral("operations"), QStringLiteral("window")},
+};
+
 int rank(const QString &folder)
 {
-    return folder == kTop ? kLayers.size() : kLayers.indexOf(folder);
+    if (folder == kTop)
+        return kLayers.size();
+    return kLayers.indexOf(kSameLayer.value(folder, folder));
 }
 
 // Every include under root that runs upward or names a folder missing from the table, as

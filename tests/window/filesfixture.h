@@ -91,7 +91,7 @@ public:
         window = window_test::makeWindow(&calls);
         window->resize(900, 600);
         window->show();
-        window->findChild<QStackedWidget *>(QStringLiteral("centralStackedWidget"))->setCurrentIndex(1);
+        window->enterFileViewForTest();
         QDir().mkpath(vaultFolder());
         vault = ZELFileSystem::getInstance()->addVault(QStringLiteral("V"), vaultFolder(), ZELCipherAES128, ZELKey());
         vault->setVaultType(ZELVaultLocalDisk);

@@ -1,4 +1,4 @@
-#include "dialogs/zelvaultproperty.h"
+#include "sync/zelvaultproperty.h"
 
 #include "core/fileutils.h"
 #include "platform/utils.h"

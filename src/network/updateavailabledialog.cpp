@@ -1,4 +1,4 @@
-#include "dialogs/updateavailabledialog.h"
+#include "network/updateavailabledialog.h"
 
 #include "ui_updateavailabledialog.h"
 

@@ -1,4 +1,4 @@
-#include "dialogs/morvanelogindialog.h"
+#include "network/morvanelogindialog.h"
 
 #include "core/zellogger.h"
 #include "network/cloudsettings.h"

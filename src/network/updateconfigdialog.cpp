@@ -1,8 +1,8 @@
-#include "dialogs/updateconfigdialog.h"
+#include "network/updateconfigdialog.h"
 
 #include "core/zelsettings.h"
 #include "dialogs/aboutdialog.h"
-#include "dialogs/updateavailabledialog.h"
+#include "network/updateavailabledialog.h"
 #include "network/zelupdatecheck.h"
 #include "ui_updateconfigdialog.h"
 #include "window/mainwindow_shared.h"

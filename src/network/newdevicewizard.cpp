@@ -1,4 +1,4 @@
-#include "dialogs/newdevicewizard.h"
+#include "network/newdevicewizard.h"
 
 #include "core/fileutils.h"
 #include "platform/utils.h"

@@ -82,10 +82,9 @@ ZELVaultOpenResult unwrapAndProve(const QString &folder, const ZELKey &userKey, 
         *vaultKey = wrapped;
         return ZELVaultOpenResult::Opened;
     }
-    // The metadata stream refuses a plain stream with the same result as a wrong key; the plain block's
-    // cipher tells the two apart. Where the stream reports a plain stream by a result of its own, that
-    // result maps to NotEncrypted here.
-    if (opened == 0 || storedIndexCipher(indexPath) == ZELCipherNone)
+    // A plain stream proves no key; the stream says so by a result of its own (7), and the plain block's
+    // cipher is read as well for streams that end before it can tell.
+    if (opened == 0 || opened == 7 || storedIndexCipher(indexPath) == ZELCipherNone)
     {
         ZLOG_ERROR << "root index is not encrypted" << indexPath;
         return ZELVaultOpenResult::NotEncrypted;

@@ -1,8 +1,11 @@
 #include "window/appmain.h"
 
-#include "platform/utils.h"
 #include "core/zeltimeouts.h"
+#include "network/morvanerestoresignin.h"
+#include "platform/utils.h"
 #include "window/mainwindow.h"
+#include "window/problemreportsender.h"
+#include "window/programneighbours.h"
 #include "window/screenshottaker.h"
 
 #include <QApplication>
@@ -40,6 +43,8 @@ int appMain(int argc, char **argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Korrivan"));
     QCoreApplication::setApplicationName(QStringLiteral("Brelwick"));
     QApplication app(argc, argv);
+    ProblemReportSender::install();
+    MorvaneRestoreSignIn::installDefault();
 
     QSplashScreen splash(QPixmap(QStringLiteral(":/res/tulp_splash.png")));
     splash.show();
@@ -54,6 +59,7 @@ int appMain(int argc, char **argv)
     int result = 0;
     {
         MainWindow window;
+        window.setNeighbours(std::make_unique<ProgramNeighbours>());
         window.startAborted = window.init();
         if (!window.startAborted)
         {

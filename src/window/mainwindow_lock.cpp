@@ -2,6 +2,7 @@
 
 #include "ui_mainwindow.h"
 
+#include "core/zelaes.h"
 #include "core/zelexception.h"
 #include "core/zellogger.h"
 #include "operations/zelfilewatcher.h"
@@ -65,17 +66,17 @@ void MainWindow::saveAndUnloadVault(ZELVault *vault)
 
 void MainWindow::cancelRunningWork()
 {
-    // Running add and extract batches are cancelled here, as their Cancel buttons do, and their worker
-    // threads awaited before anything they walk is unloaded; the batches register themselves with the
-    // operations that bring them.
+    // Running add and extract batches are cancelled, as their Cancel buttons do, and their worker
+    // threads awaited before anything they walk is unloaded.
+    stopRunningWorkers();
 }
 
 void MainWindow::dropKeyMaterial()
 {
     // The user key of the last password is not needed while locked: the next login derives it again.
     MainWindow::key = ZELKey();
-    // The pooled cipher contexts of the vault and user keys are dropped here once the cipher layer offers
-    // a call for it.
+    // Nor are the keyed cipher contexts of the vault and user keys: they are dropped and cleansed.
+    ZELAes::clearPool();
 }
 
 void MainWindow::on_actionLock_triggered()

@@ -168,6 +168,9 @@ MainWindow::~MainWindow()
         lockFile->unlock();
     }
 
+    // Edits still in working copies go back into their vaults while the vaults are loaded.
+    if (fileWatcher)
+        fileWatcher->removeWatchingFiles();
     shutdownVaults();
 
     delete m_volumes;

@@ -22,7 +22,10 @@ class QTranslator;
 class VolumeMonitor;
 class WindowNeighbours;
 class ZELDialogHost;
+class QModelIndex;
+class ZELFile;
 class ZELFileWatcher;
+class ZELItem;
 class ZELItemContainer;
 class ZELVault;
 
@@ -114,6 +117,13 @@ public:
     QString logFilePath() const { return m_logFile; }
     QTimer *idleTimerForTest() const { return idleTimer; }
     bool isReadOnlyDeviceMode() const { return isRavelin; }
+    ZELFileWatcher *workingCopies() const { return fileWatcher; }
+
+    // Decrypts a vault file into its working copy, hands it to its application and watches it.
+    void openFileInEditor(ZELFile *file);
+    // Removes a vault's own files from its folder, then the folder when nothing else is left in it.
+    // False when one of its files could not be removed.
+    static bool removeVaultFiles(const QString &folder);
 
     bool startAborted = false;
 
@@ -136,6 +146,19 @@ public slots:
     void on_actionExit_triggered();
     void on_actionLock_triggered();
     void on_cboLanguage_currentIndexChanged(int index);
+
+    // Opening items and editing them.
+    void on_treeView_doubleClicked(const QModelIndex &index);
+    void on_listView_doubleClicked(const QModelIndex &index);
+    void on_actionNew_Folder_triggered();
+    void on_actionRenameItem_triggered();
+    void on_actionDeleteItem_triggered();
+    void on_actionMoveItem_triggered();
+    void on_actionSelectAll_triggered();
+    void on_actionRemove_Folder_triggered();
+    // The computer pane's own files.
+    void on_actionLocalDeleteItem_triggered();
+    void on_actionLocalRenameItem_triggered();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -171,6 +194,21 @@ private:
     void shutdownVaults();
 
     static bool checkDirIsVault(const QString &folder);
+
+    // Opening and editing.
+    void openVault(ZELVault *vault);
+    bool unlockReadOnlyVault(ZELVault *vault);
+    void appendHistory(const QString &displayPath);
+    QList<ZELItem *> selectedVaultItems() const;
+    ZELItem *currentEditItem() const;
+    ZELItem *parentEditItem() const;
+    // The name dialog of the editing actions: the trimmed text, or empty when it was cancelled.
+    QString askName(const QString &label, const QString &preset);
+    bool askYesNo(const QString &text);
+    void showException(const std::exception &e);
+    void newLocalFolder();
+    void newVaultFolder();
+    bool deleteVault(ZELVault *vault);
 
     ZELKey currentKey;
     bool isLoggedIn = false;

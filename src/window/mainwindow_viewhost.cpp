@@ -46,18 +46,6 @@ bool MainWindow::decryptItems(QList<ZELItem *> &, QString target)
     return false;
 }
 
-bool MainWindow::copyDir(const QStringList &, QString target, bool)
-{
-    ZLOG_WARNING << "copying files to" << target << "is not available in this build";
-    return false;
-}
-
-bool MainWindow::confirmFileDelete()
-{
-    // Never lets a drop delete its sources while the copy itself cannot be made.
-    return false;
-}
-
 bool MainWindow::canAddFile(const QFileInfo &info) const
 {
     return info.isDir();

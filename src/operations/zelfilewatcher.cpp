@@ -6,6 +6,7 @@
 #include "vault/zelexception.h"
 #include "vault/zelfile.h"
 #include "vault/zelvault.h"
+#include "views/zeldetacheditems.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -171,7 +172,9 @@ ZELFile *ZELFileWatcher::liveFile(const Entry &entry) const
     ZELFile *file = entry.file.data();
     if (!file)
         return nullptr;
-    // A deleted item waits detached (without a vault) until it is freed; its vault must still be the one.
+    // A deleted item waits detached until it is freed: writing into it would lose the edit.
+    if (!ZELDetachedItems::isAttached(file))
+        return nullptr;
     ZELVault *vault = nullptr;
     if (file->getVault(vault) != 0 || !vault || vault->GetId() != entry.vaultId || !vault->isLoaded())
         return nullptr;

@@ -137,8 +137,8 @@ private slots:
         QVERIFY(generateTempFilePath(m_base, other) != first);
 
         // An item without a vault gets the base.
-        ZELFile loose(nullptr);
-        loose.SetName_imp(QStringLiteral("loose.txt"));
+        ZELFolder loose(nullptr, QStringLiteral("loose"));
+        loose.SetName_imp(QStringLiteral("loose"));
         QCOMPARE(generateTempFilePath(m_base, &loose), m_base);
 
         // Names a vault from elsewhere may carry never lead out of the base.

@@ -77,6 +77,18 @@ ZELItem *MainWindow::parentEditItem() const
     return selected.first()->GetParent();
 }
 
+void MainWindow::saveVaultOf(ZELItemContainer *container)
+{
+    ZELVault *vault = nullptr;
+    if (!container || container->getVault(vault) != 0 || !vault || !vault->isLoaded())
+        return;
+    // Written now, not at the next save: the change is what the user sees, and it must outlive a crash.
+    if (isContainerModified(vault) && vault->save() != 0)
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("The vault %1 could not be saved.").arg(vault->GetDisplayName()), QMessageBox::Ok,
+                    QMessageBox::Ok);
+}
+
 QString MainWindow::askName(const QString &label, const QString &preset)
 {
     ZELInputDialog dialog(this, windowTitle(), label, QInputDialog::TextInput);
@@ -207,6 +219,8 @@ void MainWindow::newVaultFolder()
         history->append(container->GetFullDisplayPath());
         historyIndex = history->size();
     }
+    if (added)
+        saveVaultOf(container);
     onFileSystemChanged(container);
     updateView(container);
     syncDirView();
@@ -281,7 +295,19 @@ void MainWindow::on_actionRenameItem_triggered()
             startTimeOut();
             return;
         }
-        container->renameItem(oldName, newName);
+        if (oldName != newName && oldName.compare(newName, Qt::CaseInsensitive) == 0)
+        {
+            // The container treats names without regard to case and so takes this rename for none.
+            ZELItemTryLocker lock(container, true, ZELLockTiming::defaultTimeoutMs(), false);
+            if (ZELItem *child = container->getItem_imp(oldName))
+            {
+                ZELItemTryLocker childLock(child, true, ZELLockTiming::defaultTimeoutMs(), true);
+                child->SetName_imp(newName);
+            }
+            container->setSaveNeeded_imp();
+        }
+        else
+            container->renameItem(oldName, newName);
         if (vault->saveVaultVersion() != 0 || vault->save() != 0)
             throw ZELException(tr("The vault %1 could not be saved.").arg(vault->GetDisplayName()));
         if (item->isVault())
@@ -450,6 +476,7 @@ void MainWindow::on_actionDeleteItem_triggered()
         try
         {
             pair.first->deleteItem(pair.second);
+            saveVaultOf(pair.first);
         }
         catch (const std::exception &e)
         {
@@ -508,6 +535,7 @@ void MainWindow::on_actionRemove_Folder_triggered()
             if (item->GetClassID() == ZELItem::ClassFolder)
             {
                 shown->deleteItem(item->GetDisplayName());
+                saveVaultOf(shown);
                 ZELDetachedItems::freeAll();
                 ZELSearchIndex *index = ZELSearchIndex::getInstance();
                 index->clear();
@@ -619,7 +647,10 @@ void MainWindow::on_actionMoveItem_triggered()
             if (go && root->findItemByPath(p))
                 moved = root->moveItem(p, targetPath) || moved;
             if (auto *again = dynamic_cast<ZELItemContainer *>(root->findItemByPath(formerPath)))
+            {
+                saveVaultOf(again);
                 onFileSystemChanged(again);
+            }
         }
         progress.setValue(paths.size());
         progress.close();

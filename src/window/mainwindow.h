@@ -209,6 +209,8 @@ private:
     void newLocalFolder();
     void newVaultFolder();
     bool deleteVault(ZELVault *vault);
+    // Saves the vault holding the container when it changed; tells the user when that fails.
+    void saveVaultOf(ZELItemContainer *container);
 
     ZELKey currentKey;
     bool isLoggedIn = false;

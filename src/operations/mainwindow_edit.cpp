@@ -178,10 +178,9 @@ void MainWindow::newVaultFolder()
         return;
     if (!Cindral::FileUtils::isPortableFileName(name))
     {
-        QMessageBox::information(this, windowTitle(),
-                                 tr("The folder %1 contains characters that are not allowed on all platforms.")
-                                     .arg(name),
-                                 QMessageBox::Ok);
+        QMessageBox::information(
+            this, windowTitle(),
+            tr("The folder %1 contains characters that are not allowed on all platforms.").arg(name), QMessageBox::Ok);
         return;
     }
     auto *container = dynamic_cast<ZELItemContainer *>(ZELFileSystem::getInstance()->findItemByPath(targetPath));
@@ -335,10 +334,10 @@ void MainWindow::on_actionRenameItem_triggered()
 bool MainWindow::removeVaultFiles(const QString &folder)
 {
     static const QRegularExpression contentFolder(QStringLiteral("^[0-9a-fA-F]{2}$"));
-    static const QStringList ownFiles = {
-        QStringLiteral("index.dat"),    QStringLiteral("version.dat"), QStringLiteral("keychain.dat"),
-        QStringLiteral("synclist.dat"), QStringLiteral("journal.dat"), QStringLiteral(".directory"),
-        QStringLiteral("tulp_vault.png"), QStringLiteral("tulp_vault.icns")};
+    static const QStringList ownFiles = {QStringLiteral("index.dat"),      QStringLiteral("version.dat"),
+                                         QStringLiteral("keychain.dat"),   QStringLiteral("synclist.dat"),
+                                         QStringLiteral("journal.dat"),    QStringLiteral(".directory"),
+                                         QStringLiteral("tulp_vault.png"), QStringLiteral("tulp_vault.icns")};
     const QDir dir(folder);
     bool ok = true;
     const QFileInfoList entries =

@@ -82,7 +82,8 @@ void MainWindow::on_actionLocalRenameItem_triggered()
             const QString oldPath = info.absoluteFilePath();
             if (oldPath.isEmpty())
                 continue;
-            ZELInputDialog dialog(this, appTitle(), tr("Please enter a new name:                                        "),
+            ZELInputDialog dialog(this, appTitle(),
+                                  tr("Please enter a new name:                                        "),
                                   QInputDialog::TextInput);
             dialog.setTextValue(Cindral::FileUtils::getFileName(oldPath));
             connect(this, &MainWindow::appLocked, &dialog, &QDialog::reject);
@@ -175,10 +176,9 @@ bool MainWindow::copyDir(const QStringList &sources, QString target, bool move)
             // Never copy a file onto itself: the copy removes its destination first.
             if (canonicalOrClean(job.sourcePath) == canonicalOrClean(job.targetPath))
                 continue;
-            progress.setLabelText(
-                (move ? QCoreApplication::translate("MainWindowClass", "Moving file...")
-                      : QCoreApplication::translate("MainWindowClass", "Copying  file...")) +
-                QLatin1Char('\n') + job.sourcePath);
+            progress.setLabelText((move ? QCoreApplication::translate("MainWindowClass", "Moving file...")
+                                        : QCoreApplication::translate("MainWindowClass", "Copying  file...")) +
+                                  QLatin1Char('\n') + job.sourcePath);
             QCoreApplication::processEvents();
             const bool copied = Cindral::FileUtils::copy(job.sourcePath, job.targetPath);
             remaining -= job.size;
@@ -195,8 +195,7 @@ bool MainWindow::copyDir(const QStringList &sources, QString target, bool move)
     }
     catch (const std::exception &e)
     {
-        showMessage(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()), QMessageBox::Ok,
-                    QMessageBox::Ok);
+        showMessage(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()), QMessageBox::Ok, QMessageBox::Ok);
         return false;
     }
 }

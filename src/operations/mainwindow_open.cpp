@@ -247,10 +247,9 @@ void MainWindow::openFileInEditor(ZELFile *file)
         return;
     }
     startTimeOut();
-    const int choice =
-        showMessage(QMessageBox::Information, windowTitle(),
-                    tr("There is no default application specified to open the document [%1]").arg(name),
-                    {tr("Choose application..."), tr("Cancel")});
+    const int choice = showMessage(QMessageBox::Information, windowTitle(),
+                                   tr("There is no default application specified to open the document [%1]").arg(name),
+                                   {tr("Choose application..."), tr("Cancel")});
     if (choice != 0)
         return;
     startTimeOut();

@@ -139,8 +139,8 @@ bool openWith(const QString &application, const QString &path)
         entry.beginGroup(QStringLiteral("Desktop Entry"));
         // QSettings reads a comma as a list separator; the Exec line is one text.
         const QVariant value = entry.value(QStringLiteral("Exec"));
-        const QString exec = value.type() == QVariant::StringList ? value.toStringList().join(QLatin1Char(','))
-                                                                  : value.toString();
+        const QString exec =
+            value.type() == QVariant::StringList ? value.toStringList().join(QLatin1Char(',')) : value.toString();
         const QStringList args = execArguments(exec, path);
         if (args.isEmpty())
         {

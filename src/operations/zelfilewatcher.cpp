@@ -191,10 +191,10 @@ int ZELFileWatcher::syncBack(const QString &path, Entry &entry, QString *error)
     ZELFile *file = liveFile(entry);
     if (!file)
     {
-        *error = QCoreApplication::translate("ZELFileWatcher",
-                                             "The vault file of the working copy %1 is no longer there; "
-                                             "the changes could not be saved into the vault.")
-                     .arg(path);
+        *error =
+            QCoreApplication::translate("ZELFileWatcher", "The vault file of the working copy %1 is no longer there; "
+                                                          "the changes could not be saved into the vault.")
+                .arg(path);
         return -1;
     }
     try
@@ -263,8 +263,8 @@ bool ZELFileWatcher::wipeBelow(const QString &folder, const QStringList &keep)
             ok = wipeBelow(path, keep) && ok;
             continue;
         }
-        const bool removed = isFolder ? Cindral::FileUtils::removeDir(path, true)
-                                      : Cindral::FileUtils::removeFile(path, true);
+        const bool removed =
+            isFolder ? Cindral::FileUtils::removeDir(path, true) : Cindral::FileUtils::removeFile(path, true);
         if (!removed)
         {
             ZLOG_ERROR << "cannot remove the working copy" << path;
@@ -289,10 +289,10 @@ bool ZELFileWatcher::removeWatchingFiles()
     if (!kept.isEmpty())
     {
         ok = false;
-        const QString text = QCoreApplication::translate("ZELFileWatcher",
-                                                         "Changes to these files could not be saved into their "
-                                                         "vaults. The unencrypted copies are kept here:\n%1")
-                                 .arg(kept.join(QLatin1Char('\n')));
+        const QString text =
+            QCoreApplication::translate("ZELFileWatcher", "Changes to these files could not be saved into their "
+                                                          "vaults. The unencrypted copies are kept here:\n%1")
+                .arg(kept.join(QLatin1Char('\n')));
         if (m_report)
             m_report(QStringLiteral("FileWatcher error"), text);
         else

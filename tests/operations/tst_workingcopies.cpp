@@ -99,8 +99,8 @@ private slots:
         m_base = m_dir->path() + QStringLiteral("/temp");
         QDir().mkpath(m_base);
         QDir().mkpath(vaultFolder());
-        m_vault = new ZELVault(ZELFileSystem::getInstance(), QStringLiteral("V"), vaultFolder(), ZELCipherAES128,
-                               ZELKey());
+        m_vault =
+            new ZELVault(ZELFileSystem::getInstance(), QStringLiteral("V"), vaultFolder(), ZELCipherAES128, ZELKey());
         m_vault->setLoaded(true);
         ZELFileSystem::getInstance()->addItem_imp(m_vault);
         const QString source = m_dir->path() + QStringLiteral("/notes.txt");
@@ -128,8 +128,8 @@ private slots:
         QCOMPARE(generateTempFilePath(m_base, m_file), first);
 
         // A second vault of the same name keeps its copies apart.
-        auto *twin = new ZELVault(ZELFileSystem::getInstance(), QStringLiteral("V"), vaultFolder() + QStringLiteral("2"),
-                                  ZELCipherAES128, ZELKey());
+        auto *twin = new ZELVault(ZELFileSystem::getInstance(), QStringLiteral("V"),
+                                  vaultFolder() + QStringLiteral("2"), ZELCipherAES128, ZELKey());
         twin->setLoaded(true);
         ZELFileSystem::getInstance()->addItem_imp(twin);
         ZELFile *other = twin->addFile_imp();

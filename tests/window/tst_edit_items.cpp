@@ -126,11 +126,26 @@ private slots:
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("answer"); // "" none, "yes", "no" for the extension question, "ok" for a box
         QTest::addColumn<QString>("result");
-        QTest::newRow("case only") << "a.txt" << "A.txt" << "" << "A.txt";
-        QTest::newRow("extension, yes") << "A.txt" << "A.doc" << "yes" << "A.doc";
-        QTest::newRow("extension, no") << "A.doc" << "A.txt" << "no" << "A.doc";
-        QTest::newRow("taken") << "A.doc" << "docs" << "yes, ok" << "A.doc";
-        QTest::newRow("not portable") << "A.doc" << "x:y.doc" << "ok" << "A.doc";
+        QTest::newRow("case only") << "a.txt"
+                                   << "A.txt"
+                                   << ""
+                                   << "A.txt";
+        QTest::newRow("extension, yes") << "A.txt"
+                                        << "A.doc"
+                                        << "yes"
+                                        << "A.doc";
+        QTest::newRow("extension, no") << "A.doc"
+                                       << "A.txt"
+                                       << "no"
+                                       << "A.doc";
+        QTest::newRow("taken") << "A.doc"
+                               << "docs"
+                               << "yes, ok"
+                               << "A.doc";
+        QTest::newRow("not portable") << "A.doc"
+                                      << "x:y.doc"
+                                      << "ok"
+                                      << "A.doc";
     }
     void renames()
     {

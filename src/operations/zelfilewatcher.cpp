@@ -67,7 +67,11 @@ ZELFileWatcher::ZELFileWatcher(QObject *parent) : QObject(parent)
 ZELFileWatcher::~ZELFileWatcher()
 {
     if (!m_base.isEmpty())
+    {
         removeWatchingFiles();
+        // At the end of the run the emptied folder goes too; one that still holds a kept copy stays.
+        QDir().rmdir(m_base);
+    }
     for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
         SharedFileWatcher::instance()->removePath(it.key());
 }

@@ -42,41 +42,6 @@ void stampAncestors(ZELItem *item, const QDateTime &now)
 }
 } // namespace
 
-QList<ZELItem *> MainWindow::selectedVaultItems() const
-{
-    if (ui->dirView->hasFocus())
-        return ui->dirView->getSelectedZELItems();
-    if (ui->zelViewStackedWidget->currentIndex() == 1)
-        return ui->listView->getSelectedZELItems();
-    return ui->treeView->getSelectedZELItems();
-}
-
-ZELItem *MainWindow::currentEditItem() const
-{
-    ZELItemContainer *shown = ZELFileSystemModel::getInstance()->rootItem();
-    if (ui->dirView->hasFocus())
-        return shown;
-    const QList<ZELItem *> selected = ui->zelViewStackedWidget->currentIndex() == 1
-                                          ? ui->listView->getSelectedZELItems()
-                                          : ui->treeView->getSelectedZELItems();
-    return selected.size() == 1 ? selected.first() : shown;
-}
-
-ZELItem *MainWindow::parentEditItem() const
-{
-    ZELItemContainer *shown = ZELFileSystemModel::getInstance()->rootItem();
-    if (ui->dirView->hasFocus())
-        return shown;
-    const QList<ZELItem *> selected = ui->zelViewStackedWidget->currentIndex() == 1
-                                          ? ui->listView->getSelectedZELItems()
-                                          : ui->treeView->getSelectedZELItems();
-    if (selected.isEmpty())
-        return shown;
-    if (selected.size() == 1 && selected.first()->GetClassID() != ZELItem::ClassFile)
-        return selected.first();
-    return selected.first()->GetParent();
-}
-
 void MainWindow::saveVaultOf(ZELItemContainer *container)
 {
     ZELVault *vault = nullptr;
@@ -107,12 +72,6 @@ bool MainWindow::askYesNo(const QString &text)
 {
     return showMessage(QMessageBox::Question, windowTitle(), text, QMessageBox::Yes | QMessageBox::No,
                        QMessageBox::No) == QMessageBox::Yes;
-}
-
-void MainWindow::showException(const std::exception &e)
-{
-    ZLOG_ERROR << e.what();
-    showMessage(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()), QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void MainWindow::on_actionNew_Folder_triggered()
@@ -160,7 +119,7 @@ void MainWindow::newLocalFolder()
 
 void MainWindow::newVaultFolder()
 {
-    auto *target = dynamic_cast<ZELItemContainer *>(parentEditItem());
+    auto *target = dynamic_cast<ZELItemContainer *>(getParentItem());
     if (!target)
     {
         __zelassert(__FILE__, __LINE__, Q_FUNC_INFO, "container");
@@ -237,7 +196,7 @@ void MainWindow::on_actionRenameItem_triggered()
     }
     try
     {
-        ZELItem *item = currentEditItem();
+        ZELItem *item = getCurrentItem();
         if (!item || item->GetClassID() == ZELItem::ClassFileSystem)
         {
             startTimeOut();
@@ -395,7 +354,7 @@ bool MainWindow::deleteVault(ZELVault *vault)
 void MainWindow::on_actionDeleteItem_triggered()
 {
     stopTimeOut();
-    const QList<ZELItem *> selection = selectedVaultItems();
+    const QList<ZELItem *> selection = selectedItems();
     if (selection.isEmpty())
     {
         startTimeOut();
@@ -567,7 +526,7 @@ void MainWindow::on_actionMoveItem_triggered()
     ZELFileSystem *root = ZELFileSystem::getInstance();
     try
     {
-        auto *source = dynamic_cast<ZELItemContainer *>(parentEditItem());
+        auto *source = dynamic_cast<ZELItemContainer *>(getParentItem());
         if (!source)
         {
             __zelassert(__FILE__, __LINE__, Q_FUNC_INFO, "container");
@@ -581,7 +540,7 @@ void MainWindow::on_actionMoveItem_triggered()
         }
         // The selection is taken now, by path: the picker's event loop may change the tree.
         QStringList paths;
-        for (ZELItem *item : selectedVaultItems())
+        for (ZELItem *item : selectedItems())
             paths << item->GetFullPath();
         QString targetPath;
         {
@@ -685,7 +644,7 @@ void MainWindow::on_actionSelectAll_triggered()
             ui->actionLocalDeleteItem->setEnabled(false);
             addAction(ui->actionDeleteItem);
             ui->actionDeleteItem->setEnabled(true);
-            const QList<ZELItem *> selection = selectedVaultItems();
+            const QList<ZELItem *> selection = selectedItems();
             if (!selection.isEmpty())
             {
                 ui->actionCutItem->setEnabled(true);

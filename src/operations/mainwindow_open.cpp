@@ -7,8 +7,8 @@
 #include "core/fileutils.h"
 #include "core/zellogger.h"
 #include "dialogs/zelfiledialog.h"
-#include "operations/workingcopyopener.h"
 #include "operations/zelfilewatcher.h"
+#include "platform/desktopopener.h"
 #include "vault/zelexception.h"
 #include "vault/zelfile.h"
 #include "vault/zelfilesystem.h"
@@ -55,53 +55,24 @@ bool makePrivateFolders(const QString &base, const QString &folder)
 }
 } // namespace
 
-void MainWindow::on_listView_doubleClicked(const QModelIndex &index)
+void MainWindow::openItem(ZELItem *item)
 {
-    on_treeView_doubleClicked(index);
-}
-
-void MainWindow::appendHistory(const QString &displayPath)
-{
-    if (!history)
-        return;
-    if (history->isEmpty() || history->last() != displayPath)
-        history->append(displayPath);
-    historyIndex = history->size();
-}
-
-void MainWindow::on_treeView_doubleClicked(const QModelIndex &index)
-{
-    if (!index.isValid())
+    if (!item)
         return;
     try
     {
-        ZELItem *item = nullptr;
-        if (ui->treeView->model() && ui->treeView->model()->objectName() == QLatin1String("ZELSearchModel"))
-            item = ZELSearchModel::getInstance(this)->itemFromIndex(index);
-        else
-            item = ZELFileSystemModel::getInstance(this)->itemFromIndex(index);
-        if (!item)
-            return;
-        stopTimeOut();
-        const int classId = item->GetClassID();
-        if (classId == ZELItem::ClassFile)
+        if (item->GetClassID() == ZELItem::ClassFile)
             openFileInEditor(static_cast<ZELFile *>(item));
-        else if (classId == ZELItem::ClassVault)
-            openVault(static_cast<ZELVault *>(item));
+        else if (auto *vault = dynamic_cast<ZELVault *>(item))
+            openVault(vault);
         else if (auto *container = dynamic_cast<ZELItemContainer *>(item))
-        {
-            appendHistory(container->GetFullDisplayPath());
-            ui->centralStackedWidget->setCurrentIndex(1);
-            updateView(container);
-            syncDirView();
-        }
+            enterContainer(container);
     }
     catch (const std::exception &e)
     {
         showException(e);
     }
     activeModel = ZELFileSystemModel::getInstance(this);
-    startTimeOut();
 }
 
 bool MainWindow::unlockReadOnlyVault(ZELVault *)
@@ -138,35 +109,16 @@ void MainWindow::openVault(ZELVault *vault)
                     QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
-    appendHistory(vault->GetFullDisplayPath());
     if (isRavelin && !vault->isLoaded())
     {
         if (!unlockReadOnlyVault(vault))
             return;
         ui->actionLock->setEnabled(true);
     }
+    // Loading, history, view mode and the shown container are the navigation's.
+    enterContainer(vault);
     if (!vault->isLoaded())
-    {
-        vault->removeAll();
-        const QString name = vault->GetName();
-        const int result = vault->load();
-        vault->SetName(name);
-        if (result == 12 || !vault->isLoaded())
-        {
-            showMessage(QMessageBox::Warning, windowTitle(),
-                        result == 12 ? tr("The vault %1 could not be opened with this key.").arg(name)
-                                     : tr("The vault %1 could not be loaded.").arg(name),
-                        QMessageBox::Ok, QMessageBox::Ok);
-            return;
-        }
-        if (vault->save() != 0)
-            ZLOG_ERROR << "cannot save vault" << name << "after loading it";
-    }
-    MainWindow::vaultCipher = int(vault->cipher());
-    currentKey = vault->vaultKey();
-    ui->centralStackedWidget->setCurrentIndex(1);
-    updateView(vault);
-    syncDirView();
+        return;
     ZELSearchIndex::getInstance()->clear();
     searchIndexRequested = false;
 }
@@ -239,11 +191,13 @@ void MainWindow::openFileInEditor(ZELFile *file)
     fileWatcher->addFile(path, file);
     QApplication::restoreOverrideCursor();
 
-    if (WorkingCopyOpener::hasDefaultApplication(path))
+    const DesktopOpener::Result opened = DesktopOpener::open(path);
+    if (opened == DesktopOpener::Opened)
+        return;
+    if (opened == DesktopOpener::Failed)
     {
-        if (!WorkingCopyOpener::open(path))
-            showMessage(QMessageBox::Warning, windowTitle(), tr("The document [%1] could not be opened.").arg(name),
-                        QMessageBox::Ok, QMessageBox::Ok);
+        showMessage(QMessageBox::Warning, windowTitle(), tr("The document [%1] could not be opened.").arg(name),
+                    QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
     startTimeOut();
@@ -253,14 +207,14 @@ void MainWindow::openFileInEditor(ZELFile *file)
     if (choice != 0)
         return;
     startTimeOut();
-    ZELFileDialog dialog(this, QString(), WorkingCopyOpener::applicationsFolder(),
+    ZELFileDialog dialog(this, QString(), QStringLiteral("/usr/share/applications"),
                          tr("Applications Files (*.desktop)"));
     dialog.setWindowTitle(windowTitle());
     dialog.setFileMode(QFileDialog::ExistingFile);
     connect(this, &MainWindow::appLocked, &dialog, &QDialog::reject);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    if (!WorkingCopyOpener::openWith(dialog.selectedFiles().first(), path))
+    if (!DesktopOpener::openWith(dialog.selectedFiles().first(), path))
         showMessage(QMessageBox::Warning, windowTitle(), tr("The document [%1] could not be opened.").arg(name),
                     QMessageBox::Ok, QMessageBox::Ok);
 }

@@ -5,8 +5,13 @@
 #include "views/viewhost.h"
 #include "window/mainwindow_shared.h"
 
+#include <QFuture>
+#include <QFutureWatcher>
+#include <QList>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QModelIndex>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -127,6 +132,59 @@ public:
 
     bool startAborted = false;
 
+    // Navigation: the item an item action works on, and the container that receives new items.
+    ZELItem *getCurrentItem();
+    ZELItem *getParentItem();
+    // The container both vault content views show.
+    ZELItemContainer *shownContainer() const;
+    // The selection of the view in front (the folder tree when it has the focus).
+    QList<ZELItem *> selectedItems();
+    void showAddFileScreen();
+    void showFileSystemView();
+    void ChangeDefaultView();
+    QModelIndex findDirViewItem(const QModelIndex &start, const QString &fullPath);
+    // Appends the container's display path unless it is the last entry, and puts the cursor after it.
+    void addHistory(ZELItemContainer *container);
+    // Enters a folder or opens a vault from the content views, as a double-click does.
+    void enterContainer(ZELItemContainer *container);
+    const QStringList &historyEntries() const;
+    int historyCursor() const { return historyIndex; }
+
+    // Action states.
+    bool canDelete(const QList<ZELItem *> &items) const;
+    bool canCopyItems();
+    bool canCutItems();
+    bool canPasteItems();
+    // Whether the clipboard offers something to paste: with inApp only this program's own type,
+    // otherwise also file URLs copied in a file manager.
+    bool isPasteAvailable(bool inApp) const;
+    // Copy and Cut remember the vault cipher and key the clipboard's items came from.
+    void rememberClipboardOrigin(int cipher, const ZELKey &key)
+    {
+        clipboardCipher = cipher;
+        clipboardKey = key;
+    }
+
+    // Status bar and change propagation.
+    void connect_vault_signals(ZELVault *vault);
+    void updateVaultStats(ZELItem *item);
+    void rebuildSearchIndex() const;
+    // The two status-bar lines of a vault; without volume figures only the first line and the break.
+    static QString vaultStatsText(const QString &name, int cipher, bool haveFigures, quint64 freeBytes,
+                                  quint64 totalBytes, quint64 vaultSize);
+
+    // Context menus: the entries each menu shows, in order (null entries are separators).
+    QList<QAction *> vaultContextMenuActions();
+    QList<QAction *> headerContextMenuActions() const;
+    QList<QAction *> localContextMenuActions() const;
+
+    void syncLocalDirView();
+    // The local folder the computer pane lists ("" when none).
+    QString localFolder() const;
+
+    // Test seam: shows the file view as a successful login leaves it.
+    void enterFileViewForTest();
+
 signals:
     void appLocked();
     void updateDownloadProgress(qlonglong bytesReceived, qlonglong bytesTotal);
@@ -147,9 +205,57 @@ public slots:
     void on_actionLock_triggered();
     void on_cboLanguage_currentIndexChanged(int index);
 
-    // Opening items and editing them.
-    void on_treeView_doubleClicked(const QModelIndex &index);
+    // Navigation and view modes.
+    void on_dirView_clicked(const QModelIndex &index);
+    void on_listView_clicked(const QModelIndex &index);
     void on_listView_doubleClicked(const QModelIndex &index);
+    void on_treeView_doubleClicked(const QModelIndex &index);
+    void on_actionDetails_triggered();
+    void on_actionList_triggered();
+    void on_actionThumbnail_triggered();
+    void on_actionMoveHome_triggered();
+    void on_actionMoveBack_triggered();
+    void on_actionMoveForward_triggered();
+    void on_actionShowName_triggered();
+    void on_actionShowType_triggered();
+    void on_actionShowDateModified_triggered();
+    void on_actionShowDateCreated_triggered();
+    void on_actionShowOriginalSize_triggered();
+    void onModelSorted();
+
+    // Action states.
+    void on_treeView_clicked(const QModelIndex &index);
+    void zelSelectionChanged();
+
+    // Status bar and change propagation.
+    void fileSystemChanged(ZELItemContainer *container);
+    void updateSyncIcon();
+    void vault_changed(ZELVault *vault);
+    void vault_refresh(QString folderPath);
+    void vault_damaged(ZELVault *vault);
+
+    // Search field.
+    void on_qSearchLed_textChanged(const QString &text);
+    void rebuildSearchIndexFinished();
+
+    // Context menus.
+    void showContextMenu(const QPoint &position);
+    void showHeaderContextMenu(const QPoint &position);
+    void localShowContextMenu(const QPoint &position);
+    void showDirViewContextMenu(const QPoint &position);
+
+    // Computer pane.
+    void on_actionBrowseComputer_triggered();
+    void on_actionBrowseDesktop_triggered();
+    void on_actionBrowseMyDocuments_triggered();
+    void on_fsDirView_clicked(const QModelIndex &index);
+    void on_fsTreeView_clicked(const QModelIndex &index);
+    void on_fsTreeView_doubleClicked(const QModelIndex &index);
+
+    // Actions of later work that navigation reaches: each tells the user it is not available.
+    void openItem(ZELItem *item);
+
+    // Opening items and editing them.
     void on_actionNew_Folder_triggered();
     void on_actionRenameItem_triggered();
     void on_actionDeleteItem_triggered();
@@ -195,17 +301,28 @@ private:
 
     static bool checkDirIsVault(const QString &folder);
 
+    // Signals of the views that start-up ties to the navigation slots.
+    void connectNavigation();
+    // Loads a vault without a password prompt; false (after a warning box) when it stays unloaded.
+    bool loadVaultForView(ZELVault *vault);
+    // Re-applies the checked view mode after Back or Forward.
+    void applyCheckedMode();
+    // The end of a navigation slot: the idle timer again, and Lock in the read-only device mode.
+    void endNavigation(bool lockStep);
+    void showException(const std::exception &e);
+    void tellNotAvailable(const QString &what);
+    void fillVaultFigures(const QString &vaultName, const QString &text);
+    // Runs the search for the text (step 2 onwards of the search field).
+    void runSearch(const QString &text);
+    void openLocalDocument(const QString &path);
+    void clearVaultSelection();
+
     // Opening and editing.
     void openVault(ZELVault *vault);
     bool unlockReadOnlyVault(ZELVault *vault);
-    void appendHistory(const QString &displayPath);
-    QList<ZELItem *> selectedVaultItems() const;
-    ZELItem *currentEditItem() const;
-    ZELItem *parentEditItem() const;
     // The name dialog of the editing actions: the trimmed text, or empty when it was cancelled.
     QString askName(const QString &label, const QString &preset);
     bool askYesNo(const QString &text);
-    void showException(const std::exception &e);
     void newLocalFolder();
     void newVaultFolder();
     bool deleteVault(ZELVault *vault);
@@ -242,6 +359,14 @@ private:
     bool doNotShowHowTo = false;
     bool isRavelin = false;
     bool searchIndexRequested = false;
+    ZELVault *currentVault = nullptr;
+    int clipboardCipher = 0;
+    ZELKey clipboardKey;
+    QPointer<QMessageBox> waitBox;
+    QFuture<void> indexFuture;
+    QFutureWatcher<void> indexWatcher;
+    // Set while the computer pane clears the vault views' selection, which is no vault click.
+    bool m_clearingVaultSelection = false;
 
     QAction *toolBarSpacerAction = nullptr;
     ZELDialogHost *m_dialogHost = nullptr;

@@ -395,6 +395,7 @@ void MainWindow::setUpViews()
     localFileModel->setRootPath(QStringLiteral("/"));
 
     activeModel = items;
+    connectNavigation();
 }
 
 void MainWindow::enableLogFile()

@@ -3,34 +3,9 @@
 #include "ui_mainwindow.h"
 
 #include "core/zellogger.h"
-#include "views/localfilesystemmodel.h"
-#include "views/zelfilesystemmodel.h"
 
 // The views' calls into the window. The file operations behind several of them are not part of this
 // build: they do nothing and report no success, so no caller goes on as if files had been moved.
-
-void MainWindow::updateView(ZELItemContainer *container)
-{
-    ZELFileSystemModel::getInstance(this)->setRootItem(container);
-}
-
-void MainWindow::updateFSnView(const QString &itemPath)
-{
-    ZLOG_DEBUG << "no refresh of" << itemPath << "in this build";
-}
-
-void MainWindow::onFileSystemChanged(ZELItemContainer *)
-{
-    ZLOG_DEBUG << "no change propagation in this build";
-}
-
-void MainWindow::syncDirView() {}
-
-void MainWindow::onLocalFileSystemChanged(QString)
-{
-    if (localFileModel)
-        localFileModel->setRootPath(localFileModel->rootPath());
-}
 
 void MainWindow::onCrytoWorkerCompleted() {}
 
@@ -44,11 +19,6 @@ bool MainWindow::decryptItems(QList<ZELItem *> &, QString target)
 {
     ZLOG_WARNING << "extracting files to" << target << "is not available in this build";
     return false;
-}
-
-bool MainWindow::canAddFile(const QFileInfo &info) const
-{
-    return info.isDir();
 }
 
 QString MainWindow::hostWindowTitle() const

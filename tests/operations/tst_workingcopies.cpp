@@ -3,7 +3,6 @@
 #include "testmain.h"
 
 #include "core/fileutils.h"
-#include "operations/workingcopyopener.h"
 #include "operations/zelfilewatcher.h"
 #include "platform/sharedfilewatcher.h"
 #include "vault/zelfile.h"
@@ -271,25 +270,6 @@ private slots:
             watcher.removeWatchingFiles();
             QVERIFY(QFileInfo::exists(copy));
         }
-    }
-
-    void desktopEntryArguments_data()
-    {
-        QTest::addColumn<QString>("exec");
-        QTest::addColumn<QStringList>("expected");
-        const QString doc = QStringLiteral("/tmp/a b/it's $HOME (1).txt");
-        QTest::newRow("file code") << "editor --new %f" << QStringList{"editor", "--new", doc};
-        QTest::newRow("url code") << "viewer %U" << QStringList{"viewer", QUrl::fromLocalFile(doc).toString()};
-        QTest::newRow("no code") << "plain" << QStringList{"plain", doc};
-        QTest::newRow("quoted program, other codes dropped")
-            << "\"/opt/My App/run\" %i %c %F" << QStringList{"/opt/My App/run", doc};
-        QTest::newRow("unterminated quote") << "\"broken %f" << QStringList{};
-    }
-    void desktopEntryArguments()
-    {
-        QFETCH(QString, exec);
-        QFETCH(QStringList, expected);
-        QCOMPARE(WorkingCopyOpener::execArguments(exec, QStringLiteral("/tmp/a b/it's $HOME (1).txt")), expected);
     }
 };
 

@@ -125,7 +125,9 @@ inline QModelIndex indexOf(ZELItem *item)
 // Selects the items in the details view (and gives it the focus).
 inline void select(MainWindow *w, const QList<ZELItem *> &items)
 {
-    auto *view = w->findChild<QAbstractItemView *>(QStringLiteral("treeView"));
+    // The view on show: the root of all vaults is shown in the icon view.
+    const bool iconPage = w->findChild<QStackedWidget *>(QStringLiteral("zelViewStackedWidget"))->currentIndex() == 1;
+    auto *view = w->findChild<QAbstractItemView *>(iconPage ? QStringLiteral("listView") : QStringLiteral("treeView"));
     view->setFocus();
     view->selectionModel()->clearSelection();
     for (ZELItem *item : items)

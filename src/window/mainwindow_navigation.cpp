@@ -1,0 +1,665 @@
+#include "window/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "core/zellogger.h"
+#include "vault/zelexception.h"
+#include "vault/zelfilesystem.h"
+#include "vault/zelitemtrylocker.h"
+#include "vault/zelvault.h"
+#include "views/zelfilesystemmodel.h"
+#include "views/zelfilesystemtreemodel.h"
+#include "views/zelsearchmodel.h"
+#include "views/zelview.h"
+
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QTimer>
+
+namespace
+{
+bool isRoot(const ZELItem *item)
+{
+    return item && item->GetClassID() == ZELItem::ClassFileSystem;
+}
+
+ZELItemContainer *asContainer(ZELItem *item)
+{
+    return dynamic_cast<ZELItemContainer *>(item);
+}
+} // namespace
+
+void MainWindow::connectNavigation()
+{
+    connect(ui->treeView, &QWidget::customContextMenuRequested, this, &MainWindow::showContextMenu);
+    connect(ui->listView, &QWidget::customContextMenuRequested, this, &MainWindow::showContextMenu);
+    connect(ui->treeView->header(), &QWidget::customContextMenuRequested, this, &MainWindow::showHeaderContextMenu);
+    connect(ui->fsTreeView, &QWidget::customContextMenuRequested, this, &MainWindow::localShowContextMenu);
+    connect(ui->dirView, &QWidget::customContextMenuRequested, this, &MainWindow::showDirViewContextMenu);
+    connect(ZELFileSystemModel::getInstance(this), &ZELFileSystemModel::modelSorted, this, &MainWindow::onModelSorted);
+    // The selection models are replaced with every model change (search results and back).
+    for (QAbstractItemView *view :
+         {static_cast<QAbstractItemView *>(ui->treeView), static_cast<QAbstractItemView *>(ui->listView)})
+        if (view->selectionModel())
+            connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                    &MainWindow::zelSelectionChanged, Qt::UniqueConnection);
+}
+
+void MainWindow::enterFileViewForTest()
+{
+    isLoggedIn = true;
+    ui->centralStackedWidget->setCurrentIndex(1);
+    ui->actionDetails->setEnabled(true);
+    ui->actionList->setEnabled(true);
+    ui->actionThumbnail->setEnabled(true);
+    ui->qSearchLed->setEnabled(true);
+    ui->actionLock->setVisible(true);
+    ui->actionLock->setEnabled(true);
+    searchIndexRequested = false;
+}
+
+const QStringList &MainWindow::historyEntries() const
+{
+    static const QStringList none;
+    return history ? *history : none;
+}
+
+ZELItemContainer *MainWindow::shownContainer() const
+{
+    ZELFileSystemModel *model = ZELFileSystemModel::existingInstance();
+    return model ? model->rootItem() : nullptr;
+}
+
+QList<ZELItem *> MainWindow::selectedItems()
+{
+    if (ui->dirView->hasFocus())
+        return ui->dirView->getSelectedZELItems();
+    if (ui->zelViewStackedWidget->currentIndex() == 1)
+        return ui->listView->getSelectedZELItems();
+    return ui->treeView->getSelectedZELItems();
+}
+
+ZELItem *MainWindow::getCurrentItem()
+{
+    if (ui->dirView->hasFocus())
+        return shownContainer();
+    const QList<ZELItem *> items = ui->zelViewStackedWidget->currentIndex() == 1 ? ui->listView->getSelectedZELItems()
+                                                                                 : ui->treeView->getSelectedZELItems();
+    return items.size() == 1 ? items.first() : shownContainer();
+}
+
+ZELItem *MainWindow::getParentItem()
+{
+    if (ui->dirView->hasFocus())
+        return shownContainer();
+    const QList<ZELItem *> items = ui->zelViewStackedWidget->currentIndex() == 1 ? ui->listView->getSelectedZELItems()
+                                                                                 : ui->treeView->getSelectedZELItems();
+    if (items.isEmpty())
+        return shownContainer();
+    if (items.size() == 1 && items.first()->GetClassID() != ZELItem::ClassFile)
+        return items.first();
+    return items.first()->GetParent();
+}
+
+void MainWindow::showException(const std::exception &e)
+{
+    ZLOG_ERROR << e.what();
+    showMessage(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()), QStringList{tr("OK")});
+}
+
+void MainWindow::tellNotAvailable(const QString &what)
+{
+    showMessage(QMessageBox::Information, windowTitle(), tr("%1 is not available in this version.").arg(what),
+                QStringList{tr("OK")});
+}
+
+void MainWindow::updateView(ZELItemContainer *container)
+{
+    if (!container)
+        return;
+    try
+    {
+        showFileSystemView();
+        ZELFileSystemModel::getInstance(this)->setRootItem(container);
+        connectNavigation();
+        ZELItemTryLocker lock(container, false, ZELLockTiming::defaultTimeoutMs());
+
+        const bool acceptsFiles = container->canAddFile();
+        QString title = QCoreApplication::translate("MainWindowClass", "My Vault");
+        if (acceptsFiles)
+        {
+            title = QCoreApplication::translate("MainWindowClass", "My Protected Files");
+            if (container->GetClassID() == ZELItem::ClassFolder)
+                title += QStringLiteral(" - /") +
+                         container->GetFullDisplayPath().section(QLatin1Char('/'), 1, -1, QString::SectionSkipEmpty);
+        }
+        ui->lblVaultTitle->setText(title);
+
+        const QList<ZELItem *> selection = selectedItems();
+        ui->actionDecrypt_File->setEnabled(false);
+        ui->actionRemove_Folder->setEnabled(false);
+        ui->actionNew_Vault->setEnabled(false);
+        ui->actionAdd_Files->setEnabled(acceptsFiles);
+        const bool acceptsFolders = container->canAddFolder();
+        ui->actionNew_Folder->setEnabled(acceptsFolders);
+        ui->actionVaultProperty->setEnabled(acceptsFolders);
+        ui->actionBackupAllVault->setEnabled(acceptsFolders);
+        if (isRavelin)
+            ui->actionChange_Password->setEnabled(false);
+        ui->actionOptions->setEnabled(isLoggedIn);
+        ui->actionSelectAll->setEnabled(isLoggedIn);
+        if (!isRavelin)
+            ui->actionLock->setEnabled(isLoggedIn);
+        ui->actionBackupVault->setVisible(isLoggedIn);
+        ui->actionDeleteItem->setVisible(isLoggedIn);
+        ui->actionBackupAllVault->setVisible(isLoggedIn || isRavelin);
+        ui->actionRestore_Vault->setVisible(isLoggedIn || isRavelin);
+        ui->actionRenameItem->setEnabled(selection.size() == 1 && !isRoot(selection.first()));
+        ui->actionDeleteItem->setEnabled(!selection.isEmpty() && canDelete(selection));
+        ui->actionRemove_Vault->setEnabled(selection.size() == 1 && selection.first()->isVault());
+        ui->actionCopyItem->setEnabled(canCopyItems());
+        ui->actionCutItem->setEnabled(canCutItems());
+        ui->actionMoveItem->setEnabled(canCutItems());
+        ui->actionPasteItem->setEnabled(canPasteItems());
+        ui->actionMoveHome->setEnabled(!isRoot(container));
+        ui->actionMoveBack->setEnabled(historyIndex > 0);
+        ui->actionMoveForward->setEnabled(history && historyIndex < history->size());
+
+        if (!isRoot(container))
+            updateVaultStats(container);
+        if (ui->actionDetails->isChecked())
+            on_actionDetails_triggered();
+        ui->treeView->setFocus();
+        updateSyncIcon();
+    }
+    catch (const std::exception &e)
+    {
+        showException(e);
+    }
+}
+
+void MainWindow::showFileSystemView()
+{
+    QAbstractItemModel *model = ui->treeView->model();
+    if (model && model->objectName() != QLatin1String("ZELFileSystemModel"))
+    {
+        ZELFileSystemModel *items = ZELFileSystemModel::getInstance(this);
+        for (QAbstractItemView *view :
+             {static_cast<QAbstractItemView *>(ui->treeView), static_cast<QAbstractItemView *>(ui->listView)})
+        {
+            view->setModel(items);
+            view->setDragEnabled(true);
+            view->setAcceptDrops(true);
+        }
+        connectNavigation();
+        updateView(items->rootItem());
+    }
+    if (isRavelin)
+    {
+        ui->treeView->setAcceptDrops(false);
+        ui->listView->setAcceptDrops(false);
+        ui->dirView->setAcceptDrops(false);
+    }
+}
+
+bool MainWindow::loadVaultForView(ZELVault *vault)
+{
+    try
+    {
+        vault->load();
+        connect_vault_signals(vault);
+    }
+    catch (const std::exception &e)
+    {
+        showMessage(QMessageBox::Warning, appTitle(),
+                    tr("This vault could not be loaded, it may be located on another computer or the original "
+                       "vault file has been manually removed. The error is: %1")
+                        .arg(QString::fromUtf8(e.what())),
+                    QStringList{tr("OK")});
+        return false;
+    }
+    return vault->isLoaded();
+}
+
+void MainWindow::showAddFileScreen()
+{
+    ZELFileSystem *root = ZELFileSystem::getInstance();
+    // With every vault disconnected there is nothing to open: the list of vaults is the place to be.
+    ZELItem *first = root->getItemAt(0);
+    if (!first)
+    {
+        updateView(root);
+        ChangeDefaultView();
+        return;
+    }
+    try
+    {
+        auto *vault = dynamic_cast<ZELVault *>(root->findItemByPath(first->GetDisplayName()));
+        if (!vault)
+        {
+            updateView(root);
+            return;
+        }
+        addHistory(vault);
+        if (ui->actionDetails->isChecked())
+        {
+            ZELFileSystemModel::getInstance(this)->setNameWrapped(false);
+            ui->zelViewStackedWidget->setCurrentIndex(0);
+            const QModelIndex current = ui->listView->currentIndex();
+            if (current.isValid() && ZELFileSystemModel::getInstance(this)->itemFromIndex(current) != shownContainer())
+                ui->treeView->setCurrentIndex(current);
+        }
+        if (!vault->isLoaded() && !loadVaultForView(vault))
+            return;
+        MainWindow::vaultCipher = int(vault->cipher());
+        updateView(vault);
+        syncDirView();
+    }
+    catch (const std::exception &e)
+    {
+        showException(e);
+    }
+}
+
+void MainWindow::ChangeDefaultView()
+{
+    const bool details = ui->actionDetails->isChecked();
+    const bool list = ui->actionList->isChecked();
+    on_actionThumbnail_triggered();
+    if (details || list)
+    {
+        ui->actionDetails->setChecked(details);
+        ui->actionList->setChecked(list);
+        ui->actionThumbnail->setChecked(false);
+    }
+    ui->lblStatusText->setText(QString());
+    ui->lblStatusIcon->hide();
+}
+
+void MainWindow::syncDirView()
+{
+    ZELItemContainer *container = shownContainer();
+    if (!container)
+        return;
+    try
+    {
+        ZELItemTryLocker lock(container, true, ZELLockTiming::defaultTimeoutMs());
+        const QString path = container->GetFullPath_imp();
+        if (path.isEmpty())
+            return;
+        ZELFileSystemTreeModel *tree = ZELFileSystemTreeModel::getInstance(this);
+        for (int row = 0; row < tree->rowCount(); ++row)
+        {
+            const QModelIndex found = findDirViewItem(tree->index(row, 0), path);
+            if (found.isValid())
+            {
+                ui->dirView->expand(found);
+                ui->dirView->scrollTo(found, QAbstractItemView::EnsureVisible);
+                ui->dirView->setCurrentIndex(found);
+                return;
+            }
+        }
+    }
+    catch (const std::exception &e)
+    {
+        ZLOG_ERROR << "syncDirView" << e.what();
+    }
+}
+
+QModelIndex MainWindow::findDirViewItem(const QModelIndex &start, const QString &fullPath)
+{
+    try
+    {
+        ZELFileSystemTreeModel *tree = ZELFileSystemTreeModel::getInstance(this);
+        ZELItem *item = start.isValid() ? tree->itemFromIndex(start) : nullptr;
+        if (!item || ZELFileSystem::isFileItem(item))
+            return QModelIndex();
+        const QString itemPath = item->GetFullPath_imp();
+        if (itemPath == fullPath)
+            return start;
+        if (!fullPath.startsWith(itemPath, Qt::CaseInsensitive))
+            return QModelIndex();
+        auto *container = asContainer(item);
+        const int count = container ? container->getContainerItemCount_imp() : 0;
+        for (int row = 0; row < count; ++row)
+        {
+            const QModelIndex found = findDirViewItem(tree->index(row, 0, start), fullPath);
+            if (found.isValid())
+                return found;
+        }
+    }
+    catch (const std::exception &e)
+    {
+        ZLOG_ERROR << "findDirViewItem" << e.what();
+    }
+    return QModelIndex();
+}
+
+void MainWindow::onModelSorted()
+{
+    ZELFileSystemTreeModel::getInstance(this)->setRootItem(ZELFileSystem::getInstance());
+    syncDirView();
+}
+
+void MainWindow::updateFSnView(const QString &itemPath)
+{
+    try
+    {
+        auto *container = asContainer(ZELFileSystem::getInstance()->findItemByPath(itemPath));
+        if (!container)
+            return;
+        {
+            ZELItemTryLocker lock(container, false, ZELLockTiming::defaultTimeoutMs());
+            onFileSystemChanged(container);
+        }
+        updateView(container);
+    }
+    catch (const std::exception &e)
+    {
+        showException(e);
+    }
+}
+
+void MainWindow::addHistory(ZELItemContainer *container)
+{
+    if (!history || !container)
+        return;
+    const QString path = container->GetFullDisplayPath();
+    if (history->isEmpty() || history->last() != path)
+    {
+        history->append(path);
+        historyIndex = history->size();
+    }
+}
+
+void MainWindow::enterContainer(ZELItemContainer *container)
+{
+    auto *vault = dynamic_cast<ZELVault *>(container);
+    if (vault)
+    {
+        if (!vault->isLoaded() && !loadVaultForView(vault))
+            return;
+        MainWindow::vaultCipher = int(vault->cipher());
+        currentKey = vault->vaultKey();
+        searchIndexRequested = false;
+    }
+    addHistory(container);
+    updateView(container);
+    applyCheckedMode();
+    syncDirView();
+}
+
+void MainWindow::on_treeView_doubleClicked(const QModelIndex &index)
+{
+    ZELItem *item = index.isValid() ? ZELView::itemFromIndex(index) : nullptr;
+    if (!item)
+        return;
+    stopTimeOut();
+    // Files and vaults open through openItem (their checks and messages); folders are entered here.
+    auto *container = asContainer(item);
+    if (container && item->GetClassID() != ZELItem::ClassVault)
+        enterContainer(container);
+    else
+        openItem(item);
+    startTimeOut();
+}
+
+void MainWindow::on_listView_clicked(const QModelIndex &index)
+{
+    on_treeView_clicked(index);
+}
+
+void MainWindow::on_listView_doubleClicked(const QModelIndex &index)
+{
+    on_treeView_doubleClicked(index);
+}
+
+void MainWindow::on_dirView_clicked(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    stopTimeOut();
+    try
+    {
+        ZELItem *item = ZELFileSystemTreeModel::getInstance(this)->itemFromIndex(index);
+        if (auto *vault = dynamic_cast<ZELVault *>(item))
+        {
+            if (vault->isLoaded() || loadVaultForView(vault))
+                updateView(vault);
+        }
+        else if (auto *container = asContainer(item))
+        {
+            updateView(container);
+        }
+    }
+    catch (const std::exception &e)
+    {
+        showException(e);
+    }
+    activeModel = ZELFileSystemModel::getInstance(this);
+    if (!isRavelin)
+        startTimeOut();
+}
+
+void MainWindow::applyCheckedMode()
+{
+    if (ui->actionDetails->isChecked())
+    {
+        on_actionDetails_triggered();
+        ui->actionDetails->setChecked(true);
+        ui->actionThumbnail->setChecked(false);
+        ui->actionList->setChecked(false);
+    }
+    else if (ui->actionList->isChecked())
+    {
+        on_actionList_triggered();
+        ui->actionList->setChecked(true);
+        ui->actionDetails->setChecked(false);
+        ui->actionThumbnail->setChecked(false);
+    }
+}
+
+void MainWindow::endNavigation(bool lockStep)
+{
+    if (isRavelin)
+    {
+        if (lockStep)
+            ui->actionLock->setEnabled(!isRoot(shownContainer()));
+        return;
+    }
+    startTimeOut();
+}
+
+void MainWindow::on_actionMoveBack_triggered()
+{
+    stopTimeOut();
+    try
+    {
+        if (history && historyIndex > 0)
+        {
+            --historyIndex;
+            ZELItem *item = ZELFileSystem::getInstance()->findItemByPath(history->at(historyIndex));
+            if (item)
+            {
+                showFileSystemView();
+                ZELItem *parent = item->GetParent();
+                if (auto *container = asContainer(parent))
+                    updateView(container);
+                if (parent && !parent->GetFullDisplayPath().isEmpty())
+                    applyCheckedMode();
+                if (!parent || isRoot(parent))
+                    ChangeDefaultView();
+            }
+            else
+            {
+                // The entry's item is gone; the cursor has moved all the same.
+                ui->actionMoveBack->setEnabled(historyIndex > 0);
+                ui->actionMoveForward->setEnabled(historyIndex < history->size());
+            }
+        }
+    }
+    catch (const std::exception &e)
+    {
+        showException(e);
+    }
+    endNavigation(true);
+}
+
+void MainWindow::on_actionMoveForward_triggered()
+{
+    stopTimeOut();
+    try
+    {
+        if (history && historyIndex < history->size())
+        {
+            auto *container = asContainer(ZELFileSystem::getInstance()->findItemByPath(history->at(historyIndex)));
+            if (container)
+            {
+                ++historyIndex;
+                showFileSystemView();
+                updateView(container);
+                applyCheckedMode();
+            }
+        }
+    }
+    catch (const std::exception &e)
+    {
+        showException(e);
+    }
+    endNavigation(true);
+}
+
+void MainWindow::on_actionMoveHome_triggered()
+{
+    stopTimeOut();
+    ChangeDefaultView();
+    updateView(ZELFileSystem::getInstance());
+    syncDirView();
+    endNavigation(true);
+}
+
+void MainWindow::on_actionDetails_triggered()
+{
+    stopTimeOut();
+    ui->actionDetails->setChecked(true);
+    ui->actionList->setChecked(false);
+    ui->actionThumbnail->setChecked(false);
+    ZELFileSystemModel *model = ZELFileSystemModel::getInstance(this);
+    model->setNameWrapped(false);
+    ZELItemContainer *shown = shownContainer();
+    if (!shown || shown->GetFullPath().isEmpty())
+    {
+        on_actionThumbnail_triggered();
+        ui->actionDetails->setChecked(true);
+        ui->actionList->setChecked(false);
+        ui->actionThumbnail->setChecked(false);
+    }
+    else if (ui->zelViewStackedWidget->currentIndex() == 1)
+    {
+        ui->zelViewStackedWidget->setCurrentIndex(0);
+        const QModelIndex current = ui->listView->currentIndex();
+        if (current.isValid() && model->itemFromIndex(current) != shown)
+            ui->treeView->setCurrentIndex(current);
+    }
+    if (isRavelin)
+        ui->treeView->setAcceptDrops(false);
+    endNavigation(false);
+}
+
+void MainWindow::on_actionList_triggered()
+{
+    stopTimeOut();
+    ui->actionList->setChecked(true);
+    ui->actionDetails->setChecked(false);
+    ui->actionThumbnail->setChecked(false);
+    ZELFileSystemModel *model = ZELFileSystemModel::getInstance(this);
+    model->setNameWrapped(false);
+    ZELItemContainer *shown = shownContainer();
+    if (!shown || shown->GetFullPath().isEmpty())
+    {
+        on_actionThumbnail_triggered();
+        ui->actionList->setChecked(true);
+        ui->actionDetails->setChecked(false);
+        ui->actionThumbnail->setChecked(false);
+    }
+    else
+    {
+        if (ui->zelViewStackedWidget->currentIndex() == 0)
+        {
+            ui->zelViewStackedWidget->setCurrentIndex(1);
+            const QModelIndex current = ui->treeView->currentIndex();
+            if (current.isValid() && model->itemFromIndex(current) != shown)
+                ui->listView->setCurrentIndex(current);
+        }
+        ui->listView->setSpacing(0);
+        ui->listView->setResizeMode(QListView::Fixed);
+        ui->listView->setMovement(QListView::Snap);
+        ui->listView->setIconSize(QSize(16, 16));
+        ui->listView->setViewMode(QListView::ListMode);
+    }
+    if (isRavelin)
+        ui->listView->setAcceptDrops(false);
+    endNavigation(false);
+}
+
+void MainWindow::on_actionThumbnail_triggered()
+{
+    stopTimeOut();
+    isVaultOpen = false;
+    ui->actionThumbnail->setChecked(true);
+    ui->actionDetails->setChecked(false);
+    ui->actionList->setChecked(false);
+    ZELFileSystemModel *model = ZELFileSystemModel::getInstance(this);
+    model->setNameWrapped(true);
+    if (ui->zelViewStackedWidget->currentIndex() == 0)
+    {
+        ui->zelViewStackedWidget->setCurrentIndex(1);
+        const QModelIndex current = ui->treeView->currentIndex();
+        if (current.isValid() && model->itemFromIndex(current) != shownContainer())
+            ui->listView->setCurrentIndex(current);
+    }
+    ui->listView->setSpacing(10);
+    ui->listView->setResizeMode(QListView::Adjust);
+    ui->listView->setMovement(QListView::Free);
+    ui->listView->setIconSize(QSize(48, 48));
+    ui->listView->setViewMode(QListView::IconMode);
+    if (isRavelin)
+        ui->listView->setAcceptDrops(false);
+    endNavigation(false);
+}
+
+namespace
+{
+void toggleColumn(QTreeView *view, int column, bool shown)
+{
+    view->setColumnHidden(column, !shown);
+    if (shown)
+        view->resizeColumnToContents(column);
+}
+} // namespace
+
+void MainWindow::on_actionShowName_triggered()
+{
+    toggleColumn(ui->treeView, 0, ui->actionShowName->isChecked());
+}
+
+void MainWindow::on_actionShowType_triggered()
+{
+    toggleColumn(ui->treeView, 1, ui->actionShowType->isChecked());
+}
+
+void MainWindow::on_actionShowDateModified_triggered()
+{
+    toggleColumn(ui->treeView, 2, ui->actionShowDateModified->isChecked());
+}
+
+void MainWindow::on_actionShowDateCreated_triggered()
+{
+    toggleColumn(ui->treeView, 3, ui->actionShowDateCreated->isChecked());
+}
+
+void MainWindow::on_actionShowOriginalSize_triggered()
+{
+    toggleColumn(ui->treeView, 4, ui->actionShowOriginalSize->isChecked());
+}

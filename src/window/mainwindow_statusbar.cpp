@@ -1,0 +1,259 @@
+#include "window/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "core/fileutils.h"
+#include "core/utils.h"
+#include "core/zelassert.h"
+#include "core/zelcipher.h"
+#include "core/zellogger.h"
+#include "vault/zelexception.h"
+#include "vault/zelfilesystem.h"
+#include "vault/zelitemtrylocker.h"
+#include "vault/zelstickmanager.h"
+#include "vault/zelvault.h"
+#include "views/zelfilesystemmodel.h"
+#include "views/zelfilesystemtreemodel.h"
+#include "views/zelsearchindex.h"
+#include "views/zelsearchmodel.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace
+{
+bool isRoot(const ZELItem *item)
+{
+    return item && item->GetClassID() == ZELItem::ClassFileSystem;
+}
+
+bool vaultFolderExists(ZELVault *vault)
+{
+    return QFileInfo(vault->getFullPhysicalVaultPath()).isDir();
+}
+
+struct VolumeFigures
+{
+    bool known = false;
+    quint64 freeBytes = 0;
+    quint64 totalBytes = 0;
+};
+
+VolumeFigures readFigures(const QString &folder)
+{
+    VolumeFigures figures;
+    figures.known = Utils::getFreeDisk(folder, figures.freeBytes) && Utils::getTotalDisk(folder, figures.totalBytes);
+    return figures;
+}
+} // namespace
+
+QString MainWindow::vaultStatsText(const QString &name, int cipher, bool haveFigures, quint64 freeBytes,
+                                   quint64 totalBytes, quint64 vaultSize)
+{
+    QString text = name + tr(", Vault Protection: %1").arg(ZELCipherProps(ZELCipher(cipher)).toString());
+    text += QLatin1Char('\n');
+    if (!haveFigures)
+        return text;
+    if (totalBytes == 0)
+        return text + tr(" (%1% used)").arg(0.0, 0, 'f', 2);
+    text += Cindral::FileUtils::FileSizeToString(freeBytes) + QLatin1Char(' ') + tr("free on disk out of") +
+            QLatin1Char(' ') + Cindral::FileUtils::FileSizeToString(totalBytes);
+    if (vaultSize == 0)
+        return text + tr(" (%1% used)").arg(0.0, 0, 'f', 2);
+    const float used = float(totalBytes - freeBytes) / float(totalBytes);
+    return text + tr(" (%1% used)").arg(double(used * 100.0f), 0, 'f', used <= 0.001f ? 3 : 2);
+}
+
+void MainWindow::updateVaultStats(ZELItem *item)
+{
+    ZEL_ASSERT(dynamic_cast<ZELItemContainer *>(item));
+    ZELVault *vault = nullptr;
+    if (!item || item->getVault(vault) != 0 || !vault)
+    {
+        ZLOG_ERROR << "getVault failed";
+        return;
+    }
+    if (!vault->isLoaded() || ui->centralStackedWidget->currentIndex() == 0)
+    {
+        ui->lblStatusText->hide();
+        ui->lblStatusIcon->hide();
+        return;
+    }
+    const QString name = vault->GetDisplayName();
+    const int cipher = int(vault->cipher());
+    const quint64 size = vault->GetCurrentSize();
+    const QString folder = vault->getFullPhysicalVaultPath();
+    ui->lblStatusText->setText(vaultStatsText(name, cipher, false, 0, 0, size));
+    ui->lblStatusText->show();
+    ui->lblStatusIcon->show();
+
+    if (!ZELStickManager::isNetworkDrive(folder))
+    {
+        const VolumeFigures figures = readFigures(folder);
+        ui->lblStatusText->setText(
+            vaultStatsText(name, cipher, figures.known, figures.freeBytes, figures.totalBytes, size));
+        return;
+    }
+    // statvfs on a network mount can hang: the figures arrive from the pool when they can be read.
+    auto *watcher = new QFutureWatcher<VolumeFigures>(this);
+    connect(watcher, &QFutureWatcher<VolumeFigures>::finished, this, [this, watcher, name, cipher, size] {
+        const VolumeFigures figures = watcher->result();
+        watcher->deleteLater();
+        fillVaultFigures(name,
+                         vaultStatsText(name, cipher, figures.known, figures.freeBytes, figures.totalBytes, size));
+    });
+    watcher->setFuture(QtConcurrent::run(readFigures, folder));
+}
+
+void MainWindow::fillVaultFigures(const QString &vaultName, const QString &text)
+{
+    // Only while the status bar still shows that vault's first line.
+    if (ui->lblStatusText->isVisible() && ui->lblStatusText->text().startsWith(vaultName + QLatin1Char(',')))
+        ui->lblStatusText->setText(text);
+}
+
+void MainWindow::updateSyncIcon()
+{
+    unsigned int count = 0;
+    try
+    {
+        const QList<ZELItem *> items = ui->zelViewStackedWidget->currentIndex() == 1
+                                           ? ui->listView->getSelectedZELItems()
+                                           : ui->treeView->getSelectedZELItems();
+        if (!items.isEmpty())
+        {
+            for (ZELItem *item : items)
+            {
+                if (auto *vault = dynamic_cast<ZELVault *>(item))
+                {
+                    count += vault->getItemsToSync();
+                    continue;
+                }
+                ZELVault *vault = nullptr;
+                if (item->getVault(vault) == 0 && vault)
+                    count += vault->getItemsToSync();
+                break;
+            }
+        }
+        else if (ZELItemContainer *shown = shownContainer())
+        {
+            if (isRoot(shown))
+            {
+                for (ZELItem *child : ZELFileSystem::getInstance()->children())
+                    if (auto *vault = dynamic_cast<ZELVault *>(child))
+                        count += vault->getItemsToSync();
+            }
+            else
+            {
+                ZELVault *vault = nullptr;
+                if (shown->getVault(vault) == 0 && vault)
+                    count = vault->getItemsToSync();
+            }
+        }
+    }
+    catch (const std::exception &e)
+    {
+        ZLOG_ERROR << "updateSyncIcon" << e.what();
+    }
+    Utils::setSynchronizeIcon(ui->actionSynchronize, count);
+    ui->actionSynchronize->setEnabled(false);
+}
+
+void MainWindow::connect_vault_signals(ZELVault *vault)
+{
+    if (!vault)
+        return;
+    connect(vault, &ZELVault::vaultChanged, this, &MainWindow::vault_changed);
+    connect(vault, &ZELVault::vaultRefresh, this, &MainWindow::vault_refresh);
+    connect(vault, &ZELVault::vaultDamaged, this, &MainWindow::vault_damaged);
+}
+
+// The vault-list upkeep behind these signals belongs to the vault management of the window; until it is
+// there the events are recorded so that nothing passes unnoticed.
+void MainWindow::vault_changed(ZELVault *vault)
+{
+    ZLOG_WARNING << "vault change not handled:" << (vault ? vault->GetDisplayName() : QString());
+}
+
+void MainWindow::vault_refresh(QString folderPath)
+{
+    ZLOG_WARNING << "vault refresh not handled:" << folderPath;
+}
+
+void MainWindow::vault_damaged(ZELVault *vault)
+{
+    ZLOG_WARNING << "vault damage not handled:" << (vault ? vault->GetDisplayName() : QString());
+}
+
+void MainWindow::onFileSystemChanged(ZELItemContainer *container)
+{
+    try
+    {
+        if (!isRoot(container))
+        {
+            const bool iconMode = ui->actionThumbnail->isChecked() && ui->listView->viewMode() == QListView::IconMode;
+            if (iconMode)
+                ui->listView->setViewMode(QListView::ListMode);
+            ZELItem *walk = container;
+            while (walk && !walk->isVault())
+                walk = walk->GetParent();
+            auto *vault = dynamic_cast<ZELVault *>(walk);
+            if (vault && vaultFolderExists(vault))
+            {
+                if (vault->save() != 0)
+                    throw ZELException(tr("The vault %1 could not be saved.").arg(vault->GetDisplayName()));
+                // The sync scan joins here once synchronisation is part of the window.
+            }
+            ZELFileSystemTreeModel::getInstance(this)->setRootItem(ZELFileSystem::getInstance());
+            if (iconMode)
+                ui->listView->setViewMode(QListView::IconMode);
+            rebuildSearchIndex();
+            return;
+        }
+
+        ZELFileSystem *root = ZELFileSystem::getInstance();
+        if (root->saveToFile(settingsPath + QStringLiteral("/filesystem.dat"), MainWindow::key) != 0)
+            throw ZELException(tr("The list of vaults could not be saved."));
+        for (ZELItem *child : root->children())
+        {
+            auto *vault = dynamic_cast<ZELVault *>(child);
+            if (!vault || !vaultFolderExists(vault))
+                continue;
+            if (vault->isLoaded() && isContainerModified(vault) && vault->save() != 0)
+                throw ZELException(tr("The vault %1 could not be saved.").arg(vault->GetDisplayName()));
+        }
+        ChangeDefaultView();
+        ZELFileSystemTreeModel::getInstance(this)->setRootItem(root);
+        searchIndexRequested = false;
+    }
+    catch (const std::exception &e)
+    {
+        showException(e);
+    }
+}
+
+void MainWindow::fileSystemChanged(ZELItemContainer *container)
+{
+    try
+    {
+        ui->treeView->reset();
+        ui->listView->reset();
+        ZELFileSystemModel::getInstance(this)->setRootItem(container);
+        ZELSearchIndex *index = ZELSearchIndex::getInstance();
+        index->clear();
+        index->rebuildSearchIndex();
+        ZELSearchModel *results = ZELSearchModel::getInstance(this);
+        results->setItemList(index->searchItems(ui->qSearchLed->text()));
+        ui->treeView->setModel(results);
+        ui->listView->setModel(results);
+    }
+    catch (const std::exception &e)
+    {
+        showException(e);
+        return;
+    }
+    onFileSystemChanged(container);
+}

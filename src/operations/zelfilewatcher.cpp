@@ -2,17 +2,88 @@
 
 #include "core/fileutils.h"
 #include "core/zellogger.h"
+#include "platform/sharedfilewatcher.h"
+#include "core/zelexception.h"
+#include "vault/zelfile.h"
+#include "vault/zelvault.h"
+#include "views/zeldetacheditems.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTimer>
 
-ZELFileWatcher::ZELFileWatcher(QObject *parent) : QObject(parent) {}
+#include <sys/stat.h>
+
+namespace
+{
+int g_settleMs = 500;
+// A copy that is gone when its change settles is looked for again this often (an editor may be between
+// removing the old file and writing the new one).
+constexpr int kMissingTries = 10;
+
+bool statOf(const QString &path, qint64 *size, qint64 *mtimeMs)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    *size = qint64(st.st_size);
+    *mtimeMs = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+    return true;
+}
+} // namespace
+
+QString generateTempFilePath(const QString &base, const ZELItem *item)
+{
+    if (!item)
+        return base;
+    ZELVault *vault = nullptr;
+    if (item->getVault(vault) != 0 || !vault)
+        return base;
+    const QString itemPath = item->GetFullPath();
+    const QStringList parts = itemPath.split(QLatin1Char('/'));
+    for (const QString &part : parts)
+    {
+        if (!ZELItem::isAcceptableStoredName(part) || part.toUtf8().size() > 255)
+        {
+            ZLOG_ERROR << "refusing a working copy for a name that cannot be a local path:" << itemPath;
+            return QString();
+        }
+    }
+    const QString path = base + QLatin1Char('/') + vault->GetId().toString() + QLatin1Char('/') + itemPath;
+    // Checked on the text as a second line: the names above already exclude every way out.
+    if (!QDir::cleanPath(path).startsWith(QDir::cleanPath(base) + QLatin1Char('/')))
+        return QString();
+    return path;
+}
+
+ZELFileWatcher::ZELFileWatcher(QObject *parent) : QObject(parent)
+{
+    connect(SharedFileWatcher::instance(), &SharedFileWatcher::fileChanged, this, &ZELFileWatcher::on_fileChanged);
+}
 
 ZELFileWatcher::~ZELFileWatcher()
 {
-    if (m_base.isEmpty())
-        return;
-    removeWatchingFiles();
-    QDir().rmdir(m_base);
+    if (!m_base.isEmpty())
+    {
+        removeWatchingFiles();
+        // At the end of the run the emptied folder goes too; one that still holds a kept copy stays.
+        QDir().rmdir(m_base);
+    }
+    for (auto it = m_entries.begin(); it != m_entries.end(); ++it)
+        SharedFileWatcher::instance()->removePath(it.key());
+}
+
+void ZELFileWatcher::setSettleMs(int ms)
+{
+    g_settleMs = ms;
+}
+
+int ZELFileWatcher::settleMs()
+{
+    return g_settleMs;
 }
 
 void ZELFileWatcher::setBaseFolder(const QString &folder)
@@ -20,21 +91,216 @@ void ZELFileWatcher::setBaseFolder(const QString &folder)
     m_base = folder;
 }
 
+void ZELFileWatcher::addFile(const QString &path, ZELFile *file)
+{
+    if (m_entries.contains(path))
+    {
+        ZLOG_ERROR << "file already monitored";
+        return;
+    }
+    Entry entry;
+    entry.file = file;
+    entry.itemPath = file->GetFullPath();
+    ZELVault *vault = nullptr;
+    if (file->getVault(vault) == 0 && vault)
+        entry.vaultId = vault->GetId();
+    statOf(path, &entry.size, &entry.mtimeMs);
+    entry.settle = new QTimer(this);
+    entry.settle->setSingleShot(true);
+    connect(entry.settle, &QTimer::timeout, this, [this, path] { settled(path); });
+    m_entries.insert(path, entry);
+    SharedFileWatcher::instance()->addPath(path);
+}
+
+void ZELFileWatcher::removeFile(const QString &path)
+{
+    if (!m_entries.contains(path))
+    {
+        ZLOG_ERROR << "file not found in watchlist";
+        return;
+    }
+    forget(path);
+}
+
+void ZELFileWatcher::forget(const QString &path)
+{
+    const auto it = m_entries.find(path);
+    if (it == m_entries.end())
+        return;
+    delete it->settle;
+    m_entries.erase(it);
+    SharedFileWatcher::instance()->removePath(path);
+}
+
+bool ZELFileWatcher::isBeingWatched(const QString &path) const
+{
+    return m_entries.contains(path);
+}
+
+void ZELFileWatcher::on_fileChanged(const QString &path)
+{
+    const auto it = m_entries.find(path);
+    if (it == m_entries.end())
+        return;
+    // Every write of a save restarts the wait, so a half-written file is never taken.
+    it->missingTries = 0;
+    it->settle->start(g_settleMs);
+}
+
+void ZELFileWatcher::settled(const QString &path)
+{
+    const auto it = m_entries.find(path);
+    if (it == m_entries.end())
+        return;
+    if (!QFileInfo::exists(path))
+    {
+        if (++it->missingTries <= kMissingTries)
+            it->settle->start(qMax(g_settleMs / 5, 20));
+        return;
+    }
+    // An editor's rename-save leaves the old watch behind; the shared watcher watches the new file.
+    if (!SharedFileWatcher::instance()->isWatched(path))
+        SharedFileWatcher::instance()->addPath(path);
+    QString error;
+    if (syncBack(path, *it, &error) < 0)
+    {
+        if (m_report)
+            m_report(QStringLiteral("FileWatcher error"), error);
+        else
+            QMessageBox::warning(nullptr, QStringLiteral("FileWatcher error"), error, QMessageBox::Ok);
+    }
+}
+
+ZELFile *ZELFileWatcher::liveFile(const Entry &entry) const
+{
+    ZELFile *file = entry.file.data();
+    if (!file)
+        return nullptr;
+    // A deleted item waits detached until it is freed: writing into it would lose the edit.
+    if (!ZELDetachedItems::isAttached(file))
+        return nullptr;
+    ZELVault *vault = nullptr;
+    if (file->getVault(vault) != 0 || !vault || vault->GetId() != entry.vaultId || !vault->isLoaded())
+        return nullptr;
+    return file;
+}
+
+int ZELFileWatcher::syncBack(const QString &path, Entry &entry, QString *error)
+{
+    qint64 size = -1, mtimeMs = -1;
+    if (!statOf(path, &size, &mtimeMs))
+        return 1;
+    if (size == entry.size && mtimeMs == entry.mtimeMs)
+        return 1;
+    ZELFile *file = liveFile(entry);
+    if (!file)
+    {
+        *error =
+            QCoreApplication::translate("ZELFileWatcher", "The vault file of the working copy %1 is no longer there; "
+                                                          "the changes could not be saved into the vault.")
+                .arg(path);
+        return -1;
+    }
+    try
+    {
+        const QDateTime modified = QDateTime::fromMSecsSinceEpoch(mtimeMs);
+        ZLOG_DEBUG << "setting mod time" << modified.toString(Qt::ISODateWithMs);
+        file->encrypt(path);
+        file->SetModifiedDate(modified);
+        ZELVault *vault = nullptr;
+        if (file->getVault(vault) == 0 && vault && vault->save() != 0)
+        {
+            *error = QCoreApplication::translate("ZELFileWatcher", "The vault %1 could not be saved.")
+                         .arg(vault->GetDisplayName());
+            return -1;
+        }
+    }
+    catch (const std::exception &e)
+    {
+        *error = QString::fromUtf8(e.what());
+        return -1;
+    }
+    entry.size = size;
+    entry.mtimeMs = mtimeMs;
+    emit copyEncrypted(path);
+    return 0;
+}
+
+QStringList ZELFileWatcher::flushPending()
+{
+    QStringList failed;
+    const QStringList paths = m_entries.keys();
+    for (const QString &path : paths)
+    {
+        auto it = m_entries.find(path);
+        if (it == m_entries.end())
+            continue;
+        it->settle->stop();
+        QString error;
+        if (syncBack(path, *it, &error) < 0)
+        {
+            ZLOG_ERROR << "working copy not saved back:" << error;
+            failed << path;
+        }
+    }
+    return failed;
+}
+
+bool ZELFileWatcher::wipeBelow(const QString &folder, const QStringList &keep)
+{
+    bool ok = true;
+    const QDir dir(folder);
+    const QStringList names =
+        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+    for (const QString &name : names)
+    {
+        const QString path = dir.filePath(name);
+        const QFileInfo info(path);
+        const bool isFolder = info.isDir() && !info.isSymLink();
+        if (keep.contains(path))
+            continue;
+        bool holdsKept = false;
+        for (const QString &k : keep)
+            holdsKept = holdsKept || k.startsWith(path + QLatin1Char('/'));
+        if (isFolder && holdsKept)
+        {
+            ok = wipeBelow(path, keep) && ok;
+            continue;
+        }
+        const bool removed =
+            isFolder ? Cindral::FileUtils::removeDir(path, true) : Cindral::FileUtils::removeFile(path, true);
+        if (!removed)
+        {
+            ZLOG_ERROR << "cannot remove the working copy" << path;
+            ok = false;
+        }
+    }
+    return ok;
+}
+
 bool ZELFileWatcher::removeWatchingFiles()
 {
     if (m_base.isEmpty())
         return true;
-    bool ok = true;
-    const QDir base(m_base);
-    const QStringList entries =
-        base.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
-    for (const QString &name : entries)
+    const QStringList kept = flushPending();
+    const QStringList paths = m_entries.keys();
+    for (const QString &path : paths)
+        forget(path);
+    for (const QString &path : kept)
+        if (!m_kept.contains(path))
+            m_kept << path;
+    bool ok = wipeBelow(m_base, m_kept);
+    if (!kept.isEmpty())
     {
-        if (!Cindral::FileUtils::remove(base.filePath(name), true))
-        {
-            ZLOG_ERROR << "cannot remove the working copy" << base.filePath(name);
-            ok = false;
-        }
+        ok = false;
+        const QString text =
+            QCoreApplication::translate("ZELFileWatcher", "Changes to these files could not be saved into their "
+                                                          "vaults. The unencrypted copies are kept here:\n%1")
+                .arg(kept.join(QLatin1Char('\n')));
+        if (m_report)
+            m_report(QStringLiteral("FileWatcher error"), text);
+        else
+            QMessageBox::warning(nullptr, QStringLiteral("FileWatcher error"), text, QMessageBox::Ok);
     }
     return ok;
 }

@@ -1,11 +1,32 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
+#include <QUuid>
 
-// Keeps the decrypted working copies of opened vault files, all below one base folder (the run's
-// private temporary folder). Removing the working copies overwrites and deletes everything below the
-// base folder; the destructor does so too, so no plain text outlives the run.
+#include <functional>
+
+class QTimer;
+class ZELFile;
+class ZELItem;
+
+// The working-copy path of a vault item below `base`: base / vault id (with braces) / vault name, folders
+// and file name. The same item always maps to the same path, and two vaults of one name never share one.
+// An item without a vault gives the base. Empty when a name on the way cannot be a local path component
+// (a vault from elsewhere may carry "..", "/" or a name of dots).
+QString generateTempFilePath(const QString &base, const ZELItem *item);
+
+// Keeps the decrypted working copies of opened vault files, all below one base folder (the run's private
+// temporary folder), and encrypts a copy back into its vault file when its application saves it. A save
+// is taken once the copy has been quiet for a short time (editors write in several steps) and only when
+// its size or modification time (in milliseconds) differs from what was last read or written.
+//
+// Removing the working copies first encrypts back every edit not yet taken, then overwrites and deletes
+// everything below the base folder, editors' side files included. A copy whose edit could not be put
+// back into its vault is the only copy of that edit: it stays, and the user is told where.
 class ZELFileWatcher : public QObject
 {
     Q_OBJECT
@@ -17,10 +38,58 @@ public:
     void setBaseFolder(const QString &folder);
     QString baseFolder() const { return m_base; }
 
-    // Overwrites and deletes every working copy; the base folder itself stays. False when something
-    // could not be removed.
+    // Registers a fresh working copy of `file`; a path already registered stays as it is (logged).
+    void addFile(const QString &path, ZELFile *file);
+    void removeFile(const QString &path);
+    bool isBeingWatched(const QString &path) const;
+    QStringList watchedPaths() const { return m_entries.keys(); }
+
+    // Encrypts back every registered copy that changed since it was last read or written. Returns the
+    // copies whose edits could not be put back.
+    QStringList flushPending();
+
+    // Flushes, then overwrites and deletes every working copy and folder below the base folder; the base
+    // folder itself stays (made again it would not be private). Copies whose edits could not be put back
+    // stay and are reported. False when something could not be removed or had to be kept.
     bool removeWatchingFiles();
 
+    // Quiet time before a change is taken (500 ms); tests shorten it.
+    static void setSettleMs(int ms);
+    static int settleMs();
+
+    // How failures reach the user (title, text); a warning box unless the window sets its own.
+    using Reporter = std::function<void(const QString &title, const QString &text)>;
+    void setReporter(Reporter reporter) { m_report = std::move(reporter); }
+
+signals:
+    // A working copy's content went back into its vault file.
+    void copyEncrypted(const QString &path);
+
+public slots:
+    void on_fileChanged(const QString &path);
+
 private:
+    struct Entry
+    {
+        QUuid vaultId;
+        QString itemPath;
+        QPointer<ZELFile> file;
+        qint64 size = -1;
+        qint64 mtimeMs = -1;
+        int missingTries = 0;
+        QTimer *settle = nullptr;
+    };
+
+    void settled(const QString &path);
+    // 1 nothing to do, 0 encrypted back, -1 failed (the edit is not in the vault).
+    int syncBack(const QString &path, Entry &entry, QString *error);
+    ZELFile *liveFile(const Entry &entry) const;
+    void forget(const QString &path);
+    bool wipeBelow(const QString &folder, const QStringList &keep);
+
     QString m_base;
+    QHash<QString, Entry> m_entries;
+    // Copies holding edits that could not be put back: never wiped in this run.
+    QStringList m_kept;
+    Reporter m_report;
 };

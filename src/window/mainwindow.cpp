@@ -173,6 +173,9 @@ MainWindow::~MainWindow()
 
     // Qt hands the clipboard to a clipboard manager at exit: it must find nothing of ours to extract.
     clearClipboardForLock();
+    // Edits still in working copies go back into their vaults while the vaults are loaded.
+    if (fileWatcher)
+        fileWatcher->removeWatchingFiles();
     shutdownVaults();
     for (ZELVault *vault : m_retiredVaults)
         delete vault;

@@ -32,6 +32,8 @@ class ZELItem;
 class ZELProgressDialog;
 class WindowNeighbours;
 class ZELDialogHost;
+class QModelIndex;
+class ZELFile;
 class ZELFileWatcher;
 class ZELItem;
 class ZELItemContainer;
@@ -151,6 +153,13 @@ public:
         UnlockEnding = 3
     };
     int doUnlock(const QString &password);
+    ZELFileWatcher *workingCopies() const { return fileWatcher; }
+
+    // Decrypts a vault file into its working copy, hands it to its application and watches it.
+    void openFileInEditor(ZELFile *file);
+    // Removes a vault's own files from its folder, then the folder when nothing else is left in it.
+    // False when one of its files could not be removed.
+    static bool removeVaultFiles(const QString &folder);
 
     bool startAborted = false;
 
@@ -292,6 +301,17 @@ public slots:
     // Actions of later work that navigation reaches: each tells the user it is not available.
     void openItem(ZELItem *item);
 
+    // Opening items and editing them.
+    void on_actionNew_Folder_triggered();
+    void on_actionRenameItem_triggered();
+    void on_actionDeleteItem_triggered();
+    void on_actionMoveItem_triggered();
+    void on_actionSelectAll_triggered();
+    void on_actionRemove_Folder_triggered();
+    // The computer pane's own files.
+    void on_actionLocalDeleteItem_triggered();
+    void on_actionLocalRenameItem_triggered();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -398,6 +418,18 @@ private:
     void performCopyFromFinder();
     // The lock: our clipboard content and the remembered items go before anything is wiped.
     void clearClipboardForLock();
+
+    // Opening and editing.
+    void openVault(ZELVault *vault);
+    bool unlockReadOnlyVault(ZELVault *vault);
+    // The name dialog of the editing actions: the trimmed text, or empty when it was cancelled.
+    QString askName(const QString &label, const QString &preset);
+    bool askYesNo(const QString &text);
+    void newLocalFolder();
+    void newVaultFolder();
+    bool deleteVault(ZELVault *vault);
+    // Saves the vault holding the container when it changed; tells the user when that fails.
+    void saveVaultOf(ZELItemContainer *container);
 
     ZELKey currentKey;
     bool isLoggedIn = false;

@@ -118,11 +118,6 @@ void MainWindow::tellNotAvailable(const QString &what)
                 QStringList{tr("OK")});
 }
 
-void MainWindow::openItem(ZELItem *item)
-{
-    tellNotAvailable(item ? tr("Opening \"%1\"").arg(item->GetDisplayName()) : tr("Opening items"));
-}
-
 void MainWindow::updateView(ZELItemContainer *container)
 {
     if (!container)
@@ -405,7 +400,9 @@ void MainWindow::on_treeView_doubleClicked(const QModelIndex &index)
     if (!item)
         return;
     stopTimeOut();
-    if (auto *container = asContainer(item))
+    // Files and vaults open through openItem (their checks and messages); folders are entered here.
+    auto *container = asContainer(item);
+    if (container && item->GetClassID() != ZELItem::ClassVault)
         enterContainer(container);
     else
         openItem(item);

@@ -196,10 +196,16 @@ private slots:
         QSignalSpy vaultDelete(action(w, "actionDeleteItem"), &QAction::triggered);
         QSignalSpy localDelete(action(w, "actionLocalDeleteItem"), &QAction::triggered);
 
+        // Each Delete asks first; No leaves the files alone.
+        brelwick_test::ModalDriver driver;
+        driver.answerMessageBox(QMessageBox::No).answerMessageBox(QMessageBox::No).answerMessageBox(QMessageBox::No);
         show(t.home, {QStringLiteral("Report.txt")});
         QTest::keyClick(w, Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(vaultDelete.count(), 1);
         QCOMPARE(localDelete.count(), 0);
+        // The question box had the focus; shortcuts need the window active again.
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
 
         const QString local = brelwick_test::testRoot() + QStringLiteral("/local");
         QDir().mkpath(local);
@@ -218,6 +224,8 @@ private slots:
         QTest::keyClick(w, Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(localDelete.count(), 1);
         QCOMPARE(vaultDelete.count(), 1);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
 
         // Back in the vault: the local actions leave the window again.
         show(t.home, {QStringLiteral("Report.txt")});
@@ -225,6 +233,7 @@ private slots:
         QTest::keyClick(w, Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(vaultDelete.count(), 2);
         QCOMPARE(localDelete.count(), 1);
+        BRELWICK_VERIFY_DRIVER(driver);
     }
 
     void contextMenuEntries()

@@ -1,0 +1,691 @@
+// Editing vault items: New Folder, Rename, Delete, Remove Folder, Move to Folder, Select All and the
+// delete confirmation of moving drops.
+
+#include "window/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "core/fileutils.h"
+#include "core/zelassert.h"
+#include "core/zellogger.h"
+#include "core/zelsettings.h"
+#include "dialogs/confirmfiledeletedialog.h"
+#include "dialogs/zelbrowsefolderdialog.h"
+#include "dialogs/zelinputdialog.h"
+#include "operations/zelfilewatcher.h"
+#include "core/zelexception.h"
+#include "vault/zelfilesystem.h"
+#include "vault/zelfolder.h"
+#include "vault/zelitemtrylocker.h"
+#include "vault/zelvault.h"
+#include "views/zeldetacheditems.h"
+#include "views/zelfilesystemmodel.h"
+#include "views/zelsearchindex.h"
+#include "views/zelsearchmodel.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QProgressDialog>
+#include <QRegularExpression>
+
+#include "views/localfilesystemmodel.h"
+
+namespace
+{
+void stampAncestors(ZELItem *item, const QDateTime &now)
+{
+    for (ZELItem *p = item; p; p = p->GetParent())
+        p->SetModifiedDate(now);
+}
+} // namespace
+
+void MainWindow::saveVaultOf(ZELItemContainer *container)
+{
+    ZELVault *vault = nullptr;
+    if (!container || container->getVault(vault) != 0 || !vault || !vault->isLoaded())
+        return;
+    // Written now, not at the next save: the change is what the user sees, and it must outlive a crash.
+    if (isContainerModified(vault) && vault->save() != 0)
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("The vault %1 could not be saved.").arg(vault->GetDisplayName()), QMessageBox::Ok,
+                    QMessageBox::Ok);
+}
+
+QString MainWindow::askName(const QString &label, const QString &preset)
+{
+    ZELInputDialog dialog(this, windowTitle(), label, QInputDialog::TextInput);
+    dialog.setTextValue(preset);
+    connect(this, &MainWindow::appLocked, &dialog, &QDialog::reject);
+    connect(&dialog, &ZELInputDialog::userAction, this, &MainWindow::startTimeOut);
+    connect(&dialog, &QInputDialog::textValueChanged, this, &MainWindow::startTimeOut);
+    connect(&dialog, &QInputDialog::textValueSelected, this, &MainWindow::startTimeOut);
+    startTimeOut();
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.textValue().trimmed();
+}
+
+bool MainWindow::askYesNo(const QString &text)
+{
+    return showMessage(QMessageBox::Question, windowTitle(), text, QMessageBox::Yes | QMessageBox::No,
+                       QMessageBox::No) == QMessageBox::Yes;
+}
+
+void MainWindow::on_actionNew_Folder_triggered()
+{
+    stopTimeOut();
+    if (isRavelin)
+    {
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("This app is running on a Ravelin device and is in read-only mode."), QMessageBox::Ok,
+                    QMessageBox::Ok);
+        return;
+    }
+    try
+    {
+        if (activeModel && activeModel->objectName() == QLatin1String("LocalFileSystemModel"))
+            newLocalFolder();
+        else
+            newVaultFolder();
+    }
+    catch (const std::exception &e)
+    {
+        showException(e);
+    }
+    startTimeOut();
+}
+
+void MainWindow::newLocalFolder()
+{
+    const QString label = tr("Please enter a name for your new folder:                    ");
+    const QString name = askName(label, QString());
+    if (name.isEmpty())
+        return;
+    const QString parent = localDirModel ? localDirModel->filePath(ui->fsDirView->currentIndex()) : QString();
+    // Without a chosen folder the name would land in the process's working folder.
+    const bool nameOk = Cindral::FileUtils::isPortableFileName(name) && !name.contains(QLatin1Char('/'));
+    if (parent.isEmpty() || !nameOk || !QDir(parent).mkdir(name))
+    {
+        showMessage(QMessageBox::Warning, windowTitle(), tr("Failed to create the '%1' directory").arg(name),
+                    QMessageBox::Ok, QMessageBox::Ok);
+        return;
+    }
+    if (localFileModel)
+        localFileModel->setRootPath(localFileModel->rootPath());
+}
+
+void MainWindow::newVaultFolder()
+{
+    auto *target = dynamic_cast<ZELItemContainer *>(getParentItem());
+    if (!target)
+    {
+        __zelassert(__FILE__, __LINE__, Q_FUNC_INFO, "container");
+        return;
+    }
+    if (!target->canAddFolder())
+    {
+        QMessageBox::warning(this, windowTitle(), tr("You cannot create a folder here."), QMessageBox::Ok);
+        return;
+    }
+    // No lock is held across the dialog: a lock that fires meanwhile unloads the vault.
+    const QString targetPath = target->GetFullDisplayPath();
+    const QString name = askName(tr("Please enter a name for your new folder:                    "), QString());
+    if (name.isEmpty())
+        return;
+    if (!Cindral::FileUtils::isPortableFileName(name))
+    {
+        QMessageBox::information(
+            this, windowTitle(),
+            tr("The folder %1 contains characters that are not allowed on all platforms.").arg(name), QMessageBox::Ok);
+        return;
+    }
+    auto *container = dynamic_cast<ZELItemContainer *>(ZELFileSystem::getInstance()->findItemByPath(targetPath));
+    if (!container || !container->canAddFolder())
+    {
+        showMessage(QMessageBox::Warning, windowTitle(), tr("You cannot create a folder here."), QMessageBox::Ok,
+                    QMessageBox::Ok);
+        return;
+    }
+    bool added = false;
+    {
+        ZELItemTryLocker lock(container, true, ZELTimeouts::lockTimeoutMs(), false);
+        if (container->getItem_imp(name))
+        {
+            showMessage(QMessageBox::Information, windowTitle(),
+                        tr("A folder with the name you specified already exists. Specify a different folder name "
+                           "and try again."),
+                        QMessageBox::Ok, QMessageBox::Ok);
+        }
+        else if (container->canAddFolder())
+        {
+            ZELFolder *folder = container->addFolder_imp(name);
+            const QDateTime now = QDateTime::currentDateTime();
+            if (folder)
+            {
+                folder->SetCreatedDate(now);
+                folder->SetModifiedDate(now);
+            }
+            stampAncestors(container, now);
+            added = true;
+        }
+    }
+    if (added && history && !history->contains(container->GetFullDisplayPath()))
+    {
+        history->append(container->GetFullDisplayPath());
+        historyIndex = history->size();
+    }
+    if (added)
+        saveVaultOf(container);
+    onFileSystemChanged(container);
+    updateView(container);
+    syncDirView();
+}
+
+void MainWindow::on_actionRenameItem_triggered()
+{
+    stopTimeOut();
+    if (isRavelin)
+    {
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("This app is running on a Ravelin device and is in read-only mode."), QMessageBox::Ok,
+                    QMessageBox::Ok);
+        return;
+    }
+    try
+    {
+        ZELItem *item = getCurrentItem();
+        if (!item || item->GetClassID() == ZELItem::ClassFileSystem)
+        {
+            startTimeOut();
+            return;
+        }
+        const QString itemPath = item->GetFullDisplayPath();
+        const QString oldName = item->GetDisplayName();
+        const bool isFile = item->GetClassID() == ZELItem::ClassFile;
+        const QString newName =
+            askName(tr("Please enter a new name:                                        "), oldName);
+        if (newName.isEmpty())
+        {
+            startTimeOut();
+            return;
+        }
+        if (!Cindral::FileUtils::isPortableFileName(newName))
+        {
+            QMessageBox::information(
+                this, windowTitle(),
+                (isFile ? tr("The filename %1 contains characters that are not allowed on all platforms.")
+                        : tr("The folder %1 contains characters that are not allowed on all platforms."))
+                    .arg(newName),
+                QMessageBox::Ok);
+            startTimeOut();
+            return;
+        }
+        if (isFile && Cindral::FileUtils::getFileExtention(oldName) != Cindral::FileUtils::getFileExtention(newName) &&
+            !askYesNo(tr("The file name extension is going to be changed. Do you really want to rename it?")))
+        {
+            startTimeOut();
+            return;
+        }
+        // The dialog ran an event loop: the item may have gone meanwhile.
+        item = ZELFileSystem::getInstance()->findItemByPath(itemPath);
+        if (!item)
+        {
+            startTimeOut();
+            return;
+        }
+        ZELVault *vault = nullptr;
+        if (item->getVault(vault) != 0 || !vault)
+        {
+            ZLOG_ERROR << "getVault failed";
+            return;
+        }
+        ZELItemContainer *container = item->GetParentContainer();
+        if (!container)
+            return;
+        if (oldName.compare(newName, Qt::CaseInsensitive) != 0 && container->getItem(newName))
+        {
+            showMessage(QMessageBox::Information, windowTitle(),
+                        tr("An item with the name you specified already exists. Please try again."), QMessageBox::Ok,
+                        QMessageBox::Ok);
+            startTimeOut();
+            return;
+        }
+        if (oldName != newName && oldName.compare(newName, Qt::CaseInsensitive) == 0)
+        {
+            // The container treats names without regard to case and so takes this rename for none.
+            ZELItemTryLocker lock(container, true, ZELTimeouts::lockTimeoutMs(), false);
+            if (ZELItem *child = container->getItem_imp(oldName))
+            {
+                ZELItemTryLocker childLock(child, true, ZELTimeouts::lockTimeoutMs(), true);
+                child->SetName_imp(newName);
+            }
+            container->setSaveNeeded_imp();
+        }
+        else
+            container->renameItem(oldName, newName);
+        if (vault->saveVaultVersion() != 0 || vault->save() != 0)
+            throw ZELException(tr("The vault %1 could not be saved.").arg(vault->GetDisplayName()));
+        if (item->isVault())
+        {
+            // The registry entry is the vault's by id, never by a display name another vault may share.
+            ZELFileSystem *root = ZELFileSystem::getInstance();
+            ZELFileSystemEntryList entries = root->vaultEntries();
+            for (ZELFileSystemEntry &entry : entries)
+                if (entry.id == item->GetId())
+                    entry.name = newName;
+            root->setVaultEntries(entries);
+        }
+        stampAncestors(item, QDateTime::currentDateTime());
+        onFileSystemChanged(container);
+        updateView(container);
+        syncDirView();
+    }
+    catch (const std::exception &e)
+    {
+        showException(e);
+    }
+    startTimeOut();
+}
+
+bool MainWindow::removeVaultFiles(const QString &folder)
+{
+    static const QRegularExpression contentFolder(QStringLiteral("^[0-9a-fA-F]{2}$"));
+    static const QStringList ownFiles = {QStringLiteral("index.dat"),      QStringLiteral("version.dat"),
+                                         QStringLiteral("keychain.dat"),   QStringLiteral("synclist.dat"),
+                                         QStringLiteral("journal.dat"),    QStringLiteral(".directory"),
+                                         QStringLiteral("tulp_vault.png"), QStringLiteral("tulp_vault.icns")};
+    const QDir dir(folder);
+    bool ok = true;
+    const QFileInfoList entries =
+        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+    for (const QFileInfo &info : entries)
+    {
+        const QString name = info.fileName();
+        const bool folderEntry = info.isDir() && !info.isSymLink();
+        bool own = false;
+        if (folderEntry)
+            own = name == QLatin1String("idx") || contentFolder.match(name).hasMatch();
+        else
+        {
+            QString base = name;
+            if (base.endsWith(QLatin1String(".tmp")))
+                base.chop(4);
+            own = ownFiles.contains(base) || name.endsWith(QLatin1String(".sync"));
+        }
+        if (!own)
+            continue;
+        const bool removed = folderEntry ? Cindral::FileUtils::removeDir(info.filePath(), false)
+                                         : Cindral::FileUtils::removeFile(info.filePath(), false);
+        if (!removed)
+        {
+            ZLOG_ERROR << "cannot remove" << info.filePath();
+            ok = false;
+        }
+    }
+    // The folder goes only when the vault was all it held.
+    if (dir.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        QDir().rmdir(folder);
+    return ok;
+}
+
+bool MainWindow::deleteVault(ZELVault *vault)
+{
+    const QString folder = vault->getFullPhysicalVaultPath();
+    vault->unload();
+    ZELFileSystem *root = ZELFileSystem::getInstance();
+    ZELFileSystemEntryList entries = root->vaultEntries();
+    for (int i = entries.size() - 1; i >= 0; --i)
+        if (entries.at(i).id == vault->GetId())
+            entries.removeAt(i);
+    root->setVaultEntries(entries);
+    if (!folder.isEmpty() && QFileInfo(folder).isDir() && !removeVaultFiles(folder))
+    {
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("Some files of the vault %1 could not be removed from %2.").arg(vault->GetDisplayName(), folder),
+                    QMessageBox::Ok, QMessageBox::Ok);
+        return false;
+    }
+    return true;
+}
+
+void MainWindow::on_actionDeleteItem_triggered()
+{
+    stopTimeOut();
+    const QList<ZELItem *> selection = selectedItems();
+    if (selection.isEmpty())
+    {
+        startTimeOut();
+        QApplication::restoreOverrideCursor();
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QList<QPair<ZELItemContainer *, QString>> pending;
+    bool deleted = false;
+    ZELItemContainer *last = nullptr;
+    bool firstAsked = false;
+    // The questions run event loops: items are held by path, not by pointer, across them.
+    QStringList paths;
+    for (ZELItem *item : selection)
+        paths << item->GetFullDisplayPath();
+    ZELFileSystem *root = ZELFileSystem::getInstance();
+    try
+    {
+        for (int i = 0; i < paths.size(); ++i)
+        {
+            ZELItem *item = root->findItemByPath(paths.at(i));
+            if (!item)
+                continue;
+            ZELItemContainer *container = item->GetParentContainer();
+            if (!container)
+                continue;
+            last = container;
+            const QString name = item->GetDisplayName();
+            if (container == root)
+            {
+                auto *vault = qobject_cast<ZELVault *>(item);
+                if (!vault)
+                    continue;
+                if (QFileInfo(vault->getFullPhysicalVaultPath()).isDir())
+                {
+                    QApplication::restoreOverrideCursor();
+                    const bool yes =
+                        askYesNo(tr("You have choosen to delete the vault titled [%1]. All files within this vault "
+                                    "will also be deleted. Do you wish to continue?")
+                                     .arg(name));
+                    QApplication::setOverrideCursor(Qt::WaitCursor);
+                    vault = qobject_cast<ZELVault *>(root->findItemByPath(paths.at(i)));
+                    if (!yes || !vault)
+                        continue;
+                }
+                if (fileWatcher)
+                    fileWatcher->flushPending();
+                deleteVault(vault);
+            }
+            else if (!firstAsked && i == 0)
+            {
+                firstAsked = true;
+                QApplication::restoreOverrideCursor();
+                const bool yes = askYesNo(tr("Do you really want to delete the selected item(s)?"));
+                if (!yes)
+                {
+                    startTimeOut();
+                    return;
+                }
+                QApplication::setOverrideCursor(Qt::WaitCursor);
+                item = root->findItemByPath(paths.at(i));
+                if (!item || !(container = item->GetParentContainer()))
+                    continue;
+                last = container;
+            }
+            pending.append({container, name});
+            stampAncestors(container, QDateTime::currentDateTime());
+            deleted = true;
+        }
+    }
+    catch (const std::exception &e)
+    {
+        showException(e);
+    }
+    for (const auto &pair : pending)
+    {
+        try
+        {
+            pair.first->deleteItem(pair.second);
+            saveVaultOf(pair.first);
+        }
+        catch (const std::exception &e)
+        {
+            showException(e);
+        }
+    }
+    if (!deleted)
+    {
+        QApplication::restoreOverrideCursor();
+        startTimeOut();
+        return;
+    }
+    try
+    {
+        ZELSearchModel *results = ZELSearchModel::getInstance(this);
+        results->setItemList({});
+        // Nothing may point at the deleted items before they are freed.
+        ZELDetachedItems::freeAll();
+        ZELSearchIndex *index = ZELSearchIndex::getInstance();
+        index->clear();
+        index->rebuildSearchIndex();
+        if (!ui->qSearchLed->text().isEmpty())
+            results->setItemList(index->searchItems(ui->qSearchLed->text()));
+        if (last)
+        {
+            onFileSystemChanged(last);
+            updateView(last);
+        }
+        syncDirView();
+    }
+    catch (const std::exception &e)
+    {
+        showException(e);
+    }
+    QApplication::restoreOverrideCursor();
+    startTimeOut();
+}
+
+void MainWindow::on_actionRemove_Folder_triggered()
+{
+    try
+    {
+        if (!askYesNo(tr("Do you really want to remove the selected folder?")))
+        {
+            startTimeOut();
+            return;
+        }
+        QAbstractItemView *view = ui->zelViewStackedWidget->currentIndex() == 1
+                                      ? static_cast<QAbstractItemView *>(ui->listView)
+                                      : static_cast<QAbstractItemView *>(ui->treeView);
+        ZELFileSystemModel *model = ZELFileSystemModel::getInstance(this);
+        ZELItem *item = model->itemFromIndex(view->currentIndex());
+        ZELItemContainer *shown = model->rootItem();
+        if (item && shown)
+        {
+            if (item->GetClassID() == ZELItem::ClassFolder)
+            {
+                shown->deleteItem(item->GetDisplayName());
+                saveVaultOf(shown);
+                ZELDetachedItems::freeAll();
+                ZELSearchIndex *index = ZELSearchIndex::getInstance();
+                index->clear();
+                index->rebuildSearchIndex();
+                onFileSystemChanged(shown);
+                updateView(shown);
+                syncDirView();
+            }
+            else
+                showMessage(QMessageBox::Warning, windowTitle(), tr("The selected item is not a folder."),
+                            QMessageBox::Ok, QMessageBox::Ok);
+        }
+    }
+    catch (const std::exception &e)
+    {
+        showException(e);
+    }
+    startTimeOut();
+}
+
+void MainWindow::on_actionMoveItem_triggered()
+{
+    if (isRavelin)
+    {
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("This app is running on a Ravelin device and is in read-only mode."), QMessageBox::Ok,
+                    QMessageBox::Ok);
+        return;
+    }
+    ZELFileSystem *root = ZELFileSystem::getInstance();
+    try
+    {
+        auto *source = dynamic_cast<ZELItemContainer *>(getParentItem());
+        if (!source)
+        {
+            __zelassert(__FILE__, __LINE__, Q_FUNC_INFO, "container");
+            return;
+        }
+        ZELVault *vault = nullptr;
+        if (source->getVault(vault) != 0 || !vault)
+        {
+            ZLOG_ERROR << "getVault failed";
+            return;
+        }
+        // The selection is taken now, by path: the picker's event loop may change the tree.
+        QStringList paths;
+        for (ZELItem *item : selectedItems())
+            paths << item->GetFullPath();
+        QString targetPath;
+        {
+            ZELBrowseFolderDialog picker(this);
+            picker.setWindowTitle(windowTitle());
+            connect(this, &MainWindow::appLocked, &picker, &QDialog::reject);
+            connect(&picker, &ZELBrowseFolderDialog::userAction, this, &MainWindow::startTimeOut);
+            picker.setTreeFolderVault(vault);
+            startTimeOut();
+            if (picker.exec() != QDialog::Accepted)
+            {
+                startTimeOut();
+                return;
+            }
+            targetPath = picker.getSelectedFolderPath();
+        }
+        auto *target = dynamic_cast<ZELItemContainer *>(root->findItemByPath(targetPath));
+        if (!target)
+            return;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        QProgressDialog progress(QCoreApplication::translate("MainWindowClass", "Moving Item..."),
+                                 QCoreApplication::translate("MainWindowClass", "Cancel"), 0, paths.size(), this);
+        progress.setWindowModality(Qt::WindowModal);
+        progress.resize(400, 100);
+        progress.show();
+        bool replaceAll = false;
+        bool moved = false;
+        for (int i = 0; i < paths.size(); ++i)
+        {
+            QCoreApplication::processEvents();
+            progress.setValue(i);
+            if (progress.wasCanceled())
+                break;
+            const QString p = paths.at(i);
+            ZELItem *item = root->findItemByPath(p);
+            target = dynamic_cast<ZELItemContainer *>(root->findItemByPath(targetPath));
+            if (!item || !target)
+                continue;
+            if (targetPath == p || targetPath.startsWith(p + QLatin1Char('/')) ||
+                targetPath == p.left(p.lastIndexOf(QLatin1Char('/'))))
+                continue;
+            const bool isFile = item->GetClassID() == ZELItem::ClassFile;
+            if ((isFile && !target->canAddFile()) || (!isFile && !target->canAddFolder()))
+            {
+                showMessage(QMessageBox::Warning, windowTitle(),
+                            QStringLiteral("%1 '%2' to '%3'!")
+                                .arg(QCoreApplication::translate("MainWindowClass", "Can not move"), p, targetPath),
+                            QMessageBox::Ok, QMessageBox::Ok);
+                continue;
+            }
+            ZELItemContainer *former = item->GetParentContainer();
+            const QString formerPath = former ? former->GetFullDisplayPath() : QString();
+            bool go = true;
+            if (!replaceAll && target->getItem(item->GetDisplayName()))
+            {
+                QApplication::restoreOverrideCursor();
+                go = askYesNo(tr("There is already a file with the same name in this location. Do you want to "
+                                 "replace it?"));
+                QApplication::setOverrideCursor(Qt::WaitCursor);
+                replaceAll = go;
+            }
+            if (go && root->findItemByPath(p))
+                moved = root->moveItem(p, targetPath) || moved;
+            if (auto *again = dynamic_cast<ZELItemContainer *>(root->findItemByPath(formerPath)))
+            {
+                saveVaultOf(again);
+                onFileSystemChanged(again);
+            }
+        }
+        progress.setValue(paths.size());
+        progress.close();
+        if (moved)
+            ZELDetachedItems::freeAll();
+        target = dynamic_cast<ZELItemContainer *>(root->findItemByPath(targetPath));
+        if (target)
+            onFileSystemChanged(target);
+        ZELItemContainer *shown = ZELFileSystemModel::getInstance(this)->rootItem();
+        updateView(shown ? shown : target);
+        syncDirView();
+        QApplication::restoreOverrideCursor();
+    }
+    catch (const std::exception &e)
+    {
+        QApplication::restoreOverrideCursor();
+        QMessageBox::warning(this, windowTitle(), QString::fromUtf8(e.what()), QMessageBox::Ok);
+    }
+    startTimeOut();
+}
+
+void MainWindow::on_actionSelectAll_triggered()
+{
+    try
+    {
+        QWidget *focus = QApplication::focusWidget();
+        if (focus == ui->listView || focus == ui->treeView)
+        {
+            (focus == ui->listView ? static_cast<QAbstractItemView *>(ui->listView)
+                                   : static_cast<QAbstractItemView *>(ui->treeView))
+                ->selectAll();
+            removeAction(ui->actionLocalDeleteItem);
+            ui->actionLocalDeleteItem->setEnabled(false);
+            addAction(ui->actionDeleteItem);
+            ui->actionDeleteItem->setEnabled(true);
+            const QList<ZELItem *> selection = selectedItems();
+            if (!selection.isEmpty())
+            {
+                ui->actionCutItem->setEnabled(true);
+                ui->actionCopyItem->setEnabled(true);
+                ui->actionPasteItem->setEnabled(false);
+            }
+            if (selection.size() >= 2)
+            {
+                ui->actionAdd_Files->setEnabled(false);
+                ui->actionNew_Folder->setEnabled(false);
+            }
+            if (focus == ui->treeView && isRavelin && selection.size() == 1)
+                ui->actionChange_Password->setEnabled(selection.first()->isVault());
+        }
+        else if (focus == ui->fsTreeView)
+        {
+            ui->fsTreeView->selectAll();
+            removeAction(ui->actionDeleteItem);
+            ui->actionDeleteItem->setEnabled(false);
+            addAction(ui->actionLocalDeleteItem);
+            ui->actionLocalDeleteItem->setEnabled(true);
+            ui->actionCutItem->setEnabled(false);
+            ui->actionCopyItem->setEnabled(false);
+        }
+    }
+    catch (const std::exception &e)
+    {
+        QMessageBox::warning(this, windowTitle(), QString::fromUtf8(e.what()), QMessageBox::Ok);
+    }
+}
+
+bool MainWindow::confirmFileDelete()
+{
+    if (ZELSettings::getInstance()->value(QStringLiteral("DoNotAsk"), false).toBool())
+        return true;
+    ConfirmFileDeleteDialog dialog(this);
+    dialog.setWindowTitle(tr("%1 - Confirm file delete").arg(appTitle()));
+    connect(this, &MainWindow::appLocked, &dialog, &QDialog::reject);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (dialog.getDoNotCheck())
+        dialog.saveSetting();
+    return true;
+}

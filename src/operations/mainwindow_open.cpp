@@ -1,0 +1,220 @@
+// Opening items of the vault views: files into working copies and their applications, folders and vaults.
+
+#include "window/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "core/fileutils.h"
+#include "core/zellogger.h"
+#include "dialogs/zelfiledialog.h"
+#include "operations/zelfilewatcher.h"
+#include "platform/desktopopener.h"
+#include "core/zelexception.h"
+#include "vault/zelfile.h"
+#include "vault/zelfilesystem.h"
+#include "vault/zelvault.h"
+#include "views/zelfilesystemmodel.h"
+#include "views/zelsearchindex.h"
+#include "views/zelsearchmodel.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+// Creates the folders of a working-copy path below the private base one by one, private to this user;
+// an entry on the way that is a link or no folder is refused, so nothing lands outside the base.
+bool makePrivateFolders(const QString &base, const QString &folder)
+{
+    const QString cleanBase = QDir::cleanPath(base);
+    const QString clean = QDir::cleanPath(folder);
+    if (clean != cleanBase && !clean.startsWith(cleanBase + QLatin1Char('/')))
+        return false;
+    QString current = cleanBase;
+    const QStringList parts = clean.mid(cleanBase.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString &part : parts)
+    {
+        current += QLatin1Char('/') + part;
+        const QByteArray native = QFile::encodeName(current);
+        if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+            return false;
+        struct stat st;
+        if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+void MainWindow::openItem(ZELItem *item)
+{
+    if (!item)
+        return;
+    try
+    {
+        if (item->GetClassID() == ZELItem::ClassFile)
+            openFileInEditor(static_cast<ZELFile *>(item));
+        else if (auto *vault = dynamic_cast<ZELVault *>(item))
+            openVault(vault);
+        else if (auto *container = dynamic_cast<ZELItemContainer *>(item))
+            enterContainer(container);
+    }
+    catch (const std::exception &e)
+    {
+        showException(e);
+    }
+    activeModel = ZELFileSystemModel::getInstance(this);
+}
+
+bool MainWindow::unlockReadOnlyVault(ZELVault *)
+{
+    // The cloud account that holds this key is not part of this build: the vault stays locked.
+    showMessage(QMessageBox::Warning, windowTitle(),
+                tr("This vault is unlocked with the cloud account, which is not available in this version."),
+                QMessageBox::Ok, QMessageBox::Ok);
+    return false;
+}
+
+void MainWindow::openVault(ZELVault *vault)
+{
+    isVaultOpen = true;
+    if (!QFileInfo(vault->getFullPhysicalVaultPath()).isDir())
+    {
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("This vault could not be loaded, it may be located on another computer or the original vault "
+                       "file has been manually removed."),
+                    QMessageBox::Ok, QMessageBox::Ok);
+        return;
+    }
+    if (!QFileInfo::exists(vault->getVaultIdxFileName()))
+    {
+        const int answer = showMessage(QMessageBox::Question, appTitle() + QStringLiteral(" - ") + tr("Load Vault"),
+                                       tr("The vault's location is accessible but the vault could not be loaded. Do "
+                                          "you want to try to repair the vault?"),
+                                       {tr(" Yes "), tr(" No ")});
+        if (answer != 0)
+            return;
+        // The repair rebuilds the index from the content files; it comes with the vault properties.
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("The vault cannot be repaired in this version. Its files have not been changed."),
+                    QMessageBox::Ok, QMessageBox::Ok);
+        return;
+    }
+    if (isRavelin && !vault->isLoaded())
+    {
+        if (!unlockReadOnlyVault(vault))
+            return;
+        ui->actionLock->setEnabled(true);
+    }
+    // Loading, history, view mode and the shown container are the navigation's.
+    enterContainer(vault);
+    if (!vault->isLoaded())
+        return;
+    ZELSearchIndex::getInstance()->clear();
+    searchIndexRequested = false;
+}
+
+void MainWindow::openFileInEditor(ZELFile *file)
+{
+    const QString name = file->GetDisplayName();
+    const QString path = generateTempFilePath(MainWindow::tempPath, file);
+    if (MainWindow::tempPath.isEmpty() || path.isEmpty() || path == MainWindow::tempPath)
+    {
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("The file [%1] cannot be opened: its name or the name of a folder or vault above it cannot be "
+                       "used on this computer.")
+                        .arg(name),
+                    QMessageBox::Ok, QMessageBox::Ok);
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try
+    {
+        if (fileWatcher->isBeingWatched(path))
+        {
+            // An edit not yet taken must not be lost to the new copy.
+            fileWatcher->flushPending();
+            fileWatcher->removeFile(path);
+        }
+        if (!makePrivateFolders(MainWindow::tempPath, QFileInfo(path).absolutePath()))
+            throw ZELException(tr("The folder for the working copy of [%1] cannot be created.").arg(name));
+        file->decrypt(path);
+        if (Cindral::FileUtils::setModificationTime(path, file->GetModifiedDate()) != 0)
+            ZLOG_ERROR << "failed to set modification time on file";
+    }
+    catch (const std::exception &e)
+    {
+        QApplication::restoreOverrideCursor();
+        ZLOG_ERROR << "opening" << name << ":" << e.what();
+        if (QFileInfo::exists(path))
+        {
+            showMessage(QMessageBox::Information, windowTitle(),
+                        tr("This file is already open or being used.") + QLatin1Char('\n') +
+                            tr("Please close the application which is locking that file and then try again."),
+                        QMessageBox::Ok, QMessageBox::Ok);
+            return;
+        }
+        const int answer = showMessage(QMessageBox::Question, windowTitle(),
+                                       tr("The file [%1] is invalid and cannot be opened or decrypted. It is either "
+                                          "corrupt, been tampered with or belongs to another license.")
+                                               .arg(name) +
+                                           QLatin1Char('\n') + tr("Do you want to delete it from your vault?"),
+                                       {tr(" Yes "), tr(" No ")});
+        if (answer == 0)
+        {
+            if (ZELItemContainer *parent = file->GetParentContainer())
+            {
+                try
+                {
+                    parent->deleteItem(name);
+                    onFileSystemChanged(parent);
+                    updateView(parent);
+                }
+                catch (const std::exception &inner)
+                {
+                    showException(inner);
+                }
+            }
+        }
+        return;
+    }
+    // Watched before the application starts, so even its first save is seen.
+    fileWatcher->addFile(path, file);
+    QApplication::restoreOverrideCursor();
+
+    const DesktopOpener::Result opened = DesktopOpener::open(path);
+    if (opened == DesktopOpener::Opened)
+        return;
+    if (opened == DesktopOpener::Failed)
+    {
+        showMessage(QMessageBox::Warning, windowTitle(), tr("The document [%1] could not be opened.").arg(name),
+                    QMessageBox::Ok, QMessageBox::Ok);
+        return;
+    }
+    startTimeOut();
+    const int choice = showMessage(QMessageBox::Information, windowTitle(),
+                                   tr("There is no default application specified to open the document [%1]").arg(name),
+                                   {tr("Choose application..."), tr("Cancel")});
+    if (choice != 0)
+        return;
+    startTimeOut();
+    ZELFileDialog dialog(this, QString(), QStringLiteral("/usr/share/applications"),
+                         tr("Applications Files (*.desktop)"));
+    dialog.setWindowTitle(windowTitle());
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    connect(this, &MainWindow::appLocked, &dialog, &QDialog::reject);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    if (!DesktopOpener::openWith(dialog.selectedFiles().first(), path))
+        showMessage(QMessageBox::Warning, windowTitle(), tr("The document [%1] could not be opened.").arg(name),
+                    QMessageBox::Ok, QMessageBox::Ok);
+}

@@ -1,0 +1,277 @@
+// Working copies of vault files: where they go, how saves come back into the vault, and the wipe.
+
+#include "testmain.h"
+
+#include "core/fileutils.h"
+#include "operations/zelfilewatcher.h"
+#include "platform/sharedfilewatcher.h"
+#include "vault/zelfile.h"
+#include "vault/zelfilesystem.h"
+#include "vault/zelfolder.h"
+#include "vault/zelvault.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <memory>
+
+namespace
+{
+QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+void setMtimeMs(const QString &path, qint64 ms)
+{
+    struct timespec times[2];
+    times[0].tv_sec = times[1].tv_sec = time_t(ms / 1000);
+    times[0].tv_nsec = times[1].tv_nsec = long(ms % 1000) * 1000000L;
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+} // namespace
+
+class TestWorkingCopies : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    ZELVault *m_vault = nullptr;
+    ZELFile *m_file = nullptr;
+    QString m_base;
+    QStringList m_reports;
+
+    QString vaultFolder() const { return m_dir->path() + QStringLiteral("/vault"); }
+
+    // What a new vault object, reading the vault's files from disk, decrypts for the file.
+    QByteArray freshRead(const QString &name)
+    {
+        ZELVault fresh(nullptr, QStringLiteral("V"), vaultFolder(), ZELCipherAES128, m_vault->vaultKey());
+        if (fresh.load() != 0)
+            return "<no load>";
+        ZELItem *item = fresh.getItem(name);
+        auto *file = qobject_cast<ZELFile *>(item);
+        if (!file)
+            return "<no item>";
+        const QString out = m_dir->path() + QStringLiteral("/fresh.out");
+        QFile::remove(out);
+        file->decrypt(out);
+        return bytesOf(out);
+    }
+
+    QString openCopy(ZELFileWatcher &watcher, ZELFile *file)
+    {
+        const QString path = generateTempFilePath(m_base, file);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        file->decrypt(path);
+        watcher.addFile(path, file);
+        return path;
+    }
+
+    void useReporter(ZELFileWatcher &watcher)
+    {
+        watcher.setReporter([this](const QString &, const QString &text) { m_reports << text; });
+    }
+
+private slots:
+    void initTestCase()
+    {
+        ZELFileWatcher::setSettleMs(100);
+        SharedFileWatcher::setPollInterval(100);
+    }
+
+    void init()
+    {
+        m_reports.clear();
+        m_dir = std::make_unique<QTemporaryDir>();
+        m_base = m_dir->path() + QStringLiteral("/temp");
+        QDir().mkpath(m_base);
+        QDir().mkpath(vaultFolder());
+        m_vault =
+            new ZELVault(ZELFileSystem::getInstance(), QStringLiteral("V"), vaultFolder(), ZELCipherAES128, ZELKey());
+        m_vault->setLoaded(true);
+        ZELFileSystem::getInstance()->addItem_imp(m_vault);
+        const QString source = m_dir->path() + QStringLiteral("/notes.txt");
+        QVERIFY(writeBytes(source, "first version"));
+        m_file = m_vault->addFile(source);
+        m_file->encrypt(source);
+        QCOMPARE(m_vault->save(), 0);
+    }
+
+    void cleanup()
+    {
+        if (m_vault)
+        {
+            ZELFileSystem::getInstance()->removeItem_imp(m_vault);
+            delete m_vault;
+        }
+        m_vault = nullptr;
+        m_dir.reset();
+    }
+
+    void pathsOfItems()
+    {
+        const QString first = generateTempFilePath(m_base, m_file);
+        QCOMPARE(first, m_base + QLatin1Char('/') + m_vault->GetId().toString() + QStringLiteral("/V/notes.txt"));
+        QCOMPARE(generateTempFilePath(m_base, m_file), first);
+
+        // A second vault of the same name keeps its copies apart.
+        auto *twin = new ZELVault(ZELFileSystem::getInstance(), QStringLiteral("V"),
+                                  vaultFolder() + QStringLiteral("2"), ZELCipherAES128, ZELKey());
+        twin->setLoaded(true);
+        ZELFileSystem::getInstance()->addItem_imp(twin);
+        ZELFile *other = twin->addFile_imp();
+        other->SetName_imp(QStringLiteral("notes.txt"));
+        QVERIFY(generateTempFilePath(m_base, other) != first);
+
+        // An item without a vault gets the base.
+        ZELFolder loose(nullptr, QStringLiteral("loose"));
+        loose.SetName_imp(QStringLiteral("loose"));
+        QCOMPARE(generateTempFilePath(m_base, &loose), m_base);
+
+        // Names a vault from elsewhere may carry never lead out of the base.
+        for (const QString &hostile : {QStringLiteral(".."), QStringLiteral("."), QStringLiteral("a/../../b")})
+        {
+            other->SetName_imp(hostile);
+            QVERIFY2(generateTempFilePath(m_base, other).isEmpty(), qPrintable(hostile));
+            twin->SetName_imp(hostile);
+            other->SetName_imp(QStringLiteral("ok.txt"));
+            QVERIFY2(generateTempFilePath(m_base, other).isEmpty(), qPrintable(hostile));
+            twin->SetName_imp(QStringLiteral("V"));
+        }
+        ZELFileSystem::getInstance()->removeItem_imp(twin);
+        delete twin;
+    }
+
+    // Saves an editor makes in the usual ways reach the vault, each once it has settled.
+    void savesReachTheVault_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("in place, new size") << "size";
+        // Same size, same whole second: only the milliseconds differ.
+        QTest::newRow("in place, same second") << "second";
+        QTest::newRow("rename over the copy") << "rename";
+    }
+    void savesReachTheVault()
+    {
+        QFETCH(QString, how);
+        ZELFileWatcher watcher;
+        watcher.setBaseFolder(m_base);
+        useReporter(watcher);
+        const QString copy = openCopy(watcher, m_file);
+        QCOMPARE(bytesOf(copy), QByteArray("first version"));
+        QSignalSpy encrypted(&watcher, &ZELFileWatcher::copyEncrypted);
+
+        const QFileInfo before(copy);
+        const qint64 secondMs = before.lastModified().toMSecsSinceEpoch() / 1000 * 1000;
+        if (how == QLatin1String("size"))
+            QVERIFY(writeBytes(copy, "second version, longer"));
+        else if (how == QLatin1String("second"))
+        {
+            QVERIFY(writeBytes(copy, "FIRST VERSION"));
+            setMtimeMs(copy, secondMs + 737);
+        }
+        else
+        {
+            const QString tmp = copy + QStringLiteral(".swp");
+            QVERIFY(writeBytes(tmp, "renamed into place"));
+            QVERIFY(::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(copy).constData()) == 0);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(encrypted.count(), 1, 5000);
+        const QByteArray expected = bytesOf(copy);
+        QCOMPARE(freshRead(QStringLiteral("notes.txt")), expected);
+        QVERIFY(m_reports.isEmpty());
+
+        // Still watched: a second save goes in too.
+        QVERIFY(writeBytes(copy, "third version"));
+        QTRY_COMPARE_WITH_TIMEOUT(encrypted.count(), 2, 5000);
+        QCOMPARE(freshRead(QStringLiteral("notes.txt")), QByteArray("third version"));
+    }
+
+    // A change with no new size or time, and the copy's own opening, send nothing back.
+    void untouchedCopyStaysOut()
+    {
+        ZELFileWatcher watcher;
+        watcher.setBaseFolder(m_base);
+        const QString copy = openCopy(watcher, m_file);
+        QSignalSpy encrypted(&watcher, &ZELFileWatcher::copyEncrypted);
+        watcher.on_fileChanged(copy);
+        QTest::qWait(300);
+        QCOMPARE(encrypted.count(), 0);
+        QVERIFY(watcher.flushPending().isEmpty());
+        QCOMPARE(encrypted.count(), 0);
+    }
+
+    // The lock's wipe: a save not yet settled goes in first; copies, folders and side files go; the
+    // base folder stays, private.
+    void wipeTakesPendingEditFirst()
+    {
+        ZELFileWatcher watcher;
+        watcher.setBaseFolder(m_base);
+        const QString copy = openCopy(watcher, m_file);
+        QVERIFY(writeBytes(copy + QStringLiteral("~"), "editor backup"));
+        QVERIFY(writeBytes(QFileInfo(copy).absolutePath() + QStringLiteral("/.~lock.notes.txt#"), "lock"));
+        QVERIFY(writeBytes(copy, "saved just before the lock"));
+        QVERIFY(watcher.removeWatchingFiles());
+        QCOMPARE(freshRead(QStringLiteral("notes.txt")), QByteArray("saved just before the lock"));
+        QVERIFY(QFileInfo(m_base).isDir());
+        QCOMPARE(QDir(m_base).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QVERIFY(watcher.watchedPaths().isEmpty());
+        QVERIFY(!SharedFileWatcher::instance()->isWatched(copy));
+    }
+
+    // A copy whose vault file went away keeps an unsaved edit on disk and says where; without an edit it
+    // is wiped like the rest.
+    void goneItem_data()
+    {
+        QTest::addColumn<bool>("edited");
+        QTest::addColumn<bool>("unload");
+        QTest::newRow("edited, item deleted") << true << false;
+        QTest::newRow("edited, vault unloaded") << true << true;
+        QTest::newRow("untouched, item deleted") << false << false;
+    }
+    void goneItem()
+    {
+        QFETCH(bool, edited);
+        QFETCH(bool, unload);
+        ZELFileWatcher watcher;
+        watcher.setBaseFolder(m_base);
+        useReporter(watcher);
+        const QString copy = openCopy(watcher, m_file);
+        if (unload)
+            m_vault->unload();
+        else
+            m_vault->deleteItem(QStringLiteral("notes.txt"));
+        m_file = nullptr;
+        if (edited)
+            QVERIFY(writeBytes(copy, "edit with nowhere to go"));
+        // Nothing is written anywhere while the change settles, and nothing crashes.
+        QTest::qWait(300);
+        const bool wiped = watcher.removeWatchingFiles();
+        QCOMPARE(wiped, !edited);
+        QCOMPARE(QFileInfo::exists(copy), edited);
+        if (edited)
+        {
+            QCOMPARE(bytesOf(copy), QByteArray("edit with nowhere to go"));
+            QVERIFY(!m_reports.isEmpty());
+            QVERIFY(m_reports.last().contains(copy));
+            // A later wipe keeps it too.
+            watcher.removeWatchingFiles();
+            QVERIFY(QFileInfo::exists(copy));
+        }
+    }
+};
+
+BRELWICK_TEST_MAIN(TestWorkingCopies)
+#include "tst_workingcopies.moc"

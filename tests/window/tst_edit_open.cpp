@@ -1,0 +1,124 @@
+// Opening a vault file: its working copy goes to the desktop's application, the application's saves go
+// back into the vault, and the lock puts back a last save before it wipes every copy.
+
+#include "editfixture.h"
+
+using namespace window_test;
+using namespace edit_test;
+
+class TestEditOpen : public QObject
+{
+    Q_OBJECT
+
+    NeighbourCalls calls;
+    MainWindow *w = nullptr;
+    QString bin;
+    ZELVault *vault = nullptr;
+    ZELFolder *docs = nullptr;
+    ZELFile *report = nullptr;
+    ZELKey key;
+    QString vaultFolder;
+
+    QStringList opened() const
+    {
+        QString text = QString::fromUtf8(bytesOf(bin + QStringLiteral("/opened.log")));
+        if (text.startsWith(QLatin1Char('<')))
+            return {};
+        text.chop(1);
+        return text.split(QLatin1Char('\n'));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        shortenTimers();
+        ZELFileWatcher::setSettleMs(100);
+        SharedFileWatcher::setPollInterval(100);
+        bin = installFakeTools();
+        writeConfig(configFile(), {});
+        w = makeWindow(&calls);
+        QVERIFY(!w->init());
+        w->show();
+        vaultFolder = brelwick_test::testRoot() + QStringLiteral("/vaults/Home");
+        vault = makeVault(QStringLiteral("Home"), vaultFolder);
+        key = vault->vaultKey();
+        docs = vault->addFolder(QStringLiteral("Docs"));
+        report = addFile(docs, QStringLiteral("report $(1) 'q'.txt"), "the original");
+        QCOMPARE(vault->save(), 0);
+        show(w, docs);
+    }
+
+    // A name from a vault made elsewhere never becomes a path outside the working-copy folder.
+    void hostileNameStaysInside()
+    {
+        ZELFile *bad = addFile(docs, QStringLiteral("bad.txt"), "x");
+        bad->SetName_imp(QStringLiteral(".."));
+        show(w, docs);
+        brelwick_test::ModalDriver driver;
+        driver.answerMessageBox(QMessageBox::Ok);
+        w->on_treeView_doubleClicked(indexOf(bad));
+        BRELWICK_VERIFY_DRIVER(driver);
+        QVERIFY(opened().isEmpty());
+        QVERIFY(w->workingCopies()->watchedPaths().isEmpty());
+        const QString parentOfTemp = QFileInfo(MainWindow::tempPath).absolutePath();
+        QCOMPARE(listTree(parentOfTemp).filter(QStringLiteral("..")), QStringList());
+        docs->deleteItem(QStringLiteral(".."));
+        show(w, docs);
+    }
+
+    // Without an application for the type the user is offered the chooser; the copy is watched anyway.
+    void noDefaultApplication()
+    {
+        writeBytes(bin + QStringLiteral("/no-default"), "");
+        brelwick_test::ModalDriver driver;
+        driver.expect(QStringLiteral("no default application"), brelwick_test::ModalDriver::messageBox(),
+                      [](QWidget *widget) -> QString {
+                          auto *box = qobject_cast<QMessageBox *>(widget);
+                          if (!box->text().contains(QStringLiteral("There is no default application specified")))
+                              return box->text();
+                          box->reject();
+                          return QString();
+                      });
+        w->on_treeView_doubleClicked(indexOf(report));
+        BRELWICK_VERIFY_DRIVER(driver);
+        QFile::remove(bin + QStringLiteral("/no-default"));
+        QVERIFY(opened().isEmpty());
+        QCOMPARE(w->workingCopies()->watchedPaths().size(), 1);
+    }
+
+    void openEditAndLock()
+    {
+        w->on_treeView_doubleClicked(indexOf(report));
+        const QString copy = MainWindow::tempPath + QLatin1Char('/') + vault->GetId().toString() +
+                             QStringLiteral("/Home/Docs/report $(1) 'q'.txt");
+        // The application got exactly one argument, the absolute copy path, quotes and all.
+        QTRY_COMPARE(opened(), QStringList{copy});
+        QCOMPARE(w->workingCopies()->watchedPaths(), QStringList{copy});
+        QCOMPARE(modeOf(copy), 0600);
+        QCOMPARE(modeOf(QFileInfo(copy).absolutePath()), 0700);
+        QCOMPARE(modeOf(MainWindow::tempPath + QLatin1Char('/') + vault->GetId().toString()), 0700);
+
+        // The fake editor's save comes back into the vault.
+        QTRY_COMPARE_WITH_TIMEOUT(freshRead(vaultFolder, key, QStringLiteral("Docs/report $(1) 'q'.txt")),
+                                  QByteArray("edited by the fake editor"), 5000);
+
+        // A save just before the lock, with an editor's side files beside it.
+        QVERIFY(writeBytes(copy + QStringLiteral("~"), "backup"));
+        QVERIFY(writeBytes(copy, "saved just before the lock"));
+        w->on_actionLock_triggered();
+        QCOMPARE(freshRead(vaultFolder, key, QStringLiteral("Docs/report $(1) 'q'.txt")),
+                 QByteArray("saved just before the lock"));
+        QVERIFY(QFileInfo(MainWindow::tempPath).isDir());
+        QCOMPARE(listTree(MainWindow::tempPath), QStringList());
+    }
+
+    void cleanupTestCase()
+    {
+        delete w;
+        ZELFileSystem::getInstance()->removeItem_imp(vault);
+        delete vault;
+    }
+};
+
+BRELWICK_TEST_MAIN(TestEditOpen)
+#include "tst_edit_open.moc"

@@ -30,7 +30,7 @@ const QString kAppName = QStringLiteral("Brelwick");
 const QString kVaultListName = QStringLiteral("/filesystem.dat");
 
 // The first run's Yes/No question: OK relabelled " Yes " (default), Cancel relabelled " No " (Escape).
-bool askYesNo(const QString &text)
+bool askFirstRunQuestion(const QString &text)
 {
     QMessageBox box(QMessageBox::Warning, MainWindow::appTitle(), text, QMessageBox::Ok | QMessageBox::Cancel);
     box.setObjectName(QStringLiteral("firstRunQuestion"));
@@ -215,7 +215,7 @@ void MainWindow::refuseExistingVault()
 
 bool MainWindow::connectVault()
 {
-    if (!askYesNo(tr("A vault already exists on the flash drive. Do you want to use that vault?")))
+    if (!askFirstRunQuestion(tr("A vault already exists on the flash drive. Do you want to use that vault?")))
     {
         refuseExistingVault();
         return false;
@@ -257,7 +257,7 @@ bool MainWindow::connectVault()
                 }
                 break;
             }
-            if (!askYesNo(tr("The passwords do not match. Do you want to try again?")))
+            if (!askFirstRunQuestion(tr("The passwords do not match. Do you want to try again?")))
             {
                 refuseExistingVault();
                 return false;
@@ -276,7 +276,7 @@ bool MainWindow::connectVault()
         }
         if (result == ZELVaultOpenResult::WrongPassword)
         {
-            if (askYesNo(tr("That is not the correct password for this vault. Do you want to try again?")))
+            if (askFirstRunQuestion(tr("That is not the correct password for this vault. Do you want to try again?")))
                 continue;
             refuseExistingVault();
             return false;

@@ -426,20 +426,23 @@ private slots:
             emit host.appLocked();
             QCOMPARE(rejected.count(), 0);
         });
-        ModalDriver driver;
-        driver.ignore([](QWidget *w) { return qobject_cast<ZELSyncProgressDialog *>(w) != nullptr; });
-        driver.expect(
-            "the completion box",
-            [](QWidget *w) {
-                auto *box = qobject_cast<QMessageBox *>(w);
-                return box && box->text() == QStringLiteral("Repair completed successfully.");
-            },
-            [](QWidget *w) {
-                static_cast<QMessageBox *>(w)->button(QMessageBox::Ok)->click();
-                return QString();
-            });
-        dialog.on_btnRepair_clicked();
-        BRELWICK_VERIFY_DRIVER(driver);
+        {
+            // Its own scope: a driver still alive would also answer the refusal's box further down.
+            ModalDriver driver;
+            driver.ignore([](QWidget *w) { return qobject_cast<ZELSyncProgressDialog *>(w) != nullptr; });
+            driver.expect(
+                "the completion box",
+                [](QWidget *w) {
+                    auto *box = qobject_cast<QMessageBox *>(w);
+                    return box && box->text() == QStringLiteral("Repair completed successfully.");
+                },
+                [](QWidget *w) {
+                    static_cast<QMessageBox *>(w)->button(QMessageBox::Ok)->click();
+                    return QString();
+                });
+            dialog.on_btnRepair_clicked();
+            BRELWICK_VERIFY_DRIVER(driver);
+        }
         QVERIFY(checked);
         QVERIFY(!ZelVaultProperty::isRepairRunning());
         QCOMPARE(rejected.count(), 1);

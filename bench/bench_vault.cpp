@@ -231,10 +231,10 @@ qint64 parseRecords(const QByteArray &records)
         {
             qint64 day = 0;
             quint32 msecs = 0;
-            qint8 spec = 0;
+            qint8 timeSpec = 0;
             qint32 offset = 0;
-            in >> day >> msecs >> spec;
-            if (spec == Qt::OffsetFromUTC)
+            in >> day >> msecs >> timeSpec;
+            if (timeSpec == Qt::OffsetFromUTC)
                 in >> offset;
         }
         in >> hash;

@@ -7,9 +7,9 @@ import importlib.util
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location("art", os.path.join(HERE, "make-placeholder-art.py"))
-art = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(art)
+art_source = importlib.util.spec_from_file_location("art", os.path.join(HERE, "make-placeholder-art.py"))
+art = importlib.util.module_from_spec(art_source)
+art_source.loader.exec_module(art)
 Canvas = art.Canvas
 
 

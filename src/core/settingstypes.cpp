@@ -120,13 +120,13 @@ bool readDateTime(QDataStream &in, QVariant *value, QString *why)
     const qint64 start = device->pos();
     qint64 day = 0;
     quint32 msecs = 0;
-    qint8 spec = 0;
-    in >> day >> msecs >> spec;
+    qint8 timeSpec = 0;
+    in >> day >> msecs >> timeSpec;
     if (in.status() != QDataStream::Ok)
         return false;
-    if (spec != qint8(Qt::LocalTime) && spec != qint8(Qt::UTC))
+    if (timeSpec != qint8(Qt::LocalTime) && timeSpec != qint8(Qt::UTC))
     {
-        *why = QStringLiteral("a date of time kind %1").arg(int(spec));
+        *why = QStringLiteral("a date of time kind %1").arg(int(timeSpec));
         return false;
     }
     // Qt turns the day into milliseconds since 1970 without a range check; a null date is stored as the

@@ -31,9 +31,9 @@ ZELItemTime ZELItemTime::now()
 ZELItemTime ZELItemTime::fromDateTime(const QDateTime &time)
 {
     ZELItemTime t;
-    const Qt::TimeSpec spec = time.timeSpec();
-    t.m_spec = qint8(spec);
-    if (spec == Qt::TimeZone)
+    const Qt::TimeSpec timeSpec = time.timeSpec();
+    t.m_timeSpec = qint8(timeSpec);
+    if (timeSpec == Qt::TimeZone)
     {
         t.m_form = Form::Zoned;
         t.m_zoned = time;
@@ -44,7 +44,7 @@ ZELItemTime ZELItemTime::fromDateTime(const QDateTime &time)
     const QTime clock = time.time();
     t.m_day = date.toJulianDay();
     t.m_msecs = clock.isValid() ? quint32(clock.msecsSinceStartOfDay()) : 0xFFFFFFFFu;
-    if (spec == Qt::OffsetFromUTC)
+    if (timeSpec == Qt::OffsetFromUTC)
         t.m_offset = qint32(time.offsetFromUtc());
     return t;
 }
@@ -61,20 +61,20 @@ QDateTime ZELItemTime::toDateTime() const
         break;
     }
     // As QDateTime's stream reader builds it.
-    if (m_spec == qint8(Qt::OffsetFromUTC))
+    if (m_timeSpec == qint8(Qt::OffsetFromUTC))
         return QDateTime(dateOf(m_day), timeOf(m_msecs), Qt::OffsetFromUTC, m_offset);
-    return QDateTime(dateOf(m_day), timeOf(m_msecs), Qt::TimeSpec(m_spec));
+    return QDateTime(dateOf(m_day), timeOf(m_msecs), Qt::TimeSpec(m_timeSpec));
 }
 
 qint64 ZELItemTime::toMSecsSinceEpoch() const
 {
     if (m_form == Form::LocalNow)
         return m_day;
-    const bool fixed = m_form == Form::Stored && (m_spec == qint8(Qt::UTC) || m_spec == qint8(Qt::OffsetFromUTC));
+    const bool fixed = m_form == Form::Stored && (m_timeSpec == qint8(Qt::UTC) || m_timeSpec == qint8(Qt::OffsetFromUTC));
     if (fixed && m_msecs < quint32(kMSecsPerDay) && m_day > kEpochJulianDay - kPlainDays &&
         m_day < kEpochJulianDay + kPlainDays)
     {
-        const qint64 offset = m_spec == qint8(Qt::OffsetFromUTC) ? qint64(m_offset) * 1000 : 0;
+        const qint64 offset = m_timeSpec == qint8(Qt::OffsetFromUTC) ? qint64(m_offset) * 1000 : 0;
         return (m_day - kEpochJulianDay) * kMSecsPerDay + qint64(m_msecs) - offset;
     }
     return toDateTime().toMSecsSinceEpoch();
@@ -82,7 +82,7 @@ qint64 ZELItemTime::toMSecsSinceEpoch() const
 
 qint64 ZELItemTime::EpochConverter::toMSecsSinceEpoch(const ZELItemTime &time)
 {
-    const bool plainLocal = time.m_form == Form::Stored && time.m_spec == qint8(Qt::LocalTime) &&
+    const bool plainLocal = time.m_form == Form::Stored && time.m_timeSpec == qint8(Qt::LocalTime) &&
                             time.m_msecs < quint32(kMSecsPerDay) && time.m_day > kEpochJulianDay - kPlainDays &&
                             time.m_day < kEpochJulianDay + kPlainDays;
     if (!plainLocal)
@@ -115,7 +115,7 @@ qint64 ZELItemTime::EpochConverter::toMSecsSinceEpoch(const ZELItemTime &time)
 
 bool ZELItemTime::operator==(const ZELItemTime &other) const
 {
-    if (m_form == Form::Stored && other.m_form == Form::Stored && m_spec == other.m_spec && m_day == other.m_day &&
+    if (m_form == Form::Stored && other.m_form == Form::Stored && m_timeSpec == other.m_timeSpec && m_day == other.m_day &&
         m_msecs == other.m_msecs && m_offset == other.m_offset)
         return true;
     if (m_form == Form::LocalNow && other.m_form == Form::LocalNow)
@@ -127,8 +127,8 @@ QDataStream &operator<<(QDataStream &out, const ZELItemTime &time)
 {
     if (time.m_form != ZELItemTime::Form::Stored || out.version() < QDataStream::Qt_5_2)
         return out << time.toDateTime();
-    out << time.m_day << time.m_msecs << time.m_spec;
-    if (time.m_spec == qint8(Qt::OffsetFromUTC))
+    out << time.m_day << time.m_msecs << time.m_timeSpec;
+    if (time.m_timeSpec == qint8(Qt::OffsetFromUTC))
         out << time.m_offset;
     return out;
 }
@@ -143,12 +143,12 @@ QDataStream &operator>>(QDataStream &in, ZELItemTime &time)
         return in;
     }
     ZELItemTime t;
-    in >> t.m_day >> t.m_msecs >> t.m_spec;
-    if (t.m_spec == qint8(Qt::OffsetFromUTC))
+    in >> t.m_day >> t.m_msecs >> t.m_timeSpec;
+    if (t.m_timeSpec == qint8(Qt::OffsetFromUTC))
     {
         in >> t.m_offset;
     }
-    else if (t.m_spec == qint8(Qt::TimeZone))
+    else if (t.m_timeSpec == qint8(Qt::TimeZone))
     {
         QTimeZone zone;
         in >> zone;

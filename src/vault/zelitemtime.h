@@ -7,7 +7,7 @@
 #include <unordered_map>
 
 // A date of an item record, kept in the form the record stores it (Qt's stream form of QDateTime: Julian
-// day, milliseconds of the day, time spec, offset or zone). Reading a record therefore costs no time-zone
+// day, milliseconds of the day, time kind, offset or zone). Reading a record therefore costs no time-zone
 // conversion, and writing it back gives the same bytes. A QDateTime is built only when a caller asks for
 // one (display, comparisons with other dates), which is where local time is worked out.
 class ZELItemTime
@@ -50,7 +50,7 @@ public:
 private:
     enum class Form : qint8
     {
-        Stored,   // m_day, m_msecs, m_spec and m_offset as in the record
+        Stored,   // m_day, m_msecs, m_timeSpec and m_offset as in the record
         LocalNow, // m_day holds milliseconds since the epoch, shown in local time
         Zoned     // Qt::TimeZone: m_zoned holds the whole value
     };
@@ -58,7 +58,7 @@ private:
     qint64 m_day = std::numeric_limits<qint64>::min(); // QDate's null Julian day
     quint32 m_msecs = 0xFFFFFFFFu;                     // QTime's null
     qint32 m_offset = 0;
-    qint8 m_spec = qint8(Qt::LocalTime);
+    qint8 m_timeSpec = qint8(Qt::LocalTime);
     Form m_form = Form::Stored;
     QDateTime m_zoned;
 };

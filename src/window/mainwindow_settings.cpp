@@ -110,13 +110,13 @@ void MainWindow::setLanguage()
     QString code = MainWindow::curLanguage;
     if (code.isEmpty())
     {
-        const QString system = QLocale::system().name();
-        ZLOG_DEBUG << "auto detecting based on" << system;
-        code = mapSystemLocale(system);
+        const QString systemLocale = QLocale::system().name();
+        ZLOG_DEBUG << "auto detecting based on" << systemLocale;
+        code = mapSystemLocale(systemLocale);
         ZLOG_DEBUG << "auto detect using" << code;
         if (!languages.contains(code))
             code = kEnglish;
-        Q_ASSERT(code == languageForLocale(system));
+        Q_ASSERT(code == languageForLocale(systemLocale));
         MainWindow::curLanguage = code;
     }
     if (code != kEnglish)

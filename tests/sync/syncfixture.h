@@ -66,11 +66,11 @@ public:
     }
 
     // "path=content@seconds" a file, "path/" a folder.
-    void diskItem(const QString &spec)
+    void diskItem(const QString &description)
     {
         QString path, content;
         int seconds = 0;
-        if (parse(spec, path, content, seconds))
+        if (parse(description, path, content, seconds))
         {
             const QString full = m_disk + QLatin1Char('/') + path;
             brelwick_test::makeFile(full, content.toUtf8());
@@ -80,11 +80,11 @@ public:
             QDir().mkpath(m_disk + QLatin1Char('/') + path);
     }
 
-    void vaultItem(const QString &spec)
+    void vaultItem(const QString &description)
     {
         QString path, content;
         int seconds = 0;
-        const bool isFile = parse(spec, path, content, seconds);
+        const bool isFile = parse(description, path, content, seconds);
         QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
         const QString name = isFile ? parts.takeLast() : QString();
         ZELItemContainer *container = vault.get();
@@ -144,18 +144,18 @@ public:
     std::unique_ptr<ZELVault> vault;
 
 private:
-    static bool parse(const QString &spec, QString &path, QString &content, int &seconds)
+    static bool parse(const QString &description, QString &path, QString &content, int &seconds)
     {
-        if (spec.endsWith(QLatin1Char('/')))
+        if (description.endsWith(QLatin1Char('/')))
         {
-            path = spec.chopped(1);
+            path = description.chopped(1);
             return false;
         }
-        const int eq = spec.indexOf(QLatin1Char('='));
-        const int at = spec.lastIndexOf(QLatin1Char('@'));
-        path = spec.left(eq);
-        content = spec.mid(eq + 1, at - eq - 1);
-        seconds = spec.mid(at + 1).toInt();
+        const int eq = description.indexOf(QLatin1Char('='));
+        const int at = description.lastIndexOf(QLatin1Char('@'));
+        path = description.left(eq);
+        content = description.mid(eq + 1, at - eq - 1);
+        seconds = description.mid(at + 1).toInt();
         return true;
     }
 

@@ -58,8 +58,8 @@ private slots:
     void rememberedChoiceCoversOnlyTheRestOfItsList()
     {
         SyncFixture f;
-        for (const char *spec : {"a.txt=A@10", "b.txt=B@10", "c.txt=C@10"})
-            f.vaultItem(QString::fromLatin1(spec));
+        for (const char *description : {"a.txt=A@10", "b.txt=B@10", "c.txt=C@10"})
+            f.vaultItem(QString::fromLatin1(description));
         f.diskItem(QStringLiteral("x.txt=X@10"));
         f.diskItem(QStringLiteral("y.txt=Y@10"));
         ZELSyncProgressDialog d(nullptr, 1);

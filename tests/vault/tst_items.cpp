@@ -137,8 +137,8 @@ private slots:
                 b[i] = char(v >> (8 * (bytes - 1 - i)));
             return b;
         };
-        auto date = [&](qint64 julianDay, quint32 msecs, int spec) {
-            return be(quint64(julianDay), 8) + be(msecs, 4) + be(quint64(spec), 1);
+        auto date = [&](qint64 julianDay, quint32 msecs, int timeSpec) {
+            return be(quint64(julianDay), 8) + be(msecs, 4) + be(quint64(timeSpec), 1);
         };
         QTest::addColumn<QByteArray>("stored");
         QTest::newRow("local") << date(2458850, 0, 0);

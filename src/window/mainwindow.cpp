@@ -261,6 +261,16 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::on_actionExit_triggered()
 {
+    quitProgram();
+}
+
+void MainWindow::quitProgram()
+{
+    if (m_quitHook)
+    {
+        m_quitHook();
+        return;
+    }
     close();
     QCoreApplication::exit(0);
 }

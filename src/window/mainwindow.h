@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class LocalFileSystemModel;
@@ -162,6 +163,9 @@ public:
     static bool removeVaultFiles(const QString &folder);
 
     bool startAborted = false;
+
+    // Test seam: called instead of closing the window and ending the event loop.
+    void setQuitHookForTest(std::function<void()> hook) { m_quitHook = std::move(hook); }
 
     // Navigation: the item an item action works on, and the container that receives new items.
     ZELItem *getCurrentItem();
@@ -371,6 +375,12 @@ private:
     // Saves a loaded vault when it needs it, unloads it and disconnects it from the window; problems shown.
     void saveAndUnloadVault(ZELVault *vault);
     void cancelRunningWork();
+    // Cancels and waits for the background work that may walk or write the vault (file batches, the
+    // sync tasks, the name-index rebuild) before it is saved, unloaded or taken out of the list.
+    void stopWorkOnVault(ZELVault *vault);
+    // Ends the program through its normal shutdown (the window closes, the event loop ends with 0);
+    // tests replace it through setQuitHookForTest.
+    void quitProgram();
     void dropKeyMaterial();
     bool setTempPath();
     void findLocalVaults();
@@ -495,4 +505,5 @@ private:
     int m_runningBatches = 0;
     // Raised by every stop of the running workers; a batch that sees it change stops.
     int m_batchGeneration = 0;
+    std::function<void()> m_quitHook;
 };

@@ -71,6 +71,16 @@ void MainWindow::cancelRunningWork()
     stopRunningWorkers();
 }
 
+void MainWindow::stopWorkOnVault(ZELVault *vault)
+{
+    Q_UNUSED(vault)
+    // The batches do not say which vault they write into, so all of them stop; so does the sync engine.
+    stopRunningWorkers();
+    m_neighbours->cancelSync();
+    if (indexFuture.isRunning())
+        indexFuture.waitForFinished();
+}
+
 void MainWindow::dropKeyMaterial()
 {
     // The user key of the last password is not needed while locked: the next login derives it again.

@@ -336,7 +336,7 @@ int MainWindow::recreateMissingVault(ZELVault *old)
     {
         QMessageBox::information(this, windowTitle(),
                                  tr("Unable to write vault structure. This program cannot continue."), QMessageBox::Ok);
-        QCoreApplication::exit(0);
+        quitProgram();
         return UnlockEnding;
     }
     root->addVaultItem(vault);
@@ -349,7 +349,7 @@ int MainWindow::recreateMissingVault(ZELVault *old)
     {
         QMessageBox::information(this, windowTitle(),
                                  tr("Unable to write vault structure. This program cannot continue."), QMessageBox::Ok);
-        QCoreApplication::exit(0);
+        quitProgram();
         return UnlockEnding;
     }
     return Unlocked;

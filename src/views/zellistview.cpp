@@ -20,7 +20,7 @@
 
 #include <exception>
 
-ZELListView::ZELListView(QWidget *parent) : QListView(parent)
+ZELListView::ZELListView(QWidget *parent) : ZELItemViewBase<QListView>(parent)
 {
     setWrapping(true);
     // The base class has dragging on too, but drags are started by mouseMoveEvent.
@@ -44,29 +44,6 @@ void ZELListView::setModel(QAbstractItemModel *model)
     setPalette(p);
 }
 
-QList<ZELItem *> ZELListView::getSelectedZELItems()
-{
-    QList<ZELItem *> items;
-    if (!selectionModel())
-        return items;
-    for (const QModelIndex &index : selectionModel()->selectedIndexes())
-    {
-        if (index.column() != 0)
-            continue;
-        if (ZELItem *item = ZELView::itemFromIndex(index))
-            items.append(item);
-    }
-    return items;
-}
-
-void ZELListView::promisedDragStart()
-{
-    if (promisedDragStarted)
-        return;
-    promisedDragStarted = true;
-    promisedItems = getSelectedZELItems();
-}
-
 void ZELListView::startDrag()
 {
     promisedDragStart();
@@ -79,76 +56,10 @@ void ZELListView::startDrag()
     ZELView::runItemDrag(this, mainWindow, items);
 }
 
-void ZELListView::mousePressEvent(QMouseEvent *event)
-{
-    const QModelIndex pressed = indexAt(event->pos());
-    QListView::mousePressEvent(event);
-    promisedDragStarted = false;
-    if (selectionModel())
-    {
-        if (event->button() == Qt::LeftButton && pressed.row() == -1)
-        {
-            clearSelection();
-            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::Select);
-        }
-        else
-        {
-            emit clicked(selectionModel()->currentIndex());
-        }
-    }
-    if (event->button() == Qt::LeftButton)
-        dragStartPosition = event->pos();
-}
-
-void ZELListView::mouseMoveEvent(QMouseEvent *event)
-{
-    if (!(event->buttons() & Qt::LeftButton))
-    {
-        QListView::mouseMoveEvent(event);
-        return;
-    }
-    // With the left button held the base class never sees the move: no rubber-band selection.
-    if ((event->pos() - dragStartPosition).manhattanLength() < QApplication::startDragDistance())
-        return;
-    try
-    {
-        startDrag();
-    }
-    catch (const std::exception &e)
-    {
-        ZLOG(Error) << "drag not started:" << e.what();
-    }
-}
-
-void ZELListView::keyPressEvent(QKeyEvent *event)
-{
-    QListView::keyPressEvent(event);
-    if (event->key() == Qt::Key_Return && selectionModel())
-        emit doubleClicked(selectionModel()->currentIndex());
-}
-
-void ZELListView::paintEvent(QPaintEvent *event)
-{
-    QListView::paintEvent(event);
-    ZELView::paint(this);
-}
-
-void ZELListView::dragEnterEvent(QDragEnterEvent *event)
-{
-    QListView::dragEnterEvent(event);
-    ZELView::dragEnter(event);
-}
-
 void ZELListView::dragMoveEvent(QDragMoveEvent *event)
 {
     QListView::dragMoveEvent(event);
     ZELView::vaultDragMove(this, event, true);
-}
-
-void ZELListView::dragLeaveEvent(QDragLeaveEvent *event)
-{
-    event->accept();
-    QListView::dragLeaveEvent(event);
 }
 
 void ZELListView::dropEvent(QDropEvent *event)

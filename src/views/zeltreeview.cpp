@@ -31,7 +31,7 @@ bool modelNamed(const QAbstractItemView *view, const char *name)
 }
 } // namespace
 
-ZELTreeView::ZELTreeView(QWidget *parent) : QTreeView(parent)
+ZELTreeView::ZELTreeView(QWidget *parent) : ZELItemViewBase<QTreeView>(parent)
 {
     setAcceptDrops(true);
     setDropIndicatorShown(true);
@@ -71,29 +71,6 @@ void ZELTreeView::setModel(QAbstractItemModel *model)
 
     header()->setStretchLastSection(true);
     header()->setFixedHeight(header()->sizeHint().height());
-}
-
-QList<ZELItem *> ZELTreeView::getSelectedZELItems()
-{
-    QList<ZELItem *> items;
-    if (modelNamed(this, "LocalFileSystemModel") || !selectionModel())
-        return items;
-    for (const QModelIndex &index : selectionModel()->selectedIndexes())
-    {
-        if (index.column() != 0)
-            continue;
-        if (ZELItem *item = ZELView::itemFromIndex(index))
-            items.append(item);
-    }
-    return items;
-}
-
-void ZELTreeView::promisedDragStart()
-{
-    if (promisedDragStarted)
-        return;
-    promisedDragStarted = true;
-    promisedItems = getSelectedZELItems();
 }
 
 void ZELTreeView::startDrag()
@@ -138,66 +115,6 @@ void ZELTreeView::startDrag()
     ZELView::runDrag(drag, Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
 }
 
-void ZELTreeView::mousePressEvent(QMouseEvent *event)
-{
-    const QModelIndex pressed = indexAt(event->pos());
-    QTreeView::mousePressEvent(event);
-    promisedDragStarted = false;
-    if (selectionModel())
-    {
-        if (event->button() == Qt::LeftButton && pressed.row() == -1)
-        {
-            clearSelection();
-            selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::Select);
-        }
-        else
-        {
-            emit clicked(selectionModel()->currentIndex());
-        }
-    }
-    if (event->button() == Qt::LeftButton)
-        dragStartPosition = event->pos();
-}
-
-void ZELTreeView::mouseMoveEvent(QMouseEvent *event)
-{
-    if (!(event->buttons() & Qt::LeftButton))
-    {
-        QTreeView::mouseMoveEvent(event);
-        return;
-    }
-    // With the left button held the base class never sees the move: no rubber-band selection.
-    if ((event->pos() - dragStartPosition).manhattanLength() < QApplication::startDragDistance())
-        return;
-    try
-    {
-        startDrag();
-    }
-    catch (const std::exception &e)
-    {
-        ZLOG(Error) << "drag not started:" << e.what();
-    }
-}
-
-void ZELTreeView::keyPressEvent(QKeyEvent *event)
-{
-    QTreeView::keyPressEvent(event);
-    if (event->key() == Qt::Key_Return && selectionModel())
-        emit doubleClicked(selectionModel()->currentIndex());
-}
-
-void ZELTreeView::paintEvent(QPaintEvent *event)
-{
-    QTreeView::paintEvent(event);
-    ZELView::paint(this);
-}
-
-void ZELTreeView::dragEnterEvent(QDragEnterEvent *event)
-{
-    QTreeView::dragEnterEvent(event);
-    ZELView::dragEnter(event);
-}
-
 void ZELTreeView::dragMoveEvent(QDragMoveEvent *event)
 {
     QTreeView::dragMoveEvent(event);
@@ -205,12 +122,6 @@ void ZELTreeView::dragMoveEvent(QDragMoveEvent *event)
         ZELView::localListDragMove(this, event);
     else
         ZELView::vaultDragMove(this, event, false);
-}
-
-void ZELTreeView::dragLeaveEvent(QDragLeaveEvent *event)
-{
-    event->accept();
-    QTreeView::dragLeaveEvent(event);
 }
 
 void ZELTreeView::dropEvent(QDropEvent *event)
@@ -230,4 +141,9 @@ void ZELTreeView::dropEvent(QDropEvent *event)
         event->ignore();
         setCursor(Qt::ArrowCursor);
     }
+}
+
+bool ZELTreeView::showsVaultItems() const
+{
+    return !modelNamed(this, "LocalFileSystemModel");
 }

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "core/zellogger.h"
+#include "views/zelview.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDragLeaveEvent>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QList>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPoint>
+
+#include <exception>
+
+class ViewHost;
+class ZELItem;
+
+// What the details view and the icon view of the vault pane share over their Qt view: a press into
+// empty space clears the selection and every other press reports the current index through clicked();
+// Return opens the current index through doubleClicked(); a left-button move of the start-drag distance
+// starts a drag (never a rubber band); empty vault containers get their hint painted over them.
+template <class Base> class ZELItemViewBase : public Base
+{
+public:
+    explicit ZELItemViewBase(QWidget *parent) : Base(parent) {}
+
+    // The vault items of the selection (first column), in selection order.
+    QList<ZELItem *> getSelectedZELItems()
+    {
+        QList<ZELItem *> items;
+        if (!showsVaultItems() || !this->selectionModel())
+            return items;
+        for (const QModelIndex &index : this->selectionModel()->selectedIndexes())
+        {
+            if (index.column() != 0)
+                continue;
+            if (ZELItem *item = ZELView::itemFromIndex(index))
+                items.append(item);
+        }
+        return items;
+    }
+
+    // Remembers the selection for a drag out of the application, once per mouse press.
+    void promisedDragStart()
+    {
+        if (promisedDragStarted)
+            return;
+        promisedDragStarted = true;
+        promisedItems = getSelectedZELItems();
+    }
+
+    // Starts a drag of the selection; called once the left button has moved the start-drag distance.
+    virtual void startDrag() = 0;
+
+    // Decided by each drop: whether it is a move.
+    bool moveAction = false;
+    // The main window, assigned right after its form is built, before any model is set.
+    ViewHost *mainWindow = nullptr;
+
+protected:
+    // Whether the model in use holds vault items (the details view also lists the computer's files).
+    virtual bool showsVaultItems() const { return true; }
+
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        const QModelIndex pressed = this->indexAt(event->pos());
+        Base::mousePressEvent(event);
+        promisedDragStarted = false;
+        if (QItemSelectionModel *selection = this->selectionModel())
+        {
+            if (event->button() == Qt::LeftButton && pressed.row() == -1)
+            {
+                this->clearSelection();
+                selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::Select);
+            }
+            else
+            {
+                emit this->clicked(selection->currentIndex());
+            }
+        }
+        if (event->button() == Qt::LeftButton)
+            dragStartPosition = event->pos();
+    }
+
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        if (!(event->buttons() & Qt::LeftButton))
+        {
+            Base::mouseMoveEvent(event);
+            return;
+        }
+        // With the left button held the base class never sees the move: no rubber-band selection.
+        if ((event->pos() - dragStartPosition).manhattanLength() < QApplication::startDragDistance())
+            return;
+        try
+        {
+            startDrag();
+        }
+        catch (const std::exception &e)
+        {
+            ZLOG(Error) << "drag not started:" << e.what();
+        }
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        Base::keyPressEvent(event);
+        if (event->key() == Qt::Key_Return && this->selectionModel())
+            emit this->doubleClicked(this->selectionModel()->currentIndex());
+    }
+
+    void paintEvent(QPaintEvent *event) override
+    {
+        Base::paintEvent(event);
+        ZELView::paint(this);
+    }
+
+    void dragEnterEvent(QDragEnterEvent *event) override
+    {
+        Base::dragEnterEvent(event);
+        ZELView::dragEnter(event);
+    }
+
+    void dragLeaveEvent(QDragLeaveEvent *event) override
+    {
+        event->accept();
+        Base::dragLeaveEvent(event);
+    }
+
+    QPoint dragStartPosition;
+    bool promisedDragStarted = false;
+    QList<ZELItem *> promisedItems;
+};

@@ -316,6 +316,9 @@ public slots:
     void on_actionLocalDeleteItem_triggered();
     void on_actionLocalRenameItem_triggered();
 
+    // Another drive prepared to carry the program.
+    void on_actionNew_Flash_triggered();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 

@@ -78,11 +78,11 @@ QString ChangePasswordDialog::getPasswordHint() const
     return m_hideHint ? QString() : ui->passwordHint->text();
 }
 
-void ChangePasswordDialog::saveSetting()
+int ChangePasswordDialog::saveSetting()
 {
     ZELSettings *settings = ZELSettings::getInstance();
     settings->setValue(QStringLiteral("passwordhint"), getPasswordHint());
-    settings->write();
+    return settings->write() == 0 ? 0 : 1;
 }
 
 void ChangePasswordDialog::accept()

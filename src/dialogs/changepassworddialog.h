@@ -23,8 +23,9 @@ public:
     QString getCurrentPassword() const;
     QString getNewPassword() const;
     QString getPasswordHint() const;
-    // Stores the hint under "passwordhint" and writes the settings file at once.
-    void saveSetting();
+    // Stores the hint under "passwordhint" and writes the settings file at once: 0 written, 1 not (the
+    // value then stays in the store only).
+    int saveSetting();
 
 public slots:
     void accept() override;

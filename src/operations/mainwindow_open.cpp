@@ -5,11 +5,13 @@
 #include "ui_mainwindow.h"
 
 #include "core/fileutils.h"
+#include "core/zelexception.h"
+#include "core/zelkeychain.h"
 #include "core/zellogger.h"
 #include "dialogs/zelfiledialog.h"
 #include "operations/zelfilewatcher.h"
 #include "platform/desktopopener.h"
-#include "core/zelexception.h"
+#include "sync/restorecloudsignin.h"
 #include "vault/zelfile.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelvault.h"
@@ -75,13 +77,46 @@ void MainWindow::openItem(ZELItem *item)
     activeModel = ZELFileSystemModel::getInstance(this);
 }
 
-bool MainWindow::unlockReadOnlyVault(ZELVault *)
+bool MainWindow::unlockReadOnlyVault(ZELVault *vault)
 {
-    // The cloud account that holds this key is not part of this build: the vault stays locked.
-    showMessage(QMessageBox::Warning, windowTitle(),
-                tr("This vault is unlocked with the cloud account, which is not available in this version."),
-                QMessageBox::Ok, QMessageBox::Ok);
-    return false;
+    // The vault key is wrapped under the cloud account's secret; the sign-in is the network layer's.
+    RestoreCloudSignIn *signIn = RestoreCloudSignIn::current();
+    if (!signIn)
+    {
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("This vault is unlocked with the cloud account, which is not available in this version."),
+                    QMessageBox::Ok, QMessageBox::Ok);
+        return false;
+    }
+    for (;;)
+    {
+        // Empty when the service was unreachable or the user gave up the sign-in.
+        const QString secret = signIn->secret(this);
+        if (secret.isEmpty())
+            return false;
+        newPassword = secret;
+        ZELKeyChain chain(vault->getKeyFileName());
+        ZELKey vaultKey;
+        if (chain.getKey(QString(), &vaultKey) != 0)
+        {
+            ZLOG_ERROR << "unable to get key";
+            return false;
+        }
+        vaultKey.decrypt(ZELKey(secret));
+        const int check = checkPassword(vault->getVaultIdxFileName(), vaultKey);
+        if (check == 0)
+        {
+            vault->setVaultKey(vaultKey);
+            return true;
+        }
+        if (check != 4)
+            return false;
+        const int again = showMessage(QMessageBox::Warning, appTitle(),
+                                      tr("That is not the correct password for this vault. Do you want to try again?"),
+                                      {tr(" Yes "), tr(" No ")});
+        if (again != 0)
+            return false;
+    }
 }
 
 void MainWindow::openVault(ZELVault *vault)
@@ -114,6 +149,7 @@ void MainWindow::openVault(ZELVault *vault)
         if (!unlockReadOnlyVault(vault))
             return;
         ui->actionLock->setEnabled(true);
+        MainWindow::key = ZELKey(newPassword);
     }
     // Loading, history, view mode and the shown container are the navigation's.
     enterContainer(vault);

@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 
+class ChangePasswordDialog;
 class LocalFileSystemModel;
 class QAbstractItemModel;
 class QAction;
@@ -318,6 +319,8 @@ public slots:
 
     // Another drive prepared to carry the program.
     void on_actionNew_Flash_triggered();
+    // Password change.
+    void on_actionChange_Password_triggered();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -443,6 +446,21 @@ private:
     bool deleteVault(ZELVault *vault);
     // Saves the vault holding the container when it changed; tells the user when that fails.
     void saveVaultOf(ZELItemContainer *container);
+
+    // Password change.
+    enum RewrapResult
+    {
+        RewrapNoKey,     // the key chain holds no vault key (or cannot be read)
+        RewrapNotProven, // the vault key does not unwrap under the old key to one that opens the index
+        RewrapFailed,    // proven, but the key chain could not be written (the file is left as it was)
+        RewrapDone
+    };
+    // Re-wraps the vault key of a key chain from the old to the new password key, after proving the old
+    // wrapping on the vault's index file.
+    static RewrapResult rewrapVaultKey(const QString &keyChainFile, const QString &indexFile, const ZELKey &oldKey,
+                                       const ZELKey &newKey);
+    void changeUserPassword(ChangePasswordDialog &dialog);
+    void changeVaultPassword(ChangePasswordDialog &dialog);
 
     ZELKey currentKey;
     bool isLoggedIn = false;

@@ -388,10 +388,7 @@ void MainWindow::actionPasswordExpired_triggered()
 
 void MainWindow::runChangePassword()
 {
-    // The password change comes with the vault management actions.
-    ZLOG_WARNING << "changing the password is not available in this build";
-    QMessageBox::information(this, windowTitle(), tr("Changing the password is not available in this build."),
-                             QMessageBox::Ok);
+    on_actionChange_Password_triggered();
 }
 
 void MainWindow::connectVaultSignals(ZELVault *vault)

@@ -92,8 +92,8 @@ private slots:
     {
         brelwick_test::ModalDriver driver;
         driver.closeWindow(QStringLiteral("morvane_howto"));
-        driver.answerMessageBox(QMessageBox::Yes); // change the password now?
-        driver.answerMessageBox(QMessageBox::Ok);  // the change itself is not in this build
+        driver.answerMessageBox(QMessageBox::Yes);                  // change the password now?
+        driver.closeWindow(QStringLiteral("ChangePasswordDialog")); // the change itself, left alone
         submitPassword(w, kPassword);
         BRELWICK_VERIFY_DRIVER(driver);
         QCOMPARE(driver.seen().at(1).text, ZELExpiredDate::reminderQuestion());

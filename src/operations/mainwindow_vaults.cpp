@@ -375,67 +375,77 @@ void MainWindow::on_actionAdd_Existing_Vault_triggered()
     if (!path.isEmpty())
         path = QDir::cleanPath(path);
 
-    QString name;
-    ZELCipher cipher = ZELCipherNone;
-    ZELKey userKey;
-    ZELKey vaultKey;
-    if (!path.isEmpty() && !hasAllVaultEntries(path))
+    try
     {
-        showMessage(QMessageBox::Warning, windowTitle(), tr("The selected folder does not contain a vault."),
-                    QMessageBox::Ok, QMessageBox::Ok);
-    }
-    else if (!path.isEmpty() && checkAdoptedVault(path, false, &name, &cipher) &&
-             QFileInfo::exists(inFolder(path, kIndexName)) && askAdoptedVaultPassword(path, &userKey, &vaultKey))
-    {
-        ZELVault *vault = nullptr;
-        bool adopted = false;
-        try
+        QString name;
+        ZELCipher cipher = ZELCipherNone;
+        ZELKey userKey;
+        ZELKey vaultKey;
+        if (!path.isEmpty() && !hasAllVaultEntries(path))
         {
-            vault = root->addVault(name, path, cipher, vaultKey);
-            if (!QFileInfo::exists(inFolder(path, QStringLiteral("vault.icns"))))
-                Utils::setVaultDirIcon(path);
-            // Reads the version file into the vault, proves the key again and loads the tree.
-            const ZELVaultOpenResult opened = ZELVaultOpener::open(vault, userKey);
-            if (opened != ZELVaultOpenResult::Opened)
-            {
-                ZLOG_ERROR << "adopted vault not loaded:" << ZELVaultOpener::name(opened);
-                retireVault(vault);
-                vault = nullptr;
-                showMessage(QMessageBox::Warning, windowTitle(),
-                            tr("The vault in %1 could not be loaded, so it was not added.").arg(path), QMessageBox::Ok,
-                            QMessageBox::Ok);
-            }
-            else
-            {
-                vault->SetName(name);
-                root->addVaultItem(vault);
-                // A name given at the prompt is stored with the vault.
-                if (vault->saveVaultVersion() != 0)
-                    ZLOG_ERROR << "cannot write the version file of" << path;
-                connect_vault_signals(vault);
-                adopted = true;
-                if (vault->isLoaded() && vault->save() > 0)
-                {
-                    showMessage(QMessageBox::Information, windowTitle(),
-                                tr("Unable to write vault structure. This program cannot continue."), QMessageBox::Ok,
-                                QMessageBox::Ok);
-                    quitProgram();
-                    return;
-                }
-            }
-        }
-        catch (const std::exception &e)
-        {
-            const QString text = QString::fromUtf8(e.what());
-            // Nothing half-adopted stays in the list.
-            if (vault && !adopted)
-                retireVault(vault);
-            showMessage(QMessageBox::Warning, windowTitle(), tr("Unable to add this Vault. The error is: %1").arg(text),
+            showMessage(QMessageBox::Warning, windowTitle(), tr("The selected folder does not contain a vault."),
                         QMessageBox::Ok, QMessageBox::Ok);
         }
-        onFileSystemChanged(root);
-        updateView(root);
-        syncDirView();
+        else if (!path.isEmpty() && checkAdoptedVault(path, false, &name, &cipher) &&
+                 QFileInfo::exists(inFolder(path, kIndexName)) && askAdoptedVaultPassword(path, &userKey, &vaultKey))
+        {
+            ZELVault *vault = nullptr;
+            bool adopted = false;
+            try
+            {
+                vault = root->addVault(name, path, cipher, vaultKey);
+                if (!QFileInfo::exists(inFolder(path, QStringLiteral("vault.icns"))))
+                    Utils::setVaultDirIcon(path);
+                // Reads the version file into the vault, proves the key again and loads the tree.
+                const ZELVaultOpenResult opened = ZELVaultOpener::open(vault, userKey);
+                if (opened != ZELVaultOpenResult::Opened)
+                {
+                    ZLOG_ERROR << "adopted vault not loaded:" << ZELVaultOpener::name(opened);
+                    retireVault(vault);
+                    vault = nullptr;
+                    showMessage(QMessageBox::Warning, windowTitle(),
+                                tr("The vault in %1 could not be loaded, so it was not added.").arg(path),
+                                QMessageBox::Ok, QMessageBox::Ok);
+                }
+                else
+                {
+                    vault->SetName(name);
+                    root->addVaultItem(vault);
+                    // A name given at the prompt is stored with the vault.
+                    if (vault->saveVaultVersion() != 0)
+                        ZLOG_ERROR << "cannot write the version file of" << path;
+                    connect_vault_signals(vault);
+                    adopted = true;
+                    if (vault->isLoaded() && vault->save() > 0)
+                    {
+                        showMessage(QMessageBox::Information, windowTitle(),
+                                    tr("Unable to write vault structure. This program cannot continue."),
+                                    QMessageBox::Ok, QMessageBox::Ok);
+                        quitProgram();
+                        return;
+                    }
+                }
+            }
+            catch (const std::exception &e)
+            {
+                const QString text = QString::fromUtf8(e.what());
+                // Nothing half-adopted stays in the list.
+                if (vault && !adopted)
+                    retireVault(vault);
+                showMessage(QMessageBox::Warning, windowTitle(),
+                            tr("Unable to add this Vault. The error is: %1").arg(text), QMessageBox::Ok,
+                            QMessageBox::Ok);
+            }
+            onFileSystemChanged(root);
+            updateView(root);
+            syncDirView();
+        }
+    }
+    catch (const std::exception &e)
+    {
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("Unable to add this Vault. The error is: %1").arg(QString::fromUtf8(e.what())), QMessageBox::Ok,
+                    QMessageBox::Ok);
     }
     if (!isRavelin)
         startTimeOut();
@@ -445,15 +455,14 @@ void MainWindow::addFoundVault(const QString &path)
 {
     if (!hasAllVaultEntries(path))
         return;
-    QString name;
-    ZELCipher cipher = ZELCipherNone;
-    if (!checkAdoptedVault(path, true, &name, &cipher) || !QFileInfo::exists(inFolder(path, kIndexName)))
-        return;
-
     ZELFileSystem *root = ZELFileSystem::getInstance();
     ZELVault *vault = nullptr;
     try
     {
+        QString name;
+        ZELCipher cipher = ZELCipherNone;
+        if (!checkAdoptedVault(path, true, &name, &cipher) || !QFileInfo::exists(inFolder(path, kIndexName)))
+            return;
         // The real key is unwrapped when the vault is opened; until then a random one stands in.
         vault = root->addVault(name, path, cipher, ZELKey());
         if (!QFileInfo::exists(inFolder(path, QStringLiteral("vault.icns"))))
@@ -529,16 +538,34 @@ void MainWindow::on_actionRemove_Vault_triggered()
 void MainWindow::retireVault(ZELVault *vault)
 {
     ZELFileSystem *root = ZELFileSystem::getInstance();
-    disconnectVaultSignals(vault);
-    disconnect(vault, nullptr, this, nullptr);
-    root->removeItem(vault);
     // Two entries may carry one name; the id names exactly this vault.
     root->removeVaultItem(vault->GetId());
+    disconnectVaultSignals(vault);
+    disconnect(vault, nullptr, this, nullptr);
     if (currentVault == vault)
         currentVault = nullptr;
+    try
+    {
+        root->removeItem(vault);
+    }
+    catch (const std::exception &e)
+    {
+        // Still in the tree, so it cannot be freed; it goes with the next start.
+        ZLOG_ERROR << "vault" << vault->GetDisplayName() << "stays in the tree:" << e.what();
+        return;
+    }
     // The views, the name index and the search results let go of it before it is freed.
     m_retiredVaults.append(vault);
-    ZELDetachedItems::freeAll();
+    try
+    {
+        ZELDetachedItems::freeAll();
+    }
+    catch (const std::exception &e)
+    {
+        // Freed at the lock or the shutdown instead.
+        ZLOG_ERROR << "freeing the removed vault:" << e.what();
+        return;
+    }
     for (ZELVault *retired : m_retiredVaults)
         delete retired;
     m_retiredVaults.clear();

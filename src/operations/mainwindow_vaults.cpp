@@ -169,6 +169,7 @@ void MainWindow::newVault(ZELCipher cipher)
                 ZELVault *vault = nullptr;
                 bool saveFailed = false;
                 bool writeFailed = false;
+                bool thrown = false;
                 QString error;
                 try
                 {
@@ -188,10 +189,11 @@ void MainWindow::newVault(ZELCipher cipher)
                 }
                 catch (const std::exception &e)
                 {
+                    thrown = true;
                     error = QString::fromUtf8(e.what());
                 }
 
-                if (vault && (saveFailed || writeFailed || !error.isEmpty()))
+                if (vault && (saveFailed || writeFailed || thrown))
                 {
                     // The vault is still empty: nothing of it is kept, so no broken entry reaches the vault list.
                     retireVault(vault);
@@ -213,7 +215,7 @@ void MainWindow::newVault(ZELCipher cipher)
                     showMessage(QMessageBox::Warning, windowTitle(),
                                 tr("The new vault could not be written to %1, so it was not created.").arg(folder),
                                 QMessageBox::Ok, QMessageBox::Ok);
-                else if (!error.isEmpty())
+                else if (thrown)
                     showMessage(QMessageBox::Warning, windowTitle(), error, QMessageBox::Ok, QMessageBox::Ok);
             }
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-// The vault-list scenarios' shared pieces: a window logged in over the drive's vault, vault folders as
+// The vault-list scenarios' shared helpers: a window logged in over the drive's vault, vault folders as
 // another run or another computer leaves them, and answers for the folder dialogs.
 
 #include "windowfixture.h"

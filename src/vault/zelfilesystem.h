@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUuid>
 
 class ZELFile;
 class ZELFolder;
@@ -82,6 +83,8 @@ public:
     static ZELVaultType scanVaultType(const QString &path);
     void renameVaultItem(const QString &oldName, const QString &newName);
     void removeVaultItem(const QString &name);
+    // Removes the entries of that vault id; names may repeat, ids never do. False when none was there.
+    bool removeVaultItem(const QUuid &id);
     // Reads a vault folder's "version.dat": 0 read, 1 not opened or damaged (outputs unchanged).
     static int getVaultInfo(const QString &path, QUuid &id, QString &name, ZELCipher &cipher);
     // A message for the user about a failed read with the right key.

@@ -227,6 +227,20 @@ void ZELFileSystem::removeVaultItem(const QString &name)
     ZLOG_ERROR << "failed to remove" << name;
 }
 
+bool ZELFileSystem::removeVaultItem(const QUuid &id)
+{
+    bool removed = false;
+    for (int i = m_entries.size() - 1; i >= 0; --i)
+    {
+        if (m_entries.at(i).id == id)
+        {
+            m_entries.removeAt(i);
+            removed = true;
+        }
+    }
+    return removed;
+}
+
 int ZELFileSystem::getVaultInfo(const QString &path, QUuid &id, QString &name, ZELCipher &cipher)
 {
     QFile file(path);

@@ -321,6 +321,10 @@ public slots:
     void on_actionNew_Flash_triggered();
     // Password change.
     void on_actionChange_Password_triggered();
+    // Creating, adopting and removing vaults.
+    void on_actionNew_Vault_triggered();
+    void on_actionAdd_Existing_Vault_triggered();
+    void on_actionRemove_Vault_triggered();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -461,6 +465,17 @@ private:
                                        const ZELKey &newKey);
     void changeUserPassword(ChangePasswordDialog &dialog);
     void changeVaultPassword(ChangePasswordDialog &dialog);
+    // Creating, adopting and removing vaults.
+    void newVault(ZELCipher cipher);
+    // Adopts a vault folder found on the drive in the read-only device mode: registered, not loaded.
+    void addFoundVault(const QString &path);
+    // The id and name checks of an adoption; false when it must not go on. *name becomes the name to use,
+    // *cipher the one the vault's version file names.
+    bool checkAdoptedVault(const QString &path, bool foundOnDrive, QString *name, ZELCipher *cipher);
+    // Asks for the vault's password until it opens the folder; false when the user gave up or it cannot.
+    bool askAdoptedVaultPassword(const QString &path, ZELKey *userKey, ZELKey *vaultKey);
+    // Takes a vault out of the tree and the registry (by id) and frees it once nothing points at it.
+    void retireVault(ZELVault *vault);
 
     ZELKey currentKey;
     bool isLoggedIn = false;

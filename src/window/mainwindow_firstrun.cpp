@@ -16,6 +16,7 @@
 #include "vault/zelvault.h"
 #include "vault/zelvaultopener.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -57,7 +58,7 @@ bool askVaultPassword(MainWindow *window, const QString &label, QString *passwor
 
 QString MainWindow::genAutoUniqueVaultName()
 {
-    const QString base = QStringLiteral("USB Flash Drive");
+    const QString base = QCoreApplication::translate("MainWindowClass", "USB Flash Drive");
     ZELFileSystem *root = ZELFileSystem::getInstance();
     QString name = base;
     for (int n = 1; root->vaultNameIsExist(name); ++n)

@@ -592,9 +592,10 @@ bool MainWindow::setTempPath()
 
 bool MainWindow::checkDirIsVault(const QString &folder)
 {
-    const QDir dir(folder);
-    return dir.exists(QStringLiteral("keychain.dat")) && dir.exists(QStringLiteral("index.dat")) &&
-           dir.exists(QStringLiteral("version.dat"));
+    // Files only: a folder that merely carries one of the names is no vault.
+    const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+    return files.contains(QStringLiteral("keychain.dat")) && files.contains(QStringLiteral("index.dat")) &&
+           files.contains(QStringLiteral("version.dat"));
 }
 
 void MainWindow::findLocalVaults()
@@ -607,13 +608,13 @@ void MainWindow::findLocalVaults()
         const QString path = top.filePath(name);
         if (checkDirIsVault(path))
         {
-            m_neighbours->addFoundVault(this, path);
+            addFoundVault(path);
             continue;
         }
         const QDir sub(path);
         for (const QString &inner : sub.entryList(folders, QDir::NoSort))
             if (checkDirIsVault(sub.filePath(inner)))
-                m_neighbours->addFoundVault(this, sub.filePath(inner));
+                addFoundVault(sub.filePath(inner));
     }
 }
 

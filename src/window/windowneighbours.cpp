@@ -16,9 +16,3 @@ void PendingNeighbours::signOutCloud()
 {
     ZLOG_DEBUG << "no cloud account in this build";
 }
-
-bool PendingNeighbours::addFoundVault(MainWindow *, const QString &folder)
-{
-    ZLOG_INFO << "found vault folder" << folder << "is not adopted: adoption is not available in this build";
-    return false;
-}

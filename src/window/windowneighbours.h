@@ -5,9 +5,8 @@
 class MainWindow;
 
 // What the window asks of the parts of the program that stand beside it: the scheduled update check,
-// the sync engine, the cloud account and the adoption of a vault folder found on the drive. The window
-// holds one; until the real services are there it is the PendingNeighbours below, which does nothing
-// and reports no success. Tests substitute their own.
+// the sync engine and the cloud account. The window holds one; until the real services are there it is
+// the PendingNeighbours below, which does nothing and reports no success. Tests substitute their own.
 class WindowNeighbours
 {
 public:
@@ -20,9 +19,6 @@ public:
     virtual void cancelSync() = 0;
     // Signs the cloud account out (the read-only device mode's lock).
     virtual void signOutCloud() = 0;
-    // Adopts a vault folder found on the drive in the read-only device mode; true when it was added to
-    // the vault list.
-    virtual bool addFoundVault(MainWindow *window, const QString &folder) = 0;
 };
 
 class PendingNeighbours : public WindowNeighbours
@@ -31,5 +27,4 @@ public:
     bool autoCheckUpdate(MainWindow *window) override;
     void cancelSync() override;
     void signOutCloud() override;
-    bool addFoundVault(MainWindow *window, const QString &folder) override;
 };

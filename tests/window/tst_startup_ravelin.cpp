@@ -1,7 +1,7 @@
 // The read-only device mode by -ravelin: the file view at once, no idle lock, and the vault folders at
-// depth 1 and 2 of the drive handed over for adoption (depth 3 not).
+// depth 1 and 2 of the drive adopted (depth 3 not).
 
-#include "windowfixture.h"
+#include "vaultsfixture.h"
 
 #include <QAction>
 #include <QStackedWidget>
@@ -15,8 +15,7 @@ class TestRavelin : public QObject
 
     static void vaultFolder(const QString &path)
     {
-        for (const char *name : {"keychain.dat", "index.dat", "version.dat"})
-            brelwick_test::makeFile(path + QLatin1Char('/') + QLatin1String(name), "x");
+        vaults_test::makeVaultFolder(path, QFileInfo(path).fileName(), QStringLiteral("theirs"));
     }
 
 private slots:
@@ -29,6 +28,10 @@ private slots:
         // Two of the three files are not a vault.
         brelwick_test::makeFile(drive() + QStringLiteral("Half/index.dat"), "x");
         brelwick_test::makeFile(drive() + QStringLiteral("Half/version.dat"), "x");
+        // A folder of that name is not the file.
+        vaultFolder(drive() + QStringLiteral("Dirs"));
+        QVERIFY(QFile::remove(drive() + QStringLiteral("Dirs/index.dat")));
+        QVERIFY(QDir().mkpath(drive() + QStringLiteral("Dirs/index.dat")));
 
         const QStringList args{QStringLiteral("brelwick"), QStringLiteral("-ravelin")};
         ZELStickManager::setArgumentSource([args] { return args; });
@@ -43,7 +46,9 @@ private slots:
         w->startTimeOut();
         QVERIFY(!w->idleTimerForTest()->isActive());
 
-        QStringList found = calls.found;
+        QStringList found;
+        for (ZELItem *item : ZELFileSystem::getInstance()->children())
+            found << QDir::cleanPath(qobject_cast<ZELVault *>(item)->getFullPhysicalVaultPath());
         found.sort();
         QCOMPARE(found, QStringList({QDir::cleanPath(drive() + QStringLiteral("Outer/Inner")),
                                      QDir::cleanPath(drive() + QStringLiteral("Top"))}));

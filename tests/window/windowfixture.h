@@ -86,7 +86,6 @@ struct NeighbourCalls
     bool updateTakesOver = false;
     int syncCancels = 0;
     int signOuts = 0;
-    QStringList found;
 };
 
 class RecordingNeighbours : public WindowNeighbours
@@ -100,11 +99,6 @@ public:
     }
     void cancelSync() override { ++m_calls->syncCancels; }
     void signOutCloud() override { ++m_calls->signOuts; }
-    bool addFoundVault(MainWindow *, const QString &folder) override
-    {
-        m_calls->found << QDir::cleanPath(folder);
-        return true;
-    }
 
 private:
     NeighbourCalls *m_calls;

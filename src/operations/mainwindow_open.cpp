@@ -138,11 +138,8 @@ void MainWindow::openVault(ZELVault *vault)
                                        {tr(" Yes "), tr(" No ")});
         if (answer != 0)
             return;
-        // The repair rebuilds the index from the content files; it comes with the vault properties.
-        showMessage(QMessageBox::Warning, windowTitle(),
-                    tr("The vault cannot be repaired in this version. Its files have not been changed."),
-                    QMessageBox::Ok, QMessageBox::Ok);
-        return;
+        // The repair rebuilds the index from the content files, then the vault opens as usual.
+        runIndexRepair(vault);
     }
     if (isRavelin && !vault->isLoaded())
     {

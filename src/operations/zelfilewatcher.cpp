@@ -1,9 +1,9 @@
 #include "operations/zelfilewatcher.h"
 
 #include "core/fileutils.h"
+#include "core/zelexception.h"
 #include "core/zellogger.h"
 #include "platform/sharedfilewatcher.h"
-#include "core/zelexception.h"
 #include "vault/zelfile.h"
 #include "vault/zelvault.h"
 #include "views/zeldetacheditems.h"
@@ -276,6 +276,22 @@ bool ZELFileWatcher::wipeBelow(const QString &folder, const QStringList &keep)
         }
     }
     return ok;
+}
+
+QStringList ZELFileWatcher::releaseVault(const QUuid &vaultId)
+{
+    QStringList released;
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
+        if (it->vaultId == vaultId)
+            released << it.key();
+    released.sort();
+    for (const QString &path : released)
+    {
+        forget(path);
+        if (!m_kept.contains(path))
+            m_kept << path;
+    }
+    return released;
 }
 
 bool ZELFileWatcher::removeWatchingFiles()

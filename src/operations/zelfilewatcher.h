@@ -53,6 +53,11 @@ public:
     // stay and are reported. False when something could not be removed or had to be kept.
     bool removeWatchingFiles();
 
+    // The vault's drive went: its copies can no longer be compared with or written into their vault files,
+    // so they are no longer watched, their item objects are never used again, and they stay on disk for
+    // this run (a wipe would lose an edit not yet taken). Returns their paths.
+    QStringList releaseVault(const QUuid &vaultId);
+
     // Quiet time before a change is taken (500 ms); tests shorten it.
     static void setSettleMs(int ms);
     static int settleMs();

@@ -140,7 +140,13 @@ int ZELFileSystem::appendFromFile(const QString &path, const ZELKey &userKey)
         }
         ZELVault *vault = addVault(entry.name, folder, entry.cipher, entry.key);
         if (vault)
+        {
             vault->setVaultType(entry.kind);
+            // The window finds a vault's entry by id, also while its drive is away and "version.dat"
+            // unread; two entries may share a name.
+            if (!entry.id.isNull())
+                vault->SetId(entry.id);
+        }
     }
     return 0;
 }

@@ -345,6 +345,11 @@ QString ZELPromisedMimeData::stagingRoot()
     return temp.isEmpty() ? QString() : temp + QStringLiteral("/staging");
 }
 
+bool ZELPromisedMimeData::isStaging()
+{
+    return s_running.loadAcquire() > 0;
+}
+
 int ZELPromisedMimeData::stagingRuns()
 {
     return s_runs.loadAcquire();

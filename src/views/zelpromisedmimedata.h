@@ -57,6 +57,8 @@ public:
     // a copy in progress there reads on. Start-up calls it for leftovers of an earlier run.
     static void wipeStaging();
     static QString stagingRoot();
+    // Whether an extraction into a staging folder is running on the pool now.
+    static bool isStaging();
     // How many extractions ran in this process (tests).
     static int stagingRuns();
 

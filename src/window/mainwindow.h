@@ -476,6 +476,22 @@ private:
     bool askAdoptedVaultPassword(const QString &path, ZELKey *userKey, ZELKey *vaultKey);
     // Takes a vault out of the tree and the registry (by id) and frees it once nothing points at it.
     void retireVault(ZELVault *vault);
+    // Vault list upkeep.
+    // The upkeep pass after a volume event; true only when it ended early at a registry entry without a vault.
+    bool refresh_vaults();
+    // A loaded vault whose drive or volume went: its background work stopped, the views moved off it, its
+    // working copies released (their paths added to keptCopies), then unloaded. False when a lock came
+    // in meanwhile (the pass must end).
+    bool unloadVanishedVault(ZELVault *vault, QStringList *keptCopies);
+    void loadReturnedVault(ZELVault *vault);
+    // The index repair of the vault properties, run without showing the dialog.
+    void runIndexRepair(ZELVault *vault);
+    // After the damage operations and the repair: the views leave removed items, the name index is rebuilt.
+    void refreshAfterTreeChange();
+    // Waits, with the event loop running, for the drag extractions and the clipboard staging running on
+    // the thread pool: they walk vault items by path.
+    void waitForBackgroundExtractions();
+    void showWindowNormally();
 
     ZELKey currentKey;
     bool isLoggedIn = false;
@@ -542,4 +558,8 @@ private:
     // Raised by every stop of the running workers; a batch that sees it change stops.
     int m_batchGeneration = 0;
     std::function<void()> m_quitHook;
+    // Vault list upkeep.
+    bool m_upkeepRunning = false;
+    // The program's own drive went: the exit is under way, nothing more is checked or shown.
+    bool m_ownDriveGone = false;
 };

@@ -79,6 +79,8 @@ void MainWindow::stopWorkOnVault(ZELVault *vault)
     m_neighbours->cancelSync();
     if (indexFuture.isRunning())
         indexFuture.waitForFinished();
+    // Neither do a drag's extraction and the clipboard's staging, which read the items on the pool.
+    waitForBackgroundExtractions();
 }
 
 void MainWindow::dropKeyMaterial()

@@ -398,8 +398,7 @@ void MainWindow::connectVaultSignals(ZELVault *vault)
     QList<QMetaObject::Connection> made;
     made << connect(vault, &ZELVault::vaultChanged, this, [this](ZELVault *v) { onFileSystemChanged(v); });
     made << connect(vault, &ZELVault::vaultRefresh, this, [this](const QString &path) { updateFSnView(path); });
-    made << connect(vault, &ZELVault::vaultDamaged, this,
-                    [](ZELVault *v) { ZLOG_WARNING << "vault damaged:" << (v ? v->GetDisplayName() : QString()); });
+    made << connect(vault, &ZELVault::vaultDamaged, this, &MainWindow::vault_damaged);
     made << connect(vault, &ZELVault::itemSyncScan, this, [](uint total) { ZLOG_DEBUG << "sync scan" << total; });
     made << connect(vault, &QObject::destroyed, this, [this, vault] { m_vaultConnections.remove(vault); });
     m_vaultConnections.insert(vault, made);

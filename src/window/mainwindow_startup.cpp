@@ -628,13 +628,3 @@ void MainWindow::onVolumesChanged(const QStringList &mounted, const QStringList 
         isMount = true;
     }
 }
-
-void MainWindow::MountUnmountUSB()
-{
-    if (!isMount && !isUnmount)
-        return;
-    isMount = false;
-    isUnmount = false;
-    ZELStickManager::update();
-    ZLOG_DEBUG << "drive table updated after a volume change";
-}

@@ -3,11 +3,11 @@
 #include "ui_mainwindow.h"
 
 #include "core/fileutils.h"
-#include "platform/utils.h"
 #include "core/zelassert.h"
 #include "core/zelcipher.h"
-#include "core/zellogger.h"
 #include "core/zelexception.h"
+#include "core/zellogger.h"
+#include "platform/utils.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelitemtrylocker.h"
 #include "vault/zelstickmanager.h"
@@ -164,28 +164,16 @@ void MainWindow::updateSyncIcon()
 
 void MainWindow::connect_vault_signals(ZELVault *vault)
 {
-    if (!vault)
+    // One set of connections per vault, whoever makes it: a vault reloaded after its drive came back
+    // must not report twice.
+    if (!vault || m_vaultConnections.contains(vault))
         return;
-    connect(vault, &ZELVault::vaultChanged, this, &MainWindow::vault_changed);
-    connect(vault, &ZELVault::vaultRefresh, this, &MainWindow::vault_refresh);
-    connect(vault, &ZELVault::vaultDamaged, this, &MainWindow::vault_damaged);
-}
-
-// The vault-list upkeep behind these signals belongs to the vault management of the window; until it is
-// there the events are recorded so that nothing passes unnoticed.
-void MainWindow::vault_changed(ZELVault *vault)
-{
-    ZLOG_WARNING << "vault change not handled:" << (vault ? vault->GetDisplayName() : QString());
-}
-
-void MainWindow::vault_refresh(QString folderPath)
-{
-    ZLOG_WARNING << "vault refresh not handled:" << folderPath;
-}
-
-void MainWindow::vault_damaged(ZELVault *vault)
-{
-    ZLOG_WARNING << "vault damage not handled:" << (vault ? vault->GetDisplayName() : QString());
+    QList<QMetaObject::Connection> made;
+    made << connect(vault, &ZELVault::vaultChanged, this, &MainWindow::vault_changed);
+    made << connect(vault, &ZELVault::vaultRefresh, this, &MainWindow::vault_refresh);
+    made << connect(vault, &ZELVault::vaultDamaged, this, &MainWindow::vault_damaged);
+    made << connect(vault, &QObject::destroyed, this, [this, vault] { m_vaultConnections.remove(vault); });
+    m_vaultConnections.insert(vault, made);
 }
 
 void MainWindow::onFileSystemChanged(ZELItemContainer *container)

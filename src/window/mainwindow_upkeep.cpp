@@ -1,0 +1,362 @@
+// Keeping the vault list in step with the attached drives, and the window's side of the vaults' own
+// signals: refresh requests, change notices and damage reports.
+
+#include "window/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "core/zelexception.h"
+#include "core/zellogger.h"
+#include "operations/zelfilewatcher.h"
+#include "sync/zelvaultproperty.h"
+#include "vault/zelfilesystem.h"
+#include "vault/zelstickmanager.h"
+#include "vault/zelvault.h"
+#include "views/zeldetacheditems.h"
+#include "views/zelfilesystemmodel.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMutex>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+
+namespace
+{
+ZELVault *vaultWithId(const QUuid &id)
+{
+    for (ZELItem *item : ZELFileSystem::getInstance()->children())
+    {
+        auto *vault = qobject_cast<ZELVault *>(item);
+        if (vault && vault->GetId() == id)
+            return vault;
+    }
+    return nullptr;
+}
+
+bool isFlashDriveKind(ZELVaultType kind)
+{
+    return kind == ZELVaultFlashDrive || kind == ZELVaultFlashDrive2;
+}
+
+// Unlocks on every way out of the damage prompt.
+class TriedLock
+{
+public:
+    explicit TriedLock(QMutex &mutex, int ms) : m_mutex(mutex), m_held(mutex.tryLock(ms)) {}
+    ~TriedLock()
+    {
+        if (m_held)
+            m_mutex.unlock();
+    }
+    bool held() const { return m_held; }
+
+private:
+    QMutex &m_mutex;
+    bool m_held;
+};
+} // namespace
+
+void MainWindow::MountUnmountUSB()
+{
+    // The pass waits for background work with the event loop running, and its boxes are modal: the
+    // next tick must not start a second pass inside the first.
+    if (m_upkeepRunning || m_ownDriveGone || (!isMount && !isUnmount))
+        return;
+    m_upkeepRunning = true;
+    try
+    {
+        ZELFileSystem *root = ZELFileSystem::getInstance();
+        // One event per poll, the mount first. A flag is cleared before the pass, so an event that comes
+        // in during it is handled by the next poll.
+        const bool mounted = isMount;
+        if (mounted)
+            isMount = false;
+        else
+            isUnmount = false;
+        ZELStickManager::update();
+        refresh_vaults();
+        if (!m_ownDriveGone)
+        {
+            const bool keepShown = mounted ? isVaultOpen : isVaultOpen && currentVault && currentVault->isAvailable();
+            if (!keepShown)
+                updateView(root);
+            showWindowNormally();
+        }
+    }
+    catch (const std::exception &e)
+    {
+        ZLOG_ERROR << "mount poll:" << e.what();
+    }
+    m_upkeepRunning = false;
+}
+
+void MainWindow::showWindowNormally()
+{
+    showNormal();
+    raise();
+    activateWindow();
+}
+
+bool MainWindow::refresh_vaults()
+{
+    if (m_ownDriveGone)
+        return false;
+    const QString ownDrive = isRavelin ? settingsPath : settingFilePath;
+    if (!ownDrive.isEmpty() && !QFileInfo::exists(ownDrive))
+    {
+        ZLOG_DEBUG << "close the app";
+        // Set before the box: the polls that come while it is open must neither ask again nor quit twice.
+        m_ownDriveGone = true;
+        if (mountTimer)
+            mountTimer->stop();
+        const QString name = appTitle();
+        showMessage(QMessageBox::Information, name,
+                    tr("%1 cannot continue because the USB drive used has been removed. Click OK to exit %1").arg(name),
+                    QMessageBox::Ok, QMessageBox::Ok);
+        quitProgram();
+        return false;
+    }
+    if (!isLoggedIn)
+        return false;
+
+    const quint64 generation = m_lockGeneration;
+    ZELFileSystem *root = ZELFileSystem::getInstance();
+    const ZELFileSystemEntryList entries = root->vaultEntries();
+    QStringList keptCopies;
+    bool unloadedAny = false;
+    bool endedEarly = false;
+    for (const ZELFileSystemEntry &entry : entries)
+    {
+        ZLOG_DEBUG << "checking vault" << entry.name;
+        // By id: two entries of one name are two vaults ("name" and "name_1" in the tree).
+        ZELVault *vault = vaultWithId(entry.id);
+        if (!vault)
+        {
+            ZLOG_ERROR << "vault not found in filesystem";
+            endedEarly = true;
+            break;
+        }
+        try
+        {
+            if (entry.kind == ZELVaultUndefined)
+            {
+                ZLOG_ERROR << "undefined type encountered" << int(entry.kind);
+            }
+            else if (isFlashDriveKind(entry.kind))
+            {
+                const bool attached = ZELStickManager::isFlashDriveAvailable(entry.location);
+                const QString place =
+                    attached ? ZELStickManager::getPathBySerialNo(entry.location) + entry.path : QString();
+                // Pulled and put back between two polls at another mount point: the loaded tree belongs
+                // to a folder that is gone, so it goes and is read again from the new place.
+                const bool moved = attached && vault->isLoaded() && !vault->isAvailable() &&
+                                   vault->getFullPhysicalVaultPath() != place;
+                if (vault->isLoaded() && (!attached || moved))
+                {
+                    ZLOG_DEBUG << "unload the vault on this flash drive";
+                    if (!unloadVanishedVault(vault, &keptCopies))
+                        break;
+                    unloadedAny = true;
+                }
+                if (!vault->isLoaded() && attached)
+                {
+                    ZLOG_DEBUG << "load the vault on this flash drive";
+                    vault->setFullPhysicalVaultPath(place);
+                    loadReturnedVault(vault);
+                }
+            }
+            else if (entry.kind == ZELVaultNetwork)
+            {
+                if (!vault->isLoaded() && vault->isAvailable())
+                {
+                    ZLOG_DEBUG << "load the vault on this network drive";
+                    loadReturnedVault(vault);
+                }
+                else if (vault->isLoaded() && !vault->isAvailable())
+                {
+                    ZLOG_DEBUG << "unload the vault on this network drive";
+                    if (!unloadVanishedVault(vault, &keptCopies))
+                        break;
+                    unloadedAny = true;
+                }
+            }
+            // Vaults on local disks stay as they are.
+        }
+        catch (const std::exception &e)
+        {
+            ZLOG_ERROR << "vault upkeep of" << entry.name << ":" << e.what();
+        }
+        if (generation != m_lockGeneration || !isLoggedIn)
+            break;
+    }
+
+    if (unloadedAny && generation == m_lockGeneration)
+        refreshAfterTreeChange();
+    if (!keptCopies.isEmpty())
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("The drive of these opened files was removed, so changes to them can no longer be saved into "
+                       "their vault. Their unencrypted copies are kept here:\n%1")
+                        .arg(keptCopies.join(QLatin1Char('\n'))),
+                    QMessageBox::Ok, QMessageBox::Ok);
+    return endedEarly;
+}
+
+bool MainWindow::unloadVanishedVault(ZELVault *vault, QStringList *keptCopies)
+{
+    const quint64 generation = m_lockGeneration;
+    stopWorkOnVault(vault);
+    // The waits ran the event loop: a lock may have unloaded everything meanwhile.
+    if (generation != m_lockGeneration || !isLoggedIn)
+        return false;
+    if (!vault->isLoaded())
+        return true;
+
+    ZELFileSystem *root = ZELFileSystem::getInstance();
+    ZELItemContainer *shown = shownContainer();
+    ZELVault *shownVault = nullptr;
+    if (shown && shown != root && shown->getVault(shownVault) == 0 && shownVault == vault)
+        updateView(root);
+    if (fileWatcher)
+        *keptCopies << fileWatcher->releaseVault(vault->GetId());
+    try
+    {
+        // Still reachable (a drive table that lost the drive a moment early): what changed is kept.
+        if (vault->isAvailable() && isContainerModified(vault) && vault->save() != 0)
+            ZLOG_ERROR << "cannot save vault" << vault->GetDisplayName() << "before unloading it";
+    }
+    catch (const std::exception &e)
+    {
+        ZLOG_ERROR << "save before unload of" << vault->GetDisplayName() << ":" << e.what();
+    }
+    vault->unload();
+    return true;
+}
+
+void MainWindow::loadReturnedVault(ZELVault *vault)
+{
+    const int result = vault->load();
+    if (result != 0)
+        ZLOG_ERROR << "vault" << vault->GetDisplayName() << "did not load, result" << result;
+    connect_vault_signals(vault);
+}
+
+void MainWindow::refreshAfterTreeChange()
+{
+    ZELFileSystem *root = ZELFileSystem::getInstance();
+    // Frees what left the trees; the shown container gives way to its nearest ancestor still there.
+    ZELDetachedItems::freeAll();
+    ZELItemContainer *shown = shownContainer();
+    updateView(shown ? shown : root);
+    syncDirView();
+    rebuildSearchIndex();
+}
+
+void MainWindow::vault_refresh(QString folderPath)
+{
+    try
+    {
+        ZELFileSystem *root = ZELFileSystem::getInstance();
+        ZELItem *item = root->findItemByPath(folderPath);
+        if (!item)
+            item = root->getVaultByName(folderPath.section(QLatin1Char('/'), 0, 0, QString::SectionSkipEmpty));
+        if (!item)
+        {
+            ZLOG_DEBUG << "vault_refresh path not found" << folderPath;
+            return;
+        }
+        ZELItemContainer *shown = shownContainer();
+        if (!shown)
+            return;
+        if (folderPath.startsWith(shown->GetFullDisplayPath()))
+            updateView(shown);
+        ZELVault *shownVault = nullptr;
+        ZELVault *itemVault = nullptr;
+        if (shown->getVault(shownVault) == 0 && shownVault && item->getVault(itemVault) == 0 && itemVault &&
+            shownVault->GetId() == itemVault->GetId())
+            updateVaultStats(shown);
+    }
+    catch (const std::exception &e)
+    {
+        ZLOG_ERROR << e.what();
+    }
+}
+
+void MainWindow::vault_changed(ZELVault *vault)
+{
+    if (!vault)
+        return;
+    updateView(vault);
+    if (!isRavelin)
+        startTimeOut();
+}
+
+void MainWindow::vault_damaged(ZELVault *vault)
+{
+    // One prompt at a time; a report that comes while it is open (its event loop runs, possibly further
+    // up this very stack) is dropped.
+    static QMutex prompt;
+    const TriedLock held(prompt, 1);
+    if (!held.held() || !vault)
+        return;
+    QPointer<ZELVault> guard(vault);
+    const quint64 generation = m_lockGeneration;
+    try
+    {
+        QMessageBox box(QMessageBox::Warning, appTitle() + QStringLiteral(" - ") + tr("Vault Damaged!"),
+                        vault->GetDisplayName() + QLatin1Char(' ') +
+                            tr("vault damage detected. Do you want to try repairing the vault now?"),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Discard, this);
+        box.setObjectName(QStringLiteral("vaultDamaged"));
+        box.button(QMessageBox::Yes)->setText(QStringLiteral(" %1 ").arg(tr("Recover now")));
+        box.button(QMessageBox::No)->setText(QStringLiteral(" %1 ").arg(tr("Recover later")));
+        box.button(QMessageBox::Discard)->setText(QStringLiteral(" %1 ").arg(tr("Remove orphaned files")));
+        box.setEscapeButton(QMessageBox::No);
+        const int answer = box.exec();
+        // A lock closes the box and unloads the vault: nothing is left to act on.
+        if (!guard || generation != m_lockGeneration || !guard->isLoaded())
+            return;
+        if (answer == QMessageBox::Yes)
+        {
+            vault->clearMissingIndexList();
+            runIndexRepair(vault);
+            return;
+        }
+        if (answer == QMessageBox::Discard)
+            vault->removeOrphanedFiles();
+        else
+            vault->unloadMissingFolders();
+        refreshAfterTreeChange();
+    }
+    catch (const std::exception &e)
+    {
+        ZLOG_ERROR << "vault damage of" << (guard ? guard->GetDisplayName() : QString()) << ":" << e.what();
+        showException(e);
+    }
+}
+
+void MainWindow::runIndexRepair(ZELVault *vault)
+{
+    if (!vault)
+    {
+        ZLOG_ERROR << "getVault failed";
+        return;
+    }
+    ZelVaultProperty repair;
+    repair.setDialogHost(m_dialogHost);
+    repair.setSettingsFile(settingFilePath);
+    // Whatever the outcome, the views may show items the repair dropped.
+    connect(&repair, &ZelVaultProperty::repairFinished, this, [this] { refreshAfterTreeChange(); });
+    try
+    {
+        repair.setVault(vault);
+    }
+    catch (const std::exception &e)
+    {
+        // The repair reads the folders itself; the figures of the dialog are not needed.
+        ZLOG_WARNING << "vault figures for the repair:" << e.what();
+    }
+    repair.on_btnRepair_clicked();
+}

@@ -16,6 +16,8 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace
 {
 // A heartbeat save that found another save of the vault running.
@@ -150,9 +152,13 @@ void ZELVault::heartbeat()
                     const PendingIndex &entry = m_pendingIndex.at(i);
                     if (entry.clock.elapsed() > ZELTimeouts::missingIndexGraceMs())
                     {
-                        m_missingIndex.append(entry.path);
+                        // An index we stopped watching meanwhile went with its folder (our own delete).
+                        if (watchedContainer(entry.path))
+                        {
+                            m_missingIndex.append(entry.path);
+                            damaged = true;
+                        }
                         m_pendingIndex.removeAt(i);
-                        damaged = true;
                     }
                     else if (QFileInfo::exists(entry.path))
                     {
@@ -325,6 +331,29 @@ void ZELVault::pullExternalChange(const QString &path)
 
 void ZELVault::findUpdatedIdx(const QString &path)
 {
+    // A folder index that left the folder gets the same grace as a watched index file that went.
+    const QString prefix = path + QLatin1Char('/');
+    QStringList gone;
+    {
+        std::lock_guard<std::mutex> guard(m_watchMutex);
+        for (auto it = m_watchTable.cbegin(); it != m_watchTable.cend(); ++it)
+            if (it.key().startsWith(prefix) && !QFileInfo::exists(it.key()))
+                gone.append(it.key());
+    }
+    if (!gone.isEmpty())
+    {
+        QElapsedTimer clock;
+        clock.start();
+        std::lock_guard<std::mutex> guard(m_beatMutex);
+        for (const QString &file : qAsConst(gone))
+        {
+            const bool pending = std::any_of(m_pendingIndex.cbegin(), m_pendingIndex.cend(),
+                                             [&file](const PendingIndex &entry) { return entry.path == file; });
+            if (!pending)
+                m_pendingIndex.append({file, clock});
+        }
+    }
+
     const QStringList entries = QDir(path).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &name : entries)
     {

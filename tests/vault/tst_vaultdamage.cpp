@@ -242,17 +242,22 @@ private slots:
     // Folder /A/B/C's index vanishes; the heartbeat reports it; then one of the two answers.
     void missingFolder_data()
     {
+        QTest::addColumn<uint>("format");
         QTest::addColumn<bool>("removeOrphans");
-        QTest::newRow("recover later") << false;
-        QTest::newRow("remove orphaned files") << true;
+        for (uint format : {2u, 3u})
+        {
+            QTest::addRow("format %u, recover later", format) << format << false;
+            QTest::addRow("format %u, remove orphaned files", format) << format << true;
+        }
     }
 
     void missingFolder()
     {
+        QFETCH(uint, format);
         QFETCH(bool, removeOrphans);
         ZELTimeouts::setHeartbeatMs(10);
         ZELTimeouts::setMissingIndexGraceMs(200);
-        auto v = makeVault(2);
+        auto v = makeVault(format);
         QVERIFY(v);
         QCOMPARE(contents(v.get()), kTree);
         v->startHeartbeat();

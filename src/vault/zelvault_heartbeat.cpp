@@ -153,7 +153,7 @@ void ZELVault::heartbeat()
                     if (entry.clock.elapsed() > ZELTimeouts::missingIndexGraceMs())
                     {
                         // An index we stopped watching meanwhile went with its folder (our own delete).
-                        if (watchedContainer(entry.path))
+                        if (watchedContainer(entry.path) && !m_missingIndex.contains(entry.path))
                         {
                             m_missingIndex.append(entry.path);
                             damaged = true;
@@ -331,13 +331,14 @@ void ZELVault::pullExternalChange(const QString &path)
 
 void ZELVault::findUpdatedIdx(const QString &path)
 {
-    // A folder index that left the folder gets the same grace as a watched index file that went.
+    // A folder index that left the folder gets the same grace as a watched index file that went. A folder
+    // unloaded after such a loss ("recover later") is not reported again until it is loaded.
     const QString prefix = path + QLatin1Char('/');
     QStringList gone;
     {
         std::lock_guard<std::mutex> guard(m_watchMutex);
         for (auto it = m_watchTable.cbegin(); it != m_watchTable.cend(); ++it)
-            if (it.key().startsWith(prefix) && !QFileInfo::exists(it.key()))
+            if (it.key().startsWith(prefix) && it.value()->isLoaded() && !QFileInfo::exists(it.key()))
                 gone.append(it.key());
     }
     if (!gone.isEmpty())
@@ -349,7 +350,7 @@ void ZELVault::findUpdatedIdx(const QString &path)
         {
             const bool pending = std::any_of(m_pendingIndex.cbegin(), m_pendingIndex.cend(),
                                              [&file](const PendingIndex &entry) { return entry.path == file; });
-            if (!pending)
+            if (!pending && !m_missingIndex.contains(file))
                 m_pendingIndex.append({file, clock});
         }
     }

@@ -18,6 +18,7 @@
 #include "views/zelfilesystemtreemodel.h"
 #include "views/zelpromisedmimedata.h"
 #include "views/zelsearchindex.h"
+#include "sync/zelsync.h"
 #include "window/windowneighbours.h"
 
 #include <QApplication>
@@ -328,7 +329,12 @@ bool MainWindow::init()
 
     ZELSearchIndex *index = ZELSearchIndex::getInstance();
     connect(this, &MainWindow::on_Cancel, index, &ZELSearchIndex::Cancel);
-    connect(this, &MainWindow::on_Cancel, this, [this] { m_neighbours->cancelSync(); });
+    // A raised cancel flag stays raised: the window's next scan gets a fresh engine.
+    connect(this, &MainWindow::on_Cancel, this, [this] {
+        if (sync)
+            sync->Cancel();
+        sync.reset();
+    });
     connect(this, &MainWindow::appLocked, index, &ZELSearchIndex::Cancel);
 
     if (isRavelin)

@@ -5,8 +5,8 @@
 class ZELUpdateCheck;
 
 // The program's own neighbours of the window: the scheduled update check and the cloud sign-out are
-// the real services. The sync engine's cancel and the adoption of found vault folders come with the
-// vault-list actions and still do nothing and report no success.
+// the real services. The adoption of found vault folders comes with the vault-list actions and still
+// does nothing and reports no success.
 class ProgramNeighbours : public PendingNeighbours
 {
 public:

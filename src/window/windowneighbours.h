@@ -5,7 +5,7 @@
 class MainWindow;
 
 // What the window asks of the parts of the program that stand beside it: the scheduled update check,
-// the sync engine, the cloud account and the adoption of a vault folder found on the drive. The window
+// the cloud account and the adoption of a vault folder found on the drive. The window
 // holds one; until the real services are there it is the PendingNeighbours below, which does nothing
 // and reports no success. Tests substitute their own.
 class WindowNeighbours
@@ -16,8 +16,6 @@ public:
     // The scheduled update check at start-up. True when an accepted update takes over and the program
     // must not start.
     virtual bool autoCheckUpdate(MainWindow *window) = 0;
-    // Raises the cancel flag of the window's sync engine.
-    virtual void cancelSync() = 0;
     // Signs the cloud account out (the read-only device mode's lock).
     virtual void signOutCloud() = 0;
     // Adopts a vault folder found on the drive in the read-only device mode; true when it was added to
@@ -29,7 +27,6 @@ class PendingNeighbours : public WindowNeighbours
 {
 public:
     bool autoCheckUpdate(MainWindow *window) override;
-    void cancelSync() override;
     void signOutCloud() override;
     bool addFoundVault(MainWindow *window, const QString &folder) override;
 };

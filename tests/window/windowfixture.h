@@ -84,7 +84,6 @@ struct NeighbourCalls
 {
     int updateChecks = 0;
     bool updateTakesOver = false;
-    int syncCancels = 0;
     int signOuts = 0;
     QStringList found;
 };
@@ -98,7 +97,6 @@ public:
         ++m_calls->updateChecks;
         return m_calls->updateTakesOver;
     }
-    void cancelSync() override { ++m_calls->syncCancels; }
     void signOutCloud() override { ++m_calls->signOuts; }
     bool addFoundVault(MainWindow *, const QString &folder) override
     {

@@ -25,6 +25,7 @@
 #include "views/zelfilesystemtreemodel.h"
 #include "views/zelview.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
@@ -229,6 +230,9 @@ void MainWindow::backupVaultProgress(qint64 bytes)
     if (backupProgressTotal > 0)
         percent = quint64(std::max<qint64>(backupProgressValue, 0)) * 100u / quint64(backupProgressTotal);
     backupProgressDialog->setValue(int(std::min<quint64>(percent, 100)));
+    // The copy runs on this thread: the dialog must still paint. It is application-modal, and a save that
+    // a timer starts meanwhile (the lock) is caught by the hold on saves.
+    QCoreApplication::processEvents();
 }
 
 // ---- restore -----------------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <unistd.h>
@@ -251,6 +252,30 @@ private slots:
         home->addFolder(QStringLiteral("Held here"));
         QCOMPARE(home->save(), 0);
         QVERIFY(home->releaseSaves());
+    }
+
+    // A lock while the copy runs saves the vault under the copy's feet: that backup is not kept. Last,
+    // since the lock unloads the vault.
+    void lockDuringTheCopyKeepsNoMixedBackup()
+    {
+        QTimer::singleShot(0, w, [this] {
+            home->addFolder(QStringLiteral("Added during the copy"));
+            action("actionLock")->trigger();
+        });
+        const QList<brelwick_test::ModalDriver::Seen> seen = backUp("actionBackupVault", home);
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen.first().icon, int(QMessageBox::Warning));
+        QVERIFY2(seen.first().text.contains(QStringLiteral("changed while it was copied")),
+                 qPrintable(seen.first().text));
+        QVERIFY(!w->loggedIn());
+        QCOMPARE(backupsOf(backupsOfHome()), QStringList());
+        // The lock's save went through.
+        QCOMPARE(freshRead(home->getFullPhysicalVaultPath(), home->vaultKey(), QStringLiteral("big.bin")),
+                 QByteArray(400 * 1024, 'b'));
+        ZELVault reread(nullptr, QStringLiteral("reread"), home->getFullPhysicalVaultPath(), ZELCipherAES128,
+                        home->vaultKey());
+        QCOMPARE(reread.load(), 0);
+        QVERIFY(reread.getItem(QStringLiteral("Added during the copy")));
     }
 
     void cleanupTestCase() { delete w; }

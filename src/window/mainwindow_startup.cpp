@@ -11,6 +11,7 @@
 #include "dialogs/morvaneregisterdialog.h"
 #include "operations/zelfilewatcher.h"
 #include "platform/volumemonitor.h"
+#include "sync/zelsync.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelstickmanager.h"
 #include "views/localfilesystemmodel.h"
@@ -18,7 +19,6 @@
 #include "views/zelfilesystemtreemodel.h"
 #include "views/zelpromisedmimedata.h"
 #include "views/zelsearchindex.h"
-#include "sync/zelsync.h"
 #include "window/windowneighbours.h"
 
 #include <QApplication>

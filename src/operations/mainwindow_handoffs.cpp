@@ -41,7 +41,7 @@
 
 namespace
 {
-// The vault that holds the container, or null (logged as the Part's error record).
+// The vault that holds the container, or null (logged).
 ZELVault *vaultOf(ZELItemContainer *container)
 {
     ZELVault *vault = nullptr;

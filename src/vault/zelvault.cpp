@@ -299,9 +299,32 @@ void ZELVault::setLoaded(bool loaded)
 
 // ---- root index ----------------------------------------------------------------------------------------
 
+void ZELVault::holdSaves()
+{
+    m_saveMutex.lock();
+    m_savedDuringHold.storeRelease(0);
+    m_saveHolder.storeRelease(QThread::currentThread());
+}
+
+bool ZELVault::releaseSaves()
+{
+    m_saveHolder.storeRelease(nullptr);
+    const bool saved = m_savedDuringHold.loadAcquire() != 0;
+    m_saveMutex.unlock();
+    return saved;
+}
+
+QMutex *ZELVault::saveMutexUnlessHeldHere() const
+{
+    if (m_saveHolder.loadAcquire() != QThread::currentThread())
+        return &m_saveMutex;
+    m_savedDuringHold.storeRelease(1);
+    return nullptr;
+}
+
 int ZELVault::save()
 {
-    QMutexLocker saving(&m_saveMutex);
+    QMutexLocker saving(saveMutexUnlessHeldHere());
     ZELItemTryLocker locker(this, false, ZELTimeouts::lockTimeoutMs());
     return save_imp();
 }
@@ -309,7 +332,7 @@ int ZELVault::save()
 int ZELVault::saveReplacing(const QString &temporary, const QString &target, const std::function<void()> &apply,
                             const std::function<void()> &undo)
 {
-    QMutexLocker saving(&m_saveMutex);
+    QMutexLocker saving(saveMutexUnlessHeldHere());
     ZELItemTryLocker locker(this, false, ZELTimeouts::lockTimeoutMs());
     ZELSaveJournal::Use transaction(getFullPhysicalVaultPath_imp());
     if (!transaction.isUsable() || !transaction->stageReplacement(temporary, target))

@@ -7,6 +7,7 @@
 #include "vault/zelfolderentry.h"
 #include "vault/zelitemcontainer.h"
 
+#include <QAtomicPointer>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QList>
@@ -20,6 +21,7 @@
 
 // One vault: a container whose children are the vault's top-level items, kept in a folder on disk.
 class ZELItemTryLocker;
+class QThread;
 class QTimer;
 
 class ZELVault : public ZELItemContainer
@@ -115,6 +117,13 @@ public:
     // Serialises the saves of this vault; save() takes it itself, before any item lock, so a caller never
     // holds it around save().
     QMutex &saveMutex() const { return m_saveMutex; }
+    // A hold on saves while the vault folder is copied (a backup), so the copy is one consistent picture:
+    // the heartbeat skips its save and saves on other threads wait until the release. A save on the
+    // holding thread itself (the lock, while the copy processes events) cannot wait without deadlocking:
+    // it runs, and releaseSaves() reports it.
+    void holdSaves();
+    // Ends the hold; true when a save ran on the holding thread meanwhile.
+    bool releaseSaves();
 
     // Storage format (1 to 3) and the format an upgrade in progress produces.
     uint formatVersion() const { return m_formatVersion.loadAcquire(); }
@@ -218,6 +227,8 @@ private:
     // for a lock); null then.
     std::unique_ptr<ZELItemTryLocker> lockUnlessClosing(bool write);
     void heartbeatSaveFinished(int result);
+    // The save mutex to take, or null inside this thread's own hold on saves (which it then marks).
+    QMutex *saveMutexUnlessHeldHere() const;
     bool isClosing() const { return m_closing.loadAcquire() != 0; }
     bool watchesInWatcher(const QString &path) const;
 
@@ -241,6 +252,8 @@ private:
     QAtomicInt m_fsTypeKnown{0};
     QAtomicInt m_saveRunning{0};
     mutable QMutex m_saveMutex;
+    QAtomicPointer<QThread> m_saveHolder{nullptr};
+    mutable QAtomicInt m_savedDuringHold{0};
 
     mutable std::mutex m_watchMutex;
     mutable QHash<QString, ZELItemContainer *> m_watchTable;

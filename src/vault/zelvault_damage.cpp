@@ -86,7 +86,7 @@ int ZELVault::Upgrade()
     const uint oldFormat = formatVersion();
     if (oldFormat >= 3)
         return 0;
-    QMutexLocker saving(&m_saveMutex);
+    QMutexLocker saving(saveMutexUnlessHeldHere());
     ZELItemTryLocker locker(this, true, ZELTimeouts::lockTimeoutMs(), true);
     // An unloaded vault holds nothing: its root index would be rewritten empty.
     if (!isLoaded())

@@ -157,6 +157,7 @@ MainWindow::~MainWindow()
 {
     ZLOG_DEBUG << "Application shutdown";
     emit on_Cancel();
+    stopSyncTasks();
     // A rebuild of the name index or a sync scan may still walk the vault trees that are unloaded below.
     if (!QThreadPool::globalInstance()->waitForDone(kShutdownPoolWaitMs))
         ZLOG_WARNING << "background tasks still running at shutdown";

@@ -26,12 +26,14 @@ class QAbstractItemModel;
 class QAction;
 class QFileSystemModel;
 class QLockFile;
+class QProgressDialog;
 class QTimer;
 class QTranslator;
 class VolumeMonitor;
 class ZELCryptoThread;
 class ZELItem;
 class ZELProgressDialog;
+class ZELSync;
 class WindowNeighbours;
 class ZELDialogHost;
 class QModelIndex;
@@ -325,6 +327,21 @@ public slots:
     void on_actionNew_Vault_triggered();
     void on_actionAdd_Existing_Vault_triggered();
     void on_actionRemove_Vault_triggered();
+    // Hand-offs to backup, restore, sync and the dialogs.
+    void on_actionBackupAllVault_triggered();
+    void on_actionBackupVault_triggered();
+    void backupVaultProgress(qint64 bytes);
+    void on_actionRestore_Vault_triggered();
+    void updateRestore();
+    void syncVaults(QList<ZELVault *> &vaults);
+    void updateSyncProgress(int value);
+    void syncItemRemove(ZELVault *v, qlonglong totalSize, QStringList fromVault, QStringList fromDisk);
+    void syncCancel();
+    void on_actionOptions_triggered();
+    void SaveResetConfirmDelete();
+    void on_actionVaultProperty_triggered();
+    void on_actionRestoreItem_triggered();
+    void on_actionOpenInFinder_triggered();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -492,6 +509,19 @@ private:
     // the thread pool: they walk vault items by path.
     void waitForBackgroundExtractions();
     void showWindowNormally();
+    // Hand-offs: sync tasks on the pool and the backup.
+    // Starts a scan of the vault with the window's sync engine; the task is kept until it ends.
+    void startSyncScan(ZELVault *vault);
+    // Raises the cancel flag of every sync engine the window started tasks on and waits for the tasks;
+    // the window's own engine is then a fresh one, since a raised flag stays raised.
+    void stopSyncTasks();
+    // Waits for the kept sync tasks, handling events meanwhile when asked to.
+    void waitForSyncTasks(bool withEvents);
+    // Backs up the vault of the current container; every box of the backup is shown from here.
+    void backupCurrentVault();
+    // Starts a sync task on the pool with the engine and keeps it.
+    void startSyncTask(const std::shared_ptr<ZELSync> &engine, ZELVault *vault, bool run);
+    bool syncTasksRunning(const ZELSync *engine) const;
 
     ZELKey currentKey;
     bool isLoggedIn = false;
@@ -562,4 +592,18 @@ private:
     bool m_upkeepRunning = false;
     // The program's own drive went: the exit is under way, nothing more is checked or shown.
     bool m_ownDriveGone = false;
+    // Hand-offs: the window's sync engine, the sync tasks on the pool, and the running backup's progress.
+    struct SyncTask
+    {
+        std::shared_ptr<ZELSync> engine;
+        QFuture<bool> future;
+    };
+    std::shared_ptr<ZELSync> sync;
+    // Each task keeps its engine alive; the GUI thread lets go of it once the task has ended, so no
+    // engine is ever destroyed on a pool thread.
+    QList<SyncTask> m_syncTasks;
+    qint64 backupProgressValue = 0;
+    qint64 backupProgressTotal = 0;
+    QProgressDialog *backupProgressDialog = nullptr;
+    bool resetConfirmDelete = false;
 };

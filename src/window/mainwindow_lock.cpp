@@ -67,16 +67,17 @@ void MainWindow::saveAndUnloadVault(ZELVault *vault)
 void MainWindow::cancelRunningWork()
 {
     // Running add and extract batches are cancelled, as their Cancel buttons do, and their worker
-    // threads awaited before anything they walk is unloaded.
+    // threads awaited before anything they walk is unloaded; so are the sync scans and runs.
     stopRunningWorkers();
+    stopSyncTasks();
 }
 
 void MainWindow::stopWorkOnVault(ZELVault *vault)
 {
     Q_UNUSED(vault)
-    // The batches do not say which vault they write into, so all of them stop; so does the sync engine.
+    // The batches do not say which vault they write into, so all of them stop; so do the sync tasks.
     stopRunningWorkers();
-    m_neighbours->cancelSync();
+    stopSyncTasks();
     if (indexFuture.isRunning())
         indexFuture.waitForFinished();
     // Neither do a drag's extraction and the clipboard's staging, which read the items on the pool.

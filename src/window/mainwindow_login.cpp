@@ -269,6 +269,7 @@ int MainWindow::doUnlock(const QString &password)
                 vault->startHeartbeat();
                 ZLOG_INFO << "Index file read succesful";
                 connectVaultSignals(vault);
+                startSyncScan(vault);
             }
             else if ((vault->vaultType() == ZELVaultFlashDrive || vault->vaultType() == ZELVaultFlashDrive2) &&
                      isOnThisDrive(vault))
@@ -399,7 +400,7 @@ void MainWindow::connectVaultSignals(ZELVault *vault)
     made << connect(vault, &ZELVault::vaultChanged, this, [this](ZELVault *v) { onFileSystemChanged(v); });
     made << connect(vault, &ZELVault::vaultRefresh, this, [this](const QString &path) { updateFSnView(path); });
     made << connect(vault, &ZELVault::vaultDamaged, this, &MainWindow::vault_damaged);
-    made << connect(vault, &ZELVault::itemSyncScan, this, [](uint total) { ZLOG_DEBUG << "sync scan" << total; });
+    made << connect(vault, &ZELVault::itemSyncScan, this, &MainWindow::updateSyncIcon);
     made << connect(vault, &QObject::destroyed, this, [this, vault] { m_vaultConnections.remove(vault); });
     m_vaultConnections.insert(vault, made);
 }

@@ -11,6 +11,7 @@
 #include "dialogs/morvaneregisterdialog.h"
 #include "operations/zelfilewatcher.h"
 #include "platform/volumemonitor.h"
+#include "sync/zelsync.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelstickmanager.h"
 #include "views/localfilesystemmodel.h"
@@ -328,7 +329,12 @@ bool MainWindow::init()
 
     ZELSearchIndex *index = ZELSearchIndex::getInstance();
     connect(this, &MainWindow::on_Cancel, index, &ZELSearchIndex::Cancel);
-    connect(this, &MainWindow::on_Cancel, this, [this] { m_neighbours->cancelSync(); });
+    // A raised cancel flag stays raised: the window's next scan gets a fresh engine.
+    connect(this, &MainWindow::on_Cancel, this, [this] {
+        if (sync)
+            sync->Cancel();
+        sync.reset();
+    });
     connect(this, &MainWindow::appLocked, index, &ZELSearchIndex::Cancel);
 
     if (isRavelin)

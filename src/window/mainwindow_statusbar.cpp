@@ -193,7 +193,7 @@ void MainWindow::onFileSystemChanged(ZELItemContainer *container)
             {
                 if (vault->save() != 0)
                     throw ZELException(tr("The vault %1 could not be saved.").arg(vault->GetDisplayName()));
-                // The sync scan joins here once synchronisation is part of the window.
+                startSyncScan(vault);
             }
             ZELFileSystemTreeModel::getInstance(this)->setRootItem(ZELFileSystem::getInstance());
             if (iconMode)
@@ -212,6 +212,7 @@ void MainWindow::onFileSystemChanged(ZELItemContainer *container)
                 continue;
             if (vault->isLoaded() && isContainerModified(vault) && vault->save() != 0)
                 throw ZELException(tr("The vault %1 could not be saved.").arg(vault->GetDisplayName()));
+            startSyncScan(vault);
         }
         ChangeDefaultView();
         ZELFileSystemTreeModel::getInstance(this)->setRootItem(root);

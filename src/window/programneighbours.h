@@ -5,7 +5,7 @@
 class ZELUpdateCheck;
 
 // The program's own neighbours of the window: the scheduled update check and the cloud sign-out are
-// the real services. The sync engine's cancel comes with the vault-list actions and still does nothing.
+// the real services.
 class ProgramNeighbours : public PendingNeighbours
 {
 public:

@@ -10,8 +10,6 @@ bool PendingNeighbours::autoCheckUpdate(MainWindow *)
     return false;
 }
 
-void PendingNeighbours::cancelSync() {}
-
 void PendingNeighbours::signOutCloud()
 {
     ZLOG_DEBUG << "no cloud account in this build";

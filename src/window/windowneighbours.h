@@ -5,8 +5,8 @@
 class MainWindow;
 
 // What the window asks of the parts of the program that stand beside it: the scheduled update check,
-// the sync engine and the cloud account. The window holds one; until the real services are there it is
-// the PendingNeighbours below, which does nothing and reports no success. Tests substitute their own.
+// the cloud account. The window holds one; until the real services are there it is the PendingNeighbours
+// below, which does nothing and reports no success. Tests substitute their own.
 class WindowNeighbours
 {
 public:
@@ -15,8 +15,6 @@ public:
     // The scheduled update check at start-up. True when an accepted update takes over and the program
     // must not start.
     virtual bool autoCheckUpdate(MainWindow *window) = 0;
-    // Raises the cancel flag of the window's sync engine.
-    virtual void cancelSync() = 0;
     // Signs the cloud account out (the read-only device mode's lock).
     virtual void signOutCloud() = 0;
 };
@@ -25,6 +23,5 @@ class PendingNeighbours : public WindowNeighbours
 {
 public:
     bool autoCheckUpdate(MainWindow *window) override;
-    void cancelSync() override;
     void signOutCloud() override;
 };

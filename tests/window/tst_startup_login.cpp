@@ -165,7 +165,6 @@ private slots:
         QCOMPARE(storedValue(configFile(), QStringLiteral("DateCheckUpdate")).toDate(), QDate::currentDate());
         QVERIFY(!storedValue(configFile(), QStringLiteral("treeHeader")).toByteArray().isEmpty());
         QCOMPARE(storedValue(configFile(), QStringLiteral("passwordhint")).toString(), QStringLiteral("the usual"));
-        QVERIFY(calls.syncCancels >= 1);
     }
 
     void cleanupTestCase()

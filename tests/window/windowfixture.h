@@ -84,7 +84,6 @@ struct NeighbourCalls
 {
     int updateChecks = 0;
     bool updateTakesOver = false;
-    int syncCancels = 0;
     int signOuts = 0;
 };
 
@@ -97,7 +96,6 @@ public:
         ++m_calls->updateChecks;
         return m_calls->updateTakesOver;
     }
-    void cancelSync() override { ++m_calls->syncCancels; }
     void signOutCloud() override { ++m_calls->signOuts; }
 
 private:

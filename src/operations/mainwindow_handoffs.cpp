@@ -1,0 +1,565 @@
+// The window's side of the work other parts of the program do: backups, the restore wizard, sync runs,
+// the options and the property dialogs, and showing a vault's folder in the file manager.
+
+#include "window/mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "core/fileutils.h"
+#include "core/zelassert.h"
+#include "core/zelcipher.h"
+#include "core/zelexception.h"
+#include "core/zellogger.h"
+#include "core/zelsettings.h"
+#include "dialogs/optionsdialog.h"
+#include "dialogs/zelfolderproperty.h"
+#include "dialogs/zelsyncprogressdialog.h"
+#include "platform/utils.h"
+#include "sync/backup.h"
+#include "sync/restorewizard.h"
+#include "sync/zelsync.h"
+#include "sync/zelvaultproperty.h"
+#include "vault/zelfilesystem.h"
+#include "vault/zelfolder.h"
+#include "vault/zelvault.h"
+#include "views/zelfilesystemtreemodel.h"
+#include "views/zelview.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+
+namespace
+{
+// The vault that holds the container, or null (logged).
+ZELVault *vaultOf(ZELItemContainer *container)
+{
+    ZELVault *vault = nullptr;
+    if (!container || container->getVault(vault) != 0 || !vault)
+    {
+        ZLOG_ERROR << "getVault failed";
+        return nullptr;
+    }
+    return vault;
+}
+
+// The hold on a vault's saves for the duration of a copy, released on every way out.
+class SaveHold
+{
+public:
+    explicit SaveHold(ZELVault *vault) : m_vault(vault) { m_vault->holdSaves(); }
+    ~SaveHold()
+    {
+        if (m_vault)
+            m_vault->releaseSaves();
+    }
+    // true when the vault was saved on this thread while the hold stood.
+    bool release()
+    {
+        ZELVault *vault = m_vault;
+        m_vault = nullptr;
+        return vault->releaseSaves();
+    }
+
+private:
+    ZELVault *m_vault;
+};
+
+QString backupFailureReason(int result)
+{
+    switch (result)
+    {
+    case Backup::SourceMissing:
+        return MainWindow::tr("the vault folder does not exist");
+    case Backup::HeaderNotWritable:
+        return MainWindow::tr("the backup folder could not be written");
+    case Backup::CopyFailed:
+        return MainWindow::tr("a file could not be copied (the backup disk may be full)");
+    case Backup::NoRandomIV:
+        return MainWindow::tr("no random data was available for the backup header");
+    case Backup::TargetExists:
+        return MainWindow::tr("the backup folder exists already");
+    default:
+        return MainWindow::tr("error %1").arg(result);
+    }
+}
+} // namespace
+
+// ---- backup ------------------------------------------------------------------------------------------
+
+void MainWindow::on_actionBackupAllVault_triggered()
+{
+    startTimeOut();
+    ZLOG_DEBUG << "Starting bakup....";
+    backupCurrentVault();
+}
+
+void MainWindow::on_actionBackupVault_triggered()
+{
+    backupCurrentVault();
+}
+
+void MainWindow::backupCurrentVault()
+{
+    try
+    {
+        backupProgressValue = 0;
+        auto *container = dynamic_cast<ZELItemContainer *>(getParentItem());
+        ZEL_ASSERT(container);
+        ZELVault *vault = vaultOf(container);
+        if (!vault)
+            return;
+        if (vault->getVaultItemCount() < 1)
+        {
+            showMessage(QMessageBox::Information, appTitle(),
+                        tr("There is nothing to backup as your vault does not contain any data."), QMessageBox::Ok,
+                        QMessageBox::Ok);
+            return;
+        }
+        const QString source = vault->getFullPhysicalVaultPath();
+        if (!QFileInfo(source).isDir())
+        {
+            showMessage(QMessageBox::Information, appTitle(),
+                        tr("Vault %1 does not exist.").arg(vault->GetDisplayName()), QMessageBox::Ok, QMessageBox::Ok);
+            return;
+        }
+        // The copy must hold what the user sees, not the state of the last heartbeat.
+        if (vault->isLoaded() && isContainerModified(vault) && vault->save() != 0)
+        {
+            showMessage(QMessageBox::Warning, windowTitle(),
+                        tr("The vault %1 could not be saved, so it was not backed up.").arg(vault->GetDisplayName()),
+                        QMessageBox::Ok, QMessageBox::Ok);
+            return;
+        }
+
+        const QString vaultBackups = MainWindow::backupPath + QLatin1Char('/') + vault->GetId().toString();
+        if (!Cindral::FileUtils::makePath(vaultBackups))
+        {
+            showMessage(QMessageBox::Warning, windowTitle(),
+                        tr("The backup of the vault %1 failed: %2.")
+                            .arg(vault->GetDisplayName(), backupFailureReason(Backup::HeaderNotWritable)),
+                        QMessageBox::Ok, QMessageBox::Ok);
+            return;
+        }
+        // Two backups within one second get "_2", "_3" ...: the writer never writes into an existing folder.
+        const QString target = Backup::newBackupFolder(vaultBackups, QDateTime::currentDateTime());
+
+        auto *writer = new Backup(this);
+        connect(writer, &Backup::progress, this, &MainWindow::backupVaultProgress);
+
+        auto *dialog = new QProgressDialog(this, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                     Qt::FramelessWindowHint);
+        dialog->setObjectName(QStringLiteral("backupProgressDialog"));
+        dialog->setFixedSize(400, 110);
+        dialog->setWindowModality(Qt::ApplicationModal);
+        dialog->setWindowTitle(appTitle());
+        dialog->setCancelButtonText(tr("Cancel"));
+        dialog->setLabelText(tr("Backing up..."));
+        dialog->setRange(0, 100);
+        dialog->setAutoClose(false);
+        dialog->setAutoReset(false);
+        dialog->setValue(0);
+        dialog->show();
+        backupProgressDialog = dialog;
+
+        backupProgressTotal = Cindral::FileUtils::getDirSize(source);
+        int result = Backup::CopyFailed;
+        bool savedMeanwhile = false;
+        {
+            // No save may replace the vault's files while they are copied.
+            SaveHold hold(vault);
+            result = writer->folderToFolder(source, target, vault->GetDisplayName(),
+                                            quint64(std::max<qint64>(backupProgressTotal, 0)), vault->vaultKey());
+            savedMeanwhile = hold.release();
+        }
+        backupProgressDialog = nullptr;
+        dialog->setValue(100);
+        dialog->close();
+        delete dialog;
+        delete writer;
+
+        if (result == Backup::Written && savedMeanwhile)
+        {
+            // A save during the copy (the lock) may have mixed old and new index files into it.
+            ZLOG_ERROR << "the vault was saved while it was backed up; the backup" << target << "is removed";
+            Cindral::FileUtils::remove(target, false);
+            showMessage(QMessageBox::Warning, windowTitle(),
+                        tr("The backup of the vault %1 failed: %2.")
+                            .arg(vault->GetDisplayName(), tr("the vault changed while it was copied")),
+                        QMessageBox::Ok, QMessageBox::Ok);
+            return;
+        }
+        if (result != Backup::Written)
+        {
+            // The writer has removed what it made; the earlier backups are as they were.
+            showMessage(
+                QMessageBox::Warning, windowTitle(),
+                tr("The backup of the vault %1 failed: %2.").arg(vault->GetDisplayName(), backupFailureReason(result)),
+                QMessageBox::Ok, QMessageBox::Ok);
+            return;
+        }
+        // Old backups go only once the new one is complete, and never the new one itself.
+        if (MainWindow::retentionBackup)
+            Backup::removeBackup(vaultBackups, std::max(MainWindow::numberOfBackups, 1) + 1);
+        showMessage(QMessageBox::Information, appTitle(), tr("Backup completed successfully."), QMessageBox::Ok,
+                    QMessageBox::Ok);
+    }
+    catch (const std::exception &e)
+    {
+        backupProgressDialog = nullptr;
+        showException(e);
+    }
+}
+
+void MainWindow::backupVaultProgress(qint64 bytes)
+{
+    backupProgressValue += bytes;
+    if (!backupProgressDialog)
+        return;
+    quint64 percent = 100;
+    if (backupProgressTotal > 0)
+        percent = quint64(std::max<qint64>(backupProgressValue, 0)) * 100u / quint64(backupProgressTotal);
+    backupProgressDialog->setValue(int(std::min<quint64>(percent, 100)));
+    // The copy runs on this thread: the dialog must still paint. It is application-modal, and a save that
+    // a timer starts meanwhile (the lock) is caught by the hold on saves.
+    QCoreApplication::processEvents();
+}
+
+// ---- restore -----------------------------------------------------------------------------------------
+
+void MainWindow::on_actionRestore_Vault_triggered()
+{
+    try
+    {
+        const QStringList backups =
+            QDir(MainWindow::backupPath).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        if (backups.isEmpty())
+        {
+            showMessage(QMessageBox::Information, appTitle(), tr("You don't have any backup file in backup location"),
+                        QMessageBox::Ok, QMessageBox::Ok);
+            return;
+        }
+        QPointer<RestoreWizard> wizard = new RestoreWizard(this, isRavelin);
+        wizard->addVaultToCombo();
+        connect(wizard, &RestoreWizard::fileSystemChanged, this, &MainWindow::fileSystemChanged);
+        connect(wizard, &RestoreWizard::updateRestore, this, &MainWindow::updateRestore);
+
+        // The views' own setting comes back afterwards (the read-only device mode takes no drops at all).
+        const bool treeDrops = ui->treeView->acceptDrops();
+        const bool listDrops = ui->listView->acceptDrops();
+        ui->treeView->setAcceptDrops(false);
+        ui->listView->setAcceptDrops(false);
+        const int result = wizard->exec();
+        if (result == 0)
+            ZLOG_DEBUG << "Finished restore wizard";
+        ui->treeView->setAcceptDrops(treeDrops);
+        ui->listView->setAcceptDrops(listDrops);
+        delete wizard.data();
+    }
+    catch (const std::exception &e)
+    {
+        showException(e);
+    }
+}
+
+void MainWindow::updateRestore()
+{
+    try
+    {
+        ZELFileSystem *root = ZELFileSystem::getInstance();
+        if (root->saveToFile(settingsPath + QStringLiteral("/filesystem.dat"), MainWindow::key) != 0)
+            throw ZELException(tr("The list of vaults could not be saved."));
+        const QList<ZELItem *> vaults = root->children();
+        auto *first = vaults.isEmpty() ? nullptr : dynamic_cast<ZELVault *>(vaults.first());
+        if (!first)
+        {
+            updateView(root);
+            syncDirView();
+            return;
+        }
+        addHistory(first);
+        if (ui->actionDetails->isChecked())
+        {
+            ui->listView->setWordWrap(false);
+            ui->zelViewStackedWidget->setCurrentIndex(0);
+            const QModelIndex current = ui->listView->currentIndex();
+            if (current.isValid() && ZELView::itemFromIndex(current) != static_cast<ZELItem *>(shownContainer()))
+                ui->treeView->setCurrentIndex(current);
+        }
+        updateView(first);
+        syncDirView();
+    }
+    catch (const std::exception &e)
+    {
+        showException(e);
+    }
+}
+
+// ---- sync --------------------------------------------------------------------------------------------
+
+void MainWindow::startSyncTask(const std::shared_ptr<ZELSync> &engine, ZELVault *vault, bool run)
+{
+    // Finished tasks let go of their engines here, on the GUI thread.
+    m_syncTasks.erase(std::remove_if(m_syncTasks.begin(), m_syncTasks.end(),
+                                     [](const SyncTask &task) { return task.future.isFinished(); }),
+                      m_syncTasks.end());
+    ZELSync *raw = engine.get();
+    QFuture<bool> future = run ? QtConcurrent::run([raw, vault] { return raw->syncFolders(vault); })
+                               : QtConcurrent::run([raw, vault] { return raw->scanVault(vault); });
+    m_syncTasks.append(SyncTask{engine, future});
+}
+
+void MainWindow::startSyncScan(ZELVault *vault)
+{
+    if (!vault)
+        return;
+    if (!sync)
+        sync = std::make_shared<ZELSync>();
+    startSyncTask(sync, vault, false);
+}
+
+bool MainWindow::syncTasksRunning(const ZELSync *engine) const
+{
+    for (const SyncTask &task : m_syncTasks)
+        if ((!engine || task.engine.get() == engine) && !task.future.isFinished())
+            return true;
+    return false;
+}
+
+void MainWindow::waitForSyncTasks(bool withEvents)
+{
+    if (withEvents)
+    {
+        while (syncTasksRunning(nullptr))
+            Utils::sleepWithEvents(10);
+    }
+    else
+    {
+        for (SyncTask &task : m_syncTasks)
+            task.future.waitForFinished();
+    }
+    m_syncTasks.clear();
+}
+
+void MainWindow::stopSyncTasks()
+{
+    for (const SyncTask &task : qAsConst(m_syncTasks))
+        task.engine->Cancel();
+    // Its flag stays raised: the next scan gets a fresh engine.
+    if (sync)
+        sync->Cancel();
+    sync.reset();
+    waitForSyncTasks(false);
+}
+
+void MainWindow::syncVaults(QList<ZELVault *> &vaults)
+{
+    try
+    {
+        if (vaults.isEmpty())
+            return;
+        const quint64 generation = m_lockGeneration;
+        const QList<QPointer<ZELVault>> listed(vaults.cbegin(), vaults.cend());
+        auto engine = std::make_shared<ZELSync>();
+        auto *dialog = new ZELSyncProgressDialog(this, vaults.size());
+        connect(dialog, &ZELSyncProgressDialog::on_Cancel, this, &MainWindow::syncCancel);
+        connect(this, &MainWindow::syncRemove, dialog, &ZELSyncProgressDialog::syncRemoveItem);
+        connect(this, &MainWindow::syncProgress, dialog, &ZELSyncProgressDialog::updateProgress);
+        connect(engine.get(), &ZELSync::syncProgress, this, &MainWindow::updateSyncProgress);
+        connect(engine.get(), &ZELSync::syncItemRemove, this, &MainWindow::syncItemRemove);
+        // One per run whatever its outcome: this, not the vault's syncDone, counts a vault as finished.
+        connect(engine.get(), &ZELSync::syncFinished, dialog, &ZELSyncProgressDialog::runFinished);
+        connect(this, &MainWindow::on_Cancel, engine.get(), &ZELSync::Cancel);
+        for (ZELVault *vault : qAsConst(vaults))
+        {
+            connect(vault, &ZELVault::itemSyncProgress, dialog, &ZELSyncProgressDialog::addSyncProgress);
+            startSyncTask(engine, vault, false);
+            vault->syncProgress(tr("Getting a list of files to sync..."));
+            startSyncTask(engine, vault, true);
+        }
+        const int result = dialog->exec();
+        // Nothing of the run may reach the dialog once it is closed.
+        delete dialog;
+        engine->Cancel();
+        while (syncTasksRunning(engine.get()))
+            Utils::sleepWithEvents(10);
+        m_syncTasks.erase(std::remove_if(m_syncTasks.begin(), m_syncTasks.end(),
+                                         [&engine](const SyncTask &task) { return task.engine == engine; }),
+                          m_syncTasks.end());
+        engine.reset();
+
+        // A lock meanwhile has unloaded the vaults; the next login scans them again.
+        if (generation != m_lockGeneration || !isLoggedIn)
+            return;
+        if (result == 0)
+            for (const QPointer<ZELVault> &vault : listed)
+                if (vault)
+                    startSyncScan(vault);
+        for (const QPointer<ZELVault> &vault : listed)
+            if (vault)
+                vault->refresh(QStringLiteral("/"), true);
+        if (auto *container = dynamic_cast<ZELItemContainer *>(getParentItem()))
+        {
+            onFileSystemChanged(container);
+            updateView(container);
+        }
+        syncDirView();
+    }
+    catch (const std::exception &e)
+    {
+        showException(e);
+    }
+}
+
+void MainWindow::updateSyncProgress(int value)
+{
+    emit syncProgress(value);
+}
+
+void MainWindow::syncItemRemove(ZELVault *v, qlonglong totalSize, QStringList fromVault, QStringList fromDisk)
+{
+    emit syncRemove(v, totalSize, fromVault, fromDisk);
+}
+
+void MainWindow::syncCancel()
+{
+    emit on_Cancel();
+}
+
+// ---- options and properties --------------------------------------------------------------------------
+
+void MainWindow::on_actionOptions_triggered()
+{
+    try
+    {
+        stopTimeOut();
+        resetConfirmDelete = false;
+        OptionsDialog dialog(this);
+        dialog.setWindowTitle(appTitle() + tr(" - Options"));
+        connect(&dialog, &OptionsDialog::saveReset, this, &MainWindow::SaveResetConfirmDelete);
+        connect(this, &MainWindow::appLocked, &dialog, &QDialog::reject);
+        connect(&dialog, &ZELDialog::userAction, this, &MainWindow::startTimeOut);
+
+        ZELSettings *settings = ZELSettings::getInstance();
+        encryptionMethod =
+            settings->value(QStringLiteral("encryptionMethod"), int(ZELCiphers::platform_preferred_cipher())).toInt();
+        dialog.setPasswordExpire(expiredDate.getDaysValid());
+        dialog.setTimeoutValue(settings->value(QStringLiteral("MinuteOfTimeOut"), 10).toInt());
+        dialog.setDisableRestoreButton(settings->value(QStringLiteral("DoNotAsk"), false).toBool());
+        dialog.setSettingsFile(settingFilePath);
+        dialog.setAES128Check(encryptionMethod == 1);
+        dialog.setAES256Check(encryptionMethod == 2);
+        dialog.setAES512Check(encryptionMethod == 3);
+        dialog.setAES1024Check(encryptionMethod == 4);
+        dialog.setBackupLocation(MainWindow::backupLocation);
+        dialog.setRetentionBackup(MainWindow::retentionBackup);
+        dialog.setNumberOfBackupDisable(MainWindow::retentionBackup);
+        dialog.setNumberOfBackup(MainWindow::numberOfBackups);
+        dialog.setMountType(MainWindow::mountType);
+
+        startTimeOut();
+        if (dialog.exec() == QDialog::Accepted)
+        {
+            minuteOfTimeOut = dialog.getTimeOutValue();
+            if (idleTimer)
+                idleTimer->setInterval(idleIntervalMs(minuteOfTimeOut));
+            expiredDate.setDaysValid(dialog.getPasswordExpire());
+            expiredDate.saveToSettings();
+            encryptionMethod = dialog.getEncryptMethod();
+            dialog.saveSetting(resetConfirmDelete);
+        }
+        startTimeOut();
+    }
+    catch (const std::exception &e)
+    {
+        showException(e);
+        startTimeOut();
+    }
+}
+
+void MainWindow::SaveResetConfirmDelete()
+{
+    resetConfirmDelete = true;
+}
+
+void MainWindow::on_actionVaultProperty_triggered()
+{
+    try
+    {
+        stopTimeOut();
+        const QList<ZELItem *> items = selectedItems();
+        if (items.size() == 1 && items.first()->GetClassID() == ZELItem::ClassFolder)
+        {
+            ZelFolderProperty dialog(this);
+            dialog.setWindowTitle(appTitle() + tr(" - Folder Property"));
+            connect(this, &MainWindow::appLocked, &dialog, &QDialog::reject);
+            connect(&dialog, &ZELDialog::userAction, this, &MainWindow::startTimeOut);
+            startTimeOut();
+            dialog.setFolder(static_cast<ZELFolder *>(items.first()));
+            dialog.exec();
+            return;
+        }
+
+        auto *container = dynamic_cast<ZELItemContainer *>(getParentItem());
+        ZEL_ASSERT(container);
+        ZELVault *vault = vaultOf(container);
+        if (!vault)
+            return;
+        ZelVaultProperty dialog(this);
+        dialog.setWindowTitle(appTitle() + tr(" - Vault Property"));
+        dialog.setSettingsFile(settingFilePath);
+        dialog.setDialogHost(m_dialogHost);
+        connect(&dialog, &ZelVaultProperty::syncNow, this, &MainWindow::syncVaults);
+        connect(this, &MainWindow::appLocked, &dialog, &QDialog::reject);
+        connect(&dialog, &ZELDialog::userAction, this, &MainWindow::startTimeOut);
+        // A repair rebuilds the vault's tree: the views must not keep showing the items it replaced.
+        connect(&dialog, &ZelVaultProperty::repairFinished, this, [this](ZELVault *repaired, bool) {
+            ZELFileSystemTreeModel::getInstance(this)->setRootItem(ZELFileSystem::getInstance());
+            updateView(repaired);
+            rebuildSearchIndex();
+        });
+        startTimeOut();
+        dialog.setVault(vault);
+        dialog.exec();
+    }
+    catch (const std::exception &e)
+    {
+        showException(e);
+    }
+}
+
+// ---- previous versions and the file manager ----------------------------------------------------------
+
+void MainWindow::on_actionRestoreItem_triggered()
+{
+    // The list of a file's earlier versions has no dialog in this program.
+    startTimeOut();
+}
+
+void MainWindow::on_actionOpenInFinder_triggered()
+{
+    try
+    {
+        auto *container = dynamic_cast<ZELItemContainer *>(getParentItem());
+        ZEL_ASSERT(container);
+        ZELVault *vault = vaultOf(container);
+        if (!vault)
+            return;
+        // The vault's own folder; xdg-open receives it as one argument.
+        QDesktopServices::openUrl(QUrl::fromLocalFile(vault->getFullPhysicalVaultPath()));
+    }
+    catch (const std::exception &e)
+    {
+        showException(e);
+    }
+}

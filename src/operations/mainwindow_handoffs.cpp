@@ -277,7 +277,9 @@ void MainWindow::updateRestore()
     try
     {
         ZELFileSystem *root = ZELFileSystem::getInstance();
-        if (root->saveToFile(settingsPath + QStringLiteral("/filesystem.dat"), MainWindow::key) != 0)
+        // The read-only device mode finds its vaults anew at every start and has no user key: a list
+        // written under whatever key it holds could never be read, and would replace a readable one.
+        if (!isRavelin && root->saveToFile(settingsPath + QStringLiteral("/filesystem.dat"), MainWindow::key) != 0)
             throw ZELException(tr("The list of vaults could not be saved."));
         const QList<ZELItem *> vaults = root->children();
         auto *first = vaults.isEmpty() ? nullptr : dynamic_cast<ZELVault *>(vaults.first());

@@ -502,9 +502,24 @@ void MainWindow::on_actionRemove_Vault_triggered()
             {
                 // Nothing may still write into the vault while it is saved and taken out.
                 stopWorkOnVault(vault);
+                QStringList notPutBack;
                 if (fileWatcher && vault->isLoaded())
-                    fileWatcher->flushPending();
-                if (vault->isLoaded() && isContainerModified(vault) && vault->save() != 0)
+                {
+                    const QStringList failed = fileWatcher->flushPending();
+                    for (const QString &path : fileWatcher->pathsOfVault(vault->GetId()))
+                        if (failed.contains(path))
+                            notPutBack << path;
+                }
+                if (!notPutBack.isEmpty())
+                {
+                    // An edit that only its working copy holds would have nowhere to go.
+                    showMessage(QMessageBox::Warning, windowTitle(),
+                                tr("Changes to these files could not be saved into the vault %1, so it stays in "
+                                   "the list:\n%2")
+                                    .arg(vault->GetDisplayName(), notPutBack.join(QLatin1Char('\n'))),
+                                QMessageBox::Ok, QMessageBox::Ok);
+                }
+                else if (vault->isLoaded() && isContainerModified(vault) && vault->save() != 0)
                 {
                     // Its changes exist only in memory: the vault stays until they are saved.
                     ZLOG_ERROR << "cannot save vault" << vault->GetDisplayName() << "before removing it";
@@ -515,6 +530,9 @@ void MainWindow::on_actionRemove_Vault_triggered()
                 }
                 else
                 {
+                    // Its items go with it; the copies are wiped with the next lock or exit.
+                    if (fileWatcher)
+                        fileWatcher->forgetVault(vault->GetId());
                     vault->unload();
                     retireVault(vault);
                     ZELFileSystem *root = ZELFileSystem::getInstance();

@@ -280,11 +280,7 @@ bool ZELFileWatcher::wipeBelow(const QString &folder, const QStringList &keep)
 
 QStringList ZELFileWatcher::releaseVault(const QUuid &vaultId)
 {
-    QStringList released;
-    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
-        if (it->vaultId == vaultId)
-            released << it.key();
-    released.sort();
+    const QStringList released = pathsOfVault(vaultId);
     for (const QString &path : released)
     {
         forget(path);
@@ -292,6 +288,24 @@ QStringList ZELFileWatcher::releaseVault(const QUuid &vaultId)
             m_kept << path;
     }
     return released;
+}
+
+QStringList ZELFileWatcher::pathsOfVault(const QUuid &vaultId) const
+{
+    QStringList paths;
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
+        if (it->vaultId == vaultId)
+            paths << it.key();
+    paths.sort();
+    return paths;
+}
+
+QStringList ZELFileWatcher::forgetVault(const QUuid &vaultId)
+{
+    const QStringList paths = pathsOfVault(vaultId);
+    for (const QString &path : paths)
+        forget(path);
+    return paths;
 }
 
 bool ZELFileWatcher::removeWatchingFiles()

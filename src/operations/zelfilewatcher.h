@@ -57,6 +57,11 @@ public:
     // so they are no longer watched, their item objects are never used again, and they stay on disk for
     // this run (a wipe would lose an edit not yet taken). Returns their paths.
     QStringList releaseVault(const QUuid &vaultId);
+    // The vault leaves the list (disconnected) after its edits were put back: its copies are no longer
+    // watched, their item objects are never used again, and the next wipe removes them. Returns their paths.
+    QStringList forgetVault(const QUuid &vaultId);
+    // The copies of the vault that are watched now.
+    QStringList pathsOfVault(const QUuid &vaultId) const;
 
     // Quiet time before a change is taken (500 ms); tests shorten it.
     static void setSettleMs(int ms);

@@ -233,6 +233,37 @@ private slots:
 
     // A copy whose vault file went away keeps an unsaved edit on disk and says where; without an edit it
     // is wiped like the rest.
+    // A disconnected vault's copies are no longer watched (their items go with the vault) and the next
+    // wipe removes them; those of a vault whose drive went stay for this run.
+    void vaultLeaves_data()
+    {
+        QTest::addColumn<bool>("disconnected");
+        QTest::newRow("disconnected") << true;
+        QTest::newRow("drive gone") << false;
+    }
+    void vaultLeaves()
+    {
+        QFETCH(bool, disconnected);
+        ZELFileWatcher watcher;
+        watcher.setBaseFolder(m_base);
+        useReporter(watcher);
+        const QString copy = openCopy(watcher, m_file);
+        QCOMPARE(watcher.pathsOfVault(m_vault->GetId()), QStringList{copy});
+        QCOMPARE(watcher.pathsOfVault(QUuid::createUuid()), QStringList());
+        const QStringList left =
+            disconnected ? watcher.forgetVault(m_vault->GetId()) : watcher.releaseVault(m_vault->GetId());
+        QCOMPARE(left, QStringList{copy});
+        ZELFileSystem::getInstance()->removeItem_imp(m_vault);
+        delete m_vault;
+        m_vault = nullptr;
+        m_file = nullptr;
+        QVERIFY(watcher.watchedPaths().isEmpty());
+        QVERIFY(writeBytes(copy, "an edit after the vault left"));
+        QTest::qWait(300);
+        watcher.removeWatchingFiles();
+        QCOMPARE(QFileInfo::exists(copy), !disconnected);
+    }
+
     void goneItem_data()
     {
         QTest::addColumn<bool>("edited");

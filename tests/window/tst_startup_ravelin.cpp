@@ -33,6 +33,10 @@ private slots:
         QVERIFY(QFile::remove(drive() + QStringLiteral("Dirs/index.dat")));
         QVERIFY(QDir().mkpath(drive() + QStringLiteral("Dirs/index.dat")));
 
+        // A vault list of the normal mode on the same drive is never rewritten (it could not be read again).
+        const QString list = settingsFolder() + QStringLiteral("/filesystem.dat");
+        brelwick_test::makeFile(list, "the normal mode's list");
+
         const QStringList args{QStringLiteral("brelwick"), QStringLiteral("-ravelin")};
         ZELStickManager::setArgumentSource([args] { return args; });
         NeighbourCalls calls;
@@ -54,6 +58,7 @@ private slots:
                                      QDir::cleanPath(drive() + QStringLiteral("Top"))}));
         delete w;
         ZELStickManager::setArgumentSource({});
+        QCOMPARE(vaults_test::bytesOf(list), QByteArray("the normal mode's list"));
     }
 };
 

@@ -393,6 +393,8 @@ private:
     int recreateMissingVault(ZELVault *vault);
     bool isOnThisDrive(ZELVault *vault) const;
     void showFirstViewAfterLogin();
+    // Puts New Vault, New Flash Drive, Add Existing Vault and Disconnect Vault into the File menu.
+    void offerVaultListActions();
     void runChangePassword();
     void connectVaultSignals(ZELVault *vault);
     void disconnectVaultSignals(ZELVault *vault);

@@ -122,6 +122,7 @@ void MainWindow::on_ledPassword_returnPressed()
             ui->menuTool->addAction(ui->actionRestore_Vault);
             ui->menuTool->addSeparator();
             ui->menuTool->addAction(ui->actionOptions);
+            offerVaultListActions();
             ui->centralStackedWidget->setCurrentIndex(1);
             if (idleTimer)
                 idleTimer->setInterval(idleIntervalMs(minuteOfTimeOut));
@@ -410,4 +411,17 @@ void MainWindow::disconnectVaultSignals(ZELVault *vault)
     const QList<QMetaObject::Connection> made = m_vaultConnections.take(vault);
     for (const QMetaObject::Connection &connection : made)
         disconnect(connection);
+}
+
+void MainWindow::offerVaultListActions()
+{
+    // The form places the vault-list actions nowhere; once unlocked, the File menu offers them. They
+    // wrap keys with the user key, which the read-only device mode does not have.
+    if (isRavelin || ui->menuFile->actions().contains(ui->actionRemove_Vault))
+        return;
+    ui->menuNew->addAction(ui->actionNew_Vault);
+    ui->menuNew->addAction(ui->actionNew_Flash);
+    ui->menuFile->insertAction(ui->actionLock, ui->actionAdd_Existing_Vault);
+    ui->menuFile->insertAction(ui->actionLock, ui->actionRemove_Vault);
+    ui->menuFile->insertSeparator(ui->actionLock);
 }

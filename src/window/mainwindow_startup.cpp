@@ -287,6 +287,7 @@ bool MainWindow::init()
         ui->menuTool->addAction(ui->actionRestore_Vault);
         ui->menuTool->addSeparator();
         ui->menuTool->addAction(ui->actionOptions);
+        offerVaultListActions();
         idleTimer->setInterval(idleIntervalMs(minuteOfTimeOut));
         setWindowTitle(appTitle());
         updateView(ZELFileSystem::getInstance());

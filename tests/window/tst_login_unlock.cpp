@@ -55,6 +55,7 @@ class TestLoginUnlock : public QObject
     NeighbourCalls calls;
     MainWindow *w = nullptr;
     QStringList menuAfterFirstLogin;
+    QStringList fileMenuAfterFirstLogin;
 
 private slots:
     void initTestCase()
@@ -112,6 +113,13 @@ private slots:
         menuAfterFirstLogin = visibleMenu(w->findChild<QMenu *>(QStringLiteral("menuTool")));
         QCOMPARE(menuAfterFirstLogin.count(QStringLiteral("actionChange_Password")), 1);
         QCOMPARE(menuAfterFirstLogin.count(QStringLiteral("actionOptions")), 1);
+        // The vault-list actions, which the form places nowhere, are offered in the File menu.
+        fileMenuAfterFirstLogin = visibleMenu(w->findChild<QMenu *>(QStringLiteral("menuFile")));
+        QCOMPARE(fileMenuAfterFirstLogin,
+                 QStringList({"", "actionAdd_Files", "actionDecrypt_File", "-", "actionAdd_Existing_Vault",
+                              "actionRemove_Vault", "-", "actionLock", "actionExit"}));
+        QCOMPARE(visibleMenu(w->findChild<QMenu *>(QStringLiteral("menuNew"))),
+                 QStringList({"actionNew_Folder", "actionNew_Vault", "actionNew_Flash"}));
     }
 
     // The lock saves what changed, unloads, wipes the working copies and forgets the user key.
@@ -181,6 +189,7 @@ private slots:
         QVERIFY(vault->isLoaded());
         QVERIFY(static_cast<ZELItemContainer *>(vault)->getItem(QStringLiteral("Added before the lock")));
         QCOMPARE(visibleMenu(w->findChild<QMenu *>(QStringLiteral("menuTool"))), menuAfterFirstLogin);
+        QCOMPARE(visibleMenu(w->findChild<QMenu *>(QStringLiteral("menuFile"))), fileMenuAfterFirstLogin);
         QCOMPARE(ZELFileSystem::getInstance()->children().size(), 1);
     }
 

@@ -10,6 +10,9 @@
 #include <QString>
 #include <QThread>
 
+#include <climits>
+#include <mutex>
+
 // Results of one worker run; they share the numbering of the ZELException message table.
 struct ZELErrorCode
 {
@@ -65,6 +68,10 @@ public:
 
     bool isCanceled() const { return canceled.loadAcquire() != 0; }
 
+    // QThread::wait, and then the run's end passed on through a standard mutex: the thread sanitizer
+    // cannot see Qt's own wait, and the starter reads the run's fields and sets them for the next one.
+    bool wait(unsigned long time = ULONG_MAX);
+
     // Percent of a file from the bytes done, clamped to 0..100 (a source that grew meanwhile).
     static int percentOf(quint64 done, quint64 total);
 
@@ -88,4 +95,6 @@ private:
 
     int m_lastPercent = -1;
     QElapsedTimer m_progressClock;
+    // Held by run() from start to end.
+    std::mutex m_running;
 };

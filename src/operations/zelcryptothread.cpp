@@ -93,6 +93,7 @@ void ZELCryptoThread::run()
         ZLOG_ERROR << "crypto worker:" << e.what();
         result = mode == 0 ? int(ZELErrorCode::CannotEncrypt) : int(ZELErrorCode::WriteError);
     }
+    emit runFinished();
 }
 
 void ZELCryptoThread::runEncrypt()

@@ -76,6 +76,9 @@ public:
     static int percentOf(quint64 done, quint64 total);
 
 signals:
+    // The run's last step. A starter waits for this rather than for QThread::finished: Qt announces that
+    // one after run() has returned, out of the run's mutex, and reads this object while doing so.
+    void runFinished();
     void progress(int percentDone);
     void ZELCryptToError(QString msg);
     void ZELFileAccessDeny(QString msg);

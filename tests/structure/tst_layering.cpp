@@ -92,7 +92,7 @@ QStringList violations(const QString &root)
 
 QString sourceRoot()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absoluteFilePath(QStringLiteral("../../src"));
+    return QStringLiteral(BRELWICK_SOURCE_ROOT);
 }
 } // namespace
 

@@ -3,7 +3,10 @@
 # the vault heartbeat, index watching, the shared file watcher, the name index and the HTTP helper.
 # A sanitizer report fails the run. Not part of ./test.sh (a sanitizer build takes long).
 #
-#   scripts/sanitize.sh [asan|tsan]...     default: both
+#   scripts/sanitize.sh [--all | -R regex] [asan|tsan]...     default: both
+#
+# --all builds and runs the whole suite; -R builds everything and runs the tests whose names match the
+# regular expression (as ctest -R). Without either, the threaded tests above.
 #
 # BRELWICK_JOBS sets the parallel build jobs (default 3); BRELWICK_SANITIZE_BUILD the folder prefix
 # (default build-sanitize, giving build-sanitize-asan and build-sanitize-tsan).
@@ -22,7 +25,25 @@ tests=(
     views_tst_searchmodel
     network_tst_httphelper
 )
-kinds=("$@")
+pattern="^($(IFS='|'; echo "${tests[*]}"))\$"
+targets=(--target "${tests[@]}")
+kinds=()
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --all)
+        pattern=.
+        targets=()
+        ;;
+    -R)
+        [ $# -ge 2 ] || { echo "-R needs a regular expression" >&2; exit 2; }
+        pattern=$2
+        targets=()
+        shift
+        ;;
+    *) kinds+=("$1") ;;
+    esac
+    shift
+done
 [ ${#kinds[@]} -gt 0 ] || kinds=(asan tsan)
 
 ./scripts/install-deps.sh
@@ -38,15 +59,14 @@ for kind in "${kinds[@]}"; do
         ;;
     esac
     dir="$prefix-$kind"
-    echo "== $kind: building ${tests[*]} in $dir"
+    echo "== $kind: building in $dir"
     BRELWICK_BUILD_TYPE=${BRELWICK_BUILD_TYPE:-RelWithDebInfo} \
         ./scripts/configure.sh "$dir" "$option" -DBRELWICK_BUILD_TESTS=ON -DBRELWICK_BUILD_BENCH=OFF
-    cmake --build "$dir" -j "$jobs" --target "${tests[@]}"
-    pattern="^($(IFS='|'; echo "${tests[*]}"))\$"
+    cmake --build "$dir" -j "$jobs" "${targets[@]}"
     echo "== $kind: running"
     # Every report fails its test: the address sanitizer stops at the first, the undefined-behaviour one is
     # told to halt, the thread sanitizer exits with status 66. The tests' environment adds the suppressions.
-    if ! (cd "$dir" && ctest -R "$pattern" --output-on-failure --timeout 900); then
+    if ! (cd "$dir" && ctest -R "$pattern" -j "$jobs" --output-on-failure --timeout 1200); then
         echo "== $kind: FAILED" >&2
         status=1
     fi

@@ -2,6 +2,8 @@
 
 #include "core/zellogger.h"
 
+#include <QFuture>
+#include <QFutureInterface>
 #include <QMetaObject>
 #include <QObject>
 #include <QThreadPool>
@@ -46,6 +48,28 @@ template <typename F> void start(F work, QThreadPool *pool = QThreadPool::global
             ZLOG_ERROR << "pool task failed";
         }
     });
+}
+
+// Runs work on the pool for a caller that follows it through a QFuture (a watcher, isFinished). Not
+// QtConcurrent::run: its task object is read on the pool thread before any gate could be passed. Work that
+// leaves a value for the caller passes it through a lock of its own.
+template <typename F> QFuture<void> run(F work, QThreadPool *pool = QThreadPool::globalInstance())
+{
+    QFutureInterface<void> promise;
+    promise.reportStarted();
+    QFuture<void> future = promise.future();
+    start(
+        [promise, work = std::move(work)]() mutable {
+            // Also when work throws: start() reports that, and the caller must not wait for good.
+            struct Finish
+            {
+                QFutureInterface<void> &promise;
+                ~Finish() { promise.reportFinished(); }
+            } finish{promise};
+            work();
+        },
+        pool);
+    return future;
 }
 
 // Runs work on the thread of context, queued; dropped when context is destroyed first.

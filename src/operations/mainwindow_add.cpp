@@ -3,14 +3,14 @@
 #include "ui_mainwindow.h"
 
 #include "core/fileutils.h"
-#include "platform/utils.h"
+#include "core/zelexception.h"
 #include "core/zellogger.h"
 #include "dialogs/zeldialoghost.h"
 #include "dialogs/zelfiledialog.h"
 #include "dialogs/zelprogressdialog.h"
 #include "operations/mainwindow_batch.h"
 #include "operations/zelcryptothread.h"
-#include "core/zelexception.h"
+#include "platform/utils.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelitemcontainer.h"
 #include "vault/zelitemtrylocker.h"
@@ -38,12 +38,16 @@ int MainWindow::runWorker(ZELCryptoThread &worker)
 {
     m_runningWorkers.append(&worker);
     QEventLoop loop;
-    connect(&worker, &QThread::finished, &loop, &QEventLoop::quit);
+    // Queued, so it reaches the loop below however soon the run ends.
+    bool ended = false;
+    connect(&worker, &ZELCryptoThread::runFinished, &loop, [&loop, &ended]() {
+        ended = true;
+        loop.quit();
+    });
     worker.start(QThread::InheritPriority);
-    if (!worker.isFinished())
-        loop.exec();
+    loop.exec();
     // An application exit ends every nested loop at once: the worker is then stopped, not abandoned.
-    if (!worker.isFinished())
+    if (!ended)
         worker.progress_canceled();
     worker.wait();
     m_runningWorkers.removeAll(&worker);

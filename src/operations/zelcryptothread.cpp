@@ -1,10 +1,10 @@
 #include "operations/zelcryptothread.h"
 
 #include "core/fileutils.h"
-#include "platform/utils.h"
-#include "core/zellogger.h"
-#include "vault/filecipher.h"
 #include "core/zelexception.h"
+#include "core/zellogger.h"
+#include "platform/utils.h"
+#include "vault/filecipher.h"
 #include "vault/zelfile.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelitemcontainer.h"
@@ -38,6 +38,14 @@ ZELCryptoThread::~ZELCryptoThread()
     wait();
 }
 
+bool ZELCryptoThread::wait(unsigned long time)
+{
+    if (!QThread::wait(time))
+        return false;
+    std::lock_guard<std::mutex> ended(m_running);
+    return true;
+}
+
 void ZELCryptoThread::progress_canceled()
 {
     canceled.storeRelease(1);
@@ -64,6 +72,7 @@ void ZELCryptoThread::reportProgress(quint64 done, quint64 total)
 
 void ZELCryptoThread::run()
 {
+    std::lock_guard<std::mutex> running(m_running);
     canceled.storeRelease(0);
     result = ZELErrorCode::NoError;
     try
@@ -84,6 +93,7 @@ void ZELCryptoThread::run()
         ZLOG_ERROR << "crypto worker:" << e.what();
         result = mode == 0 ? int(ZELErrorCode::CannotEncrypt) : int(ZELErrorCode::WriteError);
     }
+    emit runFinished();
 }
 
 void ZELCryptoThread::runEncrypt()

@@ -10,6 +10,9 @@
 #include <QString>
 #include <QThread>
 
+#include <climits>
+#include <mutex>
+
 // Results of one worker run; they share the numbering of the ZELException message table.
 struct ZELErrorCode
 {
@@ -65,10 +68,17 @@ public:
 
     bool isCanceled() const { return canceled.loadAcquire() != 0; }
 
+    // QThread::wait, and then the run's end passed on through a standard mutex: the thread sanitizer
+    // cannot see Qt's own wait, and the starter reads the run's fields and sets them for the next one.
+    bool wait(unsigned long time = ULONG_MAX);
+
     // Percent of a file from the bytes done, clamped to 0..100 (a source that grew meanwhile).
     static int percentOf(quint64 done, quint64 total);
 
 signals:
+    // The run's last step. A starter waits for this rather than for QThread::finished: Qt announces that
+    // one after run() has returned, out of the run's mutex, and reads this object while doing so.
+    void runFinished();
     void progress(int percentDone);
     void ZELCryptToError(QString msg);
     void ZELFileAccessDeny(QString msg);
@@ -88,4 +98,6 @@ private:
 
     int m_lastPercent = -1;
     QElapsedTimer m_progressClock;
+    // Held by run() from start to end.
+    std::mutex m_running;
 };

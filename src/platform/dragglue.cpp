@@ -1,5 +1,7 @@
 #include "platform/dragglue.h"
 
+#include "core/zelhandoff.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -59,7 +61,7 @@ void onGuiThread(std::function<void()> work)
     if (!app)
         return;
     // Queued even on the GUI thread, so calls from anywhere keep one order.
-    QMetaObject::invokeMethod(app, std::move(work), Qt::QueuedConnection);
+    ZELHandOff::post(app, std::move(work));
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "views/zelpromisedmimedata.h"
 
 #include "core/fileutils.h"
+#include "core/zelhandoff.h"
 #include "core/zellogger.h"
 #include "core/zeltimeouts.h"
 #include "vault/zelfilesystem.h"
@@ -23,11 +24,11 @@
 #include <QGuiApplication>
 #include <QSet>
 #include <QTimer>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <cerrno>
 #include <exception>
 #include <memory>
+#include <mutex>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -226,24 +227,39 @@ QList<QUrl> ZELPromisedMimeData::stage() const
     s_running.ref();
     s_runs.ref();
     const QStringList paths = m_paths;
-    QFutureWatcher<QStringList> watcher;
+    // The list comes back under a standard mutex, which the thread sanitizer follows (Qt's result store
+    // it cannot).
+    struct Outcome
+    {
+        std::mutex guard;
+        QStringList extracted;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    QFutureWatcher<void> watcher;
     QEventLoop wait;
-    QObject::connect(&watcher, &QFutureWatcher<QStringList>::finished, &wait, &QEventLoop::quit);
-    watcher.setFuture(QtConcurrent::run([paths, folder] {
+    QObject::connect(&watcher, &QFutureWatcher<void>::finished, &wait, &QEventLoop::quit);
+    watcher.setFuture(ZELHandOff::run([paths, folder, outcome] {
         QStringList extracted;
         QStringList wanted;
         for (const QString &path : paths)
             if (!path.isEmpty())
                 wanted << path;
         ZELView::dropItemsAtPath(wanted, folder, &extracted);
+        {
+            std::lock_guard<std::mutex> hold(outcome->guard);
+            outcome->extracted = extracted;
+        }
         // Counted down here, not after the wait below: a lock may be waiting inside that wait's loop.
         s_running.deref();
-        return extracted;
     }));
     // The progress window paints meanwhile.
     if (!watcher.isFinished())
         wait.exec();
-    const QStringList extracted = watcher.result();
+    QStringList extracted;
+    {
+        std::lock_guard<std::mutex> hold(outcome->guard);
+        extracted = outcome->extracted;
+    }
     --s_inStage;
     m_staging = false;
     if (m_generation != s_generation.loadAcquire())

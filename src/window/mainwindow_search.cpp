@@ -2,17 +2,17 @@
 
 #include "ui_mainwindow.h"
 
+#include "core/zelhandoff.h"
 #include "core/zellogger.h"
 #include "views/zelsearchindex.h"
 #include "views/zelsearchmodel.h"
 
 #include <QHeaderView>
-#include <QtConcurrent/QtConcurrentRun>
 
 void MainWindow::rebuildSearchIndex() const
 {
     ZELSearchIndex *index = ZELSearchIndex::getInstance();
-    QtConcurrent::run([index] { index->rebuildSearchIndex(); });
+    ZELHandOff::start([index] { index->rebuildSearchIndex(); });
 }
 
 void MainWindow::on_qSearchLed_textChanged(const QString &text)
@@ -24,7 +24,7 @@ void MainWindow::on_qSearchLed_textChanged(const QString &text)
         index->clear();
         connect(&indexWatcher, &QFutureWatcher<void>::finished, this, &MainWindow::rebuildSearchIndexFinished,
                 Qt::UniqueConnection);
-        indexFuture = QtConcurrent::run([index] { index->rebuildSearchIndex(); });
+        indexFuture = ZELHandOff::run([index] { index->rebuildSearchIndex(); });
         auto *box = new QMessageBox(this);
         waitBox = box;
         box->setText(tr("Please wait untill build of search index finished..."));

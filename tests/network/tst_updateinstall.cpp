@@ -168,7 +168,7 @@ private slots:
             // Large enough for several progress reports without a size.
             QByteArray filler(400 * 1024, '\0');
             for (int i = 0; i < filler.size(); ++i)
-                filler[i] = char((i * 7919) >> 3);
+                filler[i] = char((quint32(i) * 7919u) >> 3);
             big = package({{QString::fromLatin1(updaterPath), script},
                            {QStringLiteral("/zelcindralliteupgrade.app/Contents/Resources/data"), filler}});
         }

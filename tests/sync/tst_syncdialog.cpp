@@ -6,13 +6,13 @@
 #include "dialogs/zelsyncprogressdialog.h"
 
 #include <QCheckBox>
-#include <QFuture>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QtConcurrent/QtConcurrentRun>
+
+#include <future>
 
 using brelwick_test::ModalDriver;
 using namespace sync_test;
@@ -238,7 +238,8 @@ private slots:
         QCOMPARE(a.vaultListing(), QStringList());
     }
 
-    // As the window runs it: the run on the pool, its signals queued to the dialog, which runs modally.
+    // As the window runs it: the run on another thread, its signals queued to the dialog, which runs
+    // modally. std::async, whose waits the thread sanitizer follows (QFuture's it cannot).
     void poolRunHandsOverThroughQueuedSignals()
     {
         SyncFixture f;
@@ -246,7 +247,8 @@ private slots:
         f.diskItem(QStringLiteral("a.txt=A@10"));
         f.diskItem(QStringLiteral("b.txt=B@10"));
         ZELSync sync;
-        QVERIFY(!QtConcurrent::run(&sync, &ZELSync::syncFolders, f.vault.get()).result());
+        ZELVault *vault = f.vault.get();
+        QVERIFY(!std::async(std::launch::async, [&] { return sync.syncFolders(vault); }).get());
         QVERIFY(QFile::remove(f.disk() + QStringLiteral("/a.txt")));
 
         ZELSyncProgressDialog d(nullptr, 1);
@@ -258,9 +260,9 @@ private slots:
         ModalDriver driver;
         driver.pressButton(QStringLiteral("btnDelete"), kQuestion);
         driver.answerMessageBox(QMessageBox::Ok, QStringLiteral("syncCompleteBox"));
-        QFuture<bool> run = QtConcurrent::run(&sync, &ZELSync::syncFolders, f.vault.get());
+        std::future<bool> run = std::async(std::launch::async, [&] { return sync.syncFolders(vault); });
         QCOMPARE(d.exec(), 0);
-        run.waitForFinished();
+        run.wait();
         BRELWICK_VERIFY_DRIVER(driver);
         QCOMPARE(driver.seen().at(1).text, QStringLiteral("Synchronization completed successfully."));
         QCOMPARE(f.vaultListing(), QStringList{QStringLiteral("b.txt=B")});

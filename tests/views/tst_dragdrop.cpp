@@ -4,6 +4,7 @@
 #include "viewfixture.h"
 
 #include "core/fileutils.h"
+#include "core/zelhandoff.h"
 #include "core/zeltimeouts.h"
 #include "platform/dragglue.h"
 #include "vault/zelstickmanager.h"
@@ -30,7 +31,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QUrl>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <memory>
 
@@ -674,7 +674,7 @@ private slots:
     // The copy progress window, driven from a pool thread as the extraction does.
     void copyProgressWindow()
     {
-        QFuture<void> run = QtConcurrent::run([] {
+        QFuture<void> run = ZELHandOff::run([] {
             launchProgressWindow();
             setupProgressLabel(QStringLiteral("a.txt"));
             setupProgressbar(50);
@@ -692,9 +692,9 @@ private slots:
         QTRY_COMPARE(window->findChild<QLabel *>()->text(), QStringLiteral("Copying File 'b.txt'"));
         QCOMPARE(window->windowTitle(), QStringLiteral("Copy File"));
         QCOMPARE(window->findChild<QProgressBar *>()->value(), 100);
-        QtConcurrent::run([] { closeProgressWindow(); }).waitForFinished();
+        ZELHandOff::run([] { closeProgressWindow(); }).waitForFinished();
         QTRY_VERIFY(!window->isVisible());
-        QtConcurrent::run([] { launchProgressWindow(); }).waitForFinished();
+        ZELHandOff::run([] { launchProgressWindow(); }).waitForFinished();
         QTRY_VERIFY(window->isVisible());
         QCOMPARE(window->findChild<QProgressBar *>()->value(), 0);
         closeProgressWindow();

@@ -6,6 +6,7 @@
 #include "core/zelcipher.h"
 #include "core/zelcryptofile.h"
 #include "core/zelexception.h"
+#include "core/zelhandoff.h"
 #include "core/zellogger.h"
 #include "core/zelsettings.h"
 #include "core/zeltimeouts.h"
@@ -28,9 +29,11 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
-#include <QtConcurrent/QtConcurrentRun>
 
+#include <atomic>
 #include <climits>
+#include <limits>
+#include <memory>
 
 namespace
 {
@@ -250,19 +253,26 @@ int MainWindow::doUnlock(const QString &password)
                     ZLOG_ERROR << "cannot read the version file of" << vault->GetDisplayName();
                 if (!vault->isLoaded())
                 {
-                    QFuture<int> loading = QtConcurrent::run([vault]() -> int {
+                    // The tree is built on the pool while the window stays responsive; the release store
+                    // of the result publishes it to this thread.
+                    constexpr int kLoading = std::numeric_limits<int>::min();
+                    auto loaded = std::make_shared<std::atomic<int>>(kLoading);
+                    ZELHandOff::start([vault, loaded] {
+                        int result = -1;
                         try
                         {
-                            return vault->load();
+                            result = vault->load();
                         }
                         catch (const std::exception &e)
                         {
                             ZLOG_ERROR << "vault load:" << e.what();
-                            return -1;
                         }
+                        loaded->store(result, std::memory_order_release);
                     });
-                    while (!loading.isFinished())
+                    while (loaded->load(std::memory_order_acquire) == kLoading)
                         Utils::sleepWithEvents(10);
+                    if (loaded->load(std::memory_order_acquire) != 0)
+                        ZLOG_ERROR << "vault" << vault->GetDisplayName() << "did not load";
                 }
                 // A lock during the wait has unloaded what this login opened; it must not go on.
                 if (generation != m_lockGeneration || !isLoggedIn)

@@ -6,6 +6,7 @@
 #include "core/zelassert.h"
 #include "core/zelcipher.h"
 #include "core/zelexception.h"
+#include "core/zelhandoff.h"
 #include "core/zellogger.h"
 #include "platform/utils.h"
 #include "vault/zelfilesystem.h"
@@ -21,7 +22,9 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
+
+#include <memory>
+#include <mutex>
 
 namespace
 {
@@ -97,15 +100,30 @@ void MainWindow::updateVaultStats(ZELItem *item)
             vaultStatsText(name, cipher, figures.known, figures.freeBytes, figures.totalBytes, size));
         return;
     }
-    // statvfs on a network mount can hang: the figures arrive from the pool when they can be read.
-    auto *watcher = new QFutureWatcher<VolumeFigures>(this);
-    connect(watcher, &QFutureWatcher<VolumeFigures>::finished, this, [this, watcher, name, cipher, size] {
-        const VolumeFigures figures = watcher->result();
+    // statvfs on a network mount can hang: the figures arrive from the pool when they can be read. They
+    // pass through a lock of their own, which the future's end does not stand for.
+    struct Delivery
+    {
+        std::mutex lock;
+        VolumeFigures figures;
+    };
+    auto delivery = std::make_shared<Delivery>();
+    auto *watcher = new QFutureWatcher<void>(this);
+    connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher, delivery, name, cipher, size] {
         watcher->deleteLater();
+        VolumeFigures figures;
+        {
+            std::lock_guard<std::mutex> guard(delivery->lock);
+            figures = delivery->figures;
+        }
         fillVaultFigures(name,
                          vaultStatsText(name, cipher, figures.known, figures.freeBytes, figures.totalBytes, size));
     });
-    watcher->setFuture(QtConcurrent::run(readFigures, folder));
+    watcher->setFuture(ZELHandOff::run([delivery, folder] {
+        const VolumeFigures figures = readFigures(folder);
+        std::lock_guard<std::mutex> guard(delivery->lock);
+        delivery->figures = figures;
+    }));
 }
 
 void MainWindow::fillVaultFigures(const QString &vaultName, const QString &text)

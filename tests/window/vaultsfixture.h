@@ -18,20 +18,10 @@
 
 namespace vaults_test
 {
+using window_test::bytesOf;
+using window_test::writeBytes;
+
 const QString kPassword = QStringLiteral("Right-one7");
-
-inline QByteArray bytesOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-inline bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
 
 // Path and bytes of every file below a folder.
 inline QMap<QString, QByteArray> snapshot(const QString &folder)

@@ -2,8 +2,8 @@
 
 #include "ui_mainwindow.h"
 
-#include "core/zellogger.h"
 #include "core/zelexception.h"
+#include "core/zellogger.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelitemtrylocker.h"
 #include "vault/zelvault.h"
@@ -143,7 +143,10 @@ void MainWindow::updateView(ZELItemContainer *container)
         const QList<ZELItem *> selection = selectedItems();
         ui->actionDecrypt_File->setEnabled(false);
         ui->actionRemove_Folder->setEnabled(false);
-        ui->actionNew_Vault->setEnabled(false);
+        // The File menu offers these once unlocked (the form places them nowhere); both wrap or prove keys
+        // with the user key, which the read-only device mode lacks. Search results turn Add Existing off.
+        ui->actionNew_Vault->setEnabled(isLoggedIn && !isRavelin);
+        ui->actionAdd_Existing_Vault->setEnabled(isLoggedIn && !isRavelin);
         ui->actionAdd_Files->setEnabled(acceptsFiles);
         const bool acceptsFolders = container->canAddFolder();
         ui->actionNew_Folder->setEnabled(acceptsFolders);

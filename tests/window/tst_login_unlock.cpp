@@ -120,6 +120,8 @@ private slots:
                               "actionRemove_Vault", "-", "actionLock", "actionExit"}));
         QCOMPARE(visibleMenu(w->findChild<QMenu *>(QStringLiteral("menuNew"))),
                  QStringList({"actionNew_Folder", "actionNew_Vault", "actionNew_Flash"}));
+        for (const char *name : {"actionNew_Vault", "actionNew_Flash", "actionAdd_Existing_Vault"})
+            QVERIFY2(w->findChild<QAction *>(QString::fromLatin1(name))->isEnabled(), name);
     }
 
     // The lock saves what changed, unloads, wipes the working copies and forgets the user key.

@@ -204,6 +204,8 @@ public:
     void connect_vault_signals(ZELVault *vault);
     void updateVaultStats(ZELItem *item);
     void rebuildSearchIndex() const;
+    // Waits for the name-index rebuilds started on the pool: they walk the vault trees.
+    void waitForIndexRebuilds();
     // The two status-bar lines of a vault; without volume figures only the first line and the break.
     static QString vaultStatsText(const QString &name, int cipher, bool haveFigures, quint64 freeBytes,
                                   quint64 totalBytes, quint64 vaultSize);
@@ -558,6 +560,8 @@ private:
     ZELVault *currentVault = nullptr;
     QPointer<QMessageBox> waitBox;
     QFuture<void> indexFuture;
+    // The rebuilds after changes, which nothing waits for until a vault leaves or the lock comes.
+    mutable QList<QFuture<void>> m_indexRebuilds;
     QFutureWatcher<void> indexWatcher;
     // Set while the computer pane clears the vault views' selection, which is no vault click.
     bool m_clearingVaultSelection = false;

@@ -11,6 +11,7 @@
 #include "views/zeldetacheditems.h"
 #include "views/zelfilesystemmodel.h"
 #include "views/zelfilesystemtreemodel.h"
+#include "views/zelsearchindex.h"
 #include "window/windowneighbours.h"
 
 #include <QLineEdit>
@@ -70,6 +71,9 @@ void MainWindow::cancelRunningWork()
     // threads awaited before anything they walk is unloaded; so are the sync scans and runs.
     stopRunningWorkers();
     stopSyncTasks();
+    // The name index is dropped with the lock; a rebuild still walking the trees stops at its next item.
+    ZELSearchIndex::getInstance()->Cancel();
+    waitForIndexRebuilds();
 }
 
 void MainWindow::stopWorkOnVault(ZELVault *vault)
@@ -78,8 +82,7 @@ void MainWindow::stopWorkOnVault(ZELVault *vault)
     // The batches do not say which vault they write into, so all of them stop; so do the sync tasks.
     stopRunningWorkers();
     stopSyncTasks();
-    if (indexFuture.isRunning())
-        indexFuture.waitForFinished();
+    waitForIndexRebuilds();
     // Neither do a drag's extraction and the clipboard's staging, which read the items on the pool.
     waitForBackgroundExtractions();
 }

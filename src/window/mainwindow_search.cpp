@@ -9,10 +9,24 @@
 
 #include <QHeaderView>
 
+#include <algorithm>
+
 void MainWindow::rebuildSearchIndex() const
 {
     ZELSearchIndex *index = ZELSearchIndex::getInstance();
-    ZELHandOff::start([index] { index->rebuildSearchIndex(); });
+    m_indexRebuilds.erase(std::remove_if(m_indexRebuilds.begin(), m_indexRebuilds.end(),
+                                         [](const QFuture<void> &f) { return f.isFinished(); }),
+                          m_indexRebuilds.end());
+    m_indexRebuilds.append(ZELHandOff::run([index] { index->rebuildSearchIndex(); }));
+}
+
+void MainWindow::waitForIndexRebuilds()
+{
+    for (QFuture<void> &rebuild : m_indexRebuilds)
+        rebuild.waitForFinished();
+    m_indexRebuilds.clear();
+    if (indexFuture.isRunning())
+        indexFuture.waitForFinished();
 }
 
 void MainWindow::on_qSearchLed_textChanged(const QString &text)

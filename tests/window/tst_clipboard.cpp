@@ -111,6 +111,8 @@ private slots:
     }
     void cleanup()
     {
+        // The vaults go with the fixture: no rebuild of the name index may still walk them.
+        w->waitForIndexRebuilds();
         ZELFileSystemModel::getInstance()->setRootItem(nullptr);
         QGuiApplication::clipboard()->clear();
         fx.reset();

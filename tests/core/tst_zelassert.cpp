@@ -312,6 +312,9 @@ private slots:
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("BRELWICK_ASSERT_CHILD"), QString::fromLatin1(answer));
+        // The child ends on purpose with everything still allocated: no leak report under the sanitizer.
+        env.insert(QStringLiteral("ASAN_OPTIONS"),
+                   env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
         env.insert(QStringLiteral("BRELWICK_TEST_CA"), TestCertificates::get().caFile);
         env.insert(QStringLiteral("BRELWICK_TEST_REPORT_HOST"), m_server->baseUrl().toString());
         child.setProcessEnvironment(env);

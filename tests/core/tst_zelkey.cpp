@@ -191,6 +191,9 @@ private slots:
         QProcess child;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("BRELWICK_RANDOM_FAIL_CHILD"), QStringLiteral("1"));
+        // The child ends on purpose with everything still allocated: no leak report under the sanitizer.
+        env.insert(QStringLiteral("ASAN_OPTIONS"),
+                   env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("randomFailureEndsProcessWithFatalRecord")});

@@ -9,6 +9,7 @@
 #include "core/zelassert.h"
 #include "core/zelcipher.h"
 #include "core/zelexception.h"
+#include "core/zelhandoff.h"
 #include "core/zellogger.h"
 #include "core/zelsettings.h"
 #include "dialogs/optionsdialog.h"
@@ -35,7 +36,6 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QUrl>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -316,8 +316,9 @@ void MainWindow::startSyncTask(const std::shared_ptr<ZELSync> &engine, ZELVault 
                                      [](const SyncTask &task) { return task.future.isFinished(); }),
                       m_syncTasks.end());
     ZELSync *raw = engine.get();
-    QFuture<bool> future = run ? QtConcurrent::run([raw, vault] { return raw->syncFolders(vault); })
-                               : QtConcurrent::run([raw, vault] { return raw->scanVault(vault); });
+    // Through the hand-off gate, which the thread sanitizer sees, not QtConcurrent's task object.
+    QFuture<void> future = run ? ZELHandOff::run([raw, vault] { raw->syncFolders(vault); })
+                               : ZELHandOff::run([raw, vault] { raw->scanVault(vault); });
     m_syncTasks.append(SyncTask{engine, future});
 }
 

@@ -602,7 +602,7 @@ private:
     struct SyncTask
     {
         std::shared_ptr<ZELSync> engine;
-        QFuture<bool> future;
+        QFuture<void> future;
     };
     std::shared_ptr<ZELSync> sync;
     // Each task keeps its engine alive; the GUI thread lets go of it once the task has ended, so no

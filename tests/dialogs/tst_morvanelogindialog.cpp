@@ -294,10 +294,20 @@ private slots:
         QCOMPARE(again.result(), int(QDialog::Rejected));
         QVERIFY(m->getSecret().isEmpty());
         // Signed out locally too: a secrets request now carries no token.
+        // Other requests (the reachability probe) may arrive meanwhile: look for the secrets request itself.
         const int before = m_server->requests().size();
         m->secretAction();
-        QVERIFY(waitFor([&] { return m_server->requests().size() > before; }));
-        QCOMPARE(m_server->requests().last().header("Authorization"), QByteArray("Bearer"));
+        QByteArray authorization;
+        QVERIFY(waitFor([&] {
+            const QList<LocalHttpsServer::Request> requests = m_server->requests();
+            for (int i = before; i < requests.size(); ++i)
+                if (requests.at(i).path == "/v9/secrets") {
+                    authorization = requests.at(i).header("Authorization");
+                    return true;
+                }
+            return false;
+        }));
+        QCOMPARE(authorization, QByteArray("Bearer"));
     }
 };
 

@@ -255,11 +255,11 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>%1 already contains a file name &apos;</source>
-        <translation>%1 contient déjà un fichier nommé «</translation>
+        <translation>%1 contient déjà un fichier nommé « </translation>
     </message>
     <message>
         <source>&apos;. Would you like to replace the existing file?</source>
-        <translation>». Voulez-vous remplacer le fichier existant ?</translation>
+        <translation> ». Voulez-vous remplacer le fichier existant ?</translation>
     </message>
     <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>

@@ -1475,7 +1475,7 @@ U kunt deze wizard nu sluiten en het apparaat verwijderen.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Welcome to the restore wizard.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;This wizard will guide you through the process of restoring current data from a previous backup.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Welkom bij de herstelwizard.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;Deze wizard helpt u bij het terugzetten van actuele gegevens uit een eerdere back-up.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Welkom bij de wizard voor het terugzetten van back-ups.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;Deze wizard helpt u bij het terugzetten van actuele gegevens uit een eerdere back-up.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
@@ -1555,7 +1555,7 @@ U kunt deze wizard nu sluiten en het apparaat verwijderen.</translation>
     </message>
     <message>
         <source>%1 - Restore Wizard</source>
-        <translation>%1 - Herstelwizard</translation>
+        <translation>%1 - Wizard Back-up terugzetten</translation>
     </message>
     <message>
         <source>Select the vault to restore</source>

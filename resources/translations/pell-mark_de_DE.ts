@@ -817,11 +817,11 @@ Anleitungen zum Upgrade finden Sie auf der Brelwick-Website.</translation>
     </message>
     <message>
         <source>Recover now</source>
-        <translation>Jetzt wiederherstellen</translation>
+        <translation>Jetzt reparieren</translation>
     </message>
     <message>
         <source>Recover later</source>
-        <translation>Später wiederherstellen</translation>
+        <translation>Später reparieren</translation>
     </message>
     <message>
         <source>Remove orphaned files</source>

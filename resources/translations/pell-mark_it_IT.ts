@@ -817,11 +817,11 @@ Consulta il sito web di Brelwick per le istruzioni di aggiornamento.</translatio
     </message>
     <message>
         <source>Recover now</source>
-        <translation>Ripristina ora</translation>
+        <translation>Ripara ora</translation>
     </message>
     <message>
         <source>Recover later</source>
-        <translation>Ripristina più tardi</translation>
+        <translation>Ripara più tardi</translation>
     </message>
     <message>
         <source>Remove orphaned files</source>

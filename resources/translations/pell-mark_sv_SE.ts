@@ -1405,11 +1405,11 @@ Du kan nu stänga guiden och ta bort enheten.</translation>
     </message>
     <message>
         <source>Backup retention</source>
-        <translation>Lagring av säkerhetskopior</translation>
+        <translation>Bevarande av säkerhetskopior</translation>
     </message>
     <message>
         <source>Enable automatic backup retention</source>
-        <translation>Aktivera automatisk gallring av säkerhetskopior</translation>
+        <translation>Aktivera automatiskt bevarande av säkerhetskopior</translation>
     </message>
     <message>
         <source>Keep number of backups:</source>

@@ -960,7 +960,7 @@ Anleitungen zum Upgrade finden Sie auf der Brelwick-Website.</translation>
     </message>
     <message>
         <source>Save File(s) to</source>
-        <translation>Datei(en) speichern unter</translation>
+        <translation>Datei(en) speichern in</translation>
     </message>
     <message>
         <source>Add Existing Vault</source>

@@ -817,11 +817,11 @@ Consulte el sitio web de Brelwick para ver las instrucciones de actualización.<
     </message>
     <message>
         <source>Recover now</source>
-        <translation>Recuperar ahora</translation>
+        <translation>Reparar ahora</translation>
     </message>
     <message>
         <source>Recover later</source>
-        <translation>Recuperar más tarde</translation>
+        <translation>Reparar más tarde</translation>
     </message>
     <message>
         <source>Remove orphaned files</source>

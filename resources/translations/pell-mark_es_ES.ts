@@ -2314,7 +2314,7 @@ Si continúa, no podrá recuperar este archivo.
     </message>
     <message>
         <source>Use Backup Data to safeguard your data against loss</source>
-        <translation>Use Copia de seguridad de datos para proteger sus datos contra pérdidas</translation>
+        <translation>Use «Copia de seguridad de datos» para proteger sus datos contra pérdidas</translation>
     </message>
     <message>
         <source>Do not show again</source>

@@ -2314,7 +2314,7 @@ Si vous continuez, vous ne pourrez pas récupérer ce fichier.
     </message>
     <message>
         <source>Use Backup Data to safeguard your data against loss</source>
-        <translation>Utilisez Sauvegarder les données pour protéger vos données contre la perte</translation>
+        <translation>Utilisez « Sauvegarder les données » pour protéger vos données contre la perte</translation>
     </message>
     <message>
         <source>Do not show again</source>

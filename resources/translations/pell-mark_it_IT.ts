@@ -2314,7 +2314,7 @@ Se continui, non potrai recuperare questo file.
     </message>
     <message>
         <source>Use Backup Data to safeguard your data against loss</source>
-        <translation>Usa Backup dati per proteggere i tuoi dati dalla perdita</translation>
+        <translation>Usa &quot;Backup dati&quot; per proteggere i tuoi dati dalla perdita</translation>
     </message>
     <message>
         <source>Do not show again</source>

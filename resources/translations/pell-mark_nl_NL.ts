@@ -2314,7 +2314,7 @@ Als u doorgaat, kunt u dit bestand niet meer terughalen.
     </message>
     <message>
         <source>Use Backup Data to safeguard your data against loss</source>
-        <translation>Gebruik Back-up van gegevens om uw gegevens tegen verlies te beschermen</translation>
+        <translation>Gebruik &apos;Back-up van gegevens&apos; om uw gegevens tegen verlies te beschermen</translation>
     </message>
     <message>
         <source>Do not show again</source>

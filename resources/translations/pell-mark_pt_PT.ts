@@ -2314,7 +2314,7 @@ Se continuar, não poderá recuperar este ficheiro.
     </message>
     <message>
         <source>Use Backup Data to safeguard your data against loss</source>
-        <translation>Utilize Cópia de segurança dos dados para proteger os seus dados contra perdas</translation>
+        <translation>Utilize &quot;Cópia de segurança dos dados&quot; para proteger os seus dados contra perdas</translation>
     </message>
     <message>
         <source>Do not show again</source>

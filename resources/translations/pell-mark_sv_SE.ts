@@ -2314,7 +2314,7 @@ Om du fortsätter kan du inte återställa filen.
     </message>
     <message>
         <source>Use Backup Data to safeguard your data against loss</source>
-        <translation>Använd Säkerhetskopiera data för att skydda dina data mot förlust</translation>
+        <translation>Använd ”Säkerhetskopiera data” för att skydda dina data mot förlust</translation>
     </message>
     <message>
         <source>Do not show again</source>

@@ -10,6 +10,7 @@
 #include "dialogs/morvaneregisterdialog.h"
 #include "dialogs/optionsdialog.h"
 #include "dialogs/zelfolderproperty.h"
+#include "dialogs/zelprogressdialog.h"
 #include "sync/zelvaultproperty.h"
 
 #include <QAbstractButton>
@@ -28,6 +29,8 @@ Q_DECLARE_METATYPE(FormFactory)
 class TestDialogForms : public QObject
 {
     Q_OBJECT
+
+    QList<ZELProgressDialog *> m_progressDialogs;
 
     static QString clipped(QWidget *form)
     {
@@ -114,6 +117,12 @@ private slots:
         QTest::newRow("morvane_eula") << FormFactory([] { return new morvane_eula; }) << QSize(787, 378);
         QTest::newRow("OptionsDialog") << FormFactory([] { return new OptionsDialog; }) << QSize(450, 439);
         QTest::newRow("ZelVaultProperty") << FormFactory([] { return new ZelVaultProperty; }) << QSize(400, 347);
+        // Shown as it opens: with its widest estimate line.
+        QTest::newRow("ZELProgressDialog") << FormFactory([this] {
+            auto *d = new ZELProgressDialog(nullptr, m_progressDialogs);
+            d->setTaskInformation(ZELProgressDialog::tr("Encrypting..."), QStringLiteral("a.txt"));
+            return d;
+        }) << QSize(410, 125);
         QTest::newRow("ZelFolderProperty") << FormFactory([] { return new ZelFolderProperty; }) << QSize(350, 300);
     }
     void formsFit()

@@ -133,14 +133,17 @@ private slots:
         QVERIFY(m_open.isEmpty());
         auto *first = new ZELProgressDialog(&m_window, m_open);
         first->show();
-        QCOMPARE(first->size(), QSize(410, 125));
+        // The designed 410x125 at least: a language's longer estimate line or button widens it.
+        QVERIFY(first->width() >= 410 && first->height() >= 125);
+        QCOMPARE(first->minimumSize(), first->maximumSize());
         QVERIFY(!first->isModal());
         const QRect alone = first->geometry();
+        const int h = alone.height();
         {
             ZELProgressDialog second(&m_window, m_open);
             second.show();
-            QCOMPARE(first->geometry(), alone.translated(0, -62));
-            QCOMPARE(second.geometry().top(), first->geometry().top() + 127);
+            QCOMPARE(first->geometry(), alone.translated(0, -(h / 2)));
+            QCOMPARE(second.geometry().top(), first->geometry().top() + h + 2);
             QCOMPARE(m_open.size(), 2);
         }
         QCOMPARE(first->geometry(), alone);

@@ -351,6 +351,30 @@ private slots:
         QVERIFY(QFileInfo(moved).isSymLink());
     }
 
+    // The same for a folder's index: a genuine copy reached through a link is not loaded.
+    void linkedFolderIndexIsNotRead()
+    {
+        const QString p = m_dir->path() + QStringLiteral("/vault");
+        auto v = createVault(p);
+        QCOMPARE(v->save(), 0);
+        QCOMPARE(v->saveVaultVersion(), 0);
+        auto *docs = qobject_cast<ZELItemContainer *>(v->getItem(QStringLiteral("Docs")));
+        QVERIFY(docs);
+        const QString index = docs->getIndexFilePhysicalName(false);
+        v.reset();
+        const QString away = m_dir->path() + QStringLiteral("/outside-index");
+        QVERIFY(QFile::rename(index, away));
+        QVERIFY(QFile::link(away, index));
+
+        auto again = newVault(p, m_key);
+        QCOMPARE(again->readVaultVersion(), 0);
+        QCOMPARE(again->load(), 0);
+        std::unique_ptr<ZELItemTryLocker> lock(again->getItem(QStringLiteral("/docs/A.TXT"), false, 1000, false));
+        QVERIFY(!lock);
+        QVERIFY(QFileInfo(index).isSymLink());
+        QVERIFY(QFileInfo::exists(away));
+    }
+
     void interruptedWritesAreFinishedOnLoad()
     {
         auto v = newVault(m_dir->path(), m_key);

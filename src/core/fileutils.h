@@ -26,6 +26,9 @@ public:
     static bool removeDir(const QString &path, bool wipe);
     static void removeList(const QStringList &paths, bool wipe);
     static bool remove(const QString &path, bool wipe);
+    // True when the entry at the path, or the folder that holds it, is a symbolic link. A vault's content
+    // and index files lie in subfolders of the vault folder: a link in either place leads out of the vault.
+    static bool isLinkedEntry(const QString &path);
     // The same removals on the global thread pool; they return at once and report nothing.
     static void removeDelayed(const QString &path, bool wipe);
     static void removeDelayed(const QStringList &paths, bool wipe);

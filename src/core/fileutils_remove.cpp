@@ -197,6 +197,18 @@ bool FileUtils::remove(const QString &path, bool wipe)
     return removeFile(path, wipe);
 }
 
+bool FileUtils::isLinkedEntry(const QString &path)
+{
+    const QByteArray name = entryName(path);
+    const int slash = name.lastIndexOf('/');
+    struct stat st;
+    if (::lstat(name.constData(), &st) == 0 && S_ISLNK(st.st_mode))
+        return true;
+    if (slash <= 0)
+        return false;
+    return ::lstat(name.left(slash).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
 void FileUtils::removeDelayed(const QString &path, bool wipe)
 {
     ZELLogger::write(ZELLogger::Debug, __FILE__, __LINE__, Q_FUNC_INFO) << "FileUtils::removeDelayed" << path;

@@ -7,30 +7,78 @@
 #include <QFileInfo>
 #include <QtEndian>
 
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace
 {
 const QByteArray symlinkMarker("symlink");
 
-// The canonical form of a path that may not exist yet: the deepest existing ancestor resolved with
-// its links, followed by the lexical remainder.
-QString resolvedPath(const QString &path)
+// Where the system would take an absolute path when it is opened, resolved one part at a time: a part that
+// exists is looked at with lstat, and a link is replaced by its target before the parts after it are read,
+// so "l/../x" goes up from where l leads, not from the folder that holds l (cleaning the text first would
+// make it look contained). Parts that do not exist yet are taken as they stand; a ".." after one of them
+// is refused, since it could only be judged once the part exists. Empty when the path cannot be resolved
+// (a link loop, an unreadable link, a file in the middle).
+QString physicalPath(const QString &path)
 {
-    QString existing = QDir::cleanPath(path);
-    QString rest;
-    while (!existing.isEmpty() && !QFileInfo::exists(existing) && !QFileInfo(existing).isSymLink())
+    if (!path.startsWith(QLatin1Char('/')))
+        return QString();
+    QStringList pending = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString current;
+    bool missing = false;
+    int links = 0;
+    while (!pending.isEmpty())
     {
-        int slash = existing.lastIndexOf(QLatin1Char('/'));
-        if (slash < 0)
+        const QString part = pending.takeFirst();
+        if (part == QLatin1String("."))
+            continue;
+        if (part == QLatin1String(".."))
+        {
+            if (missing)
+                return QString();
+            current.truncate(qMax(0, current.lastIndexOf(QLatin1Char('/'))));
+            continue;
+        }
+        const QString next = current + QLatin1Char('/') + part;
+        if (missing)
+        {
+            current = next;
+            continue;
+        }
+        const QByteArray encoded = QFile::encodeName(next);
+        struct stat st;
+        if (::lstat(encoded.constData(), &st) != 0)
+        {
+            if (errno != ENOENT)
+                return QString();
+            missing = true;
+            current = next;
+            continue;
+        }
+        if (S_ISLNK(st.st_mode))
+        {
+            if (++links > 40)
+                return QString();
+            QByteArray target(PATH_MAX, Qt::Uninitialized);
+            const ssize_t n = ::readlink(encoded.constData(), target.data(), size_t(target.size()));
+            if (n <= 0 || n >= target.size())
+                return QString();
+            target.truncate(int(n));
+            const QString text = QFile::decodeName(target);
+            pending = text.split(QLatin1Char('/'), Qt::SkipEmptyParts) + pending;
+            if (text.startsWith(QLatin1Char('/')))
+                current.clear();
+            continue;
+        }
+        if (!S_ISDIR(st.st_mode) && !pending.isEmpty())
             return QString();
-        rest.prepend(existing.mid(slash));
-        existing = existing.left(slash);
-        if (existing.isEmpty())
-            existing = QStringLiteral("/");
+        current = next;
     }
-    QString canonical = QFileInfo(existing).canonicalFilePath();
-    if (canonical.isEmpty())
-        return QString(); // a dangling link or an unreadable ancestor: never trust it
-    return QDir::cleanPath(canonical + rest);
+    return current.isEmpty() ? QStringLiteral("/") : current;
 }
 
 bool isInside(const QString &canonicalBase, const QString &path)
@@ -53,6 +101,13 @@ bool declaredSizeTooLarge(const QByteArray &compressed)
 } // namespace
 
 FolderCompressor::FolderCompressor(QObject *parent) : QObject(parent) {}
+
+bool FolderCompressor::liesInside(const QString &folder, const QString &path)
+{
+    const QString base = physicalPath(QFileInfo(folder).absoluteFilePath());
+    const QString resolved = physicalPath(QFileInfo(path).absoluteFilePath());
+    return !base.isEmpty() && isInside(base, resolved);
+}
 
 bool FolderCompressor::decompressFolder(const QString &archivePath, const QString &destinationFolder)
 {
@@ -104,8 +159,8 @@ bool FolderCompressor::decompressFolder(const QString &archivePath, const QStrin
             break;
         }
 
-        const QString outPath = destinationFolder + QLatin1Char('/') + path;
-        if (path.isEmpty() || hasDotDot(path) || path.contains(QChar(0)) || !isInside(base, resolvedPath(outPath)))
+        const QString name = path.section(QLatin1Char('/'), -1);
+        if (path.isEmpty() || name.isEmpty() || hasDotDot(path) || path.contains(QChar(0)))
         {
             ZLOG_ERROR << "refusing archive entry outside the destination:" << path;
             ok = false;
@@ -118,23 +173,28 @@ bool FolderCompressor::decompressFolder(const QString &archivePath, const QStrin
             break;
         }
 
-        int lastSlash = path.lastIndexOf(QLatin1Char('/'));
-        if (path.size() >= 2 && lastSlash > 0)
-            QDir().mkpath(destinationFolder + QLatin1Char('/') + path.left(lastSlash));
-        // The parent must still resolve inside once it exists (a link record may sit on its path).
-        const QString parent = resolvedPath(QFileInfo(outPath).absolutePath());
-        if (parent != base && !isInside(base, parent))
+        // The folder that receives the record, resolved through every link made so far; the record is
+        // then made there by its own name, never through a link.
+        const QString parent =
+            physicalPath(base + QLatin1Char('/') + path.left(qMax(0, path.lastIndexOf(QLatin1Char('/')))));
+        if (parent.isEmpty() || (parent != base && !isInside(base, parent)) || !QDir().mkpath(parent) ||
+            physicalPath(parent) != parent)
         {
             ZLOG_ERROR << "refusing archive entry outside the destination:" << path;
             ok = false;
             break;
         }
+        const QString outPath = parent + QLatin1Char('/') + name;
 
         if (!isLink)
         {
-            QFile out(outPath);
-            if (QFileInfo(outPath).isSymLink() || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            const int fd = ::open(QFile::encodeName(outPath).constData(),
+                                  O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+            QFile out;
+            if (fd < 0 || !out.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
             {
+                if (fd >= 0)
+                    ::close(fd);
                 ZLOG_ERROR << "cannot open output file" << outPath;
                 ok = false;
                 break;
@@ -163,8 +223,8 @@ bool FolderCompressor::decompressFolder(const QString &archivePath, const QStrin
             const QString target = QString::fromUtf8(raw);
             // A link is not worth failing the whole update for: one that would replace what is already
             // there, or that points nowhere, is left out.
-            const QFileInfo existing(outPath);
-            if (existing.exists() || existing.isSymLink())
+            struct stat st;
+            if (::lstat(QFile::encodeName(outPath).constData(), &st) == 0)
             {
                 ZLOG_WARNING << "skipping link whose path exists already:" << path;
                 continue;
@@ -175,14 +235,15 @@ bool FolderCompressor::decompressFolder(const QString &archivePath, const QStrin
                 continue;
             }
             // Links inside a bundle are relative and stay inside; anything else is refused.
-            const QString resolvedTarget = resolvedPath(parent + QLatin1Char('/') + target);
-            if (QDir::isAbsolutePath(target) || (resolvedTarget != base && !isInside(base, resolvedTarget)))
+            const QString resolvedTarget = physicalPath(parent + QLatin1Char('/') + target);
+            if (QDir::isAbsolutePath(target) || resolvedTarget.isEmpty() ||
+                (resolvedTarget != base && !isInside(base, resolvedTarget)))
             {
                 ZLOG_ERROR << "refusing link pointing outside the destination:" << path << target;
                 ok = false;
                 break;
             }
-            if (!QFile::link(target, outPath))
+            if (::symlink(QFile::encodeName(target).constData(), QFile::encodeName(outPath).constData()) != 0)
                 ZLOG_WARNING << "cannot create link" << path;
         }
     }

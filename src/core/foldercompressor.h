@@ -16,9 +16,12 @@ public:
 
     // Empties the destination folder and unpacks every record into it. False on the first failure,
     // keeping what was written before it. Records that would leave the destination (a ".." part, a
-    // path through a link, a link pointing outside) and records declaring more than
+    // path that leads outside through a link, a link pointing outside) and records declaring more than
     // maxUncompressedSize bytes are refused.
     bool decompressFolder(const QString &archivePath, const QString &destinationFolder);
+
+    // True when the path, with every link on it resolved, lies below the folder (itself resolved).
+    static bool liesInside(const QString &folder, const QString &path);
 
     static constexpr quint32 maxUncompressedSize = 512u * 1024u * 1024u;
 

@@ -12,8 +12,11 @@ const int kMountPollMs = 5000;
 const int kIdleMinuteMs = 60000;
 const int kHttpRequestMs = 60000;
 const int kUpdateCheckMs = 30000;
+const int kStartupUpdateCheckMs = 5000;
 const int kDownloadTransferMs = 60000;
+const int kDownloadStartMs = 30000;
 const int kNetworkTransferMs = 30000;
+const int kCloudRequestMs = 30000;
 const int kLockTimeoutMs = 20000;
 const int kLockStepMs = 5;
 const int kTaskLockSliceMs = 50;
@@ -32,8 +35,11 @@ QAtomicInt ZELTimeouts::s_mountPoll{kMountPollMs};
 QAtomicInt ZELTimeouts::s_idleMinute{kIdleMinuteMs};
 QAtomicInt ZELTimeouts::s_httpRequest{kHttpRequestMs};
 QAtomicInt ZELTimeouts::s_updateCheck{kUpdateCheckMs};
+QAtomicInt ZELTimeouts::s_startupUpdateCheck{kStartupUpdateCheckMs};
 QAtomicInt ZELTimeouts::s_downloadTransfer{kDownloadTransferMs};
+QAtomicInt ZELTimeouts::s_downloadStart{kDownloadStartMs};
 QAtomicInt ZELTimeouts::s_networkTransfer{kNetworkTransferMs};
+QAtomicInt ZELTimeouts::s_cloudRequest{kCloudRequestMs};
 QAtomicInt ZELTimeouts::s_lockTimeout{kLockTimeoutMs};
 QAtomicInt ZELTimeouts::s_lockStep{kLockStepMs};
 QAtomicInt ZELTimeouts::s_taskLockSlice{kTaskLockSliceMs};
@@ -188,6 +194,31 @@ void ZELTimeouts::setMoveOutWatchMs(int ms)
     s_moveOutWatch.storeRelease(ms);
 }
 
+int ZELTimeouts::startupUpdateCheckMs()
+{
+    return s_startupUpdateCheck.loadAcquire();
+}
+void ZELTimeouts::setStartupUpdateCheckMs(int ms)
+{
+    s_startupUpdateCheck.storeRelease(ms);
+}
+int ZELTimeouts::downloadStartMs()
+{
+    return s_downloadStart.loadAcquire();
+}
+void ZELTimeouts::setDownloadStartMs(int ms)
+{
+    s_downloadStart.storeRelease(ms);
+}
+int ZELTimeouts::cloudRequestMs()
+{
+    return s_cloudRequest.loadAcquire();
+}
+void ZELTimeouts::setCloudRequestMs(int ms)
+{
+    s_cloudRequest.storeRelease(ms);
+}
+
 void ZELTimeouts::reset()
 {
     setHeartbeatMs(kHeartbeatMs);
@@ -200,8 +231,11 @@ void ZELTimeouts::reset()
     setIdleMinuteMs(kIdleMinuteMs);
     setHttpRequestMs(kHttpRequestMs);
     setUpdateCheckMs(kUpdateCheckMs);
+    setStartupUpdateCheckMs(kStartupUpdateCheckMs);
     setDownloadTransferMs(kDownloadTransferMs);
+    setDownloadStartMs(kDownloadStartMs);
     setNetworkTransferMs(kNetworkTransferMs);
+    setCloudRequestMs(kCloudRequestMs);
     setLockTimeoutMs(kLockTimeoutMs);
     setLockStepMs(kLockStepMs);
     setTaskLockSliceMs(kTaskLockSliceMs);

@@ -25,12 +25,18 @@ public:
     static int idleMinuteMs();
     // Limit of any awaited HTTP request whose caller sets none of its own (60000 ms).
     static int httpRequestMs();
-    // Limit of the update check (30000 ms).
+    // Limit of the update check asked for by the user (30000 ms).
     static int updateCheckMs();
+    // Limit of the update check at start-up, which the user cannot end and the window waits for (5000 ms).
+    static int startupUpdateCheckMs();
     // A download ends with an error once no data has arrived for this long (60000 ms).
     static int downloadTransferMs();
+    // A download may take this long plus the time its bytes need at the minimum rate (30000 ms).
+    static int downloadStartMs();
     // Transfer time limit of every request to the cloud service (30000 ms): no reply means an error.
     static int networkTransferMs();
+    // Limit on the whole of every request to the cloud service, however its bytes trickle in (30000 ms).
+    static int cloudRequestMs();
     // One of the hundred steps of the pause after too many wrong passwords (600 ms).
     static int loginPauseStepMs();
     // The item lock's time limit of nearly every item operation (20000 ms).
@@ -54,8 +60,11 @@ public:
     static void setIdleMinuteMs(int ms);
     static void setHttpRequestMs(int ms);
     static void setUpdateCheckMs(int ms);
+    static void setStartupUpdateCheckMs(int ms);
     static void setDownloadTransferMs(int ms);
+    static void setDownloadStartMs(int ms);
     static void setNetworkTransferMs(int ms);
+    static void setCloudRequestMs(int ms);
     static void setLoginPauseStepMs(int ms);
     static void setLockTimeoutMs(int ms);
     static void setLockStepMs(int ms);
@@ -76,8 +85,11 @@ private:
     static QAtomicInt s_idleMinute;
     static QAtomicInt s_httpRequest;
     static QAtomicInt s_updateCheck;
+    static QAtomicInt s_startupUpdateCheck;
     static QAtomicInt s_downloadTransfer;
+    static QAtomicInt s_downloadStart;
     static QAtomicInt s_networkTransfer;
+    static QAtomicInt s_cloudRequest;
     static QAtomicInt s_loginPauseStep;
     static QAtomicInt s_lockTimeout;
     static QAtomicInt s_lockStep;

@@ -2,6 +2,7 @@
 
 #include "core/zellogger.h"
 #include "core/zeltimeouts.h"
+#include "network/replyguard.h"
 #include "network/tlssettings.h"
 
 #include <QByteArray>
@@ -43,15 +44,27 @@ void HttpHelper::doRequest(const QUrl &url)
     errorText.clear();
     replyText.clear();
     errorCode = 0;
+    m_timer.stop();
+
+    // Addresses may come from settings that nothing authenticates: nothing goes out unencrypted.
+    if (url.scheme() != QLatin1String("https"))
+    {
+        errorCode = int(QNetworkReply::ProtocolUnknownError);
+        errorText = tr("Only https addresses are accepted: %1").arg(url.toDisplayString(QUrl::RemoveQuery));
+        ZLOG_ERROR << "request refused:" << errorText;
+        return;
+    }
 
     QNetworkRequest request(url);
     request.setSslConfiguration(TlsSettings::configuration());
     // A redirect is an answer of its own: its body is the result, nothing is followed.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     m_reply = m_manager.get(request);
+    ReplyGuard::Limits limits;
+    limits.maxBytes = ReplyGuard::maxDocumentSize;
+    ReplyGuard::watch(m_reply, limits);
 
     // The limit belongs to this request: a later request on the same object starts its own.
-    m_timer.stop();
     if (m_timeOut != 0)
     {
         const unsigned long long maxMs = static_cast<unsigned long long>(std::numeric_limits<int>::max());
@@ -89,7 +102,13 @@ void HttpHelper::requestFinished(QNetworkReply *reply)
         return;
     }
     errorCode = int(reply->error());
-    if (errorCode != 0)
+    const ReplyGuard *guard = ReplyGuard::of(reply);
+    if (guard && guard->tripped())
+    {
+        errorCode = guard->errorCode();
+        errorText = guard->errorText();
+    }
+    else if (errorCode != 0)
     {
         errorText = reply->errorString();
     }

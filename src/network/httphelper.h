@@ -12,7 +12,9 @@ class QNetworkReply;
 
 // One GET at a time for callers that must wait for the answer. doRequest() returns at once; the caller
 // polls isRunning() while it keeps the event loop turning, then reads errorCode and errorText, or
-// replyText when errorCode is 0. TLS peers are always verified.
+// replyText when errorCode is 0. TLS peers are always verified, only https addresses are requested (any
+// other ends at once with QNetworkReply::ProtocolUnknownError), and a reply larger than
+// ReplyGuard::maxDocumentSize ends with QNetworkReply::UnknownContentError before more of it is read.
 class HttpHelper : public QObject
 {
     Q_OBJECT

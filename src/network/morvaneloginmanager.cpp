@@ -3,6 +3,7 @@
 #include "core/zellogger.h"
 #include "core/zeltimeouts.h"
 #include "network/cloudsettings.h"
+#include "network/replyguard.h"
 #include "network/tlssettings.h"
 
 #include <QCoreApplication>
@@ -205,15 +206,21 @@ void MorVaneLoginManager::send(ServerAction action, const QUrl &url, const QByte
         CLOUD_LOG(Debug) << "Get Operation: " << url.toString();
         reply = manager->get(request);
     }
+    // The transfer time-out above only notices silence: a server that trickles its answer is ended here.
+    ReplyGuard::Limits limits;
+    limits.timeMs = ZELTimeouts::cloudRequestMs();
+    limits.maxBytes = ReplyGuard::maxDocumentSize;
+    ReplyGuard::watch(reply, limits);
     connect(reply, &QNetworkReply::errorOccurred, this, &MorVaneLoginManager::onSlotError);
 }
 
 bool MorVaneLoginManager::failed(ServerAction action, QNetworkReply *reply)
 {
     reply->deleteLater();
-    if (reply->error() == QNetworkReply::NoError)
+    const QString failure = ReplyGuard::failureOf(reply);
+    if (failure.isEmpty())
         return false;
-    emit serverReplyError(action, reply->errorString());
+    emit serverReplyError(action, failure);
     return true;
 }
 

@@ -100,10 +100,10 @@ QUrl ZELUpdateCheck::checkUrl()
     return url;
 }
 
-int ZELUpdateCheck::checkUpdate()
+int ZELUpdateCheck::checkUpdate(int limitMs)
 {
     HttpHelper http;
-    http.setTimeOut(static_cast<unsigned long long>(qMax(1, ZELTimeouts::updateCheckMs())));
+    http.setTimeOut(static_cast<unsigned long long>(qMax(1, limitMs > 0 ? limitMs : ZELTimeouts::updateCheckMs())));
     http.doRequest(checkUrl());
 
     QProgressDialog box(nullptr, Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint);
@@ -175,13 +175,15 @@ bool ZELUpdateCheck::autoCheckUpdate()
         settings->write();
     else
         settings->setValue(QStringLiteral("CheckUpdate"), 1);
-    return autoUpdate();
+    // The window is not up yet and its user has no way to end the wait: a network that accepts and never
+    // answers must not hold the start for long.
+    return autoUpdate(ZELTimeouts::startupUpdateCheckMs());
 }
 
-bool ZELUpdateCheck::autoUpdate()
+bool ZELUpdateCheck::autoUpdate(int limitMs)
 {
     ZLOG_INFO << "Checking for updates";
-    if (checkUpdate() != 0)
+    if (checkUpdate(limitMs) != 0)
     {
         ZLOG_INFO << "No update available";
         return false;

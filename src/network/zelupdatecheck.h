@@ -28,12 +28,14 @@ public:
     // Start-up: checks when due. True only when an update was accepted and its updater has started, so
     // start-up must end; a failed check or download lets start-up go on.
     bool autoCheckUpdate();
-    // Checks and offers the update; true under the same rule.
-    bool autoUpdate();
+    // Checks and offers the update; true under the same rule. The check may take limitMs (0: the limit of
+    // a check by hand, ZELTimeouts::updateCheckMs).
+    bool autoUpdate(int limitMs = 0);
 
     // The request and its reply: 0 an offer (the update statics hold it), 1 proxy refused the
-    // connection, 2 any other failure (an error status, a time-out), 3 the reply is not XML.
-    static int checkUpdate();
+    // connection, 2 any other failure (an error status, a time-out, a reply too large), 3 the reply is
+    // not XML. limitMs as for autoUpdate.
+    static int checkUpdate(int limitMs = 0);
     // Whether the schedule asks for a check: interval 1, 2, 3 after 8, 15, 31 days; 4 never; any other
     // value always. A null last date counts as 0 days.
     static bool updateDue(int interval, const QDate &last, const QDate &today);

@@ -4,12 +4,15 @@
 #include "core/foldercompressor.h"
 #include "core/zellogger.h"
 #include "core/zeltimeouts.h"
+#include "network/replyguard.h"
 #include "network/tlssettings.h"
 #include "network/updatesignature.h"
 #include "window/mainwindow_shared.h"
 
+#include <QAtomicInteger>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QMutex>
 #include <QMutexLocker>
@@ -30,6 +33,7 @@ namespace
 {
 QMutex quitMutex;
 ZELUpdateDownload::QuitHandler quitHandler;
+QAtomicInteger<qint64> testMaxPackageSize{0};
 
 const QString updaterBundle = QStringLiteral("zelcindralliteupgrade.app");
 const QString updaterExecutable = QStringLiteral("Contents/MacOS/zelcindralliteupgrade");
@@ -100,6 +104,17 @@ QString ZELUpdateDownload::targetPathFor(const QUrl &url)
     if (temp.isEmpty() || !isSafeLocalName(name))
         return QString();
     return temp + QLatin1Char('/') + name;
+}
+
+qint64 ZELUpdateDownload::maxPackageSize()
+{
+    const qint64 forTests = testMaxPackageSize.loadAcquire();
+    return forTests > 0 ? forTests : defaultMaxPackageSize;
+}
+
+void ZELUpdateDownload::setMaxPackageSizeForTests(qint64 bytes)
+{
+    testMaxPackageSize.storeRelease(bytes);
 }
 
 void ZELUpdateDownload::setQuitHandler(QuitHandler handler)
@@ -229,6 +244,15 @@ void ZELUpdateDownload::startDownloadUpdate(QUrl url)
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setTransferTimeout(ZELTimeouts::downloadTransferMs());
     m_reply = m_manager.get(request);
+    // The transfer time-out only notices silence; this also ends a server that trickles or floods.
+    ReplyGuard::Limits limits;
+    limits.timeMs = ZELTimeouts::downloadStartMs();
+    if (m_phase == Package)
+    {
+        limits.minBytesPerSecond = minBytesPerSecond;
+        limits.maxBytes = maxPackageSize();
+    }
+    ReplyGuard::watch(m_reply, limits);
     connect(m_reply, &QNetworkReply::finished, this, &ZELUpdateDownload::downloadFinished);
     connect(m_reply, &QNetworkReply::readyRead, this, &ZELUpdateDownload::downloadReadyRead);
     connect(m_reply, &QNetworkReply::downloadProgress, this, &ZELUpdateDownload::downloadProgress);
@@ -244,6 +268,8 @@ void ZELUpdateDownload::downloadReadyRead()
     {
         if (m_file->write(data) != data.size())
             m_writeError = m_file->errorString();
+        else if (m_file->pos() > maxPackageSize())
+            m_writeError = ReplyGuard::tooLargeText(maxPackageSize());
     }
     else if (m_phase == Signature)
     {
@@ -336,8 +362,8 @@ void ZELUpdateDownload::downloadFinished()
     m_reply = nullptr;
 
     QString error = m_writeError;
-    if (error.isEmpty() && reply->error() != QNetworkReply::NoError)
-        error = reply->errorString();
+    if (error.isEmpty())
+        error = ReplyGuard::failureOf(reply);
 
     if (error.isEmpty())
     {
@@ -470,8 +496,13 @@ void ZELUpdateDownload::install()
         return;
     }
 
-    if (UpdateSignature::VerifyEmbeddedSignature(updater) != 0 || !isRegularFile(executable))
+    // The updater runs only from the unpacked folder itself: a link on its path (the bundle's own folders
+    // included) must not lead to a program elsewhere.
+    const QString resolved = QFileInfo(executable).canonicalFilePath();
+    if (UpdateSignature::VerifyEmbeddedSignature(updater) != 0 || resolved.isEmpty() ||
+        !FolderCompressor::liesInside(folder, resolved) || !isRegularFile(resolved))
     {
+        ZLOG_ERROR << "the updater does not lie inside the unpacked folder:" << executable;
         removeTarget();
         QMessageBox::warning(nullptr, productTitle(), tr("Download signature failed."));
         return;
@@ -479,7 +510,7 @@ void ZELUpdateDownload::install()
     removeTarget();
     QMessageBox::information(nullptr, productTitle(), tr("The application will now apply the update and restart."));
 
-    QFile exe(executable);
+    QFile exe(resolved);
     if (!exe.setPermissions(exe.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther))
     {
         ZLOG_ERROR << "failed to set execute permissions on" << updater;
@@ -490,10 +521,10 @@ void ZELUpdateDownload::install()
     if (ZELLogger::isEnabled())
         arguments << QStringLiteral("-dd");
     arguments << m_mountPoint;
-    ZLOG_DEBUG << "Launching" << executable << arguments;
-    if (!QProcess::startDetached(executable, arguments))
+    ZLOG_DEBUG << "Launching" << resolved << arguments;
+    if (!QProcess::startDetached(resolved, arguments))
     {
-        ZLOG_ERROR << "Application" << executable << arguments << "failed to start";
+        ZLOG_ERROR << "Application" << resolved << arguments << "failed to start";
         QMessageBox::information(nullptr, productTitle(), tr("The updater application failed to start."));
         return;
     }

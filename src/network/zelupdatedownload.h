@@ -35,6 +35,13 @@ public:
     static constexpr int maxRedirects = 10;
     // A signature is a few dozen bytes; anything far larger is not one.
     static constexpr int maxSignatureSize = 16 * 1024;
+    // The package lands in the private folder, which may lie in memory: a package is far smaller than this.
+    static constexpr qint64 defaultMaxPackageSize = 256LL * 1024 * 1024;
+    // Beyond the start allowance (ZELTimeouts::downloadStartMs) a download must keep up this average rate.
+    static constexpr qint64 minBytesPerSecond = 16 * 1024;
+    static qint64 maxPackageSize();
+    // Test programs only: a smaller ceiling; 0 restores the default.
+    static void setMaxPackageSizeForTests(qint64 bytes);
 
     // The drive the application runs from (ending in "/"), handed to the updater.
     void setMountPoint(const QString &mountPoint) { m_mountPoint = mountPoint; }

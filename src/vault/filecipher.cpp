@@ -28,6 +28,18 @@ struct Source
     QFile file;
 };
 
+// A content file that is a symbolic link, or lies in a bucket folder that is one, was planted: reading or
+// writing through it would reach a file outside the vault. It counts as a damaged content file.
+void refuseLinkedContent(const QString &path, bool writing)
+{
+    if (!Cindral::FileUtils::isLinkedEntry(path))
+        return;
+    ZLOG_ERROR << "damaged vault: the content file" << path << "or its folder is a symbolic link";
+    throw ZELException(
+        (writing ? QStringLiteral("cannot open file for write ") : QStringLiteral("cannot open file for read ")) +
+        path);
+}
+
 // The new file beside the target; it replaces the target only through commit().
 struct Target
 {
@@ -143,6 +155,7 @@ int FileCipher::encryptFile(const QString &source, const QString &target, const 
                             const ZELKey &key, const QAtomicInt *cancel, QString *staged, const Progress &progress)
 {
     ZLOG_DEBUG << "encrypting" << source << "to" << target;
+    refuseLinkedContent(target, true);
     Source in(source);
     Target out(target);
     QByteArray iv;
@@ -181,6 +194,7 @@ int FileCipher::decryptFile(const QString &source, const QString &target, ZELCip
                             const QAtomicInt *cancel, const Progress &progress)
 {
     ZLOG_DEBUG << "decrypting" << source << "to" << target;
+    refuseLinkedContent(source, false);
     Source in(source);
     unsigned char iv[16] = {};
     QDateTime created;
@@ -212,6 +226,8 @@ int FileCipher::reencryptFile(const QString &source, ZELCipher sourceCipher, con
                               const ZELKey &targetKey, const QAtomicInt *cancel)
 {
     ZLOG_DEBUG << "re-encrypting" << source << "to" << target;
+    refuseLinkedContent(source, false);
+    refuseLinkedContent(target, true);
     Source in(source);
     unsigned char fromIv[16] = {};
     QDateTime created;

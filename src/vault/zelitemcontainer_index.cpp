@@ -72,6 +72,13 @@ int ZELItemContainer::loadIndexFile_imp(const QString &path)
         return 1;
     }
 
+    // A folder's index lies in a subfolder of the vault folder: a planted link in place of the index or of
+    // that subfolder would load a listing from outside the vault.
+    if (vault != static_cast<const ZELItemContainer *>(this) && Cindral::FileUtils::isLinkedEntry(path))
+    {
+        ZLOG_ERROR << "damaged vault: the index file" << path << "or its folder is a symbolic link";
+        return 1;
+    }
     ZELCryptoFile file(path);
     ZELCipher cipher = vault->cipher();
     unsigned int version = 0;

@@ -1,6 +1,7 @@
 #include "vault/zelsavejournal.h"
 
 #include "core/atomicfile.h"
+#include "core/fileutils.h"
 #include "core/zellogger.h"
 
 #include <QCryptographicHash>
@@ -57,6 +58,23 @@ bool isPresent(const QString &path)
 {
     const QFileInfo info(path);
     return info.exists() || info.isSymLink();
+}
+
+// Removes a file the new state no longer names. A link in its place or as its folder is damage, never
+// followed: the file it leads to lies outside the vault.
+void removeOwnFile(const QString &path)
+{
+    const QFileInfo gone(path);
+    if (!gone.exists() && !gone.isSymLink())
+        return;
+    if (Cindral::FileUtils::isLinkedEntry(path) || !gone.isFile())
+    {
+        ZLOG_ERROR << "save journal: not a file of ours, left alone:" << path;
+        return;
+    }
+    // A file left over is listed by nothing; it costs space, never data.
+    if (!QFile::remove(path))
+        ZLOG_ERROR << "save journal: could not remove" << path;
 }
 } // namespace
 
@@ -198,19 +216,8 @@ bool ZELSaveJournal::play(const QList<Step> &steps, QString *error) const
         return false;
     for (const Step &step : steps)
     {
-        if (!step.from.isEmpty())
-            continue;
-        const QFileInfo gone(step.to);
-        if (!gone.exists() && !gone.isSymLink())
-            continue;
-        if (gone.isSymLink() || !gone.isFile())
-        {
-            ZLOG_ERROR << "save journal: not a file of ours, left alone:" << step.to;
-            continue;
-        }
-        // A file left over is listed by nothing; it costs space, never data.
-        if (!QFile::remove(step.to))
-            ZLOG_ERROR << "save journal: could not remove" << step.to;
+        if (step.from.isEmpty())
+            removeOwnFile(step.to);
     }
     return true;
 }
@@ -238,8 +245,7 @@ bool ZELSaveJournal::commit()
         const Step step = m_steps.first();
         if (step.from.isEmpty())
         {
-            if (isPresent(step.to) && !QFile::remove(step.to))
-                ZLOG_ERROR << "save journal: could not remove" << step.to;
+            removeOwnFile(step.to);
             finishAll(true);
             return true;
         }

@@ -220,8 +220,17 @@ void ZELVault::restorePendingRemovals(const QStringList &paths)
 
 void ZELVault::removePendingFiles(const QStringList &paths)
 {
-    if (!paths.isEmpty())
-        Cindral::FileUtils::removeDelayed(paths, false);
+    QStringList own;
+    for (const QString &path : paths)
+    {
+        // A planted link would carry the removal to a file outside the vault.
+        if (Cindral::FileUtils::isLinkedEntry(path))
+            ZLOG_ERROR << "damaged vault: a symbolic link on the path of" << path << "- left alone";
+        else
+            own << path;
+    }
+    if (!own.isEmpty())
+        Cindral::FileUtils::removeDelayed(own, false);
 }
 
 void ZELVault::syncProgress(const QString &text)

@@ -178,6 +178,54 @@ private slots:
         QVERIFY(!QFileInfo::exists(dest + QStringLiteral("/big")));
     }
 
+    // A link whose target passes through an earlier link: "l3/.." goes up from where l3 leads, so the
+    // target lands four folders above the destination although its text, cleaned, stays inside.
+    void refusesTargetThatLeavesThroughAnEarlierLink()
+    {
+        QTemporaryDir dir;
+        const QString outside = dir.filePath(QStringLiteral("outside"));
+        QVERIFY(QDir().mkpath(outside));
+        QVERIFY(QFile(outside + QStringLiteral("/tool")).open(QIODevice::WriteOnly));
+        const QString archive = dir.filePath(QStringLiteral("evil.pkg"));
+        {
+            ArchiveWriter w(archive);
+            w.file(QStringLiteral("/x/y/z/keep"), "inside");
+            w.link(QStringLiteral("/x/y/z/l3"), QStringLiteral("../../.."));
+            w.link(QStringLiteral("/bin"), QStringLiteral("x/y/z/l3/../../../../outside"));
+            w.file(QStringLiteral("/bin/tool"), "evil");
+        }
+        // Four folders below the temporary folder, so that "four up" is the folder that holds "outside".
+        const QString dest = dir.filePath(QStringLiteral("a/b/c/out"));
+        FolderCompressor fc;
+        QVERIFY(!fc.decompressFolder(archive, dest));
+        // The first link is fine (it leads to the destination); the second is never made.
+        QCOMPARE(QFile::symLinkTarget(dest + QStringLiteral("/x/y/z/l3")), dest);
+        QVERIFY(!QFileInfo(dest + QStringLiteral("/bin")).isSymLink());
+        QVERIFY(!QFileInfo::exists(dest + QStringLiteral("/bin")));
+        QCOMPARE(contents(outside + QStringLiteral("/tool")), QByteArray());
+        QCOMPARE(QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("tool")});
+    }
+
+    // The updater's launch check: a path lies inside only when every link on it leads inside.
+    void liesInside()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("unpacked"));
+        const QString outside = dir.filePath(QStringLiteral("outside"));
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/app/real")));
+        QVERIFY(QDir().mkpath(outside));
+        QVERIFY(QFile::link(outside, folder + QStringLiteral("/app/out")));
+        QVERIFY(QFile::link(QStringLiteral("real"), folder + QStringLiteral("/app/in")));
+        QVERIFY(QFile::link(QStringLiteral("in/../../.."), folder + QStringLiteral("/app/up")));
+        QVERIFY(FolderCompressor::liesInside(folder, folder + QStringLiteral("/app/real/exe")));
+        QVERIFY(FolderCompressor::liesInside(folder, folder + QStringLiteral("/app/in/exe")));
+        QVERIFY(!FolderCompressor::liesInside(folder, folder + QStringLiteral("/app/out/exe")));
+        // in/../../.. is the folder above "unpacked" when read as the system reads it.
+        QVERIFY(!FolderCompressor::liesInside(folder, folder + QStringLiteral("/app/up/outside/exe")));
+        QVERIFY(!FolderCompressor::liesInside(folder, folder));
+        QVERIFY(!FolderCompressor::liesInside(folder, outside + QStringLiteral("/exe")));
+    }
+
     void refusesFileThroughExistingLink()
     {
         // A link already inside the destination pointing outside (say, left by an earlier record of an

@@ -203,6 +203,8 @@ private slots:
         QTest::newRow("nothing listening") << 1 << int(QNetworkReply::ConnectionRefusedError);
         QTest::newRow("untrusted certificate") << 2 << int(QNetworkReply::SslHandshakeFailedError);
         QTest::newRow("no answer in time") << 3 << int(QNetworkReply::TimeoutError);
+        QTest::newRow("plain http report address") << 4 << int(QNetworkReply::ProtocolUnknownError);
+        QTest::newRow("answer too large") << 5 << int(QNetworkReply::UnknownContentError);
     }
     void failureShowsCodeAndText()
     {
@@ -229,6 +231,19 @@ private slots:
             server = startLocalServer(TestCertificates::get().rogue);
             setReportHost(server->baseUrl());
         }
+        else if (kind == 4)
+        {
+            // "config.dat" is not authenticated: whoever writes it must not get the report in the clear.
+            server = std::make_unique<LocalHttpsServer>();
+            QVERIFY(server->start());
+            setReportHost(server->baseUrl());
+        }
+        else if (kind == 5)
+        {
+            server = startLocalServer(TestCertificates::get().server);
+            server->route(kReportPath, LocalHttpsServer::reply(200, "OK", QByteArray(6 * 1024 * 1024, 'x')));
+            setReportHost(server->baseUrl());
+        }
         else
         {
             server = startLocalServer(TestCertificates::get().server);
@@ -251,6 +266,14 @@ private slots:
         QVERIFY2(!errorText.trimmed().isEmpty(), qPrintable(text));
         if (kind == 3)
             QCOMPARE(errorText, QStringLiteral("The connection to the remote server is timed out"));
+        if (kind == 4)
+        {
+            QVERIFY2(errorText.startsWith(QLatin1String("Only https addresses are accepted: http://")),
+                     qPrintable(errorText));
+            QCOMPARE(server->connectionCount(), 0);
+        }
+        if (kind == 5)
+            QCOMPARE(errorText, QStringLiteral("The answer of the server is larger than 4194304 bytes"));
     }
 
     void slowAnswerShowsProgress()

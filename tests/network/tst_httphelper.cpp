@@ -3,6 +3,7 @@
 #include "core/zellogger.h"
 #include "localhttpsserver.h"
 #include "network/httphelper.h"
+#include "network/replyguard.h"
 #include "network/tlssettings.h"
 #include "testcertificates.h"
 
@@ -28,6 +29,7 @@ class TestHttpHelper : public QObject
     std::unique_ptr<LocalHttpsServer> m_server;
     std::unique_ptr<LocalHttpsServer> m_rogue;
     std::unique_ptr<LocalHttpsServer> m_wrongHost;
+    std::unique_ptr<LocalHttpsServer> m_plain;
     QString m_logFile;
 
     static bool waitDone(HttpHelper &h, int timeoutMs = 15000)
@@ -74,6 +76,20 @@ private slots:
         LocalHttpsServer::Response slow = LocalHttpsServer::reply(200, "OK", "late");
         slow.delayMs = 700;
         m_server->route("/slow", slow);
+        // Just above the cap, with its size announced and without.
+        LocalHttpsServer::Response large =
+            LocalHttpsServer::reply(200, "OK", QByteArray(int(ReplyGuard::maxDocumentSize) + 4096, 'x'));
+        m_server->route("/large", large);
+        large.chunked = true;
+        m_server->route("/largechunked", large);
+        // Ten bytes every 50 ms: never silent, and done only after ten seconds.
+        LocalHttpsServer::Response trickle = LocalHttpsServer::reply(200, "OK", QByteArray(2000, 't'));
+        trickle.trickleBytes = 10;
+        trickle.trickleMs = 50;
+        m_server->route("/trickle", trickle);
+        m_plain = std::make_unique<LocalHttpsServer>();
+        QVERIFY(m_plain->start());
+        m_plain->route("/ok", LocalHttpsServer::reply(200, "OK", "must not arrive"));
 
         m_rogue = startLocalServer(certs.rogue);
         m_rogue->route("/ok", LocalHttpsServer::reply(200, "OK", "must not arrive"));
@@ -154,6 +170,45 @@ private slots:
         QCOMPARE(h.errorCode, int(QNetworkReply::TimeoutError));
         QCOMPARE(h.errorText, QStringLiteral("The connection to the remote server is timed out"));
         QVERIFY(h.replyText.isEmpty());
+    }
+
+    // Whatever the server sends, the request ends with a clear error within its bounds: a body too large as
+    // soon as it shows, a body that trickles in at the time limit, a plain http address before anything
+    // goes out.
+    void boundedRequests_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+        const QString tooLarge = QStringLiteral("The answer of the server is larger than 4194304 bytes");
+        QTest::newRow("too large, size announced") << "/large" << int(QNetworkReply::UnknownContentError) << tooLarge;
+        QTest::newRow("too large, no size") << "/largechunked" << int(QNetworkReply::UnknownContentError) << tooLarge;
+        QTest::newRow("trickles past the limit") << "/trickle" << int(QNetworkReply::TimeoutError)
+                                                 << QStringLiteral("The connection to the remote server is timed out");
+        QTest::newRow("plain http address") << "http" << int(QNetworkReply::ProtocolUnknownError)
+                                            << QStringLiteral("Only https addresses are accepted: http://127.0.0.1:");
+    }
+    void boundedRequests()
+    {
+        QFETCH(QString, which);
+        QFETCH(int, code);
+        QFETCH(QString, text);
+        const bool plain = which == QLatin1String("http");
+        const bool trickle = which == QLatin1String("/trickle");
+        HttpHelper h;
+        h.setTimeOut(trickle ? 600 : 15000);
+        QElapsedTimer t;
+        t.start();
+        h.doRequest(plain ? m_plain->url(QStringLiteral("/ok")) : m_server->url(which));
+        QVERIFY(waitDone(h, 8000));
+        QCOMPARE(h.errorCode, code);
+        QVERIFY2(h.errorText.startsWith(text), qPrintable(h.errorText));
+        QVERIFY(h.replyText.isEmpty());
+        // The trickle alone would take ten seconds.
+        if (trickle)
+            QVERIFY2(t.elapsed() < 4000, qPrintable(QString::number(t.elapsed())));
+        if (plain)
+            QCOMPARE(m_plain->connectionCount(), 0);
     }
 
     void abortGivesCode5()
@@ -273,9 +328,9 @@ private slots:
             }
         } destroyer{h};
         h->setTimeOut(150);
-        h->doRequest(QUrl(QStringLiteral("http://127.0.0.1:%1/hang").arg(server.serverPort())));
-        QTRY_VERIFY_WITH_TIMEOUT(received.contains("\r\n\r\n"), 10000);
-        QVERIFY(received.startsWith("GET /hang "));
+        // The peer never answers the TLS handshake: the request is under way once its first bytes arrived.
+        h->doRequest(QUrl(QStringLiteral("https://127.0.0.1:%1/hang").arg(server.serverPort())));
+        QTRY_VERIFY_WITH_TIMEOUT(!received.isEmpty(), 10000);
         QVERIFY(h->isRunning());
         QVERIFY(!closed);
 

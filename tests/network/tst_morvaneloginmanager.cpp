@@ -269,6 +269,42 @@ private slots:
         QCOMPARE(o.action, int(MorVaneLoginManager::SignIn));
     }
 
+    // A server that never falls silent long enough for the transfer time-out, or that floods: the sign-in
+    // still ends with a clear error within its limit.
+    void boundedSignIn_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("trickles") << 0 << QStringLiteral("The server did not complete its answer within 0.6 seconds");
+        QTest::newRow("too large") << 1 << QStringLiteral("The answer of the server is larger than 4194304 bytes");
+    }
+    void boundedSignIn()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, error);
+        LocalHttpsServer::Response r = LocalHttpsServer::reply(200, "OK", QByteArray(5 * 1024 * 1024, ' '));
+        if (kind == 0)
+        {
+            r.body = QByteArray(2000, ' ');
+            r.trickleBytes = 10;
+            r.trickleMs = 50;
+        }
+        m_server->route("/v9/identity/tokens", r);
+        // The transfer time-out alone would let the trickle run on: it only notices silence.
+        ZELTimeouts::setNetworkTransferMs(2000);
+        ZELTimeouts::setCloudRequestMs(kind == 0 ? 600 : 15000);
+        m->setPassword(QStringLiteral("pw"));
+        QElapsedTimer t;
+        t.start();
+        const Outcome o = run([this] { m->signInAction(); }, 20000);
+        QVERIFY(o.arrived);
+        QVERIFY(!o.success);
+        QCOMPARE(o.action, int(MorVaneLoginManager::SignIn));
+        QCOMPARE(o.error, error);
+        // The trickle alone would take ten seconds.
+        QVERIFY2(t.elapsed() < 4000, qPrintable(QString::number(t.elapsed())));
+    }
+
     void resolveBaseUrl_data()
     {
         QTest::addColumn<QStringList>("args");

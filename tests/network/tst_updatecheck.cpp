@@ -167,6 +167,9 @@ private slots:
                              << "kept";
         QTest::newRow("not XML") << 200 << QByteArray("no update today") << 3 << "kept"
                                  << "kept";
+        QTest::newRow("reply too large") << 200 << QByteArray("<update>") + QByteArray(5 * 1024 * 1024, ' ') << 2
+                                         << "kept"
+                                         << "kept";
     }
     void results()
     {
@@ -183,14 +186,16 @@ private slots:
         QCOMPARE(MainWindowShared::updateLink, link);
     }
 
-    // A server that never answers: the check gives up within its limit and start-up goes on.
+    // A server that never answers: the check at start-up gives up within its own short limit, not the
+    // longer one of a check by hand, and start-up goes on.
     void hangingServerLetsStartUpGoOn()
     {
         LocalHttpsServer::Response hang;
         hang.hang = true;
         hang.hangCloseMs = 20000;
         answerCheck(hang);
-        ZELTimeouts::setUpdateCheckMs(300);
+        ZELTimeouts::setUpdateCheckMs(15000);
+        ZELTimeouts::setStartupUpdateCheckMs(300);
         QWidget window;
         ZELUpdateCheck updates(&window);
         ModalDriver driver; // nothing may be shown

@@ -14,6 +14,7 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProgressDialog>
@@ -73,6 +74,16 @@ bool writeAll(const QString &path, const QByteArray &data)
     return f.open(QIODevice::WriteOnly) && f.write(data) == data.size() && f.flush();
 }
 
+// A link record of a folder archive.
+QByteArray linkRecord(const QString &path, const QString &target)
+{
+    QByteArray out;
+    QDataStream s(&out, QIODevice::WriteOnly);
+    s.setVersion(QDataStream::Qt_5_9);
+    s << path << QByteArray("symlink") << qCompress(target.toUtf8());
+    return out;
+}
+
 LocalHttpsServer::Response redirectTo(const QByteArray &location)
 {
     LocalHttpsServer::Response r = LocalHttpsServer::reply(302, "Found", "moved");
@@ -90,6 +101,8 @@ class TestUpdateInstall : public QObject
     std::unique_ptr<LocalHttpsServer> m_rogue;
     QTemporaryDir m_keys;
     QString m_record;
+    QString m_outsideUpdater;
+    int m_bigSize = 0;
     QByteArray m_update;
     int m_quits = 0;
     bool m_startedBeforeQuit = false;
@@ -193,6 +206,24 @@ private slots:
         serve("tampered", tampered, good);
         const QByteArray noUpdater = package({{QStringLiteral("/readme.txt"), "hello"}});
         serve("noupdater", noUpdater, sign(noUpdater, trusted));
+        // The updater's folder is a link that, read as the system reads it, leaves the unpacked folder
+        // through an earlier link ("l3/.." goes up from where l3 leads); there a program of the same name
+        // waits.
+        m_outsideUpdater = QFileInfo(Cindral::FileUtils::getTempPath()).path() + QStringLiteral("/outside-macos");
+        QVERIFY(QDir().mkpath(m_outsideUpdater));
+        QVERIFY(writeAll(m_outsideUpdater + QStringLiteral("/zelcindralliteupgrade"), script));
+        const QByteArray escape =
+            package({{QStringLiteral("/zelcindralliteupgrade.app/Contents/Info.plist"), "<plist/>"}}) +
+            linkRecord(QStringLiteral("/x/l3"), QStringLiteral("..")) +
+            linkRecord(QStringLiteral("/zelcindralliteupgrade.app/Contents/MacOS"),
+                       QStringLiteral("../../x/l3/../../outside-macos"));
+        serve("escape", escape, sign(escape, trusted));
+        serve("large", big, sign(big, trusted));
+        m_bigSize = big.size();
+        LocalHttpsServer::Response trickle = LocalHttpsServer::reply(200, "OK", m_update);
+        trickle.trickleBytes = 1;
+        trickle.trickleMs = 50;
+        m_server->route("/trickle/zelcindral_update.bin", trickle);
         LocalHttpsServer::Response hang;
         hang.hang = true;
         hang.hangCloseMs = 20000;
@@ -242,6 +273,9 @@ private slots:
         QTest::newRow("changed package") << "/tampered/zelcindral_update.bin" << QStringList{refused} << false << false;
         QTest::newRow("no updater inside")
             << "/noupdater/zelcindral_update.bin" << QStringList{refused} << false << false;
+        QTest::newRow("updater folder links out")
+            << "/escape/zelcindral_update.bin" << QStringList{QStringLiteral("The application failed to update.")}
+            << false << false;
         QTest::newRow("404") << "/missing/zelcindral_update.bin" << QStringList{QStringLiteral("Failed: ")} << false
                              << false;
         QTest::newRow("redirect loop") << "/loop/zelcindral_update.bin"
@@ -327,6 +361,8 @@ private slots:
             QTest::qWait(100);
             QVERIFY(!QFileInfo::exists(m_record));
         }
+        // Nothing outside the unpacked folder is made executable.
+        QVERIFY(!QFileInfo(m_outsideUpdater + QStringLiteral("/zelcindralliteupgrade")).isExecutable());
         if (link.startsWith(QLatin1String("/loop/")))
         {
             int loops = 0;
@@ -336,6 +372,59 @@ private slots:
         }
         // Nothing goes out unencrypted, neither the first request nor a redirect's.
         QCOMPARE(m_plain->requests().size(), plainRequests);
+    }
+
+    // A package beyond the ceiling, or one that trickles in, ends with a clear error within its bounds;
+    // nothing of it stays and no updater runs.
+    void boundedDownload_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("box");
+        const QString tooLarge = QStringLiteral("Failed: The answer of the server is larger than %1 bytes");
+        QTest::newRow("too large, size announced") << "large" << tooLarge;
+        QTest::newRow("too large, no size") << "chunked" << tooLarge;
+        QTest::newRow("trickles") << "trickle"
+                                  << QStringLiteral("Failed: The transfer is too slow: it was ended after");
+    }
+    void boundedDownload()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, box);
+        // One byte short of the large package.
+        ZELUpdateDownload::setMaxPackageSizeForTests(m_bigSize - 1);
+        if (box.contains(QLatin1String("%1")))
+            box = box.arg(m_bigSize - 1);
+        const bool trickle = folder == QLatin1String("trickle");
+        ZELTimeouts::setDownloadStartMs(trickle ? 500 : 30000);
+        MainWindowShared::updateLink =
+            m_server->url(QStringLiteral("/%1/zelcindral_update.bin").arg(folder)).toString();
+        QWidget window;
+        ZELUpdateDownload download(&window);
+        m_current = &download;
+        ModalDriver driver;
+        driver.ignore(ModalDriver::named(QStringLiteral("downloadProgressDialog")));
+        driver.answerMessageBox(QMessageBox::Ok);
+        QElapsedTimer t;
+        t.start();
+        download.downloadAndInstallUpdate();
+        const qint64 elapsed = t.elapsed();
+        m_current = nullptr;
+        ZELUpdateDownload::setMaxPackageSizeForTests(0);
+        ZELTimeouts::setDownloadStartMs(30000);
+        BRELWICK_VERIFY_DRIVER(driver);
+        QStringList texts;
+        for (const ModalDriver::Seen &seen : driver.seen())
+            if (seen.className == QLatin1String("QMessageBox"))
+                texts << seen.text;
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(texts.first().startsWith(box), qPrintable(texts.first()));
+        // The trickle alone would take half a minute.
+        if (trickle)
+            QVERIFY2(elapsed < 5000, qPrintable(QString::number(elapsed)));
+        QVERIFY(!download.isBusy());
+        QVERIFY(!download.updaterStarted());
+        QVERIFY(!QFileInfo::exists(packageTarget()));
+        QCOMPARE(m_quits, 0);
     }
 
     // A slow download cancelled from its progress dialog: nothing is shown, nothing stays behind.

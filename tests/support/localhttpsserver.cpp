@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 
 namespace brelwick_test
@@ -149,6 +150,25 @@ private:
                     out += QByteArray::number(part.size(), 16) + "\r\n" + part + "\r\n";
                 }
                 out += "0\r\n\r\n";
+            }
+            else if (response.trickleBytes > 0 && response.trickleMs > 0)
+            {
+                guard->write(out);
+                auto *timer = new QTimer(guard.data());
+                auto at = std::make_shared<int>(0);
+                QObject::connect(timer, &QTimer::timeout, guard.data(), [guard, response, timer, at] {
+                    if (!guard)
+                        return;
+                    guard->write(response.body.mid(*at, response.trickleBytes));
+                    *at += response.trickleBytes;
+                    if (*at >= response.body.size())
+                    {
+                        timer->stop();
+                        guard->disconnectFromHost();
+                    }
+                });
+                timer->start(response.trickleMs);
+                return;
             }
             else
             {

@@ -38,6 +38,9 @@ public:
         bool hang = false;      // read the request, never answer
         int hangCloseMs = 5000; // a hanging connection is closed after this long
         bool chunked = false;   // no Content-Length: the body goes as chunks
+        // With both set, the body goes out trickleBytes at a time, one piece every trickleMs.
+        int trickleBytes = 0;
+        int trickleMs = 0;
     };
 
     struct Request

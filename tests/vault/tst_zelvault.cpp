@@ -13,6 +13,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -304,6 +305,74 @@ private slots:
         AtomicFile::setFailureInjector({});
         QCOMPARE(v->save(), 0);
         QTRY_VERIFY(!QFile::exists(content));
+    }
+
+    // A bucket folder or a content file replaced by a link to somewhere else is damage: the content is not
+    // read or written through it, and deleting the item leaves what the link leads to alone.
+    void plantedLinksAreDamage_data()
+    {
+        QTest::addColumn<bool>("bucket");
+        QTest::newRow("bucket folder is a link") << true;
+        QTest::newRow("content file is a link") << false;
+    }
+    void plantedLinksAreDamage()
+    {
+        QFETCH(bool, bucket);
+        const QString folder = m_dir->path() + QStringLiteral("/vault");
+        QDir().mkpath(folder);
+        auto v = newVault(folder, m_key);
+        v->setLoaded(true);
+        ZELFile *f = v->addFile(plainFile(QStringLiteral("x.bin"), "data"));
+        f->encrypt(plainFile(QStringLiteral("x.bin"), "data"));
+        QCOMPARE(v->save(), 0);
+
+        // The genuine content moves out and a link takes its place, as anyone who can write the stick can do.
+        const QString content = f->getFullPhysicalFileName();
+        const QString outside = m_dir->path() + QStringLiteral("/outside");
+        QDir().mkpath(outside);
+        const QString moved = bucket ? QFileInfo(content).path() : content;
+        const QString away = outside + QLatin1Char('/') + QFileInfo(moved).fileName();
+        QVERIFY(QFile::rename(moved, away));
+        QVERIFY(QFile::link(away, moved));
+        const QString reached = bucket ? away + QLatin1Char('/') + QFileInfo(content).fileName() : away;
+        const QByteArray stored = bytesOf(reached);
+        const QStringList before = listing(outside);
+
+        const QString target = m_dir->path() + QStringLiteral("/working.bin");
+        QVERIFY_EXCEPTION_THROWN(f->decrypt(target), ZELException);
+        QVERIFY(!QFileInfo::exists(target));
+        QVERIFY_EXCEPTION_THROWN(f->encrypt(plainFile(QStringLiteral("new.bin"), "other")), ZELException);
+
+        QVERIFY(v->deleteItem(QStringLiteral("x.bin")));
+        QCOMPARE(v->save(), 0);
+        QThreadPool::globalInstance()->waitForDone(10000);
+        QCOMPARE(listing(outside), before);
+        QCOMPARE(bytesOf(reached), stored);
+        QVERIFY(QFileInfo(moved).isSymLink());
+    }
+
+    // The same for a folder's index: a genuine copy reached through a link is not loaded.
+    void linkedFolderIndexIsNotRead()
+    {
+        const QString p = m_dir->path() + QStringLiteral("/vault");
+        auto v = createVault(p);
+        QCOMPARE(v->save(), 0);
+        QCOMPARE(v->saveVaultVersion(), 0);
+        auto *docs = qobject_cast<ZELItemContainer *>(v->getItem(QStringLiteral("Docs")));
+        QVERIFY(docs);
+        const QString index = docs->getIndexFilePhysicalName(false);
+        v.reset();
+        const QString away = m_dir->path() + QStringLiteral("/outside-index");
+        QVERIFY(QFile::rename(index, away));
+        QVERIFY(QFile::link(away, index));
+
+        auto again = newVault(p, m_key);
+        QCOMPARE(again->readVaultVersion(), 0);
+        QCOMPARE(again->load(), 0);
+        std::unique_ptr<ZELItemTryLocker> lock(again->getItem(QStringLiteral("/docs/A.TXT"), false, 1000, false));
+        QVERIFY(!lock);
+        QVERIFY(QFileInfo(index).isSymLink());
+        QVERIFY(QFileInfo::exists(away));
     }
 
     void interruptedWritesAreFinishedOnLoad()

@@ -48,7 +48,8 @@ void ZELProgressDialog::reset()
     ui->lblInformation->clear();
     ui->lblFileName->clear();
     ui->lblFilePercent->clear();
-    ui->lblEstimate->setText(QStringLiteral("%1    0 %2").arg(tr("Estimated Time to Complete:"), tr("minutes")));
+    ui->lblEstimate->setText(
+        QStringLiteral("%1    0 %2").arg(tr("Estimated Time to Complete:"), tr("minutes", nullptr, 0)));
     ui->progBarMain->setValue(0);
     remainingSeconds = 0;
     totalSize = 0;
@@ -113,16 +114,16 @@ void ZELProgressDialog::drawSecondRemain()
 {
     const int s = remainingSeconds;
     int value = s;
-    QString unit = tr("seconds");
+    QString unit = tr("seconds", nullptr, value);
     if (s >= 3600)
     {
         value = s / 3600;
-        unit = tr("hours");
+        unit = tr("hours", nullptr, value);
     }
     else if (s >= 60)
     {
         value = s / 60;
-        unit = tr("minutes");
+        unit = tr("minutes", nullptr, value);
     }
     ui->lblEstimate->setText(QStringLiteral("%1    %2 %3").arg(tr("Estimated Time to Complete:")).arg(value).arg(unit));
 }

@@ -56,7 +56,7 @@ QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radi
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;يمكنك كتابة تلميح لكلمة المرور هنا ليساعدك على تذكرها.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;حاول اختيار كلمة أو عبارة واضحة بما يكفي لتذكيرك، لكنها مبهمة&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;بما يكفي حتى لا يستطيع أحد تخمين كلمة المرور.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(مثال: إذا كانت كلمة المرور &amp;quot;SilverHarbour&amp;quot;، فقد يكون التلميح &amp;quot;قوارب&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;يمكنك كتابة تلميح لكلمة المرور هنا ليساعدك على تذكرها.&lt;/span&gt;&lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;حاول اختيار كلمة أو عبارة واضحة بما يكفي لتذكيرك، لكنها مبهمة&lt;/span&gt;&lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;بما يكفي حتى لا يستطيع أحد تخمين كلمة المرور.&lt;/span&gt;&lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(مثال: إذا كانت كلمة المرور &amp;quot;SilverHarbour&amp;quot;، فقد يكون التلميح &amp;quot;قوارب&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
@@ -152,7 +152,7 @@ QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radi
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;يمكنك كتابة تلميح لكلمة المرور هنا ليساعدك على تذكرها.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;حاول اختيار كلمة أو عبارة واضحة بما يكفي لتذكيرك، لكنها مبهمة&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;بما يكفي حتى لا يستطيع أحد تخمين كلمة المرور.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(مثال: إذا كانت كلمة المرور &amp;quot;SilverHarbour&amp;quot;، فقد يكون التلميح &amp;quot;قوارب&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;يمكنك كتابة تلميح لكلمة المرور هنا ليساعدك على تذكرها.&lt;/span&gt;&lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;حاول اختيار كلمة أو عبارة واضحة بما يكفي لتذكيرك، لكنها مبهمة&lt;/span&gt;&lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;بما يكفي حتى لا يستطيع أحد تخمين كلمة المرور.&lt;/span&gt;&lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(مثال: إذا كانت كلمة المرور &amp;quot;SilverHarbour&amp;quot;، فقد يكون التلميح &amp;quot;قوارب&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
@@ -1536,7 +1536,7 @@ You can now close this Wizard and remove the device.</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Welcome to the restore wizard.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;This wizard will guide you through the process of restoring current data from a previous backup.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;مرحبًا بك في معالج الاستعادة.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;سيرشدك هذا المعالج خلال عملية استعادة البيانات الحالية من نسخة احتياطية سابقة.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;مرحبًا بك في معالج الاستعادة.&lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;br/&gt;سيرشدك هذا المعالج خلال عملية استعادة البيانات الحالية من نسخة احتياطية سابقة.&lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
@@ -1552,7 +1552,7 @@ You can now close this Wizard and remove the device.</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;الرجاء تحديد النسخة الاحتياطية المراد استعادتها والنقر فوق &apos;التالي&apos; للمتابعة.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;الرجاء تحديد النسخة الاحتياطية المراد استعادتها والنقر فوق &apos;التالي&apos; للمتابعة.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1576,23 +1576,23 @@ You can now close this Wizard and remove the device.</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;مفتاح التشفير للنسخة الاحتياطية المحددة غير متوفر. &lt;/p&gt;&lt;p&gt;توجد نسخة من المفتاح في النسخة الاحتياطية، لكنها محمية بكلمة مرور.&lt;/p&gt;&lt;p&gt;الرجاء إدخال كلمة المرور التي كانت مستخدمة عند إنشاء النسخة الاحتياطية والنقر فوق &apos;التالي&apos; للمتابعة.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;مفتاح التشفير للنسخة الاحتياطية المحددة غير متوفر. &lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;توجد نسخة من المفتاح في النسخة الاحتياطية، لكنها محمية بكلمة مرور.&lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;الرجاء إدخال كلمة المرور التي كانت مستخدمة عند إنشاء النسخة الاحتياطية والنقر فوق &apos;التالي&apos; للمتابعة.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Password:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;كلمة المرور:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;كلمة المرور:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You have entered an incorrect password. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;لقد أدخلت كلمة مرور غير صحيحة. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;لقد أدخلت كلمة مرور غير صحيحة. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please go back and try again.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;الرجاء الرجوع والمحاولة مرة أخرى.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;الرجاء الرجوع والمحاولة مرة أخرى.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click &apos;Back&apos; if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;بالنقر فوق &apos;استعادة&apos; ستستبدل كل البيانات في الخزنة المحددة ببيانات من النسخة الاحتياطية.&lt;/p&gt;&lt;p&gt;انقر فوق &apos;رجوع&apos; إذا لزم إجراء أي تغييرات قبل المتابعة.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;بالنقر فوق &apos;استعادة&apos; ستستبدل كل البيانات في الخزنة المحددة ببيانات من النسخة الاحتياطية.&lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;انقر فوق &apos;رجوع&apos; إذا لزم إجراء أي تغييرات قبل المتابعة.&lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -1600,15 +1600,15 @@ You can now close this Wizard and remove the device.</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Restoring backup data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;جارٍ استعادة بيانات النسخة الاحتياطية.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;جارٍ استعادة بيانات النسخة الاحتياطية.&lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;There are no other backup files available.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;لا تتوفر ملفات نسخ احتياطي أخرى.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;لا تتوفر ملفات نسخ احتياطي أخرى.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored succesfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;تمت استعادة البيانات بنجاح!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;يمكنك الآن إغلاق هذا المعالج والوصول إلى البيانات المستعادة.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;تمت استعادة البيانات بنجاح!&lt;br/&gt;&lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;يمكنك الآن إغلاق هذا المعالج والوصول إلى البيانات المستعادة.&lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2371,11 +2371,11 @@ You will not be able to recover this file if you continue.
 &lt;/body&gt;&lt;/html&gt;
 </source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
-&lt;p&gt;&lt;b&gt;اتفاقية ترخيص المستخدم النهائي لبرنامج BRELWICK (نص مؤقت)&lt;/b&gt;&lt;/p&gt;
-&lt;p&gt;تحل هذه الاتفاقية المؤقتة محل شروط الترخيص النهائية التي سيقدمها الناشر. وهي اتفاقية بينك وبين ناشر Brelwick (&quot;البرنامج&quot;) بشأن نسخة البرنامج الموجودة على محرك الأقراص هذا.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;1. الاستخدام.&lt;/b&gt; يجوز لك استخدام البرنامج على أي كمبيوتر توصّل به محرك الأقراص الذي يحمله، للاحتفاظ بملفاتك الخاصة في خزائن مشفّرة.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;2. بياناتك.&lt;/b&gt; يشفّر البرنامج ملفاتك بكلمة المرور الخاصة بك. ولا يمكن لأحد، بما في ذلك الناشر، استرداد ملفاتك بدونها. احتفظ بكلمة المرور في مكان آمن واحتفظ بنسخ احتياطية من خزائنك.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;3. القيود.&lt;/b&gt; لا يجوز لك بيع البرنامج أو تأجيره أو ترخيصه من الباطن أو إزالة إشعاراته.&lt;/p&gt;
+&lt;p dir=&quot;rtl&quot;&gt;&lt;b&gt;اتفاقية ترخيص المستخدم النهائي لبرنامج BRELWICK (نص مؤقت)&lt;/b&gt;&lt;/p&gt;
+&lt;p dir=&quot;rtl&quot;&gt;تحل هذه الاتفاقية المؤقتة محل شروط الترخيص النهائية التي سيقدمها الناشر. وهي اتفاقية بينك وبين ناشر Brelwick (&quot;البرنامج&quot;) بشأن نسخة البرنامج الموجودة على محرك الأقراص هذا.&lt;/p&gt;
+&lt;p dir=&quot;rtl&quot;&gt;&lt;b&gt;1. الاستخدام.&lt;/b&gt; يجوز لك استخدام البرنامج على أي كمبيوتر توصّل به محرك الأقراص الذي يحمله، للاحتفاظ بملفاتك الخاصة في خزائن مشفّرة.&lt;/p&gt;
+&lt;p dir=&quot;rtl&quot;&gt;&lt;b&gt;2. بياناتك.&lt;/b&gt; يشفّر البرنامج ملفاتك بكلمة المرور الخاصة بك. ولا يمكن لأحد، بما في ذلك الناشر، استرداد ملفاتك بدونها. احتفظ بكلمة المرور في مكان آمن واحتفظ بنسخ احتياطية من خزائنك.&lt;/p&gt;
+&lt;p dir=&quot;rtl&quot;&gt;&lt;b&gt;3. القيود.&lt;/b&gt; لا يجوز لك بيع البرنامج أو تأجيره أو ترخيصه من الباطن أو إزالة إشعاراته.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;
 </translation>
     </message>
@@ -2393,11 +2393,11 @@ You will not be able to recover this file if you continue.
 &lt;/body&gt;&lt;/html&gt;
 </source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
-&lt;p&gt;&lt;b&gt;4. التحديثات واستخدام الشبكة.&lt;/b&gt; قد يتحقق البرنامج من وجود تحديثات وقد يرسل تقريرًا عن مشكلة فقط عندما توافق على ذلك. لا تُرسَل كلمات المرور والمفاتيح الخاصة بك أبدًا.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;5. إخلاء من الضمان.&lt;/b&gt; يتم توفير البرنامج &quot;كما هو&quot; دون أي ضمان من أي نوع، إلى الحد الذي يسمح به القانون.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;6. تحديد المسؤولية.&lt;/b&gt; إلى الحد الذي يسمح به القانون، لا يتحمل الناشر المسؤولية عن أي فقدان للبيانات أو أي ضرر آخر ينشأ عن استخدام البرنامج.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;7. الخصوصية.&lt;/b&gt; يرد وصف كيفية تعامل الناشر مع المعلومات الشخصية في بيان الخصوصية الخاص به.&lt;/p&gt;
-&lt;p&gt;بتحديد المربع أدناه، تؤكد أنك قرأت هذه الاتفاقية وتوافق عليها.&lt;/p&gt;
+&lt;p dir=&quot;rtl&quot;&gt;&lt;b&gt;4. التحديثات واستخدام الشبكة.&lt;/b&gt; قد يتحقق البرنامج من وجود تحديثات وقد يرسل تقريرًا عن مشكلة فقط عندما توافق على ذلك. لا تُرسَل كلمات المرور والمفاتيح الخاصة بك أبدًا.&lt;/p&gt;
+&lt;p dir=&quot;rtl&quot;&gt;&lt;b&gt;5. إخلاء من الضمان.&lt;/b&gt; يتم توفير البرنامج &quot;كما هو&quot; دون أي ضمان من أي نوع، إلى الحد الذي يسمح به القانون.&lt;/p&gt;
+&lt;p dir=&quot;rtl&quot;&gt;&lt;b&gt;6. تحديد المسؤولية.&lt;/b&gt; إلى الحد الذي يسمح به القانون، لا يتحمل الناشر المسؤولية عن أي فقدان للبيانات أو أي ضرر آخر ينشأ عن استخدام البرنامج.&lt;/p&gt;
+&lt;p dir=&quot;rtl&quot;&gt;&lt;b&gt;7. الخصوصية.&lt;/b&gt; يرد وصف كيفية تعامل الناشر مع المعلومات الشخصية في بيان الخصوصية الخاص به.&lt;/p&gt;
+&lt;p dir=&quot;rtl&quot;&gt;بتحديد المربع أدناه، تؤكد أنك قرأت هذه الاتفاقية وتوافق عليها.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;
 </translation>
     </message>

@@ -27,6 +27,15 @@ void letTextsFit(QWidget *form)
     for (QAbstractButton *button : form->findChildren<QAbstractButton *>())
         if (!button->text().isEmpty())
             letTextFit(button, button->minimumSizeHint());
+    // A window's layout does not grow it for the extra lines of wrapped text; the form is made as tall as
+    // its width needs.
+    if (QLayout *layout = form->layout(); layout && form->isWindow() && layout->hasHeightForWidth())
+    {
+        layout->activate();
+        const int need = layout->totalHeightForWidth(form->width());
+        if (need > form->height())
+            form->resize(form->width(), need);
+    }
 }
 
 void fixSizeToFit(QWidget *form, QSize designed)

@@ -1,5 +1,7 @@
 #include "dialogs/zelprogressdialog.h"
 
+#include "dialogs/formfit.h"
+
 #include "ui_zelprogressdialog.h"
 
 #include <QEvent>
@@ -9,6 +11,8 @@ ZELProgressDialog::ZELProgressDialog(QWidget *parent, QList<ZELProgressDialog *>
       ui(new Ui::ZELProgressDialog), openDialogs(dialogs)
 {
     ui->setupUi(this);
+    // The texts set while it runs (longer in other languages) widen the dialog rather than being cut.
+    letTextsFit(this);
 }
 
 ZELProgressDialog::~ZELProgressDialog()

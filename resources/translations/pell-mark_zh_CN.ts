@@ -56,7 +56,7 @@ QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radi
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;您可以在此输入密码提示，帮助您记住密码。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;请选择一个词语或短语，既要足够清楚以便提醒您，&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;又要足够含糊，使别人无法猜出您的密码。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(例如：如果您的密码是“SilverHarbour”，提示可以是“船”。)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;您可以在此输入密码提示，帮助您记住密码。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;请选择一个词语或短语，既要足够清楚以便提醒您，&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;又要足够含糊，使别人无法猜出您的密码。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;（例如：如果您的密码是“SilverHarbour”，提示可以是“船”。）&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
@@ -152,7 +152,7 @@ QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radi
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;您可以在此输入密码提示，帮助您记住密码。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;请选择一个词语或短语，既要足够清楚以便提醒您，&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;又要足够含糊，使别人无法猜出您的密码。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(例如：如果您的密码是“SilverHarbour”，提示可以是“船”。)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;您可以在此输入密码提示，帮助您记住密码。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;请选择一个词语或短语，既要足够清楚以便提醒您，&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;又要足够含糊，使别人无法猜出您的密码。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;（例如：如果您的密码是“SilverHarbour”，提示可以是“船”。）&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
@@ -2341,10 +2341,10 @@ You will not be able to recover this file if you continue.
 &lt;/body&gt;&lt;/html&gt;
 </source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
-&lt;p&gt;&lt;b&gt;BRELWICK 最终用户许可协议(临时文本)&lt;/b&gt;&lt;/p&gt;
-&lt;p&gt;本临时协议暂代发行商将提供的最终许可条款。本协议是您与 Brelwick(以下简称“软件”)发行商之间就本驱动器上的软件副本订立的协议。&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;BRELWICK 最终用户许可协议（临时文本）&lt;/b&gt;&lt;/p&gt;
+&lt;p&gt;本临时协议暂代发行商将提供的最终许可条款。本协议是您与 Brelwick（以下简称“软件”）发行商之间就本驱动器上的软件副本订立的协议。&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;1. 使用。&lt;/b&gt;您可以在连接了载有本软件的驱动器的任何计算机上使用本软件，将您自己的文件保存在加密的保险库中。&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;2. 您的数据。&lt;/b&gt;本软件使用您的密码加密您的文件。没有密码，任何人(包括发行商)都无法恢复您的文件。请妥善保管密码，并备份您的保险库。&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. 您的数据。&lt;/b&gt;本软件使用您的密码加密您的文件。没有密码，任何人（包括发行商）都无法恢复您的文件。请妥善保管密码，并备份您的保险库。&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;3. 限制。&lt;/b&gt;您不得出售、出租或再许可本软件，也不得删除其声明。&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;
 </translation>

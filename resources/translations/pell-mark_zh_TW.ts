@@ -56,7 +56,7 @@ QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radi
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;您可以在此輸入密碼提示，幫助您記住密碼。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;請選擇一個字詞或片語，既要清楚到足以提醒您，&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;又要模糊到別人無法猜出您的密碼。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(例如：如果您的密碼是「SilverHarbour」，提示可以是「船」。)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;您可以在此輸入密碼提示，幫助您記住密碼。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;請選擇一個字詞或片語，既要清楚到足以提醒您，&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;又要模糊到別人無法猜出您的密碼。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;（例如：如果您的密碼是「SilverHarbour」，提示可以是「船」。）&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
@@ -152,7 +152,7 @@ QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radi
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;您可以在此輸入密碼提示，幫助您記住密碼。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;請選擇一個字詞或片語，既要清楚到足以提醒您，&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;又要模糊到別人無法猜出您的密碼。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(例如：如果您的密碼是「SilverHarbour」，提示可以是「船」。)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;您可以在此輸入密碼提示，幫助您記住密碼。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;請選擇一個字詞或片語，既要清楚到足以提醒您，&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;又要模糊到別人無法猜出您的密碼。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;（例如：如果您的密碼是「SilverHarbour」，提示可以是「船」。）&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
@@ -2341,10 +2341,10 @@ You will not be able to recover this file if you continue.
 &lt;/body&gt;&lt;/html&gt;
 </source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
-&lt;p&gt;&lt;b&gt;BRELWICK 使用者授權合約 (暫定文本)&lt;/b&gt;&lt;/p&gt;
-&lt;p&gt;本暫定合約暫代發行者日後提供的最終授權條款。本合約係您與 Brelwick (以下稱「軟體」) 發行者之間，就本磁碟機上之軟體複本所訂立的合約。&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;BRELWICK 使用者授權合約（暫定文本）&lt;/b&gt;&lt;/p&gt;
+&lt;p&gt;本暫定合約暫代發行者日後提供的最終授權條款。本合約係您與 Brelwick（以下稱「軟體」）發行者之間，就本磁碟機上之軟體複本所訂立的合約。&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;1. 使用。&lt;/b&gt;您可以在連接了載有本軟體之磁碟機的任何電腦上使用本軟體，將您自己的檔案保存在加密的保險庫中。&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;2. 您的資料。&lt;/b&gt;本軟體使用您的密碼加密您的檔案。沒有密碼，任何人 (包括發行者) 都無法復原您的檔案。請妥善保管密碼，並備份您的保險庫。&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. 您的資料。&lt;/b&gt;本軟體使用您的密碼加密您的檔案。沒有密碼，任何人（包括發行者）都無法復原您的檔案。請妥善保管密碼，並備份您的保險庫。&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;3. 限制。&lt;/b&gt;您不得出售、出租或再授權本軟體，亦不得移除其聲明。&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;
 </translation>

@@ -10,6 +10,8 @@ packages=(
     libssl-dev ca-certificates openssl
     xvfb xauth
     xdg-utils shared-mime-info hicolor-icon-theme adwaita-icon-theme fonts-dejavu-core
+    # Japanese, Korean and Chinese texts (and those languages' names in the login page's list).
+    fonts-noto-cjk
     clang-format-14
     # Looking at the program under Xvfb: screen pictures and typed input.
     imagemagick xdotool

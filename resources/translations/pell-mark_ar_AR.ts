@@ -5,11 +5,11 @@
     <name>AboutDialog</name>
     <message>
         <source>privacy statement</source>
-        <translation type="unfinished"></translation>
+        <translation>بيان الخصوصية</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ</translation>
     </message>
 </context>
 <context>
@@ -20,43 +20,47 @@ QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
 QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
 QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
 </source>
-        <translation type="unfinished"></translation>
+        <translation>QDialog { background-color: rgb(255, 255, 255); }
+QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
+QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
+QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
+</translation>
     </message>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير كلمة المرور</translation>
     </message>
     <message>
         <source>font-size: 16pt; color: #535353;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-size: 16pt; color: #535353;</translation>
     </message>
     <message>
         <source>Enter your current password:</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل كلمة المرور الحالية:</translation>
     </message>
     <message>
         <source>Enter your new password:</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل كلمة المرور الجديدة:</translation>
     </message>
     <message>
         <source>Re-enter your new password:</source>
-        <translation type="unfinished"></translation>
+        <translation>أعد إدخال كلمة المرور الجديدة:</translation>
     </message>
     <message>
         <source>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</source>
-        <translation type="unfinished"></translation>
+        <translation>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</translation>
     </message>
     <message>
         <source>Password Hint: (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>تلميح كلمة المرور: (اختياري)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;يمكنك كتابة تلميح لكلمة المرور هنا ليساعدك على تذكرها.&lt;/span&gt;&lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;حاول اختيار كلمة أو عبارة واضحة بما يكفي لتذكيرك، لكنها مبهمة&lt;/span&gt;&lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;بما يكفي حتى لا يستطيع أحد تخمين كلمة المرور.&lt;/span&gt;&lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(مثال: إذا كانت كلمة المرور &amp;quot;SilverHarbour&amp;quot;، فقد يكون التلميح &amp;quot;قوارب&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>قوة كلمة المرور:</translation>
     </message>
     <message>
         <source>QFrame#frame { border: 2px dotted black; }
@@ -65,42 +69,47 @@ QCheckBox::indicator { width: 16px; height: 16px; border: none; background: tran
 QCheckBox::indicator:unchecked, QCheckBox::indicator:unchecked:disabled { image: none; }
 QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url(:/res/accept.png); }
 </source>
-        <translation type="unfinished"></translation>
+        <translation>QFrame#frame { border: 2px dotted black; }
+QCheckBox { spacing: 20px; color: rgb(83, 83, 83); }
+QCheckBox::indicator { width: 16px; height: 16px; border: none; background: transparent; }
+QCheckBox::indicator:unchecked, QCheckBox::indicator:unchecked:disabled { image: none; }
+QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url(:/res/accept.png); }
+</translation>
     </message>
     <message>
         <source>Use more than 6 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم أكثر من 6 أحرف</translation>
     </message>
     <message>
         <source>Use upper- and lower case characters</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم أحرفًا كبيرة وصغيرة</translation>
     </message>
     <message>
         <source>Use numeric and alpha numeric characters</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم أرقامًا وأحرفًا</translation>
     </message>
     <message>
         <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم رموزًا خاصة (#, $, !, %, &amp;&amp;, ^, *)</translation>
     </message>
 </context>
 <context>
     <name>ConfirmFileDeleteDialog</name>
     <message>
         <source>Are you sure you want to delete the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بالتأكيد حذف الملف؟</translation>
     </message>
     <message>
         <source>Don’t ask this question again.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تطرح هذا السؤال مرة أخرى.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>لا</translation>
     </message>
 </context>
 <context>
@@ -111,39 +120,43 @@ QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
 QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
 QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
 </source>
-        <translation type="unfinished"></translation>
+        <translation>QDialog { background-color: rgb(255, 255, 255); }
+QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
+QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
+QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
+</translation>
     </message>
     <message>
         <source>Create Password</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء كلمة المرور</translation>
     </message>
     <message>
         <source>font-size: 16pt; color: #535353;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-size: 16pt; color: #535353;</translation>
     </message>
     <message>
         <source>Create your password:</source>
-        <translation type="unfinished"></translation>
+        <translation>أنشئ كلمة المرور:</translation>
     </message>
     <message>
         <source>Confirm your password:</source>
-        <translation type="unfinished"></translation>
+        <translation>أكّد كلمة المرور:</translation>
     </message>
     <message>
         <source>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</source>
-        <translation type="unfinished"></translation>
+        <translation>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</translation>
     </message>
     <message>
         <source>Password Hint: (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>تلميح كلمة المرور: (اختياري)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;يمكنك كتابة تلميح لكلمة المرور هنا ليساعدك على تذكرها.&lt;/span&gt;&lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;حاول اختيار كلمة أو عبارة واضحة بما يكفي لتذكيرك، لكنها مبهمة&lt;/span&gt;&lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;بما يكفي حتى لا يستطيع أحد تخمين كلمة المرور.&lt;/span&gt;&lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(مثال: إذا كانت كلمة المرور &amp;quot;SilverHarbour&amp;quot;، فقد يكون التلميح &amp;quot;قوارب&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>قوة كلمة المرور:</translation>
     </message>
     <message>
         <source>QFrame#frame { border: 2px dotted black; }
@@ -152,657 +165,687 @@ QCheckBox::indicator { width: 16px; height: 16px; border: none; background: tran
 QCheckBox::indicator:unchecked, QCheckBox::indicator:unchecked:disabled { image: none; }
 QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url(:/res/accept.png); }
 </source>
-        <translation type="unfinished"></translation>
+        <translation>QFrame#frame { border: 2px dotted black; }
+QCheckBox { spacing: 20px; color: rgb(83, 83, 83); }
+QCheckBox::indicator { width: 16px; height: 16px; border: none; background: transparent; }
+QCheckBox::indicator:unchecked, QCheckBox::indicator:unchecked:disabled { image: none; }
+QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url(:/res/accept.png); }
+</translation>
     </message>
     <message>
         <source>Use more than 6 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم أكثر من 6 أحرف</translation>
     </message>
     <message>
         <source>Use upper- and lower case characters</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم أحرفًا كبيرة وصغيرة</translation>
     </message>
     <message>
         <source>Use numeric and alpha numeric characters</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم أرقامًا وأحرفًا</translation>
     </message>
     <message>
         <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم رموزًا خاصة (#, $, !, %, &amp;&amp;, ^, *)</translation>
     </message>
 </context>
 <context>
     <name>FileUtils</name>
     <message>
         <source>0 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 كيلوبايت</translation>
     </message>
     <message>
         <source>1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>1 كيلوبايت</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 كيلوبايت</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ميغابايت</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 غيغابايت</translation>
     </message>
 </context>
 <context>
     <name>HttpHelper</name>
     <message>
         <source>The connection to the remote server is timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت مهلة الاتصال بالخادم البعيد</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>لا</translation>
     </message>
     <message>
         <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت صلاحية كلمة مرور %1. يُنصح بتغيير كلمة المرور باستمرار لضمان أعلى مستوى من الأمان. هل تريد تغييرها الآن؟</translation>
     </message>
     <message>
         <source>This app is running on a Ravelin device and is in read-only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعمل هذا التطبيق على جهاز Ravelin وهو في وضع القراءة فقط.</translation>
     </message>
     <message>
         <source>Cannot add files here.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إضافة ملفات هنا.</translation>
     </message>
     <message>
         <source> - Select Files to Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation> - تحديد الملفات المراد تشفيرها</translation>
     </message>
     <message>
         <source>Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>تشفير</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي اسم الملف %1 على أحرف غير مسموح بها على جميع الأنظمة الأساسية.</translation>
     </message>
     <message>
         <source>%1 already contains a file name &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي %1 بالفعل على ملف باسم &apos;</translation>
     </message>
     <message>
         <source>&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;. هل تريد استبدال الملف الموجود؟</translation>
     </message>
     <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تشفير الملف المحدد. قد يرجع ذلك إلى قيد في نظام ملفات محرك أقراص USB المحمول أو إلى امتلاء المحرك.</translation>
     </message>
     <message>
         <source>This app is running on an Varnel Charger and is in read-only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعمل هذا التطبيق على Varnel Charger وهو في وضع القراءة فقط.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Copying  file...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ نسخ الملف...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Copying Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ نسخ العنصر...</translation>
     </message>
     <message>
         <source>There is already a file with the same name in this location. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد بالفعل ملف بالاسم نفسه في هذا الموقع. هل تريد استبداله؟</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ الخزنة %1.</translation>
     </message>
     <message>
         <source>Please enter a name for your new folder:                    </source>
-        <translation type="unfinished"></translation>
+        <translation>الرجاء إدخال اسم للمجلد الجديد:                    </translation>
     </message>
     <message>
         <source>Failed to create the &apos;%1&apos; directory</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء المجلد &apos;%1&apos;</translation>
     </message>
     <message>
         <source>You cannot create a folder here.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكنك إنشاء مجلد هنا.</translation>
     </message>
     <message>
         <source>The folder %1 contains characters that are not allowed on all platforms.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي اسم المجلد %1 على أحرف غير مسموح بها على جميع الأنظمة الأساسية.</translation>
     </message>
     <message>
         <source>A folder with the name you specified already exists. Specify a different folder name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد بالفعل مجلد بالاسم الذي حددته. حدد اسمًا مختلفًا للمجلد وحاول مرة أخرى.</translation>
     </message>
     <message>
         <source>Please enter a new name:                                        </source>
-        <translation type="unfinished"></translation>
+        <translation>الرجاء إدخال اسم جديد:                                        </translation>
     </message>
     <message>
         <source>The file name extension is going to be changed. Do you really want to rename it?</source>
-        <translation type="unfinished"></translation>
+        <translation>سيتم تغيير امتداد اسم الملف. هل تريد بالتأكيد إعادة تسميته؟</translation>
     </message>
     <message>
         <source>An item with the name you specified already exists. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد بالفعل عنصر بالاسم الذي حددته. الرجاء المحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>Some files of the vault %1 could not be removed from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت إزالة بعض ملفات الخزنة %1 من %2.</translation>
     </message>
     <message>
         <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>لقد اخترت حذف الخزنة المسماة [%1]. سيتم أيضًا حذف جميع الملفات الموجودة في هذه الخزنة. هل تريد المتابعة؟</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected item(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بالتأكيد حذف العناصر المحددة؟</translation>
     </message>
     <message>
         <source>Do you really want to remove the selected folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بالتأكيد إزالة المجلد المحدد؟</translation>
     </message>
     <message>
         <source>The selected item is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>العنصر المحدد ليس مجلدًا.</translation>
     </message>
     <message>
         <source>%1 - Confirm file delete</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - تأكيد حذف الملف</translation>
     </message>
     <message>
         <source>Please choose a folder to extract the file(s) to:</source>
-        <translation type="unfinished"></translation>
+        <translation>الرجاء اختيار مجلد لاستخراج الملفات إليه:</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي اسم الملف %1 على أحرف غير مسموح بها على جميع الأنظمة الأساسية ولا يمكن نسخه.</translation>
     </message>
     <message>
         <source>The %1 can not extract some of the selected items.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يستطيع %1 استخراج بعض العناصر المحددة.</translation>
     </message>
     <message>
         <source>The %1 can not create a directory on your path.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يستطيع %1 إنشاء مجلد في المسار الذي حددته.</translation>
     </message>
     <message>
         <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي المجلد بالفعل على ملف &apos;%1&apos;. هل تريد استبدال الملف الموجود؟</translation>
     </message>
     <message>
         <source>Decrypting...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ فك التشفير...</translation>
     </message>
     <message>
         <source>Delete file reference</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف مرجع الملف</translation>
     </message>
     <message>
         <source>Selected files are extracted to: [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>تم استخراج الملفات المحددة إلى: [%1]</translation>
     </message>
     <message>
         <source>the vault folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد الخزنة غير موجود</translation>
     </message>
     <message>
         <source>the backup folder could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت الكتابة في مجلد النسخ الاحتياطي</translation>
     </message>
     <message>
         <source>a file could not be copied (the backup disk may be full)</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر نسخ أحد الملفات (قد يكون قرص النسخ الاحتياطي ممتلئًا)</translation>
     </message>
     <message>
         <source>no random data was available for the backup header</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تتوفر بيانات عشوائية لترويسة النسخة الاحتياطية</translation>
     </message>
     <message>
         <source>the backup folder exists already</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد النسخ الاحتياطي موجود بالفعل</translation>
     </message>
     <message>
         <source>error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الخطأ %1</translation>
     </message>
     <message>
         <source>There is nothing to backup as your vault does not contain any data.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد ما يُنسخ احتياطيًا لأن خزنتك لا تحتوي على أي بيانات.</translation>
     </message>
     <message>
         <source>Vault %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>الخزنة %1 غير موجودة.</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved, so it was not backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ الخزنة %1، لذا لم يتم نسخها احتياطيًا.</translation>
     </message>
     <message>
         <source>The backup of the vault %1 failed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل النسخ الاحتياطي للخزنة %1: %2.</translation>
     </message>
     <message>
         <source>Backing up...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ النسخ الاحتياطي...</translation>
     </message>
     <message>
         <source>the vault changed while it was copied</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّرت الخزنة أثناء نسخها</translation>
     </message>
     <message>
         <source>Backup completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل النسخ الاحتياطي بنجاح.</translation>
     </message>
     <message>
         <source>You don&apos;t have any backup file in backup location</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد لديك أي ملف نسخ احتياطي في موقع النسخ الاحتياطي</translation>
     </message>
     <message>
         <source>The list of vaults could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ قائمة الخزائن.</translation>
     </message>
     <message>
         <source>Getting a list of files to sync...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الحصول على قائمة الملفات المراد مزامنتها...</translation>
     </message>
     <message>
         <source> - Options</source>
-        <translation type="unfinished"></translation>
+        <translation> - الخيارات</translation>
     </message>
     <message>
         <source> - Folder Property</source>
-        <translation type="unfinished"></translation>
+        <translation> - خصائص المجلد</translation>
     </message>
     <message>
         <source> - Vault Property</source>
-        <translation type="unfinished"></translation>
+        <translation> - خصائص الخزنة</translation>
     </message>
     <message>
         <source>The application can not rename a file</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يستطيع التطبيق إعادة تسمية الملف</translation>
     </message>
     <message>
         <source>A file or folder cannot be copied or moved onto itself or into itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن نسخ ملف أو مجلد أو نقله إلى نفسه أو إلى داخل نفسه.</translation>
     </message>
     <message>
         <source>This vault is unlocked with the cloud account, which is not available in this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُفتح قفل هذه الخزنة بالحساب السحابي، وهو غير متوفر في هذا الإصدار.</translation>
     </message>
     <message>
         <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور هذه غير صحيحة لهذه الخزنة. هل تريد المحاولة مرة أخرى؟</translation>
     </message>
     <message>
         <source> Yes </source>
-        <translation type="unfinished"></translation>
+        <translation> نعم </translation>
     </message>
     <message>
         <source> No </source>
-        <translation type="unfinished"></translation>
+        <translation> لا </translation>
     </message>
     <message>
         <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحميل هذه الخزنة، فقد تكون موجودة على كمبيوتر آخر أو أن ملف الخزنة الأصلي أُزيل يدويًا.</translation>
     </message>
     <message>
         <source>Load Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>تحميل الخزنة</translation>
     </message>
     <message>
         <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكن الوصول إلى موقع الخزنة لكن تعذّر تحميل الخزنة. هل تريد محاولة إصلاح الخزنة؟</translation>
     </message>
     <message>
         <source>The file [%1] cannot be opened: its name or the name of a folder or vault above it cannot be used on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن فتح الملف [%1]: لا يمكن استخدام اسمه أو اسم مجلد أو خزنة تعلوه على هذا الكمبيوتر.</translation>
     </message>
     <message>
         <source>The folder for the working copy of [%1] cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إنشاء مجلد نسخة العمل من [%1].</translation>
     </message>
     <message>
         <source>This file is already open or being used.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الملف مفتوح بالفعل أو قيد الاستخدام.</translation>
     </message>
     <message>
         <source>Please close the application which is locking that file and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>الرجاء إغلاق التطبيق الذي يقفل هذا الملف ثم المحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>The file [%1] is invalid and cannot be opened or decrypted. It is either corrupt, been tampered with or belongs to another license.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف [%1] غير صالح ولا يمكن فتحه أو فك تشفيره. فهو إما تالف أو تم العبث به أو ينتمي إلى ترخيص آخر.</translation>
     </message>
     <message>
         <source>Do you want to delete it from your vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حذفه من خزنتك؟</translation>
     </message>
     <message>
         <source>The document [%1] could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح المستند [%1].</translation>
     </message>
     <message>
         <source>There is no default application specified to open the document [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم تحديد تطبيق افتراضي لفتح المستند [%1]</translation>
     </message>
     <message>
         <source>Choose application...</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار تطبيق...</translation>
     </message>
     <message>
         <source>Applications Files (*.desktop)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات التطبيقات (*.desktop)</translation>
     </message>
     <message>
         <source> - Change password</source>
-        <translation type="unfinished"></translation>
+        <translation> - تغيير كلمة المرور</translation>
     </message>
     <message>
         <source>The current password entered is invalid. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور الحالية التي أدخلتها غير صالحة. الرجاء المحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>The password could not be changed: the password hint could not be stored. Your current password is still in force.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تغيير كلمة المرور: تعذّر حفظ تلميح كلمة المرور. لا تزال كلمة المرور الحالية سارية.</translation>
     </message>
     <message>
         <source>The password could not be changed: the vault list could not be written. Your current password is still in force.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تغيير كلمة المرور: تعذّرت كتابة قائمة الخزائن. لا تزال كلمة المرور الحالية سارية.</translation>
     </message>
     <message>
         <source>Your password has been changed, but the key file of the vault on this drive could not be written. Adding that vault on another computer still needs your previous password.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تغيير كلمة المرور، لكن تعذّرت كتابة ملف مفتاح الخزنة على محرك الأقراص هذا. لا تزال إضافة تلك الخزنة على كمبيوتر آخر تتطلب كلمة المرور السابقة.</translation>
     </message>
     <message>
         <source>The password of the vault %1 could not be changed: its key file could not be written. Its current password is still in force.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تغيير كلمة مرور الخزنة %1: تعذّرت كتابة ملف مفتاحها. لا تزال كلمة مرورها الحالية سارية.</translation>
     </message>
     <message>
         <source>Please select a location for the new vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>الرجاء تحديد موقع للخزنة الجديدة:</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; cannot be used for a vault. A vault name must not be empty or contain the character &quot;|&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن استخدام الاسم &quot;%1&quot; لخزنة. يجب ألا يكون اسم الخزنة فارغًا أو يحتوي على الحرف &quot;|&quot;.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إنشاء المجلد %1.</translation>
     </message>
     <message>
         <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>توجد بالفعل خزنة بالاسم الذي حددته. حدد اسمًا مختلفًا للخزنة وحاول مرة أخرى.</translation>
     </message>
     <message>
         <source>The folder %1 already contains a vault. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحتوي المجلد %1 بالفعل على خزنة. الرجاء اختيار مجلد آخر.</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة بنية الخزنة. لا يمكن لهذا البرنامج المتابعة.</translation>
     </message>
     <message>
         <source>The new vault could not be written to %1, so it was not created.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة الخزنة الجديدة في %1، لذا لم يتم إنشاؤها.</translation>
     </message>
     <message>
         <source>The vault in %1 is damaged: its version file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>الخزنة الموجودة في %1 تالفة: لا يمكن قراءة ملف إصدارها.</translation>
     </message>
     <message>
         <source> - A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation> - توجد بالفعل خزنة بالاسم الذي حددته. حدد اسمًا مختلفًا للخزنة وحاول مرة أخرى.</translation>
     </message>
     <message>
         <source> - A vault with the same name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation> - توجد بالفعل خزنة بالاسم نفسه.</translation>
     </message>
     <message>
         <source> - This vault name cannot be used on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation> - لا يمكن استخدام اسم الخزنة هذا على هذا الكمبيوتر.</translation>
     </message>
     <message>
         <source>Please enter a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>الرجاء إدخال اسم جديد</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; cannot be used for a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن استخدام الاسم &quot;%1&quot; لخزنة.</translation>
     </message>
     <message>
         <source>Enter your password to unlock the vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل كلمة المرور لفتح قفل الخزنة:</translation>
     </message>
     <message>
         <source>Please try again and enter a password</source>
-        <translation type="unfinished"></translation>
+        <translation>الرجاء المحاولة مرة أخرى وإدخال كلمة مرور</translation>
     </message>
     <message>
         <source>The key file of this vault cannot be read, so the vault cannot be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة ملف مفتاح هذه الخزنة، لذا لا يمكن إضافة الخزنة.</translation>
     </message>
     <message>
         <source>The vault in this folder is not encrypted, so it cannot be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>الخزنة الموجودة في هذا المجلد غير مشفّرة، لذا لا يمكن إضافتها.</translation>
     </message>
     <message>
         <source>The selected folder does not contain a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي المجلد المحدد على خزنة.</translation>
     </message>
     <message>
         <source>Please choose the folder of your existing vault(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>الرجاء اختيار مجلد الخزنة (أو الخزائن) الموجودة:</translation>
     </message>
     <message>
         <source>The vault in %1 could not be loaded, so it was not added.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحميل الخزنة الموجودة في %1، لذا لم تتم إضافتها.</translation>
     </message>
     <message>
         <source>Unable to add this Vault. The error is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت إضافة هذه الخزنة. الخطأ هو: %1</translation>
     </message>
     <message>
         <source>The version file of the vault in %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة ملف إصدار الخزنة الموجودة في %1.</translation>
     </message>
     <message>
         <source>Do you really want to remove the selected vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد بالتأكيد إزالة الخزنة المحددة؟</translation>
     </message>
     <message>
         <source>Changes to these files could not be saved into the vault %1, so it stays in the list:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ التغييرات على هذه الملفات في الخزنة %1، لذا ستبقى في القائمة:
+%2</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved, so it stays in the list with its changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ الخزنة %1، لذا ستبقى في القائمة مع تغييراتها.</translation>
     </message>
     <message>
         <source>The selected item is not a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>العنصر المحدد ليس خزنة.</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved. Its latest changes are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ الخزنة %1. فُقدت أحدث تغييراتها.</translation>
     </message>
     <message>
         <source>Password Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>تلميح كلمة المرور</translation>
     </message>
     <message>
         <source>The application %1 could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تشغيل التطبيق %1.</translation>
     </message>
     <message>
         <source> - Create Password</source>
-        <translation type="unfinished"></translation>
+        <translation> - إنشاء كلمة المرور</translation>
     </message>
     <message>
         <source>%1 cannot continue as there is already a vault on the flash drive. Please remove it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن لـ %1 المتابعة لوجود خزنة بالفعل على محرك الأقراص المحمول. الرجاء إزالتها والمحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>A vault already exists on the flash drive. Do you want to use that vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>توجد خزنة بالفعل على محرك الأقراص المحمول. هل تريد استخدام تلك الخزنة؟</translation>
     </message>
     <message>
         <source>No index file was found for this vault. Please run repair!</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على ملف فهرس لهذه الخزنة. الرجاء تشغيل الإصلاح!</translation>
     </message>
     <message>
         <source>Enter the password again:</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل كلمة المرور مرة أخرى:</translation>
     </message>
     <message>
         <source>The vault&apos;s key file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة ملف مفتاح الخزنة.</translation>
     </message>
     <message>
         <source>The passwords do not match. Do you want to try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمتا المرور غير متطابقتين. هل تريد المحاولة مرة أخرى؟</translation>
     </message>
     <message>
         <source>The vault on the flash drive is not encrypted, so it cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>الخزنة الموجودة على محرك الأقراص المحمول غير مشفّرة، لذا لا يمكن استخدامها.</translation>
     </message>
     <message>
         <source>The folder on the flash drive is not a complete vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد الموجود على محرك الأقراص المحمول ليس خزنة كاملة.</translation>
     </message>
     <message>
         <source>The vault on the flash drive is damaged and cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>الخزنة الموجودة على محرك الأقراص المحمول تالفة ولا يمكن فتحها.</translation>
     </message>
     <message>
         <source>%1, Vault Protection: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1، حماية الخزنة: %2</translation>
     </message>
     <message>
         <source>Your password is not correct. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور غير صحيحة. الرجاء المحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
-        <translation type="unfinished"></translation>
+        <translation>لقد تجاوزت الحد الأقصى لمحاولات تسجيل الدخول (10). يجب الانتظار دقيقة واحدة قبل محاولة تسجيل الدخول مرة أخرى.</translation>
     </message>
     <message>
         <source>Failure reading the filesystems file (err=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت قراءة ملف أنظمة الملفات (err=%1)</translation>
     </message>
     <message>
         <source>The vault on your Flash Drive is missing, do you want to create a new one?</source>
-        <translation type="unfinished"></translation>
+        <translation>الخزنة مفقودة من محرك الأقراص المحمول، هل تريد إنشاء خزنة جديدة؟</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إنشاء مجلد الخزنة %1.</translation>
     </message>
     <message>
         <source>%1 is not available in this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 غير متوفر في هذا الإصدار.</translation>
     </message>
     <message>
         <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحميل هذه الخزنة، فقد تكون موجودة على كمبيوتر آخر أو أن ملف الخزنة الأصلي أُزيل يدويًا. الخطأ هو: %1</translation>
     </message>
     <message>
         <source>Please wait untill build of search index finished...</source>
-        <translation type="unfinished"></translation>
+        <translation>الرجاء الانتظار حتى يكتمل إنشاء فهرس البحث...</translation>
     </message>
     <message>
         <source>%1 must be started from its USB flash drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>يجب تشغيل %1 من محرك أقراص USB المحمول الخاص به.</translation>
     </message>
     <message>
         <source>%1 cannot create its private folder for opened files:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يستطيع %1 إنشاء مجلده الخاص للملفات المفتوحة:
+%2</translation>
     </message>
     <message>
         <source>Logging enabled. The logfile will be created here:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تمكين التسجيل. سيتم إنشاء ملف السجل هنا:
+%1</translation>
     </message>
     <message>
         <source>%1 is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 قيد التشغيل بالفعل.</translation>
     </message>
     <message>
         <source>A vault from a previous version was detected.
 Please check the Brelwick website for upgrade instructions.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم اكتشاف خزنة من إصدار سابق.
+الرجاء مراجعة موقع Brelwick على الويب للاطلاع على إرشادات الترقية.</translation>
     </message>
     <message>
         <source> - End User License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation> - اتفاقية ترخيص المستخدم النهائي</translation>
     </message>
     <message>
         <source> - How to</source>
-        <translation type="unfinished"></translation>
+        <translation> - طريقة الاستخدام</translation>
     </message>
     <message>
         <source>, Vault Protection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>، حماية الخزنة: %1</translation>
     </message>
     <message>
         <source> (%1% used)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1% مستخدمة)</translation>
     </message>
     <message>
         <source>free on disk out of</source>
-        <translation type="unfinished"></translation>
+        <translation>متاحة على القرص من أصل</translation>
     </message>
     <message>
         <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن لـ %1 المتابعة لأن محرك أقراص USB المستخدم قد أُزيل. انقر فوق موافق للخروج من %1</translation>
     </message>
     <message>
         <source>The drive of these opened files was removed, so changes to them can no longer be saved into their vault. Their unencrypted copies are kept here:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>أُزيل محرك الأقراص الذي يحمل هذه الملفات المفتوحة، لذا لم يعد من الممكن حفظ التغييرات عليها في خزنتها. نسخها غير المشفّرة محفوظة هنا:
+%1</translation>
     </message>
     <message>
         <source>Vault Damaged!</source>
-        <translation type="unfinished"></translation>
+        <translation>الخزنة تالفة!</translation>
     </message>
     <message>
         <source>vault damage detected. Do you want to try repairing the vault now?</source>
-        <translation type="unfinished"></translation>
+        <translation>تم اكتشاف تلف في الخزنة. هل تريد محاولة إصلاح الخزنة الآن؟</translation>
     </message>
     <message>
         <source>Recover now</source>
-        <translation type="unfinished"></translation>
+        <translation>الإصلاح الآن</translation>
     </message>
     <message>
         <source>Recover later</source>
-        <translation type="unfinished"></translation>
+        <translation>الإصلاح لاحقًا</translation>
     </message>
     <message>
         <source>Remove orphaned files</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة الملفات اليتيمة</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>جارٍ التشفير...</translation>
+    </message>
+    <message>
+        <source>The application can not add more files because the vault&apos;s disk is full.</source>
+        <translation>لا يستطيع التطبيق إضافة المزيد من الملفات لأن قرص الخزنة ممتلئ.</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>نعم للكل</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>إعادة المحاولة</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>تجاهل</translation>
     </message>
 </context>
 <context>
@@ -865,320 +908,356 @@ Please check the Brelwick website for upgrade instructions.</source>
     </message>
     <message>
         <source>Main ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط الأدوات الرئيسي</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>جديد</translation>
     </message>
     <message>
         <source>Add File(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة ملفات</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>New Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>خزنة جديدة</translation>
     </message>
     <message>
         <source>New Flash Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>محرك أقراص محمول جديد</translation>
     </message>
     <message>
         <source>Disconnect Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>قطع اتصال الخزنة</translation>
     </message>
     <message>
         <source>Synchronize</source>
-        <translation type="unfinished"></translation>
+        <translation>مزامنة</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة</translation>
     </message>
     <message>
         <source>Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>أيقونات</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>تفاصيل</translation>
     </message>
     <message>
         <source>Get Online Support...</source>
-        <translation type="unfinished"></translation>
+        <translation>الحصول على الدعم عبر الإنترنت...</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد جديد</translation>
     </message>
     <message>
         <source>Remove Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة المجلد</translation>
     </message>
     <message>
         <source>Save File(s) to</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ الملفات في</translation>
     </message>
     <message>
         <source>Add Existing Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة خزنة موجودة</translation>
     </message>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيير كلمة المرور</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>حول</translation>
     </message>
     <message>
         <source>Check For Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق من وجود تحديثات</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>قص</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق</translation>
     </message>
     <message>
         <source>Move to Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>نقل إلى مجلد...</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية</translation>
     </message>
     <message>
         <source>Show previous versions</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار الإصدارات السابقة</translation>
     </message>
     <message>
         <source>Go Back</source>
-        <translation type="unfinished"></translation>
+        <translation>رجوع</translation>
     </message>
     <message>
         <source>Go Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>تقدم</translation>
     </message>
     <message>
         <source>Go Home</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتقال إلى المجلد الرئيسي</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد الكل</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>سطح المكتب</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>المستندات</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>الكمبيوتر</translation>
     </message>
     <message>
         <source>Backup Data</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ البيانات احتياطيًا</translation>
     </message>
     <message>
         <source>Restore Data</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة البيانات</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات...</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>خصائص</translation>
     </message>
     <message>
         <source>Reveal in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار في Finder</translation>
     </message>
     <message>
         <source>Backup Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ الخزنة احتياطيًا</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمتا المرور غير متطابقتين</translation>
     </message>
     <message>
         <source>Password hint cannot be the same as the password</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن أن يكون تلميح كلمة المرور مطابقًا لكلمة المرور</translation>
     </message>
     <message>
         <source>Please use English characters</source>
-        <translation type="unfinished"></translation>
+        <translation>الرجاء استخدام أحرف إنجليزية</translation>
     </message>
     <message>
         <source>USB Flash Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>محرك أقراص USB محمول</translation>
     </message>
     <message>
         <source>Moving Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ نقل العنصر...</translation>
     </message>
     <message>
         <source>Can not move</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن النقل</translation>
     </message>
     <message>
         <source>Moving file...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ نقل الملف...</translation>
     </message>
     <message>
         <source>Copying  file...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ نسخ الملف...</translation>
     </message>
     <message>
         <source>Invalid class name in archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم فئة غير صالح في الأرشيف.</translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>محرك الأقراص</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>النوع</translation>
     </message>
     <message>
         <source>Date Created</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ الإنشاء</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم</translation>
     </message>
     <message>
         <source>Add a vault here</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف خزنة هنا</translation>
     </message>
     <message>
         <source>Add a file or create a folder here</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف ملفًا أو أنشئ مجلدًا هنا</translation>
     </message>
     <message>
         <source>My Protected Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفاتي المحمية</translation>
+    </message>
+    <message>
+        <source>Duplicate item name.</source>
+        <translation>اسم عنصر مكرر.</translation>
+    </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>جارٍ معالجة العناصر...</translation>
+    </message>
+    <message>
+        <source>Copying Item...</source>
+        <translation>جارٍ نسخ العنصر...</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>يوجد بالفعل عنصر بالاسم نفسه في هذا الموقع. هل تريد استبداله؟</translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> نعم </translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>نعم للكل</translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> لا </translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>فشل النقل</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>فشل النسخ</translation>
     </message>
 </context>
 <context>
     <name>MorVaneLoginManager</name>
     <message>
         <source>Wrong response code.</source>
-        <translation type="unfinished"></translation>
+        <translation>رمز استجابة خاطئ.</translation>
     </message>
 </context>
 <context>
     <name>MorvaneLoginDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>مربع حوار</translation>
     </message>
     <message>
         <source>Login User</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل دخول المستخدم</translation>
     </message>
     <message>
         <source>Varnel Charger</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnel Charger</translation>
     </message>
     <message>
         <source>Enter your email address:</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل عنوان بريدك الإلكتروني:</translation>
     </message>
     <message>
         <source>Enter your password:</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل كلمة المرور:</translation>
     </message>
     <message>
         <source>To reset your password click on the link below</source>
-        <translation type="unfinished"></translation>
+        <translation>لإعادة تعيين كلمة المرور انقر فوق الارتباط أدناه</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished">تسجيل الدخول</translation>
+        <translation>تسجيل الدخول</translation>
     </message>
     <message>
         <source>Reset password</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين كلمة المرور</translation>
     </message>
     <message>
         <source>Your password and email id is not correct, please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور ومعرّف البريد الإلكتروني غير صحيحين، الرجاء المحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>Your password or email is empty. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور أو البريد الإلكتروني فارغ. الرجاء المحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>The Cloud Login service is not reachable, please check you Internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الوصول إلى خدمة تسجيل الدخول السحابي، الرجاء التحقق من اتصالك بالإنترنت.</translation>
     </message>
     <message>
         <source>Maximum number of attempts exceeded. Please wait for 1 minute to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تجاوز الحد الأقصى لعدد المحاولات. الرجاء الانتظار دقيقة واحدة ثم المحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>Your password or email is not correct. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور أو البريد الإلكتروني غير صحيح. الرجاء المحاولة مرة أخرى.</translation>
     </message>
 </context>
 <context>
     <name>MorvaneRegisterDialog</name>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>مرحبًا</translation>
     </message>
     <message>
         <source>Welcome to Brelwick!</source>
-        <translation type="unfinished"></translation>
+        <translation>مرحبًا بك في Brelwick!</translation>
     </message>
     <message>
         <source>With this product, you will be able to help protect your precious documents, photos, and other files with password protection! You can also backup your data with the Backup utility that is included.</source>
-        <translation type="unfinished"></translation>
+        <translation>باستخدام هذا المنتج يمكنك المساعدة على حماية مستنداتك وصورك وملفاتك الثمينة الأخرى بكلمة مرور! ويمكنك أيضًا نسخ بياناتك احتياطيًا باستخدام أداة النسخ الاحتياطي المضمّنة.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
 </context>
 <context>
@@ -1188,248 +1267,253 @@ Please check the Brelwick website for upgrade instructions.</source>
 
 This wizard will guide you through the process of configuring a new stand-alone flash drive.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>مرحبًا بك في معالج الجهاز الجديد.
+
+سيرشدك هذا المعالج خلال عملية تكوين محرك أقراص محمول جديد مستقل.
+</translation>
     </message>
     <message>
         <source>Please select a USB Drive from the list below </source>
-        <translation type="unfinished"></translation>
+        <translation>الرجاء تحديد محرك أقراص USB من القائمة أدناه </translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>محرك الأقراص</translation>
     </message>
     <message>
         <source>Hardware ID</source>
-        <translation type="unfinished"></translation>
+        <translation>معرّف الجهاز</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Pellmark is downloading and copying data to make your USB Flash Drive portable. This process may take several minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>يقوم Pellmark بتنزيل البيانات ونسخها لجعل محرك أقراص USB المحمول قابلاً للنقل. قد تستغرق هذه العملية عدة دقائق</translation>
     </message>
     <message>
         <source>Downloading setup files</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تنزيل ملفات الإعداد</translation>
     </message>
     <message>
         <source>Copying data to flash drive</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ نسخ البيانات إلى محرك الأقراص المحمول</translation>
     </message>
     <message>
         <source>Device configured successfully!
 
 You can now close this Wizard and remove the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تكوين الجهاز بنجاح!
+
+يمكنك الآن إغلاق هذا المعالج وإزالة الجهاز.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>%1 - New Flash Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - محرك أقراص محمول جديد</translation>
     </message>
     <message>
         <source>This drive is already in use: it holds the settings of %1. Please choose another drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>محرك الأقراص هذا قيد الاستخدام بالفعل: فهو يحمل إعدادات %1. الرجاء اختيار محرك أقراص آخر.</translation>
     </message>
     <message>
         <source>This drive already holds a list of vaults. Please choose another drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحمل محرك الأقراص هذا بالفعل قائمة خزائن. الرجاء اختيار محرك أقراص آخر.</translation>
     </message>
     <message>
         <source>This drive already holds a vault. Please choose another drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحمل محرك الأقراص هذا بالفعل خزنة. الرجاء اختيار محرك أقراص آخر.</translation>
     </message>
     <message>
         <source>This drive cannot be written to. Please choose another drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن الكتابة على محرك الأقراص هذا. الرجاء اختيار محرك أقراص آخر.</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل: %1</translation>
     </message>
     <message>
         <source>%1 cannot be created on the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إنشاء %1 على محرك الأقراص.</translation>
     </message>
     <message>
         <source>The setup files could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة ملفات الإعداد.</translation>
     </message>
     <message>
         <source>Writing %1 failed. The drive may be full.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت كتابة %1. قد يكون محرك الأقراص ممتلئًا.</translation>
     </message>
     <message>
         <source>The drive could not be prepared: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تجهيز محرك الأقراص: %1</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created on the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إنشاء المجلد %1 على محرك الأقراص.</translation>
     </message>
     <message>
         <source>Unable to write vault structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة بنية الخزنة.</translation>
     </message>
     <message>
         <source>The list of vaults could not be written to the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة قائمة الخزائن على محرك الأقراص.</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة بنية الخزنة. لا يمكن لهذا البرنامج المتابعة.</translation>
     </message>
 </context>
 <context>
     <name>OptionsDialog</name>
     <message>
         <source>Timeouts</source>
-        <translation type="unfinished"></translation>
+        <translation>المهل</translation>
     </message>
     <message>
         <source>Application timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>مهلة التطبيق</translation>
     </message>
     <message>
         <source>Timeout in minutes:</source>
-        <translation type="unfinished"></translation>
+        <translation>المهلة بالدقائق:</translation>
     </message>
     <message>
         <source>0 = Timeout Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>0 = المهلة معطّلة</translation>
     </message>
     <message>
         <source>Password expiration</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهاء صلاحية كلمة المرور</translation>
     </message>
     <message>
         <source>Expiration in days:</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهاء الصلاحية بالأيام:</translation>
     </message>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>التأكيد</translation>
     </message>
     <message>
         <source>File delete confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>تأكيد حذف الملفات</translation>
     </message>
     <message>
         <source>Restore to default</source>
-        <translation type="unfinished"></translation>
+        <translation>الاستعادة إلى الافتراضي</translation>
     </message>
     <message>
         <source>Encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>التشفير</translation>
     </message>
     <message>
         <source>Preferred encryption method:</source>
-        <translation type="unfinished"></translation>
+        <translation>طريقة التشفير المفضلة:</translation>
     </message>
     <message>
         <source>AES 128 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES 128 بت</translation>
     </message>
     <message>
         <source>AES 256 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES 256 بت</translation>
     </message>
     <message>
         <source>AES 512 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES 512 بت</translation>
     </message>
     <message>
         <source>AES 1024 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES 1024 بت</translation>
     </message>
     <message>
         <source>Locations</source>
-        <translation type="unfinished"></translation>
+        <translation>المواقع</translation>
     </message>
     <message>
         <source>Backup options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات النسخ الاحتياطي</translation>
     </message>
     <message>
         <source>Backup location</source>
-        <translation type="unfinished"></translation>
+        <translation>موقع النسخ الاحتياطي</translation>
     </message>
     <message>
         <source>Application Data</source>
-        <translation type="unfinished"></translation>
+        <translation>بيانات التطبيق</translation>
     </message>
     <message>
         <source>My Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>مستنداتي</translation>
     </message>
     <message>
         <source>Backup retention</source>
-        <translation type="unfinished"></translation>
+        <translation>الاحتفاظ بالنسخ الاحتياطية</translation>
     </message>
     <message>
         <source>Enable automatic backup retention</source>
-        <translation type="unfinished"></translation>
+        <translation>تمكين الاحتفاظ التلقائي بالنسخ الاحتياطية</translation>
     </message>
     <message>
         <source>Keep number of backups:</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد النسخ الاحتياطية المحتفظ بها:</translation>
     </message>
     <message>
         <source>Mount options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات التحميل</translation>
     </message>
     <message>
         <source>Mount location</source>
-        <translation type="unfinished"></translation>
+        <translation>موقع التحميل</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>لا شيء</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>المسار</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>متقدم</translation>
     </message>
     <message>
         <source>Enabling this option allows the user to change the password of an individual vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتيح تمكين هذا الخيار للمستخدم تغيير كلمة مرور كل خزنة على حدة.</translation>
     </message>
     <message>
         <source>Enable separate vault password option</source>
-        <translation type="unfinished"></translation>
+        <translation>تمكين خيار كلمة مرور منفصلة للخزنة</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>You will need to restart the application for these changes to take effect</source>
-        <translation type="unfinished"></translation>
+        <translation>ستحتاج إلى إعادة تشغيل التطبيق حتى تسري هذه التغييرات</translation>
     </message>
     <message>
         <source>The settings could not be saved. They apply until the application ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ الإعدادات. ستظل سارية حتى إنهاء التطبيق.</translation>
     </message>
 </context>
 <context>
@@ -1441,291 +1525,307 @@ You can now close this Wizard and remove the device.</source>
     </message>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished">RTL</translation>
+        <translation>RTL</translation>
     </message>
 </context>
 <context>
     <name>RestoreWizard</name>
     <message>
         <source> - User Login</source>
-        <translation type="unfinished"></translation>
+        <translation> - تسجيل دخول المستخدم</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Welcome to the restore wizard.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;This wizard will guide you through the process of restoring current data from a previous backup.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;مرحبًا بك في معالج الاستعادة.&lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;br/&gt;سيرشدك هذا المعالج خلال عملية استعادة البيانات الحالية من نسخة احتياطية سابقة.&lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>الرجاء اختيار الموقع المراد استعادته من ملف النسخة الاحتياطية والنقر فوق &apos;التالي&apos; للمتابعة.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;الرجاء تحديد النسخة الاحتياطية المراد استعادتها والنقر فوق &apos;التالي&apos; للمتابعة.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>العمر</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>التاريخ</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>رجوع</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;مفتاح التشفير للنسخة الاحتياطية المحددة غير متوفر. &lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;توجد نسخة من المفتاح في النسخة الاحتياطية، لكنها محمية بكلمة مرور.&lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;الرجاء إدخال كلمة المرور التي كانت مستخدمة عند إنشاء النسخة الاحتياطية والنقر فوق &apos;التالي&apos; للمتابعة.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Password:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;كلمة المرور:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You have entered an incorrect password. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;لقد أدخلت كلمة مرور غير صحيحة. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please go back and try again.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;الرجاء الرجوع والمحاولة مرة أخرى.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click &apos;Back&apos; if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;بالنقر فوق &apos;استعادة&apos; ستستبدل كل البيانات في الخزنة المحددة ببيانات من النسخة الاحتياطية.&lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;انقر فوق &apos;رجوع&apos; إذا لزم إجراء أي تغييرات قبل المتابعة.&lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>استعادة</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Restoring backup data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;جارٍ استعادة بيانات النسخة الاحتياطية.&lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;There are no other backup files available.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;لا تتوفر ملفات نسخ احتياطي أخرى.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored succesfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;تمت استعادة البيانات بنجاح!&lt;br/&gt;&lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;يمكنك الآن إغلاق هذا المعالج والوصول إلى البيانات المستعادة.&lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>%1 - Restore Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - معالج الاستعادة</translation>
     </message>
     <message>
         <source>Select the vault to restore</source>
-        <translation type="unfinished"></translation>
+        <translation>حدد الخزنة المراد استعادتها</translation>
     </message>
     <message>
         <source>Other unlisted vault</source>
-        <translation type="unfinished"></translation>
+        <translation>خزنة أخرى غير مدرجة</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>اليوم</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Days ago</source>
-        <translation type="unfinished"></translation>
+        <translation>أمس</translation>
     </message>
     <message>
         <source>The vault &quot;%1&quot; in %2 will be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيتم استبدال الخزنة &quot;%1&quot; الموجودة في %2.</translation>
     </message>
     <message>
         <source>The backup will become a new vault in a folder that you choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>ستصبح النسخة الاحتياطية خزنة جديدة في مجلد تختاره.</translation>
     </message>
     <message>
         <source>There is no vault that the backup could replace.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد خزنة يمكن أن تستبدلها النسخة الاحتياطية.</translation>
     </message>
     <message>
         <source>The vault to restore is no longer in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تعد الخزنة المراد استعادتها موجودة في القائمة.</translation>
     </message>
     <message>
         <source>The backup could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت استعادة النسخة الاحتياطية.</translation>
     </message>
     <message>
         <source>Please choose the folder where you want to save the vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>الرجاء اختيار المجلد الذي تريد حفظ الخزنة فيه.</translation>
     </message>
     <message>
         <source>The backup could not be copied completely. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر نسخ النسخة الاحتياطية بالكامل. لم يتم تغيير أي شيء.</translation>
     </message>
     <message>
         <source>The backup does not hold a vault that opens with its key. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تحتوي النسخة الاحتياطية على خزنة تُفتح بمفتاحها. لم يتم تغيير أي شيء.</translation>
     </message>
     <message>
         <source>The files of the vault folder could not be carried over. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر نقل ملفات مجلد الخزنة. لم يتم تغيير أي شيء.</translation>
     </message>
     <message>
         <source>The vault folder could not be replaced. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر استبدال مجلد الخزنة. لم يتم تغيير أي شيء.</translation>
     </message>
     <message>
         <source>The restored vault could not be opened. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح الخزنة المستعادة. لم يتم تغيير أي شيء.</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة بنية الخزنة. لا يمكن لهذا البرنامج المتابعة.</translation>
     </message>
     <message>
         <source>The chosen folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد الذي تم اختياره غير موجود.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Days ago</source>
+        <translation>
+            <numerusform>منذ %n يوم</numerusform>
+            <numerusform>منذ يوم واحد</numerusform>
+            <numerusform>منذ يومين</numerusform>
+            <numerusform>منذ %n أيام</numerusform>
+            <numerusform>منذ %n يومًا</numerusform>
+            <numerusform>منذ %n يوم</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>
     <message>
         <source>Pellmark - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellmark - يتوفر إصدار جديد</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث</translation>
     </message>
 </context>
 <context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>Pellmark - Updates configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellmark - تكوين التحديثات</translation>
     </message>
     <message>
         <source>How often do you want to check for updates?</source>
-        <translation type="unfinished"></translation>
+        <translation>كم مرة تريد التحقق من وجود تحديثات؟</translation>
     </message>
     <message>
         <source>Once a week</source>
-        <translation type="unfinished"></translation>
+        <translation>مرة أسبوعيًا</translation>
     </message>
     <message>
         <source>Every two weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>كل أسبوعين</translation>
     </message>
     <message>
         <source>Once a month</source>
-        <translation type="unfinished"></translation>
+        <translation>مرة شهريًا</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>أبدًا</translation>
     </message>
     <message>
         <source>Check for updates now</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق من وجود تحديثات الآن</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source> - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation> - يتوفر إصدار جديد</translation>
     </message>
     <message>
         <source>Thank you for using %1
 You are using %1 %2. There are currently no updates available.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>شكرًا لاستخدامك %1
+أنت تستخدم %1 %2. لا تتوفر تحديثات حاليًا.
+الرجاء المحاولة مرة أخرى لاحقًا.</translation>
     </message>
 </context>
 <context>
     <name>Utils</name>
     <message>
-        <source>There are %1 file(s) to be synchronized.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Start synchronizing files now.</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء مزامنة الملفات الآن.</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n file(s) to be synchronized.</source>
+        <translation>
+            <numerusform>يوجد %n ملف للمزامنة.</numerusform>
+            <numerusform>يوجد ملف واحد للمزامنة.</numerusform>
+            <numerusform>يوجد ملفان للمزامنة.</numerusform>
+            <numerusform>توجد %n ملفات للمزامنة.</numerusform>
+            <numerusform>يوجد %n ملفًا للمزامنة.</numerusform>
+            <numerusform>يوجد %n ملف للمزامنة.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>VaultIndexRepair</name>
     <message>
         <source>The vault folder %1 cannot be read; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة مجلد الخزنة %1؛ لم يتم تغيير أي شيء.</translation>
     </message>
     <message>
         <source>The folder %1 could not be read; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة المجلد %1؛ لم يتم تغيير أي شيء.</translation>
     </message>
     <message>
         <source>No content files were found in %1; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على ملفات محتوى في %1؛ لم يتم تغيير أي شيء.</translation>
     </message>
     <message>
         <source>The vault key does not match its files</source>
-        <translation type="unfinished"></translation>
+        <translation>مفتاح الخزنة لا يطابق ملفاتها</translation>
     </message>
     <message>
         <source>The repaired index could not be saved; the vault&apos;s index files were left as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ الفهرس المُصلَح؛ تُركت ملفات فهرس الخزنة كما كانت.</translation>
     </message>
     <message>
         <source>Repair completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل الإصلاح بنجاح.</translation>
     </message>
     <message>
         <source>Repair cancelled; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم إلغاء الإصلاح؛ لم يتم تغيير أي شيء.</translation>
     </message>
     <message>
         <source>The vault changed while it was being repaired; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>تغيّرت الخزنة أثناء إصلاحها؛ لم يتم تغيير أي شيء.</translation>
     </message>
 </context>
 <context>
     <name>ZELBrowseFolderDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>مربع حوار</translation>
     </message>
     <message>
         <source>Select a target folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>حدد مجلدًا هدفًا:</translation>
     </message>
 </context>
 <context>
@@ -1733,477 +1833,533 @@ Please try again later.</source>
     <message>
         <source>Cannot open file for read %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن فتح الملف للقراءة %1
+الخطأ: %2</translation>
     </message>
     <message>
         <source>Cannot open file for write %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن فتح الملف للكتابة %1
+الخطأ: %2</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس ملفًا عاديًا.</translation>
     </message>
 </context>
 <context>
     <name>ZELFile</name>
     <message>
         <source>File %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف %1 غير موجود</translation>
     </message>
     <message>
         <source>The file [%1] is invalid and cannot be opened or decrypted. It is either corrupt, been tampered with or belongs to another license.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف [%1] غير صالح ولا يمكن فتحه أو فك تشفيره. فهو إما تالف أو تم العبث به أو ينتمي إلى ترخيص آخر.</translation>
     </message>
     <message>
         <source>You can either delete the file reference or check if the drive is connected and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>يمكنك إما حذف مرجع الملف أو التحقق من توصيل محرك الأقراص والمحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>File [%1] is locked.
 Please close the application which is locking that file and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف [%1] مقفل.
+الرجاء إغلاق التطبيق الذي يقفل هذا الملف ثم المحاولة مرة أخرى.</translation>
     </message>
 </context>
 <context>
     <name>ZELFileSystem</name>
     <message>
         <source>Invalid current item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم العنصر الحالي غير صالح.</translation>
     </message>
     <message>
         <source>The password is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور غير صحيحة.</translation>
     </message>
     <message>
         <source>The list of your vaults could not be read: the file is damaged or incomplete. It has been left unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة قائمة خزائنك: الملف تالف أو غير مكتمل. تُرك دون تغيير.</translation>
     </message>
 </context>
 <context>
     <name>ZELFileWatcher</name>
     <message>
         <source>The vault file of the working copy %1 is no longer there; the changes could not be saved into the vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يعد ملف الخزنة الخاص بنسخة العمل %1 موجودًا؛ تعذّر حفظ التغييرات في الخزنة.</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ الخزنة %1.</translation>
     </message>
     <message>
         <source>Changes to these files could not be saved into their vaults. The unencrypted copies are kept here:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ التغييرات على هذه الملفات في خزائنها. النسخ غير المشفّرة محفوظة هنا:
+%1</translation>
     </message>
 </context>
 <context>
     <name>ZELItemContainer</name>
     <message>
         <source>Updating folder info</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحديث معلومات المجلد</translation>
     </message>
 </context>
 <context>
     <name>ZELProgressDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>مربع حوار</translation>
     </message>
     <message>
         <source>Encrypting...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التشفير...</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>Estimated Time to Complete: 0.00 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>الوقت المقدّر للاكتمال: 0.00 دقيقة</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>Estimated Time to Complete:</source>
-        <translation type="unfinished"></translation>
+        <translation>الوقت المقدّر للاكتمال:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>دقيقة</numerusform>
+            <numerusform>دقيقة</numerusform>
+            <numerusform>دقيقة</numerusform>
+            <numerusform>دقائق</numerusform>
+            <numerusform>دقيقة</numerusform>
+            <numerusform>دقيقة</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>ثانية</numerusform>
+            <numerusform>ثانية</numerusform>
+            <numerusform>ثانية</numerusform>
+            <numerusform>ثوانٍ</numerusform>
+            <numerusform>ثانية</numerusform>
+            <numerusform>ثانية</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>ساعة</numerusform>
+            <numerusform>ساعة</numerusform>
+            <numerusform>ساعة</numerusform>
+            <numerusform>ساعات</numerusform>
+            <numerusform>ساعة</numerusform>
+            <numerusform>ساعة</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ZELSync</name>
     <message>
         <source>Sync failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت المزامنة: %1</translation>
     </message>
     <message>
         <source>Starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ البدء...</translation>
     </message>
     <message>
         <source>Sync failed: the vault is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت المزامنة: الخزنة غير مفتوحة</translation>
     </message>
     <message>
         <source>No synchronization peers defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يتم تعريف نظراء للمزامنة.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
     <message>
         <source>Skipped %1: the folder holds the vault or lies inside it</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تخطي %1: المجلد يحتوي على الخزنة أو يقع داخلها</translation>
     </message>
     <message>
         <source>Failed to read sync state file</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت قراءة ملف حالة المزامنة</translation>
     </message>
     <message>
         <source>Sync failed: the peer does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت المزامنة: النظير غير موجود</translation>
     </message>
     <message>
         <source>Could not create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء المجلد %1</translation>
     </message>
     <message>
         <source>Skipped %1: the path leads outside the synchronized folder</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تخطي %1: المسار يؤدي إلى خارج المجلد المتزامن</translation>
     </message>
     <message>
         <source>Skipped %1: a folder of that name is in the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تخطي %1: يوجد مجلد بهذا الاسم في الخزنة</translation>
     </message>
     <message>
         <source>Failed to write sync state file</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت كتابة ملف حالة المزامنة</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be read (error %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن قراءة مجلد الخزنة %1 (الخطأ %2).</translation>
     </message>
     <message>
         <source>Skipped %1: the name cannot be used on a disk</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تخطي %1: لا يمكن استخدام الاسم على قرص</translation>
+    </message>
+    <message>
+        <source>Not synchronized, the names differ only in letter case: %1</source>
+        <translation>لم تتم المزامنة، الأسماء تختلف في حالة الأحرف فقط: %1</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the name cannot be used on this disk</source>
+        <translation>تم تخطي %1: لا يمكن استخدام الاسم على هذا القرص</translation>
+    </message>
+    <message>
+        <source>Skipped %1: its modification time is not valid</source>
+        <translation>تم تخطي %1: وقت تعديله غير صالح</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the name cannot be stored in a vault</source>
+        <translation>تم تخطي %1: لا يمكن تخزين الاسم في خزنة</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it changed on both sides and could not be renamed</source>
+        <translation>تم تخطي %1: تغيّر على الجانبين وتعذّرت إعادة تسميته</translation>
+    </message>
+    <message>
+        <source>Changed on both sides: the disk&apos;s version of %1 is kept as %2</source>
+        <translation>تغيّر على الجانبين: تم الاحتفاظ بنسخة القرص من %1 باسم %2</translation>
+    </message>
+    <message>
+        <source>Changed on both sides: the vault&apos;s version of %1 is kept as %2</source>
+        <translation>تغيّر على الجانبين: تم الاحتفاظ بنسخة الخزنة من %1 باسم %2</translation>
     </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>المزامنة</translation>
     </message>
     <message>
         <source>Synchronization progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>تقدم المزامنة:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source> - Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation> - المزامنة</translation>
     </message>
     <message>
         <source>Synchronizing vault %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ مزامنة الخزنة %1 من %2</translation>
     </message>
     <message>
         <source>No items is synced</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تتم مزامنة أي عنصر</translation>
     </message>
     <message>
         <source>Synchronization completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتملت المزامنة بنجاح.</translation>
     </message>
     <message>
         <source>Repair completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل الإصلاح بنجاح.</translation>
     </message>
     <message>
         <source>Synchronization finished with errors. See the log for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت المزامنة مع وجود أخطاء. راجع السجل للاطلاع على التفاصيل.</translation>
     </message>
     <message>
         <source> - File Deletion Verification</source>
-        <translation type="unfinished"></translation>
+        <translation> - التحقق من حذف الملف</translation>
     </message>
     <message>
         <source>The file listed below will be permanently deleted. Do you wish to continue?
 You will not be able to recover this file if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>سيتم حذف الملف المدرج أدناه نهائيًا. هل تريد المتابعة؟
+لن تتمكن من استرداد هذا الملف إذا تابعت.
+
+ %1</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Don&apos;t Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم الحذف</translation>
     </message>
     <message>
         <source>Remember my choice and don&apos;t ask again</source>
-        <translation type="unfinished"></translation>
+        <translation>تذكّر اختياري ولا تسألني مرة أخرى</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>تم</translation>
     </message>
 </context>
 <context>
     <name>ZELUpdateCheck</name>
     <message>
         <source>Checking for updates... please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحقق من وجود تحديثات... الرجاء الانتظار</translation>
     </message>
     <message>
         <source> - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation> - يتوفر إصدار جديد</translation>
     </message>
     <message>
         <source> - Update Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation> - تكوين التحديث</translation>
     </message>
 </context>
 <context>
     <name>ZELUpdateDownload</name>
     <message>
         <source>Downloading the update...              </source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تنزيل التحديث...              </translation>
     </message>
     <message>
         <source>there is no private temporary folder</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد مجلد مؤقت خاص</translation>
     </message>
     <message>
         <source>not a valid file name</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس اسم ملف صالحًا</translation>
     </message>
     <message>
         <source>Only https addresses are accepted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>لا تُقبل إلا عناوين https: %1</translation>
     </message>
     <message>
         <source>Unable to save the file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ الملف %1: %2.</translation>
     </message>
     <message>
         <source>the signature is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>التوقيع كبير جدًا</translation>
     </message>
     <message>
         <source>Too many redirects</source>
-        <translation type="unfinished"></translation>
+        <translation>عمليات إعادة توجيه كثيرة جدًا</translation>
     </message>
     <message>
         <source>Redirect to an address that is not https refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تم رفض إعادة التوجيه إلى عنوان ليس https: %1</translation>
     </message>
     <message>
         <source>Unexpected answer %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>رد غير متوقع %1 %2</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل: %1</translation>
     </message>
     <message>
         <source>Download signature failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تنزيل التوقيع.</translation>
     </message>
     <message>
         <source>The process failed to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التثبيت.</translation>
     </message>
     <message>
         <source>The application failed to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تحديث التطبيق.</translation>
     </message>
     <message>
         <source>The application will now apply the update and restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>سيطبّق التطبيق التحديث الآن ثم يعيد التشغيل.</translation>
     </message>
     <message>
         <source>The updater application failed to set permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تطبيق التحديث في تعيين الأذونات.</translation>
     </message>
     <message>
         <source>The updater application failed to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل بدء تشغيل تطبيق التحديث.</translation>
     </message>
 </context>
 <context>
     <name>ZelFolderProperty</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>مربع حوار</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات</translation>
     </message>
     <message>
         <source>Folder name:</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المجلد:</translation>
     </message>
     <message>
         <source>Total number of files:</source>
-        <translation type="unfinished"></translation>
+        <translation>إجمالي عدد الملفات:</translation>
     </message>
     <message>
         <source>Total storage space:</source>
-        <translation type="unfinished"></translation>
+        <translation>إجمالي مساحة التخزين:</translation>
     </message>
     <message>
         <source>Full path:</source>
-        <translation type="unfinished"></translation>
+        <translation>المسار الكامل:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
 </context>
 <context>
     <name>ZelVaultProperty</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>مربع حوار</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات</translation>
     </message>
     <message>
         <source>Vault version:</source>
-        <translation type="unfinished"></translation>
+        <translation>إصدار الخزنة:</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>ترقية</translation>
     </message>
     <message>
         <source>Type of encryption:</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع التشفير:</translation>
     </message>
     <message>
         <source>Total number of files:</source>
-        <translation type="unfinished"></translation>
+        <translation>إجمالي عدد الملفات:</translation>
     </message>
     <message>
         <source>Total storage space:</source>
-        <translation type="unfinished"></translation>
+        <translation>إجمالي مساحة التخزين:</translation>
     </message>
     <message>
         <source>Full Physical Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>المسار الفعلي الكامل:</translation>
     </message>
     <message>
         <source>Set Vault Password</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين كلمة مرور الخزنة</translation>
     </message>
     <message>
         <source>Repair vault</source>
-        <translation type="unfinished"></translation>
+        <translation>إصلاح الخزنة</translation>
     </message>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>المزامنة</translation>
     </message>
     <message>
         <source>Synchronization peers:</source>
-        <translation type="unfinished"></translation>
+        <translation>نظراء المزامنة:</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>المضيف</translation>
     </message>
     <message>
         <source>Local folder</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد المحلي</translation>
     </message>
     <message>
         <source>Vault folder</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد الخزنة</translation>
     </message>
     <message>
         <source>Synchronize</source>
-        <translation type="unfinished"></translation>
+        <translation>مزامنة</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>The folder %1 cannot be synchronised with this vault: it holds the vault&apos;s own files or lies among them.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن مزامنة المجلد %1 مع هذه الخزنة: فهو يحتوي على ملفات الخزنة نفسها أو يقع بينها.</translation>
     </message>
     <message>
         <source>Please choose a folder to synchronise with:</source>
-        <translation type="unfinished"></translation>
+        <translation>الرجاء اختيار مجلد للمزامنة معه:</translation>
     </message>
     <message>
         <source>The vault&apos;s key could not be confirmed on its index file. The vault password was not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تأكيد مفتاح الخزنة في ملف فهرسها. لم يتم تعيين كلمة مرور الخزنة.</translation>
     </message>
     <message>
         <source>Please enter a new password to encrypt the key:</source>
-        <translation type="unfinished"></translation>
+        <translation>الرجاء إدخال كلمة مرور جديدة لتشفير المفتاح:</translation>
     </message>
     <message>
         <source>Please try again and enter a password</source>
-        <translation type="unfinished"></translation>
+        <translation>الرجاء المحاولة مرة أخرى وإدخال كلمة مرور</translation>
     </message>
     <message>
         <source>The vault&apos;s key file could not be read. The vault password was not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت قراءة ملف مفتاح الخزنة. لم يتم تعيين كلمة مرور الخزنة.</translation>
     </message>
     <message>
         <source>The vault&apos;s key file could not be written. The vault password was not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة ملف مفتاح الخزنة. لم يتم تعيين كلمة مرور الخزنة.</translation>
     </message>
     <message>
         <source>Do you want to upgrade the vault to the most recent version?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد ترقية الخزنة إلى أحدث إصدار؟</translation>
     </message>
     <message>
         <source>The vault could not be upgraded; it keeps its format.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت ترقية الخزنة؛ وستحتفظ بتنسيقها.</translation>
     </message>
     <message>
         <source>Repair Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>تقدم الإصلاح</translation>
     </message>
 </context>
 <context>
     <name>morvane_eula</name>
     <message>
         <source>End User License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>اتفاقية ترخيص المستخدم النهائي</translation>
     </message>
     <message>
         <source>Please read the following License Agreement carefully</source>
-        <translation type="unfinished"></translation>
+        <translation>الرجاء قراءة اتفاقية الترخيص التالية بعناية</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
@@ -2214,11 +2370,18 @@ You will not be able to recover this file if you continue.
 &lt;p&gt;&lt;b&gt;3. Restrictions.&lt;/b&gt; You may not sell, rent or sublicense the Software, or remove its notices.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
+&lt;p dir=&quot;rtl&quot;&gt;&lt;b&gt;اتفاقية ترخيص المستخدم النهائي لبرنامج BRELWICK (نص مؤقت)&lt;/b&gt;&lt;/p&gt;
+&lt;p dir=&quot;rtl&quot;&gt;تحل هذه الاتفاقية المؤقتة محل شروط الترخيص النهائية التي سيقدمها الناشر. وهي اتفاقية بينك وبين ناشر Brelwick (&quot;البرنامج&quot;) بشأن نسخة البرنامج الموجودة على محرك الأقراص هذا.&lt;/p&gt;
+&lt;p dir=&quot;rtl&quot;&gt;&lt;b&gt;1. الاستخدام.&lt;/b&gt; يجوز لك استخدام البرنامج على أي كمبيوتر توصّل به محرك الأقراص الذي يحمله، للاحتفاظ بملفاتك الخاصة في خزائن مشفّرة.&lt;/p&gt;
+&lt;p dir=&quot;rtl&quot;&gt;&lt;b&gt;2. بياناتك.&lt;/b&gt; يشفّر البرنامج ملفاتك بكلمة المرور الخاصة بك. ولا يمكن لأحد، بما في ذلك الناشر، استرداد ملفاتك بدونها. احتفظ بكلمة المرور في مكان آمن واحتفظ بنسخ احتياطية من خزائنك.&lt;/p&gt;
+&lt;p dir=&quot;rtl&quot;&gt;&lt;b&gt;3. القيود.&lt;/b&gt; لا يجوز لك بيع البرنامج أو تأجيره أو ترخيصه من الباطن أو إزالة إشعاراته.&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;
+</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
@@ -2229,54 +2392,61 @@ You will not be able to recover this file if you continue.
 &lt;p&gt;By ticking the box below you confirm that you have read and agree to this agreement.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
+&lt;p dir=&quot;rtl&quot;&gt;&lt;b&gt;4. التحديثات واستخدام الشبكة.&lt;/b&gt; قد يتحقق البرنامج من وجود تحديثات وقد يرسل تقريرًا عن مشكلة فقط عندما توافق على ذلك. لا تُرسَل كلمات المرور والمفاتيح الخاصة بك أبدًا.&lt;/p&gt;
+&lt;p dir=&quot;rtl&quot;&gt;&lt;b&gt;5. إخلاء من الضمان.&lt;/b&gt; يتم توفير البرنامج &quot;كما هو&quot; دون أي ضمان من أي نوع، إلى الحد الذي يسمح به القانون.&lt;/p&gt;
+&lt;p dir=&quot;rtl&quot;&gt;&lt;b&gt;6. تحديد المسؤولية.&lt;/b&gt; إلى الحد الذي يسمح به القانون، لا يتحمل الناشر المسؤولية عن أي فقدان للبيانات أو أي ضرر آخر ينشأ عن استخدام البرنامج.&lt;/p&gt;
+&lt;p dir=&quot;rtl&quot;&gt;&lt;b&gt;7. الخصوصية.&lt;/b&gt; يرد وصف كيفية تعامل الناشر مع المعلومات الشخصية في بيان الخصوصية الخاص به.&lt;/p&gt;
+&lt;p dir=&quot;rtl&quot;&gt;بتحديد المربع أدناه، تؤكد أنك قرأت هذه الاتفاقية وتوافق عليها.&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;
+</translation>
     </message>
     <message>
         <source>I have read and agree to the License Agreement and </source>
-        <translation type="unfinished"></translation>
+        <translation>لقد قرأت اتفاقية الترخيص وأوافق عليها وعلى </translation>
     </message>
     <message>
         <source>Privacy Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>بيان الخصوصية</translation>
     </message>
 </context>
 <context>
     <name>morvane_howto</name>
     <message>
         <source>Data Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>حماية البيانات</translation>
     </message>
     <message>
         <source>4 ways to protect your files</source>
-        <translation type="unfinished"></translation>
+        <translation>4 طرق لحماية ملفاتك</translation>
     </message>
     <message>
         <source>Drag and drop files onto main screen</source>
-        <translation type="unfinished"></translation>
+        <translation>اسحب الملفات وأفلتها على الشاشة الرئيسية</translation>
     </message>
     <message>
         <source>Copy and paste files onto main screen</source>
-        <translation type="unfinished"></translation>
+        <translation>انسخ الملفات والصقها على الشاشة الرئيسية</translation>
     </message>
     <message>
         <source>Ctrl-C / Ctrl-V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl-C / Ctrl-V</translation>
     </message>
     <message>
         <source>Click &apos;Add files&apos; button to browse and add files</source>
-        <translation type="unfinished"></translation>
+        <translation>انقر فوق زر &apos;إضافة ملفات&apos; لاستعراض الملفات وإضافتها</translation>
     </message>
     <message>
         <source>Use Backup Data to safeguard your data against loss</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم نسخ البيانات احتياطيًا لحماية بياناتك من الفقدان</translation>
     </message>
     <message>
         <source>Do not show again</source>
-        <translation type="unfinished"></translation>
+        <translation>عدم الإظهار مرة أخرى</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي</translation>
     </message>
 </context>
 </TS>

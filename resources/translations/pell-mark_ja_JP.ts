@@ -5,11 +5,11 @@
     <name>AboutDialog</name>
     <message>
         <source>privacy statement</source>
-        <translation type="unfinished"></translation>
+        <translation>プライバシーに関する声明</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日付</translation>
     </message>
 </context>
 <context>
@@ -20,43 +20,47 @@ QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
 QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
 QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
 </source>
-        <translation type="unfinished"></translation>
+        <translation>QDialog { background-color: rgb(255, 255, 255); }
+QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
+QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
+QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
+</translation>
     </message>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードの変更</translation>
     </message>
     <message>
         <source>font-size: 16pt; color: #535353;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-size: 16pt; color: #535353;</translation>
     </message>
     <message>
         <source>Enter your current password:</source>
-        <translation type="unfinished"></translation>
+        <translation>現在のパスワードを入力してください:</translation>
     </message>
     <message>
         <source>Enter your new password:</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいパスワードを入力してください:</translation>
     </message>
     <message>
         <source>Re-enter your new password:</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいパスワードを再入力してください:</translation>
     </message>
     <message>
         <source>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</source>
-        <translation type="unfinished"></translation>
+        <translation>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</translation>
     </message>
     <message>
         <source>Password Hint: (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードのヒント: (省略可)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;パスワードを思い出す手がかりとして、ここにヒントを入力できます。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;自分では思い出せる程度に分かりやすく、しかし他人には&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;パスワードを推測できない程度にあいまいな語句を選んでください。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(例: パスワードが「SilverHarbour」なら、ヒントは「ボート」など。)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードの強度:</translation>
     </message>
     <message>
         <source>QFrame#frame { border: 2px dotted black; }
@@ -65,42 +69,47 @@ QCheckBox::indicator { width: 16px; height: 16px; border: none; background: tran
 QCheckBox::indicator:unchecked, QCheckBox::indicator:unchecked:disabled { image: none; }
 QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url(:/res/accept.png); }
 </source>
-        <translation type="unfinished"></translation>
+        <translation>QFrame#frame { border: 2px dotted black; }
+QCheckBox { spacing: 20px; color: rgb(83, 83, 83); }
+QCheckBox::indicator { width: 16px; height: 16px; border: none; background: transparent; }
+QCheckBox::indicator:unchecked, QCheckBox::indicator:unchecked:disabled { image: none; }
+QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url(:/res/accept.png); }
+</translation>
     </message>
     <message>
         <source>Use more than 6 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>6 文字を超える長さにする</translation>
     </message>
     <message>
         <source>Use upper- and lower case characters</source>
-        <translation type="unfinished"></translation>
+        <translation>大文字と小文字を使う</translation>
     </message>
     <message>
         <source>Use numeric and alpha numeric characters</source>
-        <translation type="unfinished"></translation>
+        <translation>数字と英字を使う</translation>
     </message>
     <message>
         <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
-        <translation type="unfinished"></translation>
+        <translation>記号を使う (#, $, !, %, &amp;&amp;, ^, *)</translation>
     </message>
 </context>
 <context>
     <name>ConfirmFileDeleteDialog</name>
     <message>
         <source>Are you sure you want to delete the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルを削除してもよろしいですか?</translation>
     </message>
     <message>
         <source>Don’t ask this question again.</source>
-        <translation type="unfinished"></translation>
+        <translation>今後このメッセージを表示しない。</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
 </context>
 <context>
@@ -111,39 +120,43 @@ QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
 QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
 QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
 </source>
-        <translation type="unfinished"></translation>
+        <translation>QDialog { background-color: rgb(255, 255, 255); }
+QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
+QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
+QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
+</translation>
     </message>
     <message>
         <source>Create Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードの作成</translation>
     </message>
     <message>
         <source>font-size: 16pt; color: #535353;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-size: 16pt; color: #535353;</translation>
     </message>
     <message>
         <source>Create your password:</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを作成してください:</translation>
     </message>
     <message>
         <source>Confirm your password:</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを確認してください:</translation>
     </message>
     <message>
         <source>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</source>
-        <translation type="unfinished"></translation>
+        <translation>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</translation>
     </message>
     <message>
         <source>Password Hint: (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードのヒント: (省略可)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;パスワードを思い出す手がかりとして、ここにヒントを入力できます。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;自分では思い出せる程度に分かりやすく、しかし他人には&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;パスワードを推測できない程度にあいまいな語句を選んでください。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(例: パスワードが「SilverHarbour」なら、ヒントは「ボート」など。)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードの強度:</translation>
     </message>
     <message>
         <source>QFrame#frame { border: 2px dotted black; }
@@ -152,657 +165,687 @@ QCheckBox::indicator { width: 16px; height: 16px; border: none; background: tran
 QCheckBox::indicator:unchecked, QCheckBox::indicator:unchecked:disabled { image: none; }
 QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url(:/res/accept.png); }
 </source>
-        <translation type="unfinished"></translation>
+        <translation>QFrame#frame { border: 2px dotted black; }
+QCheckBox { spacing: 20px; color: rgb(83, 83, 83); }
+QCheckBox::indicator { width: 16px; height: 16px; border: none; background: transparent; }
+QCheckBox::indicator:unchecked, QCheckBox::indicator:unchecked:disabled { image: none; }
+QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url(:/res/accept.png); }
+</translation>
     </message>
     <message>
         <source>Use more than 6 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>6 文字を超える長さにする</translation>
     </message>
     <message>
         <source>Use upper- and lower case characters</source>
-        <translation type="unfinished"></translation>
+        <translation>大文字と小文字を使う</translation>
     </message>
     <message>
         <source>Use numeric and alpha numeric characters</source>
-        <translation type="unfinished"></translation>
+        <translation>数字と英字を使う</translation>
     </message>
     <message>
         <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
-        <translation type="unfinished"></translation>
+        <translation>記号を使う (#, $, !, %, &amp;&amp;, ^, *)</translation>
     </message>
 </context>
 <context>
     <name>FileUtils</name>
     <message>
         <source>0 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 KB</translation>
     </message>
     <message>
         <source>1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>1 KB</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
     <name>HttpHelper</name>
     <message>
         <source>The connection to the remote server is timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>リモート サーバーへの接続がタイムアウトしました</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 のパスワードの有効期限が来ました。セキュリティを最高レベルに保つため、パスワードは定期的に変更することをお勧めします。今すぐ変更しますか?</translation>
     </message>
     <message>
         <source>This app is running on a Ravelin device and is in read-only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>このアプリは Ravelin デバイス上で実行されているため、読み取り専用モードです。</translation>
     </message>
     <message>
         <source>Cannot add files here.</source>
-        <translation type="unfinished"></translation>
+        <translation>ここにはファイルを追加できません。</translation>
     </message>
     <message>
         <source> - Select Files to Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation> - 暗号化するファイルの選択</translation>
     </message>
     <message>
         <source>Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>暗号化</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名 %1 には、一部のプラットフォームで使用できない文字が含まれています。</translation>
     </message>
     <message>
         <source>%1 already contains a file name &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 には既に次の名前のファイルがあります: &apos;</translation>
     </message>
     <message>
         <source>&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;。既存のファイルを置き換えますか?</translation>
     </message>
     <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したファイルを暗号化できません。USB フラッシュ ドライブのファイル システムの制限か、ドライブの空き容量不足が原因の可能性があります。</translation>
     </message>
     <message>
         <source>This app is running on an Varnel Charger and is in read-only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>このアプリは Varnel Charger 上で実行されているため、読み取り専用モードです。</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Copying  file...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルをコピーしています...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Copying Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>項目をコピーしています...</translation>
     </message>
     <message>
         <source>There is already a file with the same name in this location. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>この場所には同じ名前のファイルが既にあります。置き換えますか?</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫 %1 を保存できませんでした。</translation>
     </message>
     <message>
         <source>Please enter a name for your new folder:                    </source>
-        <translation type="unfinished"></translation>
+        <translation>新しいフォルダーの名前を入力してください:                    </translation>
     </message>
     <message>
         <source>Failed to create the &apos;%1&apos; directory</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー &apos;%1&apos; を作成できませんでした</translation>
     </message>
     <message>
         <source>You cannot create a folder here.</source>
-        <translation type="unfinished"></translation>
+        <translation>ここにはフォルダーを作成できません。</translation>
     </message>
     <message>
         <source>The folder %1 contains characters that are not allowed on all platforms.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー名 %1 には、一部のプラットフォームで使用できない文字が含まれています。</translation>
     </message>
     <message>
         <source>A folder with the name you specified already exists. Specify a different folder name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>指定した名前のフォルダーは既に存在します。別のフォルダー名を指定して、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Please enter a new name:                                        </source>
-        <translation type="unfinished"></translation>
+        <translation>新しい名前を入力してください:                                        </translation>
     </message>
     <message>
         <source>The file name extension is going to be changed. Do you really want to rename it?</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの拡張子が変更されます。名前を変更してもよろしいですか?</translation>
     </message>
     <message>
         <source>An item with the name you specified already exists. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>指定した名前の項目は既に存在します。もう一度お試しください。</translation>
     </message>
     <message>
         <source>Some files of the vault %1 could not be removed from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫 %1 の一部のファイルを %2 から削除できませんでした。</translation>
     </message>
     <message>
         <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫 [%1] を削除しようとしています。この保管庫内のすべてのファイルも削除されます。続行しますか?</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected item(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した項目を削除してもよろしいですか?</translation>
     </message>
     <message>
         <source>Do you really want to remove the selected folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したフォルダーを削除してもよろしいですか?</translation>
     </message>
     <message>
         <source>The selected item is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した項目はフォルダーではありません。</translation>
     </message>
     <message>
         <source>%1 - Confirm file delete</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - ファイル削除の確認</translation>
     </message>
     <message>
         <source>Please choose a folder to extract the file(s) to:</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの取り出し先フォルダーを選択してください:</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名 %1 には、一部のプラットフォームで使用できない文字が含まれているため、コピーできません。</translation>
     </message>
     <message>
         <source>The %1 can not extract some of the selected items.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は選択した項目の一部を取り出せません。</translation>
     </message>
     <message>
         <source>The %1 can not create a directory on your path.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は指定したパスにフォルダーを作成できません。</translation>
     </message>
     <message>
         <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>このフォルダーには既にファイル &apos;%1&apos; があります。既存のファイルを置き換えますか?</translation>
     </message>
     <message>
         <source>Decrypting...</source>
-        <translation type="unfinished"></translation>
+        <translation>復号しています...</translation>
     </message>
     <message>
         <source>Delete file reference</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル参照の削除</translation>
     </message>
     <message>
         <source>Selected files are extracted to: [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したファイルを次の場所に取り出しました: [%1]</translation>
     </message>
     <message>
         <source>the vault folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫フォルダーが存在しません</translation>
     </message>
     <message>
         <source>the backup folder could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ フォルダーに書き込めませんでした</translation>
     </message>
     <message>
         <source>a file could not be copied (the backup disk may be full)</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルをコピーできませんでした (バックアップ先のディスクがいっぱいの可能性があります)</translation>
     </message>
     <message>
         <source>no random data was available for the backup header</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ ヘッダー用の乱数データを取得できませんでした</translation>
     </message>
     <message>
         <source>the backup folder exists already</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ フォルダーは既に存在します</translation>
     </message>
     <message>
         <source>error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー %1</translation>
     </message>
     <message>
         <source>There is nothing to backup as your vault does not contain any data.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫にデータがないため、バックアップするものがありません。</translation>
     </message>
     <message>
         <source>Vault %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫 %1 は存在しません。</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved, so it was not backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫 %1 を保存できなかったため、バックアップしませんでした。</translation>
     </message>
     <message>
         <source>The backup of the vault %1 failed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫 %1 のバックアップに失敗しました: %2。</translation>
     </message>
     <message>
         <source>Backing up...</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップしています...</translation>
     </message>
     <message>
         <source>the vault changed while it was copied</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー中に保管庫が変更されました</translation>
     </message>
     <message>
         <source>Backup completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップが正常に完了しました。</translation>
     </message>
     <message>
         <source>You don&apos;t have any backup file in backup location</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ先にバックアップ ファイルがありません</translation>
     </message>
     <message>
         <source>The list of vaults could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫の一覧を保存できませんでした。</translation>
     </message>
     <message>
         <source>Getting a list of files to sync...</source>
-        <translation type="unfinished"></translation>
+        <translation>同期するファイルの一覧を取得しています...</translation>
     </message>
     <message>
         <source> - Options</source>
-        <translation type="unfinished"></translation>
+        <translation> - オプション</translation>
     </message>
     <message>
         <source> - Folder Property</source>
-        <translation type="unfinished"></translation>
+        <translation> - フォルダーのプロパティ</translation>
     </message>
     <message>
         <source> - Vault Property</source>
-        <translation type="unfinished"></translation>
+        <translation> - 保管庫のプロパティ</translation>
     </message>
     <message>
         <source>The application can not rename a file</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーションはファイルの名前を変更できません</translation>
     </message>
     <message>
         <source>A file or folder cannot be copied or moved onto itself or into itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルやフォルダーを、それ自身の上やそれ自身の中にコピーまたは移動することはできません。</translation>
     </message>
     <message>
         <source>This vault is unlocked with the cloud account, which is not available in this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>この保管庫はクラウド アカウントでロック解除されますが、このバージョンでは利用できません。</translation>
     </message>
     <message>
         <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>この保管庫のパスワードが正しくありません。もう一度試しますか?</translation>
     </message>
     <message>
         <source> Yes </source>
-        <translation type="unfinished"></translation>
+        <translation> はい </translation>
     </message>
     <message>
         <source> No </source>
-        <translation type="unfinished"></translation>
+        <translation> いいえ </translation>
     </message>
     <message>
         <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>この保管庫を読み込めませんでした。別のコンピューター上にあるか、元の保管庫ファイルが手動で削除された可能性があります。</translation>
     </message>
     <message>
         <source>Load Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫の読み込み</translation>
     </message>
     <message>
         <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫の場所にはアクセスできますが、保管庫を読み込めませんでした。保管庫の修復を試みますか?</translation>
     </message>
     <message>
         <source>The file [%1] cannot be opened: its name or the name of a folder or vault above it cannot be used on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル [%1] を開けません: その名前、またはその上位のフォルダーや保管庫の名前は、このコンピューターでは使用できません。</translation>
     </message>
     <message>
         <source>The folder for the working copy of [%1] cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] の作業コピー用フォルダーを作成できません。</translation>
     </message>
     <message>
         <source>This file is already open or being used.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルは既に開かれているか、使用中です。</translation>
     </message>
     <message>
         <source>Please close the application which is locking that file and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>このファイルをロックしているアプリケーションを閉じてから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>The file [%1] is invalid and cannot be opened or decrypted. It is either corrupt, been tampered with or belongs to another license.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル [%1] は無効なため、開くことも復号することもできません。破損しているか、改ざんされているか、別のライセンスのファイルです。</translation>
     </message>
     <message>
         <source>Do you want to delete it from your vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫から削除しますか?</translation>
     </message>
     <message>
         <source>The document [%1] could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>ドキュメント [%1] を開けませんでした。</translation>
     </message>
     <message>
         <source>There is no default application specified to open the document [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>ドキュメント [%1] を開く既定のアプリケーションが指定されていません</translation>
     </message>
     <message>
         <source>Choose application...</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーションの選択...</translation>
     </message>
     <message>
         <source>Applications Files (*.desktop)</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーション ファイル (*.desktop)</translation>
     </message>
     <message>
         <source> - Change password</source>
-        <translation type="unfinished"></translation>
+        <translation> - パスワードの変更</translation>
     </message>
     <message>
         <source>The current password entered is invalid. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>入力した現在のパスワードが正しくありません。もう一度お試しください。</translation>
     </message>
     <message>
         <source>The password could not be changed: the password hint could not be stored. Your current password is still in force.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを変更できませんでした: パスワードのヒントを保存できませんでした。現在のパスワードが引き続き有効です。</translation>
     </message>
     <message>
         <source>The password could not be changed: the vault list could not be written. Your current password is still in force.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを変更できませんでした: 保管庫の一覧を書き込めませんでした。現在のパスワードが引き続き有効です。</translation>
     </message>
     <message>
         <source>Your password has been changed, but the key file of the vault on this drive could not be written. Adding that vault on another computer still needs your previous password.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードは変更されましたが、このドライブ上の保管庫のキー ファイルを書き込めませんでした。別のコンピューターでその保管庫を追加するには、以前のパスワードが必要です。</translation>
     </message>
     <message>
         <source>The password of the vault %1 could not be changed: its key file could not be written. Its current password is still in force.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫 %1 のパスワードを変更できませんでした: キー ファイルを書き込めませんでした。現在のパスワードが引き続き有効です。</translation>
     </message>
     <message>
         <source>Please select a location for the new vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい保管庫の場所を選択してください:</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; cannot be used for a vault. A vault name must not be empty or contain the character &quot;|&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>名前 &quot;%1&quot; は保管庫に使用できません。保管庫の名前は空にできず、文字 &quot;|&quot; を含めることもできません。</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 を作成できません。</translation>
     </message>
     <message>
         <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>指定した名前の保管庫は既に存在します。別の保管庫名を指定して、もう一度お試しください。</translation>
     </message>
     <message>
         <source>The folder %1 already contains a vault. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 には既に保管庫があります。別のフォルダーを選択してください。</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫の構造を書き込めません。このプログラムを続行できません。</translation>
     </message>
     <message>
         <source>The new vault could not be written to %1, so it was not created.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい保管庫を %1 に書き込めなかったため、作成しませんでした。</translation>
     </message>
     <message>
         <source>The vault in %1 is damaged: its version file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の保管庫は破損しています: バージョン ファイルを読み取れません。</translation>
     </message>
     <message>
         <source> - A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation> - 指定した名前の保管庫は既に存在します。別の保管庫名を指定して、もう一度お試しください。</translation>
     </message>
     <message>
         <source> - A vault with the same name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation> - 同じ名前の保管庫が既に存在します。</translation>
     </message>
     <message>
         <source> - This vault name cannot be used on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation> - この保管庫名はこのコンピューターでは使用できません。</translation>
     </message>
     <message>
         <source>Please enter a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい名前を入力してください</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; cannot be used for a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>名前 &quot;%1&quot; は保管庫に使用できません。</translation>
     </message>
     <message>
         <source>Enter your password to unlock the vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫のロックを解除するパスワードを入力してください:</translation>
     </message>
     <message>
         <source>Please try again and enter a password</source>
-        <translation type="unfinished"></translation>
+        <translation>もう一度パスワードを入力してください</translation>
     </message>
     <message>
         <source>The key file of this vault cannot be read, so the vault cannot be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>この保管庫のキー ファイルを読み取れないため、保管庫を追加できません。</translation>
     </message>
     <message>
         <source>The vault in this folder is not encrypted, so it cannot be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>このフォルダーの保管庫は暗号化されていないため、追加できません。</translation>
     </message>
     <message>
         <source>The selected folder does not contain a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したフォルダーには保管庫がありません。</translation>
     </message>
     <message>
         <source>Please choose the folder of your existing vault(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>既存の保管庫のフォルダーを選択してください:</translation>
     </message>
     <message>
         <source>The vault in %1 could not be loaded, so it was not added.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の保管庫を読み込めなかったため、追加しませんでした。</translation>
     </message>
     <message>
         <source>Unable to add this Vault. The error is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>この保管庫を追加できません。エラー: %1</translation>
     </message>
     <message>
         <source>The version file of the vault in %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の保管庫のバージョン ファイルを読み取れません。</translation>
     </message>
     <message>
         <source>Do you really want to remove the selected vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した保管庫を削除してもよろしいですか?</translation>
     </message>
     <message>
         <source>Changes to these files could not be saved into the vault %1, so it stays in the list:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>次のファイルの変更を保管庫 %1 に保存できなかったため、保管庫は一覧に残ります:
+%2</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved, so it stays in the list with its changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫 %1 を保存できなかったため、変更を保持したまま一覧に残ります。</translation>
     </message>
     <message>
         <source>The selected item is not a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した項目は保管庫ではありません。</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved. Its latest changes are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫 %1 を保存できませんでした。最新の変更は失われました。</translation>
     </message>
     <message>
         <source>Password Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードのヒント</translation>
     </message>
     <message>
         <source>The application %1 could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーション %1 を起動できませんでした。</translation>
     </message>
     <message>
         <source> - Create Password</source>
-        <translation type="unfinished"></translation>
+        <translation> - パスワードの作成</translation>
     </message>
     <message>
         <source>%1 cannot continue as there is already a vault on the flash drive. Please remove it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>フラッシュ ドライブに既に保管庫があるため、%1 を続行できません。保管庫を取り除いてから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>A vault already exists on the flash drive. Do you want to use that vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>フラッシュ ドライブに既に保管庫があります。その保管庫を使用しますか?</translation>
     </message>
     <message>
         <source>No index file was found for this vault. Please run repair!</source>
-        <translation type="unfinished"></translation>
+        <translation>この保管庫のインデックス ファイルが見つかりません。修復を実行してください。</translation>
     </message>
     <message>
         <source>Enter the password again:</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードをもう一度入力してください:</translation>
     </message>
     <message>
         <source>The vault&apos;s key file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫のキー ファイルを読み取れません。</translation>
     </message>
     <message>
         <source>The passwords do not match. Do you want to try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードが一致しません。もう一度試しますか?</translation>
     </message>
     <message>
         <source>The vault on the flash drive is not encrypted, so it cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>フラッシュ ドライブ上の保管庫は暗号化されていないため、使用できません。</translation>
     </message>
     <message>
         <source>The folder on the flash drive is not a complete vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>フラッシュ ドライブ上のフォルダーは完全な保管庫ではありません。</translation>
     </message>
     <message>
         <source>The vault on the flash drive is damaged and cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>フラッシュ ドライブ上の保管庫は破損しているため、開けません。</translation>
     </message>
     <message>
         <source>%1, Vault Protection: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、保管庫の保護: %2</translation>
     </message>
     <message>
         <source>Your password is not correct. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードが正しくありません。もう一度お試しください。</translation>
     </message>
     <message>
         <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン試行回数の上限 (10 回) を超えました。1 分待ってから、もう一度ログインしてください。</translation>
     </message>
     <message>
         <source>Failure reading the filesystems file (err=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル システム ファイルの読み取りに失敗しました (err=%1)</translation>
     </message>
     <message>
         <source>The vault on your Flash Drive is missing, do you want to create a new one?</source>
-        <translation type="unfinished"></translation>
+        <translation>フラッシュ ドライブ上の保管庫が見つかりません。新しい保管庫を作成しますか?</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫フォルダー %1 を作成できません。</translation>
     </message>
     <message>
         <source>%1 is not available in this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はこのバージョンでは利用できません。</translation>
     </message>
     <message>
         <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>この保管庫を読み込めませんでした。別のコンピューター上にあるか、元の保管庫ファイルが手動で削除された可能性があります。エラー: %1</translation>
     </message>
     <message>
         <source>Please wait untill build of search index finished...</source>
-        <translation type="unfinished"></translation>
+        <translation>検索インデックスの作成が終わるまでお待ちください...</translation>
     </message>
     <message>
         <source>%1 must be started from its USB flash drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はその USB フラッシュ ドライブから起動する必要があります。</translation>
     </message>
     <message>
         <source>%1 cannot create its private folder for opened files:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は、開いたファイル用の専用フォルダーを作成できません:
+%2</translation>
     </message>
     <message>
         <source>Logging enabled. The logfile will be created here:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ログが有効になりました。ログ ファイルは次の場所に作成されます:
+%1</translation>
     </message>
     <message>
         <source>%1 is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は既に実行中です。</translation>
     </message>
     <message>
         <source>A vault from a previous version was detected.
 Please check the Brelwick website for upgrade instructions.</source>
-        <translation type="unfinished"></translation>
+        <translation>以前のバージョンの保管庫が見つかりました。
+アップグレードの手順については Brelwick の Web サイトをご覧ください。</translation>
     </message>
     <message>
         <source> - End User License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation> - 使用許諾契約書</translation>
     </message>
     <message>
         <source> - How to</source>
-        <translation type="unfinished"></translation>
+        <translation> - 使い方</translation>
     </message>
     <message>
         <source>, Vault Protection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>、保管庫の保護: %1</translation>
     </message>
     <message>
         <source> (%1% used)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1% 使用中)</translation>
     </message>
     <message>
         <source>free on disk out of</source>
-        <translation type="unfinished"></translation>
+        <translation>空き / 合計</translation>
     </message>
     <message>
         <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>使用中の USB ドライブが取り外されたため、%1 を続行できません。[OK] をクリックすると %1 を終了します</translation>
     </message>
     <message>
         <source>The drive of these opened files was removed, so changes to them can no longer be saved into their vault. Their unencrypted copies are kept here:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>開いていたファイルのドライブが取り外されたため、それらの変更を保管庫に保存できなくなりました。暗号化されていないコピーは次の場所に保管されています:
+%1</translation>
     </message>
     <message>
         <source>Vault Damaged!</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫が破損しています!</translation>
     </message>
     <message>
         <source>vault damage detected. Do you want to try repairing the vault now?</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫の破損が見つかりました。今すぐ保管庫を修復しますか?</translation>
     </message>
     <message>
         <source>Recover now</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐ修復</translation>
     </message>
     <message>
         <source>Recover later</source>
-        <translation type="unfinished"></translation>
+        <translation>後で修復</translation>
     </message>
     <message>
         <source>Remove orphaned files</source>
-        <translation type="unfinished"></translation>
+        <translation>孤立したファイルを削除</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>暗号化しています...</translation>
+    </message>
+    <message>
+        <source>The application can not add more files because the vault&apos;s disk is full.</source>
+        <translation>保管庫のディスクがいっぱいのため、アプリケーションはこれ以上ファイルを追加できません。</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>すべてはい</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>無視</translation>
     </message>
 </context>
 <context>
@@ -865,320 +908,356 @@ Please check the Brelwick website for upgrade instructions.</source>
     </message>
     <message>
         <source>Main ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>メイン ツールバー</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>新規</translation>
     </message>
     <message>
         <source>Add File(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの追加</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>New Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい保管庫</translation>
     </message>
     <message>
         <source>New Flash Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいフラッシュ ドライブ</translation>
     </message>
     <message>
         <source>Disconnect Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫の切断</translation>
     </message>
     <message>
         <source>Synchronize</source>
-        <translation type="unfinished"></translation>
+        <translation>同期</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>一覧</translation>
     </message>
     <message>
         <source>Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>アイコン</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細</translation>
     </message>
     <message>
         <source>Get Online Support...</source>
-        <translation type="unfinished"></translation>
+        <translation>オンライン サポート...</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいフォルダー</translation>
     </message>
     <message>
         <source>Remove Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーの削除</translation>
     </message>
     <message>
         <source>Save File(s) to</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの取り出し</translation>
     </message>
     <message>
         <source>Add Existing Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>既存の保管庫の追加</translation>
     </message>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードの変更</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報</translation>
     </message>
     <message>
         <source>Check For Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>更新の確認</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>コピー</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>切り取り</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>貼り付け</translation>
     </message>
     <message>
         <source>Move to Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーへ移動...</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>名前の変更</translation>
     </message>
     <message>
         <source>Show previous versions</source>
-        <translation type="unfinished"></translation>
+        <translation>以前のバージョンを表示</translation>
     </message>
     <message>
         <source>Go Back</source>
-        <translation type="unfinished"></translation>
+        <translation>戻る</translation>
     </message>
     <message>
         <source>Go Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>進む</translation>
     </message>
     <message>
         <source>Go Home</source>
-        <translation type="unfinished"></translation>
+        <translation>ホームへ移動</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて選択</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップ</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>ドキュメント</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>コンピューター</translation>
     </message>
     <message>
         <source>Backup Data</source>
-        <translation type="unfinished"></translation>
+        <translation>データのバックアップ</translation>
     </message>
     <message>
         <source>Restore Data</source>
-        <translation type="unfinished"></translation>
+        <translation>データの復元</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション...</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>プロパティ</translation>
     </message>
     <message>
         <source>Reveal in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Finder で表示</translation>
     </message>
     <message>
         <source>Backup Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫のバックアップ</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードが一致しません</translation>
     </message>
     <message>
         <source>Password hint cannot be the same as the password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードのヒントにパスワードと同じ文字列は使用できません</translation>
     </message>
     <message>
         <source>Please use English characters</source>
-        <translation type="unfinished"></translation>
+        <translation>半角英数字を使用してください</translation>
     </message>
     <message>
         <source>USB Flash Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>USB フラッシュ ドライブ</translation>
     </message>
     <message>
         <source>Moving Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>項目を移動しています...</translation>
     </message>
     <message>
         <source>Can not move</source>
-        <translation type="unfinished"></translation>
+        <translation>移動できません</translation>
     </message>
     <message>
         <source>Moving file...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを移動しています...</translation>
     </message>
     <message>
         <source>Copying  file...</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルをコピーしています...</translation>
     </message>
     <message>
         <source>Invalid class name in archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブ内のクラス名が無効です。</translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライブ</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>種類</translation>
     </message>
     <message>
         <source>Date Created</source>
-        <translation type="unfinished"></translation>
+        <translation>作成日時</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日付</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <source>Add a vault here</source>
-        <translation type="unfinished"></translation>
+        <translation>ここに保管庫を追加</translation>
     </message>
     <message>
         <source>Add a file or create a folder here</source>
-        <translation type="unfinished"></translation>
+        <translation>ここにファイルを追加するか、フォルダーを作成します</translation>
     </message>
     <message>
         <source>My Protected Files</source>
-        <translation type="unfinished"></translation>
+        <translation>保護されたファイル</translation>
+    </message>
+    <message>
+        <source>Duplicate item name.</source>
+        <translation>項目名が重複しています。</translation>
+    </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>項目を処理しています...</translation>
+    </message>
+    <message>
+        <source>Copying Item...</source>
+        <translation>項目をコピーしています...</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>この場所には同じ名前の項目が既にあります。置き換えますか?</translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> はい </translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>すべてはい</translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> いいえ </translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>移動に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>コピーに失敗しました</translation>
     </message>
 </context>
 <context>
     <name>MorVaneLoginManager</name>
     <message>
         <source>Wrong response code.</source>
-        <translation type="unfinished"></translation>
+        <translation>応答コードが正しくありません。</translation>
     </message>
 </context>
 <context>
     <name>MorvaneLoginDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイアログ</translation>
     </message>
     <message>
         <source>Login User</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザー ログイン</translation>
     </message>
     <message>
         <source>Varnel Charger</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnel Charger</translation>
     </message>
     <message>
         <source>Enter your email address:</source>
-        <translation type="unfinished"></translation>
+        <translation>メール アドレスを入力してください:</translation>
     </message>
     <message>
         <source>Enter your password:</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを入力してください:</translation>
     </message>
     <message>
         <source>To reset your password click on the link below</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードをリセットするには、下のリンクをクリックしてください</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished">ログイン</translation>
+        <translation>ログイン</translation>
     </message>
     <message>
         <source>Reset password</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードのリセット</translation>
     </message>
     <message>
         <source>Your password and email id is not correct, please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードまたはメール アドレスが正しくありません。もう一度お試しください。</translation>
     </message>
     <message>
         <source>Your password or email is empty. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードまたはメール アドレスが入力されていません。もう一度お試しください。</translation>
     </message>
     <message>
         <source>The Cloud Login service is not reachable, please check you Internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>クラウド ログイン サービスに接続できません。インターネット接続を確認してください。</translation>
     </message>
     <message>
         <source>Maximum number of attempts exceeded. Please wait for 1 minute to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>試行回数の上限を超えました。1 分待ってから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>Your password or email is not correct. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードまたはメール アドレスが正しくありません。もう一度お試しください。</translation>
     </message>
 </context>
 <context>
     <name>MorvaneRegisterDialog</name>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>ようこそ</translation>
     </message>
     <message>
         <source>Welcome to Brelwick!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brelwick へようこそ!</translation>
     </message>
     <message>
         <source>With this product, you will be able to help protect your precious documents, photos, and other files with password protection! You can also backup your data with the Backup utility that is included.</source>
-        <translation type="unfinished"></translation>
+        <translation>この製品を使うと、大切なドキュメントや写真などのファイルをパスワードで保護できます。付属のバックアップ ユーティリティでデータをバックアップすることもできます。</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>次へ</translation>
     </message>
 </context>
 <context>
@@ -1188,539 +1267,550 @@ Please check the Brelwick website for upgrade instructions.</source>
 
 This wizard will guide you through the process of configuring a new stand-alone flash drive.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>新しいデバイスのウィザードへようこそ。
+
+このウィザードでは、スタンドアロンで使う新しいフラッシュ ドライブの構成手順を説明します。
+</translation>
     </message>
     <message>
         <source>Please select a USB Drive from the list below </source>
-        <translation type="unfinished"></translation>
+        <translation>下の一覧から USB ドライブを選択してください </translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライブ</translation>
     </message>
     <message>
         <source>Hardware ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ハードウェア ID</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>次へ</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Pellmark is downloading and copying data to make your USB Flash Drive portable. This process may take several minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellmark は USB フラッシュ ドライブをポータブルにするため、データをダウンロードしてコピーしています。この処理には数分かかる場合があります</translation>
     </message>
     <message>
         <source>Downloading setup files</source>
-        <translation type="unfinished"></translation>
+        <translation>セットアップ ファイルをダウンロードしています</translation>
     </message>
     <message>
         <source>Copying data to flash drive</source>
-        <translation type="unfinished"></translation>
+        <translation>フラッシュ ドライブにデータをコピーしています</translation>
     </message>
     <message>
         <source>Device configured successfully!
 
 You can now close this Wizard and remove the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>デバイスの構成が完了しました!
+
+このウィザードを閉じて、デバイスを取り外すことができます。</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>%1 - New Flash Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - 新しいフラッシュ ドライブ</translation>
     </message>
     <message>
         <source>This drive is already in use: it holds the settings of %1. Please choose another drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>このドライブは既に使用されています: %1 の設定が保存されています。別のドライブを選択してください。</translation>
     </message>
     <message>
         <source>This drive already holds a list of vaults. Please choose another drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>このドライブには既に保管庫の一覧があります。別のドライブを選択してください。</translation>
     </message>
     <message>
         <source>This drive already holds a vault. Please choose another drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>このドライブには既に保管庫があります。別のドライブを選択してください。</translation>
     </message>
     <message>
         <source>This drive cannot be written to. Please choose another drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>このドライブには書き込めません。別のドライブを選択してください。</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗しました: %1</translation>
     </message>
     <message>
         <source>%1 cannot be created on the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をドライブ上に作成できません。</translation>
     </message>
     <message>
         <source>The setup files could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>セットアップ ファイルを読み取れませんでした。</translation>
     </message>
     <message>
         <source>Writing %1 failed. The drive may be full.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 の書き込みに失敗しました。ドライブがいっぱいの可能性があります。</translation>
     </message>
     <message>
         <source>The drive could not be prepared: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ドライブを準備できませんでした: %1</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created on the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 をドライブ上に作成できません。</translation>
     </message>
     <message>
         <source>Unable to write vault structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫の構造を書き込めません。</translation>
     </message>
     <message>
         <source>The list of vaults could not be written to the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫の一覧をドライブに書き込めませんでした。</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫の構造を書き込めません。このプログラムを続行できません。</translation>
     </message>
 </context>
 <context>
     <name>OptionsDialog</name>
     <message>
         <source>Timeouts</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムアウト</translation>
     </message>
     <message>
         <source>Application timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーションのタイムアウト</translation>
     </message>
     <message>
         <source>Timeout in minutes:</source>
-        <translation type="unfinished"></translation>
+        <translation>タイムアウト (分):</translation>
     </message>
     <message>
         <source>0 = Timeout Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>0 = タイムアウトしない</translation>
     </message>
     <message>
         <source>Password expiration</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードの有効期限</translation>
     </message>
     <message>
         <source>Expiration in days:</source>
-        <translation type="unfinished"></translation>
+        <translation>有効期限 (日):</translation>
     </message>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>確認</translation>
     </message>
     <message>
         <source>File delete confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル削除の確認</translation>
     </message>
     <message>
         <source>Restore to default</source>
-        <translation type="unfinished"></translation>
+        <translation>既定値に戻す</translation>
     </message>
     <message>
         <source>Encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>暗号化</translation>
     </message>
     <message>
         <source>Preferred encryption method:</source>
-        <translation type="unfinished"></translation>
+        <translation>優先する暗号化方式:</translation>
     </message>
     <message>
         <source>AES 128 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES 128 ビット</translation>
     </message>
     <message>
         <source>AES 256 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES 256 ビット</translation>
     </message>
     <message>
         <source>AES 512 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES 512 ビット</translation>
     </message>
     <message>
         <source>AES 1024 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES 1024 ビット</translation>
     </message>
     <message>
         <source>Locations</source>
-        <translation type="unfinished"></translation>
+        <translation>場所</translation>
     </message>
     <message>
         <source>Backup options</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ オプション</translation>
     </message>
     <message>
         <source>Backup location</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ先</translation>
     </message>
     <message>
         <source>Application Data</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーション データ</translation>
     </message>
     <message>
         <source>My Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>マイ ドキュメント</translation>
     </message>
     <message>
         <source>Backup retention</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップの保持</translation>
     </message>
     <message>
         <source>Enable automatic backup retention</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップを自動的に整理する</translation>
     </message>
     <message>
         <source>Keep number of backups:</source>
-        <translation type="unfinished"></translation>
+        <translation>保持するバックアップの数:</translation>
     </message>
     <message>
         <source>Mount options</source>
-        <translation type="unfinished"></translation>
+        <translation>マウント オプション</translation>
     </message>
     <message>
         <source>Mount location</source>
-        <translation type="unfinished"></translation>
+        <translation>マウント先</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>パス</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細設定</translation>
     </message>
     <message>
         <source>Enabling this option allows the user to change the password of an individual vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>このオプションを有効にすると、保管庫ごとにパスワードを変更できます。</translation>
     </message>
     <message>
         <source>Enable separate vault password option</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫ごとのパスワードを有効にする</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>You will need to restart the application for these changes to take effect</source>
-        <translation type="unfinished"></translation>
+        <translation>この変更を有効にするには、アプリケーションを再起動する必要があります</translation>
     </message>
     <message>
         <source>The settings could not be saved. They apply until the application ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を保存できませんでした。設定はアプリケーションを終了するまで有効です。</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>RestoreWizard</name>
     <message>
         <source> - User Login</source>
-        <translation type="unfinished"></translation>
+        <translation> - ユーザー ログイン</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Welcome to the restore wizard.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;This wizard will guide you through the process of restoring current data from a previous backup.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;復元ウィザードへようこそ。&lt;/p&gt;&lt;p&gt;&lt;br/&gt;このウィザードでは、以前のバックアップから現在のデータを復元する手順を説明します。&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップ ファイルから復元する場所を選択し、[次へ] をクリックしてください。</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>次へ</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;復元するバックアップを選択し、[次へ] をクリックしてください。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>経過日数</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日付</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>戻る</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;選択したバックアップの暗号化キーがありません。&lt;/p&gt;&lt;p&gt;キーのコピーはバックアップ内にありますが、パスワードで保護されています。&lt;/p&gt;&lt;p&gt;バックアップ作成時に使用していたパスワードを入力し、[次へ] をクリックしてください。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Password:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;パスワード:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You have entered an incorrect password. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;入力したパスワードが正しくありません。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please go back and try again.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;前に戻って、もう一度お試しください。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click &apos;Back&apos; if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;[復元] をクリックすると、選択した保管庫のすべてのデータがバックアップのデータに置き換えられます。&lt;/p&gt;&lt;p&gt;変更が必要な場合は、続行する前に [戻る] をクリックしてください。&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>復元</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Restoring backup data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;バックアップ データを復元しています。&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;There are no other backup files available.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;ほかに利用できるバックアップ ファイルはありません。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored succesfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;データが正常に復元されました!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;このウィザードを閉じて、復元したデータにアクセスできます。&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>%1 - Restore Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - 復元ウィザード</translation>
     </message>
     <message>
         <source>Select the vault to restore</source>
-        <translation type="unfinished"></translation>
+        <translation>復元する保管庫を選択してください</translation>
     </message>
     <message>
         <source>Other unlisted vault</source>
-        <translation type="unfinished"></translation>
+        <translation>一覧にないその他の保管庫</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>今日</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Days ago</source>
-        <translation type="unfinished"></translation>
+        <translation>昨日</translation>
     </message>
     <message>
         <source>The vault &quot;%1&quot; in %2 will be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 の保管庫 &quot;%1&quot; が置き換えられます。</translation>
     </message>
     <message>
         <source>The backup will become a new vault in a folder that you choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップは、選択したフォルダー内の新しい保管庫になります。</translation>
     </message>
     <message>
         <source>There is no vault that the backup could replace.</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップで置き換えられる保管庫がありません。</translation>
     </message>
     <message>
         <source>The vault to restore is no longer in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>復元する保管庫が一覧にありません。</translation>
     </message>
     <message>
         <source>The backup could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップを復元できませんでした。</translation>
     </message>
     <message>
         <source>Please choose the folder where you want to save the vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫を保存するフォルダーを選択してください。</translation>
     </message>
     <message>
         <source>The backup could not be copied completely. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップを完全にコピーできませんでした。何も変更されていません。</translation>
     </message>
     <message>
         <source>The backup does not hold a vault that opens with its key. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップに、そのキーで開ける保管庫がありません。何も変更されていません。</translation>
     </message>
     <message>
         <source>The files of the vault folder could not be carried over. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫フォルダーのファイルを引き継げませんでした。何も変更されていません。</translation>
     </message>
     <message>
         <source>The vault folder could not be replaced. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫フォルダーを置き換えられませんでした。何も変更されていません。</translation>
     </message>
     <message>
         <source>The restored vault could not be opened. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>復元した保管庫を開けませんでした。何も変更されていません。</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫の構造を書き込めません。このプログラムを続行できません。</translation>
     </message>
     <message>
         <source>The chosen folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したフォルダーは存在しません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Days ago</source>
+        <translation>
+            <numerusform>%n 日前</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>
     <message>
         <source>Pellmark - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellmark - 新しいバージョンがあります</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
 </context>
 <context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>Pellmark - Updates configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellmark - 更新の設定</translation>
     </message>
     <message>
         <source>How often do you want to check for updates?</source>
-        <translation type="unfinished"></translation>
+        <translation>更新を確認する頻度を選択してください。</translation>
     </message>
     <message>
         <source>Once a week</source>
-        <translation type="unfinished"></translation>
+        <translation>週 1 回</translation>
     </message>
     <message>
         <source>Every two weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>2 週間に 1 回</translation>
     </message>
     <message>
         <source>Once a month</source>
-        <translation type="unfinished"></translation>
+        <translation>月 1 回</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>確認しない</translation>
     </message>
     <message>
         <source>Check for updates now</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐ更新を確認する</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source> - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation> - 新しいバージョンがあります</translation>
     </message>
     <message>
         <source>Thank you for using %1
 You are using %1 %2. There are currently no updates available.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をご利用いただきありがとうございます
+お使いの %1 のバージョンは %2 です。現在利用できる更新はありません。
+後でもう一度お試しください。</translation>
     </message>
 </context>
 <context>
     <name>Utils</name>
     <message>
-        <source>There are %1 file(s) to be synchronized.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Start synchronizing files now.</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐファイルを同期します。</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n file(s) to be synchronized.</source>
+        <translation>
+            <numerusform>同期するファイルが %n 個あります。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>VaultIndexRepair</name>
     <message>
         <source>The vault folder %1 cannot be read; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫フォルダー %1 を読み取れません。何も変更されていません。</translation>
     </message>
     <message>
         <source>The folder %1 could not be read; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 を読み取れませんでした。何も変更されていません。</translation>
     </message>
     <message>
         <source>No content files were found in %1; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 にコンテンツ ファイルが見つかりませんでした。何も変更されていません。</translation>
     </message>
     <message>
         <source>The vault key does not match its files</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫のキーがファイルと一致しません</translation>
     </message>
     <message>
         <source>The repaired index could not be saved; the vault&apos;s index files were left as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>修復したインデックスを保存できませんでした。保管庫のインデックス ファイルは元のままです。</translation>
     </message>
     <message>
         <source>Repair completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>修復が正常に完了しました。</translation>
     </message>
     <message>
         <source>Repair cancelled; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>修復をキャンセルしました。何も変更されていません。</translation>
     </message>
     <message>
         <source>The vault changed while it was being repaired; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>修復中に保管庫が変更されました。何も変更されていません。</translation>
     </message>
 </context>
 <context>
     <name>ZELBrowseFolderDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイアログ</translation>
     </message>
     <message>
         <source>Select a target folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>移動先のフォルダーを選択してください:</translation>
     </message>
 </context>
 <context>
@@ -1728,477 +1818,518 @@ Please try again later.</source>
     <message>
         <source>Cannot open file for read %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>読み取り用にファイルを開けません %1
+エラー: %2</translation>
     </message>
     <message>
         <source>Cannot open file for write %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込み用にファイルを開けません %1
+エラー: %2</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>通常のファイルではありません。</translation>
     </message>
 </context>
 <context>
     <name>ZELFile</name>
     <message>
         <source>File %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 は存在しません</translation>
     </message>
     <message>
         <source>The file [%1] is invalid and cannot be opened or decrypted. It is either corrupt, been tampered with or belongs to another license.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル [%1] は無効なため、開くことも復号することもできません。破損しているか、改ざんされているか、別のライセンスのファイルです。</translation>
     </message>
     <message>
         <source>You can either delete the file reference or check if the drive is connected and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル参照を削除するか、ドライブが接続されているかを確認してから、もう一度お試しください。</translation>
     </message>
     <message>
         <source>File [%1] is locked.
 Please close the application which is locking that file and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル [%1] はロックされています。
+このファイルをロックしているアプリケーションを閉じてから、もう一度お試しください。</translation>
     </message>
 </context>
 <context>
     <name>ZELFileSystem</name>
     <message>
         <source>Invalid current item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の項目名が無効です。</translation>
     </message>
     <message>
         <source>The password is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードが正しくありません。</translation>
     </message>
     <message>
         <source>The list of your vaults could not be read: the file is damaged or incomplete. It has been left unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫の一覧を読み取れませんでした: ファイルが破損しているか不完全です。ファイルは変更されていません。</translation>
     </message>
 </context>
 <context>
     <name>ZELFileWatcher</name>
     <message>
         <source>The vault file of the working copy %1 is no longer there; the changes could not be saved into the vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>作業コピー %1 の保管庫ファイルが見つからないため、変更を保管庫に保存できませんでした。</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫 %1 を保存できませんでした。</translation>
     </message>
     <message>
         <source>Changes to these files could not be saved into their vaults. The unencrypted copies are kept here:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>次のファイルの変更を保管庫に保存できませんでした。暗号化されていないコピーは次の場所に保管されています:
+%1</translation>
     </message>
 </context>
 <context>
     <name>ZELItemContainer</name>
     <message>
         <source>Updating folder info</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー情報を更新しています</translation>
     </message>
 </context>
 <context>
     <name>ZELProgressDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイアログ</translation>
     </message>
     <message>
         <source>Encrypting...</source>
-        <translation type="unfinished"></translation>
+        <translation>暗号化しています...</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>Estimated Time to Complete: 0.00 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>残り時間の目安: 0.00 分</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>Estimated Time to Complete:</source>
-        <translation type="unfinished"></translation>
+        <translation>残り時間の目安:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>分</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>秒</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>時間</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ZELSync</name>
     <message>
         <source>Sync failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>同期に失敗しました: %1</translation>
     </message>
     <message>
         <source>Starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>開始しています...</translation>
     </message>
     <message>
         <source>Sync failed: the vault is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>同期に失敗しました: 保管庫が開かれていません</translation>
     </message>
     <message>
         <source>No synchronization peers defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>同期先が設定されていません。</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>Skipped %1: the folder holds the vault or lies inside it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をスキップしました: このフォルダーは保管庫を含んでいるか、保管庫の中にあります</translation>
     </message>
     <message>
         <source>Failed to read sync state file</source>
-        <translation type="unfinished"></translation>
+        <translation>同期状態ファイルを読み取れませんでした</translation>
     </message>
     <message>
         <source>Sync failed: the peer does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>同期に失敗しました: 同期先が存在しません</translation>
     </message>
     <message>
         <source>Could not create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 を作成できませんでした</translation>
     </message>
     <message>
         <source>Skipped %1: the path leads outside the synchronized folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をスキップしました: このパスは同期フォルダーの外を指しています</translation>
     </message>
     <message>
         <source>Skipped %1: a folder of that name is in the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をスキップしました: 保管庫内に同じ名前のフォルダーがあります</translation>
     </message>
     <message>
         <source>Failed to write sync state file</source>
-        <translation type="unfinished"></translation>
+        <translation>同期状態ファイルを書き込めませんでした</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be read (error %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫フォルダー %1 を読み取れません (エラー %2)。</translation>
     </message>
     <message>
         <source>Skipped %1: the name cannot be used on a disk</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をスキップしました: この名前はディスク上では使用できません</translation>
+    </message>
+    <message>
+        <source>Not synchronized, the names differ only in letter case: %1</source>
+        <translation>同期しませんでした。大文字と小文字だけが異なる名前があります: %1</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the name cannot be used on this disk</source>
+        <translation>%1 をスキップしました: この名前はこのディスクでは使用できません</translation>
+    </message>
+    <message>
+        <source>Skipped %1: its modification time is not valid</source>
+        <translation>%1 をスキップしました: 更新日時が無効です</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the name cannot be stored in a vault</source>
+        <translation>%1 をスキップしました: この名前は保管庫に保存できません</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it changed on both sides and could not be renamed</source>
+        <translation>%1 をスキップしました: 両側で変更されていて、名前を変更できませんでした</translation>
+    </message>
+    <message>
+        <source>Changed on both sides: the disk&apos;s version of %1 is kept as %2</source>
+        <translation>両側で変更されました: %1 のディスク側のバージョンを %2 として保持しています</translation>
+    </message>
+    <message>
+        <source>Changed on both sides: the vault&apos;s version of %1 is kept as %2</source>
+        <translation>両側で変更されました: %1 の保管庫側のバージョンを %2 として保持しています</translation>
     </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>同期</translation>
     </message>
     <message>
         <source>Synchronization progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>同期の進行状況:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source> - Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation> - 同期</translation>
     </message>
     <message>
         <source>Synchronizing vault %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫を同期しています (%1/%2)</translation>
     </message>
     <message>
         <source>No items is synced</source>
-        <translation type="unfinished"></translation>
+        <translation>同期された項目はありません</translation>
     </message>
     <message>
         <source>Synchronization completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>同期が正常に完了しました。</translation>
     </message>
     <message>
         <source>Repair completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>修復が正常に完了しました。</translation>
     </message>
     <message>
         <source>Synchronization finished with errors. See the log for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>同期は完了しましたが、エラーがありました。詳細はログを参照してください。</translation>
     </message>
     <message>
         <source> - File Deletion Verification</source>
-        <translation type="unfinished"></translation>
+        <translation> - ファイル削除の確認</translation>
     </message>
     <message>
         <source>The file listed below will be permanently deleted. Do you wish to continue?
 You will not be able to recover this file if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>下記のファイルは完全に削除されます。続行しますか?
+続行すると、このファイルは復元できなくなります。
+
+ %1</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Don&apos;t Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除しない</translation>
     </message>
     <message>
         <source>Remember my choice and don&apos;t ask again</source>
-        <translation type="unfinished"></translation>
+        <translation>選択を記憶して今後確認しない</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
 </context>
 <context>
     <name>ZELUpdateCheck</name>
     <message>
         <source>Checking for updates... please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>更新を確認しています... しばらくお待ちください</translation>
     </message>
     <message>
         <source> - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation> - 新しいバージョンがあります</translation>
     </message>
     <message>
         <source> - Update Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation> - 更新の設定</translation>
     </message>
 </context>
 <context>
     <name>ZELUpdateDownload</name>
     <message>
         <source>Downloading the update...              </source>
-        <translation type="unfinished"></translation>
+        <translation>更新をダウンロードしています...              </translation>
     </message>
     <message>
         <source>there is no private temporary folder</source>
-        <translation type="unfinished"></translation>
+        <translation>専用の一時フォルダーがありません</translation>
     </message>
     <message>
         <source>not a valid file name</source>
-        <translation type="unfinished"></translation>
+        <translation>有効なファイル名ではありません</translation>
     </message>
     <message>
         <source>Only https addresses are accepted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>https のアドレスのみ使用できます: %1</translation>
     </message>
     <message>
         <source>Unable to save the file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル %1 を保存できません: %2。</translation>
     </message>
     <message>
         <source>the signature is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>署名が大きすぎます</translation>
     </message>
     <message>
         <source>Too many redirects</source>
-        <translation type="unfinished"></translation>
+        <translation>リダイレクトが多すぎます</translation>
     </message>
     <message>
         <source>Redirect to an address that is not https refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>https ではないアドレスへのリダイレクトを拒否しました: %1</translation>
     </message>
     <message>
         <source>Unexpected answer %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>予期しない応答 %1 %2</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗しました: %1</translation>
     </message>
     <message>
         <source>Download signature failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>署名のダウンロードに失敗しました。</translation>
     </message>
     <message>
         <source>The process failed to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>インストールに失敗しました。</translation>
     </message>
     <message>
         <source>The application failed to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーションを更新できませんでした。</translation>
     </message>
     <message>
         <source>The application will now apply the update and restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーションは更新を適用して再起動します。</translation>
     </message>
     <message>
         <source>The updater application failed to set permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデーターが権限を設定できませんでした。</translation>
     </message>
     <message>
         <source>The updater application failed to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデーターを起動できませんでした。</translation>
     </message>
 </context>
 <context>
     <name>ZelFolderProperty</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイアログ</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
     <message>
         <source>Folder name:</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー名:</translation>
     </message>
     <message>
         <source>Total number of files:</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの総数:</translation>
     </message>
     <message>
         <source>Total storage space:</source>
-        <translation type="unfinished"></translation>
+        <translation>使用領域の合計:</translation>
     </message>
     <message>
         <source>Full path:</source>
-        <translation type="unfinished"></translation>
+        <translation>フル パス:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
     <name>ZelVaultProperty</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイアログ</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
     <message>
         <source>Vault version:</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫のバージョン:</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>アップグレード</translation>
     </message>
     <message>
         <source>Type of encryption:</source>
-        <translation type="unfinished"></translation>
+        <translation>暗号化の種類:</translation>
     </message>
     <message>
         <source>Total number of files:</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの総数:</translation>
     </message>
     <message>
         <source>Total storage space:</source>
-        <translation type="unfinished"></translation>
+        <translation>使用領域の合計:</translation>
     </message>
     <message>
         <source>Full Physical Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>物理パス:</translation>
     </message>
     <message>
         <source>Set Vault Password</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫のパスワードを設定</translation>
     </message>
     <message>
         <source>Repair vault</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫の修復</translation>
     </message>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>同期</translation>
     </message>
     <message>
         <source>Synchronization peers:</source>
-        <translation type="unfinished"></translation>
+        <translation>同期先:</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>ホスト</translation>
     </message>
     <message>
         <source>Local folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカル フォルダー</translation>
     </message>
     <message>
         <source>Vault folder</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫フォルダー</translation>
     </message>
     <message>
         <source>Synchronize</source>
-        <translation type="unfinished"></translation>
+        <translation>同期</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>The folder %1 cannot be synchronised with this vault: it holds the vault&apos;s own files or lies among them.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー %1 はこの保管庫と同期できません: 保管庫自身のファイルを含んでいるか、その中にあります。</translation>
     </message>
     <message>
         <source>Please choose a folder to synchronise with:</source>
-        <translation type="unfinished"></translation>
+        <translation>同期するフォルダーを選択してください:</translation>
     </message>
     <message>
         <source>The vault&apos;s key could not be confirmed on its index file. The vault password was not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫のキーをインデックス ファイルで確認できませんでした。保管庫のパスワードは設定されていません。</translation>
     </message>
     <message>
         <source>Please enter a new password to encrypt the key:</source>
-        <translation type="unfinished"></translation>
+        <translation>キーを暗号化する新しいパスワードを入力してください:</translation>
     </message>
     <message>
         <source>Please try again and enter a password</source>
-        <translation type="unfinished"></translation>
+        <translation>もう一度パスワードを入力してください</translation>
     </message>
     <message>
         <source>The vault&apos;s key file could not be read. The vault password was not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫のキー ファイルを読み取れませんでした。保管庫のパスワードは設定されていません。</translation>
     </message>
     <message>
         <source>The vault&apos;s key file could not be written. The vault password was not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫のキー ファイルを書き込めませんでした。保管庫のパスワードは設定されていません。</translation>
     </message>
     <message>
         <source>Do you want to upgrade the vault to the most recent version?</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫を最新のバージョンにアップグレードしますか?</translation>
     </message>
     <message>
         <source>The vault could not be upgraded; it keeps its format.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫をアップグレードできませんでした。形式は変更されていません。</translation>
     </message>
     <message>
         <source>Repair Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>修復の進行状況</translation>
     </message>
 </context>
 <context>
     <name>morvane_eula</name>
     <message>
         <source>End User License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>使用許諾契約書</translation>
     </message>
     <message>
         <source>Please read the following License Agreement carefully</source>
-        <translation type="unfinished"></translation>
+        <translation>以下の使用許諾契約書をよくお読みください</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
@@ -2209,11 +2340,18 @@ You will not be able to recover this file if you continue.
 &lt;p&gt;&lt;b&gt;3. Restrictions.&lt;/b&gt; You may not sell, rent or sublicense the Software, or remove its notices.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
+&lt;p&gt;&lt;b&gt;BRELWICK 使用許諾契約書 (暫定版)&lt;/b&gt;&lt;/p&gt;
+&lt;p&gt;この暫定版の契約書は、発行元が提供する最終的な使用許諾条件に代わるものです。本契約は、このドライブ上の Brelwick (以下「本ソフトウェア」) の複製について、お客様と本ソフトウェアの発行元との間で締結されるものです。&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;1. 使用&lt;/b&gt; お客様は、本ソフトウェアを格納したドライブを接続した任意のコンピューターで、ご自身のファイルを暗号化された保管庫に保管するために本ソフトウェアを使用できます。&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. お客様のデータ&lt;/b&gt; 本ソフトウェアは、お客様のパスワードでファイルを暗号化します。パスワードがなければ、発行元を含め誰もお客様のファイルを復元できません。パスワードは安全に保管し、保管庫のバックアップを取っておいてください。&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;3. 制限&lt;/b&gt; お客様は、本ソフトウェアを販売、貸与、再使用許諾すること、および本ソフトウェアの表示を削除することはできません。&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;
+</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>次へ</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
@@ -2224,54 +2362,61 @@ You will not be able to recover this file if you continue.
 &lt;p&gt;By ticking the box below you confirm that you have read and agree to this agreement.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
+&lt;p&gt;&lt;b&gt;4. 更新とネットワークの使用&lt;/b&gt; 本ソフトウェアは更新を確認することがあり、お客様が同意した場合に限り問題レポートを送信することがあります。お客様のパスワードとキーが送信されることはありません。&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;5. 無保証&lt;/b&gt; 本ソフトウェアは、法律で認められる範囲において、いかなる種類の保証もなく「現状のまま」提供されます。&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;6. 責任の制限&lt;/b&gt; 法律で認められる範囲において、発行元は本ソフトウェアの使用により生じたデータの損失その他の損害について責任を負いません。&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;7. プライバシー&lt;/b&gt; 発行元による個人情報の取り扱いについては、発行元のプライバシーに関する声明に記載されています。&lt;/p&gt;
+&lt;p&gt;下のチェック ボックスをオンにすると、本契約を読み、同意したものとみなされます。&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;
+</translation>
     </message>
     <message>
         <source>I have read and agree to the License Agreement and </source>
-        <translation type="unfinished"></translation>
+        <translation>次の内容を読み、同意します: 使用許諾契約書および </translation>
     </message>
     <message>
         <source>Privacy Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>プライバシーに関する声明</translation>
     </message>
 </context>
 <context>
     <name>morvane_howto</name>
     <message>
         <source>Data Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>データの保護</translation>
     </message>
     <message>
         <source>4 ways to protect your files</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを保護する 4 つの方法</translation>
     </message>
     <message>
         <source>Drag and drop files onto main screen</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルをメイン画面にドラッグ アンド ドロップする</translation>
     </message>
     <message>
         <source>Copy and paste files onto main screen</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルをコピーしてメイン画面に貼り付ける</translation>
     </message>
     <message>
         <source>Ctrl-C / Ctrl-V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl-C / Ctrl-V</translation>
     </message>
     <message>
         <source>Click &apos;Add files&apos; button to browse and add files</source>
-        <translation type="unfinished"></translation>
+        <translation>[ファイルの追加] ボタンをクリックして、ファイルを参照して追加する</translation>
     </message>
     <message>
         <source>Use Backup Data to safeguard your data against loss</source>
-        <translation type="unfinished"></translation>
+        <translation>[データのバックアップ] でデータを損失から守る</translation>
     </message>
     <message>
         <source>Do not show again</source>
-        <translation type="unfinished"></translation>
+        <translation>今後表示しない</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>次へ</translation>
     </message>
 </context>
 </TS>

@@ -5,11 +5,11 @@
     <name>AboutDialog</name>
     <message>
         <source>privacy statement</source>
-        <translation type="unfinished"></translation>
+        <translation>개인정보 처리방침</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>날짜</translation>
     </message>
 </context>
 <context>
@@ -20,43 +20,47 @@ QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
 QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
 QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
 </source>
-        <translation type="unfinished"></translation>
+        <translation>QDialog { background-color: rgb(255, 255, 255); }
+QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
+QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
+QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
+</translation>
     </message>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호 변경</translation>
     </message>
     <message>
         <source>font-size: 16pt; color: #535353;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-size: 16pt; color: #535353;</translation>
     </message>
     <message>
         <source>Enter your current password:</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 비밀번호를 입력하십시오:</translation>
     </message>
     <message>
         <source>Enter your new password:</source>
-        <translation type="unfinished"></translation>
+        <translation>새 비밀번호를 입력하십시오:</translation>
     </message>
     <message>
         <source>Re-enter your new password:</source>
-        <translation type="unfinished"></translation>
+        <translation>새 비밀번호를 다시 입력하십시오:</translation>
     </message>
     <message>
         <source>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</source>
-        <translation type="unfinished"></translation>
+        <translation>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</translation>
     </message>
     <message>
         <source>Password Hint: (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호 힌트: (선택 사항)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;비밀번호를 기억하는 데 도움이 되도록 여기에 비밀번호 힌트를 입력할 수 있습니다.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;본인은 떠올릴 수 있을 만큼 분명하지만, 다른 사람은&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;비밀번호를 짐작할 수 없을 만큼 모호한 단어나 문구를 고르십시오.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(예: 비밀번호가 &amp;quot;SilverHarbour&amp;quot;라면 힌트는 &amp;quot;배&amp;quot;로 할 수 있습니다.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호 강도:</translation>
     </message>
     <message>
         <source>QFrame#frame { border: 2px dotted black; }
@@ -65,42 +69,47 @@ QCheckBox::indicator { width: 16px; height: 16px; border: none; background: tran
 QCheckBox::indicator:unchecked, QCheckBox::indicator:unchecked:disabled { image: none; }
 QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url(:/res/accept.png); }
 </source>
-        <translation type="unfinished"></translation>
+        <translation>QFrame#frame { border: 2px dotted black; }
+QCheckBox { spacing: 20px; color: rgb(83, 83, 83); }
+QCheckBox::indicator { width: 16px; height: 16px; border: none; background: transparent; }
+QCheckBox::indicator:unchecked, QCheckBox::indicator:unchecked:disabled { image: none; }
+QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url(:/res/accept.png); }
+</translation>
     </message>
     <message>
         <source>Use more than 6 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>6자보다 길게 사용</translation>
     </message>
     <message>
         <source>Use upper- and lower case characters</source>
-        <translation type="unfinished"></translation>
+        <translation>대문자와 소문자 사용</translation>
     </message>
     <message>
         <source>Use numeric and alpha numeric characters</source>
-        <translation type="unfinished"></translation>
+        <translation>숫자와 영문자 사용</translation>
     </message>
     <message>
         <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
-        <translation type="unfinished"></translation>
+        <translation>특수 문자 사용 (#, $, !, %, &amp;&amp;, ^, *)</translation>
     </message>
 </context>
 <context>
     <name>ConfirmFileDeleteDialog</name>
     <message>
         <source>Are you sure you want to delete the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 파일을 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>Don’t ask this question again.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 질문을 다시 묻지 않습니다.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>예</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>아니요</translation>
     </message>
 </context>
 <context>
@@ -111,39 +120,43 @@ QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
 QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
 QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
 </source>
-        <translation type="unfinished"></translation>
+        <translation>QDialog { background-color: rgb(255, 255, 255); }
+QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
+QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
+QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
+</translation>
     </message>
     <message>
         <source>Create Password</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호 만들기</translation>
     </message>
     <message>
         <source>font-size: 16pt; color: #535353;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-size: 16pt; color: #535353;</translation>
     </message>
     <message>
         <source>Create your password:</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호를 만드십시오:</translation>
     </message>
     <message>
         <source>Confirm your password:</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호를 확인하십시오:</translation>
     </message>
     <message>
         <source>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</source>
-        <translation type="unfinished"></translation>
+        <translation>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</translation>
     </message>
     <message>
         <source>Password Hint: (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호 힌트: (선택 사항)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;비밀번호를 기억하는 데 도움이 되도록 여기에 비밀번호 힌트를 입력할 수 있습니다.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;본인은 떠올릴 수 있을 만큼 분명하지만, 다른 사람은&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;비밀번호를 짐작할 수 없을 만큼 모호한 단어나 문구를 고르십시오.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(예: 비밀번호가 &amp;quot;SilverHarbour&amp;quot;라면 힌트는 &amp;quot;배&amp;quot;로 할 수 있습니다.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호 강도:</translation>
     </message>
     <message>
         <source>QFrame#frame { border: 2px dotted black; }
@@ -152,657 +165,687 @@ QCheckBox::indicator { width: 16px; height: 16px; border: none; background: tran
 QCheckBox::indicator:unchecked, QCheckBox::indicator:unchecked:disabled { image: none; }
 QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url(:/res/accept.png); }
 </source>
-        <translation type="unfinished"></translation>
+        <translation>QFrame#frame { border: 2px dotted black; }
+QCheckBox { spacing: 20px; color: rgb(83, 83, 83); }
+QCheckBox::indicator { width: 16px; height: 16px; border: none; background: transparent; }
+QCheckBox::indicator:unchecked, QCheckBox::indicator:unchecked:disabled { image: none; }
+QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url(:/res/accept.png); }
+</translation>
     </message>
     <message>
         <source>Use more than 6 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>6자보다 길게 사용</translation>
     </message>
     <message>
         <source>Use upper- and lower case characters</source>
-        <translation type="unfinished"></translation>
+        <translation>대문자와 소문자 사용</translation>
     </message>
     <message>
         <source>Use numeric and alpha numeric characters</source>
-        <translation type="unfinished"></translation>
+        <translation>숫자와 영문자 사용</translation>
     </message>
     <message>
         <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
-        <translation type="unfinished"></translation>
+        <translation>특수 문자 사용 (#, $, !, %, &amp;&amp;, ^, *)</translation>
     </message>
 </context>
 <context>
     <name>FileUtils</name>
     <message>
         <source>0 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 KB</translation>
     </message>
     <message>
         <source>1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>1 KB</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
     <name>HttpHelper</name>
     <message>
         <source>The connection to the remote server is timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 서버 연결 시간이 초과되었습니다</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>예</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>아니요</translation>
     </message>
     <message>
         <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 비밀번호의 유효 기간이 되었습니다. 최고 수준의 보안을 유지하려면 비밀번호를 자주 변경하는 것이 좋습니다. 지금 변경하시겠습니까?</translation>
     </message>
     <message>
         <source>This app is running on a Ravelin device and is in read-only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 앱은 Ravelin 장치에서 실행 중이므로 읽기 전용 모드입니다.</translation>
     </message>
     <message>
         <source>Cannot add files here.</source>
-        <translation type="unfinished"></translation>
+        <translation>여기에는 파일을 추가할 수 없습니다.</translation>
     </message>
     <message>
         <source> - Select Files to Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation> - 암호화할 파일 선택</translation>
     </message>
     <message>
         <source>Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>암호화</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 이름 %1에 일부 플랫폼에서 사용할 수 없는 문자가 포함되어 있습니다.</translation>
     </message>
     <message>
         <source>%1 already contains a file name &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에 이미 다음 이름의 파일이 있습니다: &apos;</translation>
     </message>
     <message>
         <source>&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;. 기존 파일을 바꾸시겠습니까?</translation>
     </message>
     <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 파일을 암호화할 수 없습니다. USB 플래시 드라이브 파일 시스템의 제한 때문이거나 드라이브가 가득 찼을 수 있습니다.</translation>
     </message>
     <message>
         <source>This app is running on an Varnel Charger and is in read-only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 앱은 Varnel Charger에서 실행 중이므로 읽기 전용 모드입니다.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>Copying  file...</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 복사 중...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Copying Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>항목 복사 중...</translation>
     </message>
     <message>
         <source>There is already a file with the same name in this location. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 위치에 같은 이름의 파일이 이미 있습니다. 바꾸시겠습니까?</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>금고 %1을(를) 저장할 수 없습니다.</translation>
     </message>
     <message>
         <source>Please enter a name for your new folder:                    </source>
-        <translation type="unfinished"></translation>
+        <translation>새 폴더의 이름을 입력하십시오:                    </translation>
     </message>
     <message>
         <source>Failed to create the &apos;%1&apos; directory</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; 폴더를 만들지 못했습니다</translation>
     </message>
     <message>
         <source>You cannot create a folder here.</source>
-        <translation type="unfinished"></translation>
+        <translation>여기에는 폴더를 만들 수 없습니다.</translation>
     </message>
     <message>
         <source>The folder %1 contains characters that are not allowed on all platforms.</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더 이름 %1에 일부 플랫폼에서 사용할 수 없는 문자가 포함되어 있습니다.</translation>
     </message>
     <message>
         <source>A folder with the name you specified already exists. Specify a different folder name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>지정한 이름의 폴더가 이미 있습니다. 다른 폴더 이름을 지정한 후 다시 시도하십시오.</translation>
     </message>
     <message>
         <source>Please enter a new name:                                        </source>
-        <translation type="unfinished"></translation>
+        <translation>새 이름을 입력하십시오:                                        </translation>
     </message>
     <message>
         <source>The file name extension is going to be changed. Do you really want to rename it?</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 확장명이 변경됩니다. 이름을 바꾸시겠습니까?</translation>
     </message>
     <message>
         <source>An item with the name you specified already exists. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>지정한 이름의 항목이 이미 있습니다. 다시 시도하십시오.</translation>
     </message>
     <message>
         <source>Some files of the vault %1 could not be removed from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>금고 %1의 일부 파일을 %2에서 제거할 수 없습니다.</translation>
     </message>
     <message>
         <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] 금고를 삭제하려고 합니다. 이 금고 안의 모든 파일도 삭제됩니다. 계속하시겠습니까?</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected item(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 항목을 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>Do you really want to remove the selected folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 폴더를 제거하시겠습니까?</translation>
     </message>
     <message>
         <source>The selected item is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 항목은 폴더가 아닙니다.</translation>
     </message>
     <message>
         <source>%1 - Confirm file delete</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - 파일 삭제 확인</translation>
     </message>
     <message>
         <source>Please choose a folder to extract the file(s) to:</source>
-        <translation type="unfinished"></translation>
+        <translation>파일을 내보낼 폴더를 선택하십시오:</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 이름 %1에 일부 플랫폼에서 사용할 수 없는 문자가 포함되어 있어 복사할 수 없습니다.</translation>
     </message>
     <message>
         <source>The %1 can not extract some of the selected items.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에서 선택한 항목 중 일부를 내보낼 수 없습니다.</translation>
     </message>
     <message>
         <source>The %1 can not create a directory on your path.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에서 지정한 경로에 폴더를 만들 수 없습니다.</translation>
     </message>
     <message>
         <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더에 이미 &apos;%1&apos; 파일이 있습니다. 기존 파일을 바꾸시겠습니까?</translation>
     </message>
     <message>
         <source>Decrypting...</source>
-        <translation type="unfinished"></translation>
+        <translation>복호화 중...</translation>
     </message>
     <message>
         <source>Delete file reference</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 참조 삭제</translation>
     </message>
     <message>
         <source>Selected files are extracted to: [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 파일을 다음 위치로 내보냈습니다: [%1]</translation>
     </message>
     <message>
         <source>the vault folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>금고 폴더가 없습니다</translation>
     </message>
     <message>
         <source>the backup folder could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>백업 폴더에 쓸 수 없습니다</translation>
     </message>
     <message>
         <source>a file could not be copied (the backup disk may be full)</source>
-        <translation type="unfinished"></translation>
+        <translation>파일을 복사할 수 없습니다 (백업 디스크가 가득 찼을 수 있습니다)</translation>
     </message>
     <message>
         <source>no random data was available for the backup header</source>
-        <translation type="unfinished"></translation>
+        <translation>백업 헤더에 사용할 임의 데이터를 얻을 수 없습니다</translation>
     </message>
     <message>
         <source>the backup folder exists already</source>
-        <translation type="unfinished"></translation>
+        <translation>백업 폴더가 이미 있습니다</translation>
     </message>
     <message>
         <source>error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>오류 %1</translation>
     </message>
     <message>
         <source>There is nothing to backup as your vault does not contain any data.</source>
-        <translation type="unfinished"></translation>
+        <translation>금고에 데이터가 없으므로 백업할 항목이 없습니다.</translation>
     </message>
     <message>
         <source>Vault %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>금고 %1이(가) 없습니다.</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved, so it was not backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>금고 %1을(를) 저장할 수 없어 백업하지 않았습니다.</translation>
     </message>
     <message>
         <source>The backup of the vault %1 failed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>금고 %1의 백업에 실패했습니다: %2.</translation>
     </message>
     <message>
         <source>Backing up...</source>
-        <translation type="unfinished"></translation>
+        <translation>백업 중...</translation>
     </message>
     <message>
         <source>the vault changed while it was copied</source>
-        <translation type="unfinished"></translation>
+        <translation>복사하는 동안 금고가 변경되었습니다</translation>
     </message>
     <message>
         <source>Backup completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>백업이 완료되었습니다.</translation>
     </message>
     <message>
         <source>You don&apos;t have any backup file in backup location</source>
-        <translation type="unfinished"></translation>
+        <translation>백업 위치에 백업 파일이 없습니다</translation>
     </message>
     <message>
         <source>The list of vaults could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>금고 목록을 저장할 수 없습니다.</translation>
     </message>
     <message>
         <source>Getting a list of files to sync...</source>
-        <translation type="unfinished"></translation>
+        <translation>동기화할 파일 목록을 가져오는 중...</translation>
     </message>
     <message>
         <source> - Options</source>
-        <translation type="unfinished"></translation>
+        <translation> - 옵션</translation>
     </message>
     <message>
         <source> - Folder Property</source>
-        <translation type="unfinished"></translation>
+        <translation> - 폴더 속성</translation>
     </message>
     <message>
         <source> - Vault Property</source>
-        <translation type="unfinished"></translation>
+        <translation> - 금고 속성</translation>
     </message>
     <message>
         <source>The application can not rename a file</source>
-        <translation type="unfinished"></translation>
+        <translation>응용 프로그램에서 파일 이름을 바꿀 수 없습니다</translation>
     </message>
     <message>
         <source>A file or folder cannot be copied or moved onto itself or into itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일이나 폴더를 자기 자신 위나 자기 자신 안으로 복사하거나 이동할 수 없습니다.</translation>
     </message>
     <message>
         <source>This vault is unlocked with the cloud account, which is not available in this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 금고는 클라우드 계정으로 잠금 해제되지만, 이 버전에서는 클라우드 계정을 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 금고의 비밀번호가 올바르지 않습니다. 다시 시도하시겠습니까?</translation>
     </message>
     <message>
         <source> Yes </source>
-        <translation type="unfinished"></translation>
+        <translation> 예 </translation>
     </message>
     <message>
         <source> No </source>
-        <translation type="unfinished"></translation>
+        <translation> 아니요 </translation>
     </message>
     <message>
         <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 금고를 불러올 수 없습니다. 다른 컴퓨터에 있거나 원래 금고 파일이 수동으로 제거되었을 수 있습니다.</translation>
     </message>
     <message>
         <source>Load Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>금고 불러오기</translation>
     </message>
     <message>
         <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>금고 위치에는 접근할 수 있지만 금고를 불러올 수 없습니다. 금고 복구를 시도하시겠습니까?</translation>
     </message>
     <message>
         <source>The file [%1] cannot be opened: its name or the name of a folder or vault above it cannot be used on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] 파일을 열 수 없습니다: 파일 이름이나 상위 폴더 또는 금고의 이름을 이 컴퓨터에서 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>The folder for the working copy of [%1] cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1]의 작업 사본을 위한 폴더를 만들 수 없습니다.</translation>
     </message>
     <message>
         <source>This file is already open or being used.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 파일은 이미 열려 있거나 사용 중입니다.</translation>
     </message>
     <message>
         <source>Please close the application which is locking that file and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 파일을 잠그고 있는 응용 프로그램을 닫은 후 다시 시도하십시오.</translation>
     </message>
     <message>
         <source>The file [%1] is invalid and cannot be opened or decrypted. It is either corrupt, been tampered with or belongs to another license.</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] 파일이 잘못되어 열거나 복호화할 수 없습니다. 파일이 손상되었거나 변조되었거나 다른 라이선스에 속한 파일입니다.</translation>
     </message>
     <message>
         <source>Do you want to delete it from your vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>금고에서 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>The document [%1] could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] 문서를 열 수 없습니다.</translation>
     </message>
     <message>
         <source>There is no default application specified to open the document [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] 문서를 열 기본 응용 프로그램이 지정되어 있지 않습니다</translation>
     </message>
     <message>
         <source>Choose application...</source>
-        <translation type="unfinished"></translation>
+        <translation>응용 프로그램 선택...</translation>
     </message>
     <message>
         <source>Applications Files (*.desktop)</source>
-        <translation type="unfinished"></translation>
+        <translation>응용 프로그램 파일 (*.desktop)</translation>
     </message>
     <message>
         <source> - Change password</source>
-        <translation type="unfinished"></translation>
+        <translation> - 비밀번호 변경</translation>
     </message>
     <message>
         <source>The current password entered is invalid. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>입력한 현재 비밀번호가 올바르지 않습니다. 다시 시도하십시오.</translation>
     </message>
     <message>
         <source>The password could not be changed: the password hint could not be stored. Your current password is still in force.</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호를 변경할 수 없습니다: 비밀번호 힌트를 저장할 수 없습니다. 현재 비밀번호가 계속 적용됩니다.</translation>
     </message>
     <message>
         <source>The password could not be changed: the vault list could not be written. Your current password is still in force.</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호를 변경할 수 없습니다: 금고 목록을 쓸 수 없습니다. 현재 비밀번호가 계속 적용됩니다.</translation>
     </message>
     <message>
         <source>Your password has been changed, but the key file of the vault on this drive could not be written. Adding that vault on another computer still needs your previous password.</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호는 변경되었지만 이 드라이브에 있는 금고의 키 파일을 쓸 수 없습니다. 다른 컴퓨터에서 이 금고를 추가하려면 이전 비밀번호가 필요합니다.</translation>
     </message>
     <message>
         <source>The password of the vault %1 could not be changed: its key file could not be written. Its current password is still in force.</source>
-        <translation type="unfinished"></translation>
+        <translation>금고 %1의 비밀번호를 변경할 수 없습니다: 키 파일을 쓸 수 없습니다. 현재 비밀번호가 계속 적용됩니다.</translation>
     </message>
     <message>
         <source>Please select a location for the new vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>새 금고의 위치를 선택하십시오:</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; cannot be used for a vault. A vault name must not be empty or contain the character &quot;|&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;은(는) 금고 이름으로 사용할 수 없습니다. 금고 이름은 비어 있거나 &quot;|&quot; 문자를 포함할 수 없습니다.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 폴더를 만들 수 없습니다.</translation>
     </message>
     <message>
         <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>지정한 이름의 금고가 이미 있습니다. 다른 금고 이름을 지정한 후 다시 시도하십시오.</translation>
     </message>
     <message>
         <source>The folder %1 already contains a vault. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 폴더에 이미 금고가 있습니다. 다른 폴더를 선택하십시오.</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>금고 구조를 쓸 수 없습니다. 이 프로그램을 계속할 수 없습니다.</translation>
     </message>
     <message>
         <source>The new vault could not be written to %1, so it was not created.</source>
-        <translation type="unfinished"></translation>
+        <translation>새 금고를 %1에 쓸 수 없어 금고를 만들지 않았습니다.</translation>
     </message>
     <message>
         <source>The vault in %1 is damaged: its version file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1의 금고가 손상되었습니다: 버전 파일을 읽을 수 없습니다.</translation>
     </message>
     <message>
         <source> - A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation> - 지정한 이름의 금고가 이미 있습니다. 다른 금고 이름을 지정한 후 다시 시도하십시오.</translation>
     </message>
     <message>
         <source> - A vault with the same name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation> - 같은 이름의 금고가 이미 있습니다.</translation>
     </message>
     <message>
         <source> - This vault name cannot be used on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation> - 이 금고 이름은 이 컴퓨터에서 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>Please enter a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>새 이름을 입력하십시오</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; cannot be used for a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot;은(는) 금고 이름으로 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>Enter your password to unlock the vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>금고 잠금을 해제할 비밀번호를 입력하십시오:</translation>
     </message>
     <message>
         <source>Please try again and enter a password</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 시도하여 비밀번호를 입력하십시오</translation>
     </message>
     <message>
         <source>The key file of this vault cannot be read, so the vault cannot be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 금고의 키 파일을 읽을 수 없어 금고를 추가할 수 없습니다.</translation>
     </message>
     <message>
         <source>The vault in this folder is not encrypted, so it cannot be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 폴더의 금고는 암호화되어 있지 않아 추가할 수 없습니다.</translation>
     </message>
     <message>
         <source>The selected folder does not contain a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 폴더에 금고가 없습니다.</translation>
     </message>
     <message>
         <source>Please choose the folder of your existing vault(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>기존 금고의 폴더를 선택하십시오:</translation>
     </message>
     <message>
         <source>The vault in %1 could not be loaded, so it was not added.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1의 금고를 불러올 수 없어 추가하지 않았습니다.</translation>
     </message>
     <message>
         <source>Unable to add this Vault. The error is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>이 금고를 추가할 수 없습니다. 오류: %1</translation>
     </message>
     <message>
         <source>The version file of the vault in %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에 있는 금고의 버전 파일을 읽을 수 없습니다.</translation>
     </message>
     <message>
         <source>Do you really want to remove the selected vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 금고를 제거하시겠습니까?</translation>
     </message>
     <message>
         <source>Changes to these files could not be saved into the vault %1, so it stays in the list:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 파일의 변경 내용을 금고 %1에 저장할 수 없어 금고가 목록에 남아 있습니다:
+%2</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved, so it stays in the list with its changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>금고 %1을(를) 저장할 수 없어 변경 내용과 함께 목록에 남아 있습니다.</translation>
     </message>
     <message>
         <source>The selected item is not a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 항목은 금고가 아닙니다.</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved. Its latest changes are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>금고 %1을(를) 저장할 수 없습니다. 최근 변경 내용이 손실되었습니다.</translation>
     </message>
     <message>
         <source>Password Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호 힌트</translation>
     </message>
     <message>
         <source>The application %1 could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>응용 프로그램 %1을(를) 시작할 수 없습니다.</translation>
     </message>
     <message>
         <source> - Create Password</source>
-        <translation type="unfinished"></translation>
+        <translation> - 비밀번호 만들기</translation>
     </message>
     <message>
         <source>%1 cannot continue as there is already a vault on the flash drive. Please remove it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>플래시 드라이브에 이미 금고가 있어 %1을(를) 계속할 수 없습니다. 금고를 제거한 후 다시 시도하십시오.</translation>
     </message>
     <message>
         <source>A vault already exists on the flash drive. Do you want to use that vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>플래시 드라이브에 이미 금고가 있습니다. 이 금고를 사용하시겠습니까?</translation>
     </message>
     <message>
         <source>No index file was found for this vault. Please run repair!</source>
-        <translation type="unfinished"></translation>
+        <translation>이 금고의 인덱스 파일을 찾을 수 없습니다. 복구를 실행하십시오!</translation>
     </message>
     <message>
         <source>Enter the password again:</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호를 다시 입력하십시오:</translation>
     </message>
     <message>
         <source>The vault&apos;s key file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>금고의 키 파일을 읽을 수 없습니다.</translation>
     </message>
     <message>
         <source>The passwords do not match. Do you want to try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호가 일치하지 않습니다. 다시 시도하시겠습니까?</translation>
     </message>
     <message>
         <source>The vault on the flash drive is not encrypted, so it cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>플래시 드라이브의 금고가 암호화되어 있지 않아 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>The folder on the flash drive is not a complete vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>플래시 드라이브의 폴더가 완전한 금고가 아닙니다.</translation>
     </message>
     <message>
         <source>The vault on the flash drive is damaged and cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>플래시 드라이브의 금고가 손상되어 열 수 없습니다.</translation>
     </message>
     <message>
         <source>%1, Vault Protection: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, 금고 보호: %2</translation>
     </message>
     <message>
         <source>Your password is not correct. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호가 올바르지 않습니다. 다시 시도하십시오.</translation>
     </message>
     <message>
         <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
-        <translation type="unfinished"></translation>
+        <translation>최대 로그인 시도 횟수(10회)를 초과했습니다. 1분 후에 다시 로그인하십시오.</translation>
     </message>
     <message>
         <source>Failure reading the filesystems file (err=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 시스템 파일을 읽지 못했습니다 (err=%1)</translation>
     </message>
     <message>
         <source>The vault on your Flash Drive is missing, do you want to create a new one?</source>
-        <translation type="unfinished"></translation>
+        <translation>플래시 드라이브에 금고가 없습니다. 새 금고를 만드시겠습니까?</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>금고 폴더 %1을(를) 만들 수 없습니다.</translation>
     </message>
     <message>
         <source>%1 is not available in this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) 이 버전에서 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>이 금고를 불러올 수 없습니다. 다른 컴퓨터에 있거나 원래 금고 파일이 수동으로 제거되었을 수 있습니다. 오류: %1</translation>
     </message>
     <message>
         <source>Please wait untill build of search index finished...</source>
-        <translation type="unfinished"></translation>
+        <translation>검색 인덱스 작성이 끝날 때까지 기다리십시오...</translation>
     </message>
     <message>
         <source>%1 must be started from its USB flash drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1은(는) 해당 USB 플래시 드라이브에서 시작해야 합니다.</translation>
     </message>
     <message>
         <source>%1 cannot create its private folder for opened files:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에서 열린 파일을 위한 전용 폴더를 만들 수 없습니다:
+%2</translation>
     </message>
     <message>
         <source>Logging enabled. The logfile will be created here:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>로그 기록을 사용합니다. 로그 파일은 다음 위치에 만들어집니다:
+%1</translation>
     </message>
     <message>
         <source>%1 is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1이(가) 이미 실행 중입니다.</translation>
     </message>
     <message>
         <source>A vault from a previous version was detected.
 Please check the Brelwick website for upgrade instructions.</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 버전의 금고가 발견되었습니다.
+업그레이드 방법은 Brelwick 웹 사이트를 확인하십시오.</translation>
     </message>
     <message>
         <source> - End User License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation> - 최종 사용자 사용권 계약</translation>
     </message>
     <message>
         <source> - How to</source>
-        <translation type="unfinished"></translation>
+        <translation> - 사용 방법</translation>
     </message>
     <message>
         <source>, Vault Protection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, 금고 보호: %1</translation>
     </message>
     <message>
         <source> (%1% used)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1% 사용됨)</translation>
     </message>
     <message>
         <source>free on disk out of</source>
-        <translation type="unfinished"></translation>
+        <translation>사용 가능 / 전체</translation>
     </message>
     <message>
         <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>사용 중이던 USB 드라이브가 제거되어 %1을(를) 계속할 수 없습니다. 확인을 클릭하면 %1이(가) 종료됩니다</translation>
     </message>
     <message>
         <source>The drive of these opened files was removed, so changes to them can no longer be saved into their vault. Their unencrypted copies are kept here:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>열려 있던 파일의 드라이브가 제거되어 변경 내용을 더 이상 금고에 저장할 수 없습니다. 암호화되지 않은 사본은 다음 위치에 보관되어 있습니다:
+%1</translation>
     </message>
     <message>
         <source>Vault Damaged!</source>
-        <translation type="unfinished"></translation>
+        <translation>금고가 손상되었습니다!</translation>
     </message>
     <message>
         <source>vault damage detected. Do you want to try repairing the vault now?</source>
-        <translation type="unfinished"></translation>
+        <translation>금고 손상이 감지되었습니다. 지금 금고 복구를 시도하시겠습니까?</translation>
     </message>
     <message>
         <source>Recover now</source>
-        <translation type="unfinished"></translation>
+        <translation>지금 복구</translation>
     </message>
     <message>
         <source>Recover later</source>
-        <translation type="unfinished"></translation>
+        <translation>나중에 복구</translation>
     </message>
     <message>
         <source>Remove orphaned files</source>
-        <translation type="unfinished"></translation>
+        <translation>분리된 파일 제거</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>암호화 중...</translation>
+    </message>
+    <message>
+        <source>The application can not add more files because the vault&apos;s disk is full.</source>
+        <translation>금고의 디스크가 가득 차서 응용 프로그램에서 파일을 더 추가할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>모두 예</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>다시 시도</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>무시</translation>
     </message>
 </context>
 <context>
@@ -865,320 +908,356 @@ Please check the Brelwick website for upgrade instructions.</source>
     </message>
     <message>
         <source>Main ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>기본 도구 모음</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>새로 만들기</translation>
     </message>
     <message>
         <source>Add File(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 추가</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제</translation>
     </message>
     <message>
         <source>New Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>새 금고</translation>
     </message>
     <message>
         <source>New Flash Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>새 플래시 드라이브</translation>
     </message>
     <message>
         <source>Disconnect Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>금고 연결 끊기</translation>
     </message>
     <message>
         <source>Synchronize</source>
-        <translation type="unfinished"></translation>
+        <translation>동기화</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>목록</translation>
     </message>
     <message>
         <source>Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>아이콘</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>자세히</translation>
     </message>
     <message>
         <source>Get Online Support...</source>
-        <translation type="unfinished"></translation>
+        <translation>온라인 지원 받기...</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>새 폴더</translation>
     </message>
     <message>
         <source>Remove Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더 제거</translation>
     </message>
     <message>
         <source>Save File(s) to</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 내보내기</translation>
     </message>
     <message>
         <source>Add Existing Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>기존 금고 추가</translation>
     </message>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호 변경</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <source>Check For Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 확인</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>복사</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>잘라내기</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>붙여넣기</translation>
     </message>
     <message>
         <source>Move to Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더로 이동...</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>이름 바꾸기</translation>
     </message>
     <message>
         <source>Show previous versions</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 버전 표시</translation>
     </message>
     <message>
         <source>Go Back</source>
-        <translation type="unfinished"></translation>
+        <translation>뒤로</translation>
     </message>
     <message>
         <source>Go Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>앞으로</translation>
     </message>
     <message>
         <source>Go Home</source>
-        <translation type="unfinished"></translation>
+        <translation>홈으로</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 선택</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>바탕 화면</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>문서</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>컴퓨터</translation>
     </message>
     <message>
         <source>Backup Data</source>
-        <translation type="unfinished"></translation>
+        <translation>데이터 백업</translation>
     </message>
     <message>
         <source>Restore Data</source>
-        <translation type="unfinished"></translation>
+        <translation>데이터 복원</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>옵션...</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>속성</translation>
     </message>
     <message>
         <source>Reveal in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Finder에서 보기</translation>
     </message>
     <message>
         <source>Backup Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>금고 백업</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호가 일치하지 않습니다</translation>
     </message>
     <message>
         <source>Password hint cannot be the same as the password</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호 힌트는 비밀번호와 같을 수 없습니다</translation>
     </message>
     <message>
         <source>Please use English characters</source>
-        <translation type="unfinished"></translation>
+        <translation>영문자를 사용하십시오</translation>
     </message>
     <message>
         <source>USB Flash Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>USB 플래시 드라이브</translation>
     </message>
     <message>
         <source>Moving Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>항목 이동 중...</translation>
     </message>
     <message>
         <source>Can not move</source>
-        <translation type="unfinished"></translation>
+        <translation>이동할 수 없음</translation>
     </message>
     <message>
         <source>Moving file...</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 이동 중...</translation>
     </message>
     <message>
         <source>Copying  file...</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 복사 중...</translation>
     </message>
     <message>
         <source>Invalid class name in archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>보관 파일의 클래스 이름이 잘못되었습니다.</translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>드라이브</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>이름</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>유형</translation>
     </message>
     <message>
         <source>Date Created</source>
-        <translation type="unfinished"></translation>
+        <translation>만든 날짜</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>날짜</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>크기</translation>
     </message>
     <message>
         <source>Add a vault here</source>
-        <translation type="unfinished"></translation>
+        <translation>여기에 금고 추가</translation>
     </message>
     <message>
         <source>Add a file or create a folder here</source>
-        <translation type="unfinished"></translation>
+        <translation>여기에 파일을 추가하거나 폴더를 만드십시오</translation>
     </message>
     <message>
         <source>My Protected Files</source>
-        <translation type="unfinished"></translation>
+        <translation>보호된 파일</translation>
+    </message>
+    <message>
+        <source>Duplicate item name.</source>
+        <translation>항목 이름이 중복됩니다.</translation>
+    </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>항목 처리 중...</translation>
+    </message>
+    <message>
+        <source>Copying Item...</source>
+        <translation>항목 복사 중...</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>이 위치에 같은 이름의 항목이 이미 있습니다. 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> 예 </translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>모두 예</translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> 아니요 </translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>이동하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>복사하지 못했습니다</translation>
     </message>
 </context>
 <context>
     <name>MorVaneLoginManager</name>
     <message>
         <source>Wrong response code.</source>
-        <translation type="unfinished"></translation>
+        <translation>응답 코드가 잘못되었습니다.</translation>
     </message>
 </context>
 <context>
     <name>MorvaneLoginDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>대화 상자</translation>
     </message>
     <message>
         <source>Login User</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 로그인</translation>
     </message>
     <message>
         <source>Varnel Charger</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnel Charger</translation>
     </message>
     <message>
         <source>Enter your email address:</source>
-        <translation type="unfinished"></translation>
+        <translation>이메일 주소를 입력하십시오:</translation>
     </message>
     <message>
         <source>Enter your password:</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호를 입력하십시오:</translation>
     </message>
     <message>
         <source>To reset your password click on the link below</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호를 재설정하려면 아래 링크를 클릭하십시오</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished">로그인</translation>
+        <translation>로그인</translation>
     </message>
     <message>
         <source>Reset password</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호 재설정</translation>
     </message>
     <message>
         <source>Your password and email id is not correct, please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호와 이메일 ID가 올바르지 않습니다. 다시 시도하십시오.</translation>
     </message>
     <message>
         <source>Your password or email is empty. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호 또는 이메일이 비어 있습니다. 다시 시도하십시오.</translation>
     </message>
     <message>
         <source>The Cloud Login service is not reachable, please check you Internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>클라우드 로그인 서비스에 연결할 수 없습니다. 인터넷 연결을 확인하십시오.</translation>
     </message>
     <message>
         <source>Maximum number of attempts exceeded. Please wait for 1 minute to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>최대 시도 횟수를 초과했습니다. 1분 후에 다시 시도하십시오.</translation>
     </message>
     <message>
         <source>Your password or email is not correct. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호 또는 이메일이 올바르지 않습니다. 다시 시도하십시오.</translation>
     </message>
 </context>
 <context>
     <name>MorvaneRegisterDialog</name>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>환영합니다</translation>
     </message>
     <message>
         <source>Welcome to Brelwick!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brelwick에 오신 것을 환영합니다!</translation>
     </message>
     <message>
         <source>With this product, you will be able to help protect your precious documents, photos, and other files with password protection! You can also backup your data with the Backup utility that is included.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 제품을 사용하면 소중한 문서, 사진 및 기타 파일을 비밀번호로 보호할 수 있습니다! 포함된 백업 유틸리티로 데이터를 백업할 수도 있습니다.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>다음</translation>
     </message>
 </context>
 <context>
@@ -1188,539 +1267,550 @@ Please check the Brelwick website for upgrade instructions.</source>
 
 This wizard will guide you through the process of configuring a new stand-alone flash drive.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>새 장치 마법사를 시작합니다.
+
+이 마법사는 독립 실행형 플래시 드라이브를 새로 구성하는 과정을 안내합니다.
+</translation>
     </message>
     <message>
         <source>Please select a USB Drive from the list below </source>
-        <translation type="unfinished"></translation>
+        <translation>아래 목록에서 USB 드라이브를 선택하십시오 </translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>드라이브</translation>
     </message>
     <message>
         <source>Hardware ID</source>
-        <translation type="unfinished"></translation>
+        <translation>하드웨어 ID</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>크기</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>다음</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Pellmark is downloading and copying data to make your USB Flash Drive portable. This process may take several minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellmark에서 USB 플래시 드라이브를 휴대용으로 만들기 위해 데이터를 다운로드하고 복사하는 중입니다. 이 작업은 몇 분 정도 걸릴 수 있습니다</translation>
     </message>
     <message>
         <source>Downloading setup files</source>
-        <translation type="unfinished"></translation>
+        <translation>설치 파일 다운로드 중</translation>
     </message>
     <message>
         <source>Copying data to flash drive</source>
-        <translation type="unfinished"></translation>
+        <translation>플래시 드라이브에 데이터 복사 중</translation>
     </message>
     <message>
         <source>Device configured successfully!
 
 You can now close this Wizard and remove the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>장치가 구성되었습니다!
+
+이제 이 마법사를 닫고 장치를 제거할 수 있습니다.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
     <message>
         <source>%1 - New Flash Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - 새 플래시 드라이브</translation>
     </message>
     <message>
         <source>This drive is already in use: it holds the settings of %1. Please choose another drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 드라이브는 이미 사용 중입니다: %1의 설정이 들어 있습니다. 다른 드라이브를 선택하십시오.</translation>
     </message>
     <message>
         <source>This drive already holds a list of vaults. Please choose another drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 드라이브에 이미 금고 목록이 있습니다. 다른 드라이브를 선택하십시오.</translation>
     </message>
     <message>
         <source>This drive already holds a vault. Please choose another drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 드라이브에 이미 금고가 있습니다. 다른 드라이브를 선택하십시오.</translation>
     </message>
     <message>
         <source>This drive cannot be written to. Please choose another drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 드라이브에 쓸 수 없습니다. 다른 드라이브를 선택하십시오.</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>실패: %1</translation>
     </message>
     <message>
         <source>%1 cannot be created on the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>드라이브에 %1을(를) 만들 수 없습니다.</translation>
     </message>
     <message>
         <source>The setup files could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>설치 파일을 읽을 수 없습니다.</translation>
     </message>
     <message>
         <source>Writing %1 failed. The drive may be full.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 쓰지 못했습니다. 드라이브가 가득 찼을 수 있습니다.</translation>
     </message>
     <message>
         <source>The drive could not be prepared: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>드라이브를 준비할 수 없습니다: %1</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created on the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>드라이브에 %1 폴더를 만들 수 없습니다.</translation>
     </message>
     <message>
         <source>Unable to write vault structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>금고 구조를 쓸 수 없습니다.</translation>
     </message>
     <message>
         <source>The list of vaults could not be written to the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>금고 목록을 드라이브에 쓸 수 없습니다.</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>금고 구조를 쓸 수 없습니다. 이 프로그램을 계속할 수 없습니다.</translation>
     </message>
 </context>
 <context>
     <name>OptionsDialog</name>
     <message>
         <source>Timeouts</source>
-        <translation type="unfinished"></translation>
+        <translation>시간 제한</translation>
     </message>
     <message>
         <source>Application timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>응용 프로그램 시간 제한</translation>
     </message>
     <message>
         <source>Timeout in minutes:</source>
-        <translation type="unfinished"></translation>
+        <translation>시간 제한(분):</translation>
     </message>
     <message>
         <source>0 = Timeout Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>0 = 시간 제한 사용 안 함</translation>
     </message>
     <message>
         <source>Password expiration</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호 만료</translation>
     </message>
     <message>
         <source>Expiration in days:</source>
-        <translation type="unfinished"></translation>
+        <translation>만료 기간(일):</translation>
     </message>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>File delete confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 삭제 확인</translation>
     </message>
     <message>
         <source>Restore to default</source>
-        <translation type="unfinished"></translation>
+        <translation>기본값으로 복원</translation>
     </message>
     <message>
         <source>Encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>암호화</translation>
     </message>
     <message>
         <source>Preferred encryption method:</source>
-        <translation type="unfinished"></translation>
+        <translation>기본 암호화 방식:</translation>
     </message>
     <message>
         <source>AES 128 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES 128비트</translation>
     </message>
     <message>
         <source>AES 256 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES 256비트</translation>
     </message>
     <message>
         <source>AES 512 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES 512비트</translation>
     </message>
     <message>
         <source>AES 1024 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES 1024비트</translation>
     </message>
     <message>
         <source>Locations</source>
-        <translation type="unfinished"></translation>
+        <translation>위치</translation>
     </message>
     <message>
         <source>Backup options</source>
-        <translation type="unfinished"></translation>
+        <translation>백업 옵션</translation>
     </message>
     <message>
         <source>Backup location</source>
-        <translation type="unfinished"></translation>
+        <translation>백업 위치</translation>
     </message>
     <message>
         <source>Application Data</source>
-        <translation type="unfinished"></translation>
+        <translation>응용 프로그램 데이터</translation>
     </message>
     <message>
         <source>My Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>내 문서</translation>
     </message>
     <message>
         <source>Backup retention</source>
-        <translation type="unfinished"></translation>
+        <translation>백업 보존</translation>
     </message>
     <message>
         <source>Enable automatic backup retention</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 백업 보존 사용</translation>
     </message>
     <message>
         <source>Keep number of backups:</source>
-        <translation type="unfinished"></translation>
+        <translation>보관할 백업 수:</translation>
     </message>
     <message>
         <source>Mount options</source>
-        <translation type="unfinished"></translation>
+        <translation>마운트 옵션</translation>
     </message>
     <message>
         <source>Mount location</source>
-        <translation type="unfinished"></translation>
+        <translation>마운트 위치</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>없음</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>경로</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>고급</translation>
     </message>
     <message>
         <source>Enabling this option allows the user to change the password of an individual vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 옵션을 사용하면 금고마다 비밀번호를 따로 변경할 수 있습니다.</translation>
     </message>
     <message>
         <source>Enable separate vault password option</source>
-        <translation type="unfinished"></translation>
+        <translation>금고별 비밀번호 옵션 사용</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>You will need to restart the application for these changes to take effect</source>
-        <translation type="unfinished"></translation>
+        <translation>변경 내용을 적용하려면 응용 프로그램을 다시 시작해야 합니다</translation>
     </message>
     <message>
         <source>The settings could not be saved. They apply until the application ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>설정을 저장할 수 없습니다. 설정은 응용 프로그램을 종료할 때까지 적용됩니다.</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>RestoreWizard</name>
     <message>
         <source> - User Login</source>
-        <translation type="unfinished"></translation>
+        <translation> - 사용자 로그인</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Welcome to the restore wizard.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;This wizard will guide you through the process of restoring current data from a previous backup.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;복원 마법사를 시작합니다.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;이 마법사는 이전 백업에서 현재 데이터를 복원하는 과정을 안내합니다.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>백업 파일에서 복원할 위치를 선택하고 &apos;다음&apos;을 클릭하여 계속하십시오.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>다음</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;복원할 백업을 선택하고 &apos;다음&apos;을 클릭하여 계속하십시오.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>이름</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>경과 기간</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>크기</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>날짜</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>뒤로</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;선택한 백업의 암호화 키를 사용할 수 없습니다. &lt;/p&gt;&lt;p&gt;백업 안에 키 사본이 있지만 비밀번호로 보호되어 있습니다.&lt;/p&gt;&lt;p&gt;백업을 만들 때 사용하던 비밀번호를 입력하고 &apos;다음&apos;을 클릭하여 계속하십시오.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Password:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;비밀번호:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You have entered an incorrect password. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;잘못된 비밀번호를 입력했습니다. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please go back and try again.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;뒤로 돌아가 다시 시도하십시오.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click &apos;Back&apos; if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&apos;복원&apos;을 클릭하면 선택한 금고의 모든 데이터가 백업의 데이터로 바뀝니다.&lt;/p&gt;&lt;p&gt;계속하기 전에 변경할 내용이 있으면 &apos;뒤로&apos;를 클릭하십시오.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>복원</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Restoring backup data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;백업 데이터를 복원하는 중입니다.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;There are no other backup files available.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;사용할 수 있는 다른 백업 파일이 없습니다.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored succesfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;데이터가 복원되었습니다!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;이제 이 마법사를 닫고 복원된 데이터에 접근할 수 있습니다.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
     <message>
         <source>%1 - Restore Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - 복원 마법사</translation>
     </message>
     <message>
         <source>Select the vault to restore</source>
-        <translation type="unfinished"></translation>
+        <translation>복원할 금고를 선택하십시오</translation>
     </message>
     <message>
         <source>Other unlisted vault</source>
-        <translation type="unfinished"></translation>
+        <translation>목록에 없는 다른 금고</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>오늘</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Days ago</source>
-        <translation type="unfinished"></translation>
+        <translation>어제</translation>
     </message>
     <message>
         <source>The vault &quot;%1&quot; in %2 will be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2의 금고 &quot;%1&quot;이(가) 바뀝니다.</translation>
     </message>
     <message>
         <source>The backup will become a new vault in a folder that you choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>백업은 선택한 폴더에 새 금고로 만들어집니다.</translation>
     </message>
     <message>
         <source>There is no vault that the backup could replace.</source>
-        <translation type="unfinished"></translation>
+        <translation>백업으로 바꿀 수 있는 금고가 없습니다.</translation>
     </message>
     <message>
         <source>The vault to restore is no longer in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>복원할 금고가 더 이상 목록에 없습니다.</translation>
     </message>
     <message>
         <source>The backup could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>백업을 복원할 수 없습니다.</translation>
     </message>
     <message>
         <source>Please choose the folder where you want to save the vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>금고를 저장할 폴더를 선택하십시오.</translation>
     </message>
     <message>
         <source>The backup could not be copied completely. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>백업을 모두 복사할 수 없습니다. 아무것도 변경되지 않았습니다.</translation>
     </message>
     <message>
         <source>The backup does not hold a vault that opens with its key. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>백업에 해당 키로 열리는 금고가 없습니다. 아무것도 변경되지 않았습니다.</translation>
     </message>
     <message>
         <source>The files of the vault folder could not be carried over. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>금고 폴더의 파일을 옮길 수 없습니다. 아무것도 변경되지 않았습니다.</translation>
     </message>
     <message>
         <source>The vault folder could not be replaced. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>금고 폴더를 바꿀 수 없습니다. 아무것도 변경되지 않았습니다.</translation>
     </message>
     <message>
         <source>The restored vault could not be opened. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>복원된 금고를 열 수 없습니다. 아무것도 변경되지 않았습니다.</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>금고 구조를 쓸 수 없습니다. 이 프로그램을 계속할 수 없습니다.</translation>
     </message>
     <message>
         <source>The chosen folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 폴더가 없습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Days ago</source>
+        <translation>
+            <numerusform>%n일 전</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>
     <message>
         <source>Pellmark - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellmark - 새 버전 사용 가능</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트</translation>
     </message>
 </context>
 <context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>Pellmark - Updates configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellmark - 업데이트 구성</translation>
     </message>
     <message>
         <source>How often do you want to check for updates?</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트를 얼마나 자주 확인하시겠습니까?</translation>
     </message>
     <message>
         <source>Once a week</source>
-        <translation type="unfinished"></translation>
+        <translation>매주 한 번</translation>
     </message>
     <message>
         <source>Every two weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>2주마다</translation>
     </message>
     <message>
         <source>Once a month</source>
-        <translation type="unfinished"></translation>
+        <translation>매월 한 번</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>안 함</translation>
     </message>
     <message>
         <source>Check for updates now</source>
-        <translation type="unfinished"></translation>
+        <translation>지금 업데이트 확인</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source> - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation> - 새 버전 사용 가능</translation>
     </message>
     <message>
         <source>Thank you for using %1
 You are using %1 %2. There are currently no updates available.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 사용해 주셔서 감사합니다
+사용 중인 버전은 %1 %2입니다. 현재 사용할 수 있는 업데이트가 없습니다.
+나중에 다시 시도하십시오.</translation>
     </message>
 </context>
 <context>
     <name>Utils</name>
     <message>
-        <source>There are %1 file(s) to be synchronized.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Start synchronizing files now.</source>
-        <translation type="unfinished"></translation>
+        <translation>지금 파일 동기화를 시작합니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n file(s) to be synchronized.</source>
+        <translation>
+            <numerusform>동기화할 파일이 %n개 있습니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>VaultIndexRepair</name>
     <message>
         <source>The vault folder %1 cannot be read; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>금고 폴더 %1을(를) 읽을 수 없습니다. 아무것도 변경되지 않았습니다.</translation>
     </message>
     <message>
         <source>The folder %1 could not be read; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 폴더를 읽을 수 없습니다. 아무것도 변경되지 않았습니다.</translation>
     </message>
     <message>
         <source>No content files were found in %1; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에서 콘텐츠 파일을 찾을 수 없습니다. 아무것도 변경되지 않았습니다.</translation>
     </message>
     <message>
         <source>The vault key does not match its files</source>
-        <translation type="unfinished"></translation>
+        <translation>금고 키가 파일과 일치하지 않습니다</translation>
     </message>
     <message>
         <source>The repaired index could not be saved; the vault&apos;s index files were left as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>복구된 인덱스를 저장할 수 없습니다. 금고의 인덱스 파일은 그대로 남아 있습니다.</translation>
     </message>
     <message>
         <source>Repair completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>복구가 완료되었습니다.</translation>
     </message>
     <message>
         <source>Repair cancelled; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>복구가 취소되었습니다. 아무것도 변경되지 않았습니다.</translation>
     </message>
     <message>
         <source>The vault changed while it was being repaired; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>복구하는 동안 금고가 변경되었습니다. 아무것도 변경되지 않았습니다.</translation>
     </message>
 </context>
 <context>
     <name>ZELBrowseFolderDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>대화 상자</translation>
     </message>
     <message>
         <source>Select a target folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>대상 폴더를 선택하십시오:</translation>
     </message>
 </context>
 <context>
@@ -1728,477 +1818,518 @@ Please try again later.</source>
     <message>
         <source>Cannot open file for read %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>읽기용으로 파일을 열 수 없습니다 %1
+오류: %2</translation>
     </message>
     <message>
         <source>Cannot open file for write %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>쓰기용으로 파일을 열 수 없습니다 %1
+오류: %2</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>일반 파일이 아닙니다.</translation>
     </message>
 </context>
 <context>
     <name>ZELFile</name>
     <message>
         <source>File %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 파일이 없습니다</translation>
     </message>
     <message>
         <source>The file [%1] is invalid and cannot be opened or decrypted. It is either corrupt, been tampered with or belongs to another license.</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] 파일이 잘못되어 열거나 복호화할 수 없습니다. 파일이 손상되었거나 변조되었거나 다른 라이선스에 속한 파일입니다.</translation>
     </message>
     <message>
         <source>You can either delete the file reference or check if the drive is connected and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 참조를 삭제하거나 드라이브가 연결되어 있는지 확인한 후 다시 시도하십시오.</translation>
     </message>
     <message>
         <source>File [%1] is locked.
 Please close the application which is locking that file and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] 파일이 잠겨 있습니다.
+이 파일을 잠그고 있는 응용 프로그램을 닫은 후 다시 시도하십시오.</translation>
     </message>
 </context>
 <context>
     <name>ZELFileSystem</name>
     <message>
         <source>Invalid current item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 항목 이름이 잘못되었습니다.</translation>
     </message>
     <message>
         <source>The password is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호가 올바르지 않습니다.</translation>
     </message>
     <message>
         <source>The list of your vaults could not be read: the file is damaged or incomplete. It has been left unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>금고 목록을 읽을 수 없습니다: 파일이 손상되었거나 불완전합니다. 파일은 변경되지 않았습니다.</translation>
     </message>
 </context>
 <context>
     <name>ZELFileWatcher</name>
     <message>
         <source>The vault file of the working copy %1 is no longer there; the changes could not be saved into the vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>작업 사본 %1의 금고 파일이 더 이상 없어 변경 내용을 금고에 저장할 수 없습니다.</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>금고 %1을(를) 저장할 수 없습니다.</translation>
     </message>
     <message>
         <source>Changes to these files could not be saved into their vaults. The unencrypted copies are kept here:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 파일의 변경 내용을 금고에 저장할 수 없습니다. 암호화되지 않은 사본은 다음 위치에 보관되어 있습니다:
+%1</translation>
     </message>
 </context>
 <context>
     <name>ZELItemContainer</name>
     <message>
         <source>Updating folder info</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더 정보 업데이트 중</translation>
     </message>
 </context>
 <context>
     <name>ZELProgressDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>대화 상자</translation>
     </message>
     <message>
         <source>Encrypting...</source>
-        <translation type="unfinished"></translation>
+        <translation>암호화 중...</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>Estimated Time to Complete: 0.00 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>예상 남은 시간: 0.00분</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>Estimated Time to Complete:</source>
-        <translation type="unfinished"></translation>
+        <translation>예상 남은 시간:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>분</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>초</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>시간</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ZELSync</name>
     <message>
         <source>Sync failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>동기화 실패: %1</translation>
     </message>
     <message>
         <source>Starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>시작하는 중...</translation>
     </message>
     <message>
         <source>Sync failed: the vault is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>동기화 실패: 금고가 열려 있지 않습니다</translation>
     </message>
     <message>
         <source>No synchronization peers defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>정의된 동기화 대상이 없습니다.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>완료</translation>
     </message>
     <message>
         <source>Skipped %1: the folder holds the vault or lies inside it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 건너뜀: 이 폴더에 금고가 있거나 이 폴더가 금고 안에 있습니다</translation>
     </message>
     <message>
         <source>Failed to read sync state file</source>
-        <translation type="unfinished"></translation>
+        <translation>동기화 상태 파일을 읽지 못했습니다</translation>
     </message>
     <message>
         <source>Sync failed: the peer does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>동기화 실패: 동기화 대상이 없습니다</translation>
     </message>
     <message>
         <source>Could not create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 폴더를 만들 수 없습니다</translation>
     </message>
     <message>
         <source>Skipped %1: the path leads outside the synchronized folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 건너뜀: 경로가 동기화 폴더 밖을 가리킵니다</translation>
     </message>
     <message>
         <source>Skipped %1: a folder of that name is in the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 건너뜀: 금고에 같은 이름의 폴더가 있습니다</translation>
     </message>
     <message>
         <source>Failed to write sync state file</source>
-        <translation type="unfinished"></translation>
+        <translation>동기화 상태 파일을 쓰지 못했습니다</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be read (error %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>금고 폴더 %1을(를) 읽을 수 없습니다 (오류 %2).</translation>
     </message>
     <message>
         <source>Skipped %1: the name cannot be used on a disk</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 건너뜀: 이 이름은 디스크에서 사용할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Not synchronized, the names differ only in letter case: %1</source>
+        <translation>동기화되지 않음: 대소문자만 다른 이름이 있습니다: %1</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the name cannot be used on this disk</source>
+        <translation>%1 건너뜀: 이 이름은 이 디스크에서 사용할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Skipped %1: its modification time is not valid</source>
+        <translation>%1 건너뜀: 수정 시간이 올바르지 않습니다</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the name cannot be stored in a vault</source>
+        <translation>%1 건너뜀: 이 이름은 금고에 저장할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it changed on both sides and could not be renamed</source>
+        <translation>%1 건너뜀: 양쪽에서 변경되었고 이름을 바꿀 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Changed on both sides: the disk&apos;s version of %1 is kept as %2</source>
+        <translation>양쪽에서 변경됨: %1의 디스크 버전을 %2(으)로 보관했습니다</translation>
+    </message>
+    <message>
+        <source>Changed on both sides: the vault&apos;s version of %1 is kept as %2</source>
+        <translation>양쪽에서 변경됨: %1의 금고 버전을 %2(으)로 보관했습니다</translation>
     </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>동기화</translation>
     </message>
     <message>
         <source>Synchronization progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>동기화 진행률:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
     <message>
         <source> - Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation> - 동기화</translation>
     </message>
     <message>
         <source>Synchronizing vault %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>금고 동기화 중 (%1/%2)</translation>
     </message>
     <message>
         <source>No items is synced</source>
-        <translation type="unfinished"></translation>
+        <translation>동기화된 항목이 없습니다</translation>
     </message>
     <message>
         <source>Synchronization completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>동기화가 완료되었습니다.</translation>
     </message>
     <message>
         <source>Repair completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>복구가 완료되었습니다.</translation>
     </message>
     <message>
         <source>Synchronization finished with errors. See the log for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>동기화가 완료되었지만 오류가 있습니다. 자세한 내용은 로그를 참조하십시오.</translation>
     </message>
     <message>
         <source> - File Deletion Verification</source>
-        <translation type="unfinished"></translation>
+        <translation> - 파일 삭제 확인</translation>
     </message>
     <message>
         <source>The file listed below will be permanently deleted. Do you wish to continue?
 You will not be able to recover this file if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>아래 파일이 영구적으로 삭제됩니다. 계속하시겠습니까?
+계속하면 이 파일을 복구할 수 없습니다.
+
+ %1</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제</translation>
     </message>
     <message>
         <source>Don&apos;t Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제 안 함</translation>
     </message>
     <message>
         <source>Remember my choice and don&apos;t ask again</source>
-        <translation type="unfinished"></translation>
+        <translation>선택을 기억하고 다시 묻지 않음</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>완료</translation>
     </message>
 </context>
 <context>
     <name>ZELUpdateCheck</name>
     <message>
         <source>Checking for updates... please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 확인 중... 잠시 기다리십시오</translation>
     </message>
     <message>
         <source> - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation> - 새 버전 사용 가능</translation>
     </message>
     <message>
         <source> - Update Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation> - 업데이트 구성</translation>
     </message>
 </context>
 <context>
     <name>ZELUpdateDownload</name>
     <message>
         <source>Downloading the update...              </source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 다운로드 중...              </translation>
     </message>
     <message>
         <source>there is no private temporary folder</source>
-        <translation type="unfinished"></translation>
+        <translation>전용 임시 폴더가 없습니다</translation>
     </message>
     <message>
         <source>not a valid file name</source>
-        <translation type="unfinished"></translation>
+        <translation>올바른 파일 이름이 아닙니다</translation>
     </message>
     <message>
         <source>Only https addresses are accepted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>https 주소만 사용할 수 있습니다: %1</translation>
     </message>
     <message>
         <source>Unable to save the file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 파일을 저장할 수 없습니다: %2.</translation>
     </message>
     <message>
         <source>the signature is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>서명이 너무 큽니다</translation>
     </message>
     <message>
         <source>Too many redirects</source>
-        <translation type="unfinished"></translation>
+        <translation>리디렉션이 너무 많습니다</translation>
     </message>
     <message>
         <source>Redirect to an address that is not https refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>https가 아닌 주소로의 리디렉션을 거부했습니다: %1</translation>
     </message>
     <message>
         <source>Unexpected answer %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>예기치 않은 응답 %1 %2</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>실패: %1</translation>
     </message>
     <message>
         <source>Download signature failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>서명을 다운로드하지 못했습니다.</translation>
     </message>
     <message>
         <source>The process failed to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>설치하지 못했습니다.</translation>
     </message>
     <message>
         <source>The application failed to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>응용 프로그램을 업데이트하지 못했습니다.</translation>
     </message>
     <message>
         <source>The application will now apply the update and restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>이제 응용 프로그램이 업데이트를 적용하고 다시 시작합니다.</translation>
     </message>
     <message>
         <source>The updater application failed to set permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 프로그램이 권한을 설정하지 못했습니다.</translation>
     </message>
     <message>
         <source>The updater application failed to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 프로그램을 시작하지 못했습니다.</translation>
     </message>
 </context>
 <context>
     <name>ZelFolderProperty</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>대화 상자</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <source>Folder name:</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더 이름:</translation>
     </message>
     <message>
         <source>Total number of files:</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 파일 수:</translation>
     </message>
     <message>
         <source>Total storage space:</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 저장 공간:</translation>
     </message>
     <message>
         <source>Full path:</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 경로:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
 </context>
 <context>
     <name>ZelVaultProperty</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>대화 상자</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>정보</translation>
     </message>
     <message>
         <source>Vault version:</source>
-        <translation type="unfinished"></translation>
+        <translation>금고 버전:</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>업그레이드</translation>
     </message>
     <message>
         <source>Type of encryption:</source>
-        <translation type="unfinished"></translation>
+        <translation>암호화 유형:</translation>
     </message>
     <message>
         <source>Total number of files:</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 파일 수:</translation>
     </message>
     <message>
         <source>Total storage space:</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 저장 공간:</translation>
     </message>
     <message>
         <source>Full Physical Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 실제 경로:</translation>
     </message>
     <message>
         <source>Set Vault Password</source>
-        <translation type="unfinished"></translation>
+        <translation>금고 비밀번호 설정</translation>
     </message>
     <message>
         <source>Repair vault</source>
-        <translation type="unfinished"></translation>
+        <translation>금고 복구</translation>
     </message>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>동기화</translation>
     </message>
     <message>
         <source>Synchronization peers:</source>
-        <translation type="unfinished"></translation>
+        <translation>동기화 대상:</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>호스트</translation>
     </message>
     <message>
         <source>Local folder</source>
-        <translation type="unfinished"></translation>
+        <translation>로컬 폴더</translation>
     </message>
     <message>
         <source>Vault folder</source>
-        <translation type="unfinished"></translation>
+        <translation>금고 폴더</translation>
     </message>
     <message>
         <source>Synchronize</source>
-        <translation type="unfinished"></translation>
+        <translation>동기화</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
     <message>
         <source>The folder %1 cannot be synchronised with this vault: it holds the vault&apos;s own files or lies among them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 폴더는 이 금고와 동기화할 수 없습니다: 이 폴더에 금고 자체의 파일이 있거나 이 폴더가 그 파일들 사이에 있습니다.</translation>
     </message>
     <message>
         <source>Please choose a folder to synchronise with:</source>
-        <translation type="unfinished"></translation>
+        <translation>동기화할 폴더를 선택하십시오:</translation>
     </message>
     <message>
         <source>The vault&apos;s key could not be confirmed on its index file. The vault password was not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>금고의 키를 인덱스 파일에서 확인할 수 없습니다. 금고 비밀번호가 설정되지 않았습니다.</translation>
     </message>
     <message>
         <source>Please enter a new password to encrypt the key:</source>
-        <translation type="unfinished"></translation>
+        <translation>키를 암호화할 새 비밀번호를 입력하십시오:</translation>
     </message>
     <message>
         <source>Please try again and enter a password</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 시도하여 비밀번호를 입력하십시오</translation>
     </message>
     <message>
         <source>The vault&apos;s key file could not be read. The vault password was not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>금고의 키 파일을 읽을 수 없습니다. 금고 비밀번호가 설정되지 않았습니다.</translation>
     </message>
     <message>
         <source>The vault&apos;s key file could not be written. The vault password was not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>금고의 키 파일을 쓸 수 없습니다. 금고 비밀번호가 설정되지 않았습니다.</translation>
     </message>
     <message>
         <source>Do you want to upgrade the vault to the most recent version?</source>
-        <translation type="unfinished"></translation>
+        <translation>금고를 최신 버전으로 업그레이드하시겠습니까?</translation>
     </message>
     <message>
         <source>The vault could not be upgraded; it keeps its format.</source>
-        <translation type="unfinished"></translation>
+        <translation>금고를 업그레이드할 수 없습니다. 기존 형식이 유지됩니다.</translation>
     </message>
     <message>
         <source>Repair Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>복구 진행률</translation>
     </message>
 </context>
 <context>
     <name>morvane_eula</name>
     <message>
         <source>End User License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>최종 사용자 사용권 계약</translation>
     </message>
     <message>
         <source>Please read the following License Agreement carefully</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 사용권 계약을 주의 깊게 읽으십시오</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
@@ -2209,11 +2340,18 @@ You will not be able to recover this file if you continue.
 &lt;p&gt;&lt;b&gt;3. Restrictions.&lt;/b&gt; You may not sell, rent or sublicense the Software, or remove its notices.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
+&lt;p&gt;&lt;b&gt;BRELWICK 최종 사용자 사용권 계약 (임시 문안)&lt;/b&gt;&lt;/p&gt;
+&lt;p&gt;이 임시 계약은 게시자가 제공할 최종 사용권 조건을 대신합니다. 본 계약은 이 드라이브에 있는 Brelwick(이하 &quot;소프트웨어&quot;) 사본에 관하여 귀하와 소프트웨어 게시자 간에 체결되는 계약입니다.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;1. 사용.&lt;/b&gt; 귀하는 소프트웨어가 들어 있는 드라이브를 연결한 모든 컴퓨터에서 자신의 파일을 암호화된 금고에 보관하기 위해 소프트웨어를 사용할 수 있습니다.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. 귀하의 데이터.&lt;/b&gt; 소프트웨어는 귀하의 비밀번호로 파일을 암호화합니다. 비밀번호가 없으면 게시자를 포함한 누구도 파일을 복구할 수 없습니다. 비밀번호를 안전하게 보관하고 금고를 백업해 두십시오.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;3. 제한.&lt;/b&gt; 귀하는 소프트웨어를 판매, 대여 또는 재사용 허가하거나 소프트웨어의 고지 사항을 제거할 수 없습니다.&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;
+</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>다음</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
@@ -2224,54 +2362,61 @@ You will not be able to recover this file if you continue.
 &lt;p&gt;By ticking the box below you confirm that you have read and agree to this agreement.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
+&lt;p&gt;&lt;b&gt;4. 업데이트 및 네트워크 사용.&lt;/b&gt; 소프트웨어는 업데이트를 확인할 수 있으며, 귀하가 동의한 경우에만 문제 보고서를 보낼 수 있습니다. 귀하의 비밀번호와 키는 절대 전송되지 않습니다.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;5. 보증의 부인.&lt;/b&gt; 소프트웨어는 법이 허용하는 범위 내에서 어떠한 종류의 보증도 없이 &quot;있는 그대로&quot; 제공됩니다.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;6. 책임의 제한.&lt;/b&gt; 법이 허용하는 범위 내에서 게시자는 소프트웨어 사용으로 인해 발생하는 데이터 손실이나 기타 손해에 대해 책임을 지지 않습니다.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;7. 개인정보.&lt;/b&gt; 게시자가 개인 정보를 처리하는 방법은 게시자의 개인정보 처리방침에 설명되어 있습니다.&lt;/p&gt;
+&lt;p&gt;아래 확인란을 선택하면 본 계약을 읽고 이에 동의함을 확인하는 것입니다.&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;
+</translation>
     </message>
     <message>
         <source>I have read and agree to the License Agreement and </source>
-        <translation type="unfinished"></translation>
+        <translation>다음을 읽었으며 동의합니다: 사용권 계약 및 </translation>
     </message>
     <message>
         <source>Privacy Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>개인정보 처리방침</translation>
     </message>
 </context>
 <context>
     <name>morvane_howto</name>
     <message>
         <source>Data Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>데이터 보호</translation>
     </message>
     <message>
         <source>4 ways to protect your files</source>
-        <translation type="unfinished"></translation>
+        <translation>파일을 보호하는 4가지 방법</translation>
     </message>
     <message>
         <source>Drag and drop files onto main screen</source>
-        <translation type="unfinished"></translation>
+        <translation>파일을 기본 화면으로 끌어서 놓기</translation>
     </message>
     <message>
         <source>Copy and paste files onto main screen</source>
-        <translation type="unfinished"></translation>
+        <translation>파일을 복사하여 기본 화면에 붙여넣기</translation>
     </message>
     <message>
         <source>Ctrl-C / Ctrl-V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl-C / Ctrl-V</translation>
     </message>
     <message>
         <source>Click &apos;Add files&apos; button to browse and add files</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;파일 추가&apos; 단추를 클릭하여 파일을 찾아 추가하기</translation>
     </message>
     <message>
         <source>Use Backup Data to safeguard your data against loss</source>
-        <translation type="unfinished"></translation>
+        <translation>데이터 백업으로 데이터 손실 방지하기</translation>
     </message>
     <message>
         <source>Do not show again</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 표시 안 함</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>다음</translation>
     </message>
 </context>
 </TS>

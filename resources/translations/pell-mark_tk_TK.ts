@@ -5,11 +5,11 @@
     <name>AboutDialog</name>
     <message>
         <source>privacy statement</source>
-        <translation type="unfinished"></translation>
+        <translation>gizlilik bildirimi</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarih</translation>
     </message>
 </context>
 <context>
@@ -20,43 +20,47 @@ QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
 QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
 QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
 </source>
-        <translation type="unfinished"></translation>
+        <translation>QDialog { background-color: rgb(255, 255, 255); }
+QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
+QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
+QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
+</translation>
     </message>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolayı Değiştir</translation>
     </message>
     <message>
         <source>font-size: 16pt; color: #535353;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-size: 16pt; color: #535353;</translation>
     </message>
     <message>
         <source>Enter your current password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli parolanızı girin:</translation>
     </message>
     <message>
         <source>Enter your new password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni parolanızı girin:</translation>
     </message>
     <message>
         <source>Re-enter your new password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni parolanızı yeniden girin:</translation>
     </message>
     <message>
         <source>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</source>
-        <translation type="unfinished"></translation>
+        <translation>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</translation>
     </message>
     <message>
         <source>Password Hint: (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola İpucu: (isteğe bağlı)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Parolanızı hatırlamanıza yardımcı olması için buraya bir parola ipucu yazabilirsiniz.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Size hatırlatacak kadar açık, ancak kimsenin parolanızı&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;tahmin edemeyeceği kadar belirsiz bir sözcük veya ifade seçin.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(Örneğin: parolanız &amp;quot;SilverHarbour&amp;quot; ise ipucunuz &amp;quot;tekneler&amp;quot; olabilir.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola Gücü:</translation>
     </message>
     <message>
         <source>QFrame#frame { border: 2px dotted black; }
@@ -65,42 +69,47 @@ QCheckBox::indicator { width: 16px; height: 16px; border: none; background: tran
 QCheckBox::indicator:unchecked, QCheckBox::indicator:unchecked:disabled { image: none; }
 QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url(:/res/accept.png); }
 </source>
-        <translation type="unfinished"></translation>
+        <translation>QFrame#frame { border: 2px dotted black; }
+QCheckBox { spacing: 20px; color: rgb(83, 83, 83); }
+QCheckBox::indicator { width: 16px; height: 16px; border: none; background: transparent; }
+QCheckBox::indicator:unchecked, QCheckBox::indicator:unchecked:disabled { image: none; }
+QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url(:/res/accept.png); }
+</translation>
     </message>
     <message>
         <source>Use more than 6 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>6 karakterden uzun olsun</translation>
     </message>
     <message>
         <source>Use upper- and lower case characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Büyük ve küçük harf kullanın</translation>
     </message>
     <message>
         <source>Use numeric and alpha numeric characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Rakam ve harf kullanın</translation>
     </message>
     <message>
         <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel karakter kullanın (#, $, !, %, &amp;&amp;, ^, *)</translation>
     </message>
 </context>
 <context>
     <name>ConfirmFileDeleteDialog</name>
     <message>
         <source>Are you sure you want to delete the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyayı silmek istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>Don’t ask this question again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu soruyu bir daha sorma.</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Evet</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Hayır</translation>
     </message>
 </context>
 <context>
@@ -111,39 +120,43 @@ QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
 QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
 QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
 </source>
-        <translation type="unfinished"></translation>
+        <translation>QDialog { background-color: rgb(255, 255, 255); }
+QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
+QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
+QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
+</translation>
     </message>
     <message>
         <source>Create Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola Oluştur</translation>
     </message>
     <message>
         <source>font-size: 16pt; color: #535353;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-size: 16pt; color: #535353;</translation>
     </message>
     <message>
         <source>Create your password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolanızı oluşturun:</translation>
     </message>
     <message>
         <source>Confirm your password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolanızı doğrulayın:</translation>
     </message>
     <message>
         <source>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</source>
-        <translation type="unfinished"></translation>
+        <translation>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</translation>
     </message>
     <message>
         <source>Password Hint: (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola İpucu: (isteğe bağlı)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Parolanızı hatırlamanıza yardımcı olması için buraya bir parola ipucu yazabilirsiniz.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Size hatırlatacak kadar açık, ancak kimsenin parolanızı&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;tahmin edemeyeceği kadar belirsiz bir sözcük veya ifade seçin.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(Örneğin: parolanız &amp;quot;SilverHarbour&amp;quot; ise ipucunuz &amp;quot;tekneler&amp;quot; olabilir.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola Gücü:</translation>
     </message>
     <message>
         <source>QFrame#frame { border: 2px dotted black; }
@@ -152,657 +165,687 @@ QCheckBox::indicator { width: 16px; height: 16px; border: none; background: tran
 QCheckBox::indicator:unchecked, QCheckBox::indicator:unchecked:disabled { image: none; }
 QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url(:/res/accept.png); }
 </source>
-        <translation type="unfinished"></translation>
+        <translation>QFrame#frame { border: 2px dotted black; }
+QCheckBox { spacing: 20px; color: rgb(83, 83, 83); }
+QCheckBox::indicator { width: 16px; height: 16px; border: none; background: transparent; }
+QCheckBox::indicator:unchecked, QCheckBox::indicator:unchecked:disabled { image: none; }
+QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url(:/res/accept.png); }
+</translation>
     </message>
     <message>
         <source>Use more than 6 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>6 karakterden uzun olsun</translation>
     </message>
     <message>
         <source>Use upper- and lower case characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Büyük ve küçük harf kullanın</translation>
     </message>
     <message>
         <source>Use numeric and alpha numeric characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Rakam ve harf kullanın</translation>
     </message>
     <message>
         <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel karakter kullanın (#, $, !, %, &amp;&amp;, ^, *)</translation>
     </message>
 </context>
 <context>
     <name>FileUtils</name>
     <message>
         <source>0 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 KB</translation>
     </message>
     <message>
         <source>1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>1 KB</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
     <name>HttpHelper</name>
     <message>
         <source>The connection to the remote server is timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzak sunucuya bağlantı zaman aşımına uğradı</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Evet</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Hayır</translation>
     </message>
     <message>
         <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 parolanızın süresi doldu. En yüksek güvenlik düzeyi için parolanızı sık sık değiştirmeniz önerilir. Şimdi değiştirmek ister misiniz?</translation>
     </message>
     <message>
         <source>This app is running on a Ravelin device and is in read-only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu uygulama bir Ravelin aygıtında çalışıyor ve salt okunur moddadır.</translation>
     </message>
     <message>
         <source>Cannot add files here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buraya dosya eklenemez.</translation>
     </message>
     <message>
         <source> - Select Files to Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation> - Şifrelenecek Dosyaları Seçin</translation>
     </message>
     <message>
         <source>Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>Şifrele</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosya adı, her platformda izin verilmeyen karakterler içeriyor.</translation>
     </message>
     <message>
         <source>%1 already contains a file name &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 içinde zaten şu adda bir dosya var: &apos;</translation>
     </message>
     <message>
         <source>&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;. Var olan dosyayı değiştirmek ister misiniz?</translation>
     </message>
     <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen dosya şifrelenemiyor. Bunun nedeni USB flash sürücünün dosya sistemindeki bir kısıtlama veya sürücünün dolu olması olabilir.</translation>
     </message>
     <message>
         <source>This app is running on an Varnel Charger and is in read-only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu uygulama bir Varnel Charger üzerinde çalışıyor ve salt okunur moddadır.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Copying  file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya kopyalanıyor...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Copying Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğe kopyalanıyor...</translation>
     </message>
     <message>
         <source>There is already a file with the same name in this location. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu konumda aynı adda bir dosya zaten var. Değiştirmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kasası kaydedilemedi.</translation>
     </message>
     <message>
         <source>Please enter a name for your new folder:                    </source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni klasörünüz için bir ad girin:                    </translation>
     </message>
     <message>
         <source>Failed to create the &apos;%1&apos; directory</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; klasörü oluşturulamadı</translation>
     </message>
     <message>
         <source>You cannot create a folder here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buraya klasör oluşturamazsınız.</translation>
     </message>
     <message>
         <source>The folder %1 contains characters that are not allowed on all platforms.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasör adı, her platformda izin verilmeyen karakterler içeriyor.</translation>
     </message>
     <message>
         <source>A folder with the name you specified already exists. Specify a different folder name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belirttiğiniz adda bir klasör zaten var. Farklı bir klasör adı belirtip yeniden deneyin.</translation>
     </message>
     <message>
         <source>Please enter a new name:                                        </source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni bir ad girin:                                        </translation>
     </message>
     <message>
         <source>The file name extension is going to be changed. Do you really want to rename it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya adı uzantısı değişecek. Yeniden adlandırmak istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>An item with the name you specified already exists. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belirttiğiniz adda bir öğe zaten var. Lütfen yeniden deneyin.</translation>
     </message>
     <message>
         <source>Some files of the vault %1 could not be removed from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kasasının bazı dosyaları %2 konumundan kaldırılamadı.</translation>
     </message>
     <message>
         <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] adlı kasayı silmeyi seçtiniz. Bu kasadaki tüm dosyalar da silinecek. Devam etmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected item(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili öğeleri silmek istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>Do you really want to remove the selected folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili klasörü kaldırmak istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>The selected item is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili öğe bir klasör değil.</translation>
     </message>
     <message>
         <source>%1 - Confirm file delete</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Dosya silmeyi onayla</translation>
     </message>
     <message>
         <source>Please choose a folder to extract the file(s) to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyaların dışa aktarılacağı klasörü seçin:</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosya adı, her platformda izin verilmeyen karakterler içerdiğinden kopyalanamıyor.</translation>
     </message>
     <message>
         <source>The %1 can not extract some of the selected items.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, seçili öğelerin bazılarını dışa aktaramıyor.</translation>
     </message>
     <message>
         <source>The %1 can not create a directory on your path.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, belirttiğiniz yolda klasör oluşturamıyor.</translation>
     </message>
     <message>
         <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasörde zaten &apos;%1&apos; dosyası var. Var olan dosyayı değiştirmek ister misiniz?</translation>
     </message>
     <message>
         <source>Decrypting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Şifre çözülüyor...</translation>
     </message>
     <message>
         <source>Delete file reference</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya başvurusunu sil</translation>
     </message>
     <message>
         <source>Selected files are extracted to: [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili dosyalar şuraya dışa aktarıldı: [%1]</translation>
     </message>
     <message>
         <source>the vault folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>kasa klasörü yok</translation>
     </message>
     <message>
         <source>the backup folder could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>yedekleme klasörüne yazılamadı</translation>
     </message>
     <message>
         <source>a file could not be copied (the backup disk may be full)</source>
-        <translation type="unfinished"></translation>
+        <translation>bir dosya kopyalanamadı (yedekleme diski dolu olabilir)</translation>
     </message>
     <message>
         <source>no random data was available for the backup header</source>
-        <translation type="unfinished"></translation>
+        <translation>yedek üstbilgisi için rastgele veri alınamadı</translation>
     </message>
     <message>
         <source>the backup folder exists already</source>
-        <translation type="unfinished"></translation>
+        <translation>yedekleme klasörü zaten var</translation>
     </message>
     <message>
         <source>error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>hata %1</translation>
     </message>
     <message>
         <source>There is nothing to backup as your vault does not contain any data.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasanızda veri bulunmadığından yedeklenecek bir şey yok.</translation>
     </message>
     <message>
         <source>Vault %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kasası yok.</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved, so it was not backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kasası kaydedilemediği için yedeklenmedi.</translation>
     </message>
     <message>
         <source>The backup of the vault %1 failed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kasasının yedeklenmesi başarısız oldu: %2.</translation>
     </message>
     <message>
         <source>Backing up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedekleniyor...</translation>
     </message>
     <message>
         <source>the vault changed while it was copied</source>
-        <translation type="unfinished"></translation>
+        <translation>kasa kopyalanırken değişti</translation>
     </message>
     <message>
         <source>Backup completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedekleme başarıyla tamamlandı.</translation>
     </message>
     <message>
         <source>You don&apos;t have any backup file in backup location</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedekleme konumunda hiç yedek dosyanız yok</translation>
     </message>
     <message>
         <source>The list of vaults could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa listesi kaydedilemedi.</translation>
     </message>
     <message>
         <source>Getting a list of files to sync...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitlenecek dosyaların listesi alınıyor...</translation>
     </message>
     <message>
         <source> - Options</source>
-        <translation type="unfinished"></translation>
+        <translation> - Seçenekler</translation>
     </message>
     <message>
         <source> - Folder Property</source>
-        <translation type="unfinished"></translation>
+        <translation> - Klasör Özellikleri</translation>
     </message>
     <message>
         <source> - Vault Property</source>
-        <translation type="unfinished"></translation>
+        <translation> - Kasa Özellikleri</translation>
     </message>
     <message>
         <source>The application can not rename a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama dosyayı yeniden adlandıramıyor</translation>
     </message>
     <message>
         <source>A file or folder cannot be copied or moved onto itself or into itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir dosya veya klasör kendi üzerine ya da kendi içine kopyalanamaz veya taşınamaz.</translation>
     </message>
     <message>
         <source>This vault is unlocked with the cloud account, which is not available in this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kasanın kilidi bulut hesabıyla açılıyor; bulut hesabı bu sürümde kullanılamaz.</translation>
     </message>
     <message>
         <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kasanın parolası bu değil. Yeniden denemek istiyor musunuz?</translation>
     </message>
     <message>
         <source> Yes </source>
-        <translation type="unfinished"></translation>
+        <translation> Evet </translation>
     </message>
     <message>
         <source> No </source>
-        <translation type="unfinished"></translation>
+        <translation> Hayır </translation>
     </message>
     <message>
         <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kasa yüklenemedi; başka bir bilgisayarda olabilir veya özgün kasa dosyası elle kaldırılmış olabilir.</translation>
     </message>
     <message>
         <source>Load Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasayı Yükle</translation>
     </message>
     <message>
         <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasanın konumuna erişilebiliyor ancak kasa yüklenemedi. Kasayı onarmayı denemek istiyor musunuz?</translation>
     </message>
     <message>
         <source>The file [%1] cannot be opened: its name or the name of a folder or vault above it cannot be used on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] dosyası açılamıyor: adı ya da üstündeki bir klasörün veya kasanın adı bu bilgisayarda kullanılamaz.</translation>
     </message>
     <message>
         <source>The folder for the working copy of [%1] cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] için çalışma kopyası klasörü oluşturulamıyor.</translation>
     </message>
     <message>
         <source>This file is already open or being used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu dosya zaten açık veya kullanımda.</translation>
     </message>
     <message>
         <source>Please close the application which is locking that file and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen dosyayı kilitleyen uygulamayı kapatıp yeniden deneyin.</translation>
     </message>
     <message>
         <source>The file [%1] is invalid and cannot be opened or decrypted. It is either corrupt, been tampered with or belongs to another license.</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] dosyası geçersiz; açılamıyor ve şifresi çözülemiyor. Dosya bozuk, üzerinde oynanmış veya başka bir lisansa ait.</translation>
     </message>
     <message>
         <source>Do you want to delete it from your vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasanızdan silmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>The document [%1] could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] belgesi açılamadı.</translation>
     </message>
     <message>
         <source>There is no default application specified to open the document [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] belgesini açmak için varsayılan bir uygulama belirtilmemiş</translation>
     </message>
     <message>
         <source>Choose application...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama seçin...</translation>
     </message>
     <message>
         <source>Applications Files (*.desktop)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama Dosyaları (*.desktop)</translation>
     </message>
     <message>
         <source> - Change password</source>
-        <translation type="unfinished"></translation>
+        <translation> - Parolayı değiştir</translation>
     </message>
     <message>
         <source>The current password entered is invalid. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Girilen geçerli parola yanlış. Lütfen yeniden deneyin.</translation>
     </message>
     <message>
         <source>The password could not be changed: the password hint could not be stored. Your current password is still in force.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola değiştirilemedi: parola ipucu kaydedilemedi. Geçerli parolanız hâlâ geçerlidir.</translation>
     </message>
     <message>
         <source>The password could not be changed: the vault list could not be written. Your current password is still in force.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola değiştirilemedi: kasa listesi yazılamadı. Geçerli parolanız hâlâ geçerlidir.</translation>
     </message>
     <message>
         <source>Your password has been changed, but the key file of the vault on this drive could not be written. Adding that vault on another computer still needs your previous password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolanız değiştirildi, ancak bu sürücüdeki kasanın anahtar dosyası yazılamadı. Bu kasayı başka bir bilgisayara eklemek için yine önceki parolanız gerekir.</translation>
     </message>
     <message>
         <source>The password of the vault %1 could not be changed: its key file could not be written. Its current password is still in force.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kasasının parolası değiştirilemedi: anahtar dosyası yazılamadı. Kasanın geçerli parolası hâlâ geçerlidir.</translation>
     </message>
     <message>
         <source>Please select a location for the new vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen yeni kasa için bir konum seçin:</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; cannot be used for a vault. A vault name must not be empty or contain the character &quot;|&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; adı bir kasa için kullanılamaz. Kasa adı boş olamaz ve &quot;|&quot; karakterini içeremez.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü oluşturulamıyor.</translation>
     </message>
     <message>
         <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Belirttiğiniz adda bir kasa zaten var. Farklı bir kasa adı belirtip yeniden deneyin.</translation>
     </message>
     <message>
         <source>The folder %1 already contains a vault. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasöründe zaten bir kasa var. Lütfen başka bir klasör seçin.</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa yapısı yazılamıyor. Bu program devam edemez.</translation>
     </message>
     <message>
         <source>The new vault could not be written to %1, so it was not created.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni kasa %1 konumuna yazılamadığı için oluşturulmadı.</translation>
     </message>
     <message>
         <source>The vault in %1 is damaged: its version file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konumundaki kasa hasarlı: sürüm dosyası okunamıyor.</translation>
     </message>
     <message>
         <source> - A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation> - Belirttiğiniz adda bir kasa zaten var. Farklı bir kasa adı belirtip yeniden deneyin.</translation>
     </message>
     <message>
         <source> - A vault with the same name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation> - Aynı adda bir kasa zaten var.</translation>
     </message>
     <message>
         <source> - This vault name cannot be used on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation> - Bu kasa adı bu bilgisayarda kullanılamaz.</translation>
     </message>
     <message>
         <source>Please enter a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen yeni bir ad girin</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; cannot be used for a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; adı bir kasa için kullanılamaz.</translation>
     </message>
     <message>
         <source>Enter your password to unlock the vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasanın kilidini açmak için parolanızı girin:</translation>
     </message>
     <message>
         <source>Please try again and enter a password</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen yeniden deneyin ve bir parola girin</translation>
     </message>
     <message>
         <source>The key file of this vault cannot be read, so the vault cannot be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kasanın anahtar dosyası okunamadığından kasa eklenemiyor.</translation>
     </message>
     <message>
         <source>The vault in this folder is not encrypted, so it cannot be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu klasördeki kasa şifreli olmadığından eklenemiyor.</translation>
     </message>
     <message>
         <source>The selected folder does not contain a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen klasörde kasa yok.</translation>
     </message>
     <message>
         <source>Please choose the folder of your existing vault(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen var olan kasanızın klasörünü seçin:</translation>
     </message>
     <message>
         <source>The vault in %1 could not be loaded, so it was not added.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konumundaki kasa yüklenemediği için eklenmedi.</translation>
     </message>
     <message>
         <source>Unable to add this Vault. The error is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kasa eklenemiyor. Hata: %1</translation>
     </message>
     <message>
         <source>The version file of the vault in %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konumundaki kasanın sürüm dosyası okunamıyor.</translation>
     </message>
     <message>
         <source>Do you really want to remove the selected vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili kasayı kaldırmak istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>Changes to these files could not be saved into the vault %1, so it stays in the list:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu dosyalardaki değişiklikler %1 kasasına kaydedilemediği için kasa listede kalıyor:
+%2</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved, so it stays in the list with its changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kasası kaydedilemediği için değişiklikleriyle birlikte listede kalıyor.</translation>
     </message>
     <message>
         <source>The selected item is not a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili öğe bir kasa değil.</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved. Its latest changes are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kasası kaydedilemedi. Son değişiklikleri kayboldu.</translation>
     </message>
     <message>
         <source>Password Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola İpucu</translation>
     </message>
     <message>
         <source>The application %1 could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 uygulaması başlatılamadı.</translation>
     </message>
     <message>
         <source> - Create Password</source>
-        <translation type="unfinished"></translation>
+        <translation> - Parola Oluştur</translation>
     </message>
     <message>
         <source>%1 cannot continue as there is already a vault on the flash drive. Please remove it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash sürücüde zaten bir kasa olduğundan %1 devam edemiyor. Lütfen kasayı kaldırıp yeniden deneyin.</translation>
     </message>
     <message>
         <source>A vault already exists on the flash drive. Do you want to use that vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash sürücüde zaten bir kasa var. Bu kasayı kullanmak istiyor musunuz?</translation>
     </message>
     <message>
         <source>No index file was found for this vault. Please run repair!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kasa için dizin dosyası bulunamadı. Lütfen onarım çalıştırın!</translation>
     </message>
     <message>
         <source>Enter the password again:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolayı yeniden girin:</translation>
     </message>
     <message>
         <source>The vault&apos;s key file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasanın anahtar dosyası okunamıyor.</translation>
     </message>
     <message>
         <source>The passwords do not match. Do you want to try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolalar eşleşmiyor. Yeniden denemek istiyor musunuz?</translation>
     </message>
     <message>
         <source>The vault on the flash drive is not encrypted, so it cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash sürücüdeki kasa şifreli olmadığından kullanılamaz.</translation>
     </message>
     <message>
         <source>The folder on the flash drive is not a complete vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash sürücüdeki klasör eksiksiz bir kasa değil.</translation>
     </message>
     <message>
         <source>The vault on the flash drive is damaged and cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash sürücüdeki kasa hasarlı ve açılamıyor.</translation>
     </message>
     <message>
         <source>%1, Vault Protection: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, Kasa Koruması: %2</translation>
     </message>
     <message>
         <source>Your password is not correct. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolanız yanlış. Lütfen yeniden deneyin.</translation>
     </message>
     <message>
         <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
-        <translation type="unfinished"></translation>
+        <translation>En fazla oturum açma denemesi sayısını (10) aştınız. Yeniden oturum açmayı denemeden önce 1 dakika beklemelisiniz.</translation>
     </message>
     <message>
         <source>Failure reading the filesystems file (err=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya sistemleri dosyası okunamadı (err=%1)</translation>
     </message>
     <message>
         <source>The vault on your Flash Drive is missing, do you want to create a new one?</source>
-        <translation type="unfinished"></translation>
+        <translation>Flash sürücünüzdeki kasa eksik; yeni bir kasa oluşturmak istiyor musunuz?</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kasa klasörü oluşturulamıyor.</translation>
     </message>
     <message>
         <source>%1 is not available in this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bu sürümde kullanılamaz.</translation>
     </message>
     <message>
         <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kasa yüklenemedi; başka bir bilgisayarda olabilir veya özgün kasa dosyası elle kaldırılmış olabilir. Hata: %1</translation>
     </message>
     <message>
         <source>Please wait untill build of search index finished...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen arama dizini oluşturulana kadar bekleyin...</translation>
     </message>
     <message>
         <source>%1 must be started from its USB flash drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, kendi USB flash sürücüsünden başlatılmalıdır.</translation>
     </message>
     <message>
         <source>%1 cannot create its private folder for opened files:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, açılan dosyalar için özel klasörünü oluşturamıyor:
+%2</translation>
     </message>
     <message>
         <source>Logging enabled. The logfile will be created here:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Günlük kaydı etkin. Günlük dosyası şurada oluşturulacak:
+%1</translation>
     </message>
     <message>
         <source>%1 is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zaten çalışıyor.</translation>
     </message>
     <message>
         <source>A vault from a previous version was detected.
 Please check the Brelwick website for upgrade instructions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki bir sürüme ait kasa algılandı.
+Yükseltme talimatları için lütfen Brelwick web sitesine bakın.</translation>
     </message>
     <message>
         <source> - End User License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation> - Son Kullanıcı Lisans Sözleşmesi</translation>
     </message>
     <message>
         <source> - How to</source>
-        <translation type="unfinished"></translation>
+        <translation> - Nasıl Kullanılır</translation>
     </message>
     <message>
         <source>, Vault Protection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>, Kasa Koruması: %1</translation>
     </message>
     <message>
         <source> (%1% used)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%%1 kullanımda)</translation>
     </message>
     <message>
         <source>free on disk out of</source>
-        <translation type="unfinished"></translation>
+        <translation>boş, toplam</translation>
     </message>
     <message>
         <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılan USB sürücü çıkarıldığından %1 devam edemiyor. %1 uygulamasından çıkmak için Tamam&apos;a tıklayın</translation>
     </message>
     <message>
         <source>The drive of these opened files was removed, so changes to them can no longer be saved into their vault. Their unencrypted copies are kept here:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu açık dosyaların bulunduğu sürücü çıkarıldı; dosyalardaki değişiklikler artık kasalarına kaydedilemez. Şifrelenmemiş kopyaları şurada saklanıyor:
+%1</translation>
     </message>
     <message>
         <source>Vault Damaged!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa Hasarlı!</translation>
     </message>
     <message>
         <source>vault damage detected. Do you want to try repairing the vault now?</source>
-        <translation type="unfinished"></translation>
+        <translation>kasada hasar algılandı. Kasayı şimdi onarmayı denemek istiyor musunuz?</translation>
     </message>
     <message>
         <source>Recover now</source>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi onar</translation>
     </message>
     <message>
         <source>Recover later</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha sonra onar</translation>
     </message>
     <message>
         <source>Remove orphaned files</source>
-        <translation type="unfinished"></translation>
+        <translation>Sahipsiz dosyaları kaldır</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>Şifreleniyor...</translation>
+    </message>
+    <message>
+        <source>The application can not add more files because the vault&apos;s disk is full.</source>
+        <translation>Kasanın diski dolu olduğundan uygulama daha fazla dosya ekleyemiyor.</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Tümüne Evet</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Yeniden Dene</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Yoksay</translation>
     </message>
 </context>
 <context>
@@ -865,320 +908,356 @@ Please check the Brelwick website for upgrade instructions.</source>
     </message>
     <message>
         <source>Main ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana Araç Çubuğu</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni</translation>
     </message>
     <message>
         <source>Add File(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya Ekle</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Sil</translation>
     </message>
     <message>
         <source>New Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni Kasa</translation>
     </message>
     <message>
         <source>New Flash Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni Flash Sürücü</translation>
     </message>
     <message>
         <source>Disconnect Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasanın Bağlantısını Kes</translation>
     </message>
     <message>
         <source>Synchronize</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitle</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste</translation>
     </message>
     <message>
         <source>Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>Simgeler</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayrıntılar</translation>
     </message>
     <message>
         <source>Get Online Support...</source>
-        <translation type="unfinished"></translation>
+        <translation>Çevrimiçi Destek Al...</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni Klasör</translation>
     </message>
     <message>
         <source>Remove Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasörü Kaldır</translation>
     </message>
     <message>
         <source>Save File(s) to</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyaları Dışa Aktar</translation>
     </message>
     <message>
         <source>Add Existing Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Var Olan Kasayı Ekle</translation>
     </message>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolayı Değiştir</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakkında</translation>
     </message>
     <message>
         <source>Check For Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeleri Denetle</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopyala</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Kes</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapıştır</translation>
     </message>
     <message>
         <source>Move to Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasöre Taşı...</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden Adlandır</translation>
     </message>
     <message>
         <source>Show previous versions</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki sürümleri göster</translation>
     </message>
     <message>
         <source>Go Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>Go Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>İleri</translation>
     </message>
     <message>
         <source>Go Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana Klasöre Git</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü Seç</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstü</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Belgeler</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayar</translation>
     </message>
     <message>
         <source>Backup Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Verileri Yedekle</translation>
     </message>
     <message>
         <source>Restore Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Verileri Geri Yükle</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçenekler...</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Özellikler</translation>
     </message>
     <message>
         <source>Reveal in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>Finder&apos;da Göster</translation>
     </message>
     <message>
         <source>Backup Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasayı Yedekle</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolalar eşleşmiyor</translation>
     </message>
     <message>
         <source>Password hint cannot be the same as the password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola ipucu parolayla aynı olamaz</translation>
     </message>
     <message>
         <source>Please use English characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen İngilizce karakterler kullanın</translation>
     </message>
     <message>
         <source>USB Flash Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>USB Flash Sürücü</translation>
     </message>
     <message>
         <source>Moving Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>Öğe taşınıyor...</translation>
     </message>
     <message>
         <source>Can not move</source>
-        <translation type="unfinished"></translation>
+        <translation>Taşınamıyor</translation>
     </message>
     <message>
         <source>Moving file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya taşınıyor...</translation>
     </message>
     <message>
         <source>Copying  file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya kopyalanıyor...</translation>
     </message>
     <message>
         <source>Invalid class name in archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arşivdeki sınıf adı geçersiz.</translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürücü</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tür</translation>
     </message>
     <message>
         <source>Date Created</source>
-        <translation type="unfinished"></translation>
+        <translation>Oluşturulma Tarihi</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarih</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyut</translation>
     </message>
     <message>
         <source>Add a vault here</source>
-        <translation type="unfinished"></translation>
+        <translation>Buraya bir kasa ekleyin</translation>
     </message>
     <message>
         <source>Add a file or create a folder here</source>
-        <translation type="unfinished"></translation>
+        <translation>Buraya bir dosya ekleyin veya klasör oluşturun</translation>
     </message>
     <message>
         <source>My Protected Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Korunan Dosyalarım</translation>
+    </message>
+    <message>
+        <source>Duplicate item name.</source>
+        <translation>Yinelenen öğe adı.</translation>
+    </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>Öğeler işleniyor...</translation>
+    </message>
+    <message>
+        <source>Copying Item...</source>
+        <translation>Öğe kopyalanıyor...</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>Bu konumda aynı adda bir öğe zaten var. Değiştirmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> Evet </translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Tümüne Evet</translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> Hayır </translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>Taşınamadı</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>Kopyalanamadı</translation>
     </message>
 </context>
 <context>
     <name>MorVaneLoginManager</name>
     <message>
         <source>Wrong response code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yanlış yanıt kodu.</translation>
     </message>
 </context>
 <context>
     <name>MorvaneLoginDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>İletişim Kutusu</translation>
     </message>
     <message>
         <source>Login User</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı Girişi</translation>
     </message>
     <message>
         <source>Varnel Charger</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnel Charger</translation>
     </message>
     <message>
         <source>Enter your email address:</source>
-        <translation type="unfinished"></translation>
+        <translation>E-posta adresinizi girin:</translation>
     </message>
     <message>
         <source>Enter your password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolanızı girin:</translation>
     </message>
     <message>
         <source>To reset your password click on the link below</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolanızı sıfırlamak için aşağıdaki bağlantıya tıklayın</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished">Oturum aç</translation>
+        <translation>Oturum aç</translation>
     </message>
     <message>
         <source>Reset password</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolayı sıfırla</translation>
     </message>
     <message>
         <source>Your password and email id is not correct, please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolanız ve e-posta kimliğiniz doğru değil, lütfen yeniden deneyin.</translation>
     </message>
     <message>
         <source>Your password or email is empty. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolanız veya e-postanız boş. Lütfen yeniden deneyin.</translation>
     </message>
     <message>
         <source>The Cloud Login service is not reachable, please check you Internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulut Oturum Açma hizmetine ulaşılamıyor, lütfen İnternet bağlantınızı denetleyin.</translation>
     </message>
     <message>
         <source>Maximum number of attempts exceeded. Please wait for 1 minute to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>En fazla deneme sayısı aşıldı. Yeniden denemek için lütfen 1 dakika bekleyin.</translation>
     </message>
     <message>
         <source>Your password or email is not correct. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolanız veya e-postanız doğru değil. Lütfen yeniden deneyin.</translation>
     </message>
 </context>
 <context>
     <name>MorvaneRegisterDialog</name>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoş Geldiniz</translation>
     </message>
     <message>
         <source>Welcome to Brelwick!</source>
-        <translation type="unfinished"></translation>
+        <translation>Brelwick&apos;e Hoş Geldiniz!</translation>
     </message>
     <message>
         <source>With this product, you will be able to help protect your precious documents, photos, and other files with password protection! You can also backup your data with the Backup utility that is included.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu ürünle değerli belgelerinizi, fotoğraflarınızı ve diğer dosyalarınızı parola korumasıyla korumaya yardımcı olabilirsiniz! Ürünle birlikte gelen Yedekleme aracıyla verilerinizi de yedekleyebilirsiniz.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>İleri</translation>
     </message>
 </context>
 <context>
@@ -1188,539 +1267,552 @@ Please check the Brelwick website for upgrade instructions.</source>
 
 This wizard will guide you through the process of configuring a new stand-alone flash drive.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni aygıt sihirbazına hoş geldiniz.
+
+Bu sihirbaz, bağımsız çalışan yeni bir flash sürücüyü yapılandırma işleminde size yol gösterecek.
+</translation>
     </message>
     <message>
         <source>Please select a USB Drive from the list below </source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen aşağıdaki listeden bir USB sürücü seçin </translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürücü</translation>
     </message>
     <message>
         <source>Hardware ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Donanım Kimliği</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyut</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>İleri</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Pellmark is downloading and copying data to make your USB Flash Drive portable. This process may take several minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellmark, USB flash sürücünüzü taşınabilir yapmak için veri indiriyor ve kopyalıyor. Bu işlem birkaç dakika sürebilir</translation>
     </message>
     <message>
         <source>Downloading setup files</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurulum dosyaları indiriliyor</translation>
     </message>
     <message>
         <source>Copying data to flash drive</source>
-        <translation type="unfinished"></translation>
+        <translation>Veriler flash sürücüye kopyalanıyor</translation>
     </message>
     <message>
         <source>Device configured successfully!
 
 You can now close this Wizard and remove the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aygıt başarıyla yapılandırıldı!
+
+Artık bu sihirbazı kapatıp aygıtı çıkarabilirsiniz.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>%1 - New Flash Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Yeni Flash Sürücü</translation>
     </message>
     <message>
         <source>This drive is already in use: it holds the settings of %1. Please choose another drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu sürücü zaten kullanımda: %1 ayarlarını içeriyor. Lütfen başka bir sürücü seçin.</translation>
     </message>
     <message>
         <source>This drive already holds a list of vaults. Please choose another drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu sürücüde zaten bir kasa listesi var. Lütfen başka bir sürücü seçin.</translation>
     </message>
     <message>
         <source>This drive already holds a vault. Please choose another drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu sürücüde zaten bir kasa var. Lütfen başka bir sürücü seçin.</translation>
     </message>
     <message>
         <source>This drive cannot be written to. Please choose another drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu sürücüye yazılamıyor. Lütfen başka bir sürücü seçin.</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Başarısız: %1</translation>
     </message>
     <message>
         <source>%1 cannot be created on the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sürücüde oluşturulamıyor.</translation>
     </message>
     <message>
         <source>The setup files could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurulum dosyaları okunamadı.</translation>
     </message>
     <message>
         <source>Writing %1 failed. The drive may be full.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yazılamadı. Sürücü dolu olabilir.</translation>
     </message>
     <message>
         <source>The drive could not be prepared: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürücü hazırlanamadı: %1</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created on the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü sürücüde oluşturulamıyor.</translation>
     </message>
     <message>
         <source>Unable to write vault structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa yapısı yazılamıyor.</translation>
     </message>
     <message>
         <source>The list of vaults could not be written to the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa listesi sürücüye yazılamadı.</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa yapısı yazılamıyor. Bu program devam edemez.</translation>
     </message>
 </context>
 <context>
     <name>OptionsDialog</name>
     <message>
         <source>Timeouts</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaman Aşımları</translation>
     </message>
     <message>
         <source>Application timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama zaman aşımı</translation>
     </message>
     <message>
         <source>Timeout in minutes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dakika cinsinden zaman aşımı:</translation>
     </message>
     <message>
         <source>0 = Timeout Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>0 = Zaman aşımı devre dışı</translation>
     </message>
     <message>
         <source>Password expiration</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola süresinin dolması</translation>
     </message>
     <message>
         <source>Expiration in days:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gün cinsinden süre:</translation>
     </message>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Onay</translation>
     </message>
     <message>
         <source>File delete confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya silme onayı</translation>
     </message>
     <message>
         <source>Restore to default</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılana geri dön</translation>
     </message>
     <message>
         <source>Encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>Şifreleme</translation>
     </message>
     <message>
         <source>Preferred encryption method:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tercih edilen şifreleme yöntemi:</translation>
     </message>
     <message>
         <source>AES 128 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES 128 bit</translation>
     </message>
     <message>
         <source>AES 256 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES 256 bit</translation>
     </message>
     <message>
         <source>AES 512 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES 512 bit</translation>
     </message>
     <message>
         <source>AES 1024 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES 1024 bit</translation>
     </message>
     <message>
         <source>Locations</source>
-        <translation type="unfinished"></translation>
+        <translation>Konumlar</translation>
     </message>
     <message>
         <source>Backup options</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedekleme seçenekleri</translation>
     </message>
     <message>
         <source>Backup location</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedekleme konumu</translation>
     </message>
     <message>
         <source>Application Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama Verileri</translation>
     </message>
     <message>
         <source>My Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Belgelerim</translation>
     </message>
     <message>
         <source>Backup retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedek saklama</translation>
     </message>
     <message>
         <source>Enable automatic backup retention</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik yedek saklamayı etkinleştir</translation>
     </message>
     <message>
         <source>Keep number of backups:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saklanacak yedek sayısı:</translation>
     </message>
     <message>
         <source>Mount options</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlama seçenekleri</translation>
     </message>
     <message>
         <source>Mount location</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlama konumu</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Yok</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Yol</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelişmiş</translation>
     </message>
     <message>
         <source>Enabling this option allows the user to change the password of an individual vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu seçenek etkinleştirildiğinde kullanıcı tek bir kasanın parolasını değiştirebilir.</translation>
     </message>
     <message>
         <source>Enable separate vault password option</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayrı kasa parolası seçeneğini etkinleştir</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>You will need to restart the application for these changes to take effect</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu değişikliklerin etkili olması için uygulamayı yeniden başlatmanız gerekir</translation>
     </message>
     <message>
         <source>The settings could not be saved. They apply until the application ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar kaydedilemedi. Uygulama kapanana kadar geçerli olacaklar.</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>RestoreWizard</name>
     <message>
         <source> - User Login</source>
-        <translation type="unfinished"></translation>
+        <translation> - Kullanıcı Girişi</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Welcome to the restore wizard.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;This wizard will guide you through the process of restoring current data from a previous backup.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Geri yükleme sihirbazına hoş geldiniz.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;Bu sihirbaz, güncel verileri önceki bir yedekten geri yükleme işleminde size yol gösterecek.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen yedek dosyasından geri yüklenecek konumu seçin ve devam etmek için &apos;İleri&apos;ye tıklayın.</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>İleri</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Lütfen geri yüklenecek yedeği seçin ve devam etmek için &apos;İleri&apos;ye tıklayın.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçen Süre</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyut</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarih</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Seçilen yedeğin şifreleme anahtarı kullanılamıyor. &lt;/p&gt;&lt;p&gt;Anahtarın bir kopyası yedekte bulunuyor, ancak bir parolayla korunuyor.&lt;/p&gt;&lt;p&gt;Lütfen yedek alınırken kullanılan parolayı girin ve devam etmek için &apos;İleri&apos;ye tıklayın.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Password:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Parola:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You have entered an incorrect password. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Yanlış bir parola girdiniz. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please go back and try again.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Lütfen geri dönüp yeniden deneyin.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click &apos;Back&apos; if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&apos;Geri Yükle&apos;ye tıkladığınızda seçili kasadaki tüm veriler yedekteki verilerle değiştirilecek.&lt;/p&gt;&lt;p&gt;Devam etmeden önce değişiklik gerekiyorsa &apos;Geri&apos;ye tıklayın.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri Yükle</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Restoring backup data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Yedek verileri geri yükleniyor.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;There are no other backup files available.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Kullanılabilecek başka yedek dosyası yok.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored succesfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Veriler başarıyla geri yüklendi!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Artık bu sihirbazı kapatıp geri yüklenen verilere erişebilirsiniz.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>%1 - Restore Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Geri Yükleme Sihirbazı</translation>
     </message>
     <message>
         <source>Select the vault to restore</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri yüklenecek kasayı seçin</translation>
     </message>
     <message>
         <source>Other unlisted vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Listede olmayan başka bir kasa</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Bugün</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Days ago</source>
-        <translation type="unfinished"></translation>
+        <translation>Dün</translation>
     </message>
     <message>
         <source>The vault &quot;%1&quot; in %2 will be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 konumundaki &quot;%1&quot; kasası değiştirilecek.</translation>
     </message>
     <message>
         <source>The backup will become a new vault in a folder that you choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedek, seçeceğiniz bir klasörde yeni bir kasa olacak.</translation>
     </message>
     <message>
         <source>There is no vault that the backup could replace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedeğin yerini alabileceği bir kasa yok.</translation>
     </message>
     <message>
         <source>The vault to restore is no longer in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri yüklenecek kasa artık listede değil.</translation>
     </message>
     <message>
         <source>The backup could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedek geri yüklenemedi.</translation>
     </message>
     <message>
         <source>Please choose the folder where you want to save the vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen kasayı kaydetmek istediğiniz klasörü seçin.</translation>
     </message>
     <message>
         <source>The backup could not be copied completely. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedek tamamen kopyalanamadı. Hiçbir şey değiştirilmedi.</translation>
     </message>
     <message>
         <source>The backup does not hold a vault that opens with its key. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedek, kendi anahtarıyla açılan bir kasa içermiyor. Hiçbir şey değiştirilmedi.</translation>
     </message>
     <message>
         <source>The files of the vault folder could not be carried over. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa klasörünün dosyaları aktarılamadı. Hiçbir şey değiştirilmedi.</translation>
     </message>
     <message>
         <source>The vault folder could not be replaced. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa klasörü değiştirilemedi. Hiçbir şey değiştirilmedi.</translation>
     </message>
     <message>
         <source>The restored vault could not be opened. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri yüklenen kasa açılamadı. Hiçbir şey değiştirilmedi.</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa yapısı yazılamıyor. Bu program devam edemez.</translation>
     </message>
     <message>
         <source>The chosen folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen klasör yok.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Days ago</source>
+        <translation>
+            <numerusform>%n gün önce</numerusform>
+            <numerusform>%n gün önce</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>
     <message>
         <source>Pellmark - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellmark - Yeni Sürüm Var</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelle</translation>
     </message>
 </context>
 <context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>Pellmark - Updates configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellmark - Güncelleme yapılandırması</translation>
     </message>
     <message>
         <source>How often do you want to check for updates?</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeler ne sıklıkla denetlensin?</translation>
     </message>
     <message>
         <source>Once a week</source>
-        <translation type="unfinished"></translation>
+        <translation>Haftada bir</translation>
     </message>
     <message>
         <source>Every two weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>İki haftada bir</translation>
     </message>
     <message>
         <source>Once a month</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayda bir</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir zaman</translation>
     </message>
     <message>
         <source>Check for updates now</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeleri şimdi denetle</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source> - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation> - Yeni Sürüm Var</translation>
     </message>
     <message>
         <source>Thank you for using %1
 You are using %1 %2. There are currently no updates available.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kullandığınız için teşekkür ederiz
+%1 %2 sürümünü kullanıyorsunuz. Şu anda kullanılabilir güncelleme yok.
+Lütfen daha sonra yeniden deneyin.</translation>
     </message>
 </context>
 <context>
     <name>Utils</name>
     <message>
-        <source>There are %1 file(s) to be synchronized.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Start synchronizing files now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyaları şimdi eşitlemeye başla.</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n file(s) to be synchronized.</source>
+        <translation>
+            <numerusform>Eşitlenecek %n dosya var.</numerusform>
+            <numerusform>Eşitlenecek %n dosya var.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>VaultIndexRepair</name>
     <message>
         <source>The vault folder %1 cannot be read; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kasa klasörü okunamıyor; hiçbir şey değiştirilmedi.</translation>
     </message>
     <message>
         <source>The folder %1 could not be read; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü okunamadı; hiçbir şey değiştirilmedi.</translation>
     </message>
     <message>
         <source>No content files were found in %1; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 içinde içerik dosyası bulunamadı; hiçbir şey değiştirilmedi.</translation>
     </message>
     <message>
         <source>The vault key does not match its files</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa anahtarı dosyalarıyla eşleşmiyor</translation>
     </message>
     <message>
         <source>The repaired index could not be saved; the vault&apos;s index files were left as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onarılan dizin kaydedilemedi; kasanın dizin dosyaları olduğu gibi bırakıldı.</translation>
     </message>
     <message>
         <source>Repair completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onarım başarıyla tamamlandı.</translation>
     </message>
     <message>
         <source>Repair cancelled; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onarım iptal edildi; hiçbir şey değiştirilmedi.</translation>
     </message>
     <message>
         <source>The vault changed while it was being repaired; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa onarılırken değişti; hiçbir şey değiştirilmedi.</translation>
     </message>
 </context>
 <context>
     <name>ZELBrowseFolderDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>İletişim Kutusu</translation>
     </message>
     <message>
         <source>Select a target folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir hedef klasör seçin:</translation>
     </message>
 </context>
 <context>
@@ -1728,477 +1820,521 @@ Please try again later.</source>
     <message>
         <source>Cannot open file for read %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya okumak için açılamıyor: %1
+Hata: %2</translation>
     </message>
     <message>
         <source>Cannot open file for write %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya yazmak için açılamıyor: %1
+Hata: %2</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal bir dosya değil.</translation>
     </message>
 </context>
 <context>
     <name>ZELFile</name>
     <message>
         <source>File %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosyası yok</translation>
     </message>
     <message>
         <source>The file [%1] is invalid and cannot be opened or decrypted. It is either corrupt, been tampered with or belongs to another license.</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] dosyası geçersiz; açılamıyor ve şifresi çözülemiyor. Dosya bozuk, üzerinde oynanmış veya başka bir lisansa ait.</translation>
     </message>
     <message>
         <source>You can either delete the file reference or check if the drive is connected and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya başvurusunu silebilir veya sürücünün bağlı olup olmadığını denetleyip yeniden deneyebilirsiniz.</translation>
     </message>
     <message>
         <source>File [%1] is locked.
 Please close the application which is locking that file and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] dosyası kilitli.
+Lütfen dosyayı kilitleyen uygulamayı kapatıp yeniden deneyin.</translation>
     </message>
 </context>
 <context>
     <name>ZELFileSystem</name>
     <message>
         <source>Invalid current item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli öğe adı geçersiz.</translation>
     </message>
     <message>
         <source>The password is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola yanlış.</translation>
     </message>
     <message>
         <source>The list of your vaults could not be read: the file is damaged or incomplete. It has been left unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasalarınızın listesi okunamadı: dosya hasarlı veya eksik. Dosya değiştirilmeden bırakıldı.</translation>
     </message>
 </context>
 <context>
     <name>ZELFileWatcher</name>
     <message>
         <source>The vault file of the working copy %1 is no longer there; the changes could not be saved into the vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 çalışma kopyasının kasa dosyası artık yok; değişiklikler kasaya kaydedilemedi.</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kasası kaydedilemedi.</translation>
     </message>
     <message>
         <source>Changes to these files could not be saved into their vaults. The unencrypted copies are kept here:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu dosyalardaki değişiklikler kasalarına kaydedilemedi. Şifrelenmemiş kopyaları şurada saklanıyor:
+%1</translation>
     </message>
 </context>
 <context>
     <name>ZELItemContainer</name>
     <message>
         <source>Updating folder info</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör bilgileri güncelleniyor</translation>
     </message>
 </context>
 <context>
     <name>ZELProgressDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>İletişim Kutusu</translation>
     </message>
     <message>
         <source>Encrypting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Şifreleniyor...</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>Estimated Time to Complete: 0.00 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tahmini Kalan Süre: 0.00 dakika</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>Estimated Time to Complete:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tahmini Kalan Süre:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>dakika</numerusform>
+            <numerusform>dakika</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>saniye</numerusform>
+            <numerusform>saniye</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>saat</numerusform>
+            <numerusform>saat</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ZELSync</name>
     <message>
         <source>Sync failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme başarısız: %1</translation>
     </message>
     <message>
         <source>Starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlatılıyor...</translation>
     </message>
     <message>
         <source>Sync failed: the vault is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme başarısız: kasa açık değil</translation>
     </message>
     <message>
         <source>No synchronization peers defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tanımlı eşitleme eşi yok.</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitti</translation>
     </message>
     <message>
         <source>Skipped %1: the folder holds the vault or lies inside it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 atlandı: klasör kasayı içeriyor veya kasanın içinde</translation>
     </message>
     <message>
         <source>Failed to read sync state file</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme durumu dosyası okunamadı</translation>
     </message>
     <message>
         <source>Sync failed: the peer does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme başarısız: eş yok</translation>
     </message>
     <message>
         <source>Could not create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü oluşturulamadı</translation>
     </message>
     <message>
         <source>Skipped %1: the path leads outside the synchronized folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 atlandı: yol eşitlenen klasörün dışına çıkıyor</translation>
     </message>
     <message>
         <source>Skipped %1: a folder of that name is in the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 atlandı: kasada bu adda bir klasör var</translation>
     </message>
     <message>
         <source>Failed to write sync state file</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme durumu dosyası yazılamadı</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be read (error %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kasa klasörü okunamıyor (hata %2).</translation>
     </message>
     <message>
         <source>Skipped %1: the name cannot be used on a disk</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 atlandı: bu ad bir diskte kullanılamaz</translation>
+    </message>
+    <message>
+        <source>Not synchronized, the names differ only in letter case: %1</source>
+        <translation>Eşitlenmedi, adlar yalnızca büyük/küçük harf bakımından farklı: %1</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the name cannot be used on this disk</source>
+        <translation>%1 atlandı: bu ad bu diskte kullanılamaz</translation>
+    </message>
+    <message>
+        <source>Skipped %1: its modification time is not valid</source>
+        <translation>%1 atlandı: değiştirilme zamanı geçerli değil</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the name cannot be stored in a vault</source>
+        <translation>%1 atlandı: bu ad bir kasada saklanamaz</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it changed on both sides and could not be renamed</source>
+        <translation>%1 atlandı: her iki tarafta da değişti ve yeniden adlandırılamadı</translation>
+    </message>
+    <message>
+        <source>Changed on both sides: the disk&apos;s version of %1 is kept as %2</source>
+        <translation>Her iki tarafta da değişti: %1 dosyasının diskteki sürümü %2 olarak saklandı</translation>
+    </message>
+    <message>
+        <source>Changed on both sides: the vault&apos;s version of %1 is kept as %2</source>
+        <translation>Her iki tarafta da değişti: %1 dosyasının kasadaki sürümü %2 olarak saklandı</translation>
     </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme</translation>
     </message>
     <message>
         <source>Synchronization progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme ilerlemesi:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source> - Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation> - Eşitleme</translation>
     </message>
     <message>
         <source>Synchronizing vault %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa eşitleniyor: %1 / %2</translation>
     </message>
     <message>
         <source>No items is synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir öğe eşitlenmedi</translation>
     </message>
     <message>
         <source>Synchronization completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme başarıyla tamamlandı.</translation>
     </message>
     <message>
         <source>Repair completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onarım başarıyla tamamlandı.</translation>
     </message>
     <message>
         <source>Synchronization finished with errors. See the log for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme hatalarla tamamlandı. Ayrıntılar için günlüğe bakın.</translation>
     </message>
     <message>
         <source> - File Deletion Verification</source>
-        <translation type="unfinished"></translation>
+        <translation> - Dosya Silme Doğrulaması</translation>
     </message>
     <message>
         <source>The file listed below will be permanently deleted. Do you wish to continue?
 You will not be able to recover this file if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aşağıdaki dosya kalıcı olarak silinecek. Devam etmek istiyor musunuz?
+Devam ederseniz bu dosyayı kurtaramazsınız.
+
+ %1</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Sil</translation>
     </message>
     <message>
         <source>Don&apos;t Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Silme</translation>
     </message>
     <message>
         <source>Remember my choice and don&apos;t ask again</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçimimi hatırla ve bir daha sorma</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitti</translation>
     </message>
 </context>
 <context>
     <name>ZELUpdateCheck</name>
     <message>
         <source>Checking for updates... please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeler denetleniyor... lütfen bekleyin</translation>
     </message>
     <message>
         <source> - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation> - Yeni Sürüm Var</translation>
     </message>
     <message>
         <source> - Update Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation> - Güncelleme Yapılandırması</translation>
     </message>
 </context>
 <context>
     <name>ZELUpdateDownload</name>
     <message>
         <source>Downloading the update...              </source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme indiriliyor...              </translation>
     </message>
     <message>
         <source>there is no private temporary folder</source>
-        <translation type="unfinished"></translation>
+        <translation>özel geçici klasör yok</translation>
     </message>
     <message>
         <source>not a valid file name</source>
-        <translation type="unfinished"></translation>
+        <translation>geçerli bir dosya adı değil</translation>
     </message>
     <message>
         <source>Only https addresses are accepted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca https adresleri kabul edilir: %1</translation>
     </message>
     <message>
         <source>Unable to save the file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dosyası kaydedilemiyor: %2.</translation>
     </message>
     <message>
         <source>the signature is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>imza çok büyük</translation>
     </message>
     <message>
         <source>Too many redirects</source>
-        <translation type="unfinished"></translation>
+        <translation>Çok fazla yönlendirme</translation>
     </message>
     <message>
         <source>Redirect to an address that is not https refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>https olmayan bir adrese yönlendirme reddedildi: %1</translation>
     </message>
     <message>
         <source>Unexpected answer %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Beklenmeyen yanıt %1 %2</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Başarısız: %1</translation>
     </message>
     <message>
         <source>Download signature failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>İmza indirilemedi.</translation>
     </message>
     <message>
         <source>The process failed to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurulum başarısız oldu.</translation>
     </message>
     <message>
         <source>The application failed to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama güncellenemedi.</translation>
     </message>
     <message>
         <source>The application will now apply the update and restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama şimdi güncellemeyi uygulayıp yeniden başlayacak.</translation>
     </message>
     <message>
         <source>The updater application failed to set permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleyici uygulama izinleri ayarlayamadı.</translation>
     </message>
     <message>
         <source>The updater application failed to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleyici uygulama başlatılamadı.</translation>
     </message>
 </context>
 <context>
     <name>ZelFolderProperty</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>İletişim Kutusu</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgi</translation>
     </message>
     <message>
         <source>Folder name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör adı:</translation>
     </message>
     <message>
         <source>Total number of files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplam dosya sayısı:</translation>
     </message>
     <message>
         <source>Total storage space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplam depolama alanı:</translation>
     </message>
     <message>
         <source>Full path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam yol:</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
 </context>
 <context>
     <name>ZelVaultProperty</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>İletişim Kutusu</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgi</translation>
     </message>
     <message>
         <source>Vault version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa sürümü:</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükselt</translation>
     </message>
     <message>
         <source>Type of encryption:</source>
-        <translation type="unfinished"></translation>
+        <translation>Şifreleme türü:</translation>
     </message>
     <message>
         <source>Total number of files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplam dosya sayısı:</translation>
     </message>
     <message>
         <source>Total storage space:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplam depolama alanı:</translation>
     </message>
     <message>
         <source>Full Physical Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam Fiziksel Yol:</translation>
     </message>
     <message>
         <source>Set Vault Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa Parolası Belirle</translation>
     </message>
     <message>
         <source>Repair vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasayı onar</translation>
     </message>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme</translation>
     </message>
     <message>
         <source>Synchronization peers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme eşleri:</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana bilgisayar</translation>
     </message>
     <message>
         <source>Local folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel klasör</translation>
     </message>
     <message>
         <source>Vault folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa klasörü</translation>
     </message>
     <message>
         <source>Synchronize</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitle</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>The folder %1 cannot be synchronised with this vault: it holds the vault&apos;s own files or lies among them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 klasörü bu kasayla eşitlenemez: kasanın kendi dosyalarını içeriyor veya onların arasında bulunuyor.</translation>
     </message>
     <message>
         <source>Please choose a folder to synchronise with:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen eşitlenecek bir klasör seçin:</translation>
     </message>
     <message>
         <source>The vault&apos;s key could not be confirmed on its index file. The vault password was not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasanın anahtarı dizin dosyasında doğrulanamadı. Kasa parolası belirlenmedi.</translation>
     </message>
     <message>
         <source>Please enter a new password to encrypt the key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anahtarı şifrelemek için lütfen yeni bir parola girin:</translation>
     </message>
     <message>
         <source>Please try again and enter a password</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen yeniden deneyin ve bir parola girin</translation>
     </message>
     <message>
         <source>The vault&apos;s key file could not be read. The vault password was not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasanın anahtar dosyası okunamadı. Kasa parolası belirlenmedi.</translation>
     </message>
     <message>
         <source>The vault&apos;s key file could not be written. The vault password was not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasanın anahtar dosyası yazılamadı. Kasa parolası belirlenmedi.</translation>
     </message>
     <message>
         <source>Do you want to upgrade the vault to the most recent version?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasayı en son sürüme yükseltmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>The vault could not be upgraded; it keeps its format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasa yükseltilemedi; biçimini koruyor.</translation>
     </message>
     <message>
         <source>Repair Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Onarım İlerlemesi</translation>
     </message>
 </context>
 <context>
     <name>morvane_eula</name>
     <message>
         <source>End User License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Son Kullanıcı Lisans Sözleşmesi</translation>
     </message>
     <message>
         <source>Please read the following License Agreement carefully</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen aşağıdaki Lisans Sözleşmesini dikkatle okuyun</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
@@ -2209,11 +2345,18 @@ You will not be able to recover this file if you continue.
 &lt;p&gt;&lt;b&gt;3. Restrictions.&lt;/b&gt; You may not sell, rent or sublicense the Software, or remove its notices.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
+&lt;p&gt;&lt;b&gt;BRELWICK SON KULLANICI LİSANS SÖZLEŞMESİ (GEÇİCİ METİN)&lt;/b&gt;&lt;/p&gt;
+&lt;p&gt;Bu geçici sözleşme, yayıncının sağlayacağı nihai lisans koşullarının yerine geçer. Bu sözleşme, bu sürücüdeki Brelwick (&quot;Yazılım&quot;) kopyası için sizinle Yazılımın yayıncısı arasında yapılan bir sözleşmedir.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;1. Kullanım.&lt;/b&gt; Yazılımı, kendi dosyalarınızı şifreli kasalarda saklamak için, Yazılımı taşıyan sürücüyü taktığınız herhangi bir bilgisayarda kullanabilirsiniz.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. Verileriniz.&lt;/b&gt; Yazılım dosyalarınızı parolanızla şifreler. Parolanız olmadan yayıncı dahil hiç kimse dosyalarınızı kurtaramaz. Parolanızı güvende tutun ve kasalarınızın yedeklerini alın.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;3. Kısıtlamalar.&lt;/b&gt; Yazılımı satamaz, kiralayamaz, alt lisanslayamaz veya bildirimlerini kaldıramazsınız.&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;
+</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>İleri</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
@@ -2224,54 +2367,61 @@ You will not be able to recover this file if you continue.
 &lt;p&gt;By ticking the box below you confirm that you have read and agree to this agreement.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
+&lt;p&gt;&lt;b&gt;4. Güncellemeler ve ağ kullanımı.&lt;/b&gt; Yazılım güncellemeleri denetleyebilir ve yalnızca siz kabul ettiğinizde bir sorun raporu gönderebilir. Parolalarınız ve anahtarlarınız asla gönderilmez.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;5. Garanti yoktur.&lt;/b&gt; Yazılım, yasaların izin verdiği ölçüde, hiçbir türde garanti olmaksızın &quot;olduğu gibi&quot; sağlanır.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;6. Sorumluluğun sınırlandırılması.&lt;/b&gt; Yasaların izin verdiği ölçüde yayıncı, Yazılımın kullanımından doğan veri kaybı veya diğer zararlardan sorumlu değildir.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;7. Gizlilik.&lt;/b&gt; Yayıncının kişisel bilgileri nasıl işlediği Gizlilik Bildiriminde açıklanmıştır.&lt;/p&gt;
+&lt;p&gt;Aşağıdaki kutuyu işaretleyerek bu sözleşmeyi okuduğunuzu ve kabul ettiğinizi onaylarsınız.&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;
+</translation>
     </message>
     <message>
         <source>I have read and agree to the License Agreement and </source>
-        <translation type="unfinished"></translation>
+        <translation>Okudum ve kabul ediyorum: Lisans Sözleşmesi ve </translation>
     </message>
     <message>
         <source>Privacy Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Gizlilik Bildirimi</translation>
     </message>
 </context>
 <context>
     <name>morvane_howto</name>
     <message>
         <source>Data Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Veri Koruma</translation>
     </message>
     <message>
         <source>4 ways to protect your files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyalarınızı korumanın 4 yolu</translation>
     </message>
     <message>
         <source>Drag and drop files onto main screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyaları ana ekrana sürükleyip bırakın</translation>
     </message>
     <message>
         <source>Copy and paste files onto main screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyaları kopyalayıp ana ekrana yapıştırın</translation>
     </message>
     <message>
         <source>Ctrl-C / Ctrl-V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl-C / Ctrl-V</translation>
     </message>
     <message>
         <source>Click &apos;Add files&apos; button to browse and add files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyalara göz atıp eklemek için &apos;Dosya Ekle&apos; düğmesine tıklayın</translation>
     </message>
     <message>
         <source>Use Backup Data to safeguard your data against loss</source>
-        <translation type="unfinished"></translation>
+        <translation>Verilerinizi kayba karşı korumak için Verileri Yedekle&apos;yi kullanın</translation>
     </message>
     <message>
         <source>Do not show again</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir daha gösterme</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>İleri</translation>
     </message>
 </context>
 </TS>

@@ -5,11 +5,11 @@
     <name>AboutDialog</name>
     <message>
         <source>privacy statement</source>
-        <translation type="unfinished"></translation>
+        <translation>隱私權聲明</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日期</translation>
     </message>
 </context>
 <context>
@@ -20,43 +20,47 @@ QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
 QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
 QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
 </source>
-        <translation type="unfinished"></translation>
+        <translation>QDialog { background-color: rgb(255, 255, 255); }
+QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
+QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
+QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
+</translation>
     </message>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>變更密碼</translation>
     </message>
     <message>
         <source>font-size: 16pt; color: #535353;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-size: 16pt; color: #535353;</translation>
     </message>
     <message>
         <source>Enter your current password:</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入目前的密碼：</translation>
     </message>
     <message>
         <source>Enter your new password:</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入新密碼：</translation>
     </message>
     <message>
         <source>Re-enter your new password:</source>
-        <translation type="unfinished"></translation>
+        <translation>請再次輸入新密碼：</translation>
     </message>
     <message>
         <source>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</source>
-        <translation type="unfinished"></translation>
+        <translation>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</translation>
     </message>
     <message>
         <source>Password Hint: (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼提示：（選填）</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;您可以在此輸入密碼提示，幫助您記住密碼。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;請選擇一個字詞或片語，既要清楚到足以提醒您，&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;又要模糊到別人無法猜出您的密碼。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;（例如：如果您的密碼是「SilverHarbour」，提示可以是「船」。）&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼強度：</translation>
     </message>
     <message>
         <source>QFrame#frame { border: 2px dotted black; }
@@ -65,42 +69,47 @@ QCheckBox::indicator { width: 16px; height: 16px; border: none; background: tran
 QCheckBox::indicator:unchecked, QCheckBox::indicator:unchecked:disabled { image: none; }
 QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url(:/res/accept.png); }
 </source>
-        <translation type="unfinished"></translation>
+        <translation>QFrame#frame { border: 2px dotted black; }
+QCheckBox { spacing: 20px; color: rgb(83, 83, 83); }
+QCheckBox::indicator { width: 16px; height: 16px; border: none; background: transparent; }
+QCheckBox::indicator:unchecked, QCheckBox::indicator:unchecked:disabled { image: none; }
+QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url(:/res/accept.png); }
+</translation>
     </message>
     <message>
         <source>Use more than 6 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>使用 6 個以上的字元</translation>
     </message>
     <message>
         <source>Use upper- and lower case characters</source>
-        <translation type="unfinished"></translation>
+        <translation>同時使用大寫和小寫字母</translation>
     </message>
     <message>
         <source>Use numeric and alpha numeric characters</source>
-        <translation type="unfinished"></translation>
+        <translation>同時使用數字和英文字母</translation>
     </message>
     <message>
         <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
-        <translation type="unfinished"></translation>
+        <translation>使用特殊字元 (#, $, !, %, &amp;&amp;, ^, *)</translation>
     </message>
 </context>
 <context>
     <name>ConfirmFileDeleteDialog</name>
     <message>
         <source>Are you sure you want to delete the file?</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要刪除這個檔案嗎？</translation>
     </message>
     <message>
         <source>Don’t ask this question again.</source>
-        <translation type="unfinished"></translation>
+        <translation>不要再詢問這個問題。</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
 </context>
 <context>
@@ -111,39 +120,43 @@ QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
 QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
 QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
 </source>
-        <translation type="unfinished"></translation>
+        <translation>QDialog { background-color: rgb(255, 255, 255); }
+QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
+QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
+QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
+</translation>
     </message>
     <message>
         <source>Create Password</source>
-        <translation type="unfinished"></translation>
+        <translation>建立密碼</translation>
     </message>
     <message>
         <source>font-size: 16pt; color: #535353;</source>
-        <translation type="unfinished"></translation>
+        <translation>font-size: 16pt; color: #535353;</translation>
     </message>
     <message>
         <source>Create your password:</source>
-        <translation type="unfinished"></translation>
+        <translation>請建立您的密碼：</translation>
     </message>
     <message>
         <source>Confirm your password:</source>
-        <translation type="unfinished"></translation>
+        <translation>請確認您的密碼：</translation>
     </message>
     <message>
         <source>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</source>
-        <translation type="unfinished"></translation>
+        <translation>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</translation>
     </message>
     <message>
         <source>Password Hint: (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼提示：（選填）</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;您可以在此輸入密碼提示，幫助您記住密碼。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;請選擇一個字詞或片語，既要清楚到足以提醒您，&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;又要模糊到別人無法猜出您的密碼。&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;（例如：如果您的密碼是「SilverHarbour」，提示可以是「船」。）&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼強度：</translation>
     </message>
     <message>
         <source>QFrame#frame { border: 2px dotted black; }
@@ -152,657 +165,687 @@ QCheckBox::indicator { width: 16px; height: 16px; border: none; background: tran
 QCheckBox::indicator:unchecked, QCheckBox::indicator:unchecked:disabled { image: none; }
 QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url(:/res/accept.png); }
 </source>
-        <translation type="unfinished"></translation>
+        <translation>QFrame#frame { border: 2px dotted black; }
+QCheckBox { spacing: 20px; color: rgb(83, 83, 83); }
+QCheckBox::indicator { width: 16px; height: 16px; border: none; background: transparent; }
+QCheckBox::indicator:unchecked, QCheckBox::indicator:unchecked:disabled { image: none; }
+QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url(:/res/accept.png); }
+</translation>
     </message>
     <message>
         <source>Use more than 6 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>使用 6 個以上的字元</translation>
     </message>
     <message>
         <source>Use upper- and lower case characters</source>
-        <translation type="unfinished"></translation>
+        <translation>同時使用大寫和小寫字母</translation>
     </message>
     <message>
         <source>Use numeric and alpha numeric characters</source>
-        <translation type="unfinished"></translation>
+        <translation>同時使用數字和英文字母</translation>
     </message>
     <message>
         <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
-        <translation type="unfinished"></translation>
+        <translation>使用特殊字元 (#, $, !, %, &amp;&amp;, ^, *)</translation>
     </message>
 </context>
 <context>
     <name>FileUtils</name>
     <message>
         <source>0 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 KB</translation>
     </message>
     <message>
         <source>1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>1 KB</translation>
     </message>
     <message>
         <source>%1 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 KB</translation>
     </message>
     <message>
         <source>%1 MB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 MB</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
 </context>
 <context>
     <name>HttpHelper</name>
     <message>
         <source>The connection to the remote server is timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>與遠端伺服器的連線逾時</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>否</translation>
     </message>
     <message>
         <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>您的 %1 密碼已到期。建議您經常變更密碼，以確保最高等級的安全性。要立即變更嗎？</translation>
     </message>
     <message>
         <source>This app is running on a Ravelin device and is in read-only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>此應用程式正在 Ravelin 裝置上執行，目前為唯讀模式。</translation>
     </message>
     <message>
         <source>Cannot add files here.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法在此處新增檔案。</translation>
     </message>
     <message>
         <source> - Select Files to Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation> - 選取要加密的檔案</translation>
     </message>
     <message>
         <source>Encrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>加密</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms.</source>
-        <translation type="unfinished"></translation>
+        <translation>檔名 %1 包含並非所有平台都允許的字元。</translation>
     </message>
     <message>
         <source>%1 already contains a file name &apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 中已有名為「</translation>
     </message>
     <message>
         <source>&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>」的檔案。要取代現有的檔案嗎？</translation>
     </message>
     <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法加密選取的檔案。這可能是 USB 隨身碟檔案系統的限制所致，或磁碟機已滿。</translation>
     </message>
     <message>
         <source>This app is running on an Varnel Charger and is in read-only mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>此應用程式正在 Varnel Charger 上執行，目前為唯讀模式。</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Copying  file...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在複製檔案...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Copying Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在複製項目...</translation>
     </message>
     <message>
         <source>There is already a file with the same name in this location. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>此位置已有同名的檔案。要取代它嗎？</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存保險庫 %1。</translation>
     </message>
     <message>
         <source>Please enter a name for your new folder:                    </source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入新資料夾的名稱:                    </translation>
     </message>
     <message>
         <source>Failed to create the &apos;%1&apos; directory</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立「%1」資料夾</translation>
     </message>
     <message>
         <source>You cannot create a folder here.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法在此處建立資料夾。</translation>
     </message>
     <message>
         <source>The folder %1 contains characters that are not allowed on all platforms.</source>
-        <translation type="unfinished"></translation>
+        <translation>資料夾名稱 %1 包含並非所有平台都允許的字元。</translation>
     </message>
     <message>
         <source>A folder with the name you specified already exists. Specify a different folder name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>已有同名的資料夾。請指定其他資料夾名稱，然後再試一次。</translation>
     </message>
     <message>
         <source>Please enter a new name:                                        </source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入新名稱:                                        </translation>
     </message>
     <message>
         <source>The file name extension is going to be changed. Do you really want to rename it?</source>
-        <translation type="unfinished"></translation>
+        <translation>副檔名將會變更。確定要重新命名嗎？</translation>
     </message>
     <message>
         <source>An item with the name you specified already exists. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>已有同名的項目。請再試一次。</translation>
     </message>
     <message>
         <source>Some files of the vault %1 could not be removed from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法從 %2 移除保險庫 %1 的部分檔案。</translation>
     </message>
     <message>
         <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>您選擇刪除名為 [%1] 的保險庫。此保險庫中的所有檔案也會一併刪除。要繼續嗎？</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected item(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要刪除選取的項目嗎？</translation>
     </message>
     <message>
         <source>Do you really want to remove the selected folder?</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要移除選取的資料夾嗎？</translation>
     </message>
     <message>
         <source>The selected item is not a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>選取的項目不是資料夾。</translation>
     </message>
     <message>
         <source>%1 - Confirm file delete</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - 確認刪除檔案</translation>
     </message>
     <message>
         <source>Please choose a folder to extract the file(s) to:</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇要將檔案取出至哪個資料夾：</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
-        <translation type="unfinished"></translation>
+        <translation>檔名 %1 包含並非所有平台都允許的字元，因此無法複製。</translation>
     </message>
     <message>
         <source>The %1 can not extract some of the selected items.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 無法取出部分選取的項目。</translation>
     </message>
     <message>
         <source>The %1 can not create a directory on your path.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 無法在您指定的路徑上建立資料夾。</translation>
     </message>
     <message>
         <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
-        <translation type="unfinished"></translation>
+        <translation>資料夾中已有檔案「%1」。要取代現有的檔案嗎？</translation>
     </message>
     <message>
         <source>Decrypting...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在解密...</translation>
     </message>
     <message>
         <source>Delete file reference</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除檔案參照</translation>
     </message>
     <message>
         <source>Selected files are extracted to: [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>選取的檔案已取出至：[%1]</translation>
     </message>
     <message>
         <source>the vault folder does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>保險庫資料夾不存在</translation>
     </message>
     <message>
         <source>the backup folder could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入備份資料夾</translation>
     </message>
     <message>
         <source>a file could not be copied (the backup disk may be full)</source>
-        <translation type="unfinished"></translation>
+        <translation>無法複製某個檔案（備份磁碟可能已滿）</translation>
     </message>
     <message>
         <source>no random data was available for the backup header</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可用於備份標頭的隨機資料</translation>
     </message>
     <message>
         <source>the backup folder exists already</source>
-        <translation type="unfinished"></translation>
+        <translation>備份資料夾已存在</translation>
     </message>
     <message>
         <source>error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>錯誤 %1</translation>
     </message>
     <message>
         <source>There is nothing to backup as your vault does not contain any data.</source>
-        <translation type="unfinished"></translation>
+        <translation>您的保險庫中沒有任何資料，因此沒有可備份的內容。</translation>
     </message>
     <message>
         <source>Vault %1 does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>保險庫 %1 不存在。</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved, so it was not backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存保險庫 %1，因此未進行備份。</translation>
     </message>
     <message>
         <source>The backup of the vault %1 failed: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>保險庫 %1 備份失敗：%2。</translation>
     </message>
     <message>
         <source>Backing up...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在備份...</translation>
     </message>
     <message>
         <source>the vault changed while it was copied</source>
-        <translation type="unfinished"></translation>
+        <translation>複製期間保險庫有所變更</translation>
     </message>
     <message>
         <source>Backup completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>備份已成功完成。</translation>
     </message>
     <message>
         <source>You don&apos;t have any backup file in backup location</source>
-        <translation type="unfinished"></translation>
+        <translation>備份位置中沒有任何備份檔案</translation>
     </message>
     <message>
         <source>The list of vaults could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存保險庫清單。</translation>
     </message>
     <message>
         <source>Getting a list of files to sync...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在取得要同步處理的檔案清單...</translation>
     </message>
     <message>
         <source> - Options</source>
-        <translation type="unfinished"></translation>
+        <translation> - 選項</translation>
     </message>
     <message>
         <source> - Folder Property</source>
-        <translation type="unfinished"></translation>
+        <translation> - 資料夾內容</translation>
     </message>
     <message>
         <source> - Vault Property</source>
-        <translation type="unfinished"></translation>
+        <translation> - 保險庫內容</translation>
     </message>
     <message>
         <source>The application can not rename a file</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式無法重新命名檔案</translation>
     </message>
     <message>
         <source>A file or folder cannot be copied or moved onto itself or into itself.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將檔案或資料夾複製或移動到其本身上或其本身內。</translation>
     </message>
     <message>
         <source>This vault is unlocked with the cloud account, which is not available in this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>此保險庫需使用雲端帳戶解除鎖定，但此版本不提供此功能。</translation>
     </message>
     <message>
         <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>此保險庫的密碼不正確。要再試一次嗎？</translation>
     </message>
     <message>
         <source> Yes </source>
-        <translation type="unfinished"></translation>
+        <translation> 是 </translation>
     </message>
     <message>
         <source> No </source>
-        <translation type="unfinished"></translation>
+        <translation> 否 </translation>
     </message>
     <message>
         <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法載入此保險庫，它可能位於另一台電腦上，或原始保險庫檔案已被手動移除。</translation>
     </message>
     <message>
         <source>Load Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>載入保險庫</translation>
     </message>
     <message>
         <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>可以存取保險庫的位置，但無法載入保險庫。要嘗試修復保險庫嗎？</translation>
     </message>
     <message>
         <source>The file [%1] cannot be opened: its name or the name of a folder or vault above it cannot be used on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟檔案 [%1]：它的名稱或其上層資料夾、保險庫的名稱無法在這台電腦上使用。</translation>
     </message>
     <message>
         <source>The folder for the working copy of [%1] cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立 [%1] 工作複本所用的資料夾。</translation>
     </message>
     <message>
         <source>This file is already open or being used.</source>
-        <translation type="unfinished"></translation>
+        <translation>此檔案已開啟或正在使用中。</translation>
     </message>
     <message>
         <source>Please close the application which is locking that file and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>請關閉鎖定該檔案的應用程式，然後再試一次。</translation>
     </message>
     <message>
         <source>The file [%1] is invalid and cannot be opened or decrypted. It is either corrupt, been tampered with or belongs to another license.</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案 [%1] 無效，無法開啟或解密。檔案可能已損毀、遭到竄改，或屬於其他授權。</translation>
     </message>
     <message>
         <source>Do you want to delete it from your vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>要從保險庫中刪除它嗎？</translation>
     </message>
     <message>
         <source>The document [%1] could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟文件 [%1]。</translation>
     </message>
     <message>
         <source>There is no default application specified to open the document [%1]</source>
-        <translation type="unfinished"></translation>
+        <translation>未指定開啟文件 [%1] 的預設應用程式</translation>
     </message>
     <message>
         <source>Choose application...</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇應用程式...</translation>
     </message>
     <message>
         <source>Applications Files (*.desktop)</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式檔案 (*.desktop)</translation>
     </message>
     <message>
         <source> - Change password</source>
-        <translation type="unfinished"></translation>
+        <translation> - 變更密碼</translation>
     </message>
     <message>
         <source>The current password entered is invalid. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>輸入的目前密碼無效。請再試一次。</translation>
     </message>
     <message>
         <source>The password could not be changed: the password hint could not be stored. Your current password is still in force.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法變更密碼：無法儲存密碼提示。目前的密碼仍然有效。</translation>
     </message>
     <message>
         <source>The password could not be changed: the vault list could not be written. Your current password is still in force.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法變更密碼：無法寫入保險庫清單。目前的密碼仍然有效。</translation>
     </message>
     <message>
         <source>Your password has been changed, but the key file of the vault on this drive could not be written. Adding that vault on another computer still needs your previous password.</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼已變更，但無法寫入此磁碟機上保險庫的金鑰檔案。在其他電腦上新增該保險庫時，仍需使用先前的密碼。</translation>
     </message>
     <message>
         <source>The password of the vault %1 could not be changed: its key file could not be written. Its current password is still in force.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法變更保險庫 %1 的密碼：無法寫入其金鑰檔案。其目前的密碼仍然有效。</translation>
     </message>
     <message>
         <source>Please select a location for the new vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>請選取新保險庫的位置：</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; cannot be used for a vault. A vault name must not be empty or contain the character &quot;|&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱「%1」不能做為保險庫名稱。保險庫名稱不可空白，也不可包含「|」字元。</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立資料夾 %1。</translation>
     </message>
     <message>
         <source>A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>已有同名的保險庫。請指定其他保險庫名稱，然後再試一次。</translation>
     </message>
     <message>
         <source>The folder %1 already contains a vault. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>資料夾 %1 中已有保險庫。請選擇其他資料夾。</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入保險庫結構。此程式無法繼續。</translation>
     </message>
     <message>
         <source>The new vault could not be written to %1, so it was not created.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將新保險庫寫入 %1，因此未建立。</translation>
     </message>
     <message>
         <source>The vault in %1 is damaged: its version file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 中的保險庫已損毀：無法讀取其版本檔案。</translation>
     </message>
     <message>
         <source> - A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation> - 已有同名的保險庫。請指定其他保險庫名稱，然後再試一次。</translation>
     </message>
     <message>
         <source> - A vault with the same name already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation> - 已有同名的保險庫。</translation>
     </message>
     <message>
         <source> - This vault name cannot be used on this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation> - 這個保險庫名稱無法在這台電腦上使用。</translation>
     </message>
     <message>
         <source>Please enter a new name</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入新名稱</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; cannot be used for a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱「%1」不能做為保險庫名稱。</translation>
     </message>
     <message>
         <source>Enter your password to unlock the vault:</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入密碼以解除鎖定保險庫：</translation>
     </message>
     <message>
         <source>Please try again and enter a password</source>
-        <translation type="unfinished"></translation>
+        <translation>請再試一次並輸入密碼</translation>
     </message>
     <message>
         <source>The key file of this vault cannot be read, so the vault cannot be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取此保險庫的金鑰檔案，因此無法新增此保險庫。</translation>
     </message>
     <message>
         <source>The vault in this folder is not encrypted, so it cannot be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>此資料夾中的保險庫未加密，因此無法新增。</translation>
     </message>
     <message>
         <source>The selected folder does not contain a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>選取的資料夾中沒有保險庫。</translation>
     </message>
     <message>
         <source>Please choose the folder of your existing vault(s):</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇現有保險庫所在的資料夾：</translation>
     </message>
     <message>
         <source>The vault in %1 could not be loaded, so it was not added.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法載入 %1 中的保險庫，因此未新增。</translation>
     </message>
     <message>
         <source>Unable to add this Vault. The error is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法新增此保險庫。錯誤：%1</translation>
     </message>
     <message>
         <source>The version file of the vault in %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取 %1 中保險庫的版本檔案。</translation>
     </message>
     <message>
         <source>Do you really want to remove the selected vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>確定要移除選取的保險庫嗎？</translation>
     </message>
     <message>
         <source>Changes to these files could not be saved into the vault %1, so it stays in the list:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>下列檔案的變更無法儲存到保險庫 %1，因此保險庫仍保留在清單中：
+%2</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved, so it stays in the list with its changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存保險庫 %1，因此它連同其變更仍保留在清單中。</translation>
     </message>
     <message>
         <source>The selected item is not a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>選取的項目不是保險庫。</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved. Its latest changes are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存保險庫 %1。其最近的變更已遺失。</translation>
     </message>
     <message>
         <source>Password Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼提示</translation>
     </message>
     <message>
         <source>The application %1 could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法啟動應用程式 %1。</translation>
     </message>
     <message>
         <source> - Create Password</source>
-        <translation type="unfinished"></translation>
+        <translation> - 建立密碼</translation>
     </message>
     <message>
         <source>%1 cannot continue as there is already a vault on the flash drive. Please remove it and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>隨身碟上已有保險庫，%1 無法繼續。請將其移除，然後再試一次。</translation>
     </message>
     <message>
         <source>A vault already exists on the flash drive. Do you want to use that vault?</source>
-        <translation type="unfinished"></translation>
+        <translation>隨身碟上已有保險庫。要使用該保險庫嗎？</translation>
     </message>
     <message>
         <source>No index file was found for this vault. Please run repair!</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到此保險庫的索引檔案。請執行修復！</translation>
     </message>
     <message>
         <source>Enter the password again:</source>
-        <translation type="unfinished"></translation>
+        <translation>請再次輸入密碼：</translation>
     </message>
     <message>
         <source>The vault&apos;s key file cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取保險庫的金鑰檔案。</translation>
     </message>
     <message>
         <source>The passwords do not match. Do you want to try again?</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼不相符。要再試一次嗎？</translation>
     </message>
     <message>
         <source>The vault on the flash drive is not encrypted, so it cannot be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>隨身碟上的保險庫未加密，因此無法使用。</translation>
     </message>
     <message>
         <source>The folder on the flash drive is not a complete vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>隨身碟上的資料夾不是完整的保險庫。</translation>
     </message>
     <message>
         <source>The vault on the flash drive is damaged and cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>隨身碟上的保險庫已損毀，無法開啟。</translation>
     </message>
     <message>
         <source>%1, Vault Protection: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，保險庫保護：%2</translation>
     </message>
     <message>
         <source>Your password is not correct. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>您的密碼不正確。請再試一次。</translation>
     </message>
     <message>
         <source>You have exceeded the maximum (10) login attempts. You must wait 1 minute before trying to login again.</source>
-        <translation type="unfinished"></translation>
+        <translation>您已超過登入嘗試次數上限（10 次）。必須等待 1 分鐘才能再次登入。</translation>
     </message>
     <message>
         <source>Failure reading the filesystems file (err=%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取檔案系統檔案失敗 (err=%1)</translation>
     </message>
     <message>
         <source>The vault on your Flash Drive is missing, do you want to create a new one?</source>
-        <translation type="unfinished"></translation>
+        <translation>隨身碟上的保險庫遺失，要建立新的保險庫嗎？</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be created.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立保險庫資料夾 %1。</translation>
     </message>
     <message>
         <source>%1 is not available in this version.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 在此版本中無法使用。</translation>
     </message>
     <message>
         <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法載入此保險庫，它可能位於另一台電腦上，或原始保險庫檔案已被手動移除。錯誤：%1</translation>
     </message>
     <message>
         <source>Please wait untill build of search index finished...</source>
-        <translation type="unfinished"></translation>
+        <translation>請稍候，搜尋索引建立完成後再試...</translation>
     </message>
     <message>
         <source>%1 must be started from its USB flash drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 必須從其 USB 隨身碟啟動。</translation>
     </message>
     <message>
         <source>%1 cannot create its private folder for opened files:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 無法為開啟的檔案建立專用資料夾：
+%2</translation>
     </message>
     <message>
         <source>Logging enabled. The logfile will be created here:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已啟用記錄功能。記錄檔將建立於：
+%1</translation>
     </message>
     <message>
         <source>%1 is already running.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已在執行中。</translation>
     </message>
     <message>
         <source>A vault from a previous version was detected.
 Please check the Brelwick website for upgrade instructions.</source>
-        <translation type="unfinished"></translation>
+        <translation>偵測到舊版的保險庫。
+請前往 Brelwick 網站查看升級說明。</translation>
     </message>
     <message>
         <source> - End User License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation> - 使用者授權合約</translation>
     </message>
     <message>
         <source> - How to</source>
-        <translation type="unfinished"></translation>
+        <translation> - 使用說明</translation>
     </message>
     <message>
         <source>, Vault Protection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>，保險庫保護：%1</translation>
     </message>
     <message>
         <source> (%1% used)</source>
-        <translation type="unfinished"></translation>
+        <translation>（已使用 %1%）</translation>
     </message>
     <message>
         <source>free on disk out of</source>
-        <translation type="unfinished"></translation>
+        <translation>可用，磁碟總容量</translation>
     </message>
     <message>
         <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>使用中的 USB 磁碟機已被移除，%1 無法繼續。按一下「確定」結束 %1</translation>
     </message>
     <message>
         <source>The drive of these opened files was removed, so changes to them can no longer be saved into their vault. Their unencrypted copies are kept here:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>這些已開啟檔案所在的磁碟機已被移除，因此無法再將其變更儲存到保險庫。其未加密的複本保存在：
+%1</translation>
     </message>
     <message>
         <source>Vault Damaged!</source>
-        <translation type="unfinished"></translation>
+        <translation>保險庫已損毀！</translation>
     </message>
     <message>
         <source>vault damage detected. Do you want to try repairing the vault now?</source>
-        <translation type="unfinished"></translation>
+        <translation>偵測到保險庫損毀。要立即嘗試修復保險庫嗎？</translation>
     </message>
     <message>
         <source>Recover now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即修復</translation>
     </message>
     <message>
         <source>Recover later</source>
-        <translation type="unfinished"></translation>
+        <translation>稍後修復</translation>
     </message>
     <message>
         <source>Remove orphaned files</source>
-        <translation type="unfinished"></translation>
+        <translation>移除孤立的檔案</translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation>正在加密...</translation>
+    </message>
+    <message>
+        <source>The application can not add more files because the vault&apos;s disk is full.</source>
+        <translation>保險庫所在的磁碟已滿，應用程式無法再新增檔案。</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>全部皆是</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>重試</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>忽略</translation>
     </message>
 </context>
 <context>
@@ -865,320 +908,356 @@ Please check the Brelwick website for upgrade instructions.</source>
     </message>
     <message>
         <source>Main ToolBar</source>
-        <translation type="unfinished"></translation>
+        <translation>主工具列</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>新增</translation>
     </message>
     <message>
         <source>Add File(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>新增檔案</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <source>New Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>新增保險庫</translation>
     </message>
     <message>
         <source>New Flash Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>新增隨身碟</translation>
     </message>
     <message>
         <source>Disconnect Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>中斷保險庫連線</translation>
     </message>
     <message>
         <source>Synchronize</source>
-        <translation type="unfinished"></translation>
+        <translation>同步處理</translation>
     </message>
     <message>
         <source>List</source>
-        <translation type="unfinished"></translation>
+        <translation>清單</translation>
     </message>
     <message>
         <source>Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>圖示</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細資料</translation>
     </message>
     <message>
         <source>Get Online Support...</source>
-        <translation type="unfinished"></translation>
+        <translation>取得線上支援...</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>新增資料夾</translation>
     </message>
     <message>
         <source>Remove Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>移除資料夾</translation>
     </message>
     <message>
         <source>Save File(s) to</source>
-        <translation type="unfinished"></translation>
+        <translation>將檔案儲存至</translation>
     </message>
     <message>
         <source>Add Existing Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>新增現有保險庫</translation>
     </message>
     <message>
         <source>Change Password</source>
-        <translation type="unfinished"></translation>
+        <translation>變更密碼</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>關於</translation>
     </message>
     <message>
         <source>Check For Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>檢查更新</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>複製</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>剪下</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>貼上</translation>
     </message>
     <message>
         <source>Move to Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>移至資料夾...</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>重新命名</translation>
     </message>
     <message>
         <source>Show previous versions</source>
-        <translation type="unfinished"></translation>
+        <translation>顯示舊版</translation>
     </message>
     <message>
         <source>Go Back</source>
-        <translation type="unfinished"></translation>
+        <translation>上一頁</translation>
     </message>
     <message>
         <source>Go Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>下一頁</translation>
     </message>
     <message>
         <source>Go Home</source>
-        <translation type="unfinished"></translation>
+        <translation>回到首頁</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>全選</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>桌面</translation>
     </message>
     <message>
         <source>Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>電腦</translation>
     </message>
     <message>
         <source>Backup Data</source>
-        <translation type="unfinished"></translation>
+        <translation>備份資料</translation>
     </message>
     <message>
         <source>Restore Data</source>
-        <translation type="unfinished"></translation>
+        <translation>還原資料</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>選項...</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>內容</translation>
     </message>
     <message>
         <source>Reveal in Finder</source>
-        <translation type="unfinished"></translation>
+        <translation>在 Finder 中顯示</translation>
     </message>
     <message>
         <source>Backup Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>備份保險庫</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Passwords do not match</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼不相符</translation>
     </message>
     <message>
         <source>Password hint cannot be the same as the password</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼提示不可與密碼相同</translation>
     </message>
     <message>
         <source>Please use English characters</source>
-        <translation type="unfinished"></translation>
+        <translation>請使用英文字元</translation>
     </message>
     <message>
         <source>USB Flash Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>USB 隨身碟</translation>
     </message>
     <message>
         <source>Moving Item...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在移動項目...</translation>
     </message>
     <message>
         <source>Can not move</source>
-        <translation type="unfinished"></translation>
+        <translation>無法移動</translation>
     </message>
     <message>
         <source>Moving file...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在移動檔案...</translation>
     </message>
     <message>
         <source>Copying  file...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在複製檔案...</translation>
     </message>
     <message>
         <source>Invalid class name in archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>封存中的類別名稱無效。</translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>磁碟機</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>資料夾</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>類型</translation>
     </message>
     <message>
         <source>Date Created</source>
-        <translation type="unfinished"></translation>
+        <translation>建立日期</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日期</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>Add a vault here</source>
-        <translation type="unfinished"></translation>
+        <translation>在此新增保險庫</translation>
     </message>
     <message>
         <source>Add a file or create a folder here</source>
-        <translation type="unfinished"></translation>
+        <translation>在此新增檔案或建立資料夾</translation>
     </message>
     <message>
         <source>My Protected Files</source>
-        <translation type="unfinished"></translation>
+        <translation>我的受保護檔案</translation>
+    </message>
+    <message>
+        <source>Duplicate item name.</source>
+        <translation>項目名稱重複。</translation>
+    </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation>正在處理項目...</translation>
+    </message>
+    <message>
+        <source>Copying Item...</source>
+        <translation>正在複製項目...</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation>此位置已有同名的項目。要取代它嗎？</translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation> 是 </translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>全部皆是</translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation> 否 </translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation>移動失敗</translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation>複製失敗</translation>
     </message>
 </context>
 <context>
     <name>MorVaneLoginManager</name>
     <message>
         <source>Wrong response code.</source>
-        <translation type="unfinished"></translation>
+        <translation>回應碼錯誤。</translation>
     </message>
 </context>
 <context>
     <name>MorvaneLoginDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>對話方塊</translation>
     </message>
     <message>
         <source>Login User</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者登入</translation>
     </message>
     <message>
         <source>Varnel Charger</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnel Charger</translation>
     </message>
     <message>
         <source>Enter your email address:</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入您的電子郵件地址：</translation>
     </message>
     <message>
         <source>Enter your password:</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入您的密碼：</translation>
     </message>
     <message>
         <source>To reset your password click on the link below</source>
-        <translation type="unfinished"></translation>
+        <translation>若要重設密碼，請按一下下方的連結</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation type="unfinished">登入</translation>
+        <translation>登入</translation>
     </message>
     <message>
         <source>Reset password</source>
-        <translation type="unfinished"></translation>
+        <translation>重設密碼</translation>
     </message>
     <message>
         <source>Your password and email id is not correct, please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>您的密碼和電子郵件 ID 不正確，請再試一次。</translation>
     </message>
     <message>
         <source>Your password or email is empty. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>您的密碼或電子郵件空白。請再試一次。</translation>
     </message>
     <message>
         <source>The Cloud Login service is not reachable, please check you Internet connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法連線到雲端登入服務，請檢查您的網際網路連線。</translation>
     </message>
     <message>
         <source>Maximum number of attempts exceeded. Please wait for 1 minute to try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>已超過嘗試次數上限。請等待 1 分鐘後再試一次。</translation>
     </message>
     <message>
         <source>Your password or email is not correct. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>您的密碼或電子郵件不正確。請再試一次。</translation>
     </message>
 </context>
 <context>
     <name>MorvaneRegisterDialog</name>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>歡迎</translation>
     </message>
     <message>
         <source>Welcome to Brelwick!</source>
-        <translation type="unfinished"></translation>
+        <translation>歡迎使用 Brelwick！</translation>
     </message>
     <message>
         <source>With this product, you will be able to help protect your precious documents, photos, and other files with password protection! You can also backup your data with the Backup utility that is included.</source>
-        <translation type="unfinished"></translation>
+        <translation>使用本產品，您可以用密碼保護珍貴的文件、相片和其他檔案！您也可以使用隨附的備份公用程式備份資料。</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
 </context>
 <context>
@@ -1188,539 +1267,550 @@ Please check the Brelwick website for upgrade instructions.</source>
 
 This wizard will guide you through the process of configuring a new stand-alone flash drive.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>歡迎使用新裝置精靈。
+
+此精靈將引導您完成設定新的獨立隨身碟的程序。
+</translation>
     </message>
     <message>
         <source>Please select a USB Drive from the list below </source>
-        <translation type="unfinished"></translation>
+        <translation>請從下方清單中選取 USB 磁碟機 </translation>
     </message>
     <message>
         <source>Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>磁碟機</translation>
     </message>
     <message>
         <source>Hardware ID</source>
-        <translation type="unfinished"></translation>
+        <translation>硬體 ID</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Pellmark is downloading and copying data to make your USB Flash Drive portable. This process may take several minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellmark 正在下載並複製資料，讓您的 USB 隨身碟可攜帶使用。此程序可能需要數分鐘</translation>
     </message>
     <message>
         <source>Downloading setup files</source>
-        <translation type="unfinished"></translation>
+        <translation>正在下載安裝檔案</translation>
     </message>
     <message>
         <source>Copying data to flash drive</source>
-        <translation type="unfinished"></translation>
+        <translation>正在將資料複製到隨身碟</translation>
     </message>
     <message>
         <source>Device configured successfully!
 
 You can now close this Wizard and remove the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>裝置設定成功！
+
+您現在可以關閉此精靈並移除裝置。</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>%1 - New Flash Drive</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - 新增隨身碟</translation>
     </message>
     <message>
         <source>This drive is already in use: it holds the settings of %1. Please choose another drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>此磁碟機已在使用中：其中存有 %1 的設定。請選擇其他磁碟機。</translation>
     </message>
     <message>
         <source>This drive already holds a list of vaults. Please choose another drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>此磁碟機上已有保險庫清單。請選擇其他磁碟機。</translation>
     </message>
     <message>
         <source>This drive already holds a vault. Please choose another drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>此磁碟機上已有保險庫。請選擇其他磁碟機。</translation>
     </message>
     <message>
         <source>This drive cannot be written to. Please choose another drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入此磁碟機。請選擇其他磁碟機。</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗：%1</translation>
     </message>
     <message>
         <source>%1 cannot be created on the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法在磁碟機上建立 %1。</translation>
     </message>
     <message>
         <source>The setup files could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取安裝檔案。</translation>
     </message>
     <message>
         <source>Writing %1 failed. The drive may be full.</source>
-        <translation type="unfinished"></translation>
+        <translation>寫入 %1 失敗。磁碟機可能已滿。</translation>
     </message>
     <message>
         <source>The drive could not be prepared: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法準備磁碟機：%1</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created on the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法在磁碟機上建立資料夾 %1。</translation>
     </message>
     <message>
         <source>Unable to write vault structure.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入保險庫結構。</translation>
     </message>
     <message>
         <source>The list of vaults could not be written to the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法將保險庫清單寫入磁碟機。</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入保險庫結構。此程式無法繼續。</translation>
     </message>
 </context>
 <context>
     <name>OptionsDialog</name>
     <message>
         <source>Timeouts</source>
-        <translation type="unfinished"></translation>
+        <translation>逾時</translation>
     </message>
     <message>
         <source>Application timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式逾時</translation>
     </message>
     <message>
         <source>Timeout in minutes:</source>
-        <translation type="unfinished"></translation>
+        <translation>逾時（分鐘）：</translation>
     </message>
     <message>
         <source>0 = Timeout Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>0 = 停用逾時</translation>
     </message>
     <message>
         <source>Password expiration</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼到期</translation>
     </message>
     <message>
         <source>Expiration in days:</source>
-        <translation type="unfinished"></translation>
+        <translation>到期天數：</translation>
     </message>
     <message>
         <source>Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>確認</translation>
     </message>
     <message>
         <source>File delete confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除檔案時確認</translation>
     </message>
     <message>
         <source>Restore to default</source>
-        <translation type="unfinished"></translation>
+        <translation>還原為預設值</translation>
     </message>
     <message>
         <source>Encryption</source>
-        <translation type="unfinished"></translation>
+        <translation>加密</translation>
     </message>
     <message>
         <source>Preferred encryption method:</source>
-        <translation type="unfinished"></translation>
+        <translation>偏好的加密方法：</translation>
     </message>
     <message>
         <source>AES 128 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES 128 位元</translation>
     </message>
     <message>
         <source>AES 256 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES 256 位元</translation>
     </message>
     <message>
         <source>AES 512 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES 512 位元</translation>
     </message>
     <message>
         <source>AES 1024 bit</source>
-        <translation type="unfinished"></translation>
+        <translation>AES 1024 位元</translation>
     </message>
     <message>
         <source>Locations</source>
-        <translation type="unfinished"></translation>
+        <translation>位置</translation>
     </message>
     <message>
         <source>Backup options</source>
-        <translation type="unfinished"></translation>
+        <translation>備份選項</translation>
     </message>
     <message>
         <source>Backup location</source>
-        <translation type="unfinished"></translation>
+        <translation>備份位置</translation>
     </message>
     <message>
         <source>Application Data</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式資料</translation>
     </message>
     <message>
         <source>My Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>我的文件</translation>
     </message>
     <message>
         <source>Backup retention</source>
-        <translation type="unfinished"></translation>
+        <translation>備份保留</translation>
     </message>
     <message>
         <source>Enable automatic backup retention</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用自動備份保留</translation>
     </message>
     <message>
         <source>Keep number of backups:</source>
-        <translation type="unfinished"></translation>
+        <translation>保留的備份數目：</translation>
     </message>
     <message>
         <source>Mount options</source>
-        <translation type="unfinished"></translation>
+        <translation>掛接選項</translation>
     </message>
     <message>
         <source>Mount location</source>
-        <translation type="unfinished"></translation>
+        <translation>掛接位置</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>無</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>路徑</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>進階</translation>
     </message>
     <message>
         <source>Enabling this option allows the user to change the password of an individual vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用此選項後，使用者可以變更個別保險庫的密碼。</translation>
     </message>
     <message>
         <source>Enable separate vault password option</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用個別保險庫密碼選項</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>You will need to restart the application for these changes to take effect</source>
-        <translation type="unfinished"></translation>
+        <translation>您必須重新啟動應用程式，這些變更才會生效</translation>
     </message>
     <message>
         <source>The settings could not be saved. They apply until the application ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存設定。這些設定在應用程式結束前有效。</translation>
     </message>
 </context>
 <context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>RestoreWizard</name>
     <message>
         <source> - User Login</source>
-        <translation type="unfinished"></translation>
+        <translation> - 使用者登入</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Welcome to the restore wizard.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;This wizard will guide you through the process of restoring current data from a previous backup.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;歡迎使用還原精靈。&lt;/p&gt;&lt;p&gt;&lt;br/&gt;此精靈將引導您完成從先前的備份還原目前資料的程序。&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇要從備份檔案還原的位置，然後按一下「下一步」繼續。</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;請選取要還原的備份，然後按一下「下一步」繼續。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名稱</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>時間</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日期</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>上一步</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;無法取得選取之備份的加密金鑰。&lt;/p&gt;&lt;p&gt;備份中有一份金鑰複本，但受密碼保護。&lt;/p&gt;&lt;p&gt;請輸入建立備份時使用的密碼，然後按一下「下一步」繼續。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Password:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;密碼：&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You have entered an incorrect password. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;您輸入的密碼不正確。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please go back and try again.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;請返回並再試一次。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click &apos;Back&apos; if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;按一下「還原」後，選取之保險庫中的所有資料都會被備份中的資料取代。&lt;/p&gt;&lt;p&gt;如需變更，請在繼續之前按一下「上一步」。&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>還原</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Restoring backup data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;正在還原備份資料。&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;There are no other backup files available.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;沒有其他可用的備份檔案。&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored succesfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;資料已成功還原!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;您現在可以關閉此精靈並存取還原的資料。&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>%1 - Restore Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - 還原精靈</translation>
     </message>
     <message>
         <source>Select the vault to restore</source>
-        <translation type="unfinished"></translation>
+        <translation>選取要還原的保險庫</translation>
     </message>
     <message>
         <source>Other unlisted vault</source>
-        <translation type="unfinished"></translation>
+        <translation>其他未列出的保險庫</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>今天</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Days ago</source>
-        <translation type="unfinished"></translation>
+        <translation>昨天</translation>
     </message>
     <message>
         <source>The vault &quot;%1&quot; in %2 will be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 中的保險庫「%1」將被取代。</translation>
     </message>
     <message>
         <source>The backup will become a new vault in a folder that you choose.</source>
-        <translation type="unfinished"></translation>
+        <translation>備份將成為您所選資料夾中的新保險庫。</translation>
     </message>
     <message>
         <source>There is no vault that the backup could replace.</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有可由此備份取代的保險庫。</translation>
     </message>
     <message>
         <source>The vault to restore is no longer in the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>要還原的保險庫已不在清單中。</translation>
     </message>
     <message>
         <source>The backup could not be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法還原備份。</translation>
     </message>
     <message>
         <source>Please choose the folder where you want to save the vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇要儲存保險庫的資料夾。</translation>
     </message>
     <message>
         <source>The backup could not be copied completely. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法完整複製備份。未進行任何變更。</translation>
     </message>
     <message>
         <source>The backup does not hold a vault that opens with its key. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>備份中沒有能以其金鑰開啟的保險庫。未進行任何變更。</translation>
     </message>
     <message>
         <source>The files of the vault folder could not be carried over. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法移轉保險庫資料夾中的檔案。未進行任何變更。</translation>
     </message>
     <message>
         <source>The vault folder could not be replaced. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法取代保險庫資料夾。未進行任何變更。</translation>
     </message>
     <message>
         <source>The restored vault could not be opened. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟還原後的保險庫。未進行任何變更。</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入保險庫結構。此程式無法繼續。</translation>
     </message>
     <message>
         <source>The chosen folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>選擇的資料夾不存在。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Days ago</source>
+        <translation>
+            <numerusform>%n 天前</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>
     <message>
         <source>Pellmark - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellmark - 有新版本可用</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
 </context>
 <context>
     <name>UpdateConfigDialog</name>
     <message>
         <source>Pellmark - Updates configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Pellmark - 更新設定</translation>
     </message>
     <message>
         <source>How often do you want to check for updates?</source>
-        <translation type="unfinished"></translation>
+        <translation>您希望多久檢查一次更新？</translation>
     </message>
     <message>
         <source>Once a week</source>
-        <translation type="unfinished"></translation>
+        <translation>每週一次</translation>
     </message>
     <message>
         <source>Every two weeks</source>
-        <translation type="unfinished"></translation>
+        <translation>每兩週一次</translation>
     </message>
     <message>
         <source>Once a month</source>
-        <translation type="unfinished"></translation>
+        <translation>每月一次</translation>
     </message>
     <message>
         <source>Never</source>
-        <translation type="unfinished"></translation>
+        <translation>永不</translation>
     </message>
     <message>
         <source>Check for updates now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即檢查更新</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source> - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation> - 有新版本可用</translation>
     </message>
     <message>
         <source>Thank you for using %1
 You are using %1 %2. There are currently no updates available.
 Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>感謝您使用 %1
+您目前使用的是 %1 %2。目前沒有可用的更新。
+請稍後再試。</translation>
     </message>
 </context>
 <context>
     <name>Utils</name>
     <message>
-        <source>There are %1 file(s) to be synchronized.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Start synchronizing files now.</source>
-        <translation type="unfinished"></translation>
+        <translation>立即開始同步處理檔案。</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n file(s) to be synchronized.</source>
+        <translation>
+            <numerusform>有 %n 個檔案需要同步處理。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>VaultIndexRepair</name>
     <message>
         <source>The vault folder %1 cannot be read; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取保險庫資料夾 %1；未進行任何變更。</translation>
     </message>
     <message>
         <source>The folder %1 could not be read; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取資料夾 %1；未進行任何變更。</translation>
     </message>
     <message>
         <source>No content files were found in %1; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 %1 中找不到內容檔案；未進行任何變更。</translation>
     </message>
     <message>
         <source>The vault key does not match its files</source>
-        <translation type="unfinished"></translation>
+        <translation>保險庫金鑰與其檔案不符</translation>
     </message>
     <message>
         <source>The repaired index could not be saved; the vault&apos;s index files were left as they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存修復後的索引；保險庫的索引檔案維持原狀。</translation>
     </message>
     <message>
         <source>Repair completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>修復已成功完成。</translation>
     </message>
     <message>
         <source>Repair cancelled; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>已取消修復；未進行任何變更。</translation>
     </message>
     <message>
         <source>The vault changed while it was being repaired; nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>修復期間保險庫有所變更；未進行任何變更。</translation>
     </message>
 </context>
 <context>
     <name>ZELBrowseFolderDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>對話方塊</translation>
     </message>
     <message>
         <source>Select a target folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>選取目標資料夾：</translation>
     </message>
 </context>
 <context>
@@ -1728,477 +1818,518 @@ Please try again later.</source>
     <message>
         <source>Cannot open file for read %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟檔案以供讀取 %1
+錯誤：%2</translation>
     </message>
     <message>
         <source>Cannot open file for write %1
 Error: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>無法開啟檔案以供寫入 %1
+錯誤：%2</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>這不是一般檔案。</translation>
     </message>
 </context>
 <context>
     <name>ZELFile</name>
     <message>
         <source>File %1 does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案 %1 不存在</translation>
     </message>
     <message>
         <source>The file [%1] is invalid and cannot be opened or decrypted. It is either corrupt, been tampered with or belongs to another license.</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案 [%1] 無效，無法開啟或解密。檔案可能已損毀、遭到竄改，或屬於其他授權。</translation>
     </message>
     <message>
         <source>You can either delete the file reference or check if the drive is connected and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>您可以刪除此檔案參照，或檢查磁碟機是否已連接，然後再試一次。</translation>
     </message>
     <message>
         <source>File [%1] is locked.
 Please close the application which is locking that file and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案 [%1] 已被鎖定。
+請關閉鎖定該檔案的應用程式，然後再試一次。</translation>
     </message>
 </context>
 <context>
     <name>ZELFileSystem</name>
     <message>
         <source>Invalid current item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>目前的項目名稱無效。</translation>
     </message>
     <message>
         <source>The password is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>密碼不正確。</translation>
     </message>
     <message>
         <source>The list of your vaults could not be read: the file is damaged or incomplete. It has been left unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取您的保險庫清單：檔案已損毀或不完整。檔案維持不變。</translation>
     </message>
 </context>
 <context>
     <name>ZELFileWatcher</name>
     <message>
         <source>The vault file of the working copy %1 is no longer there; the changes could not be saved into the vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>工作複本 %1 的保險庫檔案已不存在；無法將變更儲存到保險庫。</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存保險庫 %1。</translation>
     </message>
     <message>
         <source>Changes to these files could not be saved into their vaults. The unencrypted copies are kept here:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>下列檔案的變更無法儲存到其保險庫。其未加密的複本保存在：
+%1</translation>
     </message>
 </context>
 <context>
     <name>ZELItemContainer</name>
     <message>
         <source>Updating folder info</source>
-        <translation type="unfinished"></translation>
+        <translation>正在更新資料夾資訊</translation>
     </message>
 </context>
 <context>
     <name>ZELProgressDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>對話方塊</translation>
     </message>
     <message>
         <source>Encrypting...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在加密...</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>Estimated Time to Complete: 0.00 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>預估剩餘時間：0.00 分鐘</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Ctrl+W</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+W</translation>
     </message>
     <message>
         <source>Estimated Time to Complete:</source>
-        <translation type="unfinished"></translation>
+        <translation>預估剩餘時間：</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>分鐘</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>秒</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>
+            <numerusform>小時</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ZELSync</name>
     <message>
         <source>Sync failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>同步處理失敗：%1</translation>
     </message>
     <message>
         <source>Starting...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在開始...</translation>
     </message>
     <message>
         <source>Sync failed: the vault is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>同步處理失敗：保險庫未開啟</translation>
     </message>
     <message>
         <source>No synchronization peers defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>未定義同步處理對象。</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Skipped %1: the folder holds the vault or lies inside it</source>
-        <translation type="unfinished"></translation>
+        <translation>已略過 %1：該資料夾包含保險庫或位於保險庫內</translation>
     </message>
     <message>
         <source>Failed to read sync state file</source>
-        <translation type="unfinished"></translation>
+        <translation>讀取同步處理狀態檔案失敗</translation>
     </message>
     <message>
         <source>Sync failed: the peer does not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>同步處理失敗：同步處理對象不存在</translation>
     </message>
     <message>
         <source>Could not create the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無法建立資料夾 %1</translation>
     </message>
     <message>
         <source>Skipped %1: the path leads outside the synchronized folder</source>
-        <translation type="unfinished"></translation>
+        <translation>已略過 %1：該路徑指向同步處理資料夾之外</translation>
     </message>
     <message>
         <source>Skipped %1: a folder of that name is in the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>已略過 %1：保險庫中有同名的資料夾</translation>
     </message>
     <message>
         <source>Failed to write sync state file</source>
-        <translation type="unfinished"></translation>
+        <translation>寫入同步處理狀態檔案失敗</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be read (error %2).</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取保險庫資料夾 %1（錯誤 %2）。</translation>
     </message>
     <message>
         <source>Skipped %1: the name cannot be used on a disk</source>
-        <translation type="unfinished"></translation>
+        <translation>已略過 %1：該名稱無法在磁碟上使用</translation>
+    </message>
+    <message>
+        <source>Not synchronized, the names differ only in letter case: %1</source>
+        <translation>未同步處理，這些名稱只有大小寫不同：%1</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the name cannot be used on this disk</source>
+        <translation>已略過 %1：該名稱無法在此磁碟上使用</translation>
+    </message>
+    <message>
+        <source>Skipped %1: its modification time is not valid</source>
+        <translation>已略過 %1：其修改時間無效</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the name cannot be stored in a vault</source>
+        <translation>已略過 %1：該名稱無法儲存在保險庫中</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it changed on both sides and could not be renamed</source>
+        <translation>已略過 %1：兩邊都已變更，且無法重新命名</translation>
+    </message>
+    <message>
+        <source>Changed on both sides: the disk&apos;s version of %1 is kept as %2</source>
+        <translation>兩邊都已變更：%1 的磁碟版本已保留為 %2</translation>
+    </message>
+    <message>
+        <source>Changed on both sides: the vault&apos;s version of %1 is kept as %2</source>
+        <translation>兩邊都已變更：%1 的保險庫版本已保留為 %2</translation>
     </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>同步處理</translation>
     </message>
     <message>
         <source>Synchronization progress:</source>
-        <translation type="unfinished"></translation>
+        <translation>同步處理進度：</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source> - Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation> - 同步處理</translation>
     </message>
     <message>
         <source>Synchronizing vault %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>正在同步處理保險庫 %1/%2</translation>
     </message>
     <message>
         <source>No items is synced</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有同步處理任何項目</translation>
     </message>
     <message>
         <source>Synchronization completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>同步處理已成功完成。</translation>
     </message>
     <message>
         <source>Repair completed successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>修復已成功完成。</translation>
     </message>
     <message>
         <source>Synchronization finished with errors. See the log for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>同步處理已完成，但發生錯誤。詳細資訊請參閱記錄檔。</translation>
     </message>
     <message>
         <source> - File Deletion Verification</source>
-        <translation type="unfinished"></translation>
+        <translation> - 確認刪除檔案</translation>
     </message>
     <message>
         <source>The file listed below will be permanently deleted. Do you wish to continue?
 You will not be able to recover this file if you continue.
 
  %1</source>
-        <translation type="unfinished"></translation>
+        <translation>下列檔案將永久刪除。要繼續嗎？
+如果繼續，將無法復原此檔案。
+
+ %1</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>刪除</translation>
     </message>
     <message>
         <source>Don&apos;t Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>不要刪除</translation>
     </message>
     <message>
         <source>Remember my choice and don&apos;t ask again</source>
-        <translation type="unfinished"></translation>
+        <translation>記住我的選擇，不要再詢問</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
 </context>
 <context>
     <name>ZELUpdateCheck</name>
     <message>
         <source>Checking for updates... please wait</source>
-        <translation type="unfinished"></translation>
+        <translation>正在檢查更新... 請稍候</translation>
     </message>
     <message>
         <source> - New Version Available</source>
-        <translation type="unfinished"></translation>
+        <translation> - 有新版本可用</translation>
     </message>
     <message>
         <source> - Update Configuration</source>
-        <translation type="unfinished"></translation>
+        <translation> - 更新設定</translation>
     </message>
 </context>
 <context>
     <name>ZELUpdateDownload</name>
     <message>
         <source>Downloading the update...              </source>
-        <translation type="unfinished"></translation>
+        <translation>正在下載更新...              </translation>
     </message>
     <message>
         <source>there is no private temporary folder</source>
-        <translation type="unfinished"></translation>
+        <translation>沒有專用的暫存資料夾</translation>
     </message>
     <message>
         <source>not a valid file name</source>
-        <translation type="unfinished"></translation>
+        <translation>不是有效的檔名</translation>
     </message>
     <message>
         <source>Only https addresses are accepted: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>只接受 https 位址：%1</translation>
     </message>
     <message>
         <source>Unable to save the file %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存檔案 %1：%2。</translation>
     </message>
     <message>
         <source>the signature is too large</source>
-        <translation type="unfinished"></translation>
+        <translation>簽章過大</translation>
     </message>
     <message>
         <source>Too many redirects</source>
-        <translation type="unfinished"></translation>
+        <translation>重新導向次數過多</translation>
     </message>
     <message>
         <source>Redirect to an address that is not https refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已拒絕重新導向至非 https 位址：%1</translation>
     </message>
     <message>
         <source>Unexpected answer %1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>非預期的回應 %1 %2</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>失敗：%1</translation>
     </message>
     <message>
         <source>Download signature failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>下載簽章失敗。</translation>
     </message>
     <message>
         <source>The process failed to install.</source>
-        <translation type="unfinished"></translation>
+        <translation>安裝失敗。</translation>
     </message>
     <message>
         <source>The application failed to update.</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式更新失敗。</translation>
     </message>
     <message>
         <source>The application will now apply the update and restart.</source>
-        <translation type="unfinished"></translation>
+        <translation>應用程式現在將套用更新並重新啟動。</translation>
     </message>
     <message>
         <source>The updater application failed to set permissions.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新程式設定權限失敗。</translation>
     </message>
     <message>
         <source>The updater application failed to start.</source>
-        <translation type="unfinished"></translation>
+        <translation>更新程式啟動失敗。</translation>
     </message>
 </context>
 <context>
     <name>ZelFolderProperty</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>對話方塊</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>資訊</translation>
     </message>
     <message>
         <source>Folder name:</source>
-        <translation type="unfinished"></translation>
+        <translation>資料夾名稱：</translation>
     </message>
     <message>
         <source>Total number of files:</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案總數：</translation>
     </message>
     <message>
         <source>Total storage space:</source>
-        <translation type="unfinished"></translation>
+        <translation>總儲存空間：</translation>
     </message>
     <message>
         <source>Full path:</source>
-        <translation type="unfinished"></translation>
+        <translation>完整路徑：</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
 </context>
 <context>
     <name>ZelVaultProperty</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>對話方塊</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>資訊</translation>
     </message>
     <message>
         <source>Vault version:</source>
-        <translation type="unfinished"></translation>
+        <translation>保險庫版本：</translation>
     </message>
     <message>
         <source>Upgrade</source>
-        <translation type="unfinished"></translation>
+        <translation>升級</translation>
     </message>
     <message>
         <source>Type of encryption:</source>
-        <translation type="unfinished"></translation>
+        <translation>加密類型：</translation>
     </message>
     <message>
         <source>Total number of files:</source>
-        <translation type="unfinished"></translation>
+        <translation>檔案總數：</translation>
     </message>
     <message>
         <source>Total storage space:</source>
-        <translation type="unfinished"></translation>
+        <translation>總儲存空間：</translation>
     </message>
     <message>
         <source>Full Physical Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>完整實體路徑：</translation>
     </message>
     <message>
         <source>Set Vault Password</source>
-        <translation type="unfinished"></translation>
+        <translation>設定保險庫密碼</translation>
     </message>
     <message>
         <source>Repair vault</source>
-        <translation type="unfinished"></translation>
+        <translation>修復保險庫</translation>
     </message>
     <message>
         <source>Synchronization</source>
-        <translation type="unfinished"></translation>
+        <translation>同步處理</translation>
     </message>
     <message>
         <source>Synchronization peers:</source>
-        <translation type="unfinished"></translation>
+        <translation>同步處理對象：</translation>
     </message>
     <message>
         <source>Host</source>
-        <translation type="unfinished"></translation>
+        <translation>主機</translation>
     </message>
     <message>
         <source>Local folder</source>
-        <translation type="unfinished"></translation>
+        <translation>本機資料夾</translation>
     </message>
     <message>
         <source>Vault folder</source>
-        <translation type="unfinished"></translation>
+        <translation>保險庫資料夾</translation>
     </message>
     <message>
         <source>Synchronize</source>
-        <translation type="unfinished"></translation>
+        <translation>同步處理</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>關閉</translation>
     </message>
     <message>
         <source>The folder %1 cannot be synchronised with this vault: it holds the vault&apos;s own files or lies among them.</source>
-        <translation type="unfinished"></translation>
+        <translation>資料夾 %1 無法與此保險庫同步處理：它包含保險庫本身的檔案，或位於這些檔案之中。</translation>
     </message>
     <message>
         <source>Please choose a folder to synchronise with:</source>
-        <translation type="unfinished"></translation>
+        <translation>請選擇要同步處理的資料夾：</translation>
     </message>
     <message>
         <source>The vault&apos;s key could not be confirmed on its index file. The vault password was not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法透過索引檔案確認保險庫的金鑰。未設定保險庫密碼。</translation>
     </message>
     <message>
         <source>Please enter a new password to encrypt the key:</source>
-        <translation type="unfinished"></translation>
+        <translation>請輸入用來加密金鑰的新密碼：</translation>
     </message>
     <message>
         <source>Please try again and enter a password</source>
-        <translation type="unfinished"></translation>
+        <translation>請再試一次並輸入密碼</translation>
     </message>
     <message>
         <source>The vault&apos;s key file could not be read. The vault password was not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法讀取保險庫的金鑰檔案。未設定保險庫密碼。</translation>
     </message>
     <message>
         <source>The vault&apos;s key file could not be written. The vault password was not set.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入保險庫的金鑰檔案。未設定保險庫密碼。</translation>
     </message>
     <message>
         <source>Do you want to upgrade the vault to the most recent version?</source>
-        <translation type="unfinished"></translation>
+        <translation>要將保險庫升級到最新版本嗎？</translation>
     </message>
     <message>
         <source>The vault could not be upgraded; it keeps its format.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法升級保險庫；保險庫保留原有格式。</translation>
     </message>
     <message>
         <source>Repair Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>修復進度</translation>
     </message>
 </context>
 <context>
     <name>morvane_eula</name>
     <message>
         <source>End User License Agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>使用者授權合約</translation>
     </message>
     <message>
         <source>Please read the following License Agreement carefully</source>
-        <translation type="unfinished"></translation>
+        <translation>請仔細閱讀下列授權合約</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
@@ -2209,11 +2340,18 @@ You will not be able to recover this file if you continue.
 &lt;p&gt;&lt;b&gt;3. Restrictions.&lt;/b&gt; You may not sell, rent or sublicense the Software, or remove its notices.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
+&lt;p&gt;&lt;b&gt;BRELWICK 使用者授權合約（暫定文本）&lt;/b&gt;&lt;/p&gt;
+&lt;p&gt;本暫定合約暫代發行者日後提供的最終授權條款。本合約係您與 Brelwick（以下稱「軟體」）發行者之間，就本磁碟機上之軟體複本所訂立的合約。&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;1. 使用。&lt;/b&gt;您可以在連接了載有本軟體之磁碟機的任何電腦上使用本軟體，將您自己的檔案保存在加密的保險庫中。&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. 您的資料。&lt;/b&gt;本軟體使用您的密碼加密您的檔案。沒有密碼，任何人（包括發行者）都無法復原您的檔案。請妥善保管密碼，並備份您的保險庫。&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;3. 限制。&lt;/b&gt;您不得出售、出租或再授權本軟體，亦不得移除其聲明。&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;
+</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
@@ -2224,54 +2362,61 @@ You will not be able to recover this file if you continue.
 &lt;p&gt;By ticking the box below you confirm that you have read and agree to this agreement.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;
 </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
+&lt;p&gt;&lt;b&gt;4. 更新與網路使用。&lt;/b&gt;本軟體可能會檢查更新，且僅在您同意時傳送問題報告。您的密碼和金鑰絕不會被傳送。&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;5. 不提供保證。&lt;/b&gt;在法律允許的範圍內，本軟體係依「現狀」提供，不附帶任何形式的保證。&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;6. 責任限制。&lt;/b&gt;在法律允許的範圍內，發行者對因使用本軟體所造成的任何資料遺失或其他損害概不負責。&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;7. 隱私權。&lt;/b&gt;發行者如何處理個人資料，請參閱其隱私權聲明。&lt;/p&gt;
+&lt;p&gt;勾選下方的核取方塊，即表示您確認已閱讀並同意本合約。&lt;/p&gt;
+&lt;/body&gt;&lt;/html&gt;
+</translation>
     </message>
     <message>
         <source>I have read and agree to the License Agreement and </source>
-        <translation type="unfinished"></translation>
+        <translation>我已閱讀並同意授權合約及</translation>
     </message>
     <message>
         <source>Privacy Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>隱私權聲明</translation>
     </message>
 </context>
 <context>
     <name>morvane_howto</name>
     <message>
         <source>Data Protection</source>
-        <translation type="unfinished"></translation>
+        <translation>資料保護</translation>
     </message>
     <message>
         <source>4 ways to protect your files</source>
-        <translation type="unfinished"></translation>
+        <translation>保護檔案的 4 種方式</translation>
     </message>
     <message>
         <source>Drag and drop files onto main screen</source>
-        <translation type="unfinished"></translation>
+        <translation>將檔案拖放到主畫面上</translation>
     </message>
     <message>
         <source>Copy and paste files onto main screen</source>
-        <translation type="unfinished"></translation>
+        <translation>將檔案複製並貼上到主畫面上</translation>
     </message>
     <message>
         <source>Ctrl-C / Ctrl-V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl-C / Ctrl-V</translation>
     </message>
     <message>
         <source>Click &apos;Add files&apos; button to browse and add files</source>
-        <translation type="unfinished"></translation>
+        <translation>按一下「新增檔案」按鈕以瀏覽並新增檔案</translation>
     </message>
     <message>
         <source>Use Backup Data to safeguard your data against loss</source>
-        <translation type="unfinished"></translation>
+        <translation>使用「備份資料」防止資料遺失</translation>
     </message>
     <message>
         <source>Do not show again</source>
-        <translation type="unfinished"></translation>
+        <translation>不要再顯示</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
 </context>
 </TS>

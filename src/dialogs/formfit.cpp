@@ -27,10 +27,11 @@ void letTextsFit(QWidget *form)
     for (QAbstractButton *button : form->findChildren<QAbstractButton *>())
         if (!button->text().isEmpty())
             letTextFit(button, button->minimumSizeHint());
-    // A wrapped label takes more lines in a longer language, and a window does not grow for that by
-    // itself: the form gets the height its width needs.
+    // A window's layout does not grow it for the extra lines of wrapped text; the form is made as tall as
+    // its width needs.
     if (QLayout *layout = form->layout(); layout && form->isWindow() && layout->hasHeightForWidth())
     {
+        layout->activate();
         const int need = layout->totalHeightForWidth(form->width());
         if (need > form->height())
             form->resize(form->width(), need);

@@ -1,33 +1,18 @@
 #include "dialogs/zelprogressdialog.h"
 
 #include "dialogs/formfit.h"
+
 #include "ui_zelprogressdialog.h"
 
 #include <QEvent>
-
-namespace
-{
-QString estimateLine(int value, const QString &unit)
-{
-    return QStringLiteral("%1    %2 %3").arg(ZELProgressDialog::tr("Estimated Time to Complete:")).arg(value).arg(unit);
-}
-} // namespace
 
 ZELProgressDialog::ZELProgressDialog(QWidget *parent, QList<ZELProgressDialog *> &dialogs)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint),
       ui(new Ui::ZELProgressDialog), openDialogs(dialogs)
 {
     ui->setupUi(this);
-    // The dialog keeps one size while it counts down: the widest estimate line of this language and
-    // its button set it, the designed 410x125 at least.
-    const QFontMetrics metrics = ui->lblEstimate->fontMetrics();
-    QString widest;
-    for (const QString &unit : {tr("seconds"), tr("minutes"), tr("hours")})
-        if (const QString line = estimateLine(99, unit);
-            metrics.horizontalAdvance(line) > metrics.horizontalAdvance(widest))
-            widest = line;
-    ui->lblEstimate->setText(widest);
-    fixSizeToFit(this, QSize(410, 125));
+    // The texts set while it runs (longer in other languages) widen the dialog rather than being cut.
+    letTextsFit(this);
 }
 
 ZELProgressDialog::~ZELProgressDialog()
@@ -67,7 +52,8 @@ void ZELProgressDialog::reset()
     ui->lblInformation->clear();
     ui->lblFileName->clear();
     ui->lblFilePercent->clear();
-    ui->lblEstimate->setText(estimateLine(0, tr("minutes")));
+    ui->lblEstimate->setText(
+        QStringLiteral("%1    0 %2").arg(tr("Estimated Time to Complete:"), tr("minutes", nullptr, 0)));
     ui->progBarMain->setValue(0);
     remainingSeconds = 0;
     totalSize = 0;
@@ -132,18 +118,18 @@ void ZELProgressDialog::drawSecondRemain()
 {
     const int s = remainingSeconds;
     int value = s;
-    QString unit = tr("seconds");
+    QString unit = tr("seconds", nullptr, value);
     if (s >= 3600)
     {
         value = s / 3600;
-        unit = tr("hours");
+        unit = tr("hours", nullptr, value);
     }
     else if (s >= 60)
     {
         value = s / 60;
-        unit = tr("minutes");
+        unit = tr("minutes", nullptr, value);
     }
-    ui->lblEstimate->setText(estimateLine(value, unit));
+    ui->lblEstimate->setText(QStringLiteral("%1    %2 %3").arg(tr("Estimated Time to Complete:")).arg(value).arg(unit));
 }
 
 void ZELProgressDialog::crypto_progress(int value)

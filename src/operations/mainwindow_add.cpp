@@ -26,14 +26,6 @@
 
 #include <algorithm>
 
-namespace
-{
-QString mainText(const char *text)
-{
-    return QCoreApplication::translate("MainWindowClass", text);
-}
-} // namespace
-
 int MainWindow::runWorker(ZELCryptoThread &worker)
 {
     m_runningWorkers.append(&worker);
@@ -75,12 +67,12 @@ void MainWindow::connectWorker(ZELCryptoThread &worker, ZELProgressDialog &dialo
 
 void MainWindow::crypto_Message(QString msg)
 {
-    showMessage(QMessageBox::Warning, windowTitle(), msg, QStringList{mainText("OK")});
+    showMessage(QMessageBox::Warning, windowTitle(), msg, QStringList{tr("OK")});
 }
 
 void MainWindow::crypto_AccessDeny_Message(QString msg)
 {
-    showMessage(QMessageBox::Warning, windowTitle(), msg, QStringList{mainText("OK")});
+    showMessage(QMessageBox::Warning, windowTitle(), msg, QStringList{tr("OK")});
 }
 
 QList<ZELItem *> MainWindow::selectedVaultItems()
@@ -114,8 +106,7 @@ void MainWindow::on_actionAdd_Files_triggered()
         if (isRavelin)
         {
             showMessage(QMessageBox::Warning, windowTitle(),
-                        tr("This app is running on a Ravelin device and is in read-only mode."),
-                        QStringList{mainText("OK")});
+                        tr("This app is running on a Ravelin device and is in read-only mode."), QStringList{tr("OK")});
             startTimeOut();
             return;
         }
@@ -140,7 +131,7 @@ void MainWindow::on_actionAdd_Files_triggered()
         }
         if (!acceptsFiles)
         {
-            showMessage(QMessageBox::Warning, windowTitle(), tr("Cannot add files here."), QStringList{mainText("OK")});
+            showMessage(QMessageBox::Warning, windowTitle(), tr("Cannot add files here."), QStringList{tr("OK")});
             startTimeOut();
             return;
         }
@@ -168,7 +159,7 @@ void MainWindow::on_actionAdd_Files_triggered()
     }
     catch (const std::exception &e)
     {
-        showMessage(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()), QStringList{mainText("OK")});
+        showMessage(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()), QStringList{tr("OK")});
         startTimeOut();
     }
 }
@@ -208,7 +199,7 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
                 break;
             if (dialog.cancelRequested)
                 return false;
-            dialog.setTaskInformation(mainText("Encrypting..."), job.targetPath);
+            dialog.setTaskInformation(tr("Encrypting..."), job.targetPath);
             const QString jobPath = targetPath + job.targetPath;
             const QString folderPath = jobPath.left(jobPath.lastIndexOf(QLatin1Char('/')));
             if (job.isDir)
@@ -228,7 +219,7 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
             {
                 if (dialog.cancelRequested)
                     return false;
-                dialog.setTaskInformation(mainText("Encrypting..."), job.sourcePath);
+                dialog.setTaskInformation(tr("Encrypting..."), job.sourcePath);
                 dialog.setCurItemSize(quint64(qMax<qint64>(job.size, 0)));
                 QCoreApplication::processEvents();
                 if (batch.stopped(this))
@@ -245,7 +236,7 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
                 catch (const std::exception &e)
                 {
                     showMessage(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()),
-                                QStringList{mainText("OK")});
+                                QStringList{tr("OK")});
                     dialog.cancel();
                     return false;
                 }
@@ -259,8 +250,8 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
                     break;
                 case ZELErrorCode::DiskFull:
                     showMessage(QMessageBox::Information, windowTitle(),
-                                mainText("The application can not add more files because the vault's disk is full."),
-                                QStringList{mainText("OK")});
+                                tr("The application can not add more files because the vault's disk is full."),
+                                QStringList{tr("OK")});
                     dialog.cancel();
                     return false;
                 case ZELErrorCode::InvalidFileName:
@@ -276,7 +267,7 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
                         showMessage(QMessageBox::Question, windowTitle(),
                                     tr("%1 already contains a file name '").arg(appTitle()) + job.targetPath +
                                         tr("'. Would you like to replace the existing file?"),
-                                    QStringList{mainText(" Yes "), mainText("Yes to All"), mainText(" No ")});
+                                    QStringList{tr(" Yes "), tr("Yes to All"), tr(" No ")});
                     if (answer == 0)
                         yesThis = true;
                     else if (answer == 1)
@@ -299,7 +290,7 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
                     const int answer = showMessage(
                         QMessageBox::Information, windowTitle(),
                         QCoreApplication::translate("ZELFile", "File %1 does not exist").arg(job.sourcePath),
-                        QStringList{mainText("Try Again"), mainText("Ignore"), mainText("Cancel")});
+                        QStringList{tr("Try Again"), tr("Ignore"), tr("Cancel")});
                     if (answer == 2)
                     {
                         dialog.cancel();

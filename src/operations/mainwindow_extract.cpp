@@ -25,11 +25,6 @@
 
 namespace
 {
-QString mainText(const char *text)
-{
-    return QCoreApplication::translate("MainWindowClass", text);
-}
-
 // A name from an index that is to become one component of a path on this computer.
 bool isUsableLocalName(const QString &name, bool fat)
 {
@@ -105,7 +100,7 @@ void MainWindow::on_actionDecrypt_File_triggered()
     }
     catch (const std::exception &e)
     {
-        showMessage(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()), QStringList{mainText("OK")});
+        showMessage(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()), QStringList{tr("OK")});
     }
     if (!isRavelin)
         startTimeOut();
@@ -224,7 +219,7 @@ bool MainWindow::decryptItems(QList<ZELItem *> &items, QString target)
                     QMessageBox::Question, title,
                     tr("The folder already contains a file '%1'. Would you like to replace the existing file?")
                         .arg(job.sourcePath),
-                    QStringList{mainText(" Yes "), mainText("Yes to All"), mainText(" No ")});
+                    QStringList{tr(" Yes "), tr("Yes to All"), tr(" No ")});
                 // Only the lock closes the box unanswered: the file stays, and the batch ends.
                 if (answer < 0 || batch.stopped(this))
                 {
@@ -294,8 +289,7 @@ bool MainWindow::decryptItems(QList<ZELItem *> &items, QString target)
                         QLatin1Char('\n') +
                         QCoreApplication::translate("ZELFile", "You can either delete the file reference or check if "
                                                                "the drive is connected and try again."),
-                    QStringList{mainText("Try Again"), mainText("Ignore"), mainText("Cancel"),
-                                tr("Delete file reference")});
+                    QStringList{tr("Try Again"), tr("Ignore"), tr("Cancel"), tr("Delete file reference")});
                 if (batch.stopped(this))
                 {
                     everyItem = false;
@@ -328,7 +322,7 @@ bool MainWindow::decryptItems(QList<ZELItem *> &items, QString target)
     }
     catch (const std::exception &e)
     {
-        showMessage(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()), QStringList{mainText("OK")});
+        showMessage(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()), QStringList{tr("OK")});
         goOn = false;
     }
     dialog.setMainValue(100);

@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QIcon>
 
+#include <climits>
+
 void Utils::setSynchronizeIcon(QAction *action, unsigned int count)
 {
     if (!action)
@@ -13,7 +15,8 @@ void Utils::setSynchronizeIcon(QAction *action, unsigned int count)
     if (count > 0)
     {
         action->setIcon(IconProvider::makeIcon(picture, count));
-        action->setToolTip(tr("There are %1 file(s) to be synchronized.").arg(count));
+        action->setToolTip(
+            tr("There are %n file(s) to be synchronized.", nullptr, int(qMin<unsigned>(count, INT_MAX))));
     }
     else
     {

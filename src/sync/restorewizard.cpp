@@ -326,7 +326,7 @@ void RestoreWizard::getListBackup(int &count, QString vaultIdText)
         row->setData(0, Qt::UserRole, info.absoluteFilePath());
         row->setToolTip(0, info.absoluteFilePath());
         const qint64 days = info.lastModified().date().daysTo(today);
-        row->setText(1, days <= 0 ? tr("Today") : days == 1 ? tr("Yesterday") : tr("%1 Days ago").arg(days));
+        row->setText(1, days <= 0 ? tr("Today") : days == 1 ? tr("Yesterday") : tr("%n Days ago", nullptr, int(days)));
         row->setText(
             2, Cindral::FileUtils::FileSizeToString(quint64(Cindral::FileUtils::getDirSize(info.absoluteFilePath()))));
         row->setText(3, info.lastModified().toString(QStringLiteral("dd/MM/yyyy HH mm ss AP")));

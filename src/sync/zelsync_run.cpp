@@ -26,11 +26,6 @@ namespace
 // Scans and runs of all vaults and all ZELSync objects take turns.
 QMutex s_syncMutex;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ZELSync", text);
-}
-
 void line(ZELVault *vault, const QString &text)
 {
     ZLOG_DEBUG << text;
@@ -124,7 +119,7 @@ ZELItemContainer *getItemContainer(ZELVault *vault, const QString &path)
         {
             const int result = container->load_imp();
             if (result != 0)
-                throw ZELException(tr("The vault folder %1 cannot be read (error %2).").arg(path).arg(result));
+                throw ZELException(ZELSync::tr("The vault folder %1 cannot be read (error %2).").arg(path).arg(result));
         }
         return container;
     };
@@ -288,9 +283,8 @@ bool compare(ZELVault *vault, Peer &p, bool countRecords, const std::function<bo
             p.excludedPrefixes.insert(it.key());
             QStringList names = it.value();
             names.sort();
-            line(
-                vault,
-                tr("Not synchronized, the names differ only in letter case: %1").arg(names.join(QStringLiteral(", "))));
+            line(vault, ZELSync::tr("Not synchronized, the names differ only in letter case: %1")
+                            .arg(names.join(QStringLiteral(", "))));
         }
     };
     twins(diskByFold);
@@ -305,7 +299,7 @@ bool compare(ZELVault *vault, Peer &p, bool countRecords, const std::function<bo
             continue;
         p.excludedKeys.insert(fold);
         p.excludedPrefixes.insert(fold);
-        line(vault, tr("Skipped %1: the name cannot be used on this disk").arg(it.key()));
+        line(vault, ZELSync::tr("Skipped %1: the name cannot be used on this disk").arg(it.key()));
     }
     for (auto it = p.state.constBegin(); it != p.state.constEnd(); ++it)
         if (p.isBelowExcluded(syncFoldKey(it.key())))
@@ -340,7 +334,7 @@ bool compare(ZELVault *vault, Peer &p, bool countRecords, const std::function<bo
             continue;
         if (!v.lastModified.isValid() || !d.lastModified.isValid())
         {
-            line(vault, tr("Skipped %1: its modification time is not valid").arg(it.key()));
+            line(vault, ZELSync::tr("Skipped %1: its modification time is not valid").arg(it.key()));
             continue;
         }
         const qint64 vs = v.lastModified.toSecsSinceEpoch();
@@ -370,7 +364,7 @@ bool compare(ZELVault *vault, Peer &p, bool countRecords, const std::function<bo
         if (p.stateByFold.contains(fold))
             add(p.delFromDisk, it.key(), it.value());
         else if (!it.value().isDir && !Cindral::FileUtils::isPortableFileName(QFileInfo(it.key()).fileName()))
-            line(vault, tr("Skipped %1: the name cannot be stored in a vault").arg(it.key()));
+            line(vault, ZELSync::tr("Skipped %1: the name cannot be stored in a vault").arg(it.key()));
         else
             add(p.toVault, it.key(), it.value());
     }
@@ -391,10 +385,10 @@ bool keepChangedDiskVersion(ZELVault *vault, const Peer &p, const QString &key, 
     });
     if (!QFile::rename(diskPath, folder + QLatin1Char('/') + name))
     {
-        line(vault, tr("Skipped %1: it changed on both sides and could not be renamed").arg(diskPath));
+        line(vault, ZELSync::tr("Skipped %1: it changed on both sides and could not be renamed").arg(diskPath));
         return false;
     }
-    line(vault, tr("Changed on both sides: the disk's version of %1 is kept as %2").arg(key, name));
+    line(vault, ZELSync::tr("Changed on both sides: the disk's version of %1 is kept as %2").arg(key, name));
     return true;
 }
 
@@ -408,7 +402,7 @@ bool encryptVaultItem(ZELVault *vault, Peer &p, const QString &key, const QStrin
     {
         if (existing->GetClassID() != ZELItem::ClassFile)
         {
-            line(vault, tr("Skipped %1: a folder of that name is in the vault").arg(key));
+            line(vault, ZELSync::tr("Skipped %1: a folder of that name is in the vault").arg(key));
             return false;
         }
         const int stored = p.storedTime(key);
@@ -425,7 +419,7 @@ bool encryptVaultItem(ZELVault *vault, Peer &p, const QString &key, const QStrin
         const QString name =
             conflictName(oldName, current, [&](const QString &candidate) { return parent->exists_imp(candidate); });
         parent->renameItem_imp(oldName, name);
-        line(vault, tr("Changed on both sides: the vault's version of %1 is kept as %2").arg(key, name));
+        line(vault, ZELSync::tr("Changed on both sides: the vault's version of %1 is kept as %2").arg(key, name));
     }
     else
     {

@@ -17,10 +17,6 @@ int lockTimeout()
     return ZELTimeouts::lockTimeoutMs();
 }
 
-QString translatedMainWindowText(const char *text)
-{
-    return QCoreApplication::translate("MainWindowClass", text);
-}
 } // namespace
 
 ZELItemContainer::ZELItemContainer(const QString &name, ZELItem *parent) : ZELItem(name, parent) {}
@@ -306,7 +302,7 @@ void ZELItemContainer::renameItem_imp(const QString &oldName, const QString &new
     if (getItem_imp(newName))
     {
         ZLOG_ERROR << "Name already exists" << newName;
-        throw ZELException(translatedMainWindowText("Duplicate item name."));
+        throw ZELException(QCoreApplication::translate("MainWindowClass", "Duplicate item name."));
     }
     if (!isAcceptableStoredName(newName))
         throw ZELException(3);

@@ -41,11 +41,6 @@ namespace
 {
 const QString kItemFormat = QStringLiteral("application/x-zelitem");
 
-QString trWindow(const char *text)
-{
-    return QCoreApplication::translate("MainWindowClass", text);
-}
-
 ZELItemContainer *shownContainer()
 {
     const ZELFileSystemModel *model = ZELFileSystemModel::existingInstance();
@@ -271,7 +266,7 @@ void ZELView::vaultDrop(QAbstractItemView *view, ViewHost *host, QDropEvent *eve
         host->showMessage(
             QMessageBox::Warning, view->windowTitle(),
             QCoreApplication::translate(view->metaObject()->className(), "This vault is in read-only mode."),
-            {trWindow("OK")});
+            {QCoreApplication::translate("MainWindowClass", "OK")});
         if (listView)
             host->updateView(shownContainer());
         event->setDropAction(Qt::CopyAction);
@@ -350,7 +345,8 @@ void ZELView::vaultDrop(QAbstractItemView *view, ViewHost *host, QDropEvent *eve
         const QStringList paths = itemDragPaths(data);
         const int n = paths.size();
         QPointer<QProgressDialog> progress =
-            new QProgressDialog(trWindow("Processing Items..."), trWindow("Cancel"), 0, n, view,
+            new QProgressDialog(QCoreApplication::translate("MainWindowClass", "Processing Items..."),
+                                QCoreApplication::translate("MainWindowClass", "Cancel"), 0, n, view,
                                 Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
         progress->setWindowModality(Qt::WindowModal);
         progress->setFixedSize(400, 100);
@@ -366,15 +362,19 @@ void ZELView::vaultDrop(QAbstractItemView *view, ViewHost *host, QDropEvent *eve
                 break;
             progress->setValue(i);
             const QString &path = paths.at(i);
-            progress->setLabelText((moveAction ? trWindow("Moving Item...") : trWindow("Copying Item...")) + path);
+            progress->setLabelText((moveAction ? QCoreApplication::translate("MainWindowClass", "Moving Item...")
+                                               : QCoreApplication::translate("MainWindowClass", "Copying Item...")) +
+                                   path);
             QCoreApplication::processEvents();
             if (path.isEmpty())
                 continue;
             if (target.startsWith(path + QLatin1Char('/')))
             {
-                host->showMessage(QMessageBox::Warning, host->hostWindowTitle(),
-                                  QStringLiteral("%1 '%2' to '%3'!").arg(trWindow("Can not move"), path, target),
-                                  {trWindow("OK")});
+                host->showMessage(
+                    QMessageBox::Warning, host->hostWindowTitle(),
+                    QStringLiteral("%1 '%2' to '%3'!")
+                        .arg(QCoreApplication::translate("MainWindowClass", "Can not move"), path, target),
+                    {QCoreApplication::translate("MainWindowClass", "OK")});
                 continue;
             }
             QString parentPath;
@@ -404,9 +404,12 @@ void ZELView::vaultDrop(QAbstractItemView *view, ViewHost *host, QDropEvent *eve
             {
                 const int answer = host->showMessage(
                     QMessageBox::Question, host->hostWindowTitle(),
-                    trWindow(
+                    QCoreApplication::translate(
+                        "MainWindowClass",
                         "There is already an item with the same name in this location. Do you want to replace it?"),
-                    {trWindow(" Yes "), trWindow("Yes to All"), trWindow(" No ")});
+                    {QCoreApplication::translate("MainWindowClass", " Yes "),
+                     QCoreApplication::translate("MainWindowClass", "Yes to All"),
+                     QCoreApplication::translate("MainWindowClass", " No ")});
                 if (answer == 1)
                     askReplace = false;
                 else if (answer != 0)
@@ -423,11 +426,13 @@ void ZELView::vaultDrop(QAbstractItemView *view, ViewHost *host, QDropEvent *eve
             }
             if (!done)
             {
-                host->showMessage(
-                    QMessageBox::Warning, host->hostWindowTitle(),
-                    QStringLiteral("%1 '%2' to '%3'!")
-                        .arg(moveAction ? trWindow("Failed to move") : trWindow("Failed to copy"), path, target),
-                    {trWindow("OK")});
+                host->showMessage(QMessageBox::Warning, host->hostWindowTitle(),
+                                  QStringLiteral("%1 '%2' to '%3'!")
+                                      .arg(moveAction
+                                               ? QCoreApplication::translate("MainWindowClass", "Failed to move")
+                                               : QCoreApplication::translate("MainWindowClass", "Failed to copy"),
+                                           path, target),
+                                  {QCoreApplication::translate("MainWindowClass", "OK")});
                 continue;
             }
             host->updateFSnView(parentPath);
@@ -502,7 +507,7 @@ void ZELView::localListDrop(QAbstractItemView *view, ViewHost *host, QDropEvent 
         host->showMessage(
             QMessageBox::Warning, view->windowTitle(),
             QCoreApplication::translate(view->metaObject()->className(), "This vault is in read-only mode."),
-            {trWindow("OK")});
+            {QCoreApplication::translate("MainWindowClass", "OK")});
         event->ignore();
         return;
     }

@@ -20,6 +20,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileIconProvider>
+#include <QFontMetrics>
 #include <QLockFile>
 #include <QStatusBar>
 #include <QThreadPool>
@@ -151,6 +152,12 @@ void MainWindow::retranslate()
 {
     ui->retranslateUi(this);
     ui->cboLanguage->setItemText(0, QCoreApplication::translate("MainWindowClass", "[Select Language]"));
+    // The search box is designed 20 pixels high for the program's font; the taller lines of a fallback font
+    // (Japanese, Chinese, Korean) are added so that the placeholder is not cut.
+    constexpr int kSearchBoxHeight = 20;
+    const QFontMetrics metrics(ui->qSearchLed->font());
+    const int taller = metrics.boundingRect(ui->qSearchLed->placeholderText()).height() - metrics.height();
+    ui->qSearchLed->setFixedHeight(kSearchBoxHeight + qMax(0, taller));
 }
 
 MainWindow::~MainWindow()

@@ -17,20 +17,31 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLayout>
+#include <QTranslator>
 
 #include <functional>
 #include <memory>
+#include <tuple>
 
 using FormFactory = std::function<QDialog *()>;
 Q_DECLARE_METATYPE(FormFactory)
 
-// Every form laid out with this desktop's fonts: no text clipped, no widgets on top of each other.
-// With BRELWICK_SCREENSHOT_DIR set, each form is also saved there as a picture.
+namespace
+{
+const QStringList kLanguages = {
+    QStringLiteral("en_US"), QStringLiteral("ar_AR"), QStringLiteral("de_DE"), QStringLiteral("es_ES"),
+    QStringLiteral("fr_FR"), QStringLiteral("it_IT"), QStringLiteral("ja_JP"), QStringLiteral("ko_KR"),
+    QStringLiteral("nl_NL"), QStringLiteral("pt_PT"), QStringLiteral("sv_SE"), QStringLiteral("tk_TK"),
+    QStringLiteral("zh_CN"), QStringLiteral("zh_TW"),
+};
+} // namespace
+
+// Every form laid out with this desktop's fonts, in English and in each language the program offers (right
+// to left in Arabic): no text clipped, no widgets on top of each other. With BRELWICK_SCREENSHOT_DIR set,
+// each form is also saved there as a picture.
 class TestDialogForms : public QObject
 {
     Q_OBJECT
-
-    QList<ZELProgressDialog *> m_progressDialogs;
 
     static QString clipped(QWidget *form)
     {
@@ -98,37 +109,46 @@ private slots:
         ZELSettings::getInstance()->setFileName(brelwick_test::testRoot() + QStringLiteral("/config.dat"));
     }
 
+    void cleanup() { QApplication::setLayoutDirection(Qt::LeftToRight); }
+
     void formsFit_data()
     {
         QTest::addColumn<FormFactory>("factory");
         QTest::addColumn<QSize>("designed");
-        QTest::newRow("ConfirmFileDeleteDialog")
-            << FormFactory([] { return new ConfirmFileDeleteDialog; }) << QSize(331, 128);
-        QTest::newRow("DravoCreatePasswordDialog")
-            << FormFactory([] { return new DravoCreatePasswordDialog(nullptr); }) << QSize(463, 480);
-        QTest::newRow("ChangePasswordDialog")
-            << FormFactory([] { return new ChangePasswordDialog(nullptr, false); }) << QSize(463, 529);
-        QTest::newRow("ChangePasswordDialog without hint")
-            << FormFactory([] { return new ChangePasswordDialog(nullptr, true); }) << QSize(463, 0);
-        QTest::newRow("AboutDialog") << FormFactory([] { return new AboutDialog; }) << QSize(312, 429);
-        QTest::newRow("MorvaneRegisterDialog")
-            << FormFactory([] { return new MorvaneRegisterDialog; }) << QSize(787, 292);
-        QTest::newRow("morvane_howto") << FormFactory([] { return new morvane_howto; }) << QSize(549, 378);
-        QTest::newRow("morvane_eula") << FormFactory([] { return new morvane_eula; }) << QSize(787, 378);
-        QTest::newRow("OptionsDialog") << FormFactory([] { return new OptionsDialog; }) << QSize(450, 439);
-        QTest::newRow("ZelVaultProperty") << FormFactory([] { return new ZelVaultProperty; }) << QSize(400, 347);
-        // Shown as it opens: with its widest estimate line.
-        QTest::newRow("ZELProgressDialog") << FormFactory([this] {
-            auto *d = new ZELProgressDialog(nullptr, m_progressDialogs);
-            d->setTaskInformation(ZELProgressDialog::tr("Encrypting..."), QStringLiteral("a.txt"));
-            return d;
-        }) << QSize(410, 125);
-        QTest::newRow("ZelFolderProperty") << FormFactory([] { return new ZelFolderProperty; }) << QSize(350, 300);
+        QTest::addColumn<QString>("language");
+        static QList<ZELProgressDialog *> openProgress;
+        const QList<std::tuple<const char *, FormFactory, QSize>> forms = {
+            {"ConfirmFileDeleteDialog", [] { return new ConfirmFileDeleteDialog; }, QSize(331, 128)},
+            {"DravoCreatePasswordDialog", [] { return new DravoCreatePasswordDialog(nullptr); }, QSize(463, 480)},
+            {"ChangePasswordDialog", [] { return new ChangePasswordDialog(nullptr, false); }, QSize(463, 529)},
+            {"ChangePasswordDialog without hint", [] { return new ChangePasswordDialog(nullptr, true); },
+             QSize(463, 0)},
+            {"AboutDialog", [] { return new AboutDialog; }, QSize(312, 429)},
+            {"MorvaneRegisterDialog", [] { return new MorvaneRegisterDialog; }, QSize(787, 292)},
+            {"morvane_howto", [] { return new morvane_howto; }, QSize(549, 378)},
+            {"morvane_eula", [] { return new morvane_eula; }, QSize(787, 378)},
+            {"OptionsDialog", [] { return new OptionsDialog; }, QSize(450, 439)},
+            {"ZelVaultProperty", [] { return new ZelVaultProperty; }, QSize(400, 347)},
+            {"ZelFolderProperty", [] { return new ZelFolderProperty; }, QSize(350, 300)},
+            {"ZELProgressDialog", [] { return new ZELProgressDialog(nullptr, openProgress); }, QSize(410, 125)},
+        };
+        for (const QString &language : kLanguages)
+            for (const auto &[name, factory, designed] : forms)
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(language, QLatin1String(name))))
+                    << factory << designed << language;
     }
     void formsFit()
     {
         QFETCH(FormFactory, factory);
         QFETCH(QSize, designed);
+        QFETCH(QString, language);
+        QTranslator translator;
+        if (language != QLatin1String("en_US"))
+        {
+            QVERIFY(translator.load(QStringLiteral(":/res/pell-mark_%1.qm").arg(language)));
+            QCoreApplication::installTranslator(&translator);
+        }
+        QApplication::setLayoutDirection(language == QLatin1String("ar_AR") ? Qt::RightToLeft : Qt::LeftToRight);
         std::unique_ptr<QDialog> form(factory());
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));

@@ -133,17 +133,16 @@ private slots:
         QVERIFY(m_open.isEmpty());
         auto *first = new ZELProgressDialog(&m_window, m_open);
         first->show();
-        // The designed 410x125 at least: a language's longer estimate line or button widens it.
-        QVERIFY(first->width() >= 410 && first->height() >= 125);
-        QCOMPARE(first->minimumSize(), first->maximumSize());
+        // The designed 410x125, wider where this desktop's fonts need room for the texts.
+        QVERIFY2(first->width() >= 410, qPrintable(QString::number(first->width())));
+        QCOMPARE(first->height(), 125);
         QVERIFY(!first->isModal());
         const QRect alone = first->geometry();
-        const int h = alone.height();
         {
             ZELProgressDialog second(&m_window, m_open);
             second.show();
-            QCOMPARE(first->geometry(), alone.translated(0, -(h / 2)));
-            QCOMPARE(second.geometry().top(), first->geometry().top() + h + 2);
+            QCOMPARE(first->geometry(), alone.translated(0, -62));
+            QCOMPARE(second.geometry().top(), first->geometry().top() + 127);
             QCOMPARE(m_open.size(), 2);
         }
         QCOMPARE(first->geometry(), alone);

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QLineEdit>
 #include <QPushButton>
 
 class TestLanguage : public QObject
@@ -93,6 +95,28 @@ private slots:
         QCOMPARE(MainWindow::curLanguage, QStringLiteral("en_US"));
         QCOMPARE(loginText(), QStringLiteral("Login"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    }
+
+    // The search box keeps the room around its placeholder that it has in English where the language's
+    // script comes from a taller fallback font.
+    void searchBoxFitsThePlaceholder()
+    {
+        auto *search = w->findChild<QLineEdit *>(QStringLiteral("qSearchLed"));
+        QVERIFY(search);
+        const auto room = [search] {
+            return search->height() -
+                   QFontMetrics(search->font()).boundingRect(search->placeholderText()).height();
+        };
+        box()->setCurrentIndex(1 + languageListShort.indexOf(QStringLiteral("en_US")));
+        const int english = room();
+        for (const char *code : {"ja_JP", "ko_KR", "zh_CN", "zh_TW", "ar_AR"})
+        {
+            box()->setCurrentIndex(1 + languageListShort.indexOf(QString::fromLatin1(code)));
+            QVERIFY2(search->placeholderText() != QLatin1String("Search..."), code);
+            QVERIFY2(room() >= english, code);
+        }
+        box()->setCurrentIndex(1 + languageListShort.indexOf(QStringLiteral("en_US")));
+        QCOMPARE(room(), english);
     }
 
     // "[Select Language]" goes back to the system's language (C here, so English).

@@ -187,11 +187,16 @@ int ZELFileSystem::rekeyFromFile(const QString &path, const ZELKey &userKey, QLi
     const int result = readVaultFile(path, userKey);
     if (result != 0)
         return result;
-    QList<ZELVault *> vaults;
+    QList<ZELVault *> left;
     for (ZELItem *item : children())
         if (auto *vault = qobject_cast<ZELVault *>(item))
-            vaults << vault;
-    QList<ZELVault *> left = vaults;
+            left << vault;
+    // A vault still loaded (its save at the lock failed) keeps its own key, which its tree is saved under.
+    auto take = [&left](ZELVault *vault, const ZELKey &key) {
+        if (!vault->isLoaded())
+            vault->setVaultKey(key);
+        left.removeOne(vault);
+    };
     QList<const ZELFileSystemEntry *> unmatched;
     for (const ZELFileSystemEntry &entry : qAsConst(m_entries))
     {
@@ -204,8 +209,7 @@ int ZELFileSystem::rekeyFromFile(const QString &path, const ZELKey &userKey, QLi
             unmatched << &entry;
             continue;
         }
-        match->setVaultKey(entry.key);
-        left.removeOne(match);
+        take(match, entry.key);
     }
     // Lists from before ids were stored: such an entry is its vault's by name. A key that is not the
     // vault's opens nothing, so the name decides only which key is tried.
@@ -217,14 +221,9 @@ int ZELFileSystem::rekeyFromFile(const QString &path, const ZELKey &userKey, QLi
                 if (!match && vault->GetName() == entry->name)
                     match = vault;
         if (match)
-        {
-            match->setVaultKey(entry->key);
-            left.removeOne(match);
-        }
+            take(match, entry->key);
         else
-        {
             addVaultFor(*entry);
-        }
     }
     if (unnamed)
         *unnamed = left;

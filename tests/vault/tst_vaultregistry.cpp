@@ -292,8 +292,10 @@ private slots:
     void keysForgottenAtTheLockComeBackFromTheList()
     {
         const ZELKey keyA, keyB, keyOld, keyNew;
-        ZELVault *a = root()->addVault(QStringLiteral("A"), m_dir->path() + QStringLiteral("/A"), ZELCipherAES128, keyA);
-        ZELVault *b = root()->addVault(QStringLiteral("B"), m_dir->path() + QStringLiteral("/B"), ZELCipherAES128, keyB);
+        ZELVault *a =
+            root()->addVault(QStringLiteral("A"), m_dir->path() + QStringLiteral("/A"), ZELCipherAES128, keyA);
+        ZELVault *b =
+            root()->addVault(QStringLiteral("B"), m_dir->path() + QStringLiteral("/B"), ZELCipherAES128, keyB);
         ZELVault *old =
             root()->addVault(QStringLiteral("Old"), m_dir->path() + QStringLiteral("/Old"), ZELCipherAES128, ZELKey());
         ZELVault *gone =
@@ -306,8 +308,9 @@ private slots:
             list << root()->vaultEntries().last();
         }
         list[1].key = ZELKey();
-        ZELFileSystemEntry unnamedOld = entry("{00000000-0000-0000-0000-000000000000}", QString(), QStringLiteral("Old"),
-                                              m_dir->path() + QStringLiteral("/Old"), ZELVaultLocalDisk, ZELCipherAES128);
+        ZELFileSystemEntry unnamedOld =
+            entry("{00000000-0000-0000-0000-000000000000}", QString(), QStringLiteral("Old"),
+                  m_dir->path() + QStringLiteral("/Old"), ZELVaultLocalDisk, ZELCipherAES128);
         unnamedOld.key = keyOld;
         ZELFileSystemEntry fresh = entry("{51111111-2222-3333-4444-555555555555}", QString(), QStringLiteral("New"),
                                          m_dir->path() + QStringLiteral("/New"), ZELVaultLocalDisk, ZELCipherAES128);

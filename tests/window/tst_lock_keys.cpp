@@ -87,6 +87,9 @@ bool memoryHolds(const MaskedKey &key)
         const QList<QByteArray> range = fields.at(0).split('-');
         const quint64 start = range.value(0).toULongLong(nullptr, 16);
         const quint64 end = range.value(1).toULongLong(nullptr, 16);
+        // A sanitizer's shadow memory spans terabytes of untouched pages; no allocation lies in such a map.
+        if (end - start > (quint64(1) << 30))
+            continue;
         for (quint64 at = start; at < end && !found; at += chunk)
         {
             const size_t want = size_t(qMin<quint64>(end - at, chunk + needle - 1));

@@ -2,6 +2,7 @@
 // login that opens exactly what the typed password opens in the vault list on the drive, also when that
 // list has been swapped for another drive's or for one that names these vaults with other keys.
 
+#include "editfixture.h"
 #include "navfixture.h"
 #include "windowfixture.h"
 
@@ -119,6 +120,7 @@ void buildTwoVaults()
         ZELVault *vault = root->addVault(named.first, named.second, ZELCipherAES128, vaultKey);
         vault->setLoaded(true);
         vault->addFolder(named.first + QStringLiteral(" folder"));
+        edit_test::addFile(vault, named.first + QStringLiteral(".txt"), "plain words of " + named.first.toUtf8());
         ZELKey wrapped = vaultKey;
         QCOMPARE(wrapped.encrypt(ZELKey(kPassword)), 0);
         QCOMPARE(ZELKeyChain(vault->getKeyFileName()).setKey(QString(), wrapped), 0);
@@ -189,6 +191,7 @@ private slots:
     void initTestCase()
     {
         shortenTimers();
+        edit_test::installFakeTools();
         buildTwoVaults();
         goodList = brelwick_test::readWholeFile(vaultList());
         writeConfig(configFile(), {{QStringLiteral("doNotShowHowTo"), true}});
@@ -204,7 +207,17 @@ private slots:
     {
         QList<MaskedKey> keys;
         for (ZELVault *vault : loadedVaults())
+        {
             keys << MaskedKey::of(vault->vaultKey()) << MaskedKey::of(vault->vaultKey(), 16);
+            // Its file opened in the (fake) editor: the content engine has used the key too.
+            auto *file = qobject_cast<ZELFile *>(
+                static_cast<ZELItemContainer *>(vault)->getItem(vault->GetName() + QStringLiteral(".txt")));
+            QVERIFY(file);
+            edit_test::show(w, vault);
+            w->on_treeView_doubleClicked(edit_test::indexOf(file));
+            QTRY_COMPARE(edit_test::bytesOf(generateTempFilePath(MainWindow::tempPath, file)),
+                         QByteArray("edited by the fake editor"));
+        }
         const MaskedKey userKey = MaskedKey::of(ZELKey(kPassword));
         const MaskedKey userShare = MaskedKey::of(ZELKey(kPassword), 16);
         QVERIFY(memoryHolds(keys.first()));

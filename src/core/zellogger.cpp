@@ -13,6 +13,10 @@
 #include <atomic>
 #include <cstdio>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace
 {
 struct LoggerState
@@ -123,8 +127,15 @@ void ZELLogger::setEnabled()
     s.enabled = true;
     if (s.file.isOpen())
         s.file.close();
-    s.file.setFileName(s.fileName);
-    s.file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Text);
+    // The log names every item path: only the owner reads it, also when an earlier run made it readable.
+    const QByteArray name = QFile::encodeName(s.fileName);
+    const int fd = ::open(name.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd >= 0)
+    {
+        ::fchmod(fd, 0600);
+        if (!s.file.open(fd, QIODevice::ReadWrite | QIODevice::Append | QIODevice::Text, QFileDevice::AutoCloseHandle))
+            ::close(fd);
+    }
     s.fileStream.setDevice(&s.file);
     s.fileStream.setCodec("UTF-8");
     qDebug() << "logging active";

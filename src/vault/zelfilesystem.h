@@ -77,6 +77,16 @@ public:
     // Reads the registry and adds one vault object per entry. A flash-drive vault whose drive is not
     // attached gets no folder: it is never available until the window places it on a drive.
     int appendFromFile(const QString &path, const ZELKey &userKey);
+    // A later login: reads the registry again, and every vault object in the tree takes its key from the
+    // entry of its id (or, for an entry without an id, of its name); an entry that no vault object
+    // matches gets one, as appendFromFile makes it. Vaults the list does not name keep the key they had
+    // (the lock's random one) and are listed in `unnamed`. Results as readVaultFile; on failure no key
+    // changes.
+    int rekeyFromFile(const QString &path, const ZELKey &userKey, QList<ZELVault *> *unnamed);
+    // The lock: every entry's key and the key of every vault that is not loaded are replaced by fresh
+    // random keys, so that no vault key outlives the lock in memory. A vault still loaded keeps its key,
+    // which its next save needs.
+    void forgetKeys();
     int addVaultItem(ZELVault *vault);
     // addVaultItem, then the vault's version file: 1 when that could not be written.
     int addNewVault(ZELVault *vault);
@@ -97,6 +107,7 @@ private:
     ZELFileSystem();
     ~ZELFileSystem() override;
 
+    ZELVault *addVaultFor(const ZELFileSystemEntry &entry);
     bool moveBetweenVaults(ZELItem *item, ZELItemContainer *oldParent, ZELItemContainer *target, ZELVault *from,
                            ZELVault *to);
 

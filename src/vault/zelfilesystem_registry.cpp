@@ -12,12 +12,32 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <openssl/crypto.h>
+
 namespace
 {
 QString canonicalName(const QString &path)
 {
     return QFileInfo(path).absoluteFilePath();
 }
+
+// The registry's plain payload holds every vault key: it is cleansed before its memory is freed. Declared
+// before any stream over the bytes, so that the stream's shared copy is gone by then.
+class PayloadWiper
+{
+public:
+    explicit PayloadWiper(QByteArray *bytes) : m_bytes(bytes) {}
+    ~PayloadWiper()
+    {
+        if (!m_bytes->isEmpty() && m_bytes->isDetached())
+            OPENSSL_cleanse(m_bytes->data(), size_t(m_bytes->size()));
+    }
+    PayloadWiper(const PayloadWiper &) = delete;
+    PayloadWiper &operator=(const PayloadWiper &) = delete;
+
+private:
+    QByteArray *m_bytes;
+};
 } // namespace
 
 int ZELFileSystem::saveToFile(const QString &path, const ZELKey &userKey)
@@ -33,6 +53,12 @@ int ZELFileSystem::saveToFile(const QString &path, const ZELKey &userKey)
 int ZELFileSystem::saveToFile(const QString &path, const ZELFileSystemEntryList &entries, const ZELKey &userKey)
 {
     QByteArray payload;
+    // Room for all of it up front: a buffer that grows would leave partial copies behind in freed memory.
+    int bound = 4;
+    for (const ZELFileSystemEntry &entry : entries)
+        bound += 256 + 2 * (entry.location.size() + entry.name.size() + entry.path.size());
+    payload.reserve(bound);
+    const PayloadWiper wiper(&payload);
     {
         QDataStream out(&payload, QIODevice::WriteOnly);
         out.setVersion(QDataStream::Qt_5_9);
@@ -77,7 +103,8 @@ int ZELFileSystem::readVaultFile(const QString &path, const ZELKey &userKey)
             m_damagedVaultFiles.append(canonicalName(path));
         return opened;
     }
-    const QByteArray payload = file.readAll();
+    QByteArray payload = file.readAll();
+    const PayloadWiper wiper(&payload);
     const bool readFailed = file.error() != QFileDevice::NoError;
     file.close();
 
@@ -119,36 +146,101 @@ int ZELFileSystem::readVaultFile(const QString &path, const ZELKey &userKey)
     return 0;
 }
 
+ZELVault *ZELFileSystem::addVaultFor(const ZELFileSystemEntry &entry)
+{
+    QString folder;
+    if (entry.kind == ZELVaultFlashDrive || entry.kind == ZELVaultFlashDrive2)
+    {
+        // Never a path from the relative part alone: it would be resolved against the current folder.
+        const QString mount = ZELStickManager::getPathBySerialNo(entry.location);
+        if (!mount.isEmpty())
+            folder = mount + entry.path;
+    }
+    else
+    {
+        folder = entry.path;
+    }
+    ZELVault *vault = addVault(entry.name, folder, entry.cipher, entry.key);
+    if (vault)
+    {
+        vault->setVaultType(entry.kind);
+        // The window finds a vault's entry by id, also while its drive is away and "version.dat"
+        // unread; two entries may share a name.
+        if (!entry.id.isNull())
+            vault->SetId(entry.id);
+    }
+    return vault;
+}
+
 int ZELFileSystem::appendFromFile(const QString &path, const ZELKey &userKey)
 {
     const int result = readVaultFile(path, userKey);
     if (result != 0)
         return result;
     for (const ZELFileSystemEntry &entry : qAsConst(m_entries))
-    {
-        QString folder;
-        if (entry.kind == ZELVaultFlashDrive || entry.kind == ZELVaultFlashDrive2)
-        {
-            // Never a path from the relative part alone: it would be resolved against the current folder.
-            const QString mount = ZELStickManager::getPathBySerialNo(entry.location);
-            if (!mount.isEmpty())
-                folder = mount + entry.path;
-        }
-        else
-        {
-            folder = entry.path;
-        }
-        ZELVault *vault = addVault(entry.name, folder, entry.cipher, entry.key);
-        if (vault)
-        {
-            vault->setVaultType(entry.kind);
-            // The window finds a vault's entry by id, also while its drive is away and "version.dat"
-            // unread; two entries may share a name.
-            if (!entry.id.isNull())
-                vault->SetId(entry.id);
-        }
-    }
+        addVaultFor(entry);
     return 0;
+}
+
+int ZELFileSystem::rekeyFromFile(const QString &path, const ZELKey &userKey, QList<ZELVault *> *unnamed)
+{
+    const int result = readVaultFile(path, userKey);
+    if (result != 0)
+        return result;
+    QList<ZELVault *> left;
+    for (ZELItem *item : children())
+        if (auto *vault = qobject_cast<ZELVault *>(item))
+            left << vault;
+    // A vault still loaded (its save at the lock failed) keeps its own key, which its tree is saved under.
+    auto take = [&left](ZELVault *vault, const ZELKey &key) {
+        if (!vault->isLoaded())
+            vault->setVaultKey(key);
+        left.removeOne(vault);
+    };
+    QList<const ZELFileSystemEntry *> unmatched;
+    for (const ZELFileSystemEntry &entry : qAsConst(m_entries))
+    {
+        ZELVault *match = nullptr;
+        for (ZELVault *vault : qAsConst(left))
+            if (!entry.id.isNull() && vault->GetId() == entry.id)
+                match = vault;
+        if (!match)
+        {
+            unmatched << &entry;
+            continue;
+        }
+        take(match, entry.key);
+    }
+    // Lists from before ids were stored: such an entry is its vault's by name. A key that is not the
+    // vault's opens nothing, so the name decides only which key is tried.
+    for (const ZELFileSystemEntry *entry : qAsConst(unmatched))
+    {
+        ZELVault *match = nullptr;
+        if (entry->id.isNull())
+            for (ZELVault *vault : qAsConst(left))
+                if (!match && vault->GetName() == entry->name)
+                    match = vault;
+        if (match)
+            take(match, entry->key);
+        else
+            addVaultFor(*entry);
+    }
+    if (unnamed)
+        *unnamed = left;
+    return 0;
+}
+
+void ZELFileSystem::forgetKeys()
+{
+    // Fresh random keys stand in; the last holder of each old key cleanses its bytes.
+    for (ZELFileSystemEntry &entry : m_entries)
+        entry.key = ZELKey();
+    for (ZELItem *item : children())
+    {
+        auto *vault = qobject_cast<ZELVault *>(item);
+        if (vault && !vault->isLoaded())
+            vault->setVaultKey(ZELKey());
+    }
 }
 
 ZELVaultType ZELFileSystem::scanVaultType(const QString &path)

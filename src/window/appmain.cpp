@@ -2,6 +2,7 @@
 
 #include "core/zeltimeouts.h"
 #include "network/morvanerestoresignin.h"
+#include "platform/quitsignals.h"
 #include "platform/utils.h"
 #include "window/mainwindow.h"
 #include "window/problemreportsender.h"
@@ -14,8 +15,55 @@
 
 #include <memory>
 
+#include <cstdio>
 #include <ctime>
 #include <sys/prctl.h>
+
+namespace
+{
+MainWindow *g_endingWindow = nullptr;
+QtMessageHandler g_previousHandler = nullptr;
+
+// Qt's X connection calls exit(1) right after this warning; the handler runs on the GUI thread first.
+void watchForLostDisplay(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+    else
+        std::fputs(qPrintable(qFormatLogMessage(type, context, message) + QLatin1Char('\n')), stderr);
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("The X11 connection broke")) && g_endingWindow)
+    {
+        MainWindow *window = g_endingWindow;
+        g_endingWindow = nullptr;
+        window->shutDownWithoutDisplay();
+    }
+}
+
+class ProgramEndWatch : public QObject
+{
+public:
+    explicit ProgramEndWatch(MainWindow *window)
+    {
+        auto *quit = new QuitSignals(this);
+        connect(quit, &QuitSignals::quitRequested, window, &MainWindow::quitOnRequest, Qt::QueuedConnection);
+        g_endingWindow = window;
+        g_previousHandler = qInstallMessageHandler(watchForLostDisplay);
+    }
+    ~ProgramEndWatch() override
+    {
+        qInstallMessageHandler(g_previousHandler);
+        g_previousHandler = nullptr;
+        g_endingWindow = nullptr;
+    }
+    ProgramEndWatch(const ProgramEndWatch &) = delete;
+    ProgramEndWatch &operator=(const ProgramEndWatch &) = delete;
+};
+} // namespace
+
+std::unique_ptr<QObject> watchProgramEnd(MainWindow *window)
+{
+    return std::make_unique<ProgramEndWatch>(window);
+}
 
 // Resources compiled into the static library exist only once they are registered.
 static void initResources()
@@ -59,6 +107,7 @@ int appMain(int argc, char **argv)
     int result = 0;
     {
         MainWindow window;
+        const std::unique_ptr<QObject> endWatch = watchProgramEnd(&window);
         window.setNeighbours(std::make_unique<ProgramNeighbours>());
         window.startAborted = window.init();
         if (!window.startAborted)

@@ -162,6 +162,36 @@ void MainWindow::retranslate()
 
 MainWindow::~MainWindow()
 {
+    shutDown();
+
+    delete m_volumes;
+    m_volumes = nullptr;
+    delete lockFile;
+    lockFile = nullptr;
+    delete idleTimer;
+    idleTimer = nullptr;
+    delete fileWatcher;
+    fileWatcher = nullptr;
+    delete history;
+    history = nullptr;
+    delete ui;
+    ui = nullptr;
+}
+
+void MainWindow::shutDownWithoutDisplay()
+{
+    ZLOG_ERROR << "the display is gone: the program ends";
+    m_displayLost = true;
+    if (fileWatcher)
+        fileWatcher->setReporter([](const QString &title, const QString &text) { ZLOG_ERROR << title << text; });
+    shutDown();
+}
+
+void MainWindow::shutDown()
+{
+    if (m_shutDown)
+        return;
+    m_shutDown = true;
     ZLOG_DEBUG << "Application shutdown";
     emit on_Cancel();
     stopSyncTasks();
@@ -179,8 +209,10 @@ MainWindow::~MainWindow()
         lockFile->unlock();
     }
 
-    // Qt hands the clipboard to a clipboard manager at exit: it must find nothing of ours to extract.
-    clearClipboardForLock();
+    // Qt hands the clipboard to a clipboard manager at exit: it must find nothing of ours to extract. Without
+    // a display nobody can ask for it any more.
+    if (!m_displayLost)
+        clearClipboardForLock();
     // Edits still in working copies go back into their vaults while the vaults are loaded.
     if (fileWatcher)
         fileWatcher->removeWatchingFiles();
@@ -188,19 +220,7 @@ MainWindow::~MainWindow()
     for (ZELVault *vault : m_retiredVaults)
         delete vault;
     m_retiredVaults.clear();
-
-    delete m_volumes;
-    m_volumes = nullptr;
-    delete lockFile;
-    lockFile = nullptr;
-    delete idleTimer;
-    idleTimer = nullptr;
-    delete fileWatcher;
-    fileWatcher = nullptr;
-    delete history;
-    history = nullptr;
-    delete ui;
-    ui = nullptr;
+    workingCopiesWiped();
 }
 
 void MainWindow::shutdownVaults()
@@ -219,17 +239,19 @@ void MainWindow::shutdownVaults()
             {
                 // The changes are lost with the unload; the user has to hear of it.
                 ZLOG_ERROR << "cannot save vault" << vault->GetDisplayName() << "at shutdown";
-                QMessageBox::warning(
-                    this, windowTitle(),
-                    tr("The vault %1 could not be saved. Its latest changes are lost.").arg(vault->GetDisplayName()),
-                    QMessageBox::Ok);
+                if (!m_displayLost)
+                    QMessageBox::warning(this, windowTitle(),
+                                         tr("The vault %1 could not be saved. Its latest changes are lost.")
+                                             .arg(vault->GetDisplayName()),
+                                         QMessageBox::Ok);
             }
             vault->unload();
         }
         catch (const std::exception &e)
         {
             ZLOG_ERROR << "shutdown of vault" << vault->GetDisplayName() << ":" << e.what();
-            QMessageBox::warning(this, windowTitle(), QString::fromUtf8(e.what()), QMessageBox::Ok);
+            if (!m_displayLost)
+                QMessageBox::warning(this, windowTitle(), QString::fromUtf8(e.what()), QMessageBox::Ok);
         }
     }
 }

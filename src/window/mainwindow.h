@@ -141,6 +141,12 @@ public:
     bool loggedIn() const { return isLoggedIn; }
     int failedLoginCount() const { return failedLogins; }
 
+    // Ends the program as Exit does, when the system asks it to quit (a signal).
+    void quitOnRequest() { quitProgram(); }
+    // The end when the display has gone and the process is about to be ended: the shutdown's saving and
+    // wiping steps, without any box. The destructor then has nothing left to do.
+    void shutDownWithoutDisplay();
+
     // Opens the file (the vault list, or a vault's "index.dat") as an encrypted metadata stream under the
     // key and closes it again: 0 the key matches, 4 wrong key, other codes an unreadable file.
     static int checkPassword(const QString &path, const ZELKey &key);
@@ -417,6 +423,10 @@ private:
     void findLocalVaults();
     void onVolumesChanged(const QStringList &mounted, const QStringList &unmounted);
     void shutdownVaults();
+    // The destructor's saving and wiping steps, run once.
+    void shutDown();
+    // The shutdown has wiped the working copies: the last-resort wipe at exit is not needed.
+    static void workingCopiesWiped();
 
     static bool checkDirIsVault(const QString &folder);
 
@@ -541,6 +551,11 @@ private:
     QLockFile *lockFile = nullptr;
     Ui::MainWindowClass *ui = nullptr;
     int failedLogins = 0;
+    bool m_shutDown = false;
+    // The display is gone: the shutdown runs without any box.
+    bool m_displayLost = false;
+    // Set while the lock-out pause runs: no password is tried then.
+    bool m_loginPaused = false;
     int encryptionMethod = 1;
     QStringList *history = nullptr;
     int historyIndex = 0;

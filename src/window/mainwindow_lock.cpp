@@ -91,6 +91,11 @@ void MainWindow::dropKeyMaterial()
 {
     // The user key of the last password is not needed while locked: the next login derives it again.
     MainWindow::key = ZELKey();
+    // Nor is any vault key: the next login takes them from the list its password opens. Random keys stand
+    // in everywhere one was held, and the last holder of each cleanses it.
+    ZELFileSystem::getInstance()->forgetKeys();
+    currentKey = ZELKey();
+    clipboardKey = ZELKey();
     // Nor are the keyed cipher contexts of the vault and user keys: they are dropped and cleansed.
     ZELAes::clearPool();
 }

@@ -17,6 +17,7 @@
 #include "views/zelfilesystemtreemodel.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -38,6 +39,8 @@
 namespace
 {
 const QString kVaultListName = QStringLiteral("/filesystem.dat");
+// ZELVault::load's result for a key that does not open the root index.
+constexpr int kWrongKey = 12;
 
 // While an unlock waits for its vaults, only message boxes take input: the window's own widgets are off.
 class InputBlocker
@@ -60,6 +63,17 @@ public:
 
 private:
     QList<QWidget *> m_widgets;
+};
+
+// The lock-out pause runs its minute out: neither Escape nor a close request ends it early.
+class LockOutPause : public QProgressDialog
+{
+public:
+    explicit LockOutPause(QWidget *parent) : QProgressDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {}
+    void reject() override {}
+
+protected:
+    void closeEvent(QCloseEvent *event) override { event->ignore(); }
 };
 } // namespace
 
@@ -93,6 +107,12 @@ void MainWindow::on_ledPassword_returnPressed()
 {
     if (ui->centralStackedWidget->currentIndex() != 0)
         return;
+    if (m_loginPaused)
+    {
+        ZLOG_INFO << "login refused during the lock-out pause";
+        ui->ledPassword->clear();
+        return;
+    }
     const QString password = ui->ledPassword->text();
     ui->ledPassword->clear();
     setCursor(Qt::WaitCursor);
@@ -164,7 +184,7 @@ void MainWindow::loginPause()
 {
     const QString text = tr("You have exceeded the maximum (10) login attempts. You must wait 1 minute before "
                             "trying to login again.");
-    QProgressDialog pause(this, Qt::Dialog | Qt::FramelessWindowHint);
+    LockOutPause pause(this);
     pause.setObjectName(QStringLiteral("loginPause"));
     auto *label = new QLabel(text, &pause);
     label->setMinimumWidth(label->fontMetrics().horizontalAdvance(text) + 60);
@@ -180,12 +200,14 @@ void MainWindow::loginPause()
         "255), stop:1 rgba(254, 254, 254, 255)); color:black; font: bold"));
     pause.adjustSize();
     pause.show();
+    m_loginPaused = true;
     for (int step = 0; step < 100; ++step)
     {
         pause.setValue(step);
         Utils::sleepWithEvents(ZELTimeouts::loginPauseStepMs());
     }
     pause.setValue(100);
+    m_loginPaused = false;
     failedLogins = 0;
 }
 
@@ -206,18 +228,29 @@ int MainWindow::doUnlock(const QString &password)
     }
 
     ZELFileSystem *root = ZELFileSystem::getInstance();
+    // The vaults kept from an earlier login hold only the lock's random keys: each takes its key from the
+    // list this password just opened. One the list does not name leaves the tree, as the list has it.
+    QList<ZELVault *> unnamed;
+    QStringList closed;
     try
     {
-        if (root->children().isEmpty())
+        const int read = root->children().isEmpty() ? root->appendFromFile(list, MainWindow::key)
+                                                    : root->rekeyFromFile(list, MainWindow::key, &unnamed);
+        if (read != 0)
         {
-            const int read = root->appendFromFile(list, MainWindow::key);
-            if (read != 0)
-            {
-                ZLOG_ERROR << "Failure reading the filesystems file during loading. Error=" << read;
-                QMessageBox::warning(this, windowTitle(), tr("Failure reading the filesystems file (err=%1)").arg(read),
-                                     QMessageBox::Ok);
-                return UnlockFailed;
-            }
+            ZLOG_ERROR << "Failure reading the filesystems file during loading. Error=" << read;
+            QMessageBox::warning(this, windowTitle(), tr("Failure reading the filesystems file (err=%1)").arg(read),
+                                 QMessageBox::Ok);
+            return UnlockFailed;
+        }
+        for (ZELVault *vault : qAsConst(unnamed))
+        {
+            // Only a vault the lock could not save is still loaded; its changes are not dropped here.
+            if (vault->isLoaded())
+                continue;
+            ZLOG_WARNING << "the vault list does not name" << vault->GetDisplayName() << "any more: it stays closed";
+            closed << vault->GetDisplayName();
+            retireVault(vault);
         }
         isLoggedIn = true;
 
@@ -271,8 +304,19 @@ int MainWindow::doUnlock(const QString &password)
                     });
                     while (loaded->load(std::memory_order_acquire) == kLoading)
                         Utils::sleepWithEvents(10);
-                    if (loaded->load(std::memory_order_acquire) != 0)
+                    const int result = loaded->load(std::memory_order_acquire);
+                    if (result != 0)
                         ZLOG_ERROR << "vault" << vault->GetDisplayName() << "did not load";
+                    // The key the list gave does not open the vault's index: nothing of it is shown.
+                    if (result == kWrongKey || result == ZELVault::NotEncrypted)
+                    {
+                        if (generation != m_lockGeneration || !isLoggedIn)
+                            return UnlockFailed;
+                        ZLOG_WARNING << "the key in the vault list does not open" << vault->GetDisplayName()
+                                     << ": it stays closed";
+                        closed << vault->GetDisplayName();
+                        continue;
+                    }
                 }
                 // A lock during the wait has unloaded what this login opened; it must not go on.
                 if (generation != m_lockGeneration || !isLoggedIn)
@@ -295,6 +339,16 @@ int MainWindow::doUnlock(const QString &password)
             ZLOG_ERROR << "opening vault:" << e.what();
             QMessageBox::warning(this, windowTitle(), QString::fromUtf8(e.what()), QMessageBox::Ok);
         }
+    }
+    if (!closed.isEmpty())
+    {
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("The list of vaults on this drive does not open these vaults, so they stay closed:\n%1")
+                        .arg(closed.join(QLatin1Char('\n'))),
+                    QMessageBox::Ok, QMessageBox::Ok);
+        // The idle lock may have come while the box was open.
+        if (generation != m_lockGeneration || !isLoggedIn)
+            return UnlockFailed;
     }
     return Unlocked;
 }

@@ -37,6 +37,7 @@
 
 #include <openssl/crypto.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <ctime>
 #include <sys/stat.h>
@@ -579,6 +580,29 @@ void MainWindow::removeFirstRunSettings()
     }
 }
 
+namespace
+{
+// The working-copy folder of this run, while a shutdown that wipes it is still to come. A process ended
+// by exit() from elsewhere (a library that gives up) skips the window's shutdown: this is the last wipe.
+std::atomic<bool> g_wipeAtExit{false};
+QString g_workingCopyFolder;
+
+void lastResortWipe()
+{
+    if (!g_wipeAtExit.exchange(false))
+        return;
+    const QDir folder(g_workingCopyFolder);
+    for (const QString &name : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        Cindral::FileUtils::remove(folder.filePath(name), true);
+    ZELPromisedMimeData::wipeStaging();
+}
+} // namespace
+
+void MainWindow::workingCopiesWiped()
+{
+    g_wipeAtExit = false;
+}
+
 bool MainWindow::setTempPath()
 {
     ZLOG_DEBUG << "Application path" << applicationFolder();
@@ -594,6 +618,11 @@ bool MainWindow::setTempPath()
     // Working copies left by a run that ended without its shutdown.
     fileWatcher->removeWatchingFiles();
     ZELPromisedMimeData::wipeStaging();
+    static const bool registered = std::atexit(lastResortWipe) == 0;
+    if (!registered)
+        ZLOG_ERROR << "no wipe of the working copies at exit";
+    g_workingCopyFolder = folder;
+    g_wipeAtExit = true;
     return true;
 }
 

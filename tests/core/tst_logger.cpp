@@ -221,18 +221,27 @@ private slots:
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("an earlier line\n");
+            // As an earlier version left it, readable by everyone.
+            QVERIFY(f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther |
+                                     QFileDevice::ReadGroup));
         }
-        for (int run = 1; run <= 2; ++run)
+        const QString fresh = dir.filePath(QStringLiteral("new.log"));
+        for (int run = 1; run <= 3; ++run)
         {
             QProcess child;
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("BRELWICK_LOG_CHILD"), path);
+            env.insert(QStringLiteral("BRELWICK_LOG_CHILD"), run <= 2 ? path : fresh);
             env.insert(QStringLiteral("BRELWICK_LOG_RUN"), QString::number(run));
             child.setProcessEnvironment(env);
             child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("childWritesLog")});
             QVERIFY(child.waitForFinished(60000));
             QVERIFY2(child.exitCode() == 0, child.readAll().constData());
         }
+        // The log names item paths: it is the owner's alone, whether made now or by an earlier version.
+        const QFileDevice::Permissions ownerOnly =
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+        QCOMPARE(QFile::permissions(fresh), ownerOnly);
+        QCOMPARE(QFile::permissions(path), ownerOnly);
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);

@@ -286,6 +286,61 @@ private slots:
 
     // A flash-drive vault is stored by serial and relative path, found under a new mount point, and gets no
     // folder at all while its drive is away.
+    // The lock forgets every key a vault object or entry holds, except a loaded vault's own; a later
+    // login's read gives each vault the key of its entry (by id, or by name for an entry stored without
+    // one), makes a vault for an entry without one, and names the vaults the list leaves out.
+    void keysForgottenAtTheLockComeBackFromTheList()
+    {
+        const ZELKey keyA, keyB, keyOld, keyNew;
+        ZELVault *a =
+            root()->addVault(QStringLiteral("A"), m_dir->path() + QStringLiteral("/A"), ZELCipherAES128, keyA);
+        ZELVault *b =
+            root()->addVault(QStringLiteral("B"), m_dir->path() + QStringLiteral("/B"), ZELCipherAES128, keyB);
+        ZELVault *old =
+            root()->addVault(QStringLiteral("Old"), m_dir->path() + QStringLiteral("/Old"), ZELCipherAES128, ZELKey());
+        ZELVault *gone =
+            root()->addVault(QStringLiteral("Gone"), m_dir->path() + QStringLiteral("/Gone"), ZELCipherAES128, keyA);
+        b->setLoaded(true);
+        ZELFileSystemEntryList list;
+        for (ZELVault *vault : {a, b})
+        {
+            root()->addVaultItem(vault);
+            list << root()->vaultEntries().last();
+        }
+        list[1].key = ZELKey();
+        ZELFileSystemEntry unnamedOld =
+            entry("{00000000-0000-0000-0000-000000000000}", QString(), QStringLiteral("Old"),
+                  m_dir->path() + QStringLiteral("/Old"), ZELVaultLocalDisk, ZELCipherAES128);
+        unnamedOld.key = keyOld;
+        ZELFileSystemEntry fresh = entry("{51111111-2222-3333-4444-555555555555}", QString(), QStringLiteral("New"),
+                                         m_dir->path() + QStringLiteral("/New"), ZELVaultLocalDisk, ZELCipherAES128);
+        fresh.key = keyNew;
+        list << unnamedOld << fresh;
+        QCOMPARE(root()->saveToFile(m_file, list, m_user), 0);
+
+        root()->forgetKeys();
+        QVERIFY(a->vaultKey().toHex() != keyA.toHex());
+        QVERIFY(gone->vaultKey().toHex() != keyA.toHex());
+        QCOMPARE(b->vaultKey().toHex(), keyB.toHex());
+        for (const ZELFileSystemEntry &e : root()->vaultEntries())
+            QVERIFY(e.key.toHex() != keyA.toHex() && e.key.toHex() != keyB.toHex());
+
+        QList<ZELVault *> unnamed;
+        QCOMPARE(root()->rekeyFromFile(m_file, ZELKey(QStringLiteral("other password")), &unnamed), 4);
+        QVERIFY(a->vaultKey().toHex() != keyA.toHex());
+        QCOMPARE(root()->rekeyFromFile(m_file, m_user, &unnamed), 0);
+        QCOMPARE(a->vaultKey().toHex(), keyA.toHex());
+        QCOMPARE(b->vaultKey().toHex(), keyB.toHex());
+        QCOMPARE(old->vaultKey().toHex(), keyOld.toHex());
+        QCOMPARE(unnamed, QList<ZELVault *>({gone}));
+        ZELVault *made = root()->getVaultByName(QStringLiteral("New"));
+        QVERIFY(made);
+        QCOMPARE(made->vaultKey().toHex(), keyNew.toHex());
+        QCOMPARE(made->GetId(), fresh.id);
+        QCOMPARE(root()->children().size(), 5);
+        b->setLoaded(false);
+    }
+
     void flashDriveVaultFollowsItsDrive()
     {
         const QString mountA = m_dir->path() + QStringLiteral("/mntA/");

@@ -258,6 +258,8 @@ private slots:
     // since the lock unloads the vault.
     void lockDuringTheCopyKeepsNoMixedBackup()
     {
+        // The lock replaces the vault object's key: the test keeps its own copy to read the vault after it.
+        const ZELKey key = home->vaultKey();
         QTimer::singleShot(0, w, [this] {
             home->addFolder(QStringLiteral("Added during the copy"));
             action("actionLock")->trigger();
@@ -270,10 +272,9 @@ private slots:
         QVERIFY(!w->loggedIn());
         QCOMPARE(backupsOf(backupsOfHome()), QStringList());
         // The lock's save went through.
-        QCOMPARE(freshRead(home->getFullPhysicalVaultPath(), home->vaultKey(), QStringLiteral("big.bin")),
+        QCOMPARE(freshRead(home->getFullPhysicalVaultPath(), key, QStringLiteral("big.bin")),
                  QByteArray(400 * 1024, 'b'));
-        ZELVault reread(nullptr, QStringLiteral("reread"), home->getFullPhysicalVaultPath(), ZELCipherAES128,
-                        home->vaultKey());
+        ZELVault reread(nullptr, QStringLiteral("reread"), home->getFullPhysicalVaultPath(), ZELCipherAES128, key);
         QCOMPARE(reread.load(), 0);
         QVERIFY(reread.getItem(QStringLiteral("Added during the copy")));
     }

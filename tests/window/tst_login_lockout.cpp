@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QProgressDialog>
 #include <QStackedWidget>
+#include <QTimer>
 
 using namespace window_test;
 
@@ -80,6 +81,41 @@ private slots:
         QCOMPARE(w->findChild<QStackedWidget *>(QStringLiteral("centralStackedWidget"))->currentIndex(), 0);
         QCOMPARE(wrong(1), 1);
         QCOMPARE(w->failedLoginCount(), 0);
+    }
+
+    // The pause runs its whole time: Escape and a close request leave it open, and the right password
+    // typed meanwhile does not log in.
+    void pauseHoldsItsMinute()
+    {
+        ZELTimeouts::setLoginPauseStepMs(20);
+        QCOMPARE(w->failedLoginCount(), 0);
+        QCOMPARE(wrong(9), 0);
+        bool tried = false;
+        bool stayedOpen = false;
+        bool loggedInDuringPause = true;
+        QTimer poke;
+        connect(&poke, &QTimer::timeout, this, [&] {
+            auto *pause = w->findChild<QProgressDialog *>(QStringLiteral("loginPause"));
+            if (tried || !pause || !pause->isVisible())
+                return;
+            tried = true;
+            QTest::keyClick(pause, Qt::Key_Escape);
+            pause->close();
+            stayedOpen = pause->isVisible();
+            submitPassword(w, kPassword);
+            loggedInDuringPause = w->loggedIn();
+        });
+        poke.start(10);
+        QCOMPARE(wrong(1), 1);
+        poke.stop();
+        QVERIFY(tried);
+        QVERIFY(stayedOpen);
+        QVERIFY(!loggedInDuringPause);
+        QVERIFY(!w->loggedIn());
+        QVERIFY(!w->findChild<QProgressDialog *>(QStringLiteral("loginPause")));
+        submitPassword(w, kPassword);
+        QVERIFY(w->loggedIn());
+        ZELTimeouts::setLoginPauseStepMs(5);
     }
 
     void cleanupTestCase() { delete w; }

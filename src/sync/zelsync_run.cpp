@@ -1,4 +1,5 @@
 // The sync scan and the two-way sync run.
+#include "core/atomicfile.h"
 #include "core/fileutils.h"
 #include "platform/utils.h"
 #include "core/zellogger.h"
@@ -12,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileDevice>
 #include <QFileInfo>
 #include <QMetaType>
 #include <QMutex>
@@ -19,12 +21,22 @@
 #include <QSet>
 
 #include <algorithm>
+#include <fcntl.h>
 #include <memory>
+#include <unistd.h>
 
 namespace
 {
 // Scans and runs of all vaults and all ZELSync objects take turns.
 QMutex s_syncMutex;
+
+// The entry a run adds to the state it writes once both sides are durable. A state without it (left by a
+// run that wrote its state before the vault was saved) cannot tell a file deleted on one side from one that
+// never reached it: that run deletes nothing and copies again. A NUL never occurs in a path.
+QString provenMark()
+{
+    return QString(QChar(0)) + QStringLiteral("both sides saved");
+}
 
 QString tr(const char *text)
 {
@@ -60,6 +72,28 @@ void sortByLength(QStringList &keys, bool longestFirst)
     std::stable_sort(keys.begin(), keys.end(), [longestFirst](const QString &a, const QString &b) {
         return longestFirst ? a.size() > b.size() : a.size() < b.size();
     });
+}
+
+// The files a run wrote to the disk, and the folders that name them, reach the disk before a state file
+// names them. false on the first failure.
+bool syncWrittenFiles(const QStringList &paths)
+{
+    QSet<QString> folders;
+    for (const QString &path : paths)
+    {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0)
+            return false;
+        const bool synced = ::fsync(fd) == 0;
+        ::close(fd);
+        if (!synced)
+            return false;
+        folders.insert(QFileInfo(path).absolutePath());
+    }
+    for (const QString &folder : qAsConst(folders))
+        if (!Cindral::AtomicFile::syncFolder(folder))
+            return false;
+    return true;
 }
 
 // "<base> (conflict <time>)<.suffix>", made unique with a number when taken.
@@ -200,6 +234,8 @@ struct Peer
     bool fat = false;
     QString statePath;
     QHash<QString, int> state;
+    bool stateProven = true;
+    QStringList written; // disk files this run wrote
     QHash<QString, QPair<QString, int>> stateByFold;
     ZELFolderEntryTable disk;
     ZELFolderEntryTable vault;
@@ -327,7 +363,7 @@ bool compare(ZELVault *vault, Peer &p, bool countRecords, const std::function<bo
         const QStringList diskKeys = diskByFold.value(fold);
         if (diskKeys.isEmpty())
         {
-            if (p.stateByFold.contains(fold))
+            if (p.stateProven && p.stateByFold.contains(fold))
                 add(p.delFromVault, it.key(), v);
             else
                 add(p.toDisk, it.key(), v);
@@ -367,7 +403,7 @@ bool compare(ZELVault *vault, Peer &p, bool countRecords, const std::function<bo
             continue;
         if (cancelled && cancelled())
             return false;
-        if (p.stateByFold.contains(fold))
+        if (p.stateProven && p.stateByFold.contains(fold))
             add(p.delFromDisk, it.key(), it.value());
         else if (!it.value().isDir && !Cindral::FileUtils::isPortableFileName(QFileInfo(it.key()).fileName()))
             line(vault, tr("Skipped %1: the name cannot be stored in a vault").arg(it.key()));
@@ -594,6 +630,10 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
             *ok = false;
             continue;
         }
+        p.stateProven = p.state.remove(provenMark()) > 0 || p.state.isEmpty();
+        if (!p.stateProven)
+            line(vault, tr("The last synchronization was not completed: nothing is deleted this time, missing "
+                           "files are copied again"));
         for (auto it = p.state.constBegin(); it != p.state.constEnd(); ++it)
         {
             const QString fold = syncFoldKey(it.key());
@@ -601,7 +641,8 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
             p.walk.stateKeys.insert(fold);
         }
 
-        if (getDiskFolderInfoH(entry.diskFolder, p.disk, &p.unknown))
+        QStringList leftovers;
+        if (getDiskFolderInfoH(entry.diskFolder, p.disk, &p.unknown, run ? &leftovers : nullptr))
         {
             ZLOG_DEBUG << "getFolderInfo failed";
             line(vault, tr("Sync failed: the peer does not exist"));
@@ -609,6 +650,12 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
                 line(vault, tr("Done"));
             *ok = false;
             return true;
+        }
+        // A copy to the disk cut off by a crash leaves its temporary beside the file it was to replace.
+        for (const QString &path : qAsConst(leftovers))
+        {
+            ZLOG_INFO << "sync: removing the left-over temporary file" << path;
+            QFile::remove(path);
         }
         Cindral::FileUtils::ZELFileSystemType fsType = Cindral::FileUtils::Other;
         if (!Cindral::FileUtils::getFileSystemType(entry.diskFolder, &fsType) && fsType == Cindral::FileUtils::FAT)
@@ -716,6 +763,8 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
                         line(vault, tr("Skipped %1: a folder of that name is in the vault").arg(it.key()));
                     if (copied != 0)
                         p.dropFromNewState(it.key());
+                    else
+                        p.written.append(diskPath);
                 }
                 advance(it.value().size);
             }
@@ -789,8 +838,22 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
         // 7. The user decides on the deletions.
         emit syncItemRemove(vault, p.total, fromVault, fromDisk);
 
-        // 8. The new state: what both sides hold now.
+        // 8. The new state: what both sides hold now. It names only what survives a crash on both sides, so
+        // the disk's copies and the vault's index reach the disk first.
+        if (!syncWrittenFiles(p.written))
+        {
+            line(vault, tr("Sync failed: the files copied to the disk could not be written"));
+            *ok = false;
+            continue;
+        }
+        if (vault->isSaveNeeded() && vault->save() != 0)
+        {
+            line(vault, tr("Sync failed: the vault could not be saved"));
+            *ok = false;
+            continue;
+        }
         QHash<QString, int> newState = p.carried;
+        newState.insert(provenMark(), 0);
         for (auto it = p.vault.constBegin(); it != p.vault.constEnd(); ++it)
         {
             if (p.isExcluded(syncFoldKey(it.key())))

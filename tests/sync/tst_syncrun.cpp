@@ -8,6 +8,8 @@
 
 #include <QSignalSpy>
 
+#include <algorithm>
+
 using namespace sync_test;
 
 namespace
@@ -323,7 +325,10 @@ private slots:
         runOnce(sync, f);
         QHash<QString, int> table;
         QCOMPARE(ZELSync::readSyncDBList(state, f.vault.get(), table), 0);
-        QCOMPARE(table.keys(), QStringList{QStringLiteral("b.txt")});
+        QStringList keys = table.keys();
+        keys.erase(std::remove_if(keys.begin(), keys.end(), [](const QString &k) { return k.startsWith(QChar(0)); }),
+                   keys.end());
+        QCOMPARE(keys, QStringList{QStringLiteral("b.txt")});
         QCOMPARE(table.value(QStringLiteral("b.txt")), int(baseTime().addSecs(10).toSecsSinceEpoch()));
     }
 

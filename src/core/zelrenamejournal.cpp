@@ -100,6 +100,9 @@ ZELRenameJournal::Result ZELRenameJournal::commit(QString *error)
 
 bool ZELRenameJournal::completePending(const QString &journalPath, const Check &check)
 {
+    // A journal cut off while it was written decided nothing.
+    for (const QString &temporary : Cindral::AtomicFile::temporariesOf(journalPath))
+        QFile::remove(temporary);
     const QFileInfo info(journalPath);
     if (!isPresent(info))
         return true;

@@ -40,7 +40,7 @@ public:
 
     // Finishes a journal that a crash or a failure left behind. true when there is none (any more). A journal
     // that cannot be read, or names a step that `check` refuses, a link or a folder where a file is replaced,
-    // is logged and removed without acting on it.
+    // is logged and removed without acting on it; so is the temporary of a journal never written in full.
     static bool completePending(const QString &journalPath, const Check &check);
 
 private:

@@ -940,8 +940,6 @@ void ZELVault::finishInterruptedRestore(const QString &vaultFolder)
         ZLOG_ERROR << "the interrupted restore of" << folder << "could not be finished";
         return;
     }
-    for (const QString &temporary : Cindral::AtomicFile::temporariesOf(restoreJournalPath(folder)))
-        QFile::remove(temporary);
     const QFileInfo info(folder);
     if (!info.exists() && !info.isSymLink())
     {

@@ -113,17 +113,18 @@ private slots:
     }
 
     // Each change stages its files, writes its journal, then renames in this order: the list under the new
-    // key, a changed hint, the key chains of both vaults re-wrapped; then the reminder's date. The list
+    // key, a changed hint, the key chains of both vaults re-wrapped (in the order of the vault tree); then
+    // the reminder's date. The list
     // written is the one in memory.
     void change_data()
     {
         QTest::addColumn<QString>("fresh");
         QTest::addColumn<QString>("hint");
         QTest::addColumn<QStringList>("writes");
-        const QStringList withoutHint{kJournalTarget, kListTarget, kKeyChainTarget, kSecondKeyChainTarget,
+        const QStringList withoutHint{kJournalTarget, kListTarget, kSecondKeyChainTarget, kKeyChainTarget,
                                       kConfigTarget};
-        const QStringList withHint{kJournalTarget,         kListTarget,  kConfigTarget, kKeyChainTarget,
-                                   kSecondKeyChainTarget, kConfigTarget};
+        const QStringList withHint{kJournalTarget,  kListTarget,     kConfigTarget,
+                                   kSecondKeyChainTarget, kKeyChainTarget, kConfigTarget};
         QTest::newRow("hint typed as stored: not written again") << "New!pass1"
                                                                  << "old hint" << withoutHint;
         QTest::newRow("hint changed: stored first") << "New!pass2"

@@ -30,6 +30,9 @@ namespace
 // Scans and runs of all vaults and all ZELSync objects take turns.
 QMutex s_syncMutex;
 
+// The largest file FAT can hold.
+const qint64 kFatMaxFileSize = qint64(0xFFFFFFFF);
+
 // The entry a run adds to the state it writes once both sides are durable. A state without it (left by a
 // run that wrote its state before the vault was saved) cannot tell a file deleted on one side from one that
 // never reached it: that run deletes nothing and copies again. A NUL never occurs in a path.
@@ -247,6 +250,7 @@ struct Peer
     QSet<QString> excludedKeys;     // folded; neither compared nor in the new state
     QHash<QString, int> carried;    // old state entries kept as they are
     QHash<QString, QString> diskSpelling;
+    QSet<QString> caseClashes; // disk keys of pairs whose names differ in letter case only
     QHash<QString, QStringList> vaultByFold;
     qint64 total = 0;
 
@@ -383,6 +387,9 @@ bool compare(ZELVault *vault, Peer &p, bool countRecords, const std::function<bo
         const qint64 ds = d.lastModified.toSecsSinceEpoch();
         if (qAbs(vs - ds) <= p.tolerance)
             continue;
+        // Two files that only share a name up to case were never one file: neither overwrites the other.
+        if (it.key() != diskKey)
+            p.caseClashes.insert(diskKey);
         if (vs < ds)
         {
             ZLOG_DEBUG << "newer on disk" << it.key() << "v=" << vs << "d=" << ds;
@@ -419,7 +426,8 @@ bool keepChangedDiskVersion(ZELVault *vault, const Peer &p, const QString &key, 
 {
     const QFileInfo target(diskPath);
     const int stored = p.storedTime(key);
-    if (!target.isFile() || stored == 0 || sameTime(target.lastModified(), stored, p.tolerance))
+    const bool clash = p.caseClashes.contains(key);
+    if (!target.isFile() || (!clash && (stored == 0 || sameTime(target.lastModified(), stored, p.tolerance))))
         return true;
     const QString folder = target.absolutePath();
     const QString name = conflictName(target.fileName(), target.lastModified(), [&](const QString &candidate) {
@@ -449,7 +457,8 @@ bool encryptVaultItem(ZELVault *vault, Peer &p, const QString &key, const QStrin
         }
         const int stored = p.storedTime(key);
         const QDateTime current = existing->GetModifiedDate();
-        if (stored == 0 || !current.isValid() || sameTime(current, stored, p.tolerance))
+        const bool clash = existing->GetName() != QFileInfo(key).fileName();
+        if (!clash && (stored == 0 || !current.isValid() || sameTime(current, stored, p.tolerance)))
         {
             ZLOG_DEBUG << "encrypt (existing)" << vaultPath << "from" << diskPath;
             static_cast<ZELFile *>(existing)->encrypt(diskPath);
@@ -739,6 +748,7 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
             done += size;
             emit syncProgress(int(done * 100 / p.total));
         };
+        QStringList tooLarge;
         for (auto it = p.toDisk.constBegin(); it != p.toDisk.constEnd(); ++it)
         {
             if (isCancelled())
@@ -748,7 +758,15 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
                 const QString vaultPath = p.vaultRoot + it.key();
                 const QString diskPath = p.diskRoot + p.diskRelative(it.key());
                 ZLOG_DEBUG << "need to copy" << vaultPath << "to disk" << diskPath;
-                if (!p.isInside(diskPath))
+                const QStringList vaultKeys = p.vaultByFold.value(syncFoldKey(it.key()));
+                const qint64 size = vaultKeys.isEmpty() ? it.value().size : p.vault.value(vaultKeys.first()).size;
+                if (p.fat && size > kFatMaxFileSize)
+                {
+                    // It would fail at 4 GiB, in every run again: the rest of the peer goes on without it.
+                    tooLarge << it.key();
+                    p.dropFromNewState(it.key());
+                }
+                else if (!p.isInside(diskPath))
                 {
                     line(vault, tr("Skipped %1: the path leads outside the synchronized folder").arg(it.key()));
                     p.dropFromNewState(it.key());
@@ -770,6 +788,10 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
             }
             Utils::sleepWithEvents(0);
         }
+
+        if (!tooLarge.isEmpty())
+            line(vault, tr("Skipped, larger than 4 GiB, which this disk cannot hold: %1")
+                            .arg(tooLarge.join(QStringLiteral(", "))));
 
         // 4. Files to the vault, in key order.
         keys = p.toVault.keys();

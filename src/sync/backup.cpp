@@ -294,7 +294,8 @@ int Backup::copy(QString source, QString target)
         if (kernelCopy)
         {
             n = ::copy_file_range(in, nullptr, out, nullptr, size_t(kChunk), 0);
-            if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP || errno == EBADF))
+            if (n < 0 &&
+                (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP || errno == EBADF))
             {
                 kernelCopy = false;
                 continue;
@@ -516,9 +517,8 @@ QFileInfoList Backup::listBackups(const QString &folder)
 
 void Backup::removeLeftovers(const QString &folder)
 {
-    const QFileInfoList all = QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks |
-                                                             QDir::Hidden,
-                                                         QDir::Unsorted);
+    const QFileInfoList all =
+        QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden, QDir::Unsorted);
     for (const QFileInfo &info : all)
     {
         if (!info.fileName().startsWith(kWritingPrefix) && !info.fileName().startsWith(kRemovingPrefix))

@@ -2,10 +2,10 @@
 
 #include "core/atomicfile.h"
 #include "core/fileutils.h"
-#include "core/zelrenamejournal.h"
 #include "core/zelcrypto.h"
 #include "core/zelexception.h"
 #include "core/zellogger.h"
+#include "core/zelrenamejournal.h"
 #include "dialogs/zelfiledialog.h"
 #include "platform/utils.h"
 #include "sync/backup.h"

@@ -1,11 +1,11 @@
 // The sync scan and the two-way sync run.
 #include "core/atomicfile.h"
 #include "core/fileutils.h"
-#include "platform/utils.h"
+#include "core/zelexception.h"
 #include "core/zellogger.h"
+#include "platform/utils.h"
 #include "sync/zelsync.h"
 #include "sync/zelsyncwalk.h"
-#include "core/zelexception.h"
 #include "vault/zelfile.h"
 #include "vault/zelfolder.h"
 #include "vault/zelitemtrylocker.h"

@@ -1,9 +1,9 @@
 // Folder scans: the disk scan and the vault walk, which describe both sides of a peer in the same form.
 #include "core/atomicfile.h"
+#include "core/zelexception.h"
 #include "core/zellogger.h"
 #include "sync/zelsync.h"
 #include "sync/zelsyncwalk.h"
-#include "core/zelexception.h"
 #include "vault/zelitemcontainer.h"
 
 #include <QCoreApplication>

@@ -47,11 +47,14 @@ class TestVolumes : public QObject
                "41 21 0:54 / /media/u/fuse rw - fuse.localfs /dev/fuse rw\n"
                "42 21 0:55 / /media/u/FUSEFAT rw - fuse.fusefat /dev/sdi1 rw\n"
                "43 21 0:56 / /media/u/BLK32 rw - fuseblk " +
-               image + "fat32 rw\n"
+               image +
+               "fat32 rw\n"
                "44 21 0:57 / /media/u/BLKEX rw - fuseblk " +
-               image + "exfat rw\n"
+               image +
+               "exfat rw\n"
                "45 21 0:58 / /media/u/BLKNTFS rw - fuseblk " +
-               image + "ntfs rw\n"
+               image +
+               "ntfs rw\n"
                "46 21 0:59 / /media/u/BLKGONE rw - fuseblk /dev/nonexistent rw\n"
                "38 21 8:113 / " +
                vol + " rw - fat /dev/sdh1 rw\n";

@@ -295,7 +295,8 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<QStringList>("left");
         QTest::newRow("keep 5") << 5
-                                << QStringList{QStringLiteral("2026-01-04_10-00-00"), QStringLiteral("2026-01-05_10-00-00"),
+                                << QStringList{QStringLiteral("2026-01-04_10-00-00"),
+                                               QStringLiteral("2026-01-05_10-00-00"),
                                                QStringLiteral("2026-01-06_10-00-00"),
                                                QStringLiteral("2026-01-07_10-00-00"), QStringLiteral("archive")};
         QTest::newRow("keep 1") << 1 << QStringList{QStringLiteral("archive")};

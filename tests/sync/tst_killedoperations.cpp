@@ -75,8 +75,7 @@ QMap<QString, QByteArray> tree(const QString &root)
 
 QStringList names(const QString &folder)
 {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name);
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 const ZELKey &vaultKey()
@@ -179,8 +178,8 @@ private slots:
             runOnce(f);
             endKillChild();
         }
-        const QStringList expected = {"a.txt=new a", "b.txt=b", "n2.txt=n2", "new/", "new/n1.txt=n1",
-                                      "v1.txt=v1",   "v2.txt=v2"};
+        const QStringList expected = {"a.txt=new a",   "b.txt=b",   "n2.txt=n2", "new/",
+                                      "new/n1.txt=n1", "v1.txt=v1", "v2.txt=v2"};
         int kills = 0;
         for (int killAt = 1;; ++killAt)
         {
@@ -196,8 +195,10 @@ private slots:
             QVERIFY2(r.ok, qPrintable(where + QLatin1Char('\n') + r.lines.join(QLatin1Char('\n'))));
             QVERIFY2(r.fromDisk.isEmpty() && r.fromVault.isEmpty(),
                      qPrintable(where + QStringLiteral(": proposed deleting ") + (r.fromDisk + r.fromVault).join(' ')));
-            QVERIFY2(next.diskListing() == expected, qPrintable(where + QStringLiteral(": disk ") + next.diskListing().join(' ')));
-            QVERIFY2(next.vaultListing() == expected, qPrintable(where + QStringLiteral(": vault ") + next.vaultListing().join(' ')));
+            QVERIFY2(next.diskListing() == expected,
+                     qPrintable(where + QStringLiteral(": disk ") + next.diskListing().join(' ')));
+            QVERIFY2(next.vaultListing() == expected,
+                     qPrintable(where + QStringLiteral(": vault ") + next.vaultListing().join(' ')));
             if (run.completed)
                 break;
             ++kills;
@@ -274,11 +275,12 @@ private slots:
                      qPrintable(where + QStringLiteral(": ") + listed.join(' ')));
             // The next backup clears what the killed one left.
             Backup::removeLeftovers(backups);
-            QCOMPARE(names(backups), listed.isEmpty() ? QStringList() : [listed] {
-                QStringList sorted = listed;
-                sorted.sort();
-                return sorted;
-            }());
+            QCOMPARE(
+                names(backups), listed.isEmpty() ? QStringList() : [listed] {
+                    QStringList sorted = listed;
+                    sorted.sort();
+                    return sorted;
+                }());
             if (run.completed)
             {
                 QCOMPARE(listed, complete.mid(0, 1));

@@ -280,9 +280,8 @@ private slots:
         // Noon of that calendar day (TZ is UTC in tests), in the backup's name; the folder's own time, which
         // every change inside moves, says nothing.
         const QDateTime noon(QDate::currentDate().addDays(-daysAgo), QTime(12, 0));
-        const QString b =
-            backupOf(path(QStringLiteral("A")), a->GetId(), QStringLiteral("A"), key,
-                     noon.toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss")).toLatin1().constData());
+        const QString b = backupOf(path(QStringLiteral("A")), a->GetId(), QStringLiteral("A"), key,
+                                   noon.toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss")).toLatin1().constData());
         setTime(b, 400 * 86400);
         Wizard w;
         w.choose(1);
@@ -373,8 +372,8 @@ private slots:
         const QString b = backupOf(path(QStringLiteral("V")), id, QStringLiteral("V"), key, "2026-01-01_10-00-00");
         auto *w2 = qobject_cast<ZELFile *>(v->getItem(QStringLiteral("src-w.txt")));
         QVERIFY(w2);
-        const QString content = b + QLatin1Char('/') + QDir(path(QStringLiteral("V"))).relativeFilePath(
-                                                           w2->getFullPhysicalFileName());
+        const QString content =
+            b + QLatin1Char('/') + QDir(path(QStringLiteral("V"))).relativeFilePath(w2->getFullPhysicalFileName());
         QVERIFY(QFileInfo(content).isFile());
         if (damage == QLatin1String("index"))
             makeFile(b + QStringLiteral("/index.dat"), "damaged");
@@ -458,7 +457,8 @@ private slots:
     {
         const ZELKey key;
         ZELVault *v = makeVault(QStringLiteral("V"), path(QStringLiteral("V")), key, {});
-        const QString b = backupOf(path(QStringLiteral("V")), v->GetId(), QStringLiteral("V"), key, "2026-01-01_10-00-00");
+        const QString b =
+            backupOf(path(QStringLiteral("V")), v->GetId(), QStringLiteral("V"), key, "2026-01-01_10-00-00");
         makeFile(b + QStringLiteral("/ff/ffffffffffffffffffffffffffffffff"), QByteArray(2 * 1024 * 1024, 'f'));
         Wizard w;
         w.choose(1);
@@ -520,8 +520,9 @@ private slots:
         ZELVault *gone = makeVault(QStringLiteral("x"), path(QStringLiteral("x")), ZELKey(),
                                    {{QStringLiteral("c.txt"), "c"}}, false);
         const ZELKey goneKey = gone->vaultKey();
-        QVERIFY(
-            !backupOf(path(QStringLiteral("x")), gone->GetId(), QStringLiteral("../../evil"), goneKey, "2026-01-01_10-00-00").isEmpty());
+        QVERIFY(!backupOf(path(QStringLiteral("x")), gone->GetId(), QStringLiteral("../../evil"), goneKey,
+                          "2026-01-01_10-00-00")
+                     .isEmpty());
         delete gone;
         QVERIFY(QDir(path(QStringLiteral("x"))).removeRecursively());
         MainWindowShared::key = saved;

@@ -589,8 +589,8 @@ private slots:
         {
             QDataStream out(&bytes, QIODevice::WriteOnly);
             out.setVersion(QDataStream::Qt_5_9);
-            out << quint32(0x424a524e) << quint32(1) << quint32(1) << kind
-                << (kind == 1 ? temporary : QString()) << target;
+            out << quint32(0x424a524e) << quint32(1) << quint32(1) << kind << (kind == 1 ? temporary : QString())
+                << target;
         }
         bytes.append(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256));
         makeFile(ZELSaveJournal::journalPath(folder), bytes);

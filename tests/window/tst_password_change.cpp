@@ -123,7 +123,7 @@ private slots:
         QTest::addColumn<QStringList>("writes");
         const QStringList withoutHint{kJournalTarget, kListTarget, kSecondKeyChainTarget, kKeyChainTarget,
                                       kConfigTarget};
-        const QStringList withHint{kJournalTarget,  kListTarget,     kConfigTarget,
+        const QStringList withHint{kJournalTarget,        kListTarget,     kConfigTarget,
                                    kSecondKeyChainTarget, kKeyChainTarget, kConfigTarget};
         QTest::newRow("hint typed as stored: not written again") << "New!pass1"
                                                                  << "old hint" << withoutHint;

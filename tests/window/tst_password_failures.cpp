@@ -31,7 +31,8 @@ const QMap<QString, Write> &writes()
         {QStringLiteral("hint"), {QStringLiteral("Brelwick Settings/config.dat"), AtomicFile::StepCreate, 1}},
         {QStringLiteral("list"), {QStringLiteral("Brelwick Settings/filesystem.dat"), AtomicFile::StepCreate, 1}},
         {QStringLiteral("keychain"), {QStringLiteral("Brelwick Vault/keychain.dat"), AtomicFile::StepCreate, 1}},
-        {QStringLiteral("journal"), {QStringLiteral("Brelwick Settings/passwordchange.dat"), AtomicFile::StepRename, 1}},
+        {QStringLiteral("journal"),
+         {QStringLiteral("Brelwick Settings/passwordchange.dat"), AtomicFile::StepRename, 1}},
         {QStringLiteral("list rename"),
          {QStringLiteral("Brelwick Settings/filesystem.dat"), AtomicFile::StepRename, 1}},
         {QStringLiteral("reminder"), {QStringLiteral("Brelwick Settings/config.dat"), AtomicFile::StepRename, 2}},
@@ -213,9 +214,9 @@ private slots:
             QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("killed at step %1: ").arg(killAt) + problems));
             if (run.completed)
             {
-                QCOMPARE(passwordOpeningList(childDrive + QStringLiteral("Brelwick Settings/filesystem.dat"),
-                                             {kOld, kNew}),
-                         1);
+                QCOMPARE(
+                    passwordOpeningList(childDrive + QStringLiteral("Brelwick Settings/filesystem.dat"), {kOld, kNew}),
+                    1);
                 break;
             }
             ++(passwordOpeningList(childDrive + QStringLiteral("Brelwick Settings/filesystem.dat"), {kOld, kNew}) == 0

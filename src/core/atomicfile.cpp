@@ -251,6 +251,11 @@ void AtomicFile::cancel()
 
 bool AtomicFile::writeFile(const QString &targetPath, const QByteArray &data, QString *error)
 {
+    return stageFile(targetPath, data, nullptr, error);
+}
+
+bool AtomicFile::stageFile(const QString &targetPath, const QByteArray &data, QString *stagedPath, QString *error)
+{
     AtomicFile out(targetPath);
     bool ok = out.begin();
     if (ok)
@@ -265,6 +270,12 @@ bool AtomicFile::writeFile(const QString &targetPath, const QByteArray &data, QS
         }
         if (!ok)
             out.fail(StepWrite, msg);
+        else if (stagedPath)
+        {
+            ok = out.prepare();
+            if (ok)
+                *stagedPath = out.tempPath();
+        }
         else
             ok = out.commit();
     }

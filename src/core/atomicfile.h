@@ -49,6 +49,10 @@ public:
 
     // Whole-buffer convenience: true only when every byte reached the disk under the target's name.
     static bool writeFile(const QString &targetPath, const QByteArray &data, QString *error = nullptr);
+    // Like writeFile, but the complete and synced temporary is handed over in *stagedPath instead of being
+    // renamed (see prepare()).
+    static bool stageFile(const QString &targetPath, const QByteArray &data, QString *stagedPath,
+                          QString *error = nullptr);
 
     // Tests make a step fail: the injector is asked before each step and returns true to fail it.
     using FailureInjector = std::function<bool(Step step, const QString &targetPath)>;

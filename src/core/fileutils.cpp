@@ -228,8 +228,12 @@ int FileUtils::setModificationTime(const QString &path, const QDateTime &time)
     const QDateTime back = reader ? reader(path) : QFileInfo(path).lastModified();
     if (!back.isValid() || back == time)
         return 0;
-    // Volumes that keep local time read back shifted by a fixed offset: store the opposite shift.
+    // Volumes that keep local time read back shifted by a fixed offset: store the opposite shift. FAT keeps
+    // even seconds: a time that comes back rounded is as near as the volume holds it, and "correcting" it
+    // would move it a second the other way.
     const quint32 r = quint32(back.toSecsSinceEpoch());
+    if (qAbs(qint64(r) - qint64(t)) <= 2)
+        return 0;
     const quint32 corrected = t + t - r;
     return setTimes(path, corrected);
 }

@@ -43,7 +43,7 @@ bool FileUtils::getFileSystemType(const QString &path, ZELFileSystemType *type)
     int i = MountTable::findEntry(entries, resolved);
     if (i < 0 || entries[i].fsType.isEmpty())
         return kindFromStatfs(resolved, type);
-    *type = MountTable::isFatType(entries[i].fsType) ? FAT : Other;
+    *type = MountTable::isFatEntry(entries[i]) ? FAT : Other;
     return false;
 }
 

@@ -183,7 +183,28 @@ QString MountTable::resolvePath(const QString &path)
 
 bool MountTable::isFatType(const QString &fsType)
 {
-    return fsType == QLatin1String("vfat") || fsType == QLatin1String("msdos") || fsType == QLatin1String("fat");
+    static const QSet<QString> types = {QStringLiteral("vfat"),         QStringLiteral("msdos"),
+                                        QStringLiteral("fat"),          QStringLiteral("exfat"),
+                                        QStringLiteral("fuse.fusefat"), QStringLiteral("fuseblk.fusefat"),
+                                        QStringLiteral("fuse.exfat"),   QStringLiteral("fuseblk.exfat")};
+    return types.contains(fsType);
+}
+
+bool MountTable::isFatEntry(const MountEntry &entry)
+{
+    if (isFatType(entry.fsType))
+        return true;
+    if (entry.fsType != QLatin1String("fuseblk") || !entry.source.startsWith(QLatin1Char('/')))
+        return false;
+    // The boot sector names the kind: "EXFAT   " at 3, "FAT12   "/"FAT16   " at 54, "FAT32   " at 82.
+    QFile device(entry.source);
+    if (!device.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray sector = device.read(512);
+    if (sector.size() < 512 || quint8(sector.at(510)) != 0x55 || quint8(sector.at(511)) != 0xAA)
+        return false;
+    return sector.mid(3, 8) == "EXFAT   " || sector.mid(54, 5) == "FAT12" || sector.mid(54, 5) == "FAT16" ||
+           sector.mid(82, 5) == "FAT32";
 }
 
 bool MountTable::isNetworkType(const QString &fsType)

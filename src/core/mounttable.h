@@ -47,7 +47,11 @@ public:
     // so a link into another volume is judged by its target. Empty for a relative path.
     static QString resolvePath(const QString &path);
 
+    // FAT and exFAT by their kernel and FUSE type names.
     static bool isFatType(const QString &fsType);
+    // A mounted FAT or exFAT volume: by its type, or, for a FUSE block-device mount that names no type, by
+    // the signature in the boot sector of the device it is mounted from.
+    static bool isFatEntry(const MountEntry &entry);
     // A file-system type of a network share (cifs, nfs, fuse.sshfs, ...).
     static bool isNetworkType(const QString &fsType);
     // Mounted from a network share: a network file-system type, or a mounted-from name that begins

@@ -89,6 +89,16 @@ int ZELKeyChain::read()
 
 int ZELKeyChain::write()
 {
+    return writeOut(nullptr);
+}
+
+int ZELKeyChain::stage(QString *stagedPath)
+{
+    return writeOut(stagedPath);
+}
+
+int ZELKeyChain::writeOut(QString *stagedPath)
+{
     QByteArray bytes;
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -106,7 +116,7 @@ int ZELKeyChain::write()
         }
     }
     QString error;
-    if (!Cindral::AtomicFile::writeFile(fileName, bytes, &error))
+    if (!Cindral::AtomicFile::stageFile(fileName, bytes, stagedPath, &error))
     {
         ZLOG_ERROR << "error writing keychain" << error;
         return 1;

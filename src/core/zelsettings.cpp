@@ -261,6 +261,19 @@ bool storable(const QVariant &v)
 
 int ZELSettings::write()
 {
+    if (writeOut(nullptr) != 0)
+        return 1;
+    m_dirty = false;
+    return 0;
+}
+
+int ZELSettings::stage(QString *stagedPath)
+{
+    return writeOut(stagedPath);
+}
+
+int ZELSettings::writeOut(QString *stagedPath)
+{
     ZLOG_DEBUG << "write settings";
     QString problem;
     bool ok = false;
@@ -286,7 +299,7 @@ int ZELSettings::write()
             if (out.status() != QDataStream::Ok)
                 problem = QStringLiteral("the settings could not be serialised");
             else
-                ok = Cindral::AtomicFile::writeFile(m_fileName, bytes, &problem);
+                ok = Cindral::AtomicFile::stageFile(m_fileName, bytes, stagedPath, &problem);
         }
     }
     catch (const ZELException &e)
@@ -306,6 +319,5 @@ int ZELSettings::write()
         ZLOG_ERROR << "error writing settings" << problem;
         return 1;
     }
-    m_dirty = false;
     return 0;
 }

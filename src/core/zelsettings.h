@@ -34,6 +34,9 @@ public:
     int read();
     // 0 when the whole map reached the disk under the file's name; 1 otherwise, the old file kept.
     int write();
+    // Like write(), but the complete, synced replacement is left beside the file under a temporary name,
+    // given in *stagedPath, for the caller to rename; the store stays dirty as it was.
+    int stage(QString *stagedPath);
 
     bool isDirty() const { return m_dirty; }
 
@@ -54,6 +57,7 @@ private:
     };
     ReadResult readFrom(const QString &path, QMap<QString, QVariant> &map, QString *problem) const;
     void recoverInterruptedWrite();
+    int writeOut(QString *stagedPath);
 
     QMap<QString, QVariant> m_values;
     QString m_fileName;

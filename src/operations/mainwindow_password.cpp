@@ -5,8 +5,10 @@
 
 #include "ui_mainwindow.h"
 
+#include "core/atomicfile.h"
 #include "core/zelkeychain.h"
 #include "core/zellogger.h"
+#include "core/zelrenamejournal.h"
 #include "core/zelsettings.h"
 #include "dialogs/changepassworddialog.h"
 #include "dialogs/zeldialoghost.h"
@@ -15,13 +17,24 @@
 
 #include <QDateTime>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStackedWidget>
 
 namespace
 {
 const QString kKeyChainName = QStringLiteral("keychain.dat");
 const QString kIndexName = QStringLiteral("index.dat");
+const QString kListName = QStringLiteral("filesystem.dat");
+const QString kConfigName = QStringLiteral("config.dat");
+const QStringList kChangedFiles{kListName, kConfigName, kKeyChainName};
+
+QString passwordJournal(const QString &settingsFolder)
+{
+    return settingsFolder + QStringLiteral("/passwordchange.dat");
+}
 } // namespace
 
 void MainWindow::on_actionChange_Password_triggered()
@@ -45,9 +58,11 @@ void MainWindow::on_actionChange_Password_triggered()
     startTimeOut();
 }
 
-MainWindow::RewrapResult MainWindow::rewrapVaultKey(const QString &keyChainFile, const QString &indexFile,
-                                                    const ZELKey &oldKey, const ZELKey &newKey)
+MainWindow::RewrapResult MainWindow::stageRewrappedKey(const QString &keyChainFile, const QString &indexFile,
+                                                       const ZELKey &oldKey, const ZELKey &newKey, QString *staged)
 {
+    if (!QFileInfo::exists(keyChainFile))
+        return RewrapNoKey;
     ZELKeyChain chain(keyChainFile);
     ZELKey vaultKey;
     if (chain.getKey(QString(), &vaultKey) != 0)
@@ -55,15 +70,41 @@ MainWindow::RewrapResult MainWindow::rewrapVaultKey(const QString &keyChainFile,
     // Unwrapping with a wrong key silently gives a wrong key: only the index proves it.
     if (vaultKey.decrypt(oldKey) != 0 || checkPassword(indexFile, vaultKey) != 0)
         return RewrapNotProven;
-    if (vaultKey.encrypt(newKey) != 0 || chain.setKey(QString(), vaultKey) != 0)
+    if (vaultKey.encrypt(newKey) != 0)
         return RewrapFailed;
-    return RewrapDone;
+    chain.putKey(QString(), vaultKey);
+    return chain.stage(staged) == 0 ? RewrapDone : RewrapFailed;
+}
+
+void MainWindow::finishPasswordChange(const QString &settingsFolder)
+{
+    // Outside input: only our temporaries replacing the files a password change writes, each in its own folder.
+    const auto check = [](const ZELRenameJournal::Step &step) {
+        const QFileInfo from(step.from), to(step.to);
+        return !step.from.isEmpty() && from.absolutePath() == to.absolutePath() &&
+               Cindral::AtomicFile::isTemporaryName(from.fileName()) && QDir::isAbsolutePath(step.to) &&
+               kChangedFiles.contains(to.fileName());
+    };
+    if (!ZELRenameJournal::completePending(passwordJournal(settingsFolder), check))
+    {
+        ZLOG_ERROR << "the interrupted password change could not be finished yet";
+        return;
+    }
+    // Replacements staged by a change that never reached its journal.
+    for (const QString &name : {kListName, kConfigName})
+    {
+        const QString target = settingsFolder + QLatin1Char('/') + name;
+        if (!QFileInfo(target).isFile())
+            continue;
+        for (const QString &temporary : Cindral::AtomicFile::temporariesOf(target))
+            QFile::remove(temporary);
+    }
 }
 
 void MainWindow::changeUserPassword(ChangePasswordDialog &dialog)
 {
     const quint64 lockAtStart = m_lockGeneration;
-    const QString vaultList = settingsPath + QStringLiteral("/filesystem.dat");
+    const QString vaultList = settingsPath + QLatin1Char('/') + kListName;
     ZELKey oldKey;
     for (;;)
     {
@@ -83,65 +124,115 @@ void MainWindow::changeUserPassword(ChangePasswordDialog &dialog)
     }
     const ZELKey newKey(dialog.getNewPassword());
 
+    // Everything the password protects changes in one step: the list, the hint and the key chain of every
+    // vault wrapped under the old password are staged complete beside their files, then one journal decides
+    // and the renames follow. A crash leaves all of them under the old password or all under the new one.
+    ZELRenameJournal change(passwordJournal(settingsPath));
+    QStringList staged;
+    auto dropStaged = [&staged] {
+        for (const QString &path : qAsConst(staged))
+            QFile::remove(path);
+    };
+    auto refuse = [&](const QString &why) {
+        dropStaged();
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("The password could not be changed: %1 Your current password is still in force.").arg(why),
+                    QStringList{tr("OK")});
+    };
+
+    QString path;
+    if (ZELFileSystem::getInstance()->stageToFile(vaultList, newKey, &path) != 0)
+    {
+        ZLOG_ERROR << "the vault list could not be written under the new password";
+        refuse(tr("the vault list could not be written."));
+        return;
+    }
+    staged << path;
+    change.rename(path, vaultList);
+
     ZELSettings *settings = ZELSettings::getInstance();
     const QString previousHint = passwordHintText;
-    const bool hintChanged = dialog.getPasswordHint() != passwordHintText;
-    auto putHintBack = [&] {
-        passwordHintText = previousHint;
-        settings->setValue(QStringLiteral("passwordhint"), previousHint);
-        if (settings->write() != 0)
-            ZLOG_ERROR << "the previous password hint could not be stored again";
-    };
+    const QString hint = dialog.getPasswordHint();
+    const bool hintChanged = hint != previousHint;
     if (hintChanged)
     {
-        passwordHintText = dialog.getPasswordHint();
-        if (dialog.saveSetting() != 0)
+        settings->setValue(QStringLiteral("passwordhint"), hint);
+        const bool stagedHint = settings->stage(&path) == 0;
+        if (!stagedHint)
         {
             // A hint stored for a password that is not in force would mislead at the next login.
-            putHintBack();
-            showMessage(QMessageBox::Warning, windowTitle(),
-                        tr("The password could not be changed: the password hint could not be stored. Your current "
-                           "password is still in force."),
-                        QStringList{tr("OK")});
+            settings->setValue(QStringLiteral("passwordhint"), previousHint);
+            refuse(tr("the password hint could not be stored."));
             return;
+        }
+        staged << path;
+        change.rename(path, settings->fileName());
+    }
+
+    // The key chains: every vault of the list and the drive's own, each once.
+    QList<QPair<QString, QString>> vaults; // folder, name
+    for (ZELItem *item : ZELFileSystem::getInstance()->children())
+        if (auto *vault = qobject_cast<ZELVault *>(item))
+            vaults.append({vault->getFullPhysicalVaultPath(), vault->GetDisplayName()});
+    vaults.append({vaultPath, QString()});
+    QSet<QString> seen;
+    QStringList notRewrapped;
+    for (const auto &folderAndName : qAsConst(vaults))
+    {
+        const QString canonical = QFileInfo(folderAndName.first).canonicalFilePath();
+        const QString &name = folderAndName.second;
+        if (canonical.isEmpty() || !QFileInfo(canonical).isDir())
+        {
+            // Not attached: whatever wraps its key cannot be known, so the user hears of it.
+            if (!name.isEmpty())
+                notRewrapped << name;
+            continue;
+        }
+        if (seen.contains(canonical))
+            continue;
+        seen.insert(canonical);
+        const QString chain = canonical + QLatin1Char('/') + kKeyChainName;
+        switch (stageRewrappedKey(chain, canonical + QLatin1Char('/') + kIndexName, oldKey, newKey, &path))
+        {
+        case RewrapNoKey:
+            ZLOG_DEBUG << "no vault key in" << chain;
+            break;
+        case RewrapNotProven:
+            // Wrapped under another password (the vault's own, set in its properties): it stays as it is.
+            ZLOG_DEBUG << "the key of" << chain << "is not wrapped with the current password; it is kept";
+            break;
+        case RewrapFailed:
+            ZLOG_ERROR << "the key chain" << chain << "could not be written";
+            notRewrapped << (name.isEmpty() ? QFileInfo(canonical).fileName() : name);
+            break;
+        case RewrapDone:
+            staged << path;
+            change.rename(path, chain);
+            break;
         }
     }
 
-    // The list is replaced as a whole or not at all, so exactly one of the two passwords opens it.
-    if (ZELFileSystem::getInstance()->saveToFile(vaultList, newKey) != 0)
+    QString why;
+    const ZELRenameJournal::Result result = change.commit(&why);
+    if (result == ZELRenameJournal::NotMade)
     {
-        ZLOG_ERROR << "the vault list could not be written under the new password";
         if (hintChanged)
-            putHintBack();
-        showMessage(QMessageBox::Warning, windowTitle(),
-                    tr("The password could not be changed: the vault list could not be written. Your current "
-                       "password is still in force."),
-                    QStringList{tr("OK")});
+            settings->setValue(QStringLiteral("passwordhint"), previousHint);
+        refuse(tr("the change could not be recorded on the drive."));
         return;
     }
-    // From here on every write of the list must use the new key, or it would bring the old password back.
+    // Decided: from here on every write of the list must use the new key, or it would bring the old password
+    // back. A step that failed is finished at the next start.
     MainWindow::key = newKey;
-
-    switch (rewrapVaultKey(vaultPath + QLatin1Char('/') + kKeyChainName, vaultPath + QLatin1Char('/') + kIndexName,
-                           oldKey, newKey))
-    {
-    case RewrapNoKey:
-        ZLOG_DEBUG << "unable to get key";
-        break;
-    case RewrapNotProven:
-        // Wrapped under another password (the vault's own, set in its properties): it stays as it is.
-        ZLOG_DEBUG << "the drive vault's key is not wrapped with the current password; its key file is kept";
-        break;
-    case RewrapFailed:
-        ZLOG_DEBUG << "unable to set key";
+    passwordHintText = hint;
+    if (result == ZELRenameJournal::Pending)
+        ZLOG_ERROR << "the password change is finished at the next start:" << why;
+    if (!notRewrapped.isEmpty())
         showMessage(QMessageBox::Warning, windowTitle(),
-                    tr("Your password has been changed, but the key file of the vault on this drive could not be "
-                       "written. Adding that vault on another computer still needs your previous password."),
+                    tr("Your password has been changed, but the key files of these vaults could not be written: %1. "
+                       "Adding them on another computer still needs your previous password.")
+                        .arg(notRewrapped.join(QStringLiteral(", "))),
                     QStringList{tr("OK")});
-        break;
-    case RewrapDone:
-        break;
-    }
 
     expiredDate.setDateLastPasswordChange(QDateTime::currentDateTime());
     expiredDate.saveToSettings();

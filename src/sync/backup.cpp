@@ -1,5 +1,6 @@
 #include "sync/backup.h"
 
+#include "core/atomicfile.h"
 #include "core/fileutils.h"
 #include "core/zelcheckword.h"
 #include "core/zelcipher.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QVector>
 #include <QtEndian>
 
@@ -38,24 +40,24 @@ QString errnoText()
     return QString::fromLocal8Bit(std::strerror(errno));
 }
 
-// Writes the whole buffer, retrying short writes; false on any error.
-bool writeAll(int fd, const char *data, qint64 length)
+using Cindral::writeAll;
+
+// A backup is written under a name outside the listed ones and takes its "yyyy-MM-dd_hh-mm-ss" name only
+// once complete; rotation moves a backup out of the listed names before removing its files.
+const QLatin1String kWritingPrefix(".writing-");
+const QLatin1String kRemovingPrefix(".removing-");
+
+// The stamp of a backup's name and its "_N" (0 without); false for a name that is not a backup's.
+bool parseBackupName(const QString &name, QDateTime *stamp, int *number)
 {
-    while (length > 0)
-    {
-        const ssize_t n = ::write(fd, data, size_t(length));
-        if (n < 0)
-        {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        if (n == 0)
-            return false;
-        data += n;
-        length -= n;
-    }
-    return true;
+    static const QRegularExpression pattern(
+        QStringLiteral("^(\\d{4}-\\d{2}-\\d{2}_\\d{2}-\\d{2}-\\d{2})(?:_(\\d{1,6}))?$"));
+    const QRegularExpressionMatch match = pattern.match(name);
+    if (!match.hasMatch())
+        return false;
+    *stamp = QDateTime::fromString(match.captured(1), QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
+    *number = match.captured(2).toInt();
+    return stamp->isValid();
 }
 
 // Creates a new file (never through a link, never over an existing file's data when `exclusive`).
@@ -128,6 +130,10 @@ int Backup::folderToFolder(QString source, QString target, QString vaultName, un
         ZLOG_ERROR << "no IV for the backup header";
         return NoRandomIV;
     }
+    const QFileInfo targetInfo(target);
+    removeLeftovers(targetInfo.absolutePath());
+    // Written under a name no list shows; the backup's own name comes with the last step.
+    const QString writing = targetInfo.absolutePath() + QLatin1Char('/') + kWritingPrefix + targetInfo.fileName();
 
     QByteArray header;
     {
@@ -139,16 +145,16 @@ int Backup::folderToFolder(QString source, QString target, QString vaultName, un
         out << kHeaderVersion << iv << checkWord << wrapped << vaultName << quint64(vaultSize);
     }
 
-    if (!Cindral::FileUtils::makePath(target))
+    if (!Cindral::FileUtils::makePath(writing))
     {
-        ZLOG_ERROR << "error opening" << headerPath(target) << "cannot create the folder";
+        ZLOG_ERROR << "error opening" << headerPath(writing) << "cannot create the folder";
         return HeaderNotWritable;
     }
-    const int fd = createFile(headerPath(target), true);
+    const int fd = createFile(headerPath(writing), true);
     if (fd < 0)
     {
-        ZLOG_ERROR << "error opening" << headerPath(target) << errnoText();
-        Cindral::FileUtils::remove(target, false);
+        ZLOG_ERROR << "error opening" << headerPath(writing) << errnoText();
+        Cindral::FileUtils::remove(writing, false);
         return HeaderNotWritable;
     }
     bool ok = writeAll(fd, header.constData(), header.size());
@@ -156,18 +162,20 @@ int Backup::folderToFolder(QString source, QString target, QString vaultName, un
     ok = (::close(fd) == 0) && ok;
     if (!ok)
     {
-        ZLOG_ERROR << "error writing" << headerPath(target) << errnoText();
-        Cindral::FileUtils::remove(target, false);
+        ZLOG_ERROR << "error writing" << headerPath(writing) << errnoText();
+        Cindral::FileUtils::remove(writing, false);
         return HeaderNotWritable;
     }
 
-    toFolder(source, target);
-    if (m_failures > 0)
+    toFolder(source, writing);
+    QString why;
+    if (m_failures > 0 || !Cindral::AtomicFile::renameOver(writing, target, &why))
     {
-        ZLOG_ERROR << "backup" << target << "incomplete:" << m_failures << "files failed; removed";
-        Cindral::FileUtils::remove(target, false);
+        ZLOG_ERROR << "backup" << target << "incomplete:" << m_failures << "files failed" << why << "; removed";
+        Cindral::FileUtils::remove(writing, false);
         return CopyFailed;
     }
+    Cindral::AtomicFile::syncFolder(targetInfo.absolutePath());
     return Written;
 }
 
@@ -276,49 +284,46 @@ int Backup::copy(QString source, QString target)
     }
     std::unique_ptr<char[]> buffer(new char[kChunk]);
     int result = Copied;
-    // The kernel copies without passing the data through here; where it cannot, plain reads and writes.
+    // Each turn moves one chunk: by the kernel, without passing the data through here, or where it cannot
+    // (another file system, an older kernel) by a plain read and write.
     bool kernelCopy = true;
     for (;;)
     {
+        ssize_t n = -1;
+        bool writeFailed = false;
         if (kernelCopy)
         {
-            const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, size_t(kChunk), 0);
-            if (n > 0)
-            {
-                emit progress(qint64(n));
-                continue;
-            }
-            if (n == 0)
-                break;
-            if (errno == EINTR)
-                continue;
-            if (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP || errno == EBADF)
+            n = ::copy_file_range(in, nullptr, out, nullptr, size_t(kChunk), 0);
+            if (n < 0 &&
+                (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP || errno == EBADF))
             {
                 kernelCopy = false;
                 continue;
             }
-            ZLOG_ERROR << "cannot copy" << source << "to" << target << errnoText();
-            result = errno == EIO ? SourceUnreadable : TargetUnwritable;
-            break;
+            writeFailed = n < 0 && errno != EIO && errno != EINTR;
         }
-        const ssize_t n = ::read(in, buffer.get(), size_t(kChunk));
-        if (n < 0)
+        else
         {
-            if (errno == EINTR)
-                continue;
-            ZLOG_ERROR << "cannot read" << source << errnoText();
-            result = SourceUnreadable;
-            break;
+            n = ::read(in, buffer.get(), size_t(kChunk));
+            if (n > 0 && !writeAll(out, buffer.get(), n))
+            {
+                n = -1;
+                writeFailed = true;
+            }
+        }
+        if (n > 0)
+        {
+            emit progress(qint64(n));
+            continue;
         }
         if (n == 0)
             break;
-        if (!writeAll(out, buffer.get(), n))
-        {
-            ZLOG_ERROR << "cannot write" << target << errnoText();
-            result = TargetUnwritable;
-            break;
-        }
-        emit progress(qint64(n));
+        // writeAll retries interrupted writes itself.
+        if (!writeFailed && errno == EINTR)
+            continue;
+        ZLOG_ERROR << "cannot copy" << source << "to" << target << errnoText();
+        result = writeFailed ? TargetUnwritable : SourceUnreadable;
+        break;
     }
     ::close(in);
     if (result != Copied)
@@ -471,25 +476,56 @@ int Backup::getVaultNameFromFile(QString folder, QString &name)
     return 0;
 }
 
+QDateTime Backup::stampOf(const QString &folderName)
+{
+    QDateTime stamp;
+    int number = 0;
+    return parseBackupName(folderName, &stamp, &number) ? stamp : QDateTime();
+}
+
 QFileInfoList Backup::listBackups(const QString &folder)
 {
-    QFileInfoList backups;
+    struct Listed
+    {
+        QFileInfo info;
+        QDateTime stamp;
+        int number;
+    };
+    QVector<Listed> backups;
     const QFileInfoList all =
         QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Unsorted);
     for (const QFileInfo &info : all)
     {
-        if (info.baseName() == QLatin1String("archive"))
-            ZLOG_DEBUG << "skip archive folder";
+        Listed listed{info, QDateTime(), 0};
+        // Only finished backups carry a backup's name; their folder times change as files come and go.
+        if (parseBackupName(info.fileName(), &listed.stamp, &listed.number) &&
+            QFileInfo(headerPath(info.absoluteFilePath())).isFile())
+            backups.append(listed);
         else
-            backups << info;
+            ZLOG_DEBUG << "not a backup:" << info.fileName();
     }
-    std::stable_sort(backups.begin(), backups.end(), [](const QFileInfo &a, const QFileInfo &b) {
-        const QDateTime ta = a.lastModified(), tb = b.lastModified();
-        if (ta != tb)
-            return ta > tb;
-        return a.fileName() < b.fileName();
+    std::stable_sort(backups.begin(), backups.end(), [](const Listed &a, const Listed &b) {
+        if (a.stamp != b.stamp)
+            return a.stamp > b.stamp;
+        return a.number > b.number;
     });
-    return backups;
+    QFileInfoList out;
+    for (const Listed &listed : qAsConst(backups))
+        out << listed.info;
+    return out;
+}
+
+void Backup::removeLeftovers(const QString &folder)
+{
+    const QFileInfoList all =
+        QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden, QDir::Unsorted);
+    for (const QFileInfo &info : all)
+    {
+        if (!info.fileName().startsWith(kWritingPrefix) && !info.fileName().startsWith(kRemovingPrefix))
+            continue;
+        ZLOG_INFO << "removing what an interrupted backup left:" << info.absoluteFilePath();
+        Cindral::FileUtils::remove(info.absoluteFilePath(), false);
+    }
 }
 
 QString Backup::newBackupFolder(const QString &vaultBackupFolder, const QDateTime &stamp)
@@ -504,10 +540,24 @@ QString Backup::newBackupFolder(const QString &vaultBackupFolder, const QDateTim
 int Backup::removeBackup(QString folder, int count)
 {
     const QFileInfoList backups = listBackups(folder);
+    QStringList gone;
     for (int i = std::max(count - 1, 0); i < backups.size(); ++i)
     {
+        // Out of the listed names first: a half-removed backup must never be offered for a restore.
+        const QString aside = folder + QLatin1Char('/') + kRemovingPrefix + backups.at(i).fileName();
+        QString why;
+        if (QFileInfo::exists(aside) || !Cindral::AtomicFile::renameOver(backups.at(i).absoluteFilePath(), aside, &why))
+        {
+            ZLOG_ERROR << "cannot move the old backup" << backups.at(i).absoluteFilePath() << "aside:" << why;
+            continue;
+        }
         ZLOG_INFO << "removing backup folder" << backups.at(i).absoluteFilePath();
-        Cindral::FileUtils::removeDelayed(backups.at(i).absoluteFilePath(), false);
+        gone << aside;
+    }
+    if (!gone.isEmpty())
+    {
+        Cindral::AtomicFile::syncFolder(folder);
+        Cindral::FileUtils::removeDelayed(gone, false);
     }
     return 0;
 }

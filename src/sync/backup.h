@@ -14,8 +14,10 @@
 // backups. Runs on the caller's thread; progress reports the bytes handled, copied or skipped, so the
 // values of one run add up to the size of the source tree.
 //
-// A backup that is not complete is never left behind as if it were one: any file that fails to copy makes
-// the whole backup fail and its folder go.
+// A backup that is not complete is never left behind as if it were one: it is written under a name that no
+// list shows and gets its own name only once every file reached the disk; any file that fails to copy makes
+// the whole backup fail and its folder go. Rotation moves a backup out of the listed names before removing
+// its files, and the next backup removes what a crash left of either.
 class Backup : public QObject
 {
     Q_OBJECT
@@ -66,10 +68,14 @@ public:
     // Keeps the newest count - 1 backups of a vault's backup folder (never "archive"); removes the rest
     // on the thread pool. Returns 0.
     static int removeBackup(QString folder, int count);
+    // Removes the folders of backups that were cut off while written or removed.
+    static void removeLeftovers(const QString &folder);
 
-    // The backups in a vault's backup folder, newest first (equal times by name), without "archive" and
-    // without links.
+    // The complete backups in a vault's backup folder (a backup's name and a header), newest first by the
+    // name's stamp; no "archive", no links.
     static QFileInfoList listBackups(const QString &folder);
+    // The time in a backup folder's name; invalid for a name that is not a backup's.
+    static QDateTime stampOf(const QString &folderName);
     // A folder name for a backup started at `stamp` that does not exist yet: the time stamp, or the stamp
     // with "_2", "_3" ... when backups follow within one second.
     static QString newBackupFolder(const QString &vaultBackupFolder, const QDateTime &stamp);

@@ -1,12 +1,16 @@
 #include "sync/restorewizard.h"
 
+#include "core/atomicfile.h"
 #include "core/fileutils.h"
+#include "core/zelcrypto.h"
 #include "core/zelexception.h"
 #include "core/zellogger.h"
+#include "core/zelrenamejournal.h"
 #include "dialogs/zelfiledialog.h"
 #include "platform/utils.h"
 #include "sync/backup.h"
 #include "sync/restorecloudsignin.h"
+#include "vault/zelfile.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelvault.h"
 #include "window/mainwindow_shared.h"
@@ -16,6 +20,7 @@
 #include <QDate>
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -32,8 +37,6 @@
 #include <QVBoxLayout>
 
 #include <exception>
-#include <fcntl.h>
-#include <unistd.h>
 
 // The wizard's widgets, made in code with the object names the slots are connected by.
 struct RestoreWizardForm
@@ -114,16 +117,6 @@ QString freeName(const QString &parent, const QString &base, bool emptyFolderIsF
     }
 }
 
-bool syncFolder(const QString &path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
 bool isSafeFolderName(const QString &name)
 {
     if (!Cindral::FileUtils::isPortableFileName(name) || name.trimmed() != name || name == QLatin1String(".") ||
@@ -133,6 +126,38 @@ bool isSafeFolderName(const QString &name)
         if (c.unicode() < 0x20 || c.unicode() == 0x7f)
             return false;
     return QFile::encodeName(name).size() <= 255;
+}
+
+// The vault path of the first item whose folder index or content file does not match what the vault
+// records (a content file missing, of another size or with a header the key does not open); empty when
+// every one reads.
+QString firstUnreadableFile(ZELItemContainer *container, ZELCipher cipher, const ZELKey &key)
+{
+    const QList<ZELItem *> children = container->children();
+    for (ZELItem *item : children)
+    {
+        if (auto *sub = qobject_cast<ZELItemContainer *>(item))
+        {
+            const QString inside = firstUnreadableFile(sub, cipher, key);
+            if (!inside.isEmpty())
+                return QLatin1Char('/') + item->GetName() + inside;
+            // An index that does not read holds nothing.
+            if (!sub->isLoaded())
+                return QLatin1Char('/') + item->GetName();
+            continue;
+        }
+        auto *file = qobject_cast<ZELFile *>(item);
+        if (!file)
+            continue;
+        QFile content(file->getFullPhysicalFileName());
+        unsigned char iv[16] = {};
+        QDateTime created;
+        QString name;
+        if (quint64(content.size()) != file->GetCurrentSize() || !content.open(QIODevice::ReadOnly) ||
+            ZELCrypto::readFileHeader(&content, iv, &created, &name, cipher, key) != 0)
+            return QLatin1Char('/') + item->GetName();
+    }
+    return QString();
 }
 
 // A file of the current vault folder that a backup never holds and the restored folder should keep: its
@@ -325,11 +350,13 @@ void RestoreWizard::getListBackup(int &count, QString vaultIdText)
         row->setIcon(0, icon);
         row->setData(0, Qt::UserRole, info.absoluteFilePath());
         row->setToolTip(0, info.absoluteFilePath());
-        const qint64 days = info.lastModified().date().daysTo(today);
+        // The time the backup was made is in its name; the folder's own time moves with every change in it.
+        const QDateTime made = Backup::stampOf(info.fileName());
+        const qint64 days = made.date().daysTo(today);
         row->setText(1, days <= 0 ? tr("Today") : days == 1 ? tr("Yesterday") : tr("%n Days ago", nullptr, int(days)));
         row->setText(
             2, Cindral::FileUtils::FileSizeToString(quint64(Cindral::FileUtils::getDirSize(info.absoluteFilePath()))));
-        row->setText(3, info.lastModified().toString(QStringLiteral("dd/MM/yyyy HH mm ss AP")));
+        row->setText(3, made.toString(QStringLiteral("dd/MM/yyyy HH mm ss AP")));
         ++count;
     }
 }
@@ -570,12 +597,21 @@ QString RestoreWizard::copyAndProve(const QString &folder, QUuid *id)
     const int version = probe.readVaultVersion();
     const int loaded = version == 0 ? probe.load() : 1;
     *id = probe.GetId();
+    QString unreadable;
+    if (loaded == 0)
+        unreadable = firstUnreadableFile(&probe, probe.cipher(), restoreKey);
     probe.unload();
     if (loaded != 0)
     {
         ZLOG_ERROR << "restored backup does not load:" << loaded;
         Cindral::FileUtils::remove(folder, false);
         return tr("The backup does not hold a vault that opens with its key. Nothing was changed.");
+    }
+    if (!unreadable.isEmpty())
+    {
+        ZLOG_ERROR << "restored backup holds an unreadable file:" << unreadable;
+        Cindral::FileUtils::remove(folder, false);
+        return tr("The backup is damaged: %1 cannot be read. Nothing was changed.").arg(unreadable);
     }
     return QString();
 }
@@ -649,20 +685,22 @@ QString RestoreWizard::restoreOver(ZELVault *old)
         emit fileSystemChanged(root);
     };
 
-    if (!QDir().rename(targetPath, aside))
+    // The two renames are one step: a crash between them is completed at the next start.
+    const QString journal = ZELVault::restoreJournalPath(targetPath);
+    ZELRenameJournal swap(journal);
+    swap.rename(targetPath, aside);
+    swap.rename(fresh, targetPath);
+    const ZELRenameJournal::Result swapped = swap.commit();
+    if (swapped != ZELRenameJournal::Made)
     {
+        // A rename failed: the old folder goes back at once, and the journal with it.
+        if (swapped == ZELRenameJournal::Pending && !QFileInfo::exists(targetPath))
+            Cindral::AtomicFile::renameOver(aside, targetPath);
+        QFile::remove(journal);
         Cindral::FileUtils::remove(fresh, false);
         bringBack();
         return tr("The vault folder could not be replaced. Nothing was changed.");
     }
-    if (!QDir().rename(fresh, targetPath))
-    {
-        QDir().rename(aside, targetPath);
-        Cindral::FileUtils::remove(fresh, false);
-        bringBack();
-        return tr("The vault folder could not be replaced. Nothing was changed.");
-    }
-    syncFolder(parent);
 
     ZELVault *vault = root->addVault(vaultName, targetPath, ZELCipher(MainWindowShared::vaultCipher), restoreKey);
     const int version = vault ? vault->readVaultVersion() : 1;
@@ -674,9 +712,11 @@ QString RestoreWizard::restoreOver(ZELVault *old)
         ZLOG_ERROR << "restored vault does not load:" << loaded;
         if (vault)
             root->unloadRecursively(vault->GetName());
-        QDir().rename(targetPath, fresh);
-        QDir().rename(aside, targetPath);
-        Cindral::FileUtils::remove(fresh, false);
+        ZELRenameJournal undo(journal);
+        undo.rename(targetPath, fresh);
+        undo.rename(aside, targetPath);
+        if (undo.commit() == ZELRenameJournal::Made)
+            Cindral::FileUtils::remove(fresh, false);
         bringBack();
         return tr("The restored vault could not be opened. Nothing was changed.");
     }

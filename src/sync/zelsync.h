@@ -61,7 +61,9 @@ public:
     // ---- disk scan ----
     // true when the folder does not exist or cannot be listed (nothing added). `unknown`, when given,
     // receives the keys of sub-folders that could not be listed: they are recorded, nothing below them is.
-    bool getDiskFolderInfoH(const QString &path, ZELFolderEntryTable &table, QStringList *unknown = nullptr);
+    // `leftovers` receives the temporaries of our writes that a crash left in the folders.
+    bool getDiskFolderInfoH(const QString &path, ZELFolderEntryTable &table, QStringList *unknown = nullptr,
+                            QStringList *leftovers = nullptr);
     // Records every entry below the folder and returns the XOR of the hashes of its own entries.
     quint32 buildDiskFolderInfoH(QDir dir, int prefixLength, ZELFolderEntryTable &table);
     // Tests make the listing of chosen folders fail (the test runner reads every folder as root).

@@ -1,10 +1,11 @@
 // The sync scan and the two-way sync run.
+#include "core/atomicfile.h"
 #include "core/fileutils.h"
-#include "platform/utils.h"
+#include "core/zelexception.h"
 #include "core/zellogger.h"
+#include "platform/utils.h"
 #include "sync/zelsync.h"
 #include "sync/zelsyncwalk.h"
-#include "core/zelexception.h"
 #include "vault/zelfile.h"
 #include "vault/zelfolder.h"
 #include "vault/zelitemtrylocker.h"
@@ -12,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileDevice>
 #include <QFileInfo>
 #include <QMetaType>
 #include <QMutex>
@@ -19,12 +21,25 @@
 #include <QSet>
 
 #include <algorithm>
+#include <fcntl.h>
 #include <memory>
+#include <unistd.h>
 
 namespace
 {
 // Scans and runs of all vaults and all ZELSync objects take turns.
 QMutex s_syncMutex;
+
+// The largest file FAT can hold.
+const qint64 kFatMaxFileSize = qint64(0xFFFFFFFF);
+
+// The entry a run adds to the state it writes once both sides are durable. A state without it (left by a
+// run that wrote its state before the vault was saved) cannot tell a file deleted on one side from one that
+// never reached it: that run deletes nothing and copies again. A NUL never occurs in a path.
+QString provenMark()
+{
+    return QString(QChar(0)) + QStringLiteral("both sides saved");
+}
 
 void line(ZELVault *vault, const QString &text)
 {
@@ -55,6 +70,28 @@ void sortByLength(QStringList &keys, bool longestFirst)
     std::stable_sort(keys.begin(), keys.end(), [longestFirst](const QString &a, const QString &b) {
         return longestFirst ? a.size() > b.size() : a.size() < b.size();
     });
+}
+
+// The files a run wrote to the disk, and the folders that name them, reach the disk before a state file
+// names them. false on the first failure.
+bool syncWrittenFiles(const QStringList &paths)
+{
+    QSet<QString> folders;
+    for (const QString &path : paths)
+    {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0)
+            return false;
+        const bool synced = ::fsync(fd) == 0;
+        ::close(fd);
+        if (!synced)
+            return false;
+        folders.insert(QFileInfo(path).absolutePath());
+    }
+    for (const QString &folder : qAsConst(folders))
+        if (!Cindral::AtomicFile::syncFolder(folder))
+            return false;
+    return true;
 }
 
 // "<base> (conflict <time>)<.suffix>", made unique with a number when taken.
@@ -195,6 +232,8 @@ struct Peer
     bool fat = false;
     QString statePath;
     QHash<QString, int> state;
+    bool stateProven = true;
+    QStringList written; // disk files this run wrote
     QHash<QString, QPair<QString, int>> stateByFold;
     ZELFolderEntryTable disk;
     ZELFolderEntryTable vault;
@@ -206,6 +245,7 @@ struct Peer
     QSet<QString> excludedKeys;     // folded; neither compared nor in the new state
     QHash<QString, int> carried;    // old state entries kept as they are
     QHash<QString, QString> diskSpelling;
+    QSet<QString> caseClashes; // disk keys of pairs whose names differ in letter case only
     QHash<QString, QStringList> vaultByFold;
     qint64 total = 0;
 
@@ -321,7 +361,7 @@ bool compare(ZELVault *vault, Peer &p, bool countRecords, const std::function<bo
         const QStringList diskKeys = diskByFold.value(fold);
         if (diskKeys.isEmpty())
         {
-            if (p.stateByFold.contains(fold))
+            if (p.stateProven && p.stateByFold.contains(fold))
                 add(p.delFromVault, it.key(), v);
             else
                 add(p.toDisk, it.key(), v);
@@ -341,6 +381,9 @@ bool compare(ZELVault *vault, Peer &p, bool countRecords, const std::function<bo
         const qint64 ds = d.lastModified.toSecsSinceEpoch();
         if (qAbs(vs - ds) <= p.tolerance)
             continue;
+        // Two files that only share a name up to case were never one file: neither overwrites the other.
+        if (it.key() != diskKey)
+            p.caseClashes.insert(diskKey);
         if (vs < ds)
         {
             ZLOG_DEBUG << "newer on disk" << it.key() << "v=" << vs << "d=" << ds;
@@ -361,7 +404,7 @@ bool compare(ZELVault *vault, Peer &p, bool countRecords, const std::function<bo
             continue;
         if (cancelled && cancelled())
             return false;
-        if (p.stateByFold.contains(fold))
+        if (p.stateProven && p.stateByFold.contains(fold))
             add(p.delFromDisk, it.key(), it.value());
         else if (!it.value().isDir && !Cindral::FileUtils::isPortableFileName(QFileInfo(it.key()).fileName()))
             line(vault, ZELSync::tr("Skipped %1: the name cannot be stored in a vault").arg(it.key()));
@@ -377,7 +420,8 @@ bool keepChangedDiskVersion(ZELVault *vault, const Peer &p, const QString &key, 
 {
     const QFileInfo target(diskPath);
     const int stored = p.storedTime(key);
-    if (!target.isFile() || stored == 0 || sameTime(target.lastModified(), stored, p.tolerance))
+    const bool clash = p.caseClashes.contains(key);
+    if (!target.isFile() || (!clash && (stored == 0 || sameTime(target.lastModified(), stored, p.tolerance))))
         return true;
     const QString folder = target.absolutePath();
     const QString name = conflictName(target.fileName(), target.lastModified(), [&](const QString &candidate) {
@@ -407,7 +451,8 @@ bool encryptVaultItem(ZELVault *vault, Peer &p, const QString &key, const QStrin
         }
         const int stored = p.storedTime(key);
         const QDateTime current = existing->GetModifiedDate();
-        if (stored == 0 || !current.isValid() || sameTime(current, stored, p.tolerance))
+        const bool clash = existing->GetName() != QFileInfo(key).fileName();
+        if (!clash && (stored == 0 || !current.isValid() || sameTime(current, stored, p.tolerance)))
         {
             ZLOG_DEBUG << "encrypt (existing)" << vaultPath << "from" << diskPath;
             static_cast<ZELFile *>(existing)->encrypt(diskPath);
@@ -588,6 +633,10 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
             *ok = false;
             continue;
         }
+        p.stateProven = p.state.remove(provenMark()) > 0 || p.state.isEmpty();
+        if (!p.stateProven)
+            line(vault, tr("The last synchronization was not completed: nothing is deleted this time, missing "
+                           "files are copied again"));
         for (auto it = p.state.constBegin(); it != p.state.constEnd(); ++it)
         {
             const QString fold = syncFoldKey(it.key());
@@ -595,7 +644,8 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
             p.walk.stateKeys.insert(fold);
         }
 
-        if (getDiskFolderInfoH(entry.diskFolder, p.disk, &p.unknown))
+        QStringList leftovers;
+        if (getDiskFolderInfoH(entry.diskFolder, p.disk, &p.unknown, run ? &leftovers : nullptr))
         {
             ZLOG_DEBUG << "getFolderInfo failed";
             line(vault, tr("Sync failed: the peer does not exist"));
@@ -603,6 +653,12 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
                 line(vault, tr("Done"));
             *ok = false;
             return true;
+        }
+        // A copy to the disk cut off by a crash leaves its temporary beside the file it was to replace.
+        for (const QString &path : qAsConst(leftovers))
+        {
+            ZLOG_INFO << "sync: removing the left-over temporary file" << path;
+            QFile::remove(path);
         }
         Cindral::FileUtils::ZELFileSystemType fsType = Cindral::FileUtils::Other;
         if (!Cindral::FileUtils::getFileSystemType(entry.diskFolder, &fsType) && fsType == Cindral::FileUtils::FAT)
@@ -686,6 +742,7 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
             done += size;
             emit syncProgress(int(done * 100 / p.total));
         };
+        QStringList tooLarge;
         for (auto it = p.toDisk.constBegin(); it != p.toDisk.constEnd(); ++it)
         {
             if (isCancelled())
@@ -695,7 +752,15 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
                 const QString vaultPath = p.vaultRoot + it.key();
                 const QString diskPath = p.diskRoot + p.diskRelative(it.key());
                 ZLOG_DEBUG << "need to copy" << vaultPath << "to disk" << diskPath;
-                if (!p.isInside(diskPath))
+                const QStringList vaultKeys = p.vaultByFold.value(syncFoldKey(it.key()));
+                const qint64 size = vaultKeys.isEmpty() ? it.value().size : p.vault.value(vaultKeys.first()).size;
+                if (p.fat && size > kFatMaxFileSize)
+                {
+                    // It would fail at 4 GiB, in every run again: the rest of the peer goes on without it.
+                    tooLarge << it.key();
+                    p.dropFromNewState(it.key());
+                }
+                else if (!p.isInside(diskPath))
                 {
                     line(vault, tr("Skipped %1: the path leads outside the synchronized folder").arg(it.key()));
                     p.dropFromNewState(it.key());
@@ -710,11 +775,17 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
                         line(vault, tr("Skipped %1: a folder of that name is in the vault").arg(it.key()));
                     if (copied != 0)
                         p.dropFromNewState(it.key());
+                    else
+                        p.written.append(diskPath);
                 }
                 advance(it.value().size);
             }
             Utils::sleepWithEvents(0);
         }
+
+        if (!tooLarge.isEmpty())
+            line(vault, tr("Skipped, larger than 4 GiB, which this disk cannot hold: %1")
+                            .arg(tooLarge.join(QStringLiteral(", "))));
 
         // 4. Files to the vault, in key order.
         keys = p.toVault.keys();
@@ -783,8 +854,22 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
         // 7. The user decides on the deletions.
         emit syncItemRemove(vault, p.total, fromVault, fromDisk);
 
-        // 8. The new state: what both sides hold now.
+        // 8. The new state: what both sides hold now. It names only what survives a crash on both sides, so
+        // the disk's copies and the vault's index reach the disk first.
+        if (!syncWrittenFiles(p.written))
+        {
+            line(vault, tr("Sync failed: the files copied to the disk could not be written"));
+            *ok = false;
+            continue;
+        }
+        if (vault->isSaveNeeded() && vault->save() != 0)
+        {
+            line(vault, tr("Sync failed: the vault could not be saved"));
+            *ok = false;
+            continue;
+        }
         QHash<QString, int> newState = p.carried;
+        newState.insert(provenMark(), 0);
         for (auto it = p.vault.constBegin(); it != p.vault.constEnd(); ++it)
         {
             if (p.isExcluded(syncFoldKey(it.key())))

@@ -1,8 +1,9 @@
 // Folder scans: the disk scan and the vault walk, which describe both sides of a peer in the same form.
+#include "core/atomicfile.h"
+#include "core/zelexception.h"
 #include "core/zellogger.h"
 #include "sync/zelsync.h"
 #include "sync/zelsyncwalk.h"
-#include "core/zelexception.h"
 #include "vault/zelitemcontainer.h"
 
 #include <QCoreApplication>
@@ -38,6 +39,7 @@ struct DiskScan
     int prefixLength = 0;
     ZELFolderEntryTable *table = nullptr;
     QStringList *unknown = nullptr;
+    QStringList *leftovers = nullptr;
     // Canonical paths of the folders on the way down: a linked folder leading back to one is a loop.
     QStringList ancestors;
 };
@@ -48,13 +50,17 @@ quint32 scanFolder(const QString &folderPath, DiskScan &scan, bool &complete)
 {
     quint32 result = 0;
     const QFileInfoList entries =
-        QDir(folderPath).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Unsorted);
+        QDir(folderPath).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
     QSet<QString> folded;
     for (const QFileInfo &info : entries)
     {
         const QString name = info.fileName();
         if (name.startsWith(QLatin1Char('.')))
+        {
+            if (scan.leftovers && Cindral::AtomicFile::isTemporaryName(name) && info.isFile() && !info.isSymLink())
+                scan.leftovers->append(info.absoluteFilePath());
             continue;
+        }
         // Names differing only in case hash alike and cancel out in the XOR: the folder's hash could then
         // match a vault folder holding neither, and the short cut would hide them.
         const QString fold = name.toCaseFolded();
@@ -115,7 +121,8 @@ void ZELSync::setListingFailureHook(ListingFailureHook hook)
     s_listingHook = std::move(hook);
 }
 
-bool ZELSync::getDiskFolderInfoH(const QString &path, ZELFolderEntryTable &table, QStringList *unknown)
+bool ZELSync::getDiskFolderInfoH(const QString &path, ZELFolderEntryTable &table, QStringList *unknown,
+                                 QStringList *leftovers)
 {
     QDir dir(path);
     if (!dir.exists())
@@ -131,6 +138,7 @@ bool ZELSync::getDiskFolderInfoH(const QString &path, ZELFolderEntryTable &table
     scan.prefixLength = prefixLength;
     scan.table = &table;
     scan.unknown = unknown;
+    scan.leftovers = leftovers;
     scan.ancestors.append(QFileInfo(absolute).canonicalFilePath());
     bool complete = true;
     scanFolder(absolute, scan, complete);

@@ -72,7 +72,11 @@ public:
     // 0 written; 1 when the file could not be written (the previous file is kept) or when the list read
     // from that file was damaged in this run (it would be overwritten by what could not be read).
     int saveToFile(const QString &path, const ZELKey &userKey);
-    int saveToFile(const QString &path, const ZELFileSystemEntryList &entries, const ZELKey &userKey);
+    // With stagedPath, the complete, synced list is left beside `path` under a temporary name given there,
+    // for the caller to rename.
+    int saveToFile(const QString &path, const ZELFileSystemEntryList &entries, const ZELKey &userKey,
+                   QString *stagedPath = nullptr);
+    int stageToFile(const QString &path, const ZELKey &userKey, QString *stagedPath);
     int readVaultFile(const QString &path, const ZELKey &userKey);
     // Reads the registry and adds one vault object per entry. A flash-drive vault whose drive is not
     // attached gets no folder: it is never available until the window places it on a drive.

@@ -50,7 +50,18 @@ int ZELFileSystem::saveToFile(const QString &path, const ZELKey &userKey)
     return saveToFile(path, m_entries, userKey);
 }
 
-int ZELFileSystem::saveToFile(const QString &path, const ZELFileSystemEntryList &entries, const ZELKey &userKey)
+int ZELFileSystem::stageToFile(const QString &path, const ZELKey &userKey, QString *stagedPath)
+{
+    if (m_damagedVaultFiles.contains(canonicalName(path)))
+    {
+        ZLOG_ERROR << "can not write vault list" << path << "its stored list could not be read";
+        return 1;
+    }
+    return saveToFile(path, m_entries, userKey, stagedPath);
+}
+
+int ZELFileSystem::saveToFile(const QString &path, const ZELFileSystemEntryList &entries, const ZELKey &userKey,
+                              QString *stagedPath)
 {
     QByteArray payload;
     // Room for all of it up front: a buffer that grows would leave partial copies behind in freed memory.
@@ -76,11 +87,16 @@ int ZELFileSystem::saveToFile(const QString &path, const ZELFileSystemEntryList 
         return 1;
     }
     const bool written = file.write(payload) == payload.size();
-    if (file.commit() != 0 || !written)
+    const int done = stagedPath ? file.prepare(stagedPath) : file.commit();
+    if (done != 0 || !written)
     {
+        if (stagedPath && done == 0)
+            QFile::remove(*stagedPath);
         ZLOG_ERROR << "can not write vault list" << file.errorString();
         return 1;
     }
+    if (stagedPath)
+        return 0;
     m_damagedVaultFiles.removeAll(canonicalName(path));
     return 0;
 }

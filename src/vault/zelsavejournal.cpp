@@ -24,6 +24,10 @@ const int kHashSize = 32;
 
 thread_local ZELSaveJournal *t_current = nullptr;
 
+// The vault folder's icon for file managers.
+const QStringList kIconFiles{QStringLiteral(".directory"), QStringLiteral("tulp_vault.icns"),
+                             QStringLiteral("tulp_vault.png")};
+
 QString folderOf(const QString &path)
 {
     return QFileInfo(path).path();
@@ -374,6 +378,13 @@ bool ZELSaveJournal::completePending(const QString &vaultFolder, QStringList *ta
             return discard("names a path outside the vault folder");
         if (!rename && !from.isEmpty())
             return discard("is damaged");
+        // Our saves only ever replace or remove plain files.
+        const auto isForeign = [&base](const QString &rel) {
+            const QFileInfo info(base + QLatin1Char('/') + rel);
+            return info.isSymLink() || (info.exists() && !info.isFile());
+        };
+        if (isForeign(to) || (rename && isForeign(from)))
+            return discard("names a link or a folder");
         steps.append({rename ? base + QLatin1Char('/') + from : QString(), base + QLatin1Char('/') + to, Finished()});
     }
     if (!in.atEnd())
@@ -426,11 +437,13 @@ bool ZELSaveJournal::recover(const QString &vaultFolder, QStringList *targets)
             const QString path = folder + QLatin1Char('/') + name;
             // Beside the vault's own files (key chain, sync list) a temporary whose file is missing may be
             // the only copy left by a rename cut off on FAT: that file's reader decides. In the content and
-            // index folders every replacement goes through a journal, so a temporary there is a dead write.
+            // index folders every replacement goes through a journal, so a temporary there is a dead write;
+            // so is one of the folder's icon files, which every login writes again.
             if (folder == base)
             {
                 const QString target = name.mid(10, name.size() - 10 - 17);
-                if (target != QLatin1String(kJournalName) && !QFileInfo::exists(base + QLatin1Char('/') + target))
+                if (target != QLatin1String(kJournalName) && !kIconFiles.contains(target) &&
+                    !QFileInfo::exists(base + QLatin1Char('/') + target))
                 {
                     ZLOG_WARNING << "left-over temporary file kept, its file is missing:" << path;
                     continue;

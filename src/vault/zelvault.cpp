@@ -5,6 +5,7 @@
 #include "core/zelcryptofile.h"
 #include "core/zelexception.h"
 #include "core/zellogger.h"
+#include "core/zelrenamejournal.h"
 #include "core/zeltimeouts.h"
 #include "vault/zelindexwatcher.h"
 #include "vault/zelitemtrylocker.h"
@@ -906,4 +907,69 @@ ZELItemContainer *ZELVault::getItemContainer(QString path)
         current = container;
     }
     return current;
+}
+
+QString ZELVault::restoreJournalPath(const QString &vaultFolder)
+{
+    return QDir::cleanPath(vaultFolder) + QStringLiteral(".restore.dat");
+}
+
+bool ZELVault::isRestoreFolder(const QString &vaultFolder, const QString &path)
+{
+    const QFileInfo vault(QDir::cleanPath(vaultFolder)), candidate(QDir::cleanPath(path));
+    if (vault.absolutePath() != candidate.absolutePath())
+        return false;
+    const QString name = candidate.fileName();
+    for (const QLatin1String kind : {QLatin1String(".restoring"), QLatin1String(".replaced")})
+    {
+        const QString stem = vault.fileName() + kind;
+        if (name == stem)
+            return true;
+        bool number = false;
+        if (name.startsWith(stem + QLatin1Char('_')))
+            name.mid(stem.size() + 1).toUInt(&number);
+        if (number)
+            return true;
+    }
+    return false;
+}
+
+void ZELVault::finishInterruptedRestore(const QString &vaultFolder)
+{
+    const QString folder = QDir::cleanPath(vaultFolder);
+    if (folder.isEmpty() || !QDir::isAbsolutePath(folder) || folder == QLatin1String("/"))
+        return;
+    // Outside input: only renames among the vault folder and its restore folders.
+    const auto check = [&folder](const ZELRenameJournal::Step &step) {
+        return (step.to == folder || isRestoreFolder(folder, step.to)) &&
+               (step.from == folder || isRestoreFolder(folder, step.from));
+    };
+    if (!ZELRenameJournal::completePending(restoreJournalPath(folder), check))
+    {
+        ZLOG_ERROR << "the interrupted restore of" << folder << "could not be finished";
+        return;
+    }
+    const QFileInfo info(folder);
+    if (!info.exists() && !info.isSymLink())
+    {
+        // A restore that kept no journal was cut off between its renames: the vault it replaced comes back.
+        const QString replaced = folder + QStringLiteral(".replaced");
+        const QFileInfo back(replaced);
+        if (back.isSymLink() || !back.isDir() || !Cindral::AtomicFile::renameOver(replaced, folder))
+            return;
+        ZLOG_WARNING << "the vault folder replaced by an interrupted restore is back:" << folder;
+        Cindral::AtomicFile::syncFolder(info.absolutePath());
+    }
+    if (!QFileInfo(folder).isDir())
+        return;
+    const QFileInfoList siblings =
+        info.dir().entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot);
+    for (const QFileInfo &sibling : siblings)
+    {
+        if (!isRestoreFolder(folder, sibling.absoluteFilePath()))
+            continue;
+        ZLOG_INFO << "removing what a restore left:" << sibling.absoluteFilePath();
+        if (!Cindral::FileUtils::removeDir(sibling.absoluteFilePath(), false))
+            ZLOG_ERROR << "could not remove" << sibling.absoluteFilePath();
+    }
 }

@@ -109,6 +109,17 @@ public:
 
     // "version.dat": 0, or 1 when it cannot be written (the old file stays) or read (fields unchanged).
     int saveVaultVersion();
+
+    // ---- restore over a vault folder ----
+    // The journal that makes a restore's two folder renames (the current folder aside as "<name>.replaced",
+    // the restored copy "<name>.restoring" in its place) one step: beside the vault folder.
+    static QString restoreJournalPath(const QString &vaultFolder);
+    // Whether a path is one of those two folders of a restore over vaultFolder ("_N" added when taken).
+    static bool isRestoreFolder(const QString &vaultFolder, const QString &path);
+    // Next start: completes a restore that a crash cut off after its renames were decided, so the vault
+    // folder holds the old vault or the restored one; then removes the folders a restore left beside it.
+    // Only while no restore runs.
+    static void finishInterruptedRestore(const QString &vaultFolder);
     int readVaultVersion();
 
     // Set while a background save runs; the heartbeat reads it.

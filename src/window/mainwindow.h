@@ -150,6 +150,10 @@ public:
     // Opens the file (the vault list, or a vault's "index.dat") as an encrypted metadata stream under the
     // key and closes it again: 0 the key matches, 4 wrong key, other codes an unreadable file.
     static int checkPassword(const QString &path, const ZELKey &key);
+    // Finishes a password change that was cut off after it was decided (its journal in the settings folder),
+    // so that the vault list, the hint and the key chains are all under one password again; then removes
+    // what staged changes left behind. Runs at start, before the settings are read.
+    static void finishPasswordChange(const QString &settingsFolder);
     // The idle interval for a number of minutes, in 64 bits and clamped to what a timer takes.
     static int idleIntervalMs(int minutes);
 
@@ -490,10 +494,10 @@ private:
         RewrapFailed,    // proven, but the key chain could not be written (the file is left as it was)
         RewrapDone
     };
-    // Re-wraps the vault key of a key chain from the old to the new password key, after proving the old
-    // wrapping on the vault's index file.
-    static RewrapResult rewrapVaultKey(const QString &keyChainFile, const QString &indexFile, const ZELKey &oldKey,
-                                       const ZELKey &newKey);
+    // Writes the key chain with the vault key re-wrapped from the old to the new password key beside the
+    // chain, after proving the old wrapping on the vault's index file; *staged names the replacement.
+    static RewrapResult stageRewrappedKey(const QString &keyChainFile, const QString &indexFile, const ZELKey &oldKey,
+                                          const ZELKey &newKey, QString *staged);
     void changeUserPassword(ChangePasswordDialog &dialog);
     void changeVaultPassword(ChangePasswordDialog &dialog);
     // Creating, adopting and removing vaults.

@@ -279,6 +279,8 @@ int MainWindow::doUnlock(const QString &password)
         try
         {
             const QString folder = vault->getFullPhysicalVaultPath();
+            // A restore cut off by a crash leaves the folder holding the old vault or the restored one.
+            ZELVault::finishInterruptedRestore(folder);
             if (!folder.isEmpty() && QFileInfo(folder).isDir())
             {
                 Utils::setVaultDirIcon(folder);

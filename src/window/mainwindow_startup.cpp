@@ -188,6 +188,8 @@ bool MainWindow::init()
             ZLOG_ERROR << "cannot remove" << settingFilePath;
     }
 
+    // A password change cut off by a crash is finished before anything it writes is read.
+    finishPasswordChange(settingsPath);
     readSettings();
     if (!languageFromCommandLine)
         setLanguage();

@@ -190,6 +190,24 @@ private slots:
         QCOMPARE(storedSeconds(f), qint64(1600000000 - 3600));
     }
 
+    // FAT keeps even seconds and reads an odd one back rounded: that is no offset to correct, or the file
+    // would end a second off the other way.
+    void modificationTimeOnFat()
+    {
+        QTemporaryDir dir;
+        QString f = dir.filePath(QStringLiteral("f"));
+        makeFile(f, "x");
+        FileUtils::setModificationTimeReader([](const QString &path) {
+            const qint64 s = QFileInfo(path).lastModified().toSecsSinceEpoch();
+            return QDateTime::fromSecsSinceEpoch(s - s % 2, Qt::UTC);
+        });
+        const QDateTime wanted = QDateTime::fromSecsSinceEpoch(1600000001, Qt::UTC);
+        int result = FileUtils::setModificationTime(f, wanted);
+        FileUtils::setModificationTimeReader({});
+        QCOMPARE(result, 0);
+        QCOMPARE(storedSeconds(f), qint64(1600000001));
+    }
+
     void listAndTreeSizes()
     {
         QTemporaryDir dir;

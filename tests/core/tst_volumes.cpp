@@ -31,6 +31,8 @@ class TestVolumes : public QObject
     {
         // A real folder of this test stands for a FAT volume, so links into it can be checked.
         QByteArray vol = QFile::encodeName(m_dir.path() + QStringLiteral("/vol"));
+        // FUSE block-device mounts name no type: the boot sector of the image they come from says it.
+        const QByteArray image = QFile::encodeName(m_dir.path() + QStringLiteral("/image-"));
         return "21 1 8:1 / / rw,relatime shared:1 - ext4 /dev/sda1 rw\n"
                "30 21 8:17 / /media/u/STICK rw,nosuid shared:2 master:3 - vfat /dev/sdb1 rw,uid=1000\n"
                "31 21 8:33 / /media/u/STICK1 rw - ext4 /dev/sdc1 rw\n"
@@ -43,6 +45,17 @@ class TestVolumes : public QObject
                "39 21 0:52 / /media/u/ssh rw - fuse.sshfs u@host:/home/u rw\n"
                "40 21 0:53 / /mnt/vm rw - 9p hostshare rw\n"
                "41 21 0:54 / /media/u/fuse rw - fuse.localfs /dev/fuse rw\n"
+               "42 21 0:55 / /media/u/FUSEFAT rw - fuse.fusefat /dev/sdi1 rw\n"
+               "43 21 0:56 / /media/u/BLK32 rw - fuseblk " +
+               image +
+               "fat32 rw\n"
+               "44 21 0:57 / /media/u/BLKEX rw - fuseblk " +
+               image +
+               "exfat rw\n"
+               "45 21 0:58 / /media/u/BLKNTFS rw - fuseblk " +
+               image +
+               "ntfs rw\n"
+               "46 21 0:59 / /media/u/BLKGONE rw - fuseblk /dev/nonexistent rw\n"
                "38 21 8:113 / " +
                vol + " rw - fat /dev/sdh1 rw\n";
     }
@@ -53,6 +66,16 @@ private slots:
         QVERIFY(m_dir.isValid());
         QVERIFY(QDir().mkpath(m_dir.path() + QStringLiteral("/vol/sub")));
         QVERIFY(QFile::link(m_dir.path() + QStringLiteral("/vol/sub"), m_dir.path() + QStringLiteral("/link")));
+        const QList<QPair<int, QByteArray>> signatures{{82, "FAT32   "}, {3, "EXFAT   "}, {3, "NTFS    "}};
+        const QStringList kinds{QStringLiteral("fat32"), QStringLiteral("exfat"), QStringLiteral("ntfs")};
+        for (int i = 0; i < kinds.size(); ++i)
+        {
+            QByteArray sector(512, '\0');
+            sector.replace(signatures.at(i).first, signatures.at(i).second.size(), signatures.at(i).second);
+            sector[510] = char(0x55);
+            sector[511] = char(0xAA);
+            writeFile(m_dir.path() + QStringLiteral("/image-") + kinds.at(i), sector);
+        }
         m_fixture = m_dir.filePath(QStringLiteral("mountinfo"));
         writeFile(m_fixture, fixtureText());
     }
@@ -106,7 +129,12 @@ private slots:
         QTest::newRow("STICKY lies on /") << "/media/u/STICKY/x" << false << false << false;
         QTest::newRow("dot-dot resolved") << "/media/u/STICK/../STICK1/x" << false << false << false;
         QTest::newRow("escaped blank") << "/media/u/My Disk/a" << false << true << false;
-        QTest::newRow("exFAT is not FAT") << "/media/u/EXF/a" << false << false << false;
+        QTest::newRow("exFAT") << "/media/u/EXF/a" << false << true << false;
+        QTest::newRow("FAT through FUSE") << "/media/u/FUSEFAT/a" << false << true << false;
+        QTest::newRow("fuseblk with a FAT32 boot sector") << "/media/u/BLK32/a" << false << true << false;
+        QTest::newRow("fuseblk with an exFAT boot sector") << "/media/u/BLKEX/a" << false << true << false;
+        QTest::newRow("fuseblk with an NTFS boot sector") << "/media/u/BLKNTFS/a" << false << false << false;
+        QTest::newRow("fuseblk whose device cannot be read") << "/media/u/BLKGONE/a" << false << false << false;
         QTest::newRow("later mount on top wins") << "/media/u/OVER/a" << false << false << false;
         QTest::newRow("cifs share") << "/media/u/NET/a/b" << false << false << true;
         // Network by file-system type, whatever the mounted-from name.

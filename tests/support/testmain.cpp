@@ -13,6 +13,7 @@ namespace brelwick_test
 namespace
 {
 std::string g_root;
+std::string g_drive;
 
 void removeRoot()
 {
@@ -51,7 +52,10 @@ QString prepareEnvironment(const char *programName)
     qputenv("LC_ALL", "C.UTF-8");
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("BRELWICK_DRIVE", QFile::encodeName(root + QStringLiteral("/drive")));
+    // A kill campaign's child works on the drive its parent looks at afterwards.
+    const QString given = qEnvironmentVariable("BRELWICK_TEST_DRIVE");
+    g_drive = QFile::encodeName(given.isEmpty() ? root + QStringLiteral("/drive") : given).toStdString();
+    qputenv("BRELWICK_DRIVE", QByteArray::fromStdString(g_drive));
     return root;
 }
 
@@ -62,7 +66,7 @@ QString testRoot()
 
 QString simulatedDrive()
 {
-    return testRoot() + QStringLiteral("/drive");
+    return QFile::decodeName(QByteArray::fromStdString(g_drive));
 }
 
 } // namespace brelwick_test

@@ -39,21 +39,13 @@ inline void setTime(const QString &path, int seconds)
 class SyncFixture
 {
 public:
-    SyncFixture()
-    {
-        QVERIFY(m_dir.isValid());
-        m_vaultFolder = m_dir.path() + QStringLiteral("/vault");
-        m_disk = m_dir.path() + QStringLiteral("/disk");
-        QDir().mkpath(m_vaultFolder);
-        QDir().mkpath(m_disk);
-        QDir().mkpath(m_dir.path() + QStringLiteral("/plain"));
-        vault = std::make_unique<ZELVault>(nullptr, QStringLiteral("V"), m_vaultFolder, ZELCipherAES128, m_key);
-        vault->setVaultType(ZELVaultLocalDisk);
-        vault->setLoaded(true);
-    }
+    SyncFixture() { setUp(m_dir.path(), ZELKey(), false); }
+    // A vault that outlives this process: under root, with a key made from a fixed password; `reopen` opens
+    // the one an earlier process left there.
+    SyncFixture(const QString &root, bool reopen) { setUp(root, ZELKey(QStringLiteral("sync fixture")), reopen); }
 
     QString disk() const { return m_disk; }
-    QString root() const { return m_dir.path(); }
+    QString root() const { return m_root; }
     ZELKey key() const { return m_key; }
 
     QString addPeer(const QString &vaultFolder = QStringLiteral("/"))
@@ -144,6 +136,28 @@ public:
     std::unique_ptr<ZELVault> vault;
 
 private:
+    void setUp(const QString &root, const ZELKey &key, bool reopen)
+    {
+        QVERIFY(m_dir.isValid());
+        m_root = root;
+        m_key = key;
+        m_vaultFolder = m_root + QStringLiteral("/vault");
+        m_disk = m_root + QStringLiteral("/disk");
+        QDir().mkpath(m_vaultFolder);
+        QDir().mkpath(m_disk);
+        QDir().mkpath(m_dir.path() + QStringLiteral("/plain"));
+        vault = std::make_unique<ZELVault>(nullptr, QStringLiteral("V"), m_vaultFolder, ZELCipherAES128, m_key);
+        vault->setVaultType(ZELVaultLocalDisk);
+        if (!reopen)
+        {
+            vault->SetId(QUuid::createUuid());
+            vault->setLoaded(true);
+            return;
+        }
+        QCOMPARE(vault->readVaultVersion(), 0);
+        QCOMPARE(vault->load(), 0);
+    }
+
     static bool parse(const QString &description, QString &path, QString &content, int &seconds)
     {
         if (description.endsWith(QLatin1Char('/')))
@@ -181,6 +195,7 @@ private:
     }
 
     QTemporaryDir m_dir;
+    QString m_root;
     QString m_vaultFolder;
     QString m_disk;
     ZELKey m_key;

@@ -295,13 +295,15 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<QStringList>("left");
         QTest::newRow("keep 5") << 5
-                                << QStringList{QStringLiteral("archive"), QStringLiteral("b1"), QStringLiteral("b2"),
-                                               QStringLiteral("b3"), QStringLiteral("b4")};
+                                << QStringList{QStringLiteral("2026-01-04_10-00-00"),
+                                               QStringLiteral("2026-01-05_10-00-00"),
+                                               QStringLiteral("2026-01-06_10-00-00"),
+                                               QStringLiteral("2026-01-07_10-00-00"), QStringLiteral("archive")};
         QTest::newRow("keep 1") << 1 << QStringList{QStringLiteral("archive")};
         QTest::newRow("keep 0") << 0 << QStringList{QStringLiteral("archive")};
     }
 
-    // Newest first by folder time; "archive" neither counts nor goes.
+    // Newest first by the stamp in the name, whatever the folders' times; "archive" neither counts nor goes.
     void rotation()
     {
         QFETCH(int, count);
@@ -309,10 +311,13 @@ private slots:
         QTemporaryDir dir;
         for (int i = 1; i <= 7; ++i)
         {
-            const QString b = dir.filePath(QStringLiteral("b%1").arg(i));
+            const QString b = dir.filePath(QStringLiteral("2026-01-0%1_10-00-00").arg(i));
             makeFile(b + QStringLiteral("/index.dat"), "x");
-            setTime(b, i * 3600);
+            makeFile(b + QStringLiteral("/vaultinfo.dat"), "header");
+            setTime(b, (8 - i) * 60);
         }
+        // The oldest was touched last.
+        setTime(dir.filePath(QStringLiteral("2026-01-01_10-00-00")), 0);
         makeFile(dir.filePath(QStringLiteral("archive/index.dat")), "kept");
         setTime(dir.filePath(QStringLiteral("archive")), 99 * 3600);
         QCOMPARE(Backup::removeBackup(dir.path(), count), 0);

@@ -277,13 +277,16 @@ private slots:
         QFETCH(QString, label);
         const ZELKey key;
         ZELVault *a = makeVault(QStringLiteral("A"), path(QStringLiteral("A")), key, {});
-        const QString b = backupOf(path(QStringLiteral("A")), a->GetId(), QStringLiteral("A"), key, "b");
-        // Noon of that calendar day (TZ is UTC in tests).
-        const QDateTime noon(QDate::currentDate().addDays(-daysAgo), QTime(12, 0), Qt::UTC);
-        setTime(b, QDateTime::currentSecsSinceEpoch() - noon.toSecsSinceEpoch());
+        // Noon of that calendar day (TZ is UTC in tests), in the backup's name; the folder's own time, which
+        // every change inside moves, says nothing.
+        const QDateTime noon(QDate::currentDate().addDays(-daysAgo), QTime(12, 0));
+        const QString b = backupOf(path(QStringLiteral("A")), a->GetId(), QStringLiteral("A"), key,
+                                   noon.toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss")).toLatin1().constData());
+        setTime(b, 400 * 86400);
         Wizard w;
         w.choose(1);
         QCOMPARE(w.list()->topLevelItem(0)->text(1), label);
+        QCOMPARE(w.list()->topLevelItem(0)->text(3), noon.toString(QStringLiteral("dd/MM/yyyy HH mm ss AP")));
     }
 
     // "Work" and "work": only the chosen one is restored; it comes back as its backup was, without sync state.
@@ -347,14 +350,44 @@ private slots:
         QCOMPARE(root()->vaultEntries().size(), 2);
     }
 
-    // A backup that does not load: the current vault stays as it was, registered and opening with its key.
-    void backupThatDoesNotLoadChangesNothing()
+    // A backup that does not load, or one whose content file is missing, cut short or has a header the key
+    // does not open (a backup half removed): the current vault stays as it was, registered and opening
+    // with its key.
+    void damagedBackupChangesNothing_data()
     {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("index does not load") << "index";
+        QTest::newRow("content file missing") << "missing";
+        QTest::newRow("content file cut short") << "short";
+        QTest::newRow("content header damaged") << "header";
+    }
+
+    void damagedBackupChangesNothing()
+    {
+        QFETCH(QString, damage);
         const ZELKey key;
-        ZELVault *v = makeVault(QStringLiteral("V"), path(QStringLiteral("V")), key, {{QStringLiteral("v.txt"), "v"}});
+        ZELVault *v = makeVault(QStringLiteral("V"), path(QStringLiteral("V")), key,
+                                {{QStringLiteral("v.txt"), "v"}, {QStringLiteral("w.txt"), QByteArray(5000, 'w')}});
         const QUuid id = v->GetId();
         const QString b = backupOf(path(QStringLiteral("V")), id, QStringLiteral("V"), key, "2026-01-01_10-00-00");
-        makeFile(b + QStringLiteral("/index.dat"), "damaged");
+        auto *w2 = qobject_cast<ZELFile *>(v->getItem(QStringLiteral("src-w.txt")));
+        QVERIFY(w2);
+        const QString content =
+            b + QLatin1Char('/') + QDir(path(QStringLiteral("V"))).relativeFilePath(w2->getFullPhysicalFileName());
+        QVERIFY(QFileInfo(content).isFile());
+        if (damage == QLatin1String("index"))
+            makeFile(b + QStringLiteral("/index.dat"), "damaged");
+        else if (damage == QLatin1String("missing"))
+            QVERIFY(QFile::remove(content));
+        else if (damage == QLatin1String("short"))
+            QVERIFY(QFile::resize(content, 3000));
+        else
+        {
+            QByteArray bytes = readWholeFile(content);
+            for (int i = 8; i < 64; ++i)
+                bytes[i] = char(bytes[i] ^ 0x5a);
+            QVERIFY(brelwick_test::writeWholeFile(content, bytes));
+        }
         const QMap<QString, QByteArray> before = tree(path(QStringLiteral("V")));
 
         Wizard w;
@@ -371,7 +404,10 @@ private slots:
         QCOMPARE(root()->children().size(), 1);
         QCOMPARE(root()->vaultEntries().size(), 1);
         QCOMPARE(root()->vaultEntries().first().id, id);
-        QCOMPARE(filesOf(path(QStringLiteral("V")), key), QStringList{QStringLiteral("src-v.txt")});
+        QCOMPARE(filesOf(path(QStringLiteral("V")), key), (QStringList{"src-v.txt", "src-w.txt"}));
+        if (damage != QLatin1String("index"))
+            QVERIFY2(driver.seen().first().text.contains(QStringLiteral("src-w.txt")),
+                     qPrintable(driver.seen().first().text));
     }
 
     // Runs in a child on a small tmpfs holding the vault: the copy of a big backup fills it.
@@ -421,7 +457,8 @@ private slots:
     {
         const ZELKey key;
         ZELVault *v = makeVault(QStringLiteral("V"), path(QStringLiteral("V")), key, {});
-        const QString b = backupOf(path(QStringLiteral("V")), v->GetId(), QStringLiteral("V"), key, "b");
+        const QString b =
+            backupOf(path(QStringLiteral("V")), v->GetId(), QStringLiteral("V"), key, "2026-01-01_10-00-00");
         makeFile(b + QStringLiteral("/ff/ffffffffffffffffffffffffffffffff"), QByteArray(2 * 1024 * 1024, 'f'));
         Wizard w;
         w.choose(1);
@@ -483,8 +520,9 @@ private slots:
         ZELVault *gone = makeVault(QStringLiteral("x"), path(QStringLiteral("x")), ZELKey(),
                                    {{QStringLiteral("c.txt"), "c"}}, false);
         const ZELKey goneKey = gone->vaultKey();
-        QVERIFY(
-            !backupOf(path(QStringLiteral("x")), gone->GetId(), QStringLiteral("../../evil"), goneKey, "b").isEmpty());
+        QVERIFY(!backupOf(path(QStringLiteral("x")), gone->GetId(), QStringLiteral("../../evil"), goneKey,
+                          "2026-01-01_10-00-00")
+                     .isEmpty());
         delete gone;
         QVERIFY(QDir(path(QStringLiteral("x"))).removeRecursively());
         MainWindowShared::key = saved;

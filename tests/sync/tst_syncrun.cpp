@@ -8,6 +8,8 @@
 
 #include <QSignalSpy>
 
+#include <algorithm>
+
 using namespace sync_test;
 
 namespace
@@ -203,6 +205,21 @@ private slots:
             << QStringList{"fat", "run", "dtouch:a.txt@12", "run", "dtouch:a.txt@9", "run"} << QStringList()
             << QStringList() << QStringList{"a.txt=A"} << QStringList{"a.txt=A"} << QString()
             << QStringLiteral("Copy ");
+        QTest::newRow("FAT: a file over 4 GiB is skipped, the rest goes on, every run")
+            << QStringList{"v:big.bin=B@10", "v:small.txt=S@10", "d:new.txt=N@10"}
+            << QStringList{"vsize:big.bin@5000000000", "fat", "run", "run"} << QStringList() << QStringList()
+            << QStringList{"new.txt=N", "small.txt=S"} << QStringList{"big.bin=B", "new.txt=N", "small.txt=S"}
+            << QStringLiteral("larger than 4 GiB, which this disk cannot hold: big.bin") << QStringLiteral("Copy ");
+        // Names that differ only in letter case were never one file: the first run keeps both versions.
+        QTest::newRow("newer in the vault under another case: the disk's kept as a conflict")
+            << QStringList{"d:NOTES.TXT=disk@10", "v:notes.txt=vault@50"} << QStringList{"run"} << QStringList()
+            << QStringList() << QStringList{"NOTES (conflict 2020-01-01 00-00-10).TXT=disk", "NOTES.TXT=vault"}
+            << QStringList{"notes.txt=vault"} << QStringLiteral("Changed on both sides") << QString();
+        QTest::newRow("newer on disk under another case: the vault's kept as a conflict")
+            << QStringList{"d:NOTES.TXT=disk@50", "v:notes.txt=vault@10"} << QStringList{"run"} << QStringList()
+            << QStringList() << QStringList{"NOTES.TXT=disk"}
+            << QStringList{"NOTES.TXT=disk", "notes (conflict 2020-01-01 00-00-10).txt=vault"}
+            << QStringLiteral("Changed on both sides") << QString();
     }
 
     void runs()
@@ -258,6 +275,11 @@ private slots:
             {
                 const QStringList names = arg.split(QLatin1Char('>'));
                 f.vault->getItem_imp(names.at(0))->SetName_imp(names.at(1));
+            }
+            else if (op == QLatin1String("vsize"))
+            {
+                const QStringList parts = arg.split(QLatin1Char('@'));
+                f.vault->getItem_imp(parts.at(0))->SetOriginalSize(parts.at(1).toULongLong());
             }
             else if (op == QLatin1String("vnotime"))
                 f.vault->getItem_imp(arg)->AssignModifiedDate(QDateTime());
@@ -323,7 +345,10 @@ private slots:
         runOnce(sync, f);
         QHash<QString, int> table;
         QCOMPARE(ZELSync::readSyncDBList(state, f.vault.get(), table), 0);
-        QCOMPARE(table.keys(), QStringList{QStringLiteral("b.txt")});
+        QStringList keys = table.keys();
+        keys.erase(std::remove_if(keys.begin(), keys.end(), [](const QString &k) { return k.startsWith(QChar(0)); }),
+                   keys.end());
+        QCOMPARE(keys, QStringList{QStringLiteral("b.txt")});
         QCOMPARE(table.value(QStringLiteral("b.txt")), int(baseTime().addSecs(10).toSecsSinceEpoch()));
     }
 

@@ -561,6 +561,53 @@ private slots:
         QVERIFY(QFileInfo(folder + QStringLiteral("/ln")).isSymLink());
     }
 
+    // A journal with a good hash whose step renames over a link or a folder, or removes one, is refused and
+    // removed unacted: the next save of the open vault goes on, and nothing outside moves.
+    void journalOverLinkOrFolderIsRefused_data()
+    {
+        QTest::addColumn<quint8>("kind");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("rename over a link") << quint8(1) << "linked.dat";
+        QTest::newRow("rename over a folder") << quint8(1) << "zz";
+        QTest::newRow("remove a link") << quint8(2) << "linked.dat";
+        QTest::newRow("remove a folder") << quint8(2) << "zz";
+    }
+
+    void journalOverLinkOrFolderIsRefused()
+    {
+        QFETCH(quint8, kind);
+        QFETCH(QString, target);
+        const QString folder = m_dir->path() + QStringLiteral("/V");
+        std::unique_ptr<ZELVault> v(makeVault(folder, 3));
+        const QString outside = m_dir->path() + QStringLiteral("/victim");
+        makeFile(outside, "outside");
+        QVERIFY(QFile::link(outside, folder + QStringLiteral("/linked.dat")));
+        makeFile(folder + QStringLiteral("/zz/keep.bin"), "kept");
+        const QString temporary = QStringLiteral(".brelwick-") + target + QStringLiteral(".0123456789ab.tmp");
+        makeFile(folder + QLatin1Char('/') + temporary, "hostile");
+        QByteArray bytes;
+        {
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out.setVersion(QDataStream::Qt_5_9);
+            out << quint32(0x424a524e) << quint32(1) << quint32(1) << kind << (kind == 1 ? temporary : QString())
+                << target;
+        }
+        bytes.append(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256));
+        makeFile(ZELSaveJournal::journalPath(folder), bytes);
+
+        v->addFolder(QStringLiteral("E"));
+        QCOMPARE(v->save(), 0);
+        QVERIFY(!QFileInfo::exists(ZELSaveJournal::journalPath(folder)));
+        QCOMPARE(readWholeFile(outside), QByteArray("outside"));
+        QVERIFY(QFileInfo(folder + QStringLiteral("/linked.dat")).isSymLink());
+        QCOMPARE(readWholeFile(folder + QStringLiteral("/zz/keep.bin")), QByteArray("kept"));
+        v.reset();
+        // Reopened, the vault holds the save, and the refused journal's temporary is gone.
+        const Inspection found = Inspector(folder, m_dir->path()).inspect();
+        QCOMPARE(found.tree, sorted(baseTree() << QStringLiteral("/E/")));
+        QVERIFY(!QFileInfo::exists(folder + QLatin1Char('/') + temporary));
+    }
+
     // With 0 bytes free, adding and replacing say that the disk is full, and lose nothing.
     void fullDiskSaysDiskIsFull()
     {

@@ -15,6 +15,8 @@ const QString kOld = QStringLiteral("Old!pass1");
 const QString kListTarget = QStringLiteral("Brelwick Settings/filesystem.dat");
 const QString kConfigTarget = QStringLiteral("Brelwick Settings/config.dat");
 const QString kKeyChainTarget = QStringLiteral("Brelwick Vault/keychain.dat");
+const QString kSecondKeyChainTarget = QStringLiteral("Second Vault/keychain.dat");
+const QString kJournalTarget = QStringLiteral("Brelwick Settings/passwordchange.dat");
 
 ZELVault *vaultNamed(const QString &name)
 {
@@ -29,7 +31,6 @@ class TestPasswordChange : public QObject
     NeighbourCalls calls;
     MainWindow *w = nullptr;
     QString current = kOld;
-    QByteArray secondKeyChain;
 
     QAction *changeAction() { return w->findChild<QAction *>(QStringLiteral("actionChange_Password")); }
 
@@ -43,7 +44,6 @@ private slots:
                      {QStringLiteral("doNotShowHowTo"), true},
                      {QStringLiteral("DayOfChangePasswordRemind"), 30},
                      {QStringLiteral("LastChangedPasswordDate"), QDateTime::currentDateTime().addDays(-40)}});
-        secondKeyChain = brelwick_test::readWholeFile(secondVaultFolder() + QStringLiteral("/keychain.dat"));
         w = makeWindow(&calls);
         QVERIFY(!w->init());
         w->show();
@@ -112,15 +112,19 @@ private slots:
                  QStringLiteral("old hint"));
     }
 
-    // Each change writes, in this order: a changed hint, the list under the new key, the drive vault's key
-    // chain re-wrapped, the reminder's date. The list written is the one in memory.
+    // Each change stages its files, writes its journal, then renames in this order: the list under the new
+    // key, a changed hint, the key chains of both vaults re-wrapped (in the order of the vault tree); then
+    // the reminder's date. The list
+    // written is the one in memory.
     void change_data()
     {
         QTest::addColumn<QString>("fresh");
         QTest::addColumn<QString>("hint");
         QTest::addColumn<QStringList>("writes");
-        const QStringList withoutHint{kListTarget, kKeyChainTarget, kConfigTarget};
-        const QStringList withHint = QStringList{kConfigTarget} + withoutHint;
+        const QStringList withoutHint{kJournalTarget, kListTarget, kSecondKeyChainTarget, kKeyChainTarget,
+                                      kConfigTarget};
+        const QStringList withHint{kJournalTarget,        kListTarget,     kConfigTarget,
+                                   kSecondKeyChainTarget, kKeyChainTarget, kConfigTarget};
         QTest::newRow("hint typed as stored: not written again") << "New!pass1"
                                                                  << "old hint" << withoutHint;
         QTest::newRow("hint changed: stored first") << "New!pass2"
@@ -164,14 +168,12 @@ private slots:
         QCOMPARE(MainWindow::key.toHex(), ZELKey(fresh).toHex());
         QCOMPARE(proveVault(vaultFolder(), fresh), ZELVaultOpenResult::Opened);
         QCOMPARE(proveVault(vaultFolder(), current), ZELVaultOpenResult::WrongPassword);
-        // The other vault keeps the wrapping it had; no index or content changes.
-        QCOMPARE(brelwick_test::readWholeFile(secondVaultFolder() + QStringLiteral("/keychain.dat")), secondKeyChain);
-        QCOMPARE(proveVault(secondVaultFolder(), kOld), ZELVaultOpenResult::Opened);
+        // The vault made with New Vault changes with it; no index or content changes.
+        QCOMPARE(proveVault(secondVaultFolder(), fresh), ZELVaultOpenResult::Opened);
+        QCOMPARE(proveVault(secondVaultFolder(), current), ZELVaultOpenResult::WrongPassword);
         QStringList changed = differences(before, snapshot(drive()));
         changed.sort();
-        QStringList expectedChanged{QStringLiteral("Brelwick Settings/config.dat"),
-                                    QStringLiteral("Brelwick Settings/filesystem.dat"),
-                                    QStringLiteral("Brelwick Vault/keychain.dat")};
+        QStringList expectedChanged{kConfigTarget, kListTarget, kKeyChainTarget, kSecondKeyChainTarget};
         QCOMPARE(changed, expectedChanged);
 
         QCOMPARE(storedValue(configFile(), QStringLiteral("passwordhint")).toString(),
@@ -188,7 +190,8 @@ private slots:
     }
 
     // The drive vault's key wrapped under its own password (set in its properties), or no key chain at
-    // all: the list and the user key still change, and the key chain stays as it is.
+    // all: the list, the user key and the other vault's chain still change, and that key chain stays as it
+    // is.
     void driveVaultKeyNotUnderThePassword_data()
     {
         QTest::addColumn<bool>("removeKeyChain");
@@ -220,8 +223,8 @@ private slots:
         QCOMPARE(MainWindow::key.toHex(), ZELKey(fresh).toHex());
         QStringList changed = differences(before, snapshot(drive()));
         changed.sort();
-        QCOMPARE(changed, (QStringList{QStringLiteral("Brelwick Settings/config.dat"),
-                                       QStringLiteral("Brelwick Settings/filesystem.dat")}));
+        QCOMPARE(changed, (QStringList{kConfigTarget, kListTarget, kSecondKeyChainTarget}));
+        QCOMPARE(proveVault(secondVaultFolder(), fresh), ZELVaultOpenResult::Opened);
         QCOMPARE(QFileInfo::exists(keyChain), !removeKeyChain);
         current = fresh;
     }

@@ -1,16 +1,15 @@
-// A password change whose writes fail one at a time: made to fail (the change reports it and keeps a
-// consistent state), and with the process ended at that write (a crash or an unplugged drive). Each row
-// runs in a child process on a drive of its own; this process then reads that drive as the next start
-// would.
+// A password change whose steps fail one at a time, and a campaign that ends the process at every write of
+// a change (a crash or an unplugged drive). Each case runs in a child process on a drive of its own; this
+// process then reads that drive as the next start would: the list, the hint and every key chain that was
+// under the old password are all under one password, never a mix.
 
+#include "killchild.h"
 #include "passwordfixture.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 
-#include <unistd.h>
-
 using namespace password_test;
+using Cindral::AtomicFile;
 
 namespace
 {
@@ -19,32 +18,84 @@ const QString kNew = QStringLiteral("New!pass2");
 const QString kOldHint = QStringLiteral("old hint");
 const QString kNewHint = QStringLiteral("new hint");
 
-// The writes of a change with a changed hint, in their order: target and which of its writes.
+// One step of a change with a changed hint: the target's folder and name, the step, and which occurrence.
 struct Write
 {
     QString target;
+    AtomicFile::Step step;
     int occurrence;
 };
 const QMap<QString, Write> &writes()
 {
     static const QMap<QString, Write> all{
-        {QStringLiteral("hint"), {QStringLiteral("Brelwick Settings/config.dat"), 1}},
-        {QStringLiteral("list"), {QStringLiteral("Brelwick Settings/filesystem.dat"), 1}},
-        {QStringLiteral("keychain"), {QStringLiteral("Brelwick Vault/keychain.dat"), 1}},
-        {QStringLiteral("reminder"), {QStringLiteral("Brelwick Settings/config.dat"), 2}},
+        {QStringLiteral("hint"), {QStringLiteral("Brelwick Settings/config.dat"), AtomicFile::StepCreate, 1}},
+        {QStringLiteral("list"), {QStringLiteral("Brelwick Settings/filesystem.dat"), AtomicFile::StepCreate, 1}},
+        {QStringLiteral("keychain"), {QStringLiteral("Brelwick Vault/keychain.dat"), AtomicFile::StepCreate, 1}},
+        {QStringLiteral("journal"),
+         {QStringLiteral("Brelwick Settings/passwordchange.dat"), AtomicFile::StepRename, 1}},
+        {QStringLiteral("list rename"),
+         {QStringLiteral("Brelwick Settings/filesystem.dat"), AtomicFile::StepRename, 1}},
+        {QStringLiteral("reminder"), {QStringLiteral("Brelwick Settings/config.dat"), AtomicFile::StepRename, 2}},
     };
     return all;
 }
 
-// What a row leaves: the password in force, the one the drive vault's key is wrapped with, the stored hint,
-// and (when made to fail) whether a warning says so.
+QString shortName(const QString &target)
+{
+    return QFileInfo(target).dir().dirName() + QLatin1Char('/') + QFileInfo(target).fileName();
+}
+
+// What a case leaves: the password in force, the ones the two key chains are wrapped with, the stored hint,
+// and whether a warning said something.
 struct Outcome
 {
     QString password;
-    QString keyChainPassword;
+    QString driveChain;
+    QString secondChain;
     QString hint;
     bool warned;
 };
+
+// The drive a child left, read as the next start reads it; empty when it holds together.
+QString inspectDrive(const QString &childDrive, const Outcome *expected)
+{
+    const QString settings = childDrive + QStringLiteral("Brelwick Settings");
+    MainWindow::finishPasswordChange(settings);
+    QStringList problems;
+    const QStringList left = QDir(settings).entryList(QDir::Files | QDir::Hidden);
+    for (const QString &name : left)
+        if (AtomicFile::isTemporaryName(name) || name == QLatin1String("passwordchange.dat"))
+            problems << QStringLiteral("left in the settings folder: ") + name;
+    const QString list = settings + QStringLiteral("/filesystem.dat");
+    const int opening = passwordOpeningList(list, {kOld, kNew});
+    if (opening < 0)
+        return QStringLiteral("neither password opens the list");
+    const QString password = opening == 0 ? kOld : kNew;
+    const Outcome found{password, password, password, opening == 0 ? kOldHint : kNewHint, false};
+    const Outcome want = expected ? *expected : found;
+    if (password != want.password)
+        problems << QStringLiteral("the list opens with ") + password;
+    ZELFileSystem *root = ZELFileSystem::getInstance();
+    if (root->readVaultFile(list, ZELKey(password)) != 0)
+        problems << QStringLiteral("the list does not read");
+    const ZELFileSystemEntryList entries = root->vaultEntries();
+    root->setVaultEntries({});
+    if (entries.size() != 2)
+        problems << QStringLiteral("the list holds %1 vaults").arg(entries.size());
+    for (const ZELFileSystemEntry &entry : entries)
+        if (MainWindow::checkPassword(childDrive + entry.path + QStringLiteral("/index.dat"), entry.key) != 0)
+            problems << entry.path + QStringLiteral(": its key in the list does not open it");
+    const QList<QPair<QString, QString>> chains{{QStringLiteral("Brelwick Vault"), want.driveChain},
+                                                {QStringLiteral("Second Vault"), want.secondChain}};
+    for (const auto &chain : chains)
+        if (proveVault(childDrive + chain.first, chain.second) != ZELVaultOpenResult::Opened)
+            problems << chain.first + QStringLiteral(": its key chain does not open with ") + chain.second;
+    const QString hint =
+        storedValue(settings + QStringLiteral("/config.dat"), QStringLiteral("passwordhint")).toString();
+    if (hint != want.hint)
+        problems << QStringLiteral("the hint is ") + hint;
+    return problems.join(QStringLiteral("; "));
+}
 } // namespace
 
 Q_DECLARE_METATYPE(Outcome)
@@ -54,7 +105,7 @@ class TestPasswordFailures : public QObject
     Q_OBJECT
 
     // In the child: log in, change the password, and fail or end at the chosen write.
-    void runChild(const QString &write, const QString &mode, const Outcome &expected)
+    void runChild(const QString &write, const Outcome &expected)
     {
         shortenTimers();
         buildDrive(kOld);
@@ -69,23 +120,16 @@ class TestPasswordFailures : public QObject
 
         const Write chosen = writes().value(write);
         QMap<QString, int> seen;
-        const bool kill = mode == QLatin1String("kill");
-        Cindral::AtomicFile::setFailureInjector([&](Cindral::AtomicFile::Step step, const QString &target) {
-            if (step != Cindral::AtomicFile::StepRename)
-                return false;
-            const QString name = QFileInfo(target).dir().dirName() + QLatin1Char('/') + QFileInfo(target).fileName();
-            if (name != chosen.target || ++seen[name] != chosen.occurrence)
-                return false;
-            if (kill)
-                ::_exit(42);
-            return true;
+        AtomicFile::setFailureInjector([&](AtomicFile::Step step, const QString &target) {
+            const QString name = shortName(target);
+            return step == chosen.step && name == chosen.target && ++seen[name] == chosen.occurrence;
         });
         brelwick_test::ModalDriver driver;
         driver.expect(QStringLiteral("dialog"), changePasswordDialog(), fillAndAccept(kOld, kNew, kNewHint));
         if (expected.warned)
             driver.expect(QStringLiteral("warning"), brelwick_test::ModalDriver::messageBox(), pressFirstButton());
         w->findChild<QAction *>(QStringLiteral("actionChange_Password"))->trigger();
-        Cindral::AtomicFile::setFailureInjector({});
+        AtomicFile::setFailureInjector({});
         BRELWICK_VERIFY_DRIVER(driver);
         if (expected.warned)
             QCOMPARE(driver.seen().at(1).icon, int(QMessageBox::Warning));
@@ -100,81 +144,89 @@ private slots:
     void failEachWrite_data()
     {
         QTest::addColumn<QString>("write");
-        QTest::addColumn<QString>("mode");
         QTest::addColumn<Outcome>("expected");
-        // Made to fail: the change stops before the list is replaced and puts a stored hint back.
-        QTest::newRow("hint fails") << "hint"
-                                    << "fail" << Outcome{kOld, kOld, kOldHint, true};
-        QTest::newRow("list fails") << "list"
-                                    << "fail" << Outcome{kOld, kOld, kOldHint, true};
-        QTest::newRow("key chain fails") << "keychain"
-                                         << "fail" << Outcome{kNew, kOld, kNewHint, true};
-        QTest::newRow("reminder fails") << "reminder"
-                                        << "fail" << Outcome{kNew, kNew, kNewHint, false};
-        // Ended at the write: what was committed before it stays.
-        QTest::newRow("ended at hint") << "hint"
-                                       << "kill" << Outcome{kOld, kOld, kOldHint, false};
-        QTest::newRow("ended at list") << "list"
-                                       << "kill" << Outcome{kOld, kOld, kNewHint, false};
-        QTest::newRow("ended at key chain") << "keychain"
-                                            << "kill" << Outcome{kNew, kOld, kNewHint, false};
-        QTest::newRow("ended at reminder") << "reminder"
-                                           << "kill" << Outcome{kNew, kNew, kNewHint, false};
-        QTest::newRow("nothing fails") << "none"
-                                       << "fail" << Outcome{kNew, kNew, kNewHint, false};
+        // Staging fails: nothing changes. A key chain that cannot be written keeps the old wrapping and is
+        // named. Once the journal is written the change is made; a rename that fails is finished at the next
+        // start.
+        QTest::newRow("hint fails") << "hint" << Outcome{kOld, kOld, kOld, kOldHint, true};
+        QTest::newRow("list fails") << "list" << Outcome{kOld, kOld, kOld, kOldHint, true};
+        QTest::newRow("key chain fails") << "keychain" << Outcome{kNew, kOld, kNew, kNewHint, true};
+        QTest::newRow("journal fails") << "journal" << Outcome{kOld, kOld, kOld, kOldHint, true};
+        QTest::newRow("list rename fails") << "list rename" << Outcome{kNew, kNew, kNew, kNewHint, false};
+        QTest::newRow("reminder fails") << "reminder" << Outcome{kNew, kNew, kNew, kNewHint, false};
+        QTest::newRow("nothing fails") << "none" << Outcome{kNew, kNew, kNew, kNewHint, false};
     }
     void failEachWrite()
     {
         QFETCH(QString, write);
-        QFETCH(QString, mode);
         QFETCH(Outcome, expected);
-        if (qEnvironmentVariableIsSet("BRELWICK_PASSWORD_CHILD"))
+        if (brelwick_test::isKillChild())
         {
-            runChild(write, mode, expected);
+            runChild(write, expected);
             return;
         }
-
         QTemporaryDir children;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("BRELWICK_PASSWORD_CHILD"), QStringLiteral("1"));
-        // The child's private folder lands here and stays after it ends, for this process to read.
-        env.insert(QStringLiteral("TMPDIR"), children.path());
-        env.insert(QStringLiteral("BRELWICK_KEEP_TEST_ROOT"), QStringLiteral("1"));
-        QProcess child;
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("failEachWrite:") + QString::fromUtf8(QTest::currentDataTag())});
-        QVERIFY(child.waitForFinished(120000));
-        const QByteArray output = child.readAll();
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit, output.constData());
-        QVERIFY2(child.exitCode() == (mode == QLatin1String("kill") ? 42 : 0), output.constData());
+        const QString childDrive = children.path() + QStringLiteral("/drive/");
+        env.insert(QStringLiteral("BRELWICK_TEST_DRIVE"), childDrive);
+        const brelwick_test::KillRun run = brelwick_test::runKillChild(
+            QStringLiteral("failEachWrite:") + QString::fromUtf8(QTest::currentDataTag()), children.path(), 0, env);
+        QVERIFY2(run.completed, run.output.constData());
+        const QString problems = inspectDrive(childDrive, &expected);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems));
+    }
 
-        const QStringList roots = QDir(children.path()).entryList({QStringLiteral("brelwick-*")}, QDir::Dirs);
-        QCOMPARE(roots.size(), 1);
-        const QString childDrive = children.path() + QLatin1Char('/') + roots.first() + QStringLiteral("/drive/");
-        const QString settings = childDrive + QStringLiteral("Brelwick Settings");
-
-        // Exactly one of the two passwords opens the list, and every vault in it opens with its key.
-        const QString list = settings + QStringLiteral("/filesystem.dat");
-        QCOMPARE(passwordOpeningList(list, {kOld, kNew}), expected.password == kOld ? 0 : 1);
-        ZELFileSystem *root = ZELFileSystem::getInstance();
-        QCOMPARE(root->readVaultFile(list, ZELKey(expected.password)), 0);
-        const ZELFileSystemEntryList entries = root->vaultEntries();
-        root->setVaultEntries({});
-        QCOMPARE(entries.size(), 2);
-        for (const ZELFileSystemEntry &entry : entries)
+    // Ended at every step of a change, from the first staged file to the reminder's date: the next start
+    // finds the list, the hint and both key chains under the old password or all under the new one.
+    void killAtEveryStep()
+    {
+        if (brelwick_test::isKillChild())
         {
-            const QString folder = childDrive + entry.path;
-            QVERIFY2(MainWindow::checkPassword(folder + QStringLiteral("/index.dat"), entry.key) == 0,
-                     qPrintable(folder));
+            shortenTimers();
+            buildDrive(kOld);
+            writeConfig(configFile(),
+                        {{QStringLiteral("passwordhint"), kOldHint}, {QStringLiteral("doNotShowHowTo"), true}});
+            NeighbourCalls calls;
+            std::unique_ptr<MainWindow> w(makeWindow(&calls));
+            QVERIFY(!w->init());
+            w->show();
+            submitPassword(w.get(), kOld);
+            QVERIFY(w->loggedIn());
+            brelwick_test::ModalDriver driver;
+            driver.expect(QStringLiteral("dialog"), changePasswordDialog(), fillAndAccept(kOld, kNew, kNewHint));
+            brelwick_test::armKill([](AtomicFile::Step, const QString &) { return true; });
+            w->findChild<QAction *>(QStringLiteral("actionChange_Password"))->trigger();
+            brelwick_test::endKillChild();
         }
-        // The drive vault's key chain is whole and wrapped under one of the two; the other vault's untouched.
-        const QString driveVault = childDrive + QStringLiteral("Brelwick Vault");
-        QCOMPARE(proveVault(driveVault, expected.keyChainPassword), ZELVaultOpenResult::Opened);
-        QCOMPARE(proveVault(childDrive + QStringLiteral("Second Vault"), kOld), ZELVaultOpenResult::Opened);
-        QCOMPARE(storedValue(settings + QStringLiteral("/config.dat"), QStringLiteral("passwordhint")).toString(),
-                 expected.hint);
+        QTemporaryDir children;
+        int oldKept = 0, newMade = 0;
+        for (int killAt = 1;; ++killAt)
+        {
+            QVERIFY2(killAt < 100, "the change never completed");
+            const QString folder = children.path() + QStringLiteral("/k%1").arg(killAt);
+            const QString childDrive = folder + QStringLiteral("/drive/");
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("BRELWICK_TEST_DRIVE"), childDrive);
+            const brelwick_test::KillRun run =
+                brelwick_test::runKillChild(QStringLiteral("killAtEveryStep"), folder, killAt, env);
+            QVERIFY2(run.killed || run.completed, run.output.constData());
+            const QString problems = inspectDrive(childDrive, nullptr);
+            QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("killed at step %1: ").arg(killAt) + problems));
+            if (run.completed)
+            {
+                QCOMPARE(
+                    passwordOpeningList(childDrive + QStringLiteral("Brelwick Settings/filesystem.dat"), {kOld, kNew}),
+                    1);
+                break;
+            }
+            ++(passwordOpeningList(childDrive + QStringLiteral("Brelwick Settings/filesystem.dat"), {kOld, kNew}) == 0
+                   ? oldKept
+                   : newMade);
+        }
+        qInfo("password change: %d kills, %d left all under the old password, %d all under the new one",
+              oldKept + newMade, oldKept, newMade);
+        QVERIFY(oldKept >= 5);
+        QVERIFY(newMade >= 3);
     }
 };
 

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// Makes several renames, in one folder or in several, one step that a crash cannot tear: the steps are
+// written to a journal file first, atomically; from that moment the change counts as made, and whatever a
+// crash leaves undone is finished by completePending at the next start. The steps are played again from the
+// start after a crash, so each is made only while its source exists and its target does not (or both are
+// files: a complete temporary replacing its target). A journal therefore never removes anything: a later
+// step could make an earlier one's source appear again. What is left over is removed after the journal.
+//
+// Each source must be complete and synced before commit(), so finishing a journal never needs anything but
+// the files it names.
+class ZELRenameJournal
+{
+public:
+    struct Step
+    {
+        QString from;
+        QString to;
+    };
+    // Asked of every step read back from a journal file, which is outside input: false refuses the journal.
+    using Check = std::function<bool(const Step &step)>;
+
+    explicit ZELRenameJournal(const QString &journalPath);
+
+    void rename(const QString &from, const QString &to);
+    bool isEmpty() const { return m_steps.isEmpty(); }
+
+    enum Result
+    {
+        NotMade, // the journal could not be written: nothing changed
+        Made,    // every step done, the journal gone
+        Pending, // decided, but a step failed: the journal stays for completePending
+    };
+    Result commit(QString *error = nullptr);
+
+    // Finishes a journal that a crash or a failure left behind. true when there is none (any more). A journal
+    // that cannot be read, or names a step that `check` refuses, a link or a folder where a file is replaced,
+    // is logged and removed without acting on it; so is the temporary of a journal never written in full.
+    static bool completePending(const QString &journalPath, const Check &check);
+
+private:
+    static bool play(const QList<Step> &steps, QString *error);
+
+    QString m_path;
+    QList<Step> m_steps;
+};

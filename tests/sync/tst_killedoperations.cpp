@@ -1,0 +1,429 @@
+#include "killchild.h"
+#include "testmain.h"
+
+#include "syncfixture.h"
+
+#include "core/zelexception.h"
+
+#include "core/atomicfile.h"
+#include "core/fileutils.h"
+#include "core/zelkeychain.h"
+#include "sync/backup.h"
+#include "sync/restorewizard.h"
+#include "vault/zelfilesystem.h"
+#include "window/mainwindow_shared.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QThreadPool>
+#include <QTreeWidget>
+
+using namespace sync_test;
+using brelwick_test::armKill;
+using brelwick_test::endKillChild;
+using brelwick_test::isKillChild;
+using brelwick_test::killFolder;
+using brelwick_test::KillRun;
+using brelwick_test::runKillChild;
+
+namespace
+{
+struct RunResult
+{
+    QStringList fromVault;
+    QStringList fromDisk;
+    QStringList lines;
+    bool ok = false;
+};
+
+RunResult runOnce(SyncFixture &f)
+{
+    ZELSync sync;
+    RunResult r;
+    QSignalSpy removes(&sync, &ZELSync::syncItemRemove);
+    QSignalSpy finished(&sync, &ZELSync::syncFinished);
+    QSignalSpy lines(f.vault.get(), &ZELVault::itemSyncProgress);
+    sync.syncFolders(f.vault.get());
+    for (const auto &args : qAsConst(lines))
+        r.lines.append(args.at(0).toString());
+    r.ok = finished.count() == 1 && finished.at(0).at(1).toBool();
+    for (const auto &args : qAsConst(removes))
+    {
+        r.fromVault += args.at(2).toStringList();
+        r.fromDisk += args.at(3).toStringList();
+    }
+    return r;
+}
+
+// Every file below a folder with its bytes, folders as "path/".
+QMap<QString, QByteArray> tree(const QString &root)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+    {
+        const QString path = it.next();
+        const QString rel = QDir(root).relativeFilePath(path);
+        files.insert(it.fileInfo().isDir() ? rel + QLatin1Char('/') : rel,
+                     it.fileInfo().isDir() ? QByteArray() : brelwick_test::readWholeFile(path));
+    }
+    return files;
+}
+
+QStringList names(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+const ZELKey &vaultKey()
+{
+    static const ZELKey key(QStringLiteral("restore kill vault"));
+    return key;
+}
+
+// A saved vault of files "name=content" at its top, with its version file and key chain.
+void makeVault(const QString &folder, const QStringList &files, const QString &scratch)
+{
+    QVERIFY(QDir().mkpath(folder));
+    ZELVault v(nullptr, QStringLiteral("Home"), folder, ZELCipherAES128, vaultKey());
+    v.SetId(QUuid::createUuid());
+    v.setVaultType(ZELVaultLocalDisk);
+    v.setLoaded(true);
+    for (const QString &file : files)
+    {
+        const QString source = scratch + QStringLiteral("/plain/") + file.section('=', 0, 0);
+        brelwick_test::makeFile(source, file.section('=', 1).toUtf8());
+        v.addFile(source)->encrypt(source);
+    }
+    QCOMPARE(v.save(), 0);
+    QCOMPARE(v.saveVaultVersion(), 0);
+    ZELKey wrapped = vaultKey();
+    QCOMPARE(wrapped.encrypt(MainWindowShared::key), 0);
+    QCOMPARE(ZELKeyChain(v.getKeyFileName()).setKey(QString(), wrapped), 0);
+}
+
+// The files at the top of a vault folder opened afresh, "name=content", or why it does not open.
+QStringList vaultFiles(const QString &folder, const QString &scratch)
+{
+    ZELVault v(nullptr, QStringLiteral("probe"), folder, ZELCipherAES128, vaultKey());
+    if (v.readVaultVersion() != 0 || v.load() != 0)
+        return {QStringLiteral("<does not open>")};
+    QStringList out;
+    for (ZELItem *item : v.children())
+    {
+        auto *file = qobject_cast<ZELFile *>(item);
+        const QString plain = scratch + QStringLiteral("/plain.out");
+        QFile::remove(plain);
+        try
+        {
+            file->decrypt(plain);
+        }
+        catch (const ZELException &e)
+        {
+            out << item->GetName() + QStringLiteral(": ") + e.message();
+            continue;
+        }
+        out << item->GetName() + QLatin1Char('=') + QString::fromUtf8(brelwick_test::readWholeFile(plain));
+    }
+    out.sort();
+    return out;
+}
+
+ZELVault *registerVault(const QString &folder)
+{
+    ZELFileSystem *root = ZELFileSystem::getInstance();
+    ZELVault *v = root->addVault(QStringLiteral("Home"), folder, ZELCipherAES128, vaultKey());
+    if (v->readVaultVersion() != 0 || v->load() != 0)
+        qFatal("the vault does not open");
+    root->addVaultItem(v);
+    return v;
+}
+} // namespace
+
+class TestKilledOperations : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    // A peer synchronised once, then new files on both sides and one changed on the disk, everything saved.
+    static void prepareSync(const QString &folder)
+    {
+        SyncFixture f(folder, false);
+        QVERIFY(!f.addPeer().isEmpty());
+        f.diskItem(QStringLiteral("a.txt=a@10"));
+        f.diskItem(QStringLiteral("b.txt=b@10"));
+        f.vaultItem(QStringLiteral("v1.txt=v1@10"));
+        QVERIFY(runOnce(f).ok);
+        f.diskItem(QStringLiteral("a.txt=new a@50"));
+        f.diskItem(QStringLiteral("n2.txt=n2@20"));
+        f.diskItem(QStringLiteral("new/n1.txt=n1@20"));
+        f.vaultItem(QStringLiteral("v2.txt=v2@20"));
+        QCOMPARE(f.vault->save(), 0);
+        QCOMPARE(f.vault->saveVaultVersion(), 0);
+    }
+
+private slots:
+    // Killed at every rename of a run (the copies, the vault's index, the state), and right after it returns,
+    // the next run proposes no deletion and brings both sides to every file.
+    void killedSync()
+    {
+        if (isKillChild())
+        {
+            SyncFixture f(killFolder(), true);
+            armKill();
+            runOnce(f);
+            endKillChild();
+        }
+        const QStringList expected = {"a.txt=new a",   "b.txt=b",   "n2.txt=n2", "new/",
+                                      "new/n1.txt=n1", "v1.txt=v1", "v2.txt=v2"};
+        int kills = 0;
+        for (int killAt = 1;; ++killAt)
+        {
+            QVERIFY2(killAt < 80, "the run never completed");
+            const QString folder = m_dir.path() + QStringLiteral("/sync%1").arg(killAt);
+            prepareSync(folder);
+            const KillRun run = runKillChild(QStringLiteral("killedSync"), folder, killAt);
+            QVERIFY2(run.killed || run.completed, run.output.constData());
+
+            SyncFixture next(folder, true);
+            const RunResult r = runOnce(next);
+            const QString where = QStringLiteral("killed at step %1").arg(killAt);
+            QVERIFY2(r.ok, qPrintable(where + QLatin1Char('\n') + r.lines.join(QLatin1Char('\n'))));
+            QVERIFY2(r.fromDisk.isEmpty() && r.fromVault.isEmpty(),
+                     qPrintable(where + QStringLiteral(": proposed deleting ") + (r.fromDisk + r.fromVault).join(' ')));
+            QVERIFY2(next.diskListing() == expected,
+                     qPrintable(where + QStringLiteral(": disk ") + next.diskListing().join(' ')));
+            QVERIFY2(next.vaultListing() == expected,
+                     qPrintable(where + QStringLiteral(": vault ") + next.vaultListing().join(' ')));
+            if (run.completed)
+                break;
+            ++kills;
+        }
+        qInfo("sync: %d kills, the next run found both sides whole and proposed no deletion", kills);
+        QVERIFY(kills >= 10);
+    }
+
+    // Killed at every file a backup copies, at its last rename and while the rotation moves the old ones
+    // aside: the restore list offers only complete backups, newest first by the name's stamp, and the next
+    // backup leaves no partial folder.
+    void killedBackup()
+    {
+        MainWindowShared::key = ZELKey(QStringLiteral("user password"));
+        if (isKillChild())
+        {
+            const QString backups = killFolder() + QStringLiteral("/Backup");
+            Backup writer;
+            connect(&writer, &Backup::progress, [] { brelwick_test::countKillStep(); });
+            armKill();
+            const int written = writer.folderToFolder(killFolder() + QStringLiteral("/Home"),
+                                                      backups + QStringLiteral("/2026-01-03_10-00-00"),
+                                                      QStringLiteral("Home"), 1, vaultKey());
+            if (written == Backup::Written)
+                Backup::removeBackup(backups, 2);
+            QThreadPool::globalInstance()->waitForDone();
+            endKillChild();
+        }
+        QStringList files;
+        for (int i = 0; i < 12; ++i)
+            files << QStringLiteral("f%1.txt=content %1").arg(i);
+        int kills = 0;
+        for (int killAt = 1;; ++killAt)
+        {
+            QVERIFY2(killAt < 80, "the backup never completed");
+            const QString folder = m_dir.path() + QStringLiteral("/backup%1").arg(killAt);
+            const QString backups = folder + QStringLiteral("/Backup");
+            makeVault(folder + QStringLiteral("/Home"), files.mid(0, 4), folder);
+            const QStringList stamps{"2026-01-01_10-00-00", "2026-01-02_10-00-00"};
+            for (const QString &stamp : stamps)
+                QCOMPARE(Backup().folderToFolder(folder + QStringLiteral("/Home"), backups + QLatin1Char('/') + stamp,
+                                                 QStringLiteral("Home"), 1, vaultKey()),
+                         0);
+            const QMap<QString, QByteArray> oldImage = tree(backups + QLatin1Char('/') + stamps.first());
+            makeVault(folder + QStringLiteral("/Home"), files, folder);
+            // The older backup's folder is the one touched last: its time must not put it first.
+            brelwick_test::makeFile(backups + QLatin1Char('/') + stamps.first() + QStringLiteral("/x.tmp"), "x");
+            QVERIFY(QFile::remove(backups + QLatin1Char('/') + stamps.first() + QStringLiteral("/x.tmp")));
+
+            const KillRun run = runKillChild(QStringLiteral("killedBackup"), folder, killAt);
+            QVERIFY2(run.killed || run.completed, run.output.constData());
+
+            const QString where = QStringLiteral("killed at step %1").arg(killAt);
+            QStringList listed;
+            for (const QFileInfo &info : Backup::listBackups(backups))
+            {
+                listed << info.fileName();
+                const QMap<QString, QByteArray> image = tree(info.absoluteFilePath());
+                const bool isNew = info.fileName() == QLatin1String("2026-01-03_10-00-00");
+                // A complete backup holds every file of its vault; the header differs by its random IV.
+                QStringList missing;
+                for (auto it = oldImage.constBegin(); it != oldImage.constEnd(); ++it)
+                    if (it.key() != QLatin1String("vaultinfo.dat") && !isNew && image.value(it.key()) != it.value())
+                        missing << it.key();
+                QVERIFY2(missing.isEmpty(), qPrintable(where + QStringLiteral(": ") + info.fileName() +
+                                                       QStringLiteral(" lacks ") + missing.join(' ')));
+                if (isNew)
+                    QCOMPARE(vaultFiles(info.absoluteFilePath(), folder), vaultFiles(folder + "/Home", folder));
+            }
+            const QStringList complete{"2026-01-03_10-00-00", "2026-01-02_10-00-00", "2026-01-01_10-00-00"};
+            const QStringList rotatedOnce{complete.at(0), complete.at(2)};
+            QVERIFY2(listed == complete.mid(1) || listed == complete || listed == rotatedOnce ||
+                         listed == complete.mid(0, 1),
+                     qPrintable(where + QStringLiteral(": ") + listed.join(' ')));
+            // The next backup clears what the killed one left.
+            Backup::removeLeftovers(backups);
+            QCOMPARE(
+                names(backups), listed.isEmpty() ? QStringList() : [listed] {
+                    QStringList sorted = listed;
+                    sorted.sort();
+                    return sorted;
+                }());
+            if (run.completed)
+            {
+                QCOMPARE(listed, complete.mid(0, 1));
+                break;
+            }
+            ++kills;
+        }
+        qInfo("backup: %d kills, the list offered only complete backups, newest first", kills);
+        QVERIFY(kills >= 12);
+    }
+
+    // Killed inside the copy and at every rename of a restore over a vault, up to the save of the restored
+    // vault: the next start finds the vault folder holding the old vault or the restored one, and nothing
+    // beside it.
+    void killedRestore()
+    {
+        MainWindowShared::key = ZELKey(QStringLiteral("user password"));
+        MainWindowShared::vaultCipher = ZELCipherAES128;
+        if (isKillChild())
+        {
+            MainWindowShared::backupPath = killFolder() + QStringLiteral("/Backup");
+            registerVault(killFolder() + QStringLiteral("/drive/Home"));
+            auto *wizard = new RestoreWizard(nullptr, false);
+            wizard->addVaultToCombo();
+            wizard->show();
+            wizard->findChild<QComboBox *>(QStringLiteral("cboListVault"))->setCurrentIndex(1);
+            wizard->findChild<QPushButton *>(QStringLiteral("btnIntroNext"))->click();
+            auto *list = wizard->findChild<QTreeWidget *>(QStringLiteral("restoreTreeWidget"));
+            QCOMPARE(list->topLevelItemCount(), 1);
+            list->setCurrentItem(list->topLevelItem(0));
+            emit list->itemClicked(list->topLevelItem(0), 0);
+            wizard->findChild<QPushButton *>(QStringLiteral("btnRestoreSelectedItem"))->click();
+            // Kills inside the copy all leave a partial copy beside the vault: two of them stand for all.
+            int chunks = 0;
+            connect(wizard->findChild<Backup *>(), &Backup::progress, [&chunks] {
+                if (++chunks <= 2)
+                    brelwick_test::countKillStep();
+            });
+            armKill();
+            wizard->findChild<QPushButton *>(QStringLiteral("btnRestore"))->click();
+            QCOMPARE(wizard->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->currentIndex(), 7);
+            endKillChild();
+        }
+        const QStringList before{"a.txt=a", "b.txt=b", "new.txt=new"};
+        const QStringList restored{"a.txt=a", "b.txt=b"};
+        int oldKept = 0, restoredFound = 0;
+        for (int killAt = 1;; ++killAt)
+        {
+            QVERIFY2(killAt < 80, "the restore never completed");
+            const QString folder = m_dir.path() + QStringLiteral("/restore%1").arg(killAt);
+            const QString home = folder + QStringLiteral("/drive/Home");
+            makeVault(home, restored, folder);
+            QUuid id;
+            {
+                ZELVault v(nullptr, QStringLiteral("Home"), home, ZELCipherAES128, vaultKey());
+                QCOMPARE(v.readVaultVersion(), 0);
+                id = v.GetId();
+            }
+            QCOMPARE(Backup().folderToFolder(home,
+                                             folder + QStringLiteral("/Backup/") + id.toString() +
+                                                 QStringLiteral("/2026-01-01_10-00-00"),
+                                             QStringLiteral("Home"), 1, vaultKey()),
+                     0);
+            {
+                ZELVault v(nullptr, QStringLiteral("Home"), home, ZELCipherAES128, vaultKey());
+                QCOMPARE(v.readVaultVersion(), 0);
+                QCOMPARE(v.load(), 0);
+                const QString source = folder + QStringLiteral("/plain/new.txt");
+                brelwick_test::makeFile(source, "new");
+                v.addFile(source)->encrypt(source);
+                QCOMPARE(v.save(), 0);
+            }
+
+            const KillRun run = runKillChild(QStringLiteral("killedRestore"), folder, killAt);
+            QVERIFY2(run.killed || run.completed, run.output.constData());
+
+            // What the next login does before it opens the vault.
+            ZELVault::finishInterruptedRestore(home);
+            const QString where = QStringLiteral("killed at step %1").arg(killAt);
+            QCOMPARE(names(folder + QStringLiteral("/drive")), QStringList{"Home"});
+            const QStringList found = vaultFiles(home, folder);
+            QVERIFY2(found == before || found == restored, qPrintable(where + QStringLiteral(": ") + found.join(' ')));
+            // Opened, the vault folder keeps no temporary of any writer.
+            for (const QString &name : names(home))
+                QVERIFY2(!Cindral::AtomicFile::isTemporaryName(name), qPrintable(where + QStringLiteral(": ") + name));
+            if (run.completed)
+            {
+                QCOMPARE(found, restored);
+                break;
+            }
+            ++(found == before ? oldKept : restoredFound);
+        }
+        qInfo("restore: %d kills, %d left the old vault, %d the restored one, none anything beside it",
+              oldKept + restoredFound, oldKept, restoredFound);
+        QVERIFY(oldKept >= 3);
+        QVERIFY(restoredFound >= 2);
+    }
+
+    // A state that a run wrote before the vault held what it names (the vault lacks a file the state and
+    // the disk have) makes the next run copy the file again; a state written after both sides were saved
+    // still carries a deletion in the vault over to the disk.
+    void stateWithoutProof_data()
+    {
+        QTest::addColumn<bool>("proven");
+        QTest::newRow("state from an unfinished run") << false;
+        QTest::newRow("state of a finished run") << true;
+    }
+
+    void stateWithoutProof()
+    {
+        QFETCH(bool, proven);
+        SyncFixture f;
+        const QString statePath = f.addPeer();
+        f.diskItem(QStringLiteral("x.txt=x@10"));
+        f.diskItem(QStringLiteral("y.txt=y@10"));
+        QVERIFY(runOnce(f).ok);
+        QVERIFY(f.vault->deleteItemByPath(QStringLiteral("/x.txt")));
+        if (!proven)
+        {
+            QHash<QString, int> state;
+            QCOMPARE(ZELSync::readSyncDBList(statePath, f.vault.get(), state), 0);
+            QHash<QString, int> old;
+            for (auto it = state.constBegin(); it != state.constEnd(); ++it)
+                if (!it.key().startsWith(QChar(0)))
+                    old.insert(it.key(), it.value());
+            QCOMPARE(old.size(), 2);
+            QCOMPARE(ZELSync::writeSyncDBList(statePath, f.vault.get(), old), 0);
+        }
+        const RunResult r = runOnce(f);
+        QVERIFY(r.ok);
+        QCOMPARE(r.fromVault, QStringList());
+        if (proven)
+        {
+            QCOMPARE(r.fromDisk, QStringList{f.disk() + QStringLiteral("/x.txt")});
+            QCOMPARE(f.vaultListing(), QStringList{"y.txt=y"});
+        }
+        else
+        {
+            QCOMPARE(r.fromDisk, QStringList());
+            QCOMPARE(f.vaultListing(), (QStringList{"x.txt=x", "y.txt=y"}));
+        }
+    }
+};
+
+BRELWICK_TEST_MAIN(TestKilledOperations)
+#include "tst_killedoperations.moc"

@@ -296,6 +296,7 @@ int MainWindow::doUnlock(const QString &password)
             QMessageBox::warning(this, windowTitle(), QString::fromUtf8(e.what()), QMessageBox::Ok);
         }
     }
+    saveVaultsKeptAtLock();
     return Unlocked;
 }
 

@@ -1,0 +1,286 @@
+// Questions asked in the middle of an action while the world changes: a drive pulled, the idle lock
+// firing. After every answer the action finds its items again by path and ends quietly when they went;
+// a batch stops only when its own vault goes, and then says so.
+
+#include "editfixture.h"
+#include "filesfixture.h"
+#include "upkeepfixture.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QStackedWidget>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+using namespace window_test;
+using namespace upkeep_test;
+using brelwick_test::ModalDriver;
+
+namespace
+{
+const QString kPassword = QStringLiteral("Right-one7");
+
+QString media(const QString &name)
+{
+    return brelwick_test::testRoot() + QStringLiteral("/media/") + name;
+}
+
+// Waits with the event loop running; usable inside a driver's action.
+bool waitFor(const std::function<bool()> &done, int ms = 5000)
+{
+    for (int waited = 0; !done() && waited < ms; waited += 10)
+        QTest::qWait(10);
+    return done();
+}
+} // namespace
+
+class TestSafetyQuestions : public QObject
+{
+    Q_OBJECT
+
+    NeighbourCalls calls;
+    MainWindow *w = nullptr;
+    ZELFileSystemEntry alpha, beta;
+    QString plain;
+
+    int page() const { return w->findChild<QStackedWidget *>(QStringLiteral("centralStackedWidget"))->currentIndex(); }
+    QAction *action(const char *name) const { return w->findChild<QAction *>(QLatin1String(name)); }
+    ZELVault *vaultOf(const ZELFileSystemEntry &e) const { return vaultWithId(e.id); }
+    QString mountOf(const ZELFileSystemEntry &e) const
+    {
+        return e.location == QLatin1String("SER-A") ? QStringLiteral("a") : QStringLiteral("b");
+    }
+
+    // The drive of the vault leaves the table and its mount point goes; the mount poll unloads the vault.
+    QString pull(const ZELFileSystemEntry &e)
+    {
+        attached().remove(e.location);
+        if (!QDir().rename(media(mountOf(e)), media(mountOf(e) + QStringLiteral("-pulled"))))
+            return QStringLiteral("mount point not renamed");
+        isUnmount = true;
+        if (!waitFor([this, e] { return !isUnmount && !vaultOf(e)->isLoaded(); }))
+            return QStringLiteral("the poll did not unload the vault");
+        return QString();
+    }
+
+    // The idle timer runs out now, as after the idle minutes.
+    QString idleLock()
+    {
+        QTimer *timer = w->idleTimerForTest();
+        const int interval = timer->interval();
+        timer->start(1);
+        const bool locked = waitFor([this] { return page() == 0; });
+        timer->setInterval(interval);
+        return locked ? QString() : QStringLiteral("no lock");
+    }
+
+    // Logged in, both drives in, both vaults loaded, Alpha shown.
+    void ready()
+    {
+        for (const ZELFileSystemEntry *e : {&alpha, &beta})
+        {
+            if (attached().contains(e->location))
+                continue;
+            QVERIFY(QDir().rename(media(mountOf(*e) + QStringLiteral("-pulled")), media(mountOf(*e))));
+            attached().insert(e->location, mountPoint(mountOf(*e)));
+            volumeEvent(true);
+        }
+        if (!w->loggedIn())
+        {
+            ModalDriver driver;
+            submitPassword(w, kPassword);
+            BRELWICK_VERIFY_DRIVER(driver);
+        }
+        QVERIFY(w->loggedIn());
+        for (const ZELFileSystemEntry *e : {&alpha, &beta})
+            QTRY_VERIFY(vaultOf(*e)->isLoaded());
+        edit_test::show(w, vaultOf(alpha));
+    }
+
+    ZELFile *fileIn(const ZELFileSystemEntry &e, const QString &name, const QByteArray &content)
+    {
+        ZELVault *vault = vaultOf(e);
+        ZELFile *file = qobject_cast<ZELFile *>(vault->getItem(name));
+        if (!file)
+            file = edit_test::addFile(vault, name, content);
+        if (vault->save() != 0)
+            qWarning("vault not saved");
+        return file;
+    }
+
+    QString plainFile(const QString &name, const QByteArray &content)
+    {
+        const QString path = plain + QLatin1Char('/') + name;
+        brelwick_test::makeFile(path, content);
+        return path;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        shortenTimers();
+        ZELTimeouts::setIdleMinuteMs(600000);
+        installDriveTable();
+        attached().insert(QStringLiteral("SER-A"), mountPoint(QStringLiteral("a")));
+        attached().insert(QStringLiteral("SER-B"), mountPoint(QStringLiteral("b")));
+        ZELStickManager::update();
+        alpha = makeVault(QStringLiteral("Alpha"), media(QStringLiteral("a/Alpha")), ZELVaultFlashDrive,
+                          QStringLiteral("SER-A"), QStringLiteral("Alpha"), kPassword, QStringLiteral("Inside Alpha"));
+        beta = makeVault(QStringLiteral("Beta"), media(QStringLiteral("b/Beta")), ZELVaultFlashDrive,
+                         QStringLiteral("SER-B"), QStringLiteral("Beta"), kPassword, QStringLiteral("Inside Beta"));
+        writeVaultList({alpha, beta}, kPassword);
+        writeConfig(configFile(), {{QStringLiteral("doNotShowHowTo"), true}});
+        {
+            ZELSettings store;
+            store.setFileName(configFile());
+            store.read();
+            store.setValue(QStringLiteral("MinuteOfTimeOut"), 1);
+            QCOMPARE(store.write(), 0);
+        }
+        plain = brelwick_test::testRoot() + QStringLiteral("/plain");
+        w = makeWindow(&calls);
+        QVERIFY(!w->init());
+        w->resize(900, 600);
+        w->show();
+    }
+
+    // action: what the user starts; question: the window it asks in the middle; event: what happens while
+    // that question is open. Every row ends without a crash and without a box the row does not expect.
+    void questionsWhileTheWorldChanges_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<QString>("after"); // the box that follows the answer, "" for none
+        QTest::newRow("open a damaged file / delete it? / its drive pulled") << "open" << "pull own" << "";
+        QTest::newRow("new folder / already exists / idle lock") << "new folder" << "idle lock" << "";
+        QTest::newRow("rename / name dialog / idle lock") << "rename" << "idle lock" << "";
+        QTest::newRow("delete / really? / its drive pulled") << "delete" << "pull own" << "";
+        QTest::newRow("add files / replace? / idle lock") << "add" << "idle lock" << "";
+        QTest::newRow("file manager paste / replace? / idle lock") << "paste files" << "idle lock" << "";
+        QTest::newRow("paste items / replace? / idle lock") << "paste items" << "idle lock" << "";
+        QTest::newRow("add files / replace? / another drive pulled") << "add" << "pull other" << "";
+        QTest::newRow("add files / replace? / its drive pulled")
+            << "add" << "pull own"
+            << "The vault Alpha is no longer available, so the batch was stopped before its end.";
+    }
+    void questionsWhileTheWorldChanges()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, event);
+        QFETCH(QString, after);
+        ready();
+        ZELVault *own = vaultOf(alpha);
+        // Added in descending order of their names: the clash comes first, the new file after the question.
+        const QString clash = plainFile(QStringLiteral("z-clash.txt"), "from the computer");
+        const QString fresh = plainFile(QStringLiteral("a-new.txt"), "new");
+        fileIn(alpha, QStringLiteral("z-clash.txt"), "in the vault");
+        if (own->getItem(QStringLiteral("a-new.txt")))
+        {
+            own->deleteItem(QStringLiteral("a-new.txt"));
+            QCOMPARE(own->save(), 0);
+        }
+        edit_test::show(w, own);
+
+        auto happen = [this, event]() -> QString {
+            if (event == QLatin1String("idle lock"))
+                return idleLock();
+            return pull(event == QLatin1String("pull own") ? alpha : beta);
+        };
+        // The lock closes the question itself; otherwise the first button answers it (" Yes ", Yes).
+        auto duringQuestion = [happen, event](QWidget *box) -> QString {
+            const QString failed = happen();
+            if (!failed.isEmpty())
+                return failed;
+            if (event == QLatin1String("idle lock"))
+                return QString();
+            if (auto *message = qobject_cast<QMessageBox *>(box))
+            {
+                QAbstractButton *yes = message->button(QMessageBox::Yes);
+                (yes ? yes : message->buttons().first())->click();
+            }
+            else if (auto *dialog = qobject_cast<QDialog *>(box))
+                dialog->accept();
+            return QString();
+        };
+
+        ModalDriver driver;
+        if (action == QLatin1String("open"))
+        {
+            ZELFile *damaged = fileIn(alpha, QStringLiteral("damaged.txt"), "soon gone");
+            QFile::remove(damaged->getFullPhysicalFileName_imp());
+            edit_test::show(w, own);
+            driver.expect(QStringLiteral("delete it?"), ModalDriver::messageBox(), duringQuestion);
+            w->on_treeView_doubleClicked(edit_test::indexOf(damaged));
+        }
+        else if (action == QLatin1String("new folder"))
+        {
+            edit_test::select(w, {});
+            driver.expect(QStringLiteral("name"), edit_test::nameDialog(), edit_test::typeName(QStringLiteral("Inside Alpha")));
+            driver.expect(QStringLiteral("already exists"), ModalDriver::messageBox(), duringQuestion);
+            this->action("actionNew_Folder")->trigger();
+        }
+        else if (action == QLatin1String("rename"))
+        {
+            edit_test::select(w, {own->getItem(QStringLiteral("z-clash.txt"))});
+            driver.expect(QStringLiteral("name"), edit_test::nameDialog(), duringQuestion);
+            this->action("actionRenameItem")->trigger();
+        }
+        else if (action == QLatin1String("delete"))
+        {
+            edit_test::select(w, {own->getItem(QStringLiteral("z-clash.txt"))});
+            driver.expect(QStringLiteral("really?"), ModalDriver::messageBox(), duringQuestion);
+            this->action("actionDeleteItem")->trigger();
+        }
+        else if (action == QLatin1String("add"))
+        {
+            edit_test::select(w, {});
+            driver.expect(QStringLiteral("files"), files_test::fileDialog(), files_test::choose({clash, fresh}));
+            driver.expect(QStringLiteral("replace?"), ModalDriver::messageBox(), duringQuestion);
+            this->action("actionAdd_Files")->trigger();
+        }
+        else if (action == QLatin1String("paste files"))
+        {
+            auto *data = new QMimeData;
+            data->setUrls({QUrl::fromLocalFile(clash), QUrl::fromLocalFile(fresh)});
+            QGuiApplication::clipboard()->setMimeData(data);
+            edit_test::select(w, {});
+            driver.expect(QStringLiteral("replace?"), ModalDriver::messageBox(), duringQuestion);
+            this->action("actionPasteItem")->trigger();
+        }
+        else if (action == QLatin1String("paste items"))
+        {
+            edit_test::select(w, {own->getItem(QStringLiteral("z-clash.txt"))});
+            this->action("actionCopyItem")->trigger();
+            auto *inside = qobject_cast<ZELItemContainer *>(own->getItem(QStringLiteral("Inside Alpha")));
+            edit_test::addFile(inside, QStringLiteral("z-clash.txt"), "inside");
+            QCOMPARE(own->save(), 0);
+            edit_test::show(w, inside);
+            edit_test::select(w, {});
+            driver.expect(QStringLiteral("replace?"), ModalDriver::messageBox(), duringQuestion);
+            this->action("actionPasteItem")->trigger();
+        }
+        if (!after.isEmpty())
+            driver.answerMessageBox(QMessageBox::Ok);
+        QTRY_VERIFY(driver.allAnswered());
+        QTest::qWait(100);
+        BRELWICK_VERIFY_DRIVER(driver);
+        if (!after.isEmpty())
+            QCOMPARE(driver.seen().last().text, after);
+        QGuiApplication::clipboard()->clear();
+
+        // A batch goes on when another vault's drive goes.
+        if (action == QLatin1String("add") && event == QLatin1String("pull other"))
+        {
+            QVERIFY(own->isLoaded());
+            QVERIFY(own->getItem(QStringLiteral("a-new.txt")));
+        }
+    }
+
+    void cleanupTestCase() { delete w; }
+};
+
+BRELWICK_TEST_MAIN(TestSafetyQuestions)
+#include "tst_safety_questions.moc"

@@ -104,10 +104,13 @@ private slots:
             box->reject();
             return QString();
         };
-        brelwick_test::ModalDriver first;
-        first.expect(QStringLiteral("no default application"), brelwick_test::ModalDriver::messageBox(), noDefault);
-        w->on_treeView_doubleClicked(indexOf(notes));
-        BRELWICK_VERIFY_DRIVER(first);
+        {
+            brelwick_test::ModalDriver first;
+            first.expect(QStringLiteral("no default application"), brelwick_test::ModalDriver::messageBox(),
+                         noDefault);
+            w->on_treeView_doubleClicked(indexOf(notes));
+            BRELWICK_VERIFY_DRIVER(first);
+        }
         const QString copy = generateTempFilePath(MainWindow::tempPath, notes);
         QVERIFY(w->workingCopies()->isBeingWatched(copy));
 
@@ -115,11 +118,13 @@ private slots:
         Cindral::AtomicFile::setFailureInjector([folder](Cindral::AtomicFile::Step step, const QString &target) {
             return step == Cindral::AtomicFile::StepRename && QDir::cleanPath(target).startsWith(folder);
         });
-        brelwick_test::ModalDriver refused;
-        refused.answerMessageBox(QMessageBox::Ok); // the watcher's error
-        QVERIFY(writeBytes(copy, "my edit"));
-        QTRY_VERIFY_WITH_TIMEOUT(refused.allAnswered(), 5000);
-        BRELWICK_VERIFY_DRIVER(refused);
+        {
+            brelwick_test::ModalDriver refused;
+            refused.answerMessageBox(QMessageBox::Ok); // the watcher's error
+            QVERIFY(writeBytes(copy, "my edit"));
+            QTRY_VERIFY_WITH_TIMEOUT(refused.allAnswered(), 5000);
+            BRELWICK_VERIFY_DRIVER(refused);
+        }
 
         brelwick_test::ModalDriver again;
         again.answerMessageBox(QMessageBox::Ok);

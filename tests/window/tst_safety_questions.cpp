@@ -111,9 +111,12 @@ class TestSafetyQuestions : public QObject
         return file;
     }
 
+    // In a folder of its own for each row: a file dialog may still hold an earlier listing of a folder.
     QString plainFile(const QString &name, const QByteArray &content)
     {
-        const QString path = plain + QLatin1Char('/') + name;
+        const QString path = plain + QLatin1Char('/') + QString::fromLatin1(QTest::currentDataTag()).replace(
+                                                             QLatin1Char('/'), QLatin1Char('-')) +
+                             QLatin1Char('/') + name;
         brelwick_test::makeFile(path, content);
         return path;
     }
@@ -161,9 +164,9 @@ private slots:
         QTest::newRow("add files / replace? / idle lock") << "add" << "idle lock" << "";
         QTest::newRow("file manager paste / replace? / idle lock") << "paste files" << "idle lock" << "";
         QTest::newRow("paste items / replace? / idle lock") << "paste items" << "idle lock" << "";
-        QTest::newRow("add files / replace? / another drive pulled") << "add" << "pull other" << "";
-        QTest::newRow("add files / replace? / its drive pulled")
-            << "add" << "pull own"
+        QTest::newRow("file manager paste / replace? / another drive pulled") << "paste files" << "pull other" << "";
+        QTest::newRow("file manager paste / replace? / its drive pulled")
+            << "paste files" << "pull own"
             << "The vault Alpha is no longer available, so the batch was stopped before its end.";
     }
     void questionsWhileTheWorldChanges()
@@ -207,39 +210,53 @@ private slots:
         };
 
         ModalDriver driver;
+        std::function<void()> start;
         if (action == QLatin1String("open"))
         {
             ZELFile *damaged = fileIn(alpha, QStringLiteral("damaged.txt"), "soon gone");
             QFile::remove(damaged->getFullPhysicalFileName_imp());
             edit_test::show(w, own);
             driver.expect(QStringLiteral("delete it?"), ModalDriver::messageBox(), duringQuestion);
-            w->on_treeView_doubleClicked(edit_test::indexOf(damaged));
+            const QModelIndex row = edit_test::indexOf(damaged);
+            start = [this, row] { w->on_treeView_doubleClicked(row); };
         }
         else if (action == QLatin1String("new folder"))
         {
             edit_test::select(w, {});
             driver.expect(QStringLiteral("name"), edit_test::nameDialog(), edit_test::typeName(QStringLiteral("Inside Alpha")));
             driver.expect(QStringLiteral("already exists"), ModalDriver::messageBox(), duringQuestion);
-            this->action("actionNew_Folder")->trigger();
+            start = [this] { this->action("actionNew_Folder")->trigger(); };
         }
         else if (action == QLatin1String("rename"))
         {
             edit_test::select(w, {own->getItem(QStringLiteral("z-clash.txt"))});
             driver.expect(QStringLiteral("name"), edit_test::nameDialog(), duringQuestion);
-            this->action("actionRenameItem")->trigger();
+            start = [this] { this->action("actionRenameItem")->trigger(); };
         }
         else if (action == QLatin1String("delete"))
         {
             edit_test::select(w, {own->getItem(QStringLiteral("z-clash.txt"))});
             driver.expect(QStringLiteral("really?"), ModalDriver::messageBox(), duringQuestion);
-            this->action("actionDeleteItem")->trigger();
+            start = [this] { this->action("actionDeleteItem")->trigger(); };
         }
         else if (action == QLatin1String("add"))
         {
             edit_test::select(w, {});
-            driver.expect(QStringLiteral("files"), files_test::fileDialog(), files_test::choose({clash, fresh}));
+            driver.expect(QStringLiteral("files"), files_test::fileDialog(), [clash](QWidget *widget) -> QString {
+                // The dialog lists its folder in the background: chosen again until it accepts.
+                auto *dialog = qobject_cast<QFileDialog *>(widget);
+                for (int tries = 0; tries < 100 && dialog->isVisible(); ++tries)
+                {
+                    dialog->setDirectory(QFileInfo(clash).absolutePath());
+                    dialog->selectFile(clash);
+                    QMetaObject::invokeMethod(dialog, "accept");
+                    if (dialog->isVisible())
+                        QTest::qWait(100);
+                }
+                return dialog->isVisible() ? QStringLiteral("the dialog did not accept") : QString();
+            });
             driver.expect(QStringLiteral("replace?"), ModalDriver::messageBox(), duringQuestion);
-            this->action("actionAdd_Files")->trigger();
+            start = [this] { this->action("actionAdd_Files")->trigger(); };
         }
         else if (action == QLatin1String("paste files"))
         {
@@ -248,7 +265,7 @@ private slots:
             QGuiApplication::clipboard()->setMimeData(data);
             edit_test::select(w, {});
             driver.expect(QStringLiteral("replace?"), ModalDriver::messageBox(), duringQuestion);
-            this->action("actionPasteItem")->trigger();
+            start = [this] { this->action("actionPasteItem")->trigger(); };
         }
         else if (action == QLatin1String("paste items"))
         {
@@ -259,12 +276,14 @@ private slots:
             QCOMPARE(own->save(), 0);
             edit_test::show(w, inside);
             edit_test::select(w, {});
+            driver.ignore(ModalDriver::named(QStringLiteral("pasteProgress")));
             driver.expect(QStringLiteral("replace?"), ModalDriver::messageBox(), duringQuestion);
-            this->action("actionPasteItem")->trigger();
+            start = [this] { this->action("actionPasteItem")->trigger(); };
         }
         if (!after.isEmpty())
-            driver.answerMessageBox(QMessageBox::Ok);
-        QTRY_VERIFY(driver.allAnswered());
+            driver.expect(QStringLiteral("after the answer"), ModalDriver::messageBox(), pressFirstButton());
+        start();
+        QTRY_VERIFY2(driver.allAnswered(), qPrintable(driver.report()));
         QTest::qWait(100);
         BRELWICK_VERIFY_DRIVER(driver);
         if (!after.isEmpty())
@@ -272,7 +291,7 @@ private slots:
         QGuiApplication::clipboard()->clear();
 
         // A batch goes on when another vault's drive goes.
-        if (action == QLatin1String("add") && event == QLatin1String("pull other"))
+        if (action == QLatin1String("paste files") && event == QLatin1String("pull other"))
         {
             QVERIFY(own->isLoaded());
             QVERIFY(own->getItem(QStringLiteral("a-new.txt")));

@@ -68,10 +68,10 @@ bool MainWindow::endStoppedBatch(BatchScope &batch)
     if (batch.vaultGone() && !batch.m_told)
     {
         batch.m_told = true;
-        showMessage(QMessageBox::Warning, windowTitle(),
-                    tr("The vault %1 is no longer available, so the batch was stopped before its end.")
-                        .arg(batch.vaultName()),
-                    QStringList{mainText("OK")});
+        showMessage(
+            QMessageBox::Warning, windowTitle(),
+            tr("The vault %1 is no longer available, so the batch was stopped before its end.").arg(batch.vaultName()),
+            QStringList{mainText("OK")});
     }
     return false;
 }

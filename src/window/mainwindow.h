@@ -8,7 +8,6 @@
 #include <QFuture>
 #include <QFutureWatcher>
 #include <QHash>
-#include <QUuid>
 #include <QList>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -17,6 +16,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QUuid>
 
 #include <functional>
 #include <memory>

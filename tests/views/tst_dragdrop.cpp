@@ -284,8 +284,8 @@ private slots:
     {
         ZELItem *x = fx->root()->findItemByPath(QStringLiteral("A/x.txt"));
         const QModelIndex xRow = rowNamed(details->model(), QStringLiteral("x.txt"));
-        details->selectionModel()->setCurrentIndex(xRow, QItemSelectionModel::ClearAndSelect |
-                                                             QItemSelectionModel::Rows);
+        details->selectionModel()->setCurrentIndex(xRow,
+                                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         bool passed = false;
         ZELView::setDragRunner([&](QDrag *drag, Qt::DropActions, Qt::DropAction) {
             QDragEnterEvent enter(spotOf(details.get(), QStringLiteral("x.txt")), Qt::CopyAction | Qt::MoveAction,

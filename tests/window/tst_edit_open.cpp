@@ -106,8 +106,7 @@ private slots:
         };
         {
             brelwick_test::ModalDriver first;
-            first.expect(QStringLiteral("no default application"), brelwick_test::ModalDriver::messageBox(),
-                         noDefault);
+            first.expect(QStringLiteral("no default application"), brelwick_test::ModalDriver::messageBox(), noDefault);
             w->on_treeView_doubleClicked(indexOf(notes));
             BRELWICK_VERIFY_DRIVER(first);
         }
@@ -131,7 +130,8 @@ private slots:
         again.expect(QStringLiteral("no default application"), brelwick_test::ModalDriver::messageBox(), noDefault);
         w->on_treeView_doubleClicked(indexOf(notes));
         BRELWICK_VERIFY_DRIVER(again);
-        QVERIFY(again.seen().first().text.startsWith(QStringLiteral("The changes to [notes.txt] are not yet in the vault")));
+        QVERIFY(again.seen().first().text.startsWith(
+            QStringLiteral("The changes to [notes.txt] are not yet in the vault")));
         QCOMPARE(bytesOf(copy), QByteArray("my edit"));
         QVERIFY(w->workingCopies()->isBeingWatched(copy));
 

@@ -18,7 +18,8 @@ private slots:
         QVERIFY(QDir().mkpath(settingsFolder()));
         brelwick_test::makeFile(vaultList(), "the earlier list");
         Cindral::AtomicFile::setFailureInjector([](Cindral::AtomicFile::Step step, const QString &target) {
-            return step == Cindral::AtomicFile::StepRename && QFileInfo(target).fileName() == QLatin1String("filesystem.dat");
+            return step == Cindral::AtomicFile::StepRename &&
+                   QFileInfo(target).fileName() == QLatin1String("filesystem.dat");
         });
         NeighbourCalls calls;
         MainWindow *w = makeWindow(&calls);
@@ -31,7 +32,8 @@ private slots:
         w->init();
         BRELWICK_VERIFY_DRIVER(driver);
         Cindral::AtomicFile::setFailureInjector({});
-        QCOMPARE(driver.seen().last().text, QStringLiteral("Unable to write vault structure. This program cannot continue."));
+        QCOMPARE(driver.seen().last().text,
+                 QStringLiteral("Unable to write vault structure. This program cannot continue."));
         QVERIFY(!w->loggedIn());
         QCOMPARE(brelwick_test::readWholeFile(vaultList()), QByteArray("the earlier list"));
         const QStringList left = listTree(settingsFolder());

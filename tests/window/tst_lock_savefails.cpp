@@ -37,10 +37,7 @@ class TestLockSaveFails : public QObject
     ZELKey key;
 
     int page() const { return w->findChild<QStackedWidget *>(QStringLiteral("centralStackedWidget"))->currentIndex(); }
-    ZELVault *vault() const
-    {
-        return ZELFileSystem::getInstance()->getVaultByName(QStringLiteral("USB Flash Drive"));
-    }
+    ZELVault *vault() const { return ZELFileSystem::getInstance()->getVaultByName(QStringLiteral("USB Flash Drive")); }
     // What a new vault object reading the drive's vault folder finds.
     bool onDisk(const QString &name) const
     {

@@ -189,8 +189,8 @@ private slots:
         {
             QTRY_VERIFY(!QFileInfo::exists(source));
             QVERIFY(freshVaultHolds(f.vaultFolder(), f.vault->vaultKey(), QFileInfo(source).fileName()));
-            QVERIFY(!QGuiApplication::clipboard()->mimeData() ||
-                    !QGuiApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("x-special/gnome-copied-files")));
+            QVERIFY(!QGuiApplication::clipboard()->mimeData() || !QGuiApplication::clipboard()->mimeData()->hasFormat(
+                                                                     QStringLiteral("x-special/gnome-copied-files")));
         }
         else
         {

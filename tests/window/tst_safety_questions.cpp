@@ -114,8 +114,8 @@ class TestSafetyQuestions : public QObject
     // In a folder of its own for each row: a file dialog may still hold an earlier listing of a folder.
     QString plainFile(const QString &name, const QByteArray &content)
     {
-        const QString path = plain + QLatin1Char('/') + QString::fromLatin1(QTest::currentDataTag()).replace(
-                                                             QLatin1Char('/'), QLatin1Char('-')) +
+        const QString path = plain + QLatin1Char('/') +
+                             QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char('/'), QLatin1Char('-')) +
                              QLatin1Char('/') + name;
         brelwick_test::makeFile(path, content);
         return path;
@@ -157,16 +157,33 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("event");
         QTest::addColumn<QString>("after"); // the box that follows the answer, "" for none
-        QTest::newRow("open a damaged file / delete it? / its drive pulled") << "open" << "pull own" << "";
-        QTest::newRow("new folder / already exists / idle lock") << "new folder" << "idle lock" << "";
-        QTest::newRow("rename / name dialog / idle lock") << "rename" << "idle lock" << "";
-        QTest::newRow("delete / really? / its drive pulled") << "delete" << "pull own" << "";
-        QTest::newRow("add files / replace? / idle lock") << "add" << "idle lock" << "";
-        QTest::newRow("file manager paste / replace? / idle lock") << "paste files" << "idle lock" << "";
-        QTest::newRow("paste items / replace? / idle lock") << "paste items" << "idle lock" << "";
-        QTest::newRow("file manager paste / replace? / another drive pulled") << "paste files" << "pull other" << "";
+        QTest::newRow("open a damaged file / delete it? / its drive pulled") << "open"
+                                                                             << "pull own"
+                                                                             << "";
+        QTest::newRow("new folder / already exists / idle lock") << "new folder"
+                                                                 << "idle lock"
+                                                                 << "";
+        QTest::newRow("rename / name dialog / idle lock") << "rename"
+                                                          << "idle lock"
+                                                          << "";
+        QTest::newRow("delete / really? / its drive pulled") << "delete"
+                                                             << "pull own"
+                                                             << "";
+        QTest::newRow("add files / replace? / idle lock") << "add"
+                                                          << "idle lock"
+                                                          << "";
+        QTest::newRow("file manager paste / replace? / idle lock") << "paste files"
+                                                                   << "idle lock"
+                                                                   << "";
+        QTest::newRow("paste items / replace? / idle lock") << "paste items"
+                                                            << "idle lock"
+                                                            << "";
+        QTest::newRow("file manager paste / replace? / another drive pulled") << "paste files"
+                                                                              << "pull other"
+                                                                              << "";
         QTest::newRow("file manager paste / replace? / its drive pulled")
-            << "paste files" << "pull own"
+            << "paste files"
+            << "pull own"
             << "The vault Alpha is no longer available, so the batch was stopped before its end.";
     }
     void questionsWhileTheWorldChanges()
@@ -223,7 +240,8 @@ private slots:
         else if (action == QLatin1String("new folder"))
         {
             edit_test::select(w, {});
-            driver.expect(QStringLiteral("name"), edit_test::nameDialog(), edit_test::typeName(QStringLiteral("Inside Alpha")));
+            driver.expect(QStringLiteral("name"), edit_test::nameDialog(),
+                          edit_test::typeName(QStringLiteral("Inside Alpha")));
             driver.expect(QStringLiteral("already exists"), ModalDriver::messageBox(), duringQuestion);
             start = [this] { this->action("actionNew_Folder")->trigger(); };
         }

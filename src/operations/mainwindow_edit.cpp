@@ -578,6 +578,7 @@ void MainWindow::on_actionMoveItem_triggered()
         progress.show();
         bool replaceAll = false;
         bool moved = false;
+        const quint64 lockAtStart = m_lockGeneration;
         for (int i = 0; i < paths.size(); ++i)
         {
             QCoreApplication::processEvents();
@@ -611,6 +612,12 @@ void MainWindow::on_actionMoveItem_triggered()
                                  "replace it?"));
                 QApplication::setOverrideCursor(Qt::WaitCursor);
                 replaceAll = go;
+            }
+            // Locked during the question: the vault is unloaded and the move ends quietly.
+            if (lockAtStart != m_lockGeneration)
+            {
+                QApplication::restoreOverrideCursor();
+                return;
             }
             if (go && root->findItemByPath(p))
                 moved = root->moveItem(p, targetPath) || moved;

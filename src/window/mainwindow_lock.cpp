@@ -46,9 +46,16 @@ void MainWindow::timeout_timer()
         on_actionLock_triggered();
 }
 
+namespace
+{
+constexpr int kUnansweredShutdownQuestions = 3;
+} // namespace
+
 bool MainWindow::saveAndUnloadVault(ZELVault *vault, VaultLeaves occasion)
 {
     const QString name = vault->GetDisplayName();
+    // A box closed without an answer asks again, but not without end: a shutdown must not hang.
+    int unanswered = 0;
     try
     {
         for (;;)
@@ -70,8 +77,11 @@ bool MainWindow::saveAndUnloadVault(ZELVault *vault, VaultLeaves occasion)
                                                .arg(name),
                                            QStringList{QCoreApplication::translate("MainWindowClass", "Try Again"),
                                                        tr("Quit and lose the changes")});
-            if (answer == 1)
+            if (answer == 1 || (answer < 0 && ++unanswered >= kUnansweredShutdownQuestions))
+            {
+                ZLOG_ERROR << "vault" << name << "unloaded at shutdown without its latest changes";
                 break;
+            }
         }
         m_keptAtLock.removeAll(vault->GetId());
         vault->unload();

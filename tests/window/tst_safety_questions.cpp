@@ -6,13 +6,17 @@
 #include "filesfixture.h"
 #include "upkeepfixture.h"
 
+#include "dialogs/zelbrowsefolderdialog.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QUrl>
 
 using namespace window_test;
@@ -178,6 +182,9 @@ private slots:
         QTest::newRow("paste items / replace? / idle lock") << "paste items"
                                                             << "idle lock"
                                                             << "";
+        QTest::newRow("move to folder / replace? / idle lock") << "move"
+                                                               << "idle lock"
+                                                               << "";
         QTest::newRow("file manager paste / replace? / another drive pulled") << "paste files"
                                                                               << "pull other"
                                                                               << "";
@@ -297,6 +304,32 @@ private slots:
             driver.ignore(ModalDriver::named(QStringLiteral("pasteProgress")));
             driver.expect(QStringLiteral("replace?"), ModalDriver::messageBox(), duringQuestion);
             start = [this] { this->action("actionPasteItem")->trigger(); };
+        }
+        else if (action == QLatin1String("move"))
+        {
+            auto *inside = qobject_cast<ZELItemContainer *>(own->getItem(QStringLiteral("Inside Alpha")));
+            if (!inside->getItem(QStringLiteral("z-clash.txt")))
+                edit_test::addFile(inside, QStringLiteral("z-clash.txt"), "inside");
+            QCOMPARE(own->save(), 0);
+            edit_test::show(w, own);
+            edit_test::select(w, {own->getItem(QStringLiteral("z-clash.txt"))});
+            driver.ignore([](QWidget *widget) { return qobject_cast<QProgressDialog *>(widget) != nullptr; });
+            driver.expect(
+                QStringLiteral("picker"),
+                [](QWidget *widget) { return qobject_cast<ZELBrowseFolderDialog *>(widget) != nullptr; },
+                [](QWidget *widget) -> QString {
+                    auto *tree = widget->findChild<QTreeWidget *>();
+                    const QList<QTreeWidgetItem *> rows =
+                        tree ? tree->findItems(QStringLiteral("Inside Alpha"), Qt::MatchExactly | Qt::MatchRecursive)
+                             : QList<QTreeWidgetItem *>();
+                    if (rows.isEmpty())
+                        return QStringLiteral("no folder row");
+                    tree->setCurrentItem(rows.first());
+                    static_cast<QDialog *>(widget)->accept();
+                    return QString();
+                });
+            driver.expect(QStringLiteral("replace?"), ModalDriver::messageBox(), duringQuestion);
+            start = [this] { this->action("actionMoveItem")->trigger(); };
         }
         if (!after.isEmpty())
             driver.expect(QStringLiteral("after the answer"), ModalDriver::messageBox(), pressFirstButton());

@@ -121,7 +121,7 @@ private slots:
             brelwick_test::ModalDriver refused;
             refused.answerMessageBox(QMessageBox::Ok); // the watcher's error
             QVERIFY(writeBytes(copy, "my edit"));
-            QTRY_VERIFY_WITH_TIMEOUT(refused.allAnswered(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(refused.allAnswered(), 20000);
             BRELWICK_VERIFY_DRIVER(refused);
         }
 

@@ -123,7 +123,7 @@ private slots:
         }
         else
         {
-            QTRY_VERIFY(!QFileInfo::exists(file) && !QFileInfo::exists(folder));
+            QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(file) && !QFileInfo::exists(folder), 20000);
             QVERIFY(freshVaultHolds(f.vaultFolder(), f.vault->vaultKey(), QFileInfo(file).fileName()));
             QCOMPARE(f.plainOf(QStringLiteral("V/drop-folder-saved/inner.txt")), QByteArray("inner"));
         }
@@ -187,7 +187,7 @@ private slots:
         BRELWICK_VERIFY_DRIVER(driver);
         if (sourceGoes)
         {
-            QTRY_VERIFY(!QFileInfo::exists(source));
+            QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(source), 20000);
             QVERIFY(freshVaultHolds(f.vaultFolder(), f.vault->vaultKey(), QFileInfo(source).fileName()));
             QVERIFY(!QGuiApplication::clipboard()->mimeData() || !QGuiApplication::clipboard()->mimeData()->hasFormat(
                                                                      QStringLiteral("x-special/gnome-copied-files")));

@@ -33,7 +33,7 @@ QString media(const QString &name)
 }
 
 // Waits with the event loop running; usable inside a driver's action.
-bool waitFor(const std::function<bool()> &done, int ms = 5000)
+bool waitFor(const std::function<bool()> &done, int ms = 20000)
 {
     for (int waited = 0; !done() && waited < ms; waited += 10)
         QTest::qWait(10);

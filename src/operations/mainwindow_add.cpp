@@ -4,6 +4,7 @@
 
 #include "core/fileutils.h"
 #include "core/zelexception.h"
+#include "core/zelhandoff.h"
 #include "core/zellogger.h"
 #include "dialogs/zeldialoghost.h"
 #include "dialogs/zelfiledialog.h"
@@ -11,6 +12,7 @@
 #include "operations/mainwindow_batch.h"
 #include "operations/zelcryptothread.h"
 #include "platform/utils.h"
+#include "vault/zelfile.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelitemcontainer.h"
 #include "vault/zelitemtrylocker.h"
@@ -20,6 +22,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -29,6 +33,9 @@
 int MainWindow::runWorker(ZELCryptoThread &worker)
 {
     m_runningWorkers.append(&worker);
+    BatchScope *owner = m_batches.isEmpty() ? nullptr : m_batches.last();
+    if (owner)
+        owner->m_workers.append(&worker);
     QEventLoop loop;
     // Queued, so it reaches the loop below however soon the run ends.
     bool ended = false;
@@ -43,7 +50,22 @@ int MainWindow::runWorker(ZELCryptoThread &worker)
         worker.progress_canceled();
     worker.wait();
     m_runningWorkers.removeAll(&worker);
+    if (owner && m_batches.contains(owner))
+        owner->m_workers.removeAll(&worker);
     return worker.result;
+}
+
+bool MainWindow::endStoppedBatch(BatchScope &batch)
+{
+    if (batch.vaultGone() && !batch.m_told)
+    {
+        batch.m_told = true;
+        showMessage(
+            QMessageBox::Warning, windowTitle(),
+            tr("The vault %1 is no longer available, so the batch was stopped before its end.").arg(batch.vaultName()),
+            QStringList{tr("OK")});
+    }
+    return false;
 }
 
 void MainWindow::stopRunningWorkers()
@@ -141,11 +163,15 @@ void MainWindow::on_actionAdd_Files_triggered()
             startTimeOut();
             return;
         }
+        const quint64 lockAtStart = m_lockGeneration;
         ZELFileDialog dialog(this, tr(" - Select Files to Encrypt"));
         dialog.setFileMode(QFileDialog::ExistingFiles);
         dialog.setLabelText(QFileDialog::Accept, tr("Encrypt"));
         m_dialogHost->attach(&dialog);
         const bool accepted = dialog.exec() == QDialog::Accepted;
+        // A lock while the dialog or the batch ran unloaded the vault: the action ends quietly.
+        if (lockAtStart != m_lockGeneration)
+            return;
         startTimeOut();
         if (!accepted)
             return;
@@ -153,6 +179,11 @@ void MainWindow::on_actionAdd_Files_triggered()
         if (paths.isEmpty())
             return;
         encryptItems(displayPath, paths);
+        if (lockAtStart != m_lockGeneration)
+        {
+            onCrytoWorkerCompleted();
+            return;
+        }
         updateFSnView(displayPath);
         syncDirView();
         onCrytoWorkerCompleted();
@@ -167,6 +198,14 @@ void MainWindow::on_actionAdd_Files_triggered()
 bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
 {
     BatchScope batch(this);
+    m_lastBatchTarget = targetPath;
+    m_lastBatchWritten.clear();
+    {
+        ZELVault *vault = nullptr;
+        ZELItem *target = ZELFileSystem::getInstance()->findItemByPath(targetPath);
+        if (target && target->getVault(vault) == 0 && vault)
+            batch.setVault(vault->GetId(), vault->GetDisplayName());
+    }
     // The Lock action is off while files go in; every way out gives it back.
     struct LockActionBack
     {
@@ -194,7 +233,7 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
             ui->actionLock->setEnabled(false);
             QCoreApplication::processEvents();
             if (batch.stopped(this))
-                return false;
+                return endStoppedBatch(batch);
             if (dialog.writeErrorSeen || dialog.readErrorSeen)
                 break;
             if (dialog.cancelRequested)
@@ -223,7 +262,7 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
                 dialog.setCurItemSize(quint64(qMax<qint64>(job.size, 0)));
                 QCoreApplication::processEvents();
                 if (batch.stopped(this))
-                    return false;
+                    return endStoppedBatch(batch);
                 worker.overwrite = yesToAll || yesThis;
                 worker.job = job;
                 worker.targetFolderPath = folderPath;
@@ -241,11 +280,12 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
                     return false;
                 }
                 if (batch.stopped(this))
-                    return false;
+                    return endStoppedBatch(batch);
                 bool retry = false;
                 switch (result)
                 {
                 case ZELErrorCode::NoError:
+                    m_lastBatchWritten.insert(job.sourcePath, jobPath);
                     repaint();
                     break;
                 case ZELErrorCode::DiskFull:
@@ -306,7 +346,7 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
                 }
                 // A box answered after a lock or close: the vaults it was about are gone.
                 if (batch.stopped(this))
-                    return false;
+                    return endStoppedBatch(batch);
                 if (!retry)
                     dialog.setRemainSize(dialog.getRemainSize() - qMin(dialog.getRemainSize(), quint64(job.size)));
                 if (worker.isCanceled())
@@ -325,6 +365,70 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
     return ok;
 }
 
+bool MainWindow::removeMovedSources(const QString &targetPath, const QStringList &sources)
+{
+    if (targetPath != m_lastBatchTarget || m_lastBatchWritten.isEmpty())
+        return false;
+    ZELFileSystem *root = ZELFileSystem::getInstance();
+    ZELVault *vault = nullptr;
+    try
+    {
+        auto *container = qobject_cast<ZELItemContainer *>(root->findItemByPath(targetPath));
+        if (!container || container->getVault(vault) != 0 || !vault || !vault->isLoaded())
+            return false;
+        if (vault->save() != 0)
+        {
+            showMessage(QMessageBox::Warning, windowTitle(),
+                        tr("The vault %1 could not be saved, so the moved files stay where they were.")
+                            .arg(vault->GetDisplayName()),
+                        QStringList{tr("OK")});
+            return false;
+        }
+    }
+    catch (const std::exception &e)
+    {
+        showMessage(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()), QStringList{tr("OK")});
+        return false;
+    }
+    auto below = [](const QString &path, const QString &folder) {
+        return path == folder || path.startsWith(folder + QLatin1Char('/'));
+    };
+    QStringList files;
+    for (auto it = m_lastBatchWritten.cbegin(); it != m_lastBatchWritten.cend(); ++it)
+    {
+        const bool asked = std::any_of(sources.cbegin(), sources.cend(),
+                                       [&](const QString &source) { return below(it.key(), source); });
+        // Held by the saved vault still: a file the user deleted from it meanwhile keeps its source.
+        if (asked && qobject_cast<ZELFile *>(root->findItemByPath(it.value())))
+            files << it.key();
+    }
+    // The moved folders go as far as they emptied, deepest first; what was not added stays.
+    QStringList folders;
+    for (const QString &source : sources)
+    {
+        const QFileInfo info(source);
+        if (!info.isDir() || info.isSymLink())
+            continue;
+        folders << source;
+        QDirIterator it(source, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext())
+        {
+            const QString folder = it.next();
+            if (!QFileInfo(folder).isSymLink())
+                folders << folder;
+        }
+    }
+    std::sort(folders.begin(), folders.end(),
+              [](const QString &a, const QString &b) { return a.count(QLatin1Char('/')) > b.count(QLatin1Char('/')); });
+    m_lastBatchWritten.clear();
+    ZELHandOff::start([files, folders] {
+        Cindral::FileUtils::removeList(files, false);
+        for (const QString &folder : folders)
+            QDir().rmdir(folder);
+    });
+    return true;
+}
+
 void MainWindow::onCrytoWorkerCompleted()
 {
     try
@@ -336,16 +440,8 @@ void MainWindow::onCrytoWorkerCompleted()
             for (ZELItem *item : root->children())
             {
                 auto *vault = qobject_cast<ZELVault *>(item);
-                if (!vault || !vault->isLoaded())
-                    continue;
-                try
-                {
-                    vault->unload();
-                }
-                catch (const std::exception &e)
-                {
-                    QMessageBox::warning(this, windowTitle(), QString::fromUtf8(e.what()), QMessageBox::Ok);
-                }
+                if (vault && vault->isLoaded())
+                    saveAndUnloadVault(vault, VaultLeaves::AtLock);
             }
             // The vault list itself stays: it is what the next login opens.
             updateView(root);

@@ -40,7 +40,15 @@ const ZELPromisedMimeData *ownClipboardData()
     return clipboard ? qobject_cast<const ZELPromisedMimeData *>(clipboard->mimeData()) : nullptr;
 }
 
-// The local files a file manager put on the clipboard. A cut there changes nothing: a paste only adds.
+// Whether a file manager put its files on the clipboard with Cut: the first line of its own format.
+bool fileManagerCut(const QMimeData *data)
+{
+    if (!data || qobject_cast<const ZELPromisedMimeData *>(data) || !data->hasFormat(kGnome))
+        return false;
+    return data->data(kGnome).split('\n').value(0).trimmed() == "cut";
+}
+
+// The local files a file manager put on the clipboard.
 QStringList fileManagerFiles(const QMimeData *data)
 {
     QStringList files;
@@ -164,9 +172,11 @@ void MainWindow::on_actionPasteItem_triggered()
             performInAppCutOperation();
         else if (!own)
         {
-            for (const QString &file : fileManagerFiles(QGuiApplication::clipboard()->mimeData()))
+            const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+            for (const QString &file : fileManagerFiles(data))
                 addPastedFile(file);
-            performCopyFromFinder();
+            // A cut in the file manager is a move: the plaintext originals must not stay behind.
+            performCopyFromFinder(fileManagerCut(data));
         }
     }
     catch (const std::exception &e)
@@ -217,6 +227,7 @@ void MainWindow::pasteItems(const QStringList &paths, bool move)
     progress->setFixedSize(400, 100);
     progress->show();
     bool replaceAll = false;
+    const quint64 lockAtStart = m_lockGeneration;
     try
     {
         for (int i = 0; i < paths.size(); ++i)
@@ -246,6 +257,12 @@ void MainWindow::pasteItems(const QStringList &paths, bool move)
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
                 replaceAll = go;
             }
+            // Locked during the question or the events: the vaults are unloaded, the paste ends quietly.
+            if (lockAtStart != m_lockGeneration)
+            {
+                delete progress;
+                return;
+            }
             if (go)
             {
                 const bool done = move ? root->moveItem(path, targetPath) : root->copyItem(path, targetPath);
@@ -265,6 +282,11 @@ void MainWindow::pasteItems(const QStringList &paths, bool move)
         delete progress;
         showMessage(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()), {tr("OK")});
         setCursor(Qt::ArrowCursor);
+        return;
+    }
+    if (lockAtStart != m_lockGeneration)
+    {
+        delete progress;
         return;
     }
     if (auto *stillThere = dynamic_cast<ZELItemContainer *>(root->findItemByPath(targetPath)))
@@ -292,7 +314,7 @@ void MainWindow::addPastedFile(const QString &path)
     pastedFiles.append(path);
 }
 
-void MainWindow::performCopyFromFinder()
+void MainWindow::performCopyFromFinder(bool move)
 {
     ZLOG_DEBUG << "performCopyFromFinder";
     ZELItemContainer *target = pasteTarget();
@@ -332,7 +354,18 @@ void MainWindow::performCopyFromFinder()
         return;
     }
     startTimeOut();
+    const quint64 lockAtStart = m_lockGeneration;
     encryptItems(displayPath, pastedFiles);
+    // Locked meanwhile: the lock saved and unloaded the vault, and the paste ends quietly.
+    if (lockAtStart != m_lockGeneration)
+    {
+        onCrytoWorkerCompleted();
+        return;
+    }
+    // Each file that went in moves, also when the batch ended early; as the file manager does after a cut
+    // and paste, the clipboard is left empty.
+    if (move && removeMovedSources(displayPath, pastedFiles))
+        QGuiApplication::clipboard()->clear();
     updateFSnView(displayPath);
     syncDirView();
     onCrytoWorkerCompleted();

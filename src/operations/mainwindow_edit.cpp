@@ -150,16 +150,11 @@ void MainWindow::newVaultFolder()
         return;
     }
     bool added = false;
+    bool exists = false;
     {
         ZELItemTryLocker lock(container, true, ZELTimeouts::lockTimeoutMs(), false);
-        if (container->getItem_imp(name))
-        {
-            showMessage(QMessageBox::Information, windowTitle(),
-                        tr("A folder with the name you specified already exists. Specify a different folder name "
-                           "and try again."),
-                        QMessageBox::Ok, QMessageBox::Ok);
-        }
-        else if (container->canAddFolder())
+        exists = container->getItem_imp(name) != nullptr;
+        if (!exists && container->canAddFolder())
         {
             ZELFolder *folder = container->addFolder_imp(name);
             const QDateTime now = QDateTime::currentDateTime();
@@ -171,6 +166,16 @@ void MainWindow::newVaultFolder()
             stampAncestors(container, now);
             added = true;
         }
+    }
+    if (exists)
+    {
+        // Shown with no lock held: a lock or a pulled drive may unload the container meanwhile, and nothing
+        // of it is used afterwards.
+        showMessage(QMessageBox::Information, windowTitle(),
+                    tr("A folder with the name you specified already exists. Specify a different folder name "
+                       "and try again."),
+                    QMessageBox::Ok, QMessageBox::Ok);
+        return;
     }
     if (added && history && !history->contains(container->GetFullDisplayPath()))
     {
@@ -402,6 +407,11 @@ void MainWindow::on_actionDeleteItem_triggered()
                 }
                 if (fileWatcher)
                     fileWatcher->flushPending();
+                // Nothing may still write into the vault or walk it while its files go.
+                stopWorkOnVault(vault);
+                vault = qobject_cast<ZELVault *>(root->findItemByPath(paths.at(i)));
+                if (!vault)
+                    continue;
                 deleteVault(vault);
             }
             else if (!firstAsked && i == 0)
@@ -568,6 +578,7 @@ void MainWindow::on_actionMoveItem_triggered()
         progress.show();
         bool replaceAll = false;
         bool moved = false;
+        const quint64 lockAtStart = m_lockGeneration;
         for (int i = 0; i < paths.size(); ++i)
         {
             QCoreApplication::processEvents();
@@ -601,6 +612,12 @@ void MainWindow::on_actionMoveItem_triggered()
                                  "replace it?"));
                 QApplication::setOverrideCursor(Qt::WaitCursor);
                 replaceAll = go;
+            }
+            // Locked during the question: the vault is unloaded and the move ends quietly.
+            if (lockAtStart != m_lockGeneration)
+            {
+                QApplication::restoreOverrideCursor();
+                return;
             }
             if (go && root->findItemByPath(p))
                 moved = root->moveItem(p, targetPath) || moved;

@@ -1,5 +1,7 @@
 #include "window/mainwindow.h"
 
+#include "vault/zelvault.h"
+
 #include "ui_mainwindow.h"
 
 #include "core/fileutils.h"
@@ -116,6 +118,11 @@ bool MainWindow::decryptItems(QList<ZELItem *> &items, QString target)
         startTimeOut();
 
     BatchScope batch(this);
+    {
+        ZELVault *vault = nullptr;
+        if (items.first()->getVault(vault) == 0 && vault)
+            batch.setVault(vault->GetId(), vault->GetDisplayName());
+    }
     ZELCryptoThread worker;
     ZELProgressDialog dialog(this, progressDialogs);
     connectWorker(worker, dialog);
@@ -326,6 +333,12 @@ bool MainWindow::decryptItems(QList<ZELItem *> &items, QString target)
         goOn = false;
     }
     dialog.setMainValue(100);
+    if (batch.vaultGone())
+    {
+        dialog.close();
+        endStoppedBatch(batch);
+        everyItem = false;
+    }
     batch.end();
     onCrytoWorkerCompleted();
     dialog.close();

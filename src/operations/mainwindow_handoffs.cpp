@@ -253,6 +253,7 @@ void MainWindow::on_actionRestore_Vault_triggered()
         wizard->addVaultToCombo();
         connect(wizard, &RestoreWizard::fileSystemChanged, this, &MainWindow::fileSystemChanged);
         connect(wizard, &RestoreWizard::updateRestore, this, &MainWindow::updateRestore);
+        connect(wizard, &RestoreWizard::vaultLeaving, this, &MainWindow::stopWorkOnVault, Qt::DirectConnection);
 
         // The views' own setting comes back afterwards (the read-only device mode takes no drops at all).
         const bool treeDrops = ui->treeView->acceptDrops();

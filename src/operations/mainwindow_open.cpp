@@ -159,6 +159,8 @@ void MainWindow::openVault(ZELVault *vault)
 void MainWindow::openFileInEditor(ZELFile *file)
 {
     const QString name = file->GetDisplayName();
+    // Questions run the event loop: the item is found again by its path after each.
+    const QString itemPath = file->GetFullPath();
     const QString path = generateTempFilePath(MainWindow::tempPath, file);
     if (MainWindow::tempPath.isEmpty() || path.isEmpty() || path == MainWindow::tempPath)
     {
@@ -170,14 +172,41 @@ void MainWindow::openFileInEditor(ZELFile *file)
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // A working copy whose edit could not be put back is the only copy of that edit: it is opened as it
+    // is, never decrypted over, and goes back into the vault with its next change.
+    bool unsaved = false;
     try
     {
         if (fileWatcher->isBeingWatched(path))
         {
             // An edit not yet taken must not be lost to the new copy.
-            fileWatcher->flushPending();
-            fileWatcher->removeFile(path);
+            unsaved = fileWatcher->flushPending().contains(path);
+            if (!unsaved)
+                fileWatcher->removeFile(path);
         }
+        else if (fileWatcher->isKept(path) && QFileInfo::exists(path))
+        {
+            unsaved = true;
+            fileWatcher->addFile(path, file, true);
+        }
+    }
+    catch (const std::exception &e)
+    {
+        ZLOG_ERROR << "working copy of" << name << ":" << e.what();
+    }
+    if (unsaved)
+    {
+        QApplication::restoreOverrideCursor();
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("The changes to [%1] are not yet in the vault: they could not be saved into it. The file "
+                       "opens as you left it, and its changes go into the vault with its next save.")
+                        .arg(name),
+                    QMessageBox::Ok, QMessageBox::Ok);
+        openWorkingCopy(path, name);
+        return;
+    }
+    try
+    {
         if (!makePrivateFolders(MainWindow::tempPath, QFileInfo(path).absolutePath()))
             throw ZELException(tr("The folder for the working copy of [%1] cannot be created.").arg(name));
         file->decrypt(path);
@@ -202,7 +231,9 @@ void MainWindow::openFileInEditor(ZELFile *file)
                                                .arg(name) +
                                            QLatin1Char('\n') + tr("Do you want to delete it from your vault?"),
                                        {tr(" Yes "), tr(" No ")});
-        if (answer == 0)
+        // The drive may have gone, or a lock come, while the question was open.
+        file = answer == 0 ? qobject_cast<ZELFile *>(ZELFileSystem::getInstance()->findItemByPath(itemPath)) : nullptr;
+        if (file)
         {
             if (ZELItemContainer *parent = file->GetParentContainer())
             {
@@ -223,7 +254,11 @@ void MainWindow::openFileInEditor(ZELFile *file)
     // Watched before the application starts, so even its first save is seen.
     fileWatcher->addFile(path, file);
     QApplication::restoreOverrideCursor();
+    openWorkingCopy(path, name);
+}
 
+void MainWindow::openWorkingCopy(const QString &path, const QString &name)
+{
     const DesktopOpener::Result opened = DesktopOpener::open(path);
     if (opened == DesktopOpener::Opened)
         return;

@@ -91,7 +91,7 @@ void ZELFileWatcher::setBaseFolder(const QString &folder)
     m_base = folder;
 }
 
-void ZELFileWatcher::addFile(const QString &path, ZELFile *file)
+void ZELFileWatcher::addFile(const QString &path, ZELFile *file, bool unsaved)
 {
     if (m_entries.contains(path))
     {
@@ -104,7 +104,8 @@ void ZELFileWatcher::addFile(const QString &path, ZELFile *file)
     ZELVault *vault = nullptr;
     if (file->getVault(vault) == 0 && vault)
         entry.vaultId = vault->GetId();
-    statOf(path, &entry.size, &entry.mtimeMs);
+    if (!unsaved)
+        statOf(path, &entry.size, &entry.mtimeMs);
     entry.settle = new QTimer(this);
     entry.settle->setSingleShot(true);
     connect(entry.settle, &QTimer::timeout, this, [this, path] { settled(path); });
@@ -222,6 +223,8 @@ int ZELFileWatcher::syncBack(const QString &path, Entry &entry, QString *error)
     }
     entry.size = size;
     entry.mtimeMs = mtimeMs;
+    // The vault holds the edit now: the copy is an ordinary one again, wiped with the others.
+    m_kept.removeAll(path);
     emit copyEncrypted(path);
     return 0;
 }

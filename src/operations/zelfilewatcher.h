@@ -38,10 +38,13 @@ public:
     void setBaseFolder(const QString &folder);
     QString baseFolder() const { return m_base; }
 
-    // Registers a fresh working copy of `file`; a path already registered stays as it is (logged).
-    void addFile(const QString &path, ZELFile *file);
+    // Registers a fresh working copy of `file`; a path already registered stays as it is (logged). With
+    // `unsaved`, the copy holds an edit the vault does not have yet: the next flush or change puts it back.
+    void addFile(const QString &path, ZELFile *file, bool unsaved = false);
     void removeFile(const QString &path);
     bool isBeingWatched(const QString &path) const;
+    // A copy kept because its edit could not be put back (or its drive went): never to be overwritten.
+    bool isKept(const QString &path) const { return m_kept.contains(path); }
     QStringList watchedPaths() const { return m_entries.keys(); }
 
     // Encrypts back every registered copy that changed since it was last read or written. Returns the

@@ -511,6 +511,7 @@ void RestoreWizard::on_btnRestore_clicked()
     if (restoring)
         return;
     copiedBytes = 0;
+    stayOnProgress = false;
     // Closing the wizard half-way through the switch would leave the user without the outcome.
     restoring = true;
     struct Done
@@ -552,7 +553,9 @@ void RestoreWizard::on_btnRestore_clicked()
     }
     if (!reason.isEmpty())
     {
-        fail(reason);
+        // Already told, on the page where the restore stopped.
+        if (!stayOnProgress)
+            fail(reason);
         return;
     }
     ui->stackedWidget->setCurrentIndex(7);
@@ -668,6 +671,8 @@ QString RestoreWizard::restoreOver(ZELVault *old)
 
     const QString aside =
         parent + QLatin1Char('/') + freeName(parent, targetInfo.fileName() + QStringLiteral(".replaced"), false);
+    // Scans, name-index rebuilds and batches still walking the old vault stop before it is freed.
+    emit vaultLeaving(old);
     old->unload();
     root->unloadRecursively(oldName);
     root->setVaultEntries(entries);
@@ -723,13 +728,20 @@ QString RestoreWizard::restoreOver(ZELVault *old)
     // The vault takes back the name it had, even beside a twin that differs only in case.
     vault->SetName_imp(vaultName);
     root->addVaultItem(vault);
-    Cindral::FileUtils::removeDelayed(aside, false);
     if (vault->isLoaded() && vault->save() > 0)
     {
         QMessageBox::information(this, windowTitle(),
                                  tr("Unable to write vault structure. This program cannot continue."), QMessageBox::Ok);
-        return QString();
+        // Not restored: the old vault comes back and the wizard stays on its progress page.
+        root->unloadRecursively(vault->GetName());
+        QDir().rename(targetPath, fresh);
+        QDir().rename(aside, targetPath);
+        Cindral::FileUtils::remove(fresh, false);
+        bringBack();
+        stayOnProgress = true;
+        return tr("Unable to write vault structure. This program cannot continue.");
     }
+    Cindral::FileUtils::removeDelayed(aside, false);
     return QString();
 }
 
@@ -768,8 +780,16 @@ QString RestoreWizard::restoreIntoNewFolder(const QString &chosen)
     vault->SetName(vaultName);
     root->addVaultItem(vault);
     if (vault->isLoaded() && vault->save() > 0)
+    {
         QMessageBox::information(this, windowTitle(),
                                  tr("Unable to write vault structure. This program cannot continue."), QMessageBox::Ok);
+        // Not restored: the vault leaves the list again, its folder keeps the restored files.
+        const QUuid id = vault->GetId();
+        root->unloadRecursively(vault->GetName());
+        root->removeVaultItem(id);
+        stayOnProgress = true;
+        return tr("Unable to write vault structure. This program cannot continue.");
+    }
     return QString();
 }
 

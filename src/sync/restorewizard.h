@@ -61,6 +61,8 @@ public slots:
 
 signals:
     void fileSystemChanged(ZELItemContainer *root);
+    // The vault is about to be unloaded and replaced: everything still working on it must stop first.
+    void vaultLeaving(ZELVault *vault);
     void updateRestore();
 
 private:
@@ -93,4 +95,6 @@ private:
     bool cloudMode = false;
     QUuid vaultId; // the chosen record's id
     bool restoring = false;
+    // The restore stopped on the progress page after telling why (the restored vault could not be saved).
+    bool stayOnProgress = false;
 };

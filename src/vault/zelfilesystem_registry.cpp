@@ -208,9 +208,13 @@ int ZELFileSystem::rekeyFromFile(const QString &path, const ZELKey &userKey, QLi
         if (auto *vault = qobject_cast<ZELVault *>(item))
             left << vault;
     // A vault still loaded (its save at the lock failed) keeps its own key, which its tree is saved under.
+    // A list that holds another key for it has not proved this login for it: it stays among the unnamed,
+    // for the window to unload, and no second object is made for its id.
     auto take = [&left](ZELVault *vault, const ZELKey &key) {
         if (!vault->isLoaded())
             vault->setVaultKey(key);
+        else if (CRYPTO_memcmp(vault->vaultKey().constData(), key.constData(), ZELKey::Size) != 0)
+            return;
         left.removeOne(vault);
     };
     QList<const ZELFileSystemEntry *> unmatched;

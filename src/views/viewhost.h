@@ -51,6 +51,11 @@ public:
     // Asks whether the local sources of a moving drop may be deleted; true at once when the user chose
     // not to be asked again.
     virtual bool confirmFileDelete() = 0;
+    // Completes a move into the vault: saves the vault holding targetPath, and only once that save went
+    // through removes those local sources (files, and folders left empty) whose items the last batch into
+    // targetPath wrote and the saved vault holds. False when nothing could be removed (the save failed,
+    // or the vault went meanwhile).
+    virtual bool removeMovedSources(const QString &targetPath, const QStringList &sources) = 0;
     // Whether a new entry can be created in the local folder (false for a file).
     virtual bool canAddFile(const QFileInfo &info) const = 0;
 

@@ -28,6 +28,7 @@
 #include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QMimeData>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QUrl>
@@ -146,7 +147,28 @@ void ZELView::runItemDrag(QWidget *view, ViewHost *host, const QList<ZELItem *> 
             data->stage();
     });
     setDragAndDropCursor(drag, true);
+    // Hovering over the rows selects the one under the pointer; the drag leaves the selection as it was,
+    // so that a later Delete acts on what the user chose.
+    QPointer<QAbstractItemView> itemView = qobject_cast<QAbstractItemView *>(view);
+    QPointer<QItemSelectionModel> selection = itemView ? itemView->selectionModel() : nullptr;
+    QList<QPersistentModelIndex> selectedBefore;
+    QPersistentModelIndex currentBefore;
+    if (selection)
+    {
+        for (const QModelIndex &index : selection->selectedIndexes())
+            selectedBefore << index;
+        currentBefore = selection->currentIndex();
+    }
     const Qt::DropAction result = runDrag(drag, Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+    if (itemView && selection && itemView->selectionModel() == selection)
+    {
+        QItemSelection before;
+        for (const QPersistentModelIndex &index : selectedBefore)
+            if (index.isValid())
+                before.select(index, index);
+        selection->setCurrentIndex(currentBefore, QItemSelectionModel::NoUpdate);
+        selection->select(before, QItemSelectionModel::ClearAndSelect);
+    }
     if (guard && moveOut && result == Qt::MoveAction && !drag->target() && guard->isStaged())
         guard->watchMoveOut(host);
     drag->deleteLater();
@@ -335,8 +357,9 @@ void ZELView::vaultDrop(QAbstractItemView *view, ViewHost *host, QDropEvent *eve
         if (!sources.isEmpty())
         {
             const bool added = host->encryptItems(target, sources);
+            // A source goes only once the index naming its item is on disk.
             if (moveAction && added && host->confirmFileDelete())
-                Cindral::FileUtils::removeDelayed(sources, false);
+                host->removeMovedSources(target, sources);
         }
         QCoreApplication::processEvents();
     }

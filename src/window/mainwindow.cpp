@@ -233,26 +233,7 @@ void MainWindow::shutdownVaults()
         auto *vault = dynamic_cast<ZELVault *>(item);
         if (!vault || !vault->isLoaded())
             continue;
-        try
-        {
-            if (isContainerModified(vault) && vault->save() != 0)
-            {
-                // The changes are lost with the unload; the user has to hear of it.
-                ZLOG_ERROR << "cannot save vault" << vault->GetDisplayName() << "at shutdown";
-                if (!m_displayLost)
-                    QMessageBox::warning(this, windowTitle(),
-                                         tr("The vault %1 could not be saved. Its latest changes are lost.")
-                                             .arg(vault->GetDisplayName()),
-                                         QMessageBox::Ok);
-            }
-            vault->unload();
-        }
-        catch (const std::exception &e)
-        {
-            ZLOG_ERROR << "shutdown of vault" << vault->GetDisplayName() << ":" << e.what();
-            if (!m_displayLost)
-                QMessageBox::warning(this, windowTitle(), QString::fromUtf8(e.what()), QMessageBox::Ok);
-        }
+        saveAndUnloadVault(vault, VaultLeaves::AtShutdown);
     }
 }
 

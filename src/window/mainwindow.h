@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QUuid>
 
 #include <functional>
 #include <memory>
@@ -92,6 +93,7 @@ public:
     bool decryptItems(QList<ZELItem *> &items, QString target) override;
     bool copyDir(const QStringList &sources, QString target, bool move) override;
     bool confirmFileDelete() override;
+    bool removeMovedSources(const QString &targetPath, const QStringList &sources) override;
     bool canAddFile(const QFileInfo &info) const override;
     QString hostWindowTitle() const override;
     void activateAndRaise() override;
@@ -171,6 +173,8 @@ public:
 
     // Decrypts a vault file into its working copy, hands it to its application and watches it.
     void openFileInEditor(ZELFile *file);
+    // Hands a working copy to its application, or to one the user chooses.
+    void openWorkingCopy(const QString &path, const QString &name);
     // Removes a vault's own files from its folder, then the folder when nothing else is left in it.
     // False when one of its files could not be removed.
     static bool removeVaultFiles(const QString &folder);
@@ -391,6 +395,8 @@ private:
     void loadVault();
     // Writes the vault list of the first run; an earlier list is kept beside it as "filesystem.dat.bak".
     bool writeFirstRunVaultList();
+    // A first run that could not finish: its vault leaves the root and its settings go.
+    void undoFirstRunVault();
     void storeFirstRunSettings();
     // A vault's key wrapped under the user key, stored under the empty name in its key chain; false
     // when the key chain could not be written.
@@ -413,8 +419,18 @@ private:
 
     // Lock steps.
     void lockReadOnlyDevice();
-    // Saves a loaded vault when it needs it, unloads it and disconnects it from the window; problems shown.
-    void saveAndUnloadVault(ZELVault *vault);
+    // Saves a loaded vault when it needs it, unloads it and disconnects it from the window. A vault whose
+    // save fails keeps its changes: at the lock it stays loaded behind the login page (saved again at
+    // login); at shutdown the user chooses between trying again and quitting without them. False when
+    // the vault stayed loaded.
+    enum class VaultLeaves
+    {
+        AtLock,
+        AtShutdown
+    };
+    bool saveAndUnloadVault(ZELVault *vault, VaultLeaves occasion);
+    // Login: the vaults that stayed loaded at the lock are saved now.
+    void saveVaultsKeptAtLock();
     void cancelRunningWork();
     // Cancels and waits for the background work that may walk or write the vault (file batches, the
     // sync tasks, the name-index rebuild) before it is saved, unloaded or taken out of the list.
@@ -446,6 +462,8 @@ private:
     void connectWorker(ZELCryptoThread &worker, ZELProgressDialog &dialog);
     class BatchScope;
     friend class BatchScope;
+    // A batch stopped because its vault went says so once; false, for the batch to return.
+    bool endStoppedBatch(BatchScope &batch);
     // Signals of the views that start-up ties to the navigation slots.
     void connectNavigation();
     // Loads a vault without a password prompt; false (after a warning box) when it stays unloaded.
@@ -470,7 +488,8 @@ private:
     void performInAppCutOperation();
     void pasteItems(const QStringList &paths, bool move);
     void addPastedFile(const QString &path);
-    void performCopyFromFinder();
+    // Encrypts the pasted files; with move (a file manager's cut) the sources go once the vault is saved.
+    void performCopyFromFinder(bool move = false);
     // The lock: our clipboard content and the remembered items go before anything is wiped.
     void clearClipboardForLock();
 
@@ -609,7 +628,15 @@ private:
     // Vaults taken out of the root (a recreated vault's predecessor), freed once nothing can point at them.
     QList<ZELVault *> m_retiredVaults;
     QList<ZELCryptoThread *> m_runningWorkers;
+    // Vaults whose save failed at the lock: they stayed loaded with their changes.
+    QList<QUuid> m_keptAtLock;
+    // What the last add batch wrote: its target path, and the vault item path of each source file it
+    // encrypted; a move removes only these sources.
+    QString m_lastBatchTarget;
+    QHash<QString, QString> m_lastBatchWritten;
     int m_runningBatches = 0;
+    // The batches running now, innermost last.
+    QList<BatchScope *> m_batches;
     // Raised by every stop of the running workers; a batch that sees it change stops.
     int m_batchGeneration = 0;
     std::function<void()> m_quitHook;

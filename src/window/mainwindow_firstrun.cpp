@@ -88,10 +88,34 @@ bool MainWindow::firstRunVault()
     newPassword.clear();
     isLoggedIn = true;
     if (!writeFirstRunVaultList())
+    {
+        // The drive would hold a vault and settings that no login can open: they go, as above.
+        undoFirstRunVault();
+        if (m_createdVaultFolder && !Cindral::FileUtils::remove(vaultPath, false))
+            ZLOG_ERROR << "cannot remove" << vaultPath;
         return true;
+    }
     ui->centralStackedWidget->setCurrentIndex(1);
     loadVault();
     return false;
+}
+
+void MainWindow::undoFirstRunVault()
+{
+    isLoggedIn = false;
+    ZELFileSystem *root = ZELFileSystem::getInstance();
+    const QList<ZELItem *> children = root->children();
+    for (ZELItem *item : children)
+    {
+        auto *vault = qobject_cast<ZELVault *>(item);
+        if (!vault)
+            continue;
+        disconnectVaultSignals(vault);
+        root->removeVaultItem(vault->GetName());
+        root->removeItem(vault);
+        delete vault;
+    }
+    removeFirstRunSettings();
 }
 
 bool MainWindow::dravoCreatePassword()
@@ -187,18 +211,23 @@ void MainWindow::storeFirstRunSettings()
 bool MainWindow::writeFirstRunVaultList()
 {
     const QString list = settingsPath + kVaultListName;
+    const QString kept = list + QStringLiteral(".bak");
     // A list kept from before this first run (after -r, say) is the only record of its vaults.
+    bool keptAside = false;
     if (QFileInfo::exists(list))
     {
-        const QString kept = list + QStringLiteral(".bak");
         if (QFileInfo::exists(kept))
             QFile::remove(kept);
-        if (!QFile::rename(list, kept))
+        keptAside = QFile::rename(list, kept);
+        if (!keptAside)
             ZLOG_ERROR << "cannot keep the earlier vault list as" << kept;
     }
     if (ZELFileSystem::getInstance()->saveToFile(list, MainWindow::key) == 0)
         return true;
     ZLOG_ERROR << "error saving vault list";
+    // The earlier list is put back where the next start looks for it.
+    if (keptAside && !QFileInfo::exists(list) && !QFile::rename(kept, list))
+        ZLOG_ERROR << "cannot put the earlier vault list back from" << kept;
     QMessageBox::information(this, windowTitle(), tr("Unable to write vault structure. This program cannot continue."),
                              QMessageBox::Ok);
     return false;
@@ -317,7 +346,11 @@ bool MainWindow::connectVault()
     storeFirstRunSettings();
     isLoggedIn = true;
     if (!writeFirstRunVaultList())
+    {
+        // The adopted vault's own folder stays as it was found.
+        undoFirstRunVault();
         return false;
+    }
     ui->centralStackedWidget->setCurrentIndex(1);
     return true;
 }

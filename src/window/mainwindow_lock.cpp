@@ -5,6 +5,8 @@
 #include "core/zelaes.h"
 #include "core/zelexception.h"
 #include "core/zellogger.h"
+#include "operations/mainwindow_batch.h"
+#include "operations/zelcryptothread.h"
 #include "operations/zelfilewatcher.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelvault.h"
@@ -14,6 +16,7 @@
 #include "views/zelsearchindex.h"
 #include "window/windowneighbours.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -43,26 +46,81 @@ void MainWindow::timeout_timer()
         on_actionLock_triggered();
 }
 
-void MainWindow::saveAndUnloadVault(ZELVault *vault)
+namespace
 {
+constexpr int kUnansweredShutdownQuestions = 3;
+} // namespace
+
+bool MainWindow::saveAndUnloadVault(ZELVault *vault, VaultLeaves occasion)
+{
+    const QString name = vault->GetDisplayName();
+    // A box closed without an answer asks again, but not without end: a shutdown must not hang.
+    int unanswered = 0;
     try
     {
-        if (isContainerModified(vault) && vault->save() != 0)
+        for (;;)
         {
-            ZLOG_ERROR << "cannot save vault" << vault->GetDisplayName() << "at lock";
-            QMessageBox::warning(
-                this, windowTitle(),
-                tr("The vault %1 could not be saved. Its latest changes are lost.").arg(vault->GetDisplayName()),
-                QMessageBox::Ok);
+            if (!isContainerModified(vault) || vault->save() == 0)
+                break;
+            ZLOG_ERROR << "cannot save vault" << name << (occasion == VaultLeaves::AtLock ? "at lock" : "at shutdown");
+            // Unloaded, its changes would be lost: at the lock it stays loaded behind the login page and is
+            // saved again at the next save point; at shutdown the user decides.
+            if (occasion == VaultLeaves::AtLock)
+            {
+                if (!m_keptAtLock.contains(vault->GetId()))
+                    m_keptAtLock << vault->GetId();
+                return false;
+            }
+            // Without a display nobody can answer: the working copies are wiped next, so the unload goes on.
+            if (m_displayLost)
+            {
+                ZLOG_ERROR << "vault" << name << "unloaded without its latest changes: the display is gone";
+                break;
+            }
+            const int answer = showMessage(QMessageBox::Warning, windowTitle(),
+                                           tr("The vault %1 could not be saved. Try again, or quit and lose its "
+                                              "latest changes?")
+                                               .arg(name),
+                                           QStringList{QCoreApplication::translate("MainWindowClass", "Try Again"),
+                                                       tr("Quit and lose the changes")});
+            if (answer == 1 || (answer < 0 && ++unanswered >= kUnansweredShutdownQuestions))
+            {
+                ZLOG_ERROR << "vault" << name << "unloaded at shutdown without its latest changes";
+                break;
+            }
         }
+        m_keptAtLock.removeAll(vault->GetId());
         vault->unload();
     }
     catch (const std::exception &e)
     {
-        ZLOG_ERROR << "lock of vault" << vault->GetDisplayName() << ":" << e.what();
-        QMessageBox::warning(this, windowTitle(), QString::fromUtf8(e.what()), QMessageBox::Ok);
+        ZLOG_ERROR << "unload of vault" << name << ":" << e.what();
+        if (!m_displayLost)
+            QMessageBox::warning(this, windowTitle(), QString::fromUtf8(e.what()), QMessageBox::Ok);
     }
     disconnectVaultSignals(vault);
+    return !vault->isLoaded();
+}
+
+void MainWindow::saveVaultsKeptAtLock()
+{
+    const QList<QUuid> kept = m_keptAtLock;
+    m_keptAtLock.clear();
+    for (ZELItem *item : ZELFileSystem::getInstance()->children())
+    {
+        auto *vault = qobject_cast<ZELVault *>(item);
+        if (!vault || !kept.contains(vault->GetId()) || !vault->isLoaded())
+            continue;
+        connectVaultSignals(vault);
+        if (isContainerModified(vault) && vault->save() != 0)
+        {
+            // Still loaded with its changes: the next save point or lock tries again.
+            m_keptAtLock << vault->GetId();
+            showMessage(QMessageBox::Warning, windowTitle(),
+                        tr("The vault %1 could not be saved.").arg(vault->GetDisplayName()), QMessageBox::Ok,
+                        QMessageBox::Ok);
+        }
+    }
 }
 
 void MainWindow::cancelRunningWork()
@@ -78,9 +136,19 @@ void MainWindow::cancelRunningWork()
 
 void MainWindow::stopWorkOnVault(ZELVault *vault)
 {
-    Q_UNUSED(vault)
-    // The batches do not say which vault they write into, so all of them stop; so do the sync tasks.
-    stopRunningWorkers();
+    // Only the batches of this vault stop (each says so when it ends); those of other vaults go on.
+    QList<ZELCryptoThread *> stopping;
+    for (BatchScope *batch : m_batches)
+    {
+        if (!batch->concerns(vault->GetId()))
+            continue;
+        batch->m_vaultGone = true;
+        stopping << batch->m_workers;
+    }
+    for (ZELCryptoThread *worker : stopping)
+        worker->progress_canceled();
+    for (ZELCryptoThread *worker : stopping)
+        worker->wait();
     stopSyncTasks();
     waitForIndexRebuilds();
     // Neither do a drag's extraction and the clipboard's staging, which read the items on the pool.
@@ -136,7 +204,7 @@ void MainWindow::on_actionLock_triggered()
         {
             auto *vault = qobject_cast<ZELVault *>(item);
             if (vault && vault->isLoaded())
-                saveAndUnloadVault(vault);
+                saveAndUnloadVault(vault, VaultLeaves::AtLock);
         }
         updateView(root);
         ui->actionLock->setVisible(false);
@@ -169,9 +237,10 @@ void MainWindow::lockReadOnlyDevice()
     if (shown && shown != root && shown->getVault(vault) == 0 && vault && vault->isLoaded())
     {
         updateView(root);
-        saveAndUnloadVault(vault);
-        // The key unwrapped with the cloud secret must not outlive the sign-out.
-        vault->setVaultKey(ZELKey());
+        // The key unwrapped with the cloud secret must not outlive the sign-out; a vault that stayed
+        // loaded with unsaved changes still needs it for its next save.
+        if (saveAndUnloadVault(vault, VaultLeaves::AtLock))
+            vault->setVaultKey(ZELKey());
     }
     ZELFileSystemTreeModel::getInstance(this)->setRootItem(root);
     updateView(root);

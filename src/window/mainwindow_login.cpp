@@ -234,9 +234,33 @@ int MainWindow::doUnlock(const QString &password)
     QStringList closed;
     try
     {
-        const int read = root->children().isEmpty() ? root->appendFromFile(list, MainWindow::key)
-                                                    : root->rekeyFromFile(list, MainWindow::key, &unnamed);
+        int read = root->children().isEmpty() ? root->appendFromFile(list, MainWindow::key)
+                                              : root->rekeyFromFile(list, MainWindow::key, &unnamed);
         if (read != 0)
+        {
+            ZLOG_ERROR << "Failure reading the filesystems file during loading. Error=" << read;
+            QMessageBox::warning(this, windowTitle(), tr("Failure reading the filesystems file (err=%1)").arg(read),
+                                 QMessageBox::Ok);
+            return UnlockFailed;
+        }
+        // Only a vault the lock could not save is still loaded, under its own key. The list this password
+        // opened does not hold that key, so this login does not open it: it is saved a last time under its
+        // own key and unloaded, then takes what the list holds for it, if anything.
+        bool withheld = false;
+        for (ZELVault *vault : qAsConst(unnamed))
+        {
+            if (!vault->isLoaded())
+                continue;
+            withheld = true;
+            ZLOG_WARNING << "the vault list does not hold the key of" << vault->GetDisplayName()
+                         << ", which stayed loaded at the lock: it is closed";
+            m_keptAtLock.removeAll(vault->GetId());
+            if (isContainerModified(vault) && vault->save() != 0)
+                ZLOG_ERROR << "vault" << vault->GetDisplayName() << "closed without its latest changes";
+            vault->unload();
+            disconnectVaultSignals(vault);
+        }
+        if (withheld && (read = root->rekeyFromFile(list, MainWindow::key, &unnamed)) != 0)
         {
             ZLOG_ERROR << "Failure reading the filesystems file during loading. Error=" << read;
             QMessageBox::warning(this, windowTitle(), tr("Failure reading the filesystems file (err=%1)").arg(read),
@@ -245,9 +269,6 @@ int MainWindow::doUnlock(const QString &password)
         }
         for (ZELVault *vault : qAsConst(unnamed))
         {
-            // Only a vault the lock could not save is still loaded; its changes are not dropped here.
-            if (vault->isLoaded())
-                continue;
             ZLOG_WARNING << "the vault list does not name" << vault->GetDisplayName() << "any more: it stays closed";
             closed << vault->GetDisplayName();
             retireVault(vault);
@@ -352,6 +373,7 @@ int MainWindow::doUnlock(const QString &password)
         if (generation != m_lockGeneration || !isLoggedIn)
             return UnlockFailed;
     }
+    saveVaultsKeptAtLock();
     return Unlocked;
 }
 

@@ -351,6 +351,10 @@ void MainWindow::onModelSorted()
 
 void MainWindow::updateFSnView(const QString &itemPath)
 {
+    // Locked meanwhile (a drop or a batch that ends after the lock): the lock saved what it could, and
+    // nothing is shown behind the login page.
+    if (ui->centralStackedWidget->currentIndex() == 0)
+        return;
     try
     {
         auto *container = asContainer(ZELFileSystem::getInstance()->findItemByPath(itemPath));

@@ -207,7 +207,8 @@ void MainWindow::onFileSystemChanged(ZELItemContainer *container)
             while (walk && !walk->isVault())
                 walk = walk->GetParent();
             auto *vault = dynamic_cast<ZELVault *>(walk);
-            if (vault && vaultFolderExists(vault))
+            // An unloaded vault (a lock or a pulled drive during the action) has nothing to save.
+            if (vault && vault->isLoaded() && vaultFolderExists(vault))
             {
                 if (vault->save() != 0)
                     throw ZELException(tr("The vault %1 could not be saved.").arg(vault->GetDisplayName()));

@@ -4,6 +4,7 @@
 #include "vault/zelitemcontainer.h"
 
 #include <QDir>
+#include <QFile>
 #include <QUuid>
 
 namespace brelwick_test
@@ -80,6 +81,14 @@ bool FakeViewHost::confirmFileDelete()
 {
     calls << QStringLiteral("confirmFileDelete()");
     return confirmDeleteResult;
+}
+
+bool FakeViewHost::removeMovedSources(const QString &targetPath, const QStringList &sources)
+{
+    calls << QStringLiteral("removeMovedSources(%1|%2)").arg(targetPath, sources.join(QLatin1Char(',')));
+    for (const QString &source : sources)
+        QFile::remove(source);
+    return true;
 }
 
 bool FakeViewHost::canAddFile(const QFileInfo &info) const

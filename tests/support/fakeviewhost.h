@@ -50,6 +50,8 @@ public:
     bool decryptItems(QList<ZELItem *> &items, QString target) override;
     bool copyDir(const QStringList &sources, QString target, bool move) override;
     bool confirmFileDelete() override;
+    // Records the call and removes the sources, as the window does once the vault is saved.
+    bool removeMovedSources(const QString &targetPath, const QStringList &sources) override;
     bool canAddFile(const QFileInfo &info) const override;
     QString hostWindowTitle() const override { return title; }
     void activateAndRaise() override;

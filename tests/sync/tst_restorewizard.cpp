@@ -18,6 +18,8 @@
 #include "vault/zelvault.h"
 #include "window/mainwindow_shared.h"
 
+#include "core/atomicfile.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -408,6 +410,52 @@ private slots:
         if (damage != QLatin1String("index"))
             QVERIFY2(driver.seen().first().text.contains(QStringLiteral("src-w.txt")),
                      qPrintable(driver.seen().first().text));
+    }
+
+    // The restored vault cannot be saved: the wizard says so and stays on its progress page, and the
+    // vault as it was before comes back. Everything working on the old vault was told to stop while it
+    // was still loaded.
+    void restoredVaultNotSavedBringsTheOldOneBack()
+    {
+        const ZELKey key;
+        ZELVault *v = makeVault(QStringLiteral("V"), path(QStringLiteral("V")), key, {{QStringLiteral("v.txt"), "v"}});
+        const QUuid id = v->GetId();
+        QVERIFY(!backupOf(path(QStringLiteral("V")), id, QStringLiteral("V"), key, "2026-01-01_10-00-00").isEmpty());
+        const QString src = path(QStringLiteral("since.txt"));
+        makeFile(src, "since the backup");
+        v->addFile(src)->encrypt(src);
+        QCOMPARE(v->save(), 0);
+        const QMap<QString, QByteArray> before = tree(path(QStringLiteral("V")));
+        const QString index = QDir::cleanPath(path(QStringLiteral("V/index.dat")));
+        Cindral::AtomicFile::setFailureInjector([index](Cindral::AtomicFile::Step step, const QString &target) {
+            return step == Cindral::AtomicFile::StepRename && QDir::cleanPath(target) == index;
+        });
+
+        Wizard w;
+        QList<bool> loadedWhenLeaving;
+        connect(w.w.data(), &RestoreWizard::vaultLeaving, this,
+                [&loadedWhenLeaving](ZELVault *leaving) { loadedWhenLeaving << leaving->isLoaded(); });
+        ModalDriver driver;
+        driver.answerMessageBox(QMessageBox::Ok);
+        w.choose(1);
+        w.pickRow(0);
+        w.click("btnRestore");
+        Cindral::AtomicFile::setFailureInjector({});
+        BRELWICK_VERIFY_DRIVER(driver);
+        QCOMPARE(driver.seen().first().text,
+                 QStringLiteral("Unable to write vault structure. This program cannot continue."));
+        QCOMPARE(w.page(), 5);
+        QCOMPARE(loadedWhenLeaving, QList<bool>{true});
+        QThreadPool::globalInstance()->waitForDone();
+        QCOMPARE(tree(path(QStringLiteral("V"))), before);
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                 (QStringList{QStringLiteral("Backup"), QStringLiteral("V")}));
+        QCOMPARE(root()->children().size(), 1);
+        QVERIFY(qobject_cast<ZELVault *>(root()->children().first())->isLoaded());
+        QCOMPARE(root()->vaultEntries().size(), 1);
+        QCOMPARE(root()->vaultEntries().first().id, id);
+        QCOMPARE(filesOf(path(QStringLiteral("V")), key),
+                 (QStringList{QStringLiteral("since.txt"), QStringLiteral("src-v.txt")}));
     }
 
     // Runs in a child on a small tmpfs holding the vault: the copy of a big backup fills it.

@@ -277,6 +277,36 @@ private slots:
         QVERIFY(host.callsNamed(QStringLiteral("syncDirView")).size() == 1);
     }
 
+    // Dragged out across the other rows and dropped elsewhere: the rows passed on the way were selected
+    // for the moment, and the drag leaves the selection as it was, so a Delete afterwards hits the item the
+    // user chose.
+    void dragLeavesTheSelection()
+    {
+        ZELItem *x = fx->root()->findItemByPath(QStringLiteral("A/x.txt"));
+        const QModelIndex xRow = rowNamed(details->model(), QStringLiteral("x.txt"));
+        details->selectionModel()->setCurrentIndex(xRow,
+                                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        bool passed = false;
+        ZELView::setDragRunner([&](QDrag *drag, Qt::DropActions, Qt::DropAction) {
+            QDragEnterEvent enter(spotOf(details.get(), QStringLiteral("x.txt")), Qt::CopyAction | Qt::MoveAction,
+                                  drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(details->viewport(), &enter);
+            for (const char *name : {"Photos", "y.txt"})
+            {
+                QDragMoveEvent move(spotOf(details.get(), QLatin1String(name)), Qt::CopyAction | Qt::MoveAction,
+                                    drag->mimeData(), Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(details->viewport(), &move);
+            }
+            passed = details->getSelectedZELItems() != QList<ZELItem *>{x};
+            return Qt::IgnoreAction;
+        });
+        ZELView::runItemDrag(details.get(), &host, {x});
+        ZELView::setDragRunner({});
+        QVERIFY(passed);
+        QCOMPARE(details->getSelectedZELItems(), QList<ZELItem *>{x});
+        QCOMPARE(details->currentIndex(), xRow);
+    }
+
     // Alt moves on a drop in the details view only; the icon view moves with Shift alone.
     void altInTheTwoViews_data()
     {

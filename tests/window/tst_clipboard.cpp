@@ -190,7 +190,7 @@ private slots:
         QTest::addColumn<QByteArray>("prefix");
         QTest::newRow("URL list") << "text/uri-list" << QByteArray();
         QTest::newRow("GNOME copy") << "x-special/gnome-copied-files" << QByteArray("copy\n");
-        // A cut in the file manager only adds here: the source stays where it is.
+        // A cut moves only what a saved vault holds: this window's batch writes nothing, so the source stays.
         QTest::newRow("GNOME cut") << "x-special/gnome-copied-files" << QByteArray("cut\n");
     }
     void fileManagerFilesAreAdded()

@@ -3,6 +3,8 @@
 
 #include "editfixture.h"
 
+#include "core/atomicfile.h"
+
 using namespace window_test;
 using namespace edit_test;
 
@@ -84,6 +86,61 @@ private slots:
         QFile::remove(bin + QStringLiteral("/no-default"));
         QVERIFY(opened().isEmpty());
         QCOMPARE(w->workingCopies()->watchedPaths().size(), 1);
+    }
+
+    // The vault cannot take an edit (the stick refuses every write): opening the file again shows the
+    // working copy as the user left it, says that it is not in the vault yet, and the edit goes in once the
+    // stick writes again.
+    void reopenKeepsAnEditNotInTheVault()
+    {
+        ZELFile *notes = addFile(docs, QStringLiteral("notes.txt"), "as stored");
+        QCOMPARE(vault->save(), 0);
+        show(w, docs);
+        writeBytes(bin + QStringLiteral("/no-default"), "");
+        auto noDefault = [](QWidget *widget) -> QString {
+            auto *box = qobject_cast<QMessageBox *>(widget);
+            if (!box || !box->text().contains(QStringLiteral("There is no default application specified")))
+                return box ? box->text() : QStringLiteral("no box");
+            box->reject();
+            return QString();
+        };
+        {
+            brelwick_test::ModalDriver first;
+            first.expect(QStringLiteral("no default application"), brelwick_test::ModalDriver::messageBox(), noDefault);
+            w->on_treeView_doubleClicked(indexOf(notes));
+            BRELWICK_VERIFY_DRIVER(first);
+        }
+        const QString copy = generateTempFilePath(MainWindow::tempPath, notes);
+        QVERIFY(w->workingCopies()->isBeingWatched(copy));
+
+        const QString folder = QDir::cleanPath(vaultFolder) + QLatin1Char('/');
+        Cindral::AtomicFile::setFailureInjector([folder](Cindral::AtomicFile::Step step, const QString &target) {
+            return step == Cindral::AtomicFile::StepRename && QDir::cleanPath(target).startsWith(folder);
+        });
+        {
+            brelwick_test::ModalDriver refused;
+            refused.answerMessageBox(QMessageBox::Ok); // the watcher's error
+            QVERIFY(writeBytes(copy, "my edit"));
+            QTRY_VERIFY_WITH_TIMEOUT(refused.allAnswered(), 20000);
+            BRELWICK_VERIFY_DRIVER(refused);
+        }
+
+        brelwick_test::ModalDriver again;
+        again.answerMessageBox(QMessageBox::Ok);
+        again.expect(QStringLiteral("no default application"), brelwick_test::ModalDriver::messageBox(), noDefault);
+        w->on_treeView_doubleClicked(indexOf(notes));
+        BRELWICK_VERIFY_DRIVER(again);
+        QVERIFY(again.seen().first().text.startsWith(
+            QStringLiteral("The changes to [notes.txt] are not yet in the vault")));
+        QCOMPARE(bytesOf(copy), QByteArray("my edit"));
+        QVERIFY(w->workingCopies()->isBeingWatched(copy));
+
+        Cindral::AtomicFile::setFailureInjector({});
+        QFile::remove(bin + QStringLiteral("/no-default"));
+        QVERIFY(w->workingCopies()->flushPending().isEmpty());
+        QCOMPARE(freshRead(vaultFolder, key, QStringLiteral("Docs/notes.txt")), QByteArray("my edit"));
+        w->workingCopies()->removeFile(copy);
+        QFile::remove(copy);
     }
 
     void openEditAndLock()

@@ -1,0 +1,151 @@
+// A vault whose save fails when the window locks or ends keeps its changes: at the lock it stays loaded
+// behind the login page and is saved at login; at shutdown the user may try again or quit without them.
+
+#include "editfixture.h"
+
+#include "core/atomicfile.h"
+
+#include <QStackedWidget>
+#include <QTest>
+
+using namespace window_test;
+using brelwick_test::ModalDriver;
+
+namespace
+{
+const QString kPassword = QStringLiteral("Right-one7");
+
+void failIndexRename(bool fail)
+{
+    if (!fail)
+    {
+        Cindral::AtomicFile::setFailureInjector({});
+        return;
+    }
+    Cindral::AtomicFile::setFailureInjector([](Cindral::AtomicFile::Step step, const QString &target) {
+        return step == Cindral::AtomicFile::StepRename && QFileInfo(target).fileName() == QLatin1String("index.dat");
+    });
+}
+} // namespace
+
+class TestLockSaveFails : public QObject
+{
+    Q_OBJECT
+
+    NeighbourCalls calls;
+    MainWindow *w = nullptr;
+    ZELKey key;
+
+    int page() const { return w->findChild<QStackedWidget *>(QStringLiteral("centralStackedWidget"))->currentIndex(); }
+    ZELVault *vault() const { return ZELFileSystem::getInstance()->getVaultByName(QStringLiteral("USB Flash Drive")); }
+    // What a new vault object reading the drive's vault folder finds.
+    bool onDisk(const QString &name) const
+    {
+        ZELVault fresh(nullptr, QStringLiteral("fresh"), vaultFolder(), ZELCipherAES128, key);
+        return fresh.load() == 0 && fresh.getItem(name) != nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        shortenTimers();
+        buildDriveVault(kPassword, true);
+        writeConfig(configFile(), {{QStringLiteral("doNotShowHowTo"), true}});
+        w = makeWindow(&calls);
+        QVERIFY(!w->init());
+        w->show();
+        submitPassword(w, kPassword);
+        QCOMPARE(page(), 1);
+        QVERIFY(vault() && vault()->isLoaded());
+        key = vault()->vaultKey();
+    }
+
+    void cleanup() { failIndexRename(false); }
+
+    void lockKeepsTheVaultUntilLogin()
+    {
+        edit_test::addFile(vault(), QStringLiteral("late.txt"), "added just before the lock");
+        failIndexRename(true);
+        {
+            ModalDriver driver;
+            w->on_actionLock_triggered();
+            BRELWICK_VERIFY_DRIVER(driver);
+        }
+        QCOMPARE(page(), 0);
+        QVERIFY(vault()->isLoaded());
+        QVERIFY(vault()->getItem(QStringLiteral("late.txt")));
+        QVERIFY(!onDisk(QStringLiteral("late.txt")));
+
+        // Still failing at login: said, and kept for the next save.
+        {
+            ModalDriver atLogin;
+            atLogin.answerMessageBox(QMessageBox::Ok);
+            submitPassword(w, kPassword);
+            BRELWICK_VERIFY_DRIVER(atLogin);
+            QCOMPARE(atLogin.seen().first().text, QStringLiteral("The vault USB Flash Drive could not be saved."));
+        }
+        QVERIFY(w->loggedIn());
+        QVERIFY(!onDisk(QStringLiteral("late.txt")));
+
+        // The next lock, with the stick writing again, saves and unloads it; the login finds the file.
+        failIndexRename(false);
+        w->on_actionLock_triggered();
+        QVERIFY(!vault()->isLoaded());
+        QVERIFY(onDisk(QStringLiteral("late.txt")));
+        ModalDriver quiet;
+        submitPassword(w, kPassword);
+        BRELWICK_VERIFY_DRIVER(quiet);
+        QVERIFY(vault()->getItem(QStringLiteral("late.txt")));
+    }
+
+    // The save at login itself succeeds once the stick writes again.
+    void loginSavesWhatTheLockKept()
+    {
+        edit_test::addFile(vault(), QStringLiteral("kept.txt"), "kept through the lock");
+        failIndexRename(true);
+        w->on_actionLock_triggered();
+        QVERIFY(vault()->isLoaded());
+        failIndexRename(false);
+        ModalDriver driver;
+        submitPassword(w, kPassword);
+        BRELWICK_VERIFY_DRIVER(driver);
+        QVERIFY(onDisk(QStringLiteral("kept.txt")));
+    }
+
+    // At shutdown the user is asked: Try Again while the stick still refuses, then once it writes.
+    void shutdownAsksToTryAgain()
+    {
+        edit_test::addFile(vault(), QStringLiteral("last.txt"), "added just before the end");
+        failIndexRename(true);
+        ModalDriver driver;
+        driver.expect(QStringLiteral("try again?"), ModalDriver::messageBox(), files_pressAt(0));
+        driver.expect(QStringLiteral("try again, now writing"), ModalDriver::messageBox(), [](QWidget *box) {
+            failIndexRename(false);
+            return files_pressAt(0)(box);
+        });
+        delete w;
+        w = nullptr;
+        BRELWICK_VERIFY_DRIVER(driver);
+        QCOMPARE(driver.seen().first().text,
+                 QStringLiteral("The vault USB Flash Drive could not be saved. Try again, or quit and lose its latest "
+                                "changes?"));
+        QVERIFY(onDisk(QStringLiteral("last.txt")));
+    }
+
+    void cleanupTestCase() { delete w; }
+
+private:
+    static ModalDriver::Action files_pressAt(int index)
+    {
+        return [index](QWidget *w) -> QString {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            if (!box || box->buttons().size() <= index)
+                return QStringLiteral("no button %1").arg(index);
+            box->buttons().at(index)->click();
+            return QString();
+        };
+    }
+};
+
+BRELWICK_TEST_MAIN(TestLockSaveFails)
+#include "tst_lock_savefails.moc"

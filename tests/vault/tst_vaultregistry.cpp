@@ -332,7 +332,8 @@ private slots:
         QCOMPARE(a->vaultKey().toHex(), keyA.toHex());
         QCOMPARE(b->vaultKey().toHex(), keyB.toHex());
         QCOMPARE(old->vaultKey().toHex(), keyOld.toHex());
-        QCOMPARE(unnamed, QList<ZELVault *>({gone}));
+        // B stayed loaded under its own key, which this list does not hold: it is not taken as opened.
+        QCOMPARE(unnamed, QList<ZELVault *>({b, gone}));
         ZELVault *made = root()->getVaultByName(QStringLiteral("New"));
         QVERIFY(made);
         QCOMPARE(made->vaultKey().toHex(), keyNew.toHex());

@@ -11,8 +11,10 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QProgressDialog>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
@@ -119,8 +121,9 @@ class TestSafetyQuestions : public QObject
     QString plainFile(const QString &name, const QByteArray &content)
     {
         const QString path = plain + QLatin1Char('/') +
-                             QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char('/'), QLatin1Char('-')) +
-                             QLatin1Char('/') + name;
+                             QString::fromLatin1(QTest::currentDataTag())
+                                 .replace(QRegularExpression(QStringLiteral("[/?*]")), QStringLiteral("-")) +
+                             QLatin1Char('/') + name; // the file dialog takes "?" and "*" for wildcards
         brelwick_test::makeFile(path, content);
         return path;
     }
@@ -273,7 +276,9 @@ private slots:
                 for (int tries = 0; tries < 100 && dialog->isVisible(); ++tries)
                 {
                     dialog->setDirectory(QFileInfo(clash).absolutePath());
-                    dialog->selectFile(clash);
+                    // selectFile leaves the name field alone while it has the focus.
+                    if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                        name->setText(QLatin1Char('"') + QFileInfo(clash).fileName() + QLatin1Char('"'));
                     QMetaObject::invokeMethod(dialog, "accept");
                     if (dialog->isVisible())
                         QTest::qWait(100);

@@ -28,6 +28,12 @@
 
 namespace
 {
+// Where a job lands, as the user sees it inside the vault: "/files/a.txt" for a.txt added to its folder files.
+QString inVaultPath(const QString &displayPath)
+{
+    return QLatin1Char('/') + displayPath.section(QLatin1Char('/'), 1, -1, QString::SectionSkipEmpty);
+}
+
 QString mainText(const char *text)
 {
     return QCoreApplication::translate("MainWindowClass", text);
@@ -150,7 +156,7 @@ void MainWindow::on_actionAdd_Files_triggered()
             startTimeOut();
             return;
         }
-        ZELFileDialog dialog(this, tr(" - Select Files to Encrypt"));
+        ZELFileDialog dialog(this, appTitle() + tr(" - Select Files to Encrypt"));
         dialog.setFileMode(QFileDialog::ExistingFiles);
         dialog.setLabelText(QFileDialog::Accept, tr("Encrypt"));
         m_dialogHost->attach(&dialog);
@@ -255,6 +261,10 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
                 switch (result)
                 {
                 case ZELErrorCode::NoError:
+                    // The figures grow with each file, not only at the end of the batch.
+                    if (ZELItem *receiver = ZELFileSystem::getInstance()->findItemByPath(folderPath);
+                        dynamic_cast<ZELItemContainer *>(receiver))
+                        updateVaultStats(receiver);
                     repaint();
                     break;
                 case ZELErrorCode::DiskFull:
@@ -274,7 +284,7 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
                 case ZELErrorCode::FileExists: {
                     const int answer =
                         showMessage(QMessageBox::Question, windowTitle(),
-                                    tr("%1 already contains a file name '").arg(appTitle()) + job.targetPath +
+                                    tr("%1 already contains a file name '").arg(appTitle()) + inVaultPath(jobPath) +
                                         tr("'. Would you like to replace the existing file?"),
                                     QStringList{mainText(" Yes "), mainText("Yes to All"), mainText(" No ")});
                     if (answer == 0)

@@ -490,7 +490,10 @@ void MainWindow::addFoundVault(const QString &path)
 void MainWindow::on_actionRemove_Vault_triggered()
 {
     stopTimeOut();
-    if (showMessage(QMessageBox::Question, windowTitle(), tr("Do you really want to remove the selected vault?"),
+    // Disconnecting only takes the vault off the list: the user must not fear for its files.
+    if (showMessage(QMessageBox::Question, windowTitle(),
+                    tr("Do you really want to remove the selected vault?") + QLatin1Char(' ') +
+                        tr("Its files stay on the drive; Add Existing Vault brings it back."),
                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
     {
         try

@@ -154,7 +154,6 @@ void ZELView::runItemDrag(QWidget *view, ViewHost *host, const QList<ZELItem *> 
     const Qt::DropAction result = runDrag(drag, Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
     if (guard && moveOut && result == Qt::MoveAction && !drag->target() && guard->isStaged())
         guard->watchMoveOut(host);
-    drag->deleteLater();
 }
 
 void ZELView::dragEnter(QDragEnterEvent *event)

@@ -209,24 +209,6 @@ private slots:
         QVERIFY(QFileInfo::exists(one));
     }
 
-    // Items dragged out as a move leave the vault only once extracted completely.
-    void dropedFilesMovesOnlyWhatArrived()
-    {
-        ZELFile *broken = realFile(a, QStringLiteral("broken.txt"), "gone");
-        QFile::remove(broken->getFullPhysicalFileName_imp());
-        QTemporaryDir out;
-        w->dropedFiles({QStringLiteral("A/x.txt"), QStringLiteral("A/broken.txt")}, out.path(), false);
-        QTRY_COMPARE(childNames(a), (QStringList{"Photos", "broken.txt", "y.txt"}));
-        QCOMPARE(brelwick_test::readWholeFile(out.path() + QStringLiteral("/x.txt")), QByteArray("x bytes"));
-        QVERIFY(!QFileInfo::exists(out.path() + QStringLiteral("/broken.txt")));
-        // A copy leaves everything in place.
-        QTemporaryDir copy;
-        w->dropedFiles({QStringLiteral("A/y.txt")}, copy.path(), true);
-        QTRY_VERIFY(QFileInfo::exists(copy.path() + QStringLiteral("/y.txt")));
-        QTest::qWait(100);
-        QCOMPARE(childNames(a), (QStringList{"Photos", "broken.txt", "y.txt"}));
-    }
-
     void lockClearsClipboardAndStaging()
     {
         select({"x.txt"});

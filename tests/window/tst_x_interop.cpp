@@ -64,7 +64,7 @@ class TestInterop : public QObject
     ZELItem *item(const QString &name) { return static_cast<ZELItemContainer *>(vault)->getItem(name); }
 
     // Presses on the row, moves past the drag distance and out to the point, and lets go there; with
-    // Shift held throughout for a move.
+    // Shift held from the press on for a move.
     void dragRowTo(const QString &name, const QPoint &target, bool shift)
     {
         show(w, vault);
@@ -73,14 +73,15 @@ class TestInterop : public QObject
         details()->scrollTo(index);
         const QPoint from = details()->viewport()->mapToGlobal(details()->visualRect(index).center());
         QStringList steps;
-        if (shift)
-            steps << QStringLiteral("keydown") << QStringLiteral("shift");
         auto move = [&steps](const QPoint &p) {
             steps << QStringLiteral("mousemove") << QStringLiteral("--sync") << QString::number(p.x())
                   << QString::number(p.y()) << QStringLiteral("sleep") << QStringLiteral("0.2");
         };
         move(from);
         steps << QStringLiteral("mousedown") << QStringLiteral("1");
+        // Shift after the press: pressed with Shift, the row would extend the selection.
+        if (shift)
+            steps << QStringLiteral("keydown") << QStringLiteral("shift");
         move(from + QPoint(15, 4));
         move(from + QPoint(40, 8));
         move(target);
@@ -177,7 +178,10 @@ private slots:
     {
         show(w, vault);
         select(w, {item(QStringLiteral("clip.txt"))});
-        w->findChild<QAction *>(QStringLiteral("actionCopyItem"))->trigger();
+        QMetaObject::invokeMethod(w, "zelSelectionChanged");
+        QAction *copy = w->findChild<QAction *>(QStringLiteral("actionCopyItem"));
+        QVERIFY(copy->isEnabled());
+        copy->trigger();
         const QString report = work.path() + QStringLiteral("/clipboard");
         QProcess reader;
         reader.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -268,6 +272,7 @@ private slots:
 
         show(w, vault);
         select(w, {item(names.at(2))});
+        QMetaObject::invokeMethod(w, "zelSelectionChanged");
         w->findChild<QAction *>(QStringLiteral("actionCopyItem"))->trigger();
         QProcess xclip;
         xclip.start(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),

@@ -65,7 +65,7 @@ class TestInterop : public QObject
 
     // Presses on the row, moves past the drag distance and out to the point, and lets go there; with
     // Shift held from the press on for a move.
-    void dragRowTo(const QString &name, const QPoint &target, bool shift)
+    void dragRowTo(const QString &name, const QPoint &target, bool shift, const QStringList &afterDrop = {})
     {
         show(w, vault);
         const QModelIndex index = indexOf(item(name));
@@ -89,6 +89,7 @@ class TestInterop : public QObject
         steps << QStringLiteral("mouseup") << QStringLiteral("1");
         if (shift)
             steps << QStringLiteral("keyup") << QStringLiteral("shift");
+        steps << afterDrop;
         QProcess hand;
         hand.start(QStringLiteral("xdotool"), steps);
         QVERIFY(hand.waitForStarted(5000));
@@ -241,6 +242,15 @@ private slots:
         xdotoolOutput({QStringLiteral("windowmove"), window, QStringLiteral("700"), QStringLiteral("40")});
         xdotoolOutput({QStringLiteral("windowsize"), window, QStringLiteral("560"), QStringLiteral("600")});
         QTest::qWait(1000);
+        // Whatever the file manager asks is answered or closed, and told.
+        brelwick_test::ModalDriver driver;
+        const QString shots = qEnvironmentVariable("BRELWICK_INTEROP_SHOTS");
+        auto shoot = [&shots](const QString &name) {
+            if (!shots.isEmpty())
+                QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                                             shots + QLatin1Char('/') + name + QStringLiteral(".png")});
+        };
+        shoot(QStringLiteral("start"));
         const QPoint filesArea(700 + 380, 40 + 350);
 
         const QStringList names{QStringLiteral("fm-copy.txt"), QStringLiteral("fm-move.txt"),
@@ -262,9 +272,13 @@ private slots:
         };
         auto say = [](const QString &line) { std::printf("fm-interop: %s\n", qPrintable(line)), std::fflush(stdout); };
 
-        dragRowTo(names.at(0), filesArea, false);
+        // The file manager asks what to do with a drop that may be a copy or a move: Copy here, Move here.
+        const QStringList menu{QStringLiteral("sleep"), QStringLiteral("1"), QStringLiteral("key"), QStringLiteral("Down")};
+        dragRowTo(names.at(0), filesArea, false, menu + QStringList{QStringLiteral("Return")});
+        shoot(QStringLiteral("after-drag"));
         say(QStringLiteral("drag copy out: %1 holds \"%2\"").arg(names.at(0), arrived(names.at(0))));
-        dragRowTo(names.at(1), filesArea, true);
+        dragRowTo(names.at(1), filesArea, true, menu + QStringList{QStringLiteral("Down"), QStringLiteral("Return")});
+        shoot(QStringLiteral("after-move"));
         const QString moved = arrived(names.at(1));
         QTest::qWait(2000);
         say(QStringLiteral("drag move out: %1 holds \"%2\"; still in the vault: %3")
@@ -280,8 +294,9 @@ private slots:
                                               QStringLiteral("text/uri-list")});
         QTRY_VERIFY_WITH_TIMEOUT(xclip.state() == QProcess::NotRunning, 10000);
         say(QStringLiteral("xclip reads text/uri-list: %1").arg(QString::fromUtf8(xclip.readAllStandardOutput()).trimmed()));
-        xdotoolOutput({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window, QStringLiteral("key"),
+        xdotoolOutput({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window, QStringLiteral("key"),
                        QStringLiteral("ctrl+v")});
+        shoot(QStringLiteral("after-paste-in-fm"));
         say(QStringLiteral("clipboard copy out, pasted in the file manager: %1 holds \"%2\"")
                 .arg(names.at(2), arrived(names.at(2))));
 
@@ -292,7 +307,7 @@ private slots:
             QVERIFY(writeBytes(folder + QLatin1Char('/') + name, "file manager bytes"));
             QTest::qWait(1500);
             // Selects the file by typing its name into the list, then copies or cuts it.
-            xdotoolOutput({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window, QStringLiteral("key"),
+            xdotoolOutput({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window, QStringLiteral("key"),
                            QStringLiteral("Escape"), QStringLiteral("type"), name});
             xdotoolOutput({QStringLiteral("key"), how == QLatin1String("copy") ? QStringLiteral("ctrl+c")
                                                                                : QStringLiteral("ctrl+x")});
@@ -304,10 +319,14 @@ private slots:
             if (offered)
                 w->findChild<QAction *>(QStringLiteral("actionPasteItem"))->trigger();
             QTest::qWait(500);
-            say(QStringLiteral("file manager %1, pasted in the vault: %2").arg(how,
+            say(QStringLiteral("file manager %1, pasted in the vault: %2; the file manager's file %3").arg(how,
                     item(name) ? QStringLiteral("arrived, \"%1\"").arg(QString::fromUtf8(freshRead(vaultFolder(), vault->vaultKey(), name)))
-                               : offered ? QStringLiteral("not added") : QStringLiteral("clipboard offers no files")));
+                               : offered ? QStringLiteral("not added") : QStringLiteral("clipboard offers no files"),
+                    QFileInfo::exists(folder + QLatin1Char('/') + name) ? QStringLiteral("stays") : QStringLiteral("is gone")));
         }
+        for (const auto &seen : driver.seen())
+            say(QStringLiteral("box shown: %1 \"%2\"").arg(seen.title, seen.text));
+        driver.reset();
     }
 
 private:

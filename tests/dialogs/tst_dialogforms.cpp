@@ -112,6 +112,12 @@ private slots:
             << FormFactory([] { return new MorvaneRegisterDialog; }) << QSize(787, 292);
         QTest::newRow("morvane_howto") << FormFactory([] { return new morvane_howto; }) << QSize(549, 378);
         QTest::newRow("morvane_eula") << FormFactory([] { return new morvane_eula; }) << QSize(787, 378);
+        // Ticked, Next turns green: its label must still fit.
+        QTest::newRow("morvane_eula ticked") << FormFactory([] {
+            auto *page = new morvane_eula;
+            page->findChild<QCheckBox *>(QStringLiteral("checkBox"))->setChecked(true);
+            return page;
+        }) << QSize(787, 378);
         QTest::newRow("OptionsDialog") << FormFactory([] { return new OptionsDialog; }) << QSize(450, 439);
         QTest::newRow("ZelVaultProperty") << FormFactory([] { return new ZelVaultProperty; }) << QSize(400, 347);
         QTest::newRow("ZelFolderProperty") << FormFactory([] { return new ZelFolderProperty; }) << QSize(350, 300);

@@ -106,6 +106,8 @@ private slots:
         realFile(a, QStringLiteral("x.txt"), "x bytes");
         realFile(a, QStringLiteral("y.txt"), "y bytes");
         show(a);
+        // The details view in front for every case: a paste at the root leaves the icon view there.
+        w->findChild<QStackedWidget *>(QStringLiteral("zelViewStackedWidget"))->setCurrentIndex(0);
         QGuiApplication::clipboard()->clear();
         w->added.clear();
     }
@@ -214,6 +216,7 @@ private slots:
         select({"x.txt"});
         trigger("on_actionCopyItem_triggered");
         const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(data);
         QVERIFY(!data->urls().isEmpty());
         emit w->appLocked();
         QVERIFY(!qobject_cast<const ZELPromisedMimeData *>(QGuiApplication::clipboard()->mimeData()));

@@ -329,6 +329,28 @@ private slots:
         driver.reset();
     }
 
+    // Pictures of the window as the user sees it, for a look by eye (BRELWICK_INTEROP_SHOTS names the
+    // folder): the computer pane's shortcuts hovered and pressed.
+    void pictures()
+    {
+        const QString shots = qEnvironmentVariable("BRELWICK_INTEROP_SHOTS");
+        if (shots.isEmpty())
+            QSKIP("only with BRELWICK_INTEROP_SHOTS");
+        auto *documents = w->findChild<QWidget *>(QStringLiteral("btnBrowseMyDocuments"));
+        QVERIFY(documents);
+        const QPoint at = documents->mapToGlobal(documents->rect().center());
+        xdotoolOutput({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
+                       QString::number(at.y())});
+        QTest::qWait(300);
+        QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                                     shots + QStringLiteral("/documents-hovered.png")});
+        xdotoolOutput({QStringLiteral("mousedown"), QStringLiteral("1")});
+        QTest::qWait(300);
+        QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                                     shots + QStringLiteral("/documents-pressed.png")});
+        xdotoolOutput({QStringLiteral("mouseup"), QStringLiteral("1")});
+    }
+
 private:
     static QString xdotoolOutput(const QStringList &args)
     {

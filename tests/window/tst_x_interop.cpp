@@ -336,7 +336,7 @@ private slots:
         const QString shots = qEnvironmentVariable("BRELWICK_INTEROP_SHOTS");
         if (shots.isEmpty())
             QSKIP("only with BRELWICK_INTEROP_SHOTS");
-        auto *documents = w->findChild<QWidget *>(QStringLiteral("btnBrowseMyDocuments"));
+        auto *documents = w->findChild<QWidget *>(qEnvironmentVariable("BRELWICK_INTEROP_HOVER", QStringLiteral("btnBrowseMyDocuments")));
         QVERIFY(documents);
         const QPoint at = documents->mapToGlobal(documents->rect().center());
         xdotoolOutput({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),

@@ -6,10 +6,10 @@
 
 #include "core/fileutils.h"
 #include "core/stritemtoencrypt.h"
-#include "platform/utils.h"
 #include "core/zellogger.h"
 #include "dialogs/zelinputdialog.h"
 #include "dialogs/zelprogressdialog.h"
+#include "platform/utils.h"
 #include "views/localfilesystemmodel.h"
 #include "views/zelsearchindex.h"
 #include "views/zelsearchmodel.h"

@@ -17,11 +17,11 @@
 #include "views/zeldetacheditems.h"
 
 #include <QAbstractButton>
-#include <QDir>
-#include <QPushButton>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStandardPaths>
 
 namespace

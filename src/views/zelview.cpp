@@ -10,12 +10,12 @@
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QDrag>
-#include <QPointer>
 #include <QFont>
 #include <QMimeData>
 #include <QModelIndex>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QStringList>
 
 namespace

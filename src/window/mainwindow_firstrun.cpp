@@ -20,10 +20,10 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QScreen>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 
 namespace

@@ -283,7 +283,8 @@ private slots:
         }
         QVERIFY2(idle.isEmpty(), qPrintable(QStringLiteral("do nothing: ") + idle.join(QLatin1String(", "))));
         // The Help menu's three items reach their windows and page.
-        for (const char *name : {"actionAbout", "actionSupport_Center", "actionCheckUpdate", "actionLock", "actionExit"})
+        for (const char *name :
+             {"actionAbout", "actionSupport_Center", "actionCheckUpdate", "actionLock", "actionExit"})
             QVERIFY2(done.contains(QLatin1String(name)), name);
         QVERIFY(std::any_of(openedUrls.cbegin(), openedUrls.cend(), [](const QUrl &url) {
             return url.scheme() == QLatin1String("https") && url.path() == QLatin1String("/app/brelwick");
@@ -297,18 +298,20 @@ private slots:
         if (!w->loggedIn())
             login();
         brelwick_test::ModalDriver driver;
-        driver.expect(QStringLiteral("about"), [](QWidget *x) { return x->inherits("AboutDialog"); },
-                      [](QWidget *x) -> QString {
-                          if (!x->windowTitle().endsWith(QLatin1String(" - About")))
-                              return QStringLiteral("title ") + x->windowTitle();
-                          static_cast<QDialog *>(x)->accept();
-                          return QString();
-                      });
-        driver.expect(QStringLiteral("update settings"), [](QWidget *x) { return x->inherits("UpdateConfigDialog"); },
-                      [](QWidget *x) -> QString {
-                          static_cast<QDialog *>(x)->reject();
-                          return QString();
-                      });
+        driver.expect(
+            QStringLiteral("about"), [](QWidget *x) { return x->inherits("AboutDialog"); },
+            [](QWidget *x) -> QString {
+                if (!x->windowTitle().endsWith(QLatin1String(" - About")))
+                    return QStringLiteral("title ") + x->windowTitle();
+                static_cast<QDialog *>(x)->accept();
+                return QString();
+            });
+        driver.expect(
+            QStringLiteral("update settings"), [](QWidget *x) { return x->inherits("UpdateConfigDialog"); },
+            [](QWidget *x) -> QString {
+                static_cast<QDialog *>(x)->reject();
+                return QString();
+            });
         child<QAction>("actionAbout")->trigger();
         QVERIFY(w->idleTimerForTest()->isActive());
         child<QAction>("actionCheckUpdate")->trigger();

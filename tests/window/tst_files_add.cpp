@@ -125,7 +125,8 @@ private slots:
         QCOMPARE(f.window->encryptItems(QStringLiteral("V/") + folderName, sources), result);
         BRELWICK_VERIFY_DRIVER(driver);
         // The question names the place in the vault where the file lands.
-        QVERIFY2(driver.seen().first().text.contains(QStringLiteral("'/%1/x3.txt'. Would you like to replace").arg(folderName)),
+        QVERIFY2(driver.seen().first().text.contains(
+                     QStringLiteral("'/%1/x3.txt'. Would you like to replace").arg(folderName)),
                  qPrintable(driver.seen().first().text));
         const QStringList order{QStringLiteral("x3.txt"), QStringLiteral("x2.txt"), QStringLiteral("x1.txt")};
         for (int i = 0; i < 3; ++i)

@@ -156,8 +156,8 @@ private slots:
         const QString report = work.path() + QStringLiteral("/drop-") + name;
         QProcess peer;
         const QPoint target(w->geometry().right() + 60, 120);
-        QVERIFY(startPeer(peer, {QStringLiteral("drop"), report, QString::number(target.x()),
-                                 QString::number(target.y())}));
+        QVERIFY(startPeer(peer,
+                          {QStringLiteral("drop"), report, QString::number(target.x()), QString::number(target.y())}));
         dragRowTo(name, target + QPoint(120, 120), shift);
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(report), 15000);
         const QStringList lines = reportLines(report);
@@ -235,9 +235,9 @@ private slots:
         m_fileManager.setProcessChannelMode(QProcess::ForwardedChannels);
         m_fileManager.start(program, {folder});
         QVERIFY(m_fileManager.waitForStarted(10000));
-        const QString window = xdotoolOutput({QStringLiteral("search"), QStringLiteral("--sync"),
-                                              QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                              QStringLiteral("fm-window")});
+        const QString window =
+            xdotoolOutput({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                           QStringLiteral("--name"), QStringLiteral("fm-window")});
         QVERIFY2(!window.isEmpty(), "no window of the file manager");
         xdotoolOutput({QStringLiteral("windowmove"), window, QStringLiteral("700"), QStringLiteral("40")});
         xdotoolOutput({QStringLiteral("windowsize"), window, QStringLiteral("560"), QStringLiteral("600")});
@@ -273,7 +273,8 @@ private slots:
         auto say = [](const QString &line) { std::printf("fm-interop: %s\n", qPrintable(line)), std::fflush(stdout); };
 
         // The file manager asks what to do with a drop that may be a copy or a move: Copy here, Move here.
-        const QStringList menu{QStringLiteral("sleep"), QStringLiteral("1"), QStringLiteral("key"), QStringLiteral("Down")};
+        const QStringList menu{QStringLiteral("sleep"), QStringLiteral("1"), QStringLiteral("key"),
+                               QStringLiteral("Down")};
         dragRowTo(names.at(0), filesArea, false, menu + QStringList{QStringLiteral("Return")});
         shoot(QStringLiteral("after-drag"));
         say(QStringLiteral("drag copy out: %1 holds \"%2\"").arg(names.at(0), arrived(names.at(0))));
@@ -289,11 +290,12 @@ private slots:
         QMetaObject::invokeMethod(w, "zelSelectionChanged");
         w->findChild<QAction *>(QStringLiteral("actionCopyItem"))->trigger();
         QProcess xclip;
-        xclip.start(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
-                                              QStringLiteral("clipboard"), QStringLiteral("-t"),
-                                              QStringLiteral("text/uri-list")});
+        xclip.start(QStringLiteral("xclip"),
+                    {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                     QStringLiteral("-t"), QStringLiteral("text/uri-list")});
         QTRY_VERIFY_WITH_TIMEOUT(xclip.state() == QProcess::NotRunning, 10000);
-        say(QStringLiteral("xclip reads text/uri-list: %1").arg(QString::fromUtf8(xclip.readAllStandardOutput()).trimmed()));
+        say(QStringLiteral("xclip reads text/uri-list: %1")
+                .arg(QString::fromUtf8(xclip.readAllStandardOutput()).trimmed()));
         xdotoolOutput({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window, QStringLiteral("key"),
                        QStringLiteral("ctrl+v")});
         shoot(QStringLiteral("after-paste-in-fm"));
@@ -309,8 +311,8 @@ private slots:
             // Selects the file by typing its name into the list, then copies or cuts it.
             xdotoolOutput({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window, QStringLiteral("key"),
                            QStringLiteral("Escape"), QStringLiteral("type"), name});
-            xdotoolOutput({QStringLiteral("key"), how == QLatin1String("copy") ? QStringLiteral("ctrl+c")
-                                                                               : QStringLiteral("ctrl+x")});
+            xdotoolOutput({QStringLiteral("key"),
+                           how == QLatin1String("copy") ? QStringLiteral("ctrl+c") : QStringLiteral("ctrl+x")});
             QTest::qWait(500);
             show(w, vault);
             select(w, {});
@@ -319,10 +321,14 @@ private slots:
             if (offered)
                 w->findChild<QAction *>(QStringLiteral("actionPasteItem"))->trigger();
             QTest::qWait(500);
-            say(QStringLiteral("file manager %1, pasted in the vault: %2; the file manager's file %3").arg(how,
-                    item(name) ? QStringLiteral("arrived, \"%1\"").arg(QString::fromUtf8(freshRead(vaultFolder(), vault->vaultKey(), name)))
-                               : offered ? QStringLiteral("not added") : QStringLiteral("clipboard offers no files"),
-                    QFileInfo::exists(folder + QLatin1Char('/') + name) ? QStringLiteral("stays") : QStringLiteral("is gone")));
+            say(QStringLiteral("file manager %1, pasted in the vault: %2; the file manager's file %3")
+                    .arg(how,
+                         item(name) ? QStringLiteral("arrived, \"%1\"")
+                                          .arg(QString::fromUtf8(freshRead(vaultFolder(), vault->vaultKey(), name)))
+                         : offered ? QStringLiteral("not added")
+                                   : QStringLiteral("clipboard offers no files"),
+                         QFileInfo::exists(folder + QLatin1Char('/') + name) ? QStringLiteral("stays")
+                                                                             : QStringLiteral("is gone")));
         }
         for (const auto &seen : driver.seen())
             say(QStringLiteral("box shown: %1 \"%2\"").arg(seen.title, seen.text));
@@ -336,11 +342,12 @@ private slots:
         const QString shots = qEnvironmentVariable("BRELWICK_INTEROP_SHOTS");
         if (shots.isEmpty())
             QSKIP("only with BRELWICK_INTEROP_SHOTS");
-        auto *documents = w->findChild<QWidget *>(qEnvironmentVariable("BRELWICK_INTEROP_HOVER", QStringLiteral("btnBrowseMyDocuments")));
+        auto *documents = w->findChild<QWidget *>(
+            qEnvironmentVariable("BRELWICK_INTEROP_HOVER", QStringLiteral("btnBrowseMyDocuments")));
         QVERIFY(documents);
         const QPoint at = documents->mapToGlobal(documents->rect().center());
-        xdotoolOutput({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
-                       QString::number(at.y())});
+        xdotoolOutput(
+            {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()), QString::number(at.y())});
         QTest::qWait(300);
         QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
                                                      shots + QStringLiteral("/documents-hovered.png")});

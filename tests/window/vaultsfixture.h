@@ -127,10 +127,10 @@ inline brelwick_test::ModalDriver::Action typeFolder(const QString &path, QStrin
         edit->clear();
         QTest::keyClicks(edit, path);
         auto *buttons = w->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
-        QPushButton *accept = buttons ? buttons->button(dialog->acceptMode() == QFileDialog::AcceptSave
-                                                            ? QDialogButtonBox::Save
-                                                            : QDialogButtonBox::Open)
-                                      : nullptr;
+        QPushButton *accept =
+            buttons ? buttons->button(dialog->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
+                                                                                      : QDialogButtonBox::Open)
+                    : nullptr;
         if (!accept)
             return QStringLiteral("no accept button");
         if (!accept->isEnabled())

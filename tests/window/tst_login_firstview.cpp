@@ -90,6 +90,17 @@ private slots:
         QCOMPARE(shownNames(), (QStringList{"alpha", "Zeta"}));
     }
 
+    // A vault's sync scan reports its count: the Synchronize badge follows.
+    void syncScanRefreshesTheBadge()
+    {
+        ZELVault *vault = ZELFileSystem::getInstance()->getVaultByName(kVault);
+        auto *synchronize = child<QAction>("actionSynchronize");
+        synchronize->setToolTip(QStringLiteral("stale"));
+        emit vault->itemSyncScan(0);
+        QCoreApplication::processEvents();
+        QVERIFY(synchronize->toolTip() != QLatin1String("stale"));
+    }
+
     // A refresh notice for a folder refreshes the view; it neither moves the user into that folder nor
     // saves the vault.
     void refreshNoticeKeepsTheView()

@@ -151,7 +151,10 @@ void ZELView::runItemDrag(QWidget *view, ViewHost *host, const QList<ZELItem *> 
             data->stage();
     });
     setDragAndDropCursor(drag, true);
-    const Qt::DropAction result = runDrag(drag, Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+    // Another program is offered a move only with Shift held: without it the items stay in the vault, so
+    // a copy is what the user gets and what the target is told.
+    const Qt::DropAction result =
+        runDrag(drag, Qt::CopyAction | Qt::MoveAction, moveOut ? Qt::MoveAction : Qt::CopyAction);
     if (guard && moveOut && result == Qt::MoveAction && !drag->target() && guard->isStaged())
         guard->watchMoveOut(host);
 }

@@ -151,10 +151,7 @@ void ZELView::runItemDrag(QWidget *view, ViewHost *host, const QList<ZELItem *> 
             data->stage();
     });
     setDragAndDropCursor(drag, true);
-    // Another program is offered a move only with Shift held: without it the items stay in the vault, so
-    // a copy is what the user gets and what the target is told.
-    const Qt::DropAction result =
-        runDrag(drag, Qt::CopyAction | Qt::MoveAction, moveOut ? Qt::MoveAction : Qt::CopyAction);
+    const Qt::DropAction result = runDrag(drag, Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
     if (guard && moveOut && result == Qt::MoveAction && !drag->target() && guard->isStaged())
         guard->watchMoveOut(host);
 }

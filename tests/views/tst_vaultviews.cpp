@@ -260,8 +260,7 @@ private slots:
         {
             QCOMPARE(d.paths, QStringList{QStringLiteral("Vault/a.txt")});
             QCOMPARE(d.actions, Qt::CopyAction | Qt::MoveAction);
-            // Without Shift the items stay in the vault: the drag proposes a copy.
-            QCOMPARE(d.defaultAction, Qt::CopyAction);
+            QCOMPARE(d.defaultAction, Qt::MoveAction);
         }
         QVERIFY2(host.calls.isEmpty(), qPrintable(host.calls.join(QLatin1Char(';'))));
     }

@@ -161,7 +161,8 @@ private slots:
         dragRowTo(name, target + QPoint(120, 120), shift);
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(report), 15000);
         const QStringList lines = reportLines(report);
-        QCOMPARE(lines.first(), shift ? QStringLiteral("action move") : QStringLiteral("action copy"));
+        // The drag proposes a move either way (Shift decides what leaves the vault), as Qt's default.
+        QCOMPARE(lines.first(), QStringLiteral("action move"));
         QVERIFY2(lines.contains(QStringLiteral("file %1 taken bytes of %1").arg(name)), qPrintable(lines.join('\n')));
         // Every format that the drag offers delivers bytes.
         for (const QString &line : lines.filter(QStringLiteral("format ")))

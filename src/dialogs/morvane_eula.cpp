@@ -36,6 +36,9 @@ void morvane_eula::on_checkBox_stateChanged(int state)
     else
         style.replace(QStringLiteral(":/res/greenballon2.png"), QStringLiteral(":/res/grayballon.png"));
     ui->btnNext->setStyleSheet(style);
+    // The new style sheet's padding is measured anew: the button grows with it, or its label is clipped.
+    ui->btnNext->ensurePolished();
+    ui->btnNext->setMinimumWidth(qMax(ui->btnNext->minimumWidth(), ui->btnNext->minimumSizeHint().width()));
 }
 
 void morvane_eula::on_btnNext_clicked()

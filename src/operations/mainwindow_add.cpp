@@ -30,6 +30,16 @@
 
 #include <algorithm>
 
+namespace
+{
+// Where a job lands, as the user sees it inside the vault: "/files/a.txt" for a.txt added to its folder files.
+QString inVaultPath(const QString &displayPath)
+{
+    return QLatin1Char('/') + displayPath.section(QLatin1Char('/'), 1, -1, QString::SectionSkipEmpty);
+}
+
+} // namespace
+
 int MainWindow::runWorker(ZELCryptoThread &worker)
 {
     m_runningWorkers.append(&worker);
@@ -164,7 +174,7 @@ void MainWindow::on_actionAdd_Files_triggered()
             return;
         }
         const quint64 lockAtStart = m_lockGeneration;
-        ZELFileDialog dialog(this, tr(" - Select Files to Encrypt"));
+        ZELFileDialog dialog(this, appTitle() + tr(" - Select Files to Encrypt"));
         dialog.setFileMode(QFileDialog::ExistingFiles);
         dialog.setLabelText(QFileDialog::Accept, tr("Encrypt"));
         m_dialogHost->attach(&dialog);
@@ -286,6 +296,10 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
                 {
                 case ZELErrorCode::NoError:
                     m_lastBatchWritten.insert(job.sourcePath, jobPath);
+                    // The figures grow with each file, not only at the end of the batch.
+                    if (ZELItem *receiver = ZELFileSystem::getInstance()->findItemByPath(folderPath);
+                        dynamic_cast<ZELItemContainer *>(receiver))
+                        updateVaultStats(receiver);
                     repaint();
                     break;
                 case ZELErrorCode::DiskFull:
@@ -305,7 +319,7 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
                 case ZELErrorCode::FileExists: {
                     const int answer =
                         showMessage(QMessageBox::Question, windowTitle(),
-                                    tr("%1 already contains a file name '").arg(appTitle()) + job.targetPath +
+                                    tr("%1 already contains a file name '").arg(appTitle()) + inVaultPath(jobPath) +
                                         tr("'. Would you like to replace the existing file?"),
                                     QStringList{tr(" Yes "), tr("Yes to All"), tr(" No ")});
                     if (answer == 0)

@@ -6,9 +6,10 @@
 
 #include "core/fileutils.h"
 #include "core/stritemtoencrypt.h"
-#include "platform/utils.h"
 #include "core/zellogger.h"
 #include "dialogs/zelinputdialog.h"
+#include "dialogs/zelprogressdialog.h"
+#include "platform/utils.h"
 #include "views/localfilesystemmodel.h"
 #include "views/zelsearchindex.h"
 #include "views/zelsearchmodel.h"
@@ -17,7 +18,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QItemSelectionModel>
-#include <QProgressDialog>
 #include <QSet>
 
 namespace
@@ -151,18 +151,19 @@ bool MainWindow::copyDir(const QStringList &sources, QString target, bool move)
             return !sources.isEmpty();
         }
 
-        QProgressDialog progress(this);
+        // A batch window like the vault batches': it stacks under the others and estimates the time left.
+        // Cancel does not stop a local copy.
+        ZELProgressDialog progress(this, progressDialogs);
         progress.setObjectName(QStringLiteral("localCopyProgress"));
-        progress.setWindowTitle(windowTitle());
-        progress.setMinimumDuration(0);
-        const qint64 total = Cindral::FileUtils::getListFileSize(paths);
+        const qint64 total = qMax<qint64>(Cindral::FileUtils::getListFileSize(paths), 0);
+        progress.reset();
+        progress.show();
+        progress.setTotalSize(quint64(total));
+        progress.setRemainSize(quint64(total));
         QList<strItemToEncrypt> jobs;
         if (!Utils::expandDirTree(paths, jobs, target, QString()))
             return false;
-        progress.setRange(0, 100);
-        progress.setValue(0);
-        progress.show();
-        qint64 remaining = total;
+        progress.setMainProgressVisible(!(jobs.size() == 1 && !QFileInfo(paths.first()).isDir()));
         for (const strItemToEncrypt &job : jobs)
         {
             const QFileInfo source(job.sourcePath);
@@ -176,20 +177,22 @@ bool MainWindow::copyDir(const QStringList &sources, QString target, bool move)
             // Never copy a file onto itself: the copy removes its destination first.
             if (canonicalOrClean(job.sourcePath) == canonicalOrClean(job.targetPath))
                 continue;
-            progress.setLabelText((move ? QCoreApplication::translate("MainWindowClass", "Moving file...")
-                                        : QCoreApplication::translate("MainWindowClass", "Copying  file...")) +
-                                  QLatin1Char('\n') + job.sourcePath);
+            const quint64 size = quint64(qMax<qint64>(job.size, 0));
+            progress.setCurItemSize(size);
+            progress.setTaskInformation(move ? QCoreApplication::translate("MainWindowClass", "Moving file...")
+                                             : QCoreApplication::translate("MainWindowClass", "Copying  file..."),
+                                        job.sourcePath);
+            progress.setItemValue(0);
             QCoreApplication::processEvents();
             const bool copied = Cindral::FileUtils::copy(job.sourcePath, job.targetPath);
-            remaining -= job.size;
-            if (total > 0)
-                progress.setValue(int(100 - qMax<qint64>(remaining, 0) * 100 / total));
+            progress.setItemValue(100);
+            progress.setRemainSize(progress.getRemainSize() > size ? progress.getRemainSize() - size : 0);
             if (!copied)
                 ZLOG_ERROR << "cannot copy" << job.sourcePath << "to" << job.targetPath;
             else if (move)
                 Cindral::FileUtils::removeDelayed(job.sourcePath, false);
         }
-        progress.setValue(100);
+        progress.setMainValue(100);
         progress.close();
         return true;
     }

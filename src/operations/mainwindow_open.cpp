@@ -93,7 +93,10 @@ bool MainWindow::unlockReadOnlyVault(ZELVault *vault)
         // Empty when the service was unreachable or the user gave up the sign-in.
         const QString secret = signIn->secret(this);
         if (secret.isEmpty())
+        {
+            showMessage(QMessageBox::Warning, windowTitle(), tr("Please try again"), {tr("OK")});
             return false;
+        }
         newPassword = secret;
         ZELKeyChain chain(vault->getKeyFileName());
         ZELKey vaultKey;

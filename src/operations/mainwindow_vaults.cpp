@@ -17,9 +17,11 @@
 #include "views/zeldetacheditems.h"
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStandardPaths>
 
 namespace
@@ -112,6 +114,19 @@ void MainWindow::newVault(ZELCipher cipher)
         dialog.setOptions(dialog.options() | QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
         // Save mode lets the user type the name of a folder that does not exist yet.
         dialog.setAcceptMode(QFileDialog::AcceptSave);
+        // In folder mode Qt greys the accept button for a name that does not exist, while Return accepts
+        // it: a typed name keeps the button usable (the vault's folder is made with its parents).
+        auto *nameEdit = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        auto *buttons = dialog.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        if (nameEdit && buttons)
+        {
+            auto enableTyped = [nameEdit, buttons] {
+                if (QPushButton *accept = buttons->button(QDialogButtonBox::Save))
+                    accept->setEnabled(accept->isEnabled() || !nameEdit->text().trimmed().isEmpty());
+            };
+            connect(nameEdit, &QLineEdit::textChanged, &dialog, enableTyped);
+            connect(&dialog, &QFileDialog::currentChanged, &dialog, enableTyped);
+        }
         m_dialogHost->attach(&dialog);
         startTimeOut();
         const bool accepted = dialog.exec() == QDialog::Accepted;
@@ -490,7 +505,10 @@ void MainWindow::addFoundVault(const QString &path)
 void MainWindow::on_actionRemove_Vault_triggered()
 {
     stopTimeOut();
-    if (showMessage(QMessageBox::Question, windowTitle(), tr("Do you really want to remove the selected vault?"),
+    // Disconnecting only takes the vault off the list: the user must not fear for its files.
+    if (showMessage(QMessageBox::Question, windowTitle(),
+                    tr("Do you really want to remove the selected vault?") + QLatin1Char(' ') +
+                        tr("Its files stay on the drive; Add Existing Vault brings it back."),
                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes)
     {
         try

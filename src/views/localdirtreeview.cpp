@@ -5,7 +5,6 @@
 #include "vault/zelitem.h"
 #include "vault/zelitemcontainer.h"
 #include "vault/zelitemtrylocker.h"
-#include "vault/zelstickmanager.h"
 #include "views/viewhost.h"
 #include "views/zelview.h"
 
@@ -19,9 +18,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QKeyEvent>
 #include <QMimeData>
-#include <QMouseEvent>
 #include <QUrl>
 
 #include <exception>
@@ -51,7 +48,7 @@ bool refusedSelfDrop(const QString &target, const QString &source)
 }
 } // namespace
 
-LocalDirTreeView::LocalDirTreeView(QWidget *parent) : QTreeView(parent), dragStartPosition(0, 0)
+LocalDirTreeView::LocalDirTreeView(QWidget *parent) : ZELGestureView<QTreeView>(parent)
 {
     setDragDropMode(QAbstractItemView::DragDrop);
     setDragEnabled(true);
@@ -88,41 +85,6 @@ void LocalDirTreeView::startDrag()
         ZELView::runDrag(drag, Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
     }
     setCursor(Qt::ArrowCursor);
-}
-
-void LocalDirTreeView::mousePressEvent(QMouseEvent *event)
-{
-    QTreeView::mousePressEvent(event);
-    emit clicked(currentIndex());
-    if (event->button() == Qt::LeftButton)
-        dragStartPosition = event->pos();
-}
-
-void LocalDirTreeView::mouseMoveEvent(QMouseEvent *event)
-{
-    if (!(event->buttons() & Qt::LeftButton))
-    {
-        QTreeView::mouseMoveEvent(event);
-        return;
-    }
-    if ((event->pos() - dragStartPosition).manhattanLength() < QApplication::startDragDistance())
-        return;
-    try
-    {
-        startDrag();
-    }
-    catch (const std::exception &e)
-    {
-        ZLOG(Error) << "drag not started:" << e.what();
-        setCursor(Qt::ArrowCursor);
-    }
-}
-
-void LocalDirTreeView::keyPressEvent(QKeyEvent *event)
-{
-    QTreeView::keyPressEvent(event);
-    if (event->key() == Qt::Key_Return)
-        emit doubleClicked(currentIndex());
 }
 
 QFileInfo LocalDirTreeView::folderAt(const QPoint &pos) const
@@ -253,9 +215,8 @@ void LocalDirTreeView::dropItems(QDropEvent *event, const QString &folder)
         if (ZELItem *item = root->findItemByPath(path))
             list.append(item);
     }
-    // The read-only device mode refuses cutting, so a move there is a copy.
-    const bool move = moveAction && !ZELStickManager::isRavelinMode();
-    if (!list.isEmpty() && mainWindow->decryptItems(list, folder) && move && mainWindow->confirmFileDelete())
+    // The folder tree does not know the read-only device mode: a move stays a move.
+    if (!list.isEmpty() && mainWindow->decryptItems(list, folder) && moveAction && mainWindow->confirmFileDelete())
     {
         for (const QString &path : paths)
         {

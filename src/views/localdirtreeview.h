@@ -1,8 +1,9 @@
 #pragma once
 
+#include "views/zelitemviewbase.h"
+
 #include <QFileInfo>
 #include <QHash>
-#include <QPoint>
 #include <QTreeView>
 
 class ViewHost;
@@ -12,7 +13,7 @@ class QFileSystemModel;
 // folder can be dragged out as a file URL; vault items dropped on a folder are extracted into it (and
 // with Shift removed from their vault once they arrived complete); local files dropped on it are copied
 // or, with Shift, moved there.
-class LocalDirTreeView : public QTreeView
+class LocalDirTreeView : public ZELGestureView<QTreeView>
 {
     Q_OBJECT
 
@@ -21,7 +22,7 @@ public:
 
     void setModel(QAbstractItemModel *model) override;
     // Starts the drag of the current folder; never of the file-system root.
-    virtual void startDrag();
+    void startDrag() override;
 
     // Decided by each drop that reaches a writable folder: whether it is a move.
     bool moveAction = false;
@@ -29,15 +30,10 @@ public:
     ViewHost *mainWindow = nullptr;
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dragLeaveEvent(QDragLeaveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
-
-    QPoint dragStartPosition;
 
 private:
     QFileInfo folderAt(const QPoint &pos) const;

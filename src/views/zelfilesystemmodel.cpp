@@ -45,6 +45,9 @@ void ZELFileSystemModel::sortRoot()
         return;
     try
     {
+        // A folder opened for the first time reads its index here: sorted before that, it would show its
+        // items in the order they were added.
+        m_rootItem->children();
         m_rootItem->sort(m_sortColumn, m_sortOrder);
     }
     catch (const ZELException &)
@@ -95,6 +98,12 @@ void ZELFileSystemModel::sort(int column, Qt::SortOrder order)
     sortRoot();
     resetRows();
     emit modelSorted();
+}
+
+void ZELFileSystemModel::refreshRows()
+{
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0, 0), index(m_rows.size() - 1, columnCount() - 1));
 }
 
 ZELItem *ZELFileSystemModel::itemFromIndex(const QModelIndex &index) const

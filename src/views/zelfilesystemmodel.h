@@ -29,6 +29,9 @@ public:
     int sortColumn() const { return m_sortColumn; }
     Qt::SortOrder sortOrder() const { return m_sortOrder; }
     ZELItem *itemFromIndex(const QModelIndex &index) const;
+    // The rows' items changed in place (a working copy put back): their texts are read again, the
+    // selection stays.
+    void refreshRows();
 
     // A line feed after every 16 UTF-16 units, none at the end.
     static QString wrapDisplayName(const QString &name);

@@ -18,14 +18,71 @@
 class ViewHost;
 class ZELItem;
 
-// What the details view and the icon view of the vault pane share over their Qt view: a press into
-// empty space clears the selection and every other press reports the current index through clicked();
-// Return opens the current index through doubleClicked(); a left-button move of the start-drag distance
-// starts a drag (never a rubber band); empty vault containers get their hint painted over them.
-template <class Base> class ZELItemViewBase : public Base
+// The press, move and Return handling of the program's item views: a press reports the current index
+// through clicked() (a view may take a left press into empty space for something else), Return opens
+// the current index through doubleClicked(), and a left-button move of the start-drag distance starts a
+// drag (never a rubber band).
+template <class Base> class ZELGestureView : public Base
 {
 public:
-    explicit ZELItemViewBase(QWidget *parent) : Base(parent) {}
+    explicit ZELGestureView(QWidget *parent) : Base(parent) {}
+
+    // Starts a drag; called once the left button has moved the start-drag distance.
+    virtual void startDrag() = 0;
+
+protected:
+    // A left press into empty space: true when the view handled it, so no click is reported.
+    virtual bool pressedIntoEmptySpace() { return false; }
+
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        const QModelIndex pressed = this->indexAt(event->pos());
+        Base::mousePressEvent(event);
+        const bool handled = event->button() == Qt::LeftButton && pressed.row() == -1 && pressedIntoEmptySpace();
+        if (!handled && this->selectionModel())
+            emit this->clicked(this->selectionModel()->currentIndex());
+        if (event->button() == Qt::LeftButton)
+            dragStartPosition = event->pos();
+    }
+
+    void mouseMoveEvent(QMouseEvent *event) override
+    {
+        if (!(event->buttons() & Qt::LeftButton))
+        {
+            Base::mouseMoveEvent(event);
+            return;
+        }
+        // With the left button held the base class never sees the move: no rubber-band selection.
+        if ((event->pos() - dragStartPosition).manhattanLength() < QApplication::startDragDistance())
+            return;
+        try
+        {
+            startDrag();
+        }
+        catch (const std::exception &e)
+        {
+            ZLOG(Error) << "drag not started:" << e.what();
+            this->setCursor(Qt::ArrowCursor);
+        }
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        Base::keyPressEvent(event);
+        if (event->key() == Qt::Key_Return && this->selectionModel())
+            emit this->doubleClicked(this->selectionModel()->currentIndex());
+    }
+
+    QPoint dragStartPosition;
+};
+
+// What the details view and the icon view of the vault pane share over their Qt view: besides the
+// gestures above, a press into empty space clears the selection, and empty vault containers get their
+// hint painted over them.
+template <class Base> class ZELItemViewBase : public ZELGestureView<Base>
+{
+public:
+    explicit ZELItemViewBase(QWidget *parent) : ZELGestureView<Base>(parent) {}
 
     // The vault items of the selection (first column), in selection order.
     QList<ZELItem *> getSelectedZELItems()
@@ -52,9 +109,6 @@ public:
         promisedItems = getSelectedZELItems();
     }
 
-    // Starts a drag of the selection; called once the left button has moved the start-drag distance.
-    virtual void startDrag() = 0;
-
     // Decided by each drop: whether it is a move.
     bool moveAction = false;
     // The main window, assigned right after its form is built, before any model is set.
@@ -66,50 +120,16 @@ protected:
 
     void mousePressEvent(QMouseEvent *event) override
     {
-        const QModelIndex pressed = this->indexAt(event->pos());
-        Base::mousePressEvent(event);
         promisedDragStarted = false;
+        ZELGestureView<Base>::mousePressEvent(event);
+    }
+
+    bool pressedIntoEmptySpace() override
+    {
+        this->clearSelection();
         if (QItemSelectionModel *selection = this->selectionModel())
-        {
-            if (event->button() == Qt::LeftButton && pressed.row() == -1)
-            {
-                this->clearSelection();
-                selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::Select);
-            }
-            else
-            {
-                emit this->clicked(selection->currentIndex());
-            }
-        }
-        if (event->button() == Qt::LeftButton)
-            dragStartPosition = event->pos();
-    }
-
-    void mouseMoveEvent(QMouseEvent *event) override
-    {
-        if (!(event->buttons() & Qt::LeftButton))
-        {
-            Base::mouseMoveEvent(event);
-            return;
-        }
-        // With the left button held the base class never sees the move: no rubber-band selection.
-        if ((event->pos() - dragStartPosition).manhattanLength() < QApplication::startDragDistance())
-            return;
-        try
-        {
-            startDrag();
-        }
-        catch (const std::exception &e)
-        {
-            ZLOG(Error) << "drag not started:" << e.what();
-        }
-    }
-
-    void keyPressEvent(QKeyEvent *event) override
-    {
-        Base::keyPressEvent(event);
-        if (event->key() == Qt::Key_Return && this->selectionModel())
-            emit this->doubleClicked(this->selectionModel()->currentIndex());
+            selection->setCurrentIndex(QModelIndex(), QItemSelectionModel::Select);
+        return true;
     }
 
     void paintEvent(QPaintEvent *event) override
@@ -130,7 +150,6 @@ protected:
         Base::dragLeaveEvent(event);
     }
 
-    QPoint dragStartPosition;
     bool promisedDragStarted = false;
     QList<ZELItem *> promisedItems;
 };

@@ -115,7 +115,8 @@ QVariant ZELSearchModel::data(const QModelIndex &index, int role) const
                 return QIcon(QStringLiteral(":/res/tulp_vault.png"));
             return QVariant();
         case Qt::ToolTipRole:
-            return index.column() == 0 ? QVariant(item->GetDisplayName()) : QVariant();
+            // Results of one name from different folders differ only in where they lie.
+            return index.column() == 0 ? QVariant(item->GetFullDisplayPath()) : QVariant();
         case Qt::TextAlignmentRole:
             return index.column() == 4 ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
         default:

@@ -15,6 +15,7 @@
 #include <QModelIndex>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QStringList>
 
 namespace
@@ -116,6 +117,12 @@ Qt::DropAction ZELView::runDrag(QDrag *drag, Qt::DropActions actions, Qt::DropAc
     const Qt::DropAction result =
         dragRunner() ? dragRunner()(drag, actions, defaultAction) : drag->exec(actions, defaultAction);
     g_ownDragData = previous;
+    // On X11 the target asks for the data after the drop, when exec has returned: the drag and its data
+    // stay until the platform lets go of them (after the target finished) or the next drag replaces them.
+    static QPointer<QDrag> kept;
+    if (kept && kept != drag)
+        kept->deleteLater();
+    kept = drag;
     return result;
 }
 

@@ -171,7 +171,6 @@ void ZELView::runItemDrag(QWidget *view, ViewHost *host, const QList<ZELItem *> 
     }
     if (guard && moveOut && result == Qt::MoveAction && !drag->target() && guard->isStaged())
         guard->watchMoveOut(host);
-    drag->deleteLater();
 }
 
 void ZELView::dragEnter(QDragEnterEvent *event)

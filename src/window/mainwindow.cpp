@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileIconProvider>
 #include <QFontMetrics>
+#include <QIcon>
 #include <QLockFile>
 #include <QStatusBar>
 #include <QThreadPool>
@@ -127,7 +128,14 @@ void MainWindow::completeForm()
     const QFileIconProvider icons;
     ui->actionBrowseComputer->setIcon(icons.icon(QFileIconProvider::Computer));
     ui->actionBrowseDesktop->setIcon(icons.icon(QFileIconProvider::Desktop));
-    ui->actionBrowseMyDocuments->setIcon(icons.icon(QFileIconProvider::Folder));
+    // The folder icon's hover and pressed forms are drawn as a black bar on some themes: the shortcut
+    // shows its plain picture in every state.
+    const QIcon folder = icons.icon(QFileIconProvider::Folder);
+    QIcon documents;
+    for (const QSize &size : {QSize(16, 16), QSize(32, 32)})
+        for (QIcon::Mode mode : {QIcon::Normal, QIcon::Active, QIcon::Selected})
+            documents.addPixmap(folder.pixmap(size, QIcon::Normal), mode);
+    ui->actionBrowseMyDocuments->setIcon(documents);
 
     ui->viewSplitter->setSizes({350, 250});
     ui->computerSplitter->setSizes({225, 575});

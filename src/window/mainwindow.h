@@ -35,6 +35,7 @@ class ZELCryptoThread;
 class ZELItem;
 class ZELProgressDialog;
 class ZELSync;
+class ZELUpdateCheck;
 class WindowNeighbours;
 class ZELDialogHost;
 class QModelIndex;
@@ -140,6 +141,8 @@ public:
     QString logFilePath() const { return m_logFile; }
     QTimer *idleTimerForTest() const { return idleTimer; }
     bool isReadOnlyDeviceMode() const { return isRavelin; }
+    // The update check of the schedule and of the Help menu, made on first use.
+    ZELUpdateCheck *updateCheck();
     bool loggedIn() const { return isLoggedIn; }
     int failedLoginCount() const { return failedLogins; }
 
@@ -238,9 +241,6 @@ public:
     // Whether the clipboard holds something Paste can use: our own copied or cut items, or files copied
     // in a file manager. With inAppOnly, only our own items count.
     bool isPasteAvailable(bool inAppOnly) const;
-    // Extracts the vault items at these paths into the local folder on the thread pool, under the copy
-    // progress window; without copy, each item extracted completely (never a vault) then leaves its vault.
-    void dropedFiles(const QStringList &itemPaths, const QString &folder, bool copy);
 
 signals:
     void appLocked();
@@ -358,6 +358,10 @@ public slots:
     void on_actionVaultProperty_triggered();
     void on_actionRestoreItem_triggered();
     void on_actionOpenInFinder_triggered();
+    // Help menu.
+    void on_actionAbout_triggered();
+    void on_actionSupport_Center_triggered();
+    void on_actionCheckUpdate_triggered();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -410,11 +414,9 @@ private:
     // The vault vanished from this drive: asks, and on Yes makes an empty one at its place.
     int recreateMissingVault(ZELVault *vault);
     bool isOnThisDrive(ZELVault *vault) const;
-    void showFirstViewAfterLogin();
     // Puts New Vault, New Flash Drive, Add Existing Vault and Disconnect Vault into the File menu.
     void offerVaultListActions();
     void runChangePassword();
-    void connectVaultSignals(ZELVault *vault);
     void disconnectVaultSignals(ZELVault *vault);
 
     // Lock steps.
@@ -470,6 +472,14 @@ private:
     bool loadVaultForView(ZELVault *vault);
     // Re-applies the checked view mode after Back or Forward.
     void applyCheckedMode();
+    // Checks the one view-mode action.
+    void checkViewMode(QAction *mode);
+    // Brings page 0 (details) or 1 (list and icons) of the vault pane to the front.
+    void showViewPage(int page);
+    // Details or List: the root of all vaults stays in icons.
+    void showListMode(QAction *mode);
+    // Go Back (back) or Go Forward through the history.
+    void stepHistory(bool back);
     // The end of a navigation slot: the idle timer again, and Lock in the read-only device mode.
     void endNavigation(bool lockStep);
     void showException(const std::exception &e);
@@ -612,6 +622,7 @@ private:
     QAction *toolBarSpacerAction = nullptr;
     ZELDialogHost *m_dialogHost = nullptr;
     std::unique_ptr<WindowNeighbours> m_neighbours;
+    ZELUpdateCheck *m_updateCheck = nullptr;
     VolumeMonitor *m_volumes = nullptr;
     QString m_logFile;
     QStringList m_arguments;

@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 
 namespace
@@ -122,6 +123,15 @@ bool MainWindow::dravoCreatePassword()
 {
     DravoCreatePasswordDialog dialog(this);
     dialog.setWindowTitle(appTitle() + tr(" - Create Password"));
+    // The window is not shown yet during the first run: placed by it, the dialog would open in the
+    // screen's corner. It is centred like the other first-run pages.
+    if (!isVisible())
+    {
+        dialog.adjustSize();
+        QRect frame = dialog.frameGeometry();
+        frame.moveCenter(screen()->availableGeometry().center());
+        dialog.move(frame.topLeft());
+    }
     if (dialog.exec() != QDialog::Accepted)
         return false;
     newPassword = dialog.getNewPassword();
@@ -161,7 +171,7 @@ bool MainWindow::registerStick(const QString &password)
             const ZELKey vaultKey;
             vault =
                 root->addVault(genAutoUniqueVaultName(), vaultPath, ZELCiphers::platform_preferred_cipher(), vaultKey);
-            connectVaultSignals(vault);
+            connect_vault_signals(vault);
             vault->setLoaded(true);
             MainWindow::key = ZELKey(password);
             // Without its key chain the vault could never be adopted again: as fatal as a lost index.
@@ -365,11 +375,8 @@ void MainWindow::loadVault()
         try
         {
             ZLOG_INFO << "Index file read succesful";
-            connectVaultSignals(vault);
-            ui->lblStatusText->setText(tr("%1, Vault Protection: %2")
-                                           .arg(vault->GetDisplayName(), ZELCipherProps(vault->cipher()).toString()));
-            ui->lblStatusText->show();
-            ui->lblStatusIcon->show();
+            connect_vault_signals(vault);
+            updateVaultStats(vault);
         }
         catch (const std::exception &e)
         {

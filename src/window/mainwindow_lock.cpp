@@ -111,7 +111,7 @@ void MainWindow::saveVaultsKeptAtLock()
         auto *vault = qobject_cast<ZELVault *>(item);
         if (!vault || !kept.contains(vault->GetId()) || !vault->isLoaded())
             continue;
-        connectVaultSignals(vault);
+        connect_vault_signals(vault);
         if (isContainerModified(vault) && vault->save() != 0)
         {
             // Still loaded with its changes: the next save point or lock tries again.

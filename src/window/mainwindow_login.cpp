@@ -149,6 +149,7 @@ void MainWindow::on_ledPassword_returnPressed()
             ui->centralStackedWidget->setCurrentIndex(1);
             if (idleTimer)
                 idleTimer->setInterval(idleIntervalMs(minuteOfTimeOut));
+            on_actionThumbnail_triggered();
             ui->actionDetails->setChecked(true);
             ui->actionThumbnail->setChecked(false);
             setWindowTitle(appTitle());
@@ -165,7 +166,7 @@ void MainWindow::on_ledPassword_returnPressed()
             // The question may have waited long enough for the idle lock.
             if (generation == m_lockGeneration && isLoggedIn)
             {
-                showFirstViewAfterLogin();
+                showAddFileScreen();
                 ui->qSearchLed->setFocus();
                 startTimeOut();
             }
@@ -346,7 +347,7 @@ int MainWindow::doUnlock(const QString &password)
                     return UnlockFailed;
                 vault->startHeartbeat();
                 ZLOG_INFO << "Index file read succesful";
-                connectVaultSignals(vault);
+                connect_vault_signals(vault);
                 startSyncScan(vault);
             }
             else if ((vault->vaultType() == ZELVaultFlashDrive || vault->vaultType() == ZELVaultFlashDrive2) &&
@@ -420,7 +421,7 @@ int MainWindow::recreateMissingVault(ZELVault *old)
     const ZELKey vaultKey;
     ZELVault *vault =
         root->addVault(genAutoUniqueVaultName(), folder, ZELCiphers::platform_preferred_cipher(), vaultKey);
-    connectVaultSignals(vault);
+    connect_vault_signals(vault);
     vault->setLoaded(true);
     if (!storeWrappedKey(vault, MainWindow::key))
     {
@@ -445,28 +446,6 @@ int MainWindow::recreateMissingVault(ZELVault *old)
     return Unlocked;
 }
 
-void MainWindow::showFirstViewAfterLogin()
-{
-    // With no vault left (the last one disconnected) the root of all vaults is shown.
-    ZELFileSystem *root = ZELFileSystem::getInstance();
-    for (ZELItem *item : root->children())
-    {
-        auto *vault = qobject_cast<ZELVault *>(item);
-        if (vault && vault->isLoaded())
-        {
-            isVaultOpen = true;
-            MainWindow::vaultCipher = int(vault->cipher());
-            updateView(vault);
-            ui->lblStatusText->setText(tr("%1, Vault Protection: %2")
-                                           .arg(vault->GetDisplayName(), ZELCipherProps(vault->cipher()).toString()));
-            ui->lblStatusText->show();
-            ui->lblStatusIcon->show();
-            return;
-        }
-    }
-    updateView(root);
-}
-
 void MainWindow::actionPasswordExpired_triggered()
 {
     stopTimeOut();
@@ -479,19 +458,6 @@ void MainWindow::actionPasswordExpired_triggered()
 void MainWindow::runChangePassword()
 {
     on_actionChange_Password_triggered();
-}
-
-void MainWindow::connectVaultSignals(ZELVault *vault)
-{
-    if (!vault || m_vaultConnections.contains(vault))
-        return;
-    QList<QMetaObject::Connection> made;
-    made << connect(vault, &ZELVault::vaultChanged, this, [this](ZELVault *v) { onFileSystemChanged(v); });
-    made << connect(vault, &ZELVault::vaultRefresh, this, [this](const QString &path) { updateFSnView(path); });
-    made << connect(vault, &ZELVault::vaultDamaged, this, &MainWindow::vault_damaged);
-    made << connect(vault, &ZELVault::itemSyncScan, this, &MainWindow::updateSyncIcon);
-    made << connect(vault, &QObject::destroyed, this, [this, vault] { m_vaultConnections.remove(vault); });
-    m_vaultConnections.insert(vault, made);
 }
 
 void MainWindow::disconnectVaultSignals(ZELVault *vault)

@@ -252,10 +252,7 @@ void MainWindow::showAddFileScreen()
         if (ui->actionDetails->isChecked())
         {
             ZELFileSystemModel::getInstance(this)->setNameWrapped(false);
-            ui->zelViewStackedWidget->setCurrentIndex(0);
-            const QModelIndex current = ui->listView->currentIndex();
-            if (current.isValid() && ZELFileSystemModel::getInstance(this)->itemFromIndex(current) != shownContainer())
-                ui->treeView->setCurrentIndex(current);
+            showViewPage(0);
         }
         if (!vault->isLoaded() && !loadVaultForView(vault))
             return;
@@ -455,20 +452,33 @@ void MainWindow::on_dirView_clicked(const QModelIndex &index)
 
 void MainWindow::applyCheckedMode()
 {
-    if (ui->actionDetails->isChecked())
+    for (QAction *mode : {ui->actionDetails, ui->actionList})
     {
-        on_actionDetails_triggered();
-        ui->actionDetails->setChecked(true);
-        ui->actionThumbnail->setChecked(false);
-        ui->actionList->setChecked(false);
+        if (!mode->isChecked())
+            continue;
+        showListMode(mode);
+        checkViewMode(mode);
+        return;
     }
-    else if (ui->actionList->isChecked())
-    {
-        on_actionList_triggered();
-        ui->actionList->setChecked(true);
-        ui->actionDetails->setChecked(false);
-        ui->actionThumbnail->setChecked(false);
-    }
+}
+
+void MainWindow::checkViewMode(QAction *mode)
+{
+    for (QAction *each : {ui->actionDetails, ui->actionList, ui->actionThumbnail})
+        each->setChecked(each == mode);
+}
+
+void MainWindow::showViewPage(int page)
+{
+    if (ui->zelViewStackedWidget->currentIndex() == page)
+        return;
+    // The item the user was on stays current in the view brought to the front.
+    QAbstractItemView *from = page == 0 ? static_cast<QAbstractItemView *>(ui->listView) : ui->treeView;
+    QAbstractItemView *to = page == 0 ? static_cast<QAbstractItemView *>(ui->treeView) : ui->listView;
+    ui->zelViewStackedWidget->setCurrentIndex(page);
+    const QModelIndex current = from->currentIndex();
+    if (current.isValid() && ZELFileSystemModel::getInstance(this)->itemFromIndex(current) != shownContainer())
+        to->setCurrentIndex(current);
 }
 
 void MainWindow::endNavigation(bool lockStep)
@@ -484,53 +494,42 @@ void MainWindow::endNavigation(bool lockStep)
 
 void MainWindow::on_actionMoveBack_triggered()
 {
-    stopTimeOut();
-    try
-    {
-        if (history && historyIndex > 0)
-        {
-            --historyIndex;
-            ZELItem *item = ZELFileSystem::getInstance()->findItemByPath(history->at(historyIndex));
-            if (item)
-            {
-                showFileSystemView();
-                ZELItem *parent = item->GetParent();
-                if (auto *container = asContainer(parent))
-                    updateView(container);
-                if (parent && !parent->GetFullDisplayPath().isEmpty())
-                    applyCheckedMode();
-                if (!parent || isRoot(parent))
-                    ChangeDefaultView();
-            }
-            else
-            {
-                // The entry's item is gone; the cursor has moved all the same.
-                ui->actionMoveBack->setEnabled(historyIndex > 0);
-                ui->actionMoveForward->setEnabled(historyIndex < history->size());
-            }
-        }
-    }
-    catch (const std::exception &e)
-    {
-        showException(e);
-    }
-    endNavigation(true);
+    stepHistory(true);
 }
 
 void MainWindow::on_actionMoveForward_triggered()
 {
+    stepHistory(false);
+}
+
+void MainWindow::stepHistory(bool back)
+{
     stopTimeOut();
     try
     {
-        if (history && historyIndex < history->size())
+        const int entry = back ? historyIndex - 1 : historyIndex;
+        if (history && entry >= 0 && entry < history->size())
         {
-            auto *container = asContainer(ZELFileSystem::getInstance()->findItemByPath(history->at(historyIndex)));
-            if (container)
+            ZELItem *item = ZELFileSystem::getInstance()->findItemByPath(history->at(entry));
+            // Back shows the container the entry was entered from, Forward the entry itself.
+            ZELItemContainer *target = asContainer(back ? (item ? item->GetParent() : nullptr) : item);
+            // Back passes over an entry whose item is gone; Forward does not move without its item.
+            if (back || target)
+                historyIndex = back ? entry : entry + 1;
+            if (item && (back || target))
             {
-                ++historyIndex;
                 showFileSystemView();
-                updateView(container);
-                applyCheckedMode();
+                if (target)
+                    updateView(target);
+                if (target && !isRoot(target))
+                    applyCheckedMode();
+                else
+                    ChangeDefaultView();
+            }
+            else
+            {
+                ui->actionMoveBack->setEnabled(historyIndex > 0);
+                ui->actionMoveForward->setEnabled(historyIndex < history->size());
             }
         }
     }
@@ -552,65 +551,41 @@ void MainWindow::on_actionMoveHome_triggered()
 
 void MainWindow::on_actionDetails_triggered()
 {
-    stopTimeOut();
-    ui->actionDetails->setChecked(true);
-    ui->actionList->setChecked(false);
-    ui->actionThumbnail->setChecked(false);
-    ZELFileSystemModel *model = ZELFileSystemModel::getInstance(this);
-    model->setNameWrapped(false);
-    ZELItemContainer *shown = shownContainer();
-    if (!shown || shown->GetFullPath().isEmpty())
-    {
-        on_actionThumbnail_triggered();
-        ui->actionDetails->setChecked(true);
-        ui->actionList->setChecked(false);
-        ui->actionThumbnail->setChecked(false);
-    }
-    else if (ui->zelViewStackedWidget->currentIndex() == 1)
-    {
-        ui->zelViewStackedWidget->setCurrentIndex(0);
-        const QModelIndex current = ui->listView->currentIndex();
-        if (current.isValid() && model->itemFromIndex(current) != shown)
-            ui->treeView->setCurrentIndex(current);
-    }
-    if (isRavelin)
-        ui->treeView->setAcceptDrops(false);
-    endNavigation(false);
+    showListMode(ui->actionDetails);
 }
 
 void MainWindow::on_actionList_triggered()
 {
+    showListMode(ui->actionList);
+}
+
+void MainWindow::showListMode(QAction *mode)
+{
     stopTimeOut();
-    ui->actionList->setChecked(true);
-    ui->actionDetails->setChecked(false);
-    ui->actionThumbnail->setChecked(false);
-    ZELFileSystemModel *model = ZELFileSystemModel::getInstance(this);
-    model->setNameWrapped(false);
+    const bool details = mode == ui->actionDetails;
+    checkViewMode(mode);
+    ZELFileSystemModel::getInstance(this)->setNameWrapped(false);
     ZELItemContainer *shown = shownContainer();
     if (!shown || shown->GetFullPath().isEmpty())
     {
+        // The root of all vaults is always shown as icons; the user's choice stays checked.
         on_actionThumbnail_triggered();
-        ui->actionList->setChecked(true);
-        ui->actionDetails->setChecked(false);
-        ui->actionThumbnail->setChecked(false);
+        checkViewMode(mode);
     }
     else
     {
-        if (ui->zelViewStackedWidget->currentIndex() == 0)
+        showViewPage(details ? 0 : 1);
+        if (!details)
         {
-            ui->zelViewStackedWidget->setCurrentIndex(1);
-            const QModelIndex current = ui->treeView->currentIndex();
-            if (current.isValid() && model->itemFromIndex(current) != shown)
-                ui->listView->setCurrentIndex(current);
+            ui->listView->setSpacing(0);
+            ui->listView->setResizeMode(QListView::Fixed);
+            ui->listView->setMovement(QListView::Snap);
+            ui->listView->setIconSize(QSize(16, 16));
+            ui->listView->setViewMode(QListView::ListMode);
         }
-        ui->listView->setSpacing(0);
-        ui->listView->setResizeMode(QListView::Fixed);
-        ui->listView->setMovement(QListView::Snap);
-        ui->listView->setIconSize(QSize(16, 16));
-        ui->listView->setViewMode(QListView::ListMode);
     }
     if (isRavelin)
-        ui->listView->setAcceptDrops(false);
+        (details ? static_cast<QAbstractItemView *>(ui->treeView) : ui->listView)->setAcceptDrops(false);
     endNavigation(false);
 }
 
@@ -618,18 +593,9 @@ void MainWindow::on_actionThumbnail_triggered()
 {
     stopTimeOut();
     isVaultOpen = false;
-    ui->actionThumbnail->setChecked(true);
-    ui->actionDetails->setChecked(false);
-    ui->actionList->setChecked(false);
-    ZELFileSystemModel *model = ZELFileSystemModel::getInstance(this);
-    model->setNameWrapped(true);
-    if (ui->zelViewStackedWidget->currentIndex() == 0)
-    {
-        ui->zelViewStackedWidget->setCurrentIndex(1);
-        const QModelIndex current = ui->treeView->currentIndex();
-        if (current.isValid() && model->itemFromIndex(current) != shownContainer())
-            ui->listView->setCurrentIndex(current);
-    }
+    checkViewMode(ui->actionThumbnail);
+    ZELFileSystemModel::getInstance(this)->setNameWrapped(true);
+    showViewPage(1);
     ui->listView->setSpacing(10);
     ui->listView->setResizeMode(QListView::Adjust);
     ui->listView->setMovement(QListView::Free);

@@ -125,6 +125,14 @@ bool MainWindow::init()
     historyIndex = 0;
     failedLogins = 0;
     fileWatcher = new ZELFileWatcher;
+    // An edit put back changes the file's date and size: the list and the vault's figures follow.
+    connect(fileWatcher, &ZELFileWatcher::copyEncrypted, this, [this] {
+        if (ZELFileSystemModel *model = ZELFileSystemModel::existingInstance())
+            model->refreshRows();
+        ZELItemContainer *shown = shownContainer();
+        if (shown && shown->GetClassID() != ZELItem::ClassFileSystem)
+            updateVaultStats(shown);
+    });
     languages = languageListShort;
     searchIndexRequested = false;
 
@@ -296,7 +304,7 @@ bool MainWindow::init()
         updateView(ZELFileSystem::getInstance());
         // After a first run the window opens inside the new or adopted vault.
         if (!isRavelin)
-            showFirstViewAfterLogin();
+            showAddFileScreen();
         searchIndexRequested = false;
         ui->qSearchLed->setFocus();
         if (!isRavelin)

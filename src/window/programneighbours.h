@@ -2,8 +2,6 @@
 
 #include "window/windowneighbours.h"
 
-class ZELUpdateCheck;
-
 // The program's own neighbours of the window: the scheduled update check and the cloud sign-out are
 // the real services.
 class ProgramNeighbours : public PendingNeighbours
@@ -13,7 +11,4 @@ public:
 
     bool autoCheckUpdate(MainWindow *window) override;
     void signOutCloud() override;
-
-private:
-    ZELUpdateCheck *m_updates = nullptr;
 };

@@ -127,6 +127,14 @@ private slots:
             {"MorvaneRegisterDialog", [] { return new MorvaneRegisterDialog; }, QSize(787, 292)},
             {"morvane_howto", [] { return new morvane_howto; }, QSize(549, 378)},
             {"morvane_eula", [] { return new morvane_eula; }, QSize(787, 378)},
+            // Ticked, Next turns green: its label must still fit.
+            {"morvane_eula ticked",
+             [] {
+                 auto *page = new morvane_eula;
+                 page->findChild<QCheckBox *>(QStringLiteral("checkBox"))->setChecked(true);
+                 return page;
+             },
+             QSize(787, 378)},
             {"OptionsDialog", [] { return new OptionsDialog; }, QSize(450, 439)},
             {"ZelVaultProperty", [] { return new ZelVaultProperty; }, QSize(400, 347)},
             {"ZelFolderProperty", [] { return new ZelFolderProperty; }, QSize(350, 300)},

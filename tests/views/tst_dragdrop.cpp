@@ -663,12 +663,17 @@ private slots:
         QTest::addColumn<bool>("confirmed");
         QTest::addColumn<bool>("skipFirst");
         QTest::addColumn<QStringList>("vaultAfter");
+        QTest::addColumn<bool>("readOnlyDevice");
         const QStringList all{"Photos", "Photos 2019", "x.txt", "y.txt"};
-        QTest::newRow("copy") << false << true << false << all;
-        QTest::newRow("move") << true << true << false << QStringList{"Photos", "Photos 2019"};
-        QTest::newRow("move declined") << true << false << false << all;
+        QTest::newRow("copy") << false << true << false << all << false;
+        QTest::newRow("move") << true << true << false << QStringList{"Photos", "Photos 2019"} << false;
+        QTest::newRow("move declined") << true << false << false << all << false;
         // The first file was not extracted (a No to its replace question, say): it stays.
-        QTest::newRow("move with one skipped") << true << true << true << QStringList{"Photos", "Photos 2019", "x.txt"};
+        QTest::newRow("move with one skipped")
+            << true << true << true << QStringList{"Photos", "Photos 2019", "x.txt"} << false;
+        // The folder tree does not know the read-only device mode.
+        QTest::newRow("move in the read-only device mode")
+            << true << true << false << QStringList{"Photos", "Photos 2019"} << true;
     }
     void folderTreeItemDrops()
     {
@@ -676,6 +681,15 @@ private slots:
         QFETCH(bool, confirmed);
         QFETCH(bool, skipFirst);
         QFETCH(QStringList, vaultAfter);
+        QFETCH(bool, readOnlyDevice);
+        if (readOnlyDevice)
+        {
+            ZELStickManager::setArgumentSource([] {
+                return QStringList{QStringLiteral("brelwick"), QStringLiteral("-ravelin")};
+            });
+            ZELStickManager::isRavelinFlashDrive(QStringLiteral("/nowhere"));
+            QVERIFY(ZELStickManager::isRavelinMode());
+        }
         ExtractingHost extracting;
         extracting.confirmDeleteResult = confirmed;
         extracting.skipFirst = skipFirst;

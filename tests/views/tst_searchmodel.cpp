@@ -59,9 +59,10 @@ private slots:
         QCOMPARE(model()->itemFromIndex(model()->index(0, 0)), static_cast<ZELItem *>(fs));
         QCOMPARE(model()->itemFromIndex(model()->index(3, 0)), static_cast<ZELItem *>(longName));
 
-        // No tool-tip exception and no wrapping here.
+        // No tool-tip exception and no wrapping here; the tool tip tells where the item lies.
         ZELFileSystemModel::getInstance()->setNameWrapped(true);
-        QCOMPARE(model()->index(0, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("FileSystem"));
+        QCOMPARE(model()->index(0, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("Loaded/FileSystem"));
+        QCOMPARE(model()->index(1, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("Loaded/Folder"));
         QCOMPARE(model()->index(3, 0).data().toString(), longName->GetName());
         ZELFileSystemModel::getInstance()->setNameWrapped(false);
 

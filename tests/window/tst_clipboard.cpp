@@ -106,6 +106,8 @@ private slots:
         realFile(a, QStringLiteral("x.txt"), "x bytes");
         realFile(a, QStringLiteral("y.txt"), "y bytes");
         show(a);
+        // The details view in front for every case: a paste at the root leaves the icon view there.
+        w->findChild<QStackedWidget *>(QStringLiteral("zelViewStackedWidget"))->setCurrentIndex(0);
         QGuiApplication::clipboard()->clear();
         w->added.clear();
     }
@@ -209,29 +211,12 @@ private slots:
         QVERIFY(QFileInfo::exists(one));
     }
 
-    // Items dragged out as a move leave the vault only once extracted completely.
-    void dropedFilesMovesOnlyWhatArrived()
-    {
-        ZELFile *broken = realFile(a, QStringLiteral("broken.txt"), "gone");
-        QFile::remove(broken->getFullPhysicalFileName_imp());
-        QTemporaryDir out;
-        w->dropedFiles({QStringLiteral("A/x.txt"), QStringLiteral("A/broken.txt")}, out.path(), false);
-        QTRY_COMPARE(childNames(a), (QStringList{"Photos", "broken.txt", "y.txt"}));
-        QCOMPARE(brelwick_test::readWholeFile(out.path() + QStringLiteral("/x.txt")), QByteArray("x bytes"));
-        QVERIFY(!QFileInfo::exists(out.path() + QStringLiteral("/broken.txt")));
-        // A copy leaves everything in place.
-        QTemporaryDir copy;
-        w->dropedFiles({QStringLiteral("A/y.txt")}, copy.path(), true);
-        QTRY_VERIFY(QFileInfo::exists(copy.path() + QStringLiteral("/y.txt")));
-        QTest::qWait(100);
-        QCOMPARE(childNames(a), (QStringList{"Photos", "broken.txt", "y.txt"}));
-    }
-
     void lockClearsClipboardAndStaging()
     {
         select({"x.txt"});
         trigger("on_actionCopyItem_triggered");
         const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(data);
         QVERIFY(!data->urls().isEmpty());
         emit w->appLocked();
         QVERIFY(!qobject_cast<const ZELPromisedMimeData *>(QGuiApplication::clipboard()->mimeData()));

@@ -3,11 +3,13 @@
 
 #include "editfixture.h"
 
+#include "dialogs/zelprogressdialog.h"
 #include "views/localfilesystemmodel.h"
 
 #include <QAction>
 #include <QProgressDialog>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace window_test;
 using namespace edit_test;
@@ -118,8 +120,16 @@ private slots:
     {
         brelwick_test::ModalDriver driver;
         driver.ignore([](QWidget *widget) { return qobject_cast<QProgressDialog *>(widget) != nullptr; });
+        // The batch window of the vault batches, stacked with them, with its per-file part.
+        QStringList shown;
+        QTimer::singleShot(0, w, [&] {
+            for (ZELProgressDialog *dialog : w->progressDialogs)
+                shown << dialog->objectName() + (dialog->isMainProgressVisible() ? " per file" : "");
+        });
         QVERIFY(w->copyDir({at("src"), at("lone.txt")}, at("dst"), true));
         BRELWICK_VERIFY_DRIVER(driver);
+        QCOMPARE(shown, QStringList{"localCopyProgress per file"});
+        QVERIFY(w->progressDialogs.isEmpty());
         QCOMPARE(bytesOf(at("dst/src/a.txt")), QByteArray("a"));
         QCOMPARE(bytesOf(at("dst/src/sub/b.txt")), QByteArray("b"));
         QCOMPARE(bytesOf(at("dst/lone.txt")), QByteArray("lone"));

@@ -4,6 +4,9 @@
 #include "editfixture.h"
 
 #include "core/atomicfile.h"
+#include "views/zelfilesystemmodel.h"
+
+#include <QSignalSpy>
 
 using namespace window_test;
 using namespace edit_test;
@@ -155,9 +158,15 @@ private slots:
         QCOMPARE(modeOf(QFileInfo(copy).absolutePath()), 0700);
         QCOMPARE(modeOf(MainWindow::tempPath + QLatin1Char('/') + vault->GetId().toString()), 0700);
 
-        // The fake editor's save comes back into the vault.
+        // The fake editor's save comes back into the vault, and the list shows the new date and size
+        // without waiting for a click.
+        QSignalSpy refreshed(ZELFileSystemModel::getInstance(), &QAbstractItemModel::dataChanged);
         QTRY_COMPARE_WITH_TIMEOUT(freshRead(vaultFolder, key, QStringLiteral("Docs/report $(1) 'q'.txt")),
                                   QByteArray("edited by the fake editor"), 5000);
+        QTRY_VERIFY(!refreshed.isEmpty());
+        const QModelIndex row = indexOf(report);
+        QVERIFY(refreshed.last().at(0).toModelIndex().row() <= row.row());
+        QVERIFY(refreshed.last().at(1).toModelIndex().row() >= row.row());
 
         // A save just before the lock, with an editor's side files beside it.
         QVERIFY(writeBytes(copy + QStringLiteral("~"), "backup"));

@@ -32,8 +32,20 @@ private slots:
         ModalDriver driver;
         driver.expect(QStringLiteral("the file dialog"), fileDialog(),
                       choose({a, QFileInfo(a).absolutePath() + QStringLiteral("/b.txt")}));
+        // The status bar follows each file while the batch runs, not only at its end.
+        auto *status = f.window->findChild<QLabel *>(QStringLiteral("lblStatusText"));
+        status->setText(QStringLiteral("stale"));
+        bool refreshedDuringBatch = false;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (!f.window->progressDialogs.isEmpty() && status->text().startsWith(QLatin1String("V, ")))
+                refreshedDuringBatch = true;
+        });
+        watch.start(5);
         f.window->findChild<QAction *>(QStringLiteral("actionAdd_Files"))->trigger();
         BRELWICK_VERIFY_DRIVER(driver);
+        QCOMPARE(driver.seen().first().title, MainWindow::appTitle() + MainWindow::tr(" - Select Files to Encrypt"));
+        QVERIFY(refreshedDuringBatch);
         QCOMPARE(f.plainOf(QStringLiteral("V/a.txt")), QByteArray("alpha"));
         QCOMPARE(f.plainOf(QStringLiteral("V/b.txt")), QByteArray("beta"));
         QVERIFY(f.window->progressDialogs.isEmpty());
@@ -112,7 +124,10 @@ private slots:
         }
         QCOMPARE(f.window->encryptItems(QStringLiteral("V/") + folderName, sources), result);
         BRELWICK_VERIFY_DRIVER(driver);
-        QVERIFY(driver.seen().first().text.contains(QStringLiteral("x3.txt'. Would you like to replace")));
+        // The question names the place in the vault where the file lands.
+        QVERIFY2(driver.seen().first().text.contains(
+                     QStringLiteral("'/%1/x3.txt'. Would you like to replace").arg(folderName)),
+                 qPrintable(driver.seen().first().text));
         const QStringList order{QStringLiteral("x3.txt"), QStringLiteral("x2.txt"), QStringLiteral("x1.txt")};
         for (int i = 0; i < 3; ++i)
             QCOMPARE(f.plainOf(QStringLiteral("V/%1/%2").arg(folderName, order.at(i))),

@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QLabel>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
@@ -34,9 +35,17 @@ private slots:
         w = makeWindow(&calls);
         brelwick_test::ModalDriver driver;
         passWelcomeAndAgreement(driver);
+        // Centred on the screen like the other first-run pages, though the window is not shown yet.
         driver.expect(QStringLiteral("create password"),
                       brelwick_test::ModalDriver::named(QStringLiteral("DravoCreatePasswordDialog")),
-                      createPassword(kPassword, QStringLiteral("the cat")));
+                      [](QWidget *dialog) -> QString {
+                          const QPoint centre = dialog->screen()->availableGeometry().center();
+                          if ((dialog->frameGeometry().center() - centre).manhattanLength() > 4)
+                              return QStringLiteral("not centred: %1,%2")
+                                  .arg(dialog->frameGeometry().x())
+                                  .arg(dialog->frameGeometry().y());
+                          return createPassword(kPassword, QStringLiteral("the cat"))(dialog);
+                      });
         driver.closeWindow(QStringLiteral("morvane_howto"));
         QVERIFY(!w->init());
         BRELWICK_VERIFY_DRIVER(driver);
@@ -50,9 +59,10 @@ private slots:
         ZELItemContainer *shown = ZELFileSystemModel::getInstance(w)->rootItem();
         QVERIFY(shown);
         QCOMPARE(shown->GetName(), QStringLiteral("USB Flash Drive"));
-        QVERIFY(w->findChild<QLabel *>(QStringLiteral("lblStatusText"))
-                    ->text()
-                    .startsWith(QStringLiteral("USB Flash Drive, Vault Protection: AES128")));
+        // Both lines of the status bar, the free space too.
+        const QString status = w->findChild<QLabel *>(QStringLiteral("lblStatusText"))->text();
+        QVERIFY2(status.startsWith(QStringLiteral("USB Flash Drive, Vault Protection: AES128\n")), qPrintable(status));
+        QVERIFY2(status.contains(MainWindow::tr("free on disk out of")), qPrintable(status));
     }
 
     void leavesTheFilesOnTheDrive()

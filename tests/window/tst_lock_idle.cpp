@@ -33,7 +33,7 @@ private slots:
         shortenTimers();
         ZELTimeouts::setIdleMinuteMs(60);
         buildDriveVault(kPassword, true);
-        writeConfig(configFile(), {{QStringLiteral("doNotShowHowTo"), true}});
+        writeConfig(configFile(), {});
         {
             ZELSettings store;
             store.setFileName(configFile());
@@ -53,9 +53,22 @@ private slots:
         QVERIFY(!w->idleTimerForTest()->isActive());
     }
 
+    // The stored idle time reaches the timer also when the user passes the how-to page (ticked, Next).
     void locksWhenIdle()
     {
+        brelwick_test::ModalDriver driver;
+        driver.expect(QStringLiteral("how-to"), brelwick_test::ModalDriver::named(QStringLiteral("morvane_howto")),
+                      [](QWidget *page) -> QString {
+                          auto *box = page->findChild<QCheckBox *>(QStringLiteral("checkBox"));
+                          auto *next = page->findChild<QPushButton *>(QStringLiteral("btnNext"));
+                          if (!box || !next)
+                              return QStringLiteral("no box or Next");
+                          box->setChecked(true);
+                          next->click();
+                          return QString();
+                      });
         submitPassword(w, kPassword);
+        BRELWICK_VERIFY_DRIVER(driver);
         QCOMPARE(page(w), 1);
         ZELVault *vault = ZELFileSystem::getInstance()->getVaultByName(QStringLiteral("USB Flash Drive"));
         QVERIFY(vault && vault->isLoaded());

@@ -99,11 +99,16 @@ private slots:
                               buttons.at(answer)->click();
                               return QString();
                           });
+        // A sign-in given up (no secret) is told to try again.
+        if (secrets.isEmpty())
+            driver.expect(QStringLiteral("try again"), brelwick_test::ModalDriver::messageBox(),
+                          window_test::pressFirstButton());
         w->openItem(vault);
         BRELWICK_VERIFY_DRIVER(driver);
         for (const auto &seen : driver.seen())
-            QCOMPARE(seen.text, MainWindow::tr("That is not the correct password for this vault. Do you want to try "
-                                               "again?"));
+            QCOMPARE(seen.text, secrets.isEmpty() ? MainWindow::tr("Please try again")
+                                                  : MainWindow::tr("That is not the correct password for this "
+                                                                   "vault. Do you want to try again?"));
         QCOMPARE(signIn.asked, qMax(1, secrets.size()));
         QCOMPARE(vault->isLoaded(), opened);
         if (opened)

@@ -7,6 +7,14 @@
 using namespace window_test;
 using namespace vaults_test;
 
+namespace
+{
+// The question says that the vault's files stay where they are.
+const QString kQuestion =
+    QStringLiteral("Do you really want to remove the selected vault? Its files stay on the drive; "
+                   "Add Existing Vault brings it back.");
+} // namespace
+
 class TestVaultsDisconnect : public QObject
 {
     Q_OBJECT
@@ -45,15 +53,13 @@ private slots:
 
     void questionAndRefusals()
     {
-        QCOMPARE(disconnect(root(), drive(), QMessageBox::No, 0),
-                 QStringList{QStringLiteral("Do you really want to remove the selected vault?")});
+        QCOMPARE(disconnect(root(), drive(), QMessageBox::No, 0), QStringList{kQuestion});
         QVERIFY(drive());
 
         ZELItem *folder = static_cast<ZELItemContainer *>(drive())->getItem(QStringLiteral("Kept folder"));
         QVERIFY(folder);
         QCOMPARE(disconnect(drive(), folder, QMessageBox::Yes, 1),
-                 (QStringList{QStringLiteral("Do you really want to remove the selected vault?"),
-                              QStringLiteral("The selected item is not a vault.")}));
+                 (QStringList{kQuestion, QStringLiteral("The selected item is not a vault.")}));
         QVERIFY(drive());
         QCOMPARE(entriesWithId(drive()->GetId()), 1);
     }

@@ -11,9 +11,12 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QItemSelectionModel>
+#include <QPushButton>
 #include <QStackedWidget>
+#include <QTest>
 #include <QUuid>
 
 namespace vaults_test
@@ -120,8 +123,19 @@ inline brelwick_test::ModalDriver::Action typeFolder(const QString &path, QStrin
         dialog->setDirectory(existing);
         if (auto *list = w->findChild<QAbstractItemView *>(QStringLiteral("listView")))
             list->clearSelection();
-        edit->setText(path);
-        QMetaObject::invokeMethod(dialog, "accept");
+        // Typed as the user types it; the accept button must take a name that does not exist yet.
+        edit->clear();
+        QTest::keyClicks(edit, path);
+        auto *buttons = w->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        QPushButton *accept =
+            buttons ? buttons->button(dialog->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
+                                                                                      : QDialogButtonBox::Open)
+                    : nullptr;
+        if (!accept)
+            return QStringLiteral("no accept button");
+        if (!accept->isEnabled())
+            return QStringLiteral("the accept button is greyed for ") + path;
+        accept->click();
         return dialog->isVisible() ? QStringLiteral("the dialog did not accept") : QString();
     };
 }

@@ -12,6 +12,7 @@
 #include "core/zelsettings.h"
 #include "core/zeltimeouts.h"
 #include "vault/zelfilesystem.h"
+#include "vault/zelfolder.h"
 #include "vault/zelstickmanager.h"
 #include "vault/zelvault.h"
 #include "window/mainwindow.h"
@@ -210,8 +211,10 @@ inline QString vaultList()
 
 // A vault folder as an earlier run leaves it, made with the vault layer: its key wrapped under the
 // password, its version file and a root index holding one folder. With a list, also the vault list
-// under the password. The objects leave the root again, as at a fresh start.
-inline void buildDriveVault(const QString &password, bool withList, const QString &folder = vaultFolder())
+// under the password. The objects leave the root again, as at a fresh start. The kept folder holds the
+// inner folders, in the order given.
+inline void buildDriveVault(const QString &password, bool withList, const QString &folder = vaultFolder(),
+                            const QStringList &innerFolders = {})
 {
     ZELStickManager::update();
     ZELFileSystem *root = ZELFileSystem::getInstance();
@@ -219,7 +222,9 @@ inline void buildDriveVault(const QString &password, bool withList, const QStrin
     const ZELKey vaultKey;
     ZELVault *vault = root->addVault(QStringLiteral("USB Flash Drive"), folder, ZELCipherAES128, vaultKey);
     vault->setLoaded(true);
-    vault->addFolder(QStringLiteral("Kept folder"));
+    ZELFolder *kept = vault->addFolder(QStringLiteral("Kept folder"));
+    for (const QString &name : innerFolders)
+        kept->addFolder(name);
     ZELKey wrapped = vaultKey;
     QCOMPARE(wrapped.encrypt(ZELKey(password)), 0);
     ZELKeyChain chain(vault->getKeyFileName());

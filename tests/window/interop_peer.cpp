@@ -1,0 +1,147 @@
+// Another program on the same X display, as a file manager is to Brelwick: a drop target, a clipboard
+// reader and a clipboard owner. It reports what reached it as lines of text, one file per line.
+//
+//   interop_peer drop <report> <x> <y>      a window at x,y that takes one drop; a move takes the files
+//                                           away, as a file manager's move does
+//   interop_peer read <report>              reads the clipboard once
+//   interop_peer offer <copy|cut> <file>... owns the clipboard, as a file manager's Copy or Cut, until
+//                                           its standard input closes
+//
+// Each mode prints "ready" on its standard output once it can be used.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QSocketNotifier>
+#include <QTextStream>
+#include <QTimer>
+#include <QUrl>
+#include <QWidget>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace
+{
+void ready()
+{
+    std::printf("ready\n");
+    std::fflush(stdout);
+}
+
+// The formats and their sizes, then each file of the URL list with its bytes, taken into the folder
+// beside the report (moved for a move, copied otherwise).
+QStringList describe(const QMimeData *data, const QString &folder, bool move)
+{
+    QStringList lines;
+    for (const QString &format : data->formats())
+        lines << QStringLiteral("format %1 %2").arg(format).arg(data->data(format).size());
+    QDir().mkpath(folder);
+    for (const QUrl &url : data->urls())
+    {
+        const QString path = url.toLocalFile();
+        const QString target = folder + QLatin1Char('/') + QFileInfo(path).fileName();
+        const bool taken = move ? QFile::rename(path, target) : QFile::copy(path, target);
+        QFile file(target);
+        const QByteArray bytes = taken && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        lines << QStringLiteral("file %1 %2 %3")
+                     .arg(QFileInfo(path).fileName(), taken ? QStringLiteral("taken") : QStringLiteral("missing"),
+                          QString::fromLatin1(bytes));
+    }
+    return lines;
+}
+
+void writeReport(const QString &report, const QStringList &lines)
+{
+    QFile out(report + QStringLiteral(".part"));
+    if (!out.open(QIODevice::WriteOnly))
+        return;
+    out.write((lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    out.close();
+    QFile::rename(report + QStringLiteral(".part"), report);
+}
+
+class DropTarget : public QWidget
+{
+public:
+    explicit DropTarget(const QString &report) : m_report(report)
+    {
+        setAcceptDrops(true);
+        setWindowTitle(QStringLiteral("interop drop target"));
+    }
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override { event->acceptProposedAction(); }
+    void dragMoveEvent(QDragMoveEvent *event) override { event->acceptProposedAction(); }
+    void dropEvent(QDropEvent *event) override
+    {
+        const bool move = event->proposedAction() == Qt::MoveAction;
+        event->setDropAction(event->proposedAction());
+        event->accept();
+        QStringList lines{QStringLiteral("action %1").arg(move ? QStringLiteral("move") : QStringLiteral("copy"))};
+        lines << describe(event->mimeData(), QFileInfo(m_report).absolutePath() + QStringLiteral("/arrived"), move);
+        writeReport(m_report, lines);
+        QTimer::singleShot(200, qApp, &QApplication::quit);
+    }
+
+private:
+    QString m_report;
+};
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const QString mode = args.value(1);
+    if (mode == QLatin1String("drop") && args.size() == 5)
+    {
+        DropTarget target(args.at(2));
+        target.setGeometry(args.at(3).toInt(), args.at(4).toInt(), 300, 300);
+        target.show();
+        QTimer::singleShot(300, &app, ready);
+        return app.exec();
+    }
+    if (mode == QLatin1String("read") && args.size() == 3)
+    {
+        const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+        const QString report = args.at(2);
+        writeReport(report, data ? describe(data, QFileInfo(report).absolutePath() + QStringLiteral("/pasted"), false)
+                                 : QStringList{QStringLiteral("empty")});
+        return 0;
+    }
+    if (mode == QLatin1String("offer") && args.size() >= 4)
+    {
+        const bool cut = args.at(2) == QLatin1String("cut");
+        QList<QUrl> urls;
+        QByteArray gnome = cut ? "cut" : "copy";
+        for (int i = 3; i < args.size(); ++i)
+        {
+            urls << QUrl::fromLocalFile(QFileInfo(args.at(i)).absoluteFilePath());
+            gnome += '\n' + urls.last().toEncoded();
+        }
+        auto *data = new QMimeData;
+        data->setUrls(urls);
+        data->setData(QStringLiteral("x-special/gnome-copied-files"), gnome);
+        QGuiApplication::clipboard()->setMimeData(data);
+        QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+        QObject::connect(&input, &QSocketNotifier::activated, &app, [&input] {
+            char buffer[64];
+            if (::read(STDIN_FILENO, buffer, sizeof buffer) <= 0)
+            {
+                input.setEnabled(false);
+                QApplication::quit();
+            }
+        });
+        QTimer::singleShot(100, &app, ready);
+        return app.exec();
+    }
+    std::fprintf(stderr, "usage: interop_peer drop <report> <x> <y> | read <report> | offer <copy|cut> <file>...\n");
+    return 2;
+}

@@ -1,0 +1,379 @@
+// Brelwick and another program on one X display, after a real login: vault files dragged out (copy and
+// move) and copied out through the clipboard arrive with their bytes, and files that a file manager
+// copied or cut paste into the vault. The other program is interop_peer, a small Qt program of the
+// tests; the pointer is moved by xdotool, as a user's hand would.
+
+#include "editfixture.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTreeView>
+
+#include <cstdio>
+
+using namespace window_test;
+using namespace edit_test;
+
+namespace
+{
+const QString kPassword = QStringLiteral("Inter-op3");
+const QString kVault = QStringLiteral("USB Flash Drive");
+
+QStringList reportLines(const QString &path)
+{
+    QString text = QString::fromUtf8(bytesOf(path));
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    return text.split(QLatin1Char('\n'));
+}
+
+// A peer started and waited for until it said "ready".
+bool startPeer(QProcess &peer, const QStringList &args)
+{
+    peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    peer.start(QStringLiteral(BRELWICK_INTEROP_PEER), args);
+    if (!peer.waitForStarted(5000))
+        return false;
+    QByteArray said;
+    QElapsedTimer clock;
+    clock.start();
+    while (!said.contains("ready") && clock.elapsed() < 15000 && peer.state() == QProcess::Running)
+    {
+        QTest::qWait(20);
+        said += peer.readAllStandardOutput();
+    }
+    return said.contains("ready");
+}
+} // namespace
+
+class TestInterop : public QObject
+{
+    Q_OBJECT
+
+    NeighbourCalls calls;
+    MainWindow *w = nullptr;
+    ZELVault *vault = nullptr;
+    QTemporaryDir work;
+    QProcess m_fileManager;
+
+    QTreeView *details() { return w->findChild<QTreeView *>(QStringLiteral("treeView")); }
+
+    ZELItem *item(const QString &name) { return static_cast<ZELItemContainer *>(vault)->getItem(name); }
+
+    // Presses on the row, moves past the drag distance and out to the point, and lets go there; with
+    // Shift held from the press on for a move.
+    void dragRowTo(const QString &name, const QPoint &target, bool shift, const QStringList &afterDrop = {})
+    {
+        show(w, vault);
+        const QModelIndex index = indexOf(item(name));
+        QVERIFY(index.isValid());
+        details()->scrollTo(index);
+        const QPoint from = details()->viewport()->mapToGlobal(details()->visualRect(index).center());
+        QStringList steps;
+        auto move = [&steps](const QPoint &p) {
+            steps << QStringLiteral("mousemove") << QStringLiteral("--sync") << QString::number(p.x())
+                  << QString::number(p.y()) << QStringLiteral("sleep") << QStringLiteral("0.2");
+        };
+        move(from);
+        steps << QStringLiteral("mousedown") << QStringLiteral("1");
+        // Shift after the press: pressed with Shift, the row would extend the selection.
+        if (shift)
+            steps << QStringLiteral("keydown") << QStringLiteral("shift");
+        move(from + QPoint(15, 4));
+        move(from + QPoint(40, 8));
+        move(target);
+        move(target + QPoint(10, 10));
+        steps << QStringLiteral("mouseup") << QStringLiteral("1");
+        if (shift)
+            steps << QStringLiteral("keyup") << QStringLiteral("shift");
+        steps << afterDrop;
+        QProcess hand;
+        hand.start(QStringLiteral("xdotool"), steps);
+        QVERIFY(hand.waitForStarted(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(hand.state() == QProcess::NotRunning, 20000);
+        QCOMPARE(hand.exitCode(), 0);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("the X11 interop scenario needs an X server: install Xvfb (xvfb-run) to run it");
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+            QSKIP("the X11 interop scenario needs xdotool (scripts/install-deps.sh installs it)");
+        QVERIFY(work.isValid());
+        shortenTimers();
+        ZELTimeouts::setMoveOutWatchMs(10000);
+        buildDriveVault(kPassword, true);
+        writeConfig(configFile(), {});
+        w = makeWindow(&calls);
+        QVERIFY(!w->init());
+        w->setGeometry(20, 40, 640, 560);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        brelwick_test::ModalDriver driver;
+        driver.closeWindow(QStringLiteral("morvane_howto"));
+        submitPassword(w, kPassword);
+        BRELWICK_VERIFY_DRIVER(driver);
+        QVERIFY(w->loggedIn());
+        vault = ZELFileSystem::getInstance()->getVaultByName(kVault);
+        QVERIFY(vault);
+        QStringList sources;
+        for (const char *name : {"copied.txt", "moved.txt", "clip.txt"})
+        {
+            sources << work.path() + QStringLiteral("/sources/") + QLatin1String(name);
+            QVERIFY(writeBytes(sources.last(), QByteArray("bytes of ") + name));
+        }
+        QVERIFY(w->encryptItems(kVault, sources));
+        show(w, vault);
+        QVERIFY(item(QStringLiteral("moved.txt")));
+    }
+
+    void cleanupTestCase()
+    {
+        if (m_fileManager.state() != QProcess::NotRunning)
+        {
+            m_fileManager.terminate();
+            m_fileManager.waitForFinished(5000);
+        }
+        delete w;
+    }
+
+    void dragOut_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("shift");
+        QTest::newRow("copy") << "copied.txt" << false;
+        QTest::newRow("move") << "moved.txt" << true;
+    }
+    void dragOut()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, shift);
+        const QString report = work.path() + QStringLiteral("/drop-") + name;
+        QProcess peer;
+        const QPoint target(w->geometry().right() + 60, 120);
+        QVERIFY(startPeer(peer,
+                          {QStringLiteral("drop"), report, QString::number(target.x()), QString::number(target.y())}));
+        dragRowTo(name, target + QPoint(120, 120), shift);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(report), 15000);
+        const QStringList lines = reportLines(report);
+        // The drag proposes a move either way (Shift decides what leaves the vault), as Qt's default.
+        QCOMPARE(lines.first(), QStringLiteral("action move"));
+        QVERIFY2(lines.contains(QStringLiteral("file %1 taken bytes of %1").arg(name)), qPrintable(lines.join('\n')));
+        // Every format that the drag offers delivers bytes.
+        for (const QString &line : lines.filter(QStringLiteral("format ")))
+            QVERIFY2(!line.endsWith(QLatin1String(" 0")), qPrintable(line));
+        QVERIFY(!lines.filter(QStringLiteral("format text/uri-list")).isEmpty());
+        QVERIFY(peer.waitForFinished(5000));
+        // A move takes the item out of its vault once the other program has taken the file.
+        if (shift)
+            QTRY_VERIFY_WITH_TIMEOUT(!item(name), 10000);
+        else
+            QVERIFY(item(name));
+    }
+
+    void clipboardCopyOut()
+    {
+        show(w, vault);
+        select(w, {item(QStringLiteral("clip.txt"))});
+        QMetaObject::invokeMethod(w, "zelSelectionChanged");
+        QAction *copy = w->findChild<QAction *>(QStringLiteral("actionCopyItem"));
+        QVERIFY(copy->isEnabled());
+        copy->trigger();
+        const QString report = work.path() + QStringLiteral("/clipboard");
+        QProcess reader;
+        reader.setProcessChannelMode(QProcess::ForwardedChannels);
+        reader.start(QStringLiteral(BRELWICK_INTEROP_PEER), {QStringLiteral("read"), report});
+        QVERIFY(reader.waitForStarted(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(reader.state() == QProcess::NotRunning, 15000);
+        const QStringList lines = reportLines(report);
+        QVERIFY2(lines.contains(QStringLiteral("file clip.txt taken bytes of clip.txt")), qPrintable(lines.join('\n')));
+        QVERIFY(!lines.filter(QStringLiteral("format x-special/gnome-copied-files")).isEmpty());
+        QVERIFY(item(QStringLiteral("clip.txt")));
+    }
+
+    // A file manager's Copy and Cut paste into the vault; a Copy leaves the file where it was, a Cut moves it
+    // into the vault, as the file manager would.
+    void pasteFromFileManager_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("copy") << "copy";
+        QTest::newRow("cut") << "cut";
+    }
+    void pasteFromFileManager()
+    {
+        QFETCH(QString, how);
+        const QString name = QStringLiteral("from-fm-") + how + QStringLiteral(".txt");
+        const QString source = work.path() + QStringLiteral("/fm/") + name;
+        QVERIFY(writeBytes(source, "file manager bytes"));
+        QProcess owner;
+        QVERIFY(startPeer(owner, {QStringLiteral("offer"), how, source}));
+        QTRY_VERIFY(w->isPasteAvailable(false));
+        show(w, vault);
+        select(w, {});
+        QAction *paste = w->findChild<QAction *>(QStringLiteral("actionPasteItem"));
+        QVERIFY(paste->isEnabled());
+        paste->trigger();
+        QTRY_VERIFY(item(name));
+        QCOMPARE(freshRead(vaultFolder(), vault->vaultKey(), name), QByteArray("file manager bytes"));
+        QTRY_COMPARE(QFileInfo::exists(source), how == QLatin1String("copy"));
+        owner.closeWriteChannel();
+        QVERIFY(owner.waitForFinished(5000));
+    }
+
+    // scripts/fm-interop.sh: the same roads against a real file manager (BRELWICK_INTEROP_FM names it,
+    // pcmanfm-qt), each step printing what arrived. Not part of the test suite.
+    void fileManager()
+    {
+        const QString program = qEnvironmentVariable("BRELWICK_INTEROP_FM");
+        if (program.isEmpty())
+            QSKIP("set by scripts/fm-interop.sh only");
+        const QString folder = work.path() + QStringLiteral("/fm-window");
+        QVERIFY(QDir().mkpath(folder));
+        m_fileManager.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_fileManager.start(program, {folder});
+        QVERIFY(m_fileManager.waitForStarted(10000));
+        const QString window =
+            xdotoolOutput({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                           QStringLiteral("--name"), QStringLiteral("fm-window")});
+        QVERIFY2(!window.isEmpty(), "no window of the file manager");
+        xdotoolOutput({QStringLiteral("windowmove"), window, QStringLiteral("700"), QStringLiteral("40")});
+        xdotoolOutput({QStringLiteral("windowsize"), window, QStringLiteral("560"), QStringLiteral("600")});
+        QTest::qWait(1000);
+        // Whatever the file manager asks is answered or closed, and told.
+        brelwick_test::ModalDriver driver;
+        const QString shots = qEnvironmentVariable("BRELWICK_INTEROP_SHOTS");
+        auto shoot = [&shots](const QString &name) {
+            if (!shots.isEmpty())
+                QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                                             shots + QLatin1Char('/') + name + QStringLiteral(".png")});
+        };
+        shoot(QStringLiteral("start"));
+        const QPoint filesArea(700 + 380, 40 + 350);
+
+        const QStringList names{QStringLiteral("fm-copy.txt"), QStringLiteral("fm-move.txt"),
+                                QStringLiteral("fm-clip.txt")};
+        QStringList sources;
+        for (const QString &name : names)
+        {
+            sources << work.path() + QStringLiteral("/sources/") + name;
+            QVERIFY(writeBytes(sources.last(), "bytes of " + name.toUtf8()));
+        }
+        QVERIFY(w->encryptItems(kVault, sources));
+        auto arrived = [&](const QString &name) {
+            QTest::qWait(100);
+            QElapsedTimer clock;
+            clock.start();
+            while (!QFileInfo::exists(folder + QLatin1Char('/') + name) && clock.elapsed() < 10000)
+                QTest::qWait(100);
+            return QString::fromUtf8(bytesOf(folder + QLatin1Char('/') + name));
+        };
+        auto say = [](const QString &line) { std::printf("fm-interop: %s\n", qPrintable(line)), std::fflush(stdout); };
+
+        // The file manager asks what to do with a drop that may be a copy or a move: Copy here, Move here.
+        const QStringList menu{QStringLiteral("sleep"), QStringLiteral("1"), QStringLiteral("key"),
+                               QStringLiteral("Down")};
+        dragRowTo(names.at(0), filesArea, false, menu + QStringList{QStringLiteral("Return")});
+        shoot(QStringLiteral("after-drag"));
+        say(QStringLiteral("drag copy out: %1 holds \"%2\"").arg(names.at(0), arrived(names.at(0))));
+        dragRowTo(names.at(1), filesArea, true, menu + QStringList{QStringLiteral("Down"), QStringLiteral("Return")});
+        shoot(QStringLiteral("after-move"));
+        const QString moved = arrived(names.at(1));
+        QTest::qWait(2000);
+        say(QStringLiteral("drag move out: %1 holds \"%2\"; still in the vault: %3")
+                .arg(names.at(1), moved, item(names.at(1)) ? QStringLiteral("yes") : QStringLiteral("no")));
+
+        show(w, vault);
+        select(w, {item(names.at(2))});
+        QMetaObject::invokeMethod(w, "zelSelectionChanged");
+        w->findChild<QAction *>(QStringLiteral("actionCopyItem"))->trigger();
+        QProcess xclip;
+        xclip.start(QStringLiteral("xclip"),
+                    {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                     QStringLiteral("-t"), QStringLiteral("text/uri-list")});
+        QTRY_VERIFY_WITH_TIMEOUT(xclip.state() == QProcess::NotRunning, 10000);
+        say(QStringLiteral("xclip reads text/uri-list: %1")
+                .arg(QString::fromUtf8(xclip.readAllStandardOutput()).trimmed()));
+        xdotoolOutput({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window, QStringLiteral("key"),
+                       QStringLiteral("ctrl+v")});
+        shoot(QStringLiteral("after-paste-in-fm"));
+        say(QStringLiteral("clipboard copy out, pasted in the file manager: %1 holds \"%2\"")
+                .arg(names.at(2), arrived(names.at(2))));
+
+        // The file manager's Copy and Cut of a file of its own, pasted into the vault.
+        for (const QString &how : {QStringLiteral("copy"), QStringLiteral("cut")})
+        {
+            const QString name = QStringLiteral("from-fm-window-") + how + QStringLiteral(".txt");
+            QVERIFY(writeBytes(folder + QLatin1Char('/') + name, "file manager bytes"));
+            QTest::qWait(1500);
+            // Selects the file by typing its name into the list, then copies or cuts it.
+            xdotoolOutput({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window, QStringLiteral("key"),
+                           QStringLiteral("Escape"), QStringLiteral("type"), name});
+            xdotoolOutput({QStringLiteral("key"),
+                           how == QLatin1String("copy") ? QStringLiteral("ctrl+c") : QStringLiteral("ctrl+x")});
+            QTest::qWait(500);
+            show(w, vault);
+            select(w, {});
+            w->activateWindow();
+            const bool offered = w->isPasteAvailable(false);
+            if (offered)
+                w->findChild<QAction *>(QStringLiteral("actionPasteItem"))->trigger();
+            QTest::qWait(500);
+            say(QStringLiteral("file manager %1, pasted in the vault: %2; the file manager's file %3")
+                    .arg(how,
+                         item(name) ? QStringLiteral("arrived, \"%1\"")
+                                          .arg(QString::fromUtf8(freshRead(vaultFolder(), vault->vaultKey(), name)))
+                         : offered ? QStringLiteral("not added")
+                                   : QStringLiteral("clipboard offers no files"),
+                         QFileInfo::exists(folder + QLatin1Char('/') + name) ? QStringLiteral("stays")
+                                                                             : QStringLiteral("is gone")));
+        }
+        for (const auto &seen : driver.seen())
+            say(QStringLiteral("box shown: %1 \"%2\"").arg(seen.title, seen.text));
+        driver.reset();
+    }
+
+    // Pictures of the window as the user sees it, for a look by eye (BRELWICK_INTEROP_SHOTS names the
+    // folder): the computer pane's shortcuts hovered and pressed.
+    void pictures()
+    {
+        const QString shots = qEnvironmentVariable("BRELWICK_INTEROP_SHOTS");
+        if (shots.isEmpty())
+            QSKIP("only with BRELWICK_INTEROP_SHOTS");
+        auto *documents = w->findChild<QWidget *>(
+            qEnvironmentVariable("BRELWICK_INTEROP_HOVER", QStringLiteral("btnBrowseMyDocuments")));
+        QVERIFY(documents);
+        const QPoint at = documents->mapToGlobal(documents->rect().center());
+        xdotoolOutput(
+            {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()), QString::number(at.y())});
+        QTest::qWait(300);
+        QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                                     shots + QStringLiteral("/documents-hovered.png")});
+        xdotoolOutput({QStringLiteral("mousedown"), QStringLiteral("1")});
+        QTest::qWait(300);
+        QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                                     shots + QStringLiteral("/documents-pressed.png")});
+        xdotoolOutput({QStringLiteral("mouseup"), QStringLiteral("1")});
+    }
+
+private:
+    static QString xdotoolOutput(const QStringList &args)
+    {
+        QProcess xdotool;
+        xdotool.start(QStringLiteral("xdotool"), args);
+        if (!xdotool.waitForStarted(5000))
+            return QString();
+        QElapsedTimer clock;
+        clock.start();
+        while (xdotool.state() != QProcess::NotRunning && clock.elapsed() < 20000)
+            QTest::qWait(20);
+        return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed().section(QLatin1Char('\n'), 0, 0);
+    }
+};
+
+BRELWICK_TEST_MAIN(TestInterop)
+#include "tst_x_interop.moc"

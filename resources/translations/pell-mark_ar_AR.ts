@@ -218,6 +218,10 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <source>The connection to the remote server is timed out</source>
         <translation>انتهت مهلة الاتصال بالخادم البعيد</translation>
     </message>
+    <message>
+        <source>Only https addresses are accepted: %1</source>
+        <translation type="unfinished">لا تُقبل إلا عناوين https: %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -542,18 +546,6 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>كلمة المرور الحالية التي أدخلتها غير صالحة. الرجاء المحاولة مرة أخرى.</translation>
     </message>
     <message>
-        <source>The password could not be changed: the password hint could not be stored. Your current password is still in force.</source>
-        <translation>تعذّر تغيير كلمة المرور: تعذّر حفظ تلميح كلمة المرور. لا تزال كلمة المرور الحالية سارية.</translation>
-    </message>
-    <message>
-        <source>The password could not be changed: the vault list could not be written. Your current password is still in force.</source>
-        <translation>تعذّر تغيير كلمة المرور: تعذّرت كتابة قائمة الخزائن. لا تزال كلمة المرور الحالية سارية.</translation>
-    </message>
-    <message>
-        <source>Your password has been changed, but the key file of the vault on this drive could not be written. Adding that vault on another computer still needs your previous password.</source>
-        <translation>تم تغيير كلمة المرور، لكن تعذّرت كتابة ملف مفتاح الخزنة على محرك الأقراص هذا. لا تزال إضافة تلك الخزنة على كمبيوتر آخر تتطلب كلمة المرور السابقة.</translation>
-    </message>
-    <message>
         <source>The password of the vault %1 could not be changed: its key file could not be written. Its current password is still in force.</source>
         <translation>تعذّر تغيير كلمة مرور الخزنة %1: تعذّرت كتابة ملف مفتاحها. لا تزال كلمة مرورها الحالية سارية.</translation>
     </message>
@@ -664,10 +656,6 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>العنصر المحدد ليس خزنة.</translation>
     </message>
     <message>
-        <source>The vault %1 could not be saved. Its latest changes are lost.</source>
-        <translation>تعذّر حفظ الخزنة %1. فُقدت أحدث تغييراتها.</translation>
-    </message>
-    <message>
         <source>Password Hint</source>
         <translation>تلميح كلمة المرور</translation>
     </message>
@@ -714,10 +702,6 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     <message>
         <source>The vault on the flash drive is damaged and cannot be opened.</source>
         <translation>الخزنة الموجودة على محرك الأقراص المحمول تالفة ولا يمكن فتحها.</translation>
-    </message>
-    <message>
-        <source>%1, Vault Protection: %2</source>
-        <translation>%1، حماية الخزنة: %2</translation>
     </message>
     <message>
         <source>Your password is not correct. Please try again.</source>
@@ -846,6 +830,59 @@ Please check the Brelwick website for upgrade instructions.</source>
     <message>
         <source>Ignore</source>
         <translation>تجاهل</translation>
+    </message>
+    <message>
+        <source>The vault %1 is no longer available, so the batch was stopped before its end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be saved, so the moved files stay where they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The changes to [%1] are not yet in the vault: they could not be saved into it. The file opens as you left it, and its changes go into the vault with its next save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password could not be changed: %1 Your current password is still in force.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the vault list could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the password hint could not be stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the change could not be recorded on the drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your password has been changed, but the key files of these vaults could not be written: %1. Adding them on another computer still needs your previous password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its files stay on the drive; Add Existing Vault brings it back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be saved. Try again, or quit and lose its latest changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list of vaults on this drive does not open these vaults, so they stay closed:
+%1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1177,6 +1214,10 @@ Please check the Brelwick website for upgrade instructions.</source>
     <message>
         <source>Failed to copy</source>
         <translation>فشل النسخ</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation type="unfinished">إعادة المحاولة</translation>
     </message>
 </context>
 <context>
@@ -1517,15 +1558,32 @@ You can now close this Wizard and remove the device.</source>
     </message>
 </context>
 <context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>Quit and lose the changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
-        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation type="vanished">RTL</translation>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>ReplyGuard</name>
+    <message>
+        <source>The answer of the server is larger than %1 bytes</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>QT_LAYOUT_DIRECTION</source>
-        <translation>RTL</translation>
+        <source>The transfer is too slow: it was ended after %1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server did not complete its answer within %1 seconds</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1696,6 +1754,10 @@ You can now close this Wizard and remove the device.</source>
             <numerusform>منذ %n يومًا</numerusform>
             <numerusform>منذ %n يوم</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The backup is damaged: %1 cannot be read. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2056,6 +2118,22 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>Changed on both sides: the vault&apos;s version of %1 is kept as %2</source>
         <translation>تغيّر على الجانبين: تم الاحتفاظ بنسخة الخزنة من %1 باسم %2</translation>
+    </message>
+    <message>
+        <source>The last synchronization was not completed: nothing is deleted this time, missing files are copied again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped, larger than 4 GiB, which this disk cannot hold: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: the files copied to the disk could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: the vault could not be saved</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

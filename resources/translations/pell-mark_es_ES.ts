@@ -218,6 +218,10 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <source>The connection to the remote server is timed out</source>
         <translation>Se agotó el tiempo de espera de la conexión con el servidor remoto</translation>
     </message>
+    <message>
+        <source>Only https addresses are accepted: %1</source>
+        <translation type="unfinished">Solo se aceptan direcciones https: %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -542,18 +546,6 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>La contraseña actual introducida no es válida. Inténtelo de nuevo.</translation>
     </message>
     <message>
-        <source>The password could not be changed: the password hint could not be stored. Your current password is still in force.</source>
-        <translation>No se pudo cambiar la contraseña: no se pudo guardar el indicio de contraseña. Su contraseña actual sigue vigente.</translation>
-    </message>
-    <message>
-        <source>The password could not be changed: the vault list could not be written. Your current password is still in force.</source>
-        <translation>No se pudo cambiar la contraseña: no se pudo escribir la lista de cajas fuertes. Su contraseña actual sigue vigente.</translation>
-    </message>
-    <message>
-        <source>Your password has been changed, but the key file of the vault on this drive could not be written. Adding that vault on another computer still needs your previous password.</source>
-        <translation>Se ha cambiado su contraseña, pero no se pudo escribir el archivo de clave de la caja fuerte en esta unidad. Para agregar esa caja fuerte en otro equipo seguirá necesitando su contraseña anterior.</translation>
-    </message>
-    <message>
         <source>The password of the vault %1 could not be changed: its key file could not be written. Its current password is still in force.</source>
         <translation>No se pudo cambiar la contraseña de la caja fuerte %1: no se pudo escribir su archivo de clave. Su contraseña actual sigue vigente.</translation>
     </message>
@@ -664,10 +656,6 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>El elemento seleccionado no es una caja fuerte.</translation>
     </message>
     <message>
-        <source>The vault %1 could not be saved. Its latest changes are lost.</source>
-        <translation>No se pudo guardar la caja fuerte %1. Sus últimos cambios se han perdido.</translation>
-    </message>
-    <message>
         <source>Password Hint</source>
         <translation>Indicio de contraseña</translation>
     </message>
@@ -714,10 +702,6 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     <message>
         <source>The vault on the flash drive is damaged and cannot be opened.</source>
         <translation>La caja fuerte de la unidad flash está dañada y no se puede abrir.</translation>
-    </message>
-    <message>
-        <source>%1, Vault Protection: %2</source>
-        <translation>%1, protección de la caja fuerte: %2</translation>
     </message>
     <message>
         <source>Your password is not correct. Please try again.</source>
@@ -826,6 +810,79 @@ Consulte el sitio web de Brelwick para ver las instrucciones de actualización.<
     <message>
         <source>Remove orphaned files</source>
         <translation>Quitar archivos huérfanos</translation>
+    </message>
+    <message>
+        <source>The vault %1 is no longer available, so the batch was stopped before its end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation type="unfinished">Cifrando...</translation>
+    </message>
+    <message>
+        <source>The application can not add more files because the vault&apos;s disk is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be saved, so the moved files stay where they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The changes to [%1] are not yet in the vault: they could not be saved into it. The file opens as you left it, and its changes go into the vault with its next save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password could not be changed: %1 Your current password is still in force.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the vault list could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the password hint could not be stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the change could not be recorded on the drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your password has been changed, but the key files of these vaults could not be written: %1. Adding them on another computer still needs your previous password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its files stay on the drive; Add Existing Vault brings it back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be saved. Try again, or quit and lose its latest changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list of vaults on this drive does not open these vaults, so they stay closed:
+%1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1178,46 @@ Consulte el sitio web de Brelwick para ver las instrucciones de actualización.<
     <message>
         <source>My Protected Files</source>
         <translation>Mis archivos protegidos</translation>
+    </message>
+    <message>
+        <source>Duplicate item name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying Item...</source>
+        <translation type="unfinished">Copiando elemento...</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation type="unfinished"> Sí </translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation type="unfinished"> No </translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1461,10 +1558,32 @@ Ya puede cerrar este asistente y retirar el dispositivo.</translation>
     </message>
 </context>
 <context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>Quit and lose the changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ReplyGuard</name>
+    <message>
+        <source>The answer of the server is larger than %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transfer is too slow: it was ended after %1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server did not complete its answer within %1 seconds</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1574,10 +1693,6 @@ Ya puede cerrar este asistente y retirar el dispositivo.</translation>
         <translation>Ayer</translation>
     </message>
     <message>
-        <source>%1 Days ago</source>
-        <translation>Hace %1 días</translation>
-    </message>
-    <message>
         <source>The vault &quot;%1&quot; in %2 will be replaced.</source>
         <translation>Se reemplazará la caja fuerte «%1» de %2.</translation>
     </message>
@@ -1628,6 +1743,17 @@ Ya puede cerrar este asistente y retirar el dispositivo.</translation>
     <message>
         <source>The chosen folder does not exist.</source>
         <translation>La carpeta elegida no existe.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Days ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The backup is damaged: %1 cannot be read. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1699,12 +1825,15 @@ Vuelva a intentarlo más tarde.</translation>
 <context>
     <name>Utils</name>
     <message>
-        <source>There are %1 file(s) to be synchronized.</source>
-        <translation>Hay %1 archivo(s) pendientes de sincronizar.</translation>
-    </message>
-    <message>
         <source>Start synchronizing files now.</source>
         <translation>Empezar a sincronizar los archivos ahora.</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n file(s) to be synchronized.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1862,17 +1991,26 @@ Cierre la aplicación que bloquea el archivo e inténtelo de nuevo.</translation
         <source>Estimated Time to Complete:</source>
         <translation>Tiempo restante estimado:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>minutes</source>
-        <translation>minutos</translation>
+        <translation type="unfinished">
+            <numerusform>minutos</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>seconds</source>
-        <translation>segundos</translation>
+        <translation type="unfinished">
+            <numerusform>segundos</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hours</source>
-        <translation>horas</translation>
+        <translation type="unfinished">
+            <numerusform>horas</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1932,6 +2070,50 @@ Cierre la aplicación que bloquea el archivo e inténtelo de nuevo.</translation
     <message>
         <source>Skipped %1: the name cannot be used on a disk</source>
         <translation>Se omitió %1: el nombre no se puede usar en un disco</translation>
+    </message>
+    <message>
+        <source>Not synchronized, the names differ only in letter case: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the name cannot be used on this disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: its modification time is not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the name cannot be stored in a vault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: it changed on both sides and could not be renamed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed on both sides: the disk&apos;s version of %1 is kept as %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed on both sides: the vault&apos;s version of %1 is kept as %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last synchronization was not completed: nothing is deleted this time, missing files are copied again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped, larger than 4 GiB, which this disk cannot hold: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: the files copied to the disk could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: the vault could not be saved</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -36,15 +36,15 @@ QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radi
     </message>
     <message>
         <source>Enter your current password:</source>
-        <translation>Saisissez votre mot de passe actuel :</translation>
+        <translation>Saisissez votre mot de passe actuel&#xa0;:</translation>
     </message>
     <message>
         <source>Enter your new password:</source>
-        <translation>Saisissez votre nouveau mot de passe :</translation>
+        <translation>Saisissez votre nouveau mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Re-enter your new password:</source>
-        <translation>Saisissez à nouveau votre nouveau mot de passe :</translation>
+        <translation>Saisissez à nouveau votre nouveau mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</source>
@@ -52,15 +52,15 @@ QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radi
     </message>
     <message>
         <source>Password Hint: (optional)</source>
-        <translation>Indice de mot de passe : (facultatif)</translation>
+        <translation>Indice de mot de passe&#xa0;: (facultatif)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Vous pouvez saisir ici un indice pour vous aider à vous souvenir de votre mot de passe.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Choisissez un mot ou une expression assez clair pour vous le rappeler, mais assez vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;pour que personne ne puisse deviner votre mot de passe.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(Par exemple : si votre mot de passe est &amp;quot;SilverHarbour&amp;quot;, votre indice pourrait être &amp;quot;bateaux&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Vous pouvez saisir ici un indice pour vous aider à vous souvenir de votre mot de passe.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Choisissez un mot ou une expression assez clair pour vous le rappeler, mais assez vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;pour que personne ne puisse deviner votre mot de passe.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(Par exemple&#xa0;: si votre mot de passe est &amp;quot;SilverHarbour&amp;quot;, votre indice pourrait être &amp;quot;bateaux&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
-        <translation>Robustesse du mot de passe :</translation>
+        <translation>Robustesse du mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>QFrame#frame { border: 2px dotted black; }
@@ -90,14 +90,14 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
-        <translation>Utiliser des caractères spéciaux (#, $, !, %, &amp;&amp;, ^, *)</translation>
+        <translation>Utiliser des caractères spéciaux (#, $,&#xa0;!, %, &amp;&amp;, ^, *)</translation>
     </message>
 </context>
 <context>
     <name>ConfirmFileDeleteDialog</name>
     <message>
         <source>Are you sure you want to delete the file?</source>
-        <translation>Voulez-vous vraiment supprimer le fichier ?</translation>
+        <translation>Voulez-vous vraiment supprimer le fichier&#xa0;?</translation>
     </message>
     <message>
         <source>Don’t ask this question again.</source>
@@ -136,11 +136,11 @@ QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radi
     </message>
     <message>
         <source>Create your password:</source>
-        <translation>Créez votre mot de passe :</translation>
+        <translation>Créez votre mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Confirm your password:</source>
-        <translation>Confirmez votre mot de passe :</translation>
+        <translation>Confirmez votre mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</source>
@@ -148,15 +148,15 @@ QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radi
     </message>
     <message>
         <source>Password Hint: (optional)</source>
-        <translation>Indice de mot de passe : (facultatif)</translation>
+        <translation>Indice de mot de passe&#xa0;: (facultatif)</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Vous pouvez saisir ici un indice pour vous aider à vous souvenir de votre mot de passe.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Choisissez un mot ou une expression assez clair pour vous le rappeler, mais assez vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;pour que personne ne puisse deviner votre mot de passe.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(Par exemple : si votre mot de passe est &amp;quot;SilverHarbour&amp;quot;, votre indice pourrait être &amp;quot;bateaux&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Vous pouvez saisir ici un indice pour vous aider à vous souvenir de votre mot de passe.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Choisissez un mot ou une expression assez clair pour vous le rappeler, mais assez vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;pour que personne ne puisse deviner votre mot de passe.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(Par exemple&#xa0;: si votre mot de passe est &amp;quot;SilverHarbour&amp;quot;, votre indice pourrait être &amp;quot;bateaux&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
-        <translation>Robustesse du mot de passe :</translation>
+        <translation>Robustesse du mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>QFrame#frame { border: 2px dotted black; }
@@ -186,7 +186,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
-        <translation>Utiliser des caractères spéciaux (#, $, !, %, &amp;&amp;, ^, *)</translation>
+        <translation>Utiliser des caractères spéciaux (#, $,&#xa0;!, %, &amp;&amp;, ^, *)</translation>
     </message>
 </context>
 <context>
@@ -218,6 +218,10 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <source>The connection to the remote server is timed out</source>
         <translation>Le délai de connexion au serveur distant est dépassé</translation>
     </message>
+    <message>
+        <source>Only https addresses are accepted: %1</source>
+        <translation type="unfinished">Seules les adresses https sont acceptées&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -231,7 +235,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
-        <translation>Votre mot de passe %1 a atteint sa date d&apos;expiration. Il est recommandé de changer souvent de mot de passe pour garantir le plus haut niveau de sécurité. Voulez-vous le changer maintenant ?</translation>
+        <translation>Votre mot de passe %1 a atteint sa date d&apos;expiration. Il est recommandé de changer souvent de mot de passe pour garantir le plus haut niveau de sécurité. Voulez-vous le changer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>This app is running on a Ravelin device and is in read-only mode.</source>
@@ -255,11 +259,11 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>%1 already contains a file name &apos;</source>
-        <translation>%1 contient déjà un fichier nommé « </translation>
+        <translation>%1 contient déjà un fichier nommé «&#xa0;</translation>
     </message>
     <message>
         <source>&apos;. Would you like to replace the existing file?</source>
-        <translation> ». Voulez-vous remplacer le fichier existant ?</translation>
+        <translation>&#xa0;». Voulez-vous remplacer le fichier existant&#xa0;?</translation>
     </message>
     <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
@@ -287,7 +291,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>There is already a file with the same name in this location. Do you want to replace it?</source>
-        <translation>Un fichier portant le même nom existe déjà à cet emplacement. Voulez-vous le remplacer ?</translation>
+        <translation>Un fichier portant le même nom existe déjà à cet emplacement. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved.</source>
@@ -295,11 +299,11 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>Please enter a name for your new folder:                    </source>
-        <translation>Saisissez un nom pour le nouveau dossier :                    </translation>
+        <translation>Saisissez un nom pour le nouveau dossier&#xa0;:                    </translation>
     </message>
     <message>
         <source>Failed to create the &apos;%1&apos; directory</source>
-        <translation>Impossible de créer le dossier « %1 »</translation>
+        <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>You cannot create a folder here.</source>
@@ -315,11 +319,11 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>Please enter a new name:                                        </source>
-        <translation>Saisissez un nouveau nom :                                        </translation>
+        <translation>Saisissez un nouveau nom&#xa0;:                                        </translation>
     </message>
     <message>
         <source>The file name extension is going to be changed. Do you really want to rename it?</source>
-        <translation>L&apos;extension du nom de fichier va être modifiée. Voulez-vous vraiment renommer le fichier ?</translation>
+        <translation>L&apos;extension du nom de fichier va être modifiée. Voulez-vous vraiment renommer le fichier&#xa0;?</translation>
     </message>
     <message>
         <source>An item with the name you specified already exists. Please try again.</source>
@@ -331,15 +335,15 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
-        <translation>Vous avez choisi de supprimer le coffre [%1]. Tous les fichiers de ce coffre seront également supprimés. Voulez-vous continuer ?</translation>
+        <translation>Vous avez choisi de supprimer le coffre [%1]. Tous les fichiers de ce coffre seront également supprimés. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected item(s)?</source>
-        <translation>Voulez-vous vraiment supprimer les éléments sélectionnés ?</translation>
+        <translation>Voulez-vous vraiment supprimer les éléments sélectionnés&#xa0;?</translation>
     </message>
     <message>
         <source>Do you really want to remove the selected folder?</source>
-        <translation>Voulez-vous vraiment supprimer le dossier sélectionné ?</translation>
+        <translation>Voulez-vous vraiment supprimer le dossier sélectionné&#xa0;?</translation>
     </message>
     <message>
         <source>The selected item is not a folder.</source>
@@ -351,7 +355,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>Please choose a folder to extract the file(s) to:</source>
-        <translation>Choisissez le dossier dans lequel extraire les fichiers :</translation>
+        <translation>Choisissez le dossier dans lequel extraire les fichiers&#xa0;:</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
@@ -367,7 +371,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
-        <translation>Le dossier contient déjà un fichier « %1 ». Voulez-vous remplacer le fichier existant ?</translation>
+        <translation>Le dossier contient déjà un fichier «&#xa0;%1&#xa0;». Voulez-vous remplacer le fichier existant&#xa0;?</translation>
     </message>
     <message>
         <source>Decrypting...</source>
@@ -379,7 +383,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>Selected files are extracted to: [%1]</source>
-        <translation>Les fichiers sélectionnés ont été extraits vers : [%1]</translation>
+        <translation>Les fichiers sélectionnés ont été extraits vers&#xa0;: [%1]</translation>
     </message>
     <message>
         <source>the vault folder does not exist</source>
@@ -419,7 +423,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>The backup of the vault %1 failed: %2.</source>
-        <translation>La sauvegarde du coffre %1 a échoué : %2.</translation>
+        <translation>La sauvegarde du coffre %1 a échoué&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Backing up...</source>
@@ -471,7 +475,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation>Ce n&apos;est pas le bon mot de passe pour ce coffre. Voulez-vous réessayer ?</translation>
+        <translation>Ce n&apos;est pas le bon mot de passe pour ce coffre. Voulez-vous réessayer&#xa0;?</translation>
     </message>
     <message>
         <source> Yes </source>
@@ -491,11 +495,11 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
-        <translation>L&apos;emplacement du coffre est accessible, mais le coffre n&apos;a pas pu être chargé. Voulez-vous essayer de réparer le coffre ?</translation>
+        <translation>L&apos;emplacement du coffre est accessible, mais le coffre n&apos;a pas pu être chargé. Voulez-vous essayer de réparer le coffre&#xa0;?</translation>
     </message>
     <message>
         <source>The file [%1] cannot be opened: its name or the name of a folder or vault above it cannot be used on this computer.</source>
-        <translation>Le fichier [%1] ne peut pas être ouvert : son nom, ou celui d&apos;un dossier ou d&apos;un coffre qui le contient, ne peut pas être utilisé sur cet ordinateur.</translation>
+        <translation>Le fichier [%1] ne peut pas être ouvert&#xa0;: son nom, ou celui d&apos;un dossier ou d&apos;un coffre qui le contient, ne peut pas être utilisé sur cet ordinateur.</translation>
     </message>
     <message>
         <source>The folder for the working copy of [%1] cannot be created.</source>
@@ -515,7 +519,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>Do you want to delete it from your vault?</source>
-        <translation>Voulez-vous le supprimer de votre coffre ?</translation>
+        <translation>Voulez-vous le supprimer de votre coffre&#xa0;?</translation>
     </message>
     <message>
         <source>The document [%1] could not be opened.</source>
@@ -542,28 +546,16 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Le mot de passe actuel saisi n&apos;est pas valide. Veuillez réessayer.</translation>
     </message>
     <message>
-        <source>The password could not be changed: the password hint could not be stored. Your current password is still in force.</source>
-        <translation>Le mot de passe n&apos;a pas pu être modifié : l&apos;indice de mot de passe n&apos;a pas pu être enregistré. Votre mot de passe actuel reste en vigueur.</translation>
-    </message>
-    <message>
-        <source>The password could not be changed: the vault list could not be written. Your current password is still in force.</source>
-        <translation>Le mot de passe n&apos;a pas pu être modifié : la liste des coffres n&apos;a pas pu être écrite. Votre mot de passe actuel reste en vigueur.</translation>
-    </message>
-    <message>
-        <source>Your password has been changed, but the key file of the vault on this drive could not be written. Adding that vault on another computer still needs your previous password.</source>
-        <translation>Votre mot de passe a été modifié, mais le fichier de clé du coffre sur ce lecteur n&apos;a pas pu être écrit. Pour ajouter ce coffre sur un autre ordinateur, votre ancien mot de passe reste nécessaire.</translation>
-    </message>
-    <message>
         <source>The password of the vault %1 could not be changed: its key file could not be written. Its current password is still in force.</source>
-        <translation>Le mot de passe du coffre %1 n&apos;a pas pu être modifié : son fichier de clé n&apos;a pas pu être écrit. Son mot de passe actuel reste en vigueur.</translation>
+        <translation>Le mot de passe du coffre %1 n&apos;a pas pu être modifié&#xa0;: son fichier de clé n&apos;a pas pu être écrit. Son mot de passe actuel reste en vigueur.</translation>
     </message>
     <message>
         <source>Please select a location for the new vault:</source>
-        <translation>Choisissez un emplacement pour le nouveau coffre :</translation>
+        <translation>Choisissez un emplacement pour le nouveau coffre&#xa0;:</translation>
     </message>
     <message>
         <source>The name &quot;%1&quot; cannot be used for a vault. A vault name must not be empty or contain the character &quot;|&quot;.</source>
-        <translation>Le nom « %1 » ne peut pas être utilisé pour un coffre. Un nom de coffre ne doit pas être vide ni contenir le caractère « | ».</translation>
+        <translation>Le nom «&#xa0;%1&#xa0;» ne peut pas être utilisé pour un coffre. Un nom de coffre ne doit pas être vide ni contenir le caractère «&#xa0;|&#xa0;».</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created.</source>
@@ -587,7 +579,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>The vault in %1 is damaged: its version file cannot be read.</source>
-        <translation>Le coffre situé dans %1 est endommagé : son fichier de version ne peut pas être lu.</translation>
+        <translation>Le coffre situé dans %1 est endommagé&#xa0;: son fichier de version ne peut pas être lu.</translation>
     </message>
     <message>
         <source> - A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
@@ -607,11 +599,11 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>The name &quot;%1&quot; cannot be used for a vault.</source>
-        <translation>Le nom « %1 » ne peut pas être utilisé pour un coffre.</translation>
+        <translation>Le nom «&#xa0;%1&#xa0;» ne peut pas être utilisé pour un coffre.</translation>
     </message>
     <message>
         <source>Enter your password to unlock the vault:</source>
-        <translation>Saisissez votre mot de passe pour déverrouiller le coffre :</translation>
+        <translation>Saisissez votre mot de passe pour déverrouiller le coffre&#xa0;:</translation>
     </message>
     <message>
         <source>Please try again and enter a password</source>
@@ -631,7 +623,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>Please choose the folder of your existing vault(s):</source>
-        <translation>Choisissez le dossier de votre ou vos coffres existants :</translation>
+        <translation>Choisissez le dossier de votre ou vos coffres existants&#xa0;:</translation>
     </message>
     <message>
         <source>The vault in %1 could not be loaded, so it was not added.</source>
@@ -639,7 +631,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>Unable to add this Vault. The error is: %1</source>
-        <translation>Impossible d&apos;ajouter ce coffre. Erreur : %1</translation>
+        <translation>Impossible d&apos;ajouter ce coffre. Erreur&#xa0;: %1</translation>
     </message>
     <message>
         <source>The version file of the vault in %1 cannot be read.</source>
@@ -647,12 +639,12 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>Do you really want to remove the selected vault?</source>
-        <translation>Voulez-vous vraiment retirer le coffre sélectionné ?</translation>
+        <translation>Voulez-vous vraiment retirer le coffre sélectionné&#xa0;?</translation>
     </message>
     <message>
         <source>Changes to these files could not be saved into the vault %1, so it stays in the list:
 %2</source>
-        <translation>Les modifications de ces fichiers n&apos;ont pas pu être enregistrées dans le coffre %1, il reste donc dans la liste :
+        <translation>Les modifications de ces fichiers n&apos;ont pas pu être enregistrées dans le coffre %1, il reste donc dans la liste&#xa0;:
 %2</translation>
     </message>
     <message>
@@ -662,10 +654,6 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     <message>
         <source>The selected item is not a vault.</source>
         <translation>L&apos;élément sélectionné n&apos;est pas un coffre.</translation>
-    </message>
-    <message>
-        <source>The vault %1 could not be saved. Its latest changes are lost.</source>
-        <translation>Le coffre %1 n&apos;a pas pu être enregistré. Ses dernières modifications sont perdues.</translation>
     </message>
     <message>
         <source>Password Hint</source>
@@ -685,15 +673,15 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>A vault already exists on the flash drive. Do you want to use that vault?</source>
-        <translation>Un coffre existe déjà sur la clé USB. Voulez-vous utiliser ce coffre ?</translation>
+        <translation>Un coffre existe déjà sur la clé USB. Voulez-vous utiliser ce coffre&#xa0;?</translation>
     </message>
     <message>
         <source>No index file was found for this vault. Please run repair!</source>
-        <translation>Aucun fichier d&apos;index n&apos;a été trouvé pour ce coffre. Veuillez lancer une réparation !</translation>
+        <translation>Aucun fichier d&apos;index n&apos;a été trouvé pour ce coffre. Veuillez lancer une réparation&#xa0;!</translation>
     </message>
     <message>
         <source>Enter the password again:</source>
-        <translation>Saisissez à nouveau le mot de passe :</translation>
+        <translation>Saisissez à nouveau le mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>The vault&apos;s key file cannot be read.</source>
@@ -701,7 +689,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>The passwords do not match. Do you want to try again?</source>
-        <translation>Les mots de passe ne correspondent pas. Voulez-vous réessayer ?</translation>
+        <translation>Les mots de passe ne correspondent pas. Voulez-vous réessayer&#xa0;?</translation>
     </message>
     <message>
         <source>The vault on the flash drive is not encrypted, so it cannot be used.</source>
@@ -714,10 +702,6 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     <message>
         <source>The vault on the flash drive is damaged and cannot be opened.</source>
         <translation>Le coffre de la clé USB est endommagé et ne peut pas être ouvert.</translation>
-    </message>
-    <message>
-        <source>%1, Vault Protection: %2</source>
-        <translation>%1, protection du coffre : %2</translation>
     </message>
     <message>
         <source>Your password is not correct. Please try again.</source>
@@ -733,7 +717,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>The vault on your Flash Drive is missing, do you want to create a new one?</source>
-        <translation>Le coffre de votre clé USB est introuvable. Voulez-vous en créer un nouveau ?</translation>
+        <translation>Le coffre de votre clé USB est introuvable. Voulez-vous en créer un nouveau&#xa0;?</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be created.</source>
@@ -745,7 +729,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>
-        <translation>Ce coffre n&apos;a pas pu être chargé. Il se trouve peut-être sur un autre ordinateur, ou le fichier d&apos;origine du coffre a été supprimé manuellement. Erreur : %1</translation>
+        <translation>Ce coffre n&apos;a pas pu être chargé. Il se trouve peut-être sur un autre ordinateur, ou le fichier d&apos;origine du coffre a été supprimé manuellement. Erreur&#xa0;: %1</translation>
     </message>
     <message>
         <source>Please wait untill build of search index finished...</source>
@@ -758,13 +742,13 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     <message>
         <source>%1 cannot create its private folder for opened files:
 %2</source>
-        <translation>%1 ne peut pas créer son dossier privé pour les fichiers ouverts :
+        <translation>%1 ne peut pas créer son dossier privé pour les fichiers ouverts&#xa0;:
 %2</translation>
     </message>
     <message>
         <source>Logging enabled. The logfile will be created here:
 %1</source>
-        <translation>Journalisation activée. Le fichier journal sera créé ici :
+        <translation>Journalisation activée. Le fichier journal sera créé ici&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -787,11 +771,11 @@ Consultez le site web de Brelwick pour les instructions de mise à niveau.</tran
     </message>
     <message>
         <source>, Vault Protection: %1</source>
-        <translation>, protection du coffre : %1</translation>
+        <translation>, protection du coffre&#xa0;: %1</translation>
     </message>
     <message>
         <source> (%1% used)</source>
-        <translation> (%1 % utilisés)</translation>
+        <translation> (%1&#xa0;% utilisés)</translation>
     </message>
     <message>
         <source>free on disk out of</source>
@@ -804,16 +788,16 @@ Consultez le site web de Brelwick pour les instructions de mise à niveau.</tran
     <message>
         <source>The drive of these opened files was removed, so changes to them can no longer be saved into their vault. Their unencrypted copies are kept here:
 %1</source>
-        <translation>Le lecteur de ces fichiers ouverts a été retiré : leurs modifications ne peuvent plus être enregistrées dans leur coffre. Leurs copies non chiffrées sont conservées ici :
+        <translation>Le lecteur de ces fichiers ouverts a été retiré&#xa0;: leurs modifications ne peuvent plus être enregistrées dans leur coffre. Leurs copies non chiffrées sont conservées ici&#xa0;:
 %1</translation>
     </message>
     <message>
         <source>Vault Damaged!</source>
-        <translation>Coffre endommagé !</translation>
+        <translation>Coffre endommagé&#xa0;!</translation>
     </message>
     <message>
         <source>vault damage detected. Do you want to try repairing the vault now?</source>
-        <translation>Le coffre est endommagé. Voulez-vous essayer de le réparer maintenant ?</translation>
+        <translation>Le coffre est endommagé. Voulez-vous essayer de le réparer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Recover now</source>
@@ -826,6 +810,79 @@ Consultez le site web de Brelwick pour les instructions de mise à niveau.</tran
     <message>
         <source>Remove orphaned files</source>
         <translation>Supprimer les fichiers orphelins</translation>
+    </message>
+    <message>
+        <source>The vault %1 is no longer available, so the batch was stopped before its end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation type="unfinished">Chiffrement...</translation>
+    </message>
+    <message>
+        <source>The application can not add more files because the vault&apos;s disk is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be saved, so the moved files stay where they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The changes to [%1] are not yet in the vault: they could not be saved into it. The file opens as you left it, and its changes go into the vault with its next save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password could not be changed: %1 Your current password is still in force.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the vault list could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the password hint could not be stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the change could not be recorded on the drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your password has been changed, but the key files of these vaults could not be written: %1. Adding them on another computer still needs your previous password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its files stay on the drive; Add Existing Vault brings it back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be saved. Try again, or quit and lose its latest changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list of vaults on this drive does not open these vaults, so they stay closed:
+%1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1122,6 +1179,46 @@ Consultez le site web de Brelwick pour les instructions de mise à niveau.</tran
         <source>My Protected Files</source>
         <translation>Mes fichiers protégés</translation>
     </message>
+    <message>
+        <source>Duplicate item name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying Item...</source>
+        <translation type="unfinished">Copie de l&apos;élément...</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation type="unfinished"> Oui </translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation type="unfinished"> Non </translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MorVaneLoginManager</name>
@@ -1146,11 +1243,11 @@ Consultez le site web de Brelwick pour les instructions de mise à niveau.</tran
     </message>
     <message>
         <source>Enter your email address:</source>
-        <translation>Saisissez votre adresse e-mail :</translation>
+        <translation>Saisissez votre adresse e-mail&#xa0;:</translation>
     </message>
     <message>
         <source>Enter your password:</source>
-        <translation>Saisissez votre mot de passe :</translation>
+        <translation>Saisissez votre mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>To reset your password click on the link below</source>
@@ -1193,11 +1290,11 @@ Consultez le site web de Brelwick pour les instructions de mise à niveau.</tran
     </message>
     <message>
         <source>Welcome to Brelwick!</source>
-        <translation>Bienvenue dans Brelwick !</translation>
+        <translation>Bienvenue dans Brelwick&#xa0;!</translation>
     </message>
     <message>
         <source>With this product, you will be able to help protect your precious documents, photos, and other files with password protection! You can also backup your data with the Backup utility that is included.</source>
-        <translation>Avec ce produit, vous pouvez protéger vos précieux documents, photos et autres fichiers par mot de passe ! Vous pouvez aussi sauvegarder vos données avec l&apos;utilitaire de sauvegarde inclus.</translation>
+        <translation>Avec ce produit, vous pouvez protéger vos précieux documents, photos et autres fichiers par mot de passe&#xa0;! Vous pouvez aussi sauvegarder vos données avec l&apos;utilitaire de sauvegarde inclus.</translation>
     </message>
     <message>
         <source>Next</source>
@@ -1256,7 +1353,7 @@ Cet assistant vous guide dans la configuration d&apos;une nouvelle clé USB auto
         <source>Device configured successfully!
 
 You can now close this Wizard and remove the device.</source>
-        <translation>Appareil configuré avec succès !
+        <translation>Appareil configuré avec succès&#xa0;!
 
 Vous pouvez maintenant fermer cet assistant et retirer l&apos;appareil.</translation>
     </message>
@@ -1270,7 +1367,7 @@ Vous pouvez maintenant fermer cet assistant et retirer l&apos;appareil.</transla
     </message>
     <message>
         <source>This drive is already in use: it holds the settings of %1. Please choose another drive.</source>
-        <translation>Ce lecteur est déjà utilisé : il contient les paramètres de %1. Veuillez choisir un autre lecteur.</translation>
+        <translation>Ce lecteur est déjà utilisé&#xa0;: il contient les paramètres de %1. Veuillez choisir un autre lecteur.</translation>
     </message>
     <message>
         <source>This drive already holds a list of vaults. Please choose another drive.</source>
@@ -1286,7 +1383,7 @@ Vous pouvez maintenant fermer cet assistant et retirer l&apos;appareil.</transla
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation>Échec : %1</translation>
+        <translation>Échec&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 cannot be created on the drive.</source>
@@ -1302,7 +1399,7 @@ Vous pouvez maintenant fermer cet assistant et retirer l&apos;appareil.</transla
     </message>
     <message>
         <source>The drive could not be prepared: %1</source>
-        <translation>Le lecteur n&apos;a pas pu être préparé : %1</translation>
+        <translation>Le lecteur n&apos;a pas pu être préparé&#xa0;: %1</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created on the drive.</source>
@@ -1333,7 +1430,7 @@ Vous pouvez maintenant fermer cet assistant et retirer l&apos;appareil.</transla
     </message>
     <message>
         <source>Timeout in minutes:</source>
-        <translation>Délai en minutes :</translation>
+        <translation>Délai en minutes&#xa0;:</translation>
     </message>
     <message>
         <source>0 = Timeout Disabled</source>
@@ -1345,7 +1442,7 @@ Vous pouvez maintenant fermer cet assistant et retirer l&apos;appareil.</transla
     </message>
     <message>
         <source>Expiration in days:</source>
-        <translation>Expiration en jours :</translation>
+        <translation>Expiration en jours&#xa0;:</translation>
     </message>
     <message>
         <source>Confirmation</source>
@@ -1365,7 +1462,7 @@ Vous pouvez maintenant fermer cet assistant et retirer l&apos;appareil.</transla
     </message>
     <message>
         <source>Preferred encryption method:</source>
-        <translation>Méthode de chiffrement préférée :</translation>
+        <translation>Méthode de chiffrement préférée&#xa0;:</translation>
     </message>
     <message>
         <source>AES 128 bit</source>
@@ -1413,7 +1510,7 @@ Vous pouvez maintenant fermer cet assistant et retirer l&apos;appareil.</transla
     </message>
     <message>
         <source>Keep number of backups:</source>
-        <translation>Nombre de sauvegardes à conserver :</translation>
+        <translation>Nombre de sauvegardes à conserver&#xa0;:</translation>
     </message>
     <message>
         <source>Mount options</source>
@@ -1461,10 +1558,32 @@ Vous pouvez maintenant fermer cet assistant et retirer l&apos;appareil.</transla
     </message>
 </context>
 <context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>Quit and lose the changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ReplyGuard</name>
+    <message>
+        <source>The answer of the server is larger than %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transfer is too slow: it was ended after %1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server did not complete its answer within %1 seconds</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1479,7 +1598,7 @@ Vous pouvez maintenant fermer cet assistant et retirer l&apos;appareil.</transla
     </message>
     <message>
         <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
-        <translation>Choisissez l&apos;emplacement à restaurer à partir du fichier de sauvegarde, puis cliquez sur « Suivant » pour continuer.</translation>
+        <translation>Choisissez l&apos;emplacement à restaurer à partir du fichier de sauvegarde, puis cliquez sur «&#xa0;Suivant&#xa0;» pour continuer.</translation>
     </message>
     <message>
         <source>Next</source>
@@ -1491,7 +1610,7 @@ Vous pouvez maintenant fermer cet assistant et retirer l&apos;appareil.</transla
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sélectionnez la sauvegarde à restaurer, puis cliquez sur « Suivant » pour continuer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sélectionnez la sauvegarde à restaurer, puis cliquez sur «&#xa0;Suivant&#xa0;» pour continuer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1515,11 +1634,11 @@ Vous pouvez maintenant fermer cet assistant et retirer l&apos;appareil.</transla
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La clé de chiffrement de la sauvegarde sélectionnée n&apos;est pas disponible. &lt;/p&gt;&lt;p&gt;Une copie de la clé se trouve dans la sauvegarde, mais elle est protégée par un mot de passe.&lt;/p&gt;&lt;p&gt;Saisissez le mot de passe en vigueur lors de la création de la sauvegarde, puis cliquez sur « Suivant » pour continuer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La clé de chiffrement de la sauvegarde sélectionnée n&apos;est pas disponible. &lt;/p&gt;&lt;p&gt;Une copie de la clé se trouve dans la sauvegarde, mais elle est protégée par un mot de passe.&lt;/p&gt;&lt;p&gt;Saisissez le mot de passe en vigueur lors de la création de la sauvegarde, puis cliquez sur «&#xa0;Suivant&#xa0;» pour continuer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Password:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Mot de passe :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Mot de passe&#xa0;:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You have entered an incorrect password. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1531,7 +1650,7 @@ Vous pouvez maintenant fermer cet assistant et retirer l&apos;appareil.</transla
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click &apos;Back&apos; if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;En cliquant sur « Restaurer », vous remplacerez toutes les données du coffre sélectionné par celles de la sauvegarde.&lt;/p&gt;&lt;p&gt;Cliquez sur « Précédent » si des modifications sont nécessaires avant de continuer.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;En cliquant sur «&#xa0;Restaurer&#xa0;», vous remplacerez toutes les données du coffre sélectionné par celles de la sauvegarde.&lt;/p&gt;&lt;p&gt;Cliquez sur «&#xa0;Précédent&#xa0;» si des modifications sont nécessaires avant de continuer.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -1547,7 +1666,7 @@ Vous pouvez maintenant fermer cet assistant et retirer l&apos;appareil.</transla
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored succesfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Données restaurées avec succès !&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Vous pouvez maintenant fermer cet assistant et accéder aux données restaurées.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Données restaurées avec succès&#xa0;!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Vous pouvez maintenant fermer cet assistant et accéder aux données restaurées.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1574,12 +1693,8 @@ Vous pouvez maintenant fermer cet assistant et retirer l&apos;appareil.</transla
         <translation>Hier</translation>
     </message>
     <message>
-        <source>%1 Days ago</source>
-        <translation>Il y a %1 jours</translation>
-    </message>
-    <message>
         <source>The vault &quot;%1&quot; in %2 will be replaced.</source>
-        <translation>Le coffre « %1 » situé dans %2 sera remplacé.</translation>
+        <translation>Le coffre «&#xa0;%1&#xa0;» situé dans %2 sera remplacé.</translation>
     </message>
     <message>
         <source>The backup will become a new vault in a folder that you choose.</source>
@@ -1629,6 +1744,17 @@ Vous pouvez maintenant fermer cet assistant et retirer l&apos;appareil.</transla
         <source>The chosen folder does not exist.</source>
         <translation>Le dossier choisi n&apos;existe pas.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n Days ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The backup is damaged: %1 cannot be read. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>
@@ -1653,7 +1779,7 @@ Vous pouvez maintenant fermer cet assistant et retirer l&apos;appareil.</transla
     </message>
     <message>
         <source>How often do you want to check for updates?</source>
-        <translation>À quelle fréquence voulez-vous rechercher des mises à jour ?</translation>
+        <translation>À quelle fréquence voulez-vous rechercher des mises à jour&#xa0;?</translation>
     </message>
     <message>
         <source>Once a week</source>
@@ -1692,34 +1818,37 @@ Vous pouvez maintenant fermer cet assistant et retirer l&apos;appareil.</transla
 You are using %1 %2. There are currently no updates available.
 Please try again later.</source>
         <translation>Merci d&apos;utiliser %1
-Vous utilisez %1 %2. Aucune mise à jour n&apos;est disponible pour le moment.
+Vous utilisez %1&#xa0;%2. Aucune mise à jour n&apos;est disponible pour le moment.
 Veuillez réessayer plus tard.</translation>
     </message>
 </context>
 <context>
     <name>Utils</name>
     <message>
-        <source>There are %1 file(s) to be synchronized.</source>
-        <translation>%1 fichier(s) à synchroniser.</translation>
-    </message>
-    <message>
         <source>Start synchronizing files now.</source>
         <translation>Lancer la synchronisation des fichiers maintenant.</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n file(s) to be synchronized.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>VaultIndexRepair</name>
     <message>
         <source>The vault folder %1 cannot be read; nothing was changed.</source>
-        <translation>Le dossier du coffre %1 ne peut pas être lu ; rien n&apos;a été modifié.</translation>
+        <translation>Le dossier du coffre %1 ne peut pas être lu&#xa0;; rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>The folder %1 could not be read; nothing was changed.</source>
-        <translation>Le dossier %1 n&apos;a pas pu être lu ; rien n&apos;a été modifié.</translation>
+        <translation>Le dossier %1 n&apos;a pas pu être lu&#xa0;; rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>No content files were found in %1; nothing was changed.</source>
-        <translation>Aucun fichier de contenu n&apos;a été trouvé dans %1 ; rien n&apos;a été modifié.</translation>
+        <translation>Aucun fichier de contenu n&apos;a été trouvé dans %1&#xa0;; rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>The vault key does not match its files</source>
@@ -1727,7 +1856,7 @@ Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>The repaired index could not be saved; the vault&apos;s index files were left as they were.</source>
-        <translation>L&apos;index réparé n&apos;a pas pu être enregistré ; les fichiers d&apos;index du coffre sont restés inchangés.</translation>
+        <translation>L&apos;index réparé n&apos;a pas pu être enregistré&#xa0;; les fichiers d&apos;index du coffre sont restés inchangés.</translation>
     </message>
     <message>
         <source>Repair completed successfully.</source>
@@ -1735,11 +1864,11 @@ Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>Repair cancelled; nothing was changed.</source>
-        <translation>Réparation annulée ; rien n&apos;a été modifié.</translation>
+        <translation>Réparation annulée&#xa0;; rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>The vault changed while it was being repaired; nothing was changed.</source>
-        <translation>Le coffre a été modifié pendant sa réparation ; rien n&apos;a été modifié.</translation>
+        <translation>Le coffre a été modifié pendant sa réparation&#xa0;; rien n&apos;a été modifié.</translation>
     </message>
 </context>
 <context>
@@ -1750,7 +1879,7 @@ Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>Select a target folder:</source>
-        <translation>Sélectionnez un dossier de destination :</translation>
+        <translation>Sélectionnez un dossier de destination&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1759,13 +1888,13 @@ Veuillez réessayer plus tard.</translation>
         <source>Cannot open file for read %1
 Error: %2</source>
         <translation>Impossible d&apos;ouvrir le fichier %1 en lecture
-Erreur : %2</translation>
+Erreur&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot open file for write %1
 Error: %2</source>
         <translation>Impossible d&apos;ouvrir le fichier %1 en écriture
-Erreur : %2</translation>
+Erreur&#xa0;: %2</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
@@ -1805,14 +1934,14 @@ Fermez l&apos;application qui verrouille ce fichier, puis réessayez.</translati
     </message>
     <message>
         <source>The list of your vaults could not be read: the file is damaged or incomplete. It has been left unchanged.</source>
-        <translation>La liste de vos coffres n&apos;a pas pu être lue : le fichier est endommagé ou incomplet. Il a été laissé tel quel.</translation>
+        <translation>La liste de vos coffres n&apos;a pas pu être lue&#xa0;: le fichier est endommagé ou incomplet. Il a été laissé tel quel.</translation>
     </message>
 </context>
 <context>
     <name>ZELFileWatcher</name>
     <message>
         <source>The vault file of the working copy %1 is no longer there; the changes could not be saved into the vault.</source>
-        <translation>Le fichier du coffre de la copie de travail %1 n&apos;existe plus ; les modifications n&apos;ont pas pu être enregistrées dans le coffre.</translation>
+        <translation>Le fichier du coffre de la copie de travail %1 n&apos;existe plus&#xa0;; les modifications n&apos;ont pas pu être enregistrées dans le coffre.</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved.</source>
@@ -1821,7 +1950,7 @@ Fermez l&apos;application qui verrouille ce fichier, puis réessayez.</translati
     <message>
         <source>Changes to these files could not be saved into their vaults. The unencrypted copies are kept here:
 %1</source>
-        <translation>Les modifications de ces fichiers n&apos;ont pas pu être enregistrées dans leurs coffres. Les copies non chiffrées sont conservées ici :
+        <translation>Les modifications de ces fichiers n&apos;ont pas pu être enregistrées dans leurs coffres. Les copies non chiffrées sont conservées ici&#xa0;:
 %1</translation>
     </message>
 </context>
@@ -1844,11 +1973,11 @@ Fermez l&apos;application qui verrouille ce fichier, puis réessayez.</translati
     </message>
     <message>
         <source>100%</source>
-        <translation>100 %</translation>
+        <translation>100&#xa0;%</translation>
     </message>
     <message>
         <source>Estimated Time to Complete: 0.00 minutes</source>
-        <translation>Temps restant estimé : 0,00 minute</translation>
+        <translation>Temps restant estimé&#xa0;: 0,00 minute</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1860,26 +1989,35 @@ Fermez l&apos;application qui verrouille ce fichier, puis réessayez.</translati
     </message>
     <message>
         <source>Estimated Time to Complete:</source>
-        <translation>Temps restant estimé :</translation>
+        <translation>Temps restant estimé&#xa0;:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>minutes</source>
-        <translation>minutes</translation>
+        <translation type="unfinished">
+            <numerusform>minutes</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>seconds</source>
-        <translation>secondes</translation>
+        <translation type="unfinished">
+            <numerusform>secondes</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hours</source>
-        <translation>heures</translation>
+        <translation type="unfinished">
+            <numerusform>heures</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>ZELSync</name>
     <message>
         <source>Sync failed: %1</source>
-        <translation>Échec de la synchronisation : %1</translation>
+        <translation>Échec de la synchronisation&#xa0;: %1</translation>
     </message>
     <message>
         <source>Starting...</source>
@@ -1887,7 +2025,7 @@ Fermez l&apos;application qui verrouille ce fichier, puis réessayez.</translati
     </message>
     <message>
         <source>Sync failed: the vault is not open</source>
-        <translation>Échec de la synchronisation : le coffre n&apos;est pas ouvert</translation>
+        <translation>Échec de la synchronisation&#xa0;: le coffre n&apos;est pas ouvert</translation>
     </message>
     <message>
         <source>No synchronization peers defined.</source>
@@ -1899,7 +2037,7 @@ Fermez l&apos;application qui verrouille ce fichier, puis réessayez.</translati
     </message>
     <message>
         <source>Skipped %1: the folder holds the vault or lies inside it</source>
-        <translation>%1 ignoré : le dossier contient le coffre ou se trouve à l&apos;intérieur</translation>
+        <translation>%1 ignoré&#xa0;: le dossier contient le coffre ou se trouve à l&apos;intérieur</translation>
     </message>
     <message>
         <source>Failed to read sync state file</source>
@@ -1907,7 +2045,7 @@ Fermez l&apos;application qui verrouille ce fichier, puis réessayez.</translati
     </message>
     <message>
         <source>Sync failed: the peer does not exist</source>
-        <translation>Échec de la synchronisation : le partenaire n&apos;existe pas</translation>
+        <translation>Échec de la synchronisation&#xa0;: le partenaire n&apos;existe pas</translation>
     </message>
     <message>
         <source>Could not create the folder %1</source>
@@ -1915,11 +2053,11 @@ Fermez l&apos;application qui verrouille ce fichier, puis réessayez.</translati
     </message>
     <message>
         <source>Skipped %1: the path leads outside the synchronized folder</source>
-        <translation>%1 ignoré : le chemin sort du dossier synchronisé</translation>
+        <translation>%1 ignoré&#xa0;: le chemin sort du dossier synchronisé</translation>
     </message>
     <message>
         <source>Skipped %1: a folder of that name is in the vault</source>
-        <translation>%1 ignoré : un dossier de ce nom se trouve dans le coffre</translation>
+        <translation>%1 ignoré&#xa0;: un dossier de ce nom se trouve dans le coffre</translation>
     </message>
     <message>
         <source>Failed to write sync state file</source>
@@ -1931,7 +2069,51 @@ Fermez l&apos;application qui verrouille ce fichier, puis réessayez.</translati
     </message>
     <message>
         <source>Skipped %1: the name cannot be used on a disk</source>
-        <translation>%1 ignoré : ce nom ne peut pas être utilisé sur un disque</translation>
+        <translation>%1 ignoré&#xa0;: ce nom ne peut pas être utilisé sur un disque</translation>
+    </message>
+    <message>
+        <source>Not synchronized, the names differ only in letter case: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the name cannot be used on this disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: its modification time is not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the name cannot be stored in a vault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: it changed on both sides and could not be renamed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed on both sides: the disk&apos;s version of %1 is kept as %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed on both sides: the vault&apos;s version of %1 is kept as %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last synchronization was not completed: nothing is deleted this time, missing files are copied again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped, larger than 4 GiB, which this disk cannot hold: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: the files copied to the disk could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: the vault could not be saved</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1942,7 +2124,7 @@ Fermez l&apos;application qui verrouille ce fichier, puis réessayez.</translati
     </message>
     <message>
         <source>Synchronization progress:</source>
-        <translation>Progression de la synchronisation :</translation>
+        <translation>Progression de la synchronisation&#xa0;:</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1981,7 +2163,7 @@ Fermez l&apos;application qui verrouille ce fichier, puis réessayez.</translati
 You will not be able to recover this file if you continue.
 
  %1</source>
-        <translation>Le fichier ci-dessous sera définitivement supprimé. Voulez-vous continuer ?
+        <translation>Le fichier ci-dessous sera définitivement supprimé. Voulez-vous continuer&#xa0;?
 Si vous continuez, vous ne pourrez pas récupérer ce fichier.
 
  %1</translation>
@@ -2034,11 +2216,11 @@ Si vous continuez, vous ne pourrez pas récupérer ce fichier.
     </message>
     <message>
         <source>Only https addresses are accepted: %1</source>
-        <translation>Seules les adresses https sont acceptées : %1</translation>
+        <translation>Seules les adresses https sont acceptées&#xa0;: %1</translation>
     </message>
     <message>
         <source>Unable to save the file %1: %2.</source>
-        <translation>Impossible d&apos;enregistrer le fichier %1 : %2.</translation>
+        <translation>Impossible d&apos;enregistrer le fichier %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>the signature is too large</source>
@@ -2050,15 +2232,15 @@ Si vous continuez, vous ne pourrez pas récupérer ce fichier.
     </message>
     <message>
         <source>Redirect to an address that is not https refused: %1</source>
-        <translation>Redirection vers une adresse non https refusée : %1</translation>
+        <translation>Redirection vers une adresse non https refusée&#xa0;: %1</translation>
     </message>
     <message>
         <source>Unexpected answer %1 %2</source>
-        <translation>Réponse inattendue %1 %2</translation>
+        <translation>Réponse inattendue %1&#xa0;%2</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation>Échec : %1</translation>
+        <translation>Échec&#xa0;: %1</translation>
     </message>
     <message>
         <source>Download signature failed.</source>
@@ -2097,19 +2279,19 @@ Si vous continuez, vous ne pourrez pas récupérer ce fichier.
     </message>
     <message>
         <source>Folder name:</source>
-        <translation>Nom du dossier :</translation>
+        <translation>Nom du dossier&#xa0;:</translation>
     </message>
     <message>
         <source>Total number of files:</source>
-        <translation>Nombre total de fichiers :</translation>
+        <translation>Nombre total de fichiers&#xa0;:</translation>
     </message>
     <message>
         <source>Total storage space:</source>
-        <translation>Espace de stockage total :</translation>
+        <translation>Espace de stockage total&#xa0;:</translation>
     </message>
     <message>
         <source>Full path:</source>
-        <translation>Chemin complet :</translation>
+        <translation>Chemin complet&#xa0;:</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2128,7 +2310,7 @@ Si vous continuez, vous ne pourrez pas récupérer ce fichier.
     </message>
     <message>
         <source>Vault version:</source>
-        <translation>Version du coffre :</translation>
+        <translation>Version du coffre&#xa0;:</translation>
     </message>
     <message>
         <source>Upgrade</source>
@@ -2136,19 +2318,19 @@ Si vous continuez, vous ne pourrez pas récupérer ce fichier.
     </message>
     <message>
         <source>Type of encryption:</source>
-        <translation>Type de chiffrement :</translation>
+        <translation>Type de chiffrement&#xa0;:</translation>
     </message>
     <message>
         <source>Total number of files:</source>
-        <translation>Nombre total de fichiers :</translation>
+        <translation>Nombre total de fichiers&#xa0;:</translation>
     </message>
     <message>
         <source>Total storage space:</source>
-        <translation>Espace de stockage total :</translation>
+        <translation>Espace de stockage total&#xa0;:</translation>
     </message>
     <message>
         <source>Full Physical Path:</source>
-        <translation>Chemin physique complet :</translation>
+        <translation>Chemin physique complet&#xa0;:</translation>
     </message>
     <message>
         <source>Set Vault Password</source>
@@ -2164,7 +2346,7 @@ Si vous continuez, vous ne pourrez pas récupérer ce fichier.
     </message>
     <message>
         <source>Synchronization peers:</source>
-        <translation>Partenaires de synchronisation :</translation>
+        <translation>Partenaires de synchronisation&#xa0;:</translation>
     </message>
     <message>
         <source>Host</source>
@@ -2188,11 +2370,11 @@ Si vous continuez, vous ne pourrez pas récupérer ce fichier.
     </message>
     <message>
         <source>The folder %1 cannot be synchronised with this vault: it holds the vault&apos;s own files or lies among them.</source>
-        <translation>Le dossier %1 ne peut pas être synchronisé avec ce coffre : il contient les fichiers propres du coffre ou se trouve parmi eux.</translation>
+        <translation>Le dossier %1 ne peut pas être synchronisé avec ce coffre&#xa0;: il contient les fichiers propres du coffre ou se trouve parmi eux.</translation>
     </message>
     <message>
         <source>Please choose a folder to synchronise with:</source>
-        <translation>Choisissez un dossier avec lequel synchroniser :</translation>
+        <translation>Choisissez un dossier avec lequel synchroniser&#xa0;:</translation>
     </message>
     <message>
         <source>The vault&apos;s key could not be confirmed on its index file. The vault password was not set.</source>
@@ -2200,7 +2382,7 @@ Si vous continuez, vous ne pourrez pas récupérer ce fichier.
     </message>
     <message>
         <source>Please enter a new password to encrypt the key:</source>
-        <translation>Saisissez un nouveau mot de passe pour chiffrer la clé :</translation>
+        <translation>Saisissez un nouveau mot de passe pour chiffrer la clé&#xa0;:</translation>
     </message>
     <message>
         <source>Please try again and enter a password</source>
@@ -2216,11 +2398,11 @@ Si vous continuez, vous ne pourrez pas récupérer ce fichier.
     </message>
     <message>
         <source>Do you want to upgrade the vault to the most recent version?</source>
-        <translation>Voulez-vous mettre à niveau le coffre vers la version la plus récente ?</translation>
+        <translation>Voulez-vous mettre à niveau le coffre vers la version la plus récente&#xa0;?</translation>
     </message>
     <message>
         <source>The vault could not be upgraded; it keeps its format.</source>
-        <translation>Le coffre n&apos;a pas pu être mis à niveau ; il conserve son format.</translation>
+        <translation>Le coffre n&apos;a pas pu être mis à niveau&#xa0;; il conserve son format.</translation>
     </message>
     <message>
         <source>Repair Progress</source>
@@ -2248,7 +2430,7 @@ Si vous continuez, vous ne pourrez pas récupérer ce fichier.
 </source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
 &lt;p&gt;&lt;b&gt;CONTRAT DE LICENCE UTILISATEUR FINAL DE BRELWICK (TEXTE PROVISOIRE)&lt;/b&gt;&lt;/p&gt;
-&lt;p&gt;Ce contrat provisoire tient lieu des conditions de licence définitives, que l&apos;éditeur fournira. Il s&apos;agit d&apos;un contrat entre vous et l&apos;éditeur de Brelwick (le « Logiciel ») portant sur la copie du Logiciel présente sur ce lecteur.&lt;/p&gt;
+&lt;p&gt;Ce contrat provisoire tient lieu des conditions de licence définitives, que l&apos;éditeur fournira. Il s&apos;agit d&apos;un contrat entre vous et l&apos;éditeur de Brelwick (le «&#xa0;Logiciel&#xa0;») portant sur la copie du Logiciel présente sur ce lecteur.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;1. Utilisation.&lt;/b&gt; Vous pouvez utiliser le Logiciel sur tout ordinateur auquel vous branchez le lecteur qui le contient, afin de conserver vos propres fichiers dans des coffres chiffrés.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;2. Vos données.&lt;/b&gt; Le Logiciel chiffre vos fichiers avec votre mot de passe. Personne, pas même l&apos;éditeur, ne peut récupérer vos fichiers sans lui. Conservez votre mot de passe en lieu sûr et faites des sauvegardes de vos coffres.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;3. Restrictions.&lt;/b&gt; Vous ne pouvez pas vendre, louer ni concéder en sous-licence le Logiciel, ni en retirer les mentions.&lt;/p&gt;
@@ -2270,7 +2452,7 @@ Si vous continuez, vous ne pourrez pas récupérer ce fichier.
 </source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
 &lt;p&gt;&lt;b&gt;4. Mises à jour et utilisation du réseau.&lt;/b&gt; Le Logiciel peut rechercher des mises à jour et ne peut envoyer un rapport de problème qu&apos;avec votre accord. Vos mots de passe et vos clés ne sont jamais envoyés.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;5. Absence de garantie.&lt;/b&gt; Le Logiciel est fourni « en l&apos;état », sans garantie d&apos;aucune sorte, dans les limites permises par la loi.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;5. Absence de garantie.&lt;/b&gt; Le Logiciel est fourni «&#xa0;en l&apos;état&#xa0;», sans garantie d&apos;aucune sorte, dans les limites permises par la loi.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. Limitation de responsabilité.&lt;/b&gt; Dans les limites permises par la loi, l&apos;éditeur n&apos;est pas responsable des pertes de données ou autres dommages résultant de l&apos;utilisation du Logiciel.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;7. Confidentialité.&lt;/b&gt; La manière dont l&apos;éditeur traite les informations personnelles est décrite dans sa déclaration de confidentialité.&lt;/p&gt;
 &lt;p&gt;En cochant la case ci-dessous, vous confirmez avoir lu et accepté ce contrat.&lt;/p&gt;
@@ -2310,11 +2492,11 @@ Si vous continuez, vous ne pourrez pas récupérer ce fichier.
     </message>
     <message>
         <source>Click &apos;Add files&apos; button to browse and add files</source>
-        <translation>Cliquez sur le bouton « Ajouter des fichiers » pour parcourir et ajouter des fichiers</translation>
+        <translation>Cliquez sur le bouton «&#xa0;Ajouter des fichiers&#xa0;» pour parcourir et ajouter des fichiers</translation>
     </message>
     <message>
         <source>Use Backup Data to safeguard your data against loss</source>
-        <translation>Utilisez « Sauvegarder les données » pour protéger vos données contre la perte</translation>
+        <translation>Utilisez «&#xa0;Sauvegarder les données&#xa0;» pour protéger vos données contre la perte</translation>
     </message>
     <message>
         <source>Do not show again</source>

@@ -218,6 +218,10 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <source>The connection to the remote server is timed out</source>
         <translation>リモート サーバーへの接続がタイムアウトしました</translation>
     </message>
+    <message>
+        <source>Only https addresses are accepted: %1</source>
+        <translation type="unfinished">https のアドレスのみ使用できます: %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -542,18 +546,6 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>入力した現在のパスワードが正しくありません。もう一度お試しください。</translation>
     </message>
     <message>
-        <source>The password could not be changed: the password hint could not be stored. Your current password is still in force.</source>
-        <translation>パスワードを変更できませんでした: パスワードのヒントを保存できませんでした。現在のパスワードが引き続き有効です。</translation>
-    </message>
-    <message>
-        <source>The password could not be changed: the vault list could not be written. Your current password is still in force.</source>
-        <translation>パスワードを変更できませんでした: 保管庫の一覧を書き込めませんでした。現在のパスワードが引き続き有効です。</translation>
-    </message>
-    <message>
-        <source>Your password has been changed, but the key file of the vault on this drive could not be written. Adding that vault on another computer still needs your previous password.</source>
-        <translation>パスワードは変更されましたが、このドライブ上の保管庫のキー ファイルを書き込めませんでした。別のコンピューターでその保管庫を追加するには、以前のパスワードが必要です。</translation>
-    </message>
-    <message>
         <source>The password of the vault %1 could not be changed: its key file could not be written. Its current password is still in force.</source>
         <translation>保管庫 %1 のパスワードを変更できませんでした: キー ファイルを書き込めませんでした。現在のパスワードが引き続き有効です。</translation>
     </message>
@@ -664,10 +656,6 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>選択した項目は保管庫ではありません。</translation>
     </message>
     <message>
-        <source>The vault %1 could not be saved. Its latest changes are lost.</source>
-        <translation>保管庫 %1 を保存できませんでした。最新の変更は失われました。</translation>
-    </message>
-    <message>
         <source>Password Hint</source>
         <translation>パスワードのヒント</translation>
     </message>
@@ -714,10 +702,6 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     <message>
         <source>The vault on the flash drive is damaged and cannot be opened.</source>
         <translation>フラッシュ ドライブ上の保管庫は破損しているため、開けません。</translation>
-    </message>
-    <message>
-        <source>%1, Vault Protection: %2</source>
-        <translation>%1、保管庫の保護: %2</translation>
     </message>
     <message>
         <source>Your password is not correct. Please try again.</source>
@@ -846,6 +830,59 @@ Please check the Brelwick website for upgrade instructions.</source>
     <message>
         <source>Ignore</source>
         <translation>無視</translation>
+    </message>
+    <message>
+        <source>The vault %1 is no longer available, so the batch was stopped before its end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be saved, so the moved files stay where they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The changes to [%1] are not yet in the vault: they could not be saved into it. The file opens as you left it, and its changes go into the vault with its next save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password could not be changed: %1 Your current password is still in force.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the vault list could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the password hint could not be stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the change could not be recorded on the drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your password has been changed, but the key files of these vaults could not be written: %1. Adding them on another computer still needs your previous password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its files stay on the drive; Add Existing Vault brings it back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be saved. Try again, or quit and lose its latest changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list of vaults on this drive does not open these vaults, so they stay closed:
+%1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1177,6 +1214,10 @@ Please check the Brelwick website for upgrade instructions.</source>
     <message>
         <source>Failed to copy</source>
         <translation>コピーに失敗しました</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation type="unfinished">再試行</translation>
     </message>
 </context>
 <context>
@@ -1517,10 +1558,32 @@ You can now close this Wizard and remove the device.</source>
     </message>
 </context>
 <context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>Quit and lose the changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ReplyGuard</name>
+    <message>
+        <source>The answer of the server is larger than %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transfer is too slow: it was ended after %1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server did not complete its answer within %1 seconds</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1686,6 +1749,10 @@ You can now close this Wizard and remove the device.</source>
         <translation>
             <numerusform>%n 日前</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The backup is damaged: %1 cannot be read. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2026,6 +2093,22 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>Changed on both sides: the vault&apos;s version of %1 is kept as %2</source>
         <translation>両側で変更されました: %1 の保管庫側のバージョンを %2 として保持しています</translation>
+    </message>
+    <message>
+        <source>The last synchronization was not completed: nothing is deleted this time, missing files are copied again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped, larger than 4 GiB, which this disk cannot hold: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: the files copied to the disk could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: the vault could not be saved</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -218,6 +218,10 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <source>The connection to the remote server is timed out</source>
         <translation>Er is een time-out opgetreden bij de verbinding met de externe server</translation>
     </message>
+    <message>
+        <source>Only https addresses are accepted: %1</source>
+        <translation type="unfinished">Alleen https-adressen worden geaccepteerd: %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -542,18 +546,6 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Het ingevoerde huidige wachtwoord is ongeldig. Probeer het opnieuw.</translation>
     </message>
     <message>
-        <source>The password could not be changed: the password hint could not be stored. Your current password is still in force.</source>
-        <translation>Het wachtwoord kan niet worden gewijzigd: de wachtwoordhint kan niet worden opgeslagen. Uw huidige wachtwoord blijft van kracht.</translation>
-    </message>
-    <message>
-        <source>The password could not be changed: the vault list could not be written. Your current password is still in force.</source>
-        <translation>Het wachtwoord kan niet worden gewijzigd: de kluislijst kan niet worden geschreven. Uw huidige wachtwoord blijft van kracht.</translation>
-    </message>
-    <message>
-        <source>Your password has been changed, but the key file of the vault on this drive could not be written. Adding that vault on another computer still needs your previous password.</source>
-        <translation>Uw wachtwoord is gewijzigd, maar het sleutelbestand van de kluis op dit station kan niet worden geschreven. Om die kluis op een andere computer toe te voegen, hebt u nog steeds uw vorige wachtwoord nodig.</translation>
-    </message>
-    <message>
         <source>The password of the vault %1 could not be changed: its key file could not be written. Its current password is still in force.</source>
         <translation>Het wachtwoord van de kluis %1 kan niet worden gewijzigd: het sleutelbestand ervan kan niet worden geschreven. Het huidige wachtwoord blijft van kracht.</translation>
     </message>
@@ -664,10 +656,6 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Het geselecteerde item is geen kluis.</translation>
     </message>
     <message>
-        <source>The vault %1 could not be saved. Its latest changes are lost.</source>
-        <translation>De kluis %1 kan niet worden opgeslagen. De laatste wijzigingen zijn verloren.</translation>
-    </message>
-    <message>
         <source>Password Hint</source>
         <translation>Wachtwoordhint</translation>
     </message>
@@ -714,10 +702,6 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     <message>
         <source>The vault on the flash drive is damaged and cannot be opened.</source>
         <translation>De kluis op de USB-stick is beschadigd en kan niet worden geopend.</translation>
-    </message>
-    <message>
-        <source>%1, Vault Protection: %2</source>
-        <translation>%1, kluisbeveiliging: %2</translation>
     </message>
     <message>
         <source>Your password is not correct. Please try again.</source>
@@ -826,6 +810,79 @@ Raadpleeg de website van Brelwick voor instructies voor de upgrade.</translation
     <message>
         <source>Remove orphaned files</source>
         <translation>Verweesde bestanden verwijderen</translation>
+    </message>
+    <message>
+        <source>The vault %1 is no longer available, so the batch was stopped before its end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation type="unfinished">Versleutelen...</translation>
+    </message>
+    <message>
+        <source>The application can not add more files because the vault&apos;s disk is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be saved, so the moved files stay where they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The changes to [%1] are not yet in the vault: they could not be saved into it. The file opens as you left it, and its changes go into the vault with its next save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password could not be changed: %1 Your current password is still in force.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the vault list could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the password hint could not be stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the change could not be recorded on the drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your password has been changed, but the key files of these vaults could not be written: %1. Adding them on another computer still needs your previous password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its files stay on the drive; Add Existing Vault brings it back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be saved. Try again, or quit and lose its latest changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list of vaults on this drive does not open these vaults, so they stay closed:
+%1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1178,46 @@ Raadpleeg de website van Brelwick voor instructies voor de upgrade.</translation
     <message>
         <source>My Protected Files</source>
         <translation>Mijn beveiligde bestanden</translation>
+    </message>
+    <message>
+        <source>Duplicate item name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying Item...</source>
+        <translation type="unfinished">Item kopiëren...</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation type="unfinished"> Ja </translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation type="unfinished"> Nee </translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1461,10 +1558,32 @@ U kunt deze wizard nu sluiten en het apparaat verwijderen.</translation>
     </message>
 </context>
 <context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>Quit and lose the changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ReplyGuard</name>
+    <message>
+        <source>The answer of the server is larger than %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transfer is too slow: it was ended after %1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server did not complete its answer within %1 seconds</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1574,10 +1693,6 @@ U kunt deze wizard nu sluiten en het apparaat verwijderen.</translation>
         <translation>Gisteren</translation>
     </message>
     <message>
-        <source>%1 Days ago</source>
-        <translation>%1 dagen geleden</translation>
-    </message>
-    <message>
         <source>The vault &quot;%1&quot; in %2 will be replaced.</source>
         <translation>De kluis &apos;%1&apos; in %2 wordt vervangen.</translation>
     </message>
@@ -1628,6 +1743,17 @@ U kunt deze wizard nu sluiten en het apparaat verwijderen.</translation>
     <message>
         <source>The chosen folder does not exist.</source>
         <translation>De gekozen map bestaat niet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Days ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The backup is damaged: %1 cannot be read. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1699,12 +1825,15 @@ Probeer het later opnieuw.</translation>
 <context>
     <name>Utils</name>
     <message>
-        <source>There are %1 file(s) to be synchronized.</source>
-        <translation>Er moeten %1 bestand(en) worden gesynchroniseerd.</translation>
-    </message>
-    <message>
         <source>Start synchronizing files now.</source>
         <translation>Nu beginnen met het synchroniseren van bestanden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n file(s) to be synchronized.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1862,17 +1991,26 @@ Sluit de toepassing die het bestand vergrendelt en probeer het opnieuw.</transla
         <source>Estimated Time to Complete:</source>
         <translation>Geschatte resterende tijd:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>minutes</source>
-        <translation>minuten</translation>
+        <translation type="unfinished">
+            <numerusform>minuten</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>seconds</source>
-        <translation>seconden</translation>
+        <translation type="unfinished">
+            <numerusform>seconden</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hours</source>
-        <translation>uur</translation>
+        <translation type="unfinished">
+            <numerusform>uur</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1932,6 +2070,50 @@ Sluit de toepassing die het bestand vergrendelt en probeer het opnieuw.</transla
     <message>
         <source>Skipped %1: the name cannot be used on a disk</source>
         <translation>%1 overgeslagen: de naam kan niet op een schijf worden gebruikt</translation>
+    </message>
+    <message>
+        <source>Not synchronized, the names differ only in letter case: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the name cannot be used on this disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: its modification time is not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the name cannot be stored in a vault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: it changed on both sides and could not be renamed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed on both sides: the disk&apos;s version of %1 is kept as %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed on both sides: the vault&apos;s version of %1 is kept as %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last synchronization was not completed: nothing is deleted this time, missing files are copied again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped, larger than 4 GiB, which this disk cannot hold: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: the files copied to the disk could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: the vault could not be saved</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -218,6 +218,10 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <source>The connection to the remote server is timed out</source>
         <translation>Tidsgränsen för anslutningen till fjärrservern överskreds</translation>
     </message>
+    <message>
+        <source>Only https addresses are accepted: %1</source>
+        <translation type="unfinished">Endast https-adresser accepteras: %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -542,18 +546,6 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Det angivna nuvarande lösenordet är ogiltigt. Försök igen.</translation>
     </message>
     <message>
-        <source>The password could not be changed: the password hint could not be stored. Your current password is still in force.</source>
-        <translation>Lösenordet kunde inte bytas: lösenordstipset kunde inte sparas. Ditt nuvarande lösenord gäller fortfarande.</translation>
-    </message>
-    <message>
-        <source>The password could not be changed: the vault list could not be written. Your current password is still in force.</source>
-        <translation>Lösenordet kunde inte bytas: valvlistan kunde inte skrivas. Ditt nuvarande lösenord gäller fortfarande.</translation>
-    </message>
-    <message>
-        <source>Your password has been changed, but the key file of the vault on this drive could not be written. Adding that vault on another computer still needs your previous password.</source>
-        <translation>Ditt lösenord har bytts, men nyckelfilen för valvet på den här enheten kunde inte skrivas. För att lägga till valvet på en annan dator behöver du fortfarande ditt tidigare lösenord.</translation>
-    </message>
-    <message>
         <source>The password of the vault %1 could not be changed: its key file could not be written. Its current password is still in force.</source>
         <translation>Lösenordet för valvet %1 kunde inte bytas: dess nyckelfil kunde inte skrivas. Dess nuvarande lösenord gäller fortfarande.</translation>
     </message>
@@ -664,10 +656,6 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Det markerade objektet är inte ett valv.</translation>
     </message>
     <message>
-        <source>The vault %1 could not be saved. Its latest changes are lost.</source>
-        <translation>Valvet %1 kunde inte sparas. De senaste ändringarna har gått förlorade.</translation>
-    </message>
-    <message>
         <source>Password Hint</source>
         <translation>Lösenordstips</translation>
     </message>
@@ -714,10 +702,6 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     <message>
         <source>The vault on the flash drive is damaged and cannot be opened.</source>
         <translation>Valvet på USB-minnet är skadat och kan inte öppnas.</translation>
-    </message>
-    <message>
-        <source>%1, Vault Protection: %2</source>
-        <translation>%1, valvskydd: %2</translation>
     </message>
     <message>
         <source>Your password is not correct. Please try again.</source>
@@ -826,6 +810,79 @@ Se Brelwicks webbplats för instruktioner om uppgradering.</translation>
     <message>
         <source>Remove orphaned files</source>
         <translation>Ta bort överblivna filer</translation>
+    </message>
+    <message>
+        <source>The vault %1 is no longer available, so the batch was stopped before its end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encrypting...</source>
+        <translation type="unfinished">Krypterar...</translation>
+    </message>
+    <message>
+        <source>The application can not add more files because the vault&apos;s disk is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be saved, so the moved files stay where they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The changes to [%1] are not yet in the vault: they could not be saved into it. The file opens as you left it, and its changes go into the vault with its next save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password could not be changed: %1 Your current password is still in force.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the vault list could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the password hint could not be stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the change could not be recorded on the drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your password has been changed, but the key files of these vaults could not be written: %1. Adding them on another computer still needs your previous password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its files stay on the drive; Add Existing Vault brings it back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be saved. Try again, or quit and lose its latest changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list of vaults on this drive does not open these vaults, so they stay closed:
+%1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1121,6 +1178,46 @@ Se Brelwicks webbplats för instruktioner om uppgradering.</translation>
     <message>
         <source>My Protected Files</source>
         <translation>Mina skyddade filer</translation>
+    </message>
+    <message>
+        <source>Duplicate item name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processing Items...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying Item...</source>
+        <translation type="unfinished">Kopierar objekt...</translation>
+    </message>
+    <message>
+        <source>There is already an item with the same name in this location. Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Yes </source>
+        <translation type="unfinished"> Ja </translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> No </source>
+        <translation type="unfinished"> Nej </translation>
+    </message>
+    <message>
+        <source>Failed to move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1461,10 +1558,32 @@ Du kan nu stänga guiden och ta bort enheten.</translation>
     </message>
 </context>
 <context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>Quit and lose the changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ReplyGuard</name>
+    <message>
+        <source>The answer of the server is larger than %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transfer is too slow: it was ended after %1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server did not complete its answer within %1 seconds</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1574,10 +1693,6 @@ Du kan nu stänga guiden och ta bort enheten.</translation>
         <translation>I går</translation>
     </message>
     <message>
-        <source>%1 Days ago</source>
-        <translation>För %1 dagar sedan</translation>
-    </message>
-    <message>
         <source>The vault &quot;%1&quot; in %2 will be replaced.</source>
         <translation>Valvet ”%1” i %2 kommer att ersättas.</translation>
     </message>
@@ -1628,6 +1743,17 @@ Du kan nu stänga guiden och ta bort enheten.</translation>
     <message>
         <source>The chosen folder does not exist.</source>
         <translation>Den valda mappen finns inte.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Days ago</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The backup is damaged: %1 cannot be read. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1699,12 +1825,15 @@ Försök igen senare.</translation>
 <context>
     <name>Utils</name>
     <message>
-        <source>There are %1 file(s) to be synchronized.</source>
-        <translation>%1 fil(er) väntar på synkronisering.</translation>
-    </message>
-    <message>
         <source>Start synchronizing files now.</source>
         <translation>Börja synkronisera filerna nu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>There are %n file(s) to be synchronized.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1862,17 +1991,26 @@ Stäng programmet som låser filen och försök igen.</translation>
         <source>Estimated Time to Complete:</source>
         <translation>Beräknad återstående tid:</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>minutes</source>
-        <translation>minuter</translation>
+        <translation type="unfinished">
+            <numerusform>minuter</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>seconds</source>
-        <translation>sekunder</translation>
+        <translation type="unfinished">
+            <numerusform>sekunder</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>hours</source>
-        <translation>timmar</translation>
+        <translation type="unfinished">
+            <numerusform>timmar</numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1932,6 +2070,50 @@ Stäng programmet som låser filen och försök igen.</translation>
     <message>
         <source>Skipped %1: the name cannot be used on a disk</source>
         <translation>Hoppade över %1: namnet kan inte användas på en disk</translation>
+    </message>
+    <message>
+        <source>Not synchronized, the names differ only in letter case: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the name cannot be used on this disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: its modification time is not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: the name cannot be stored in a vault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped %1: it changed on both sides and could not be renamed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed on both sides: the disk&apos;s version of %1 is kept as %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changed on both sides: the vault&apos;s version of %1 is kept as %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last synchronization was not completed: nothing is deleted this time, missing files are copied again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped, larger than 4 GiB, which this disk cannot hold: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: the files copied to the disk could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: the vault could not be saved</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

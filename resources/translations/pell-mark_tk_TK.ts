@@ -218,6 +218,10 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <source>The connection to the remote server is timed out</source>
         <translation>Uzak sunucuya bağlantı zaman aşımına uğradı</translation>
     </message>
+    <message>
+        <source>Only https addresses are accepted: %1</source>
+        <translation type="unfinished">Yalnızca https adresleri kabul edilir: %1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -542,18 +546,6 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Girilen geçerli parola yanlış. Lütfen yeniden deneyin.</translation>
     </message>
     <message>
-        <source>The password could not be changed: the password hint could not be stored. Your current password is still in force.</source>
-        <translation>Parola değiştirilemedi: parola ipucu kaydedilemedi. Geçerli parolanız hâlâ geçerlidir.</translation>
-    </message>
-    <message>
-        <source>The password could not be changed: the vault list could not be written. Your current password is still in force.</source>
-        <translation>Parola değiştirilemedi: kasa listesi yazılamadı. Geçerli parolanız hâlâ geçerlidir.</translation>
-    </message>
-    <message>
-        <source>Your password has been changed, but the key file of the vault on this drive could not be written. Adding that vault on another computer still needs your previous password.</source>
-        <translation>Parolanız değiştirildi, ancak bu sürücüdeki kasanın anahtar dosyası yazılamadı. Bu kasayı başka bir bilgisayara eklemek için yine önceki parolanız gerekir.</translation>
-    </message>
-    <message>
         <source>The password of the vault %1 could not be changed: its key file could not be written. Its current password is still in force.</source>
         <translation>%1 kasasının parolası değiştirilemedi: anahtar dosyası yazılamadı. Kasanın geçerli parolası hâlâ geçerlidir.</translation>
     </message>
@@ -664,10 +656,6 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Seçili öğe bir kasa değil.</translation>
     </message>
     <message>
-        <source>The vault %1 could not be saved. Its latest changes are lost.</source>
-        <translation>%1 kasası kaydedilemedi. Son değişiklikleri kayboldu.</translation>
-    </message>
-    <message>
         <source>Password Hint</source>
         <translation>Parola İpucu</translation>
     </message>
@@ -714,10 +702,6 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     <message>
         <source>The vault on the flash drive is damaged and cannot be opened.</source>
         <translation>Flash sürücüdeki kasa hasarlı ve açılamıyor.</translation>
-    </message>
-    <message>
-        <source>%1, Vault Protection: %2</source>
-        <translation>%1, Kasa Koruması: %2</translation>
     </message>
     <message>
         <source>Your password is not correct. Please try again.</source>
@@ -846,6 +830,59 @@ Yükseltme talimatları için lütfen Brelwick web sitesine bakın.</translation
     <message>
         <source>Ignore</source>
         <translation>Yoksay</translation>
+    </message>
+    <message>
+        <source>The vault %1 is no longer available, so the batch was stopped before its end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be saved, so the moved files stay where they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The changes to [%1] are not yet in the vault: they could not be saved into it. The file opens as you left it, and its changes go into the vault with its next save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password could not be changed: %1 Your current password is still in force.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the vault list could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the password hint could not be stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the change could not be recorded on the drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your password has been changed, but the key files of these vaults could not be written: %1. Adding them on another computer still needs your previous password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its files stay on the drive; Add Existing Vault brings it back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be saved. Try again, or quit and lose its latest changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list of vaults on this drive does not open these vaults, so they stay closed:
+%1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1177,6 +1214,10 @@ Yükseltme talimatları için lütfen Brelwick web sitesine bakın.</translation
     <message>
         <source>Failed to copy</source>
         <translation>Kopyalanamadı</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation type="unfinished">Yeniden Dene</translation>
     </message>
 </context>
 <context>
@@ -1517,10 +1558,32 @@ Artık bu sihirbazı kapatıp aygıtı çıkarabilirsiniz.</translation>
     </message>
 </context>
 <context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>Quit and lose the changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ReplyGuard</name>
+    <message>
+        <source>The answer of the server is larger than %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transfer is too slow: it was ended after %1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server did not complete its answer within %1 seconds</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1687,6 +1750,10 @@ Artık bu sihirbazı kapatıp aygıtı çıkarabilirsiniz.</translation>
             <numerusform>%n gün önce</numerusform>
             <numerusform>%n gün önce</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The backup is damaged: %1 cannot be read. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2031,6 +2098,22 @@ Lütfen dosyayı kilitleyen uygulamayı kapatıp yeniden deneyin.</translation>
     <message>
         <source>Changed on both sides: the vault&apos;s version of %1 is kept as %2</source>
         <translation>Her iki tarafta da değişti: %1 dosyasının kasadaki sürümü %2 olarak saklandı</translation>
+    </message>
+    <message>
+        <source>The last synchronization was not completed: nothing is deleted this time, missing files are copied again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped, larger than 4 GiB, which this disk cannot hold: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: the files copied to the disk could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: the vault could not be saved</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -218,6 +218,10 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <source>The connection to the remote server is timed out</source>
         <translation>與遠端伺服器的連線逾時</translation>
     </message>
+    <message>
+        <source>Only https addresses are accepted: %1</source>
+        <translation type="unfinished">只接受 https 位址：%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -542,18 +546,6 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>輸入的目前密碼無效。請再試一次。</translation>
     </message>
     <message>
-        <source>The password could not be changed: the password hint could not be stored. Your current password is still in force.</source>
-        <translation>無法變更密碼：無法儲存密碼提示。目前的密碼仍然有效。</translation>
-    </message>
-    <message>
-        <source>The password could not be changed: the vault list could not be written. Your current password is still in force.</source>
-        <translation>無法變更密碼：無法寫入保險庫清單。目前的密碼仍然有效。</translation>
-    </message>
-    <message>
-        <source>Your password has been changed, but the key file of the vault on this drive could not be written. Adding that vault on another computer still needs your previous password.</source>
-        <translation>密碼已變更，但無法寫入此磁碟機上保險庫的金鑰檔案。在其他電腦上新增該保險庫時，仍需使用先前的密碼。</translation>
-    </message>
-    <message>
         <source>The password of the vault %1 could not be changed: its key file could not be written. Its current password is still in force.</source>
         <translation>無法變更保險庫 %1 的密碼：無法寫入其金鑰檔案。其目前的密碼仍然有效。</translation>
     </message>
@@ -664,10 +656,6 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>選取的項目不是保險庫。</translation>
     </message>
     <message>
-        <source>The vault %1 could not be saved. Its latest changes are lost.</source>
-        <translation>無法儲存保險庫 %1。其最近的變更已遺失。</translation>
-    </message>
-    <message>
         <source>Password Hint</source>
         <translation>密碼提示</translation>
     </message>
@@ -714,10 +702,6 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     <message>
         <source>The vault on the flash drive is damaged and cannot be opened.</source>
         <translation>隨身碟上的保險庫已損毀，無法開啟。</translation>
-    </message>
-    <message>
-        <source>%1, Vault Protection: %2</source>
-        <translation>%1，保險庫保護：%2</translation>
     </message>
     <message>
         <source>Your password is not correct. Please try again.</source>
@@ -846,6 +830,59 @@ Please check the Brelwick website for upgrade instructions.</source>
     <message>
         <source>Ignore</source>
         <translation>忽略</translation>
+    </message>
+    <message>
+        <source>The vault %1 is no longer available, so the batch was stopped before its end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be saved, so the moved files stay where they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The changes to [%1] are not yet in the vault: they could not be saved into it. The file opens as you left it, and its changes go into the vault with its next save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password could not be changed: %1 Your current password is still in force.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the vault list could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the password hint could not be stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the change could not be recorded on the drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your password has been changed, but the key files of these vaults could not be written: %1. Adding them on another computer still needs your previous password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its files stay on the drive; Add Existing Vault brings it back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be saved. Try again, or quit and lose its latest changes?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list of vaults on this drive does not open these vaults, so they stay closed:
+%1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1177,6 +1214,10 @@ Please check the Brelwick website for upgrade instructions.</source>
     <message>
         <source>Failed to copy</source>
         <translation>複製失敗</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation type="unfinished">重試</translation>
     </message>
 </context>
 <context>
@@ -1517,10 +1558,32 @@ You can now close this Wizard and remove the device.</source>
     </message>
 </context>
 <context>
+    <name>QCoreApplication</name>
+    <message>
+        <source>Quit and lose the changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>ReplyGuard</name>
+    <message>
+        <source>The answer of the server is larger than %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The transfer is too slow: it was ended after %1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server did not complete its answer within %1 seconds</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1686,6 +1749,10 @@ You can now close this Wizard and remove the device.</source>
         <translation>
             <numerusform>%n 天前</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The backup is damaged: %1 cannot be read. Nothing was changed.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2026,6 +2093,22 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>Changed on both sides: the vault&apos;s version of %1 is kept as %2</source>
         <translation>兩邊都已變更：%1 的保險庫版本已保留為 %2</translation>
+    </message>
+    <message>
+        <source>The last synchronization was not completed: nothing is deleted this time, missing files are copied again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped, larger than 4 GiB, which this disk cannot hold: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: the files copied to the disk could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync failed: the vault could not be saved</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -220,7 +220,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>Only https addresses are accepted: %1</source>
-        <translation type="unfinished">لا تُقبل إلا عناوين https: %1</translation>
+        <translation>لا تُقبل إلا عناوين https: %1</translation>
     </message>
 </context>
 <context>
@@ -833,56 +833,57 @@ Please check the Brelwick website for upgrade instructions.</source>
     </message>
     <message>
         <source>The vault %1 is no longer available, so the batch was stopped before its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تعد الخزنة %1 متاحة، لذا أُوقفت الدفعة قبل اكتمالها.</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved, so the moved files stay where they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ الخزنة %1، لذا ستبقى الملفات المنقولة في أماكنها.</translation>
     </message>
     <message>
         <source>Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>الرجاء المحاولة مرة أخرى</translation>
     </message>
     <message>
         <source>The changes to [%1] are not yet in the vault: they could not be saved into it. The file opens as you left it, and its changes go into the vault with its next save.</source>
-        <translation type="unfinished"></translation>
+        <translation>التغييرات على [%1] ليست في الخزنة بعد: تعذّر حفظها فيها. سيُفتح الملف كما تركته، وستُحفظ تغييراته في الخزنة عند الحفظ التالي.</translation>
     </message>
     <message>
         <source>The password could not be changed: %1 Your current password is still in force.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تغيير كلمة المرور: %1 لا تزال كلمة مرورك الحالية سارية.</translation>
     </message>
     <message>
         <source>the vault list could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت كتابة قائمة الخزائن.</translation>
     </message>
     <message>
         <source>the password hint could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تخزين تلميح كلمة المرور.</translation>
     </message>
     <message>
         <source>the change could not be recorded on the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تسجيل التغيير على محرك الأقراص.</translation>
     </message>
     <message>
         <source>Your password has been changed, but the key files of these vaults could not be written: %1. Adding them on another computer still needs your previous password.</source>
-        <translation type="unfinished"></translation>
+        <translation>تم تغيير كلمة مرورك، لكن تعذّرت كتابة ملفات المفاتيح لهذه الخزائن: %1. لا تزال إضافتها على كمبيوتر آخر تتطلب كلمة مرورك السابقة.</translation>
     </message>
     <message>
         <source>Its files stay on the drive; Add Existing Vault brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>تبقى ملفاتها على محرك الأقراص، ويمكن استعادتها باستخدام إضافة خزنة موجودة.</translation>
     </message>
     <message>
         <source> - About</source>
-        <translation type="unfinished"></translation>
+        <translation> - حول</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved. Try again, or quit and lose its latest changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ الخزنة %1. هل تريد إعادة المحاولة، أم الخروج وفقدان أحدث تغييراتها؟</translation>
     </message>
     <message>
         <source>The list of vaults on this drive does not open these vaults, so they stay closed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة الخزائن على محرك الأقراص هذا لا تفتح هذه الخزائن، لذا ستبقى مغلقة:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1217,7 +1218,7 @@ Please check the Brelwick website for upgrade instructions.</source>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">إعادة المحاولة</translation>
+        <translation>إعادة المحاولة</translation>
     </message>
 </context>
 <context>
@@ -1561,7 +1562,7 @@ You can now close this Wizard and remove the device.</source>
     <name>QCoreApplication</name>
     <message>
         <source>Quit and lose the changes</source>
-        <translation type="unfinished"></translation>
+        <translation>الخروج وفقدان التغييرات</translation>
     </message>
 </context>
 <context>
@@ -1575,15 +1576,15 @@ You can now close this Wizard and remove the device.</source>
     <name>ReplyGuard</name>
     <message>
         <source>The answer of the server is larger than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم رد الخادم أكبر من %1 بايت</translation>
     </message>
     <message>
         <source>The transfer is too slow: it was ended after %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>النقل بطيء جدًا: تم إنهاؤه بعد %1 ثانية</translation>
     </message>
     <message>
         <source>The server did not complete its answer within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُكمل الخادم رده خلال %1 ثانية</translation>
     </message>
 </context>
 <context>
@@ -1757,7 +1758,7 @@ You can now close this Wizard and remove the device.</source>
     </message>
     <message>
         <source>The backup is damaged: %1 cannot be read. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>النسخة الاحتياطية تالفة: لا يمكن قراءة %1. لم يتم تغيير أي شيء.</translation>
     </message>
 </context>
 <context>
@@ -2121,19 +2122,19 @@ Please close the application which is locking that file and then try again.</sou
     </message>
     <message>
         <source>The last synchronization was not completed: nothing is deleted this time, missing files are copied again</source>
-        <translation type="unfinished"></translation>
+        <translation>لم تكتمل المزامنة الأخيرة: لن يُحذف أي شيء هذه المرة، وسيُعاد نسخ الملفات المفقودة</translation>
     </message>
     <message>
         <source>Skipped, larger than 4 GiB, which this disk cannot hold: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تم التخطي، الحجم أكبر من 4 GiB ولا يمكن لهذا القرص استيعابه: %1</translation>
     </message>
     <message>
         <source>Sync failed: the files copied to the disk could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت المزامنة: تعذّرت كتابة الملفات المنسوخة إلى القرص</translation>
     </message>
     <message>
         <source>Sync failed: the vault could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت المزامنة: تعذّر حفظ الخزنة</translation>
     </message>
 </context>
 <context>

@@ -220,7 +220,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>Only https addresses are accepted: %1</source>
-        <translation type="unfinished">Es werden nur https-Adressen akzeptiert: %1</translation>
+        <translation>Es werden nur https-Adressen akzeptiert: %1</translation>
     </message>
 </context>
 <context>
@@ -813,76 +813,77 @@ Anleitungen zum Upgrade finden Sie auf der Brelwick-Website.</translation>
     </message>
     <message>
         <source>The vault %1 is no longer available, so the batch was stopped before its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tresor %1 ist nicht mehr verfügbar, daher wurde der Vorgang vor seinem Ende abgebrochen.</translation>
     </message>
     <message>
         <source>Encrypting...</source>
-        <translation type="unfinished">Wird verschlüsselt...</translation>
+        <translation>Wird verschlüsselt...</translation>
     </message>
     <message>
         <source>The application can not add more files because the vault&apos;s disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Anwendung kann keine weiteren Dateien hinzufügen, da der Datenträger des Tresors voll ist.</translation>
     </message>
     <message>
         <source>Yes to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja, alle</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorieren</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved, so the moved files stay where they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tresor %1 konnte nicht gespeichert werden, daher bleiben die verschobenen Dateien, wo sie waren.</translation>
     </message>
     <message>
         <source>Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte versuchen Sie es erneut</translation>
     </message>
     <message>
         <source>The changes to [%1] are not yet in the vault: they could not be saved into it. The file opens as you left it, and its changes go into the vault with its next save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Änderungen an [%1] sind noch nicht im Tresor: Sie konnten nicht darin gespeichert werden. Die Datei öffnet sich so, wie Sie sie verlassen haben, und ihre Änderungen gelangen beim nächsten Speichern in den Tresor.</translation>
     </message>
     <message>
         <source>The password could not be changed: %1 Your current password is still in force.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort konnte nicht geändert werden: %1 Ihr bisheriges Passwort bleibt gültig.</translation>
     </message>
     <message>
         <source>the vault list could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Tresorliste konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <source>the password hint could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Passworthinweis konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>the change could not be recorded on the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>die Änderung konnte nicht auf dem Laufwerk festgehalten werden.</translation>
     </message>
     <message>
         <source>Your password has been changed, but the key files of these vaults could not be written: %1. Adding them on another computer still needs your previous password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Passwort wurde geändert, aber die Schlüsseldateien dieser Tresore konnten nicht geschrieben werden: %1. Um sie auf einem anderen Computer hinzuzufügen, ist weiterhin Ihr bisheriges Passwort nötig.</translation>
     </message>
     <message>
         <source>Its files stay on the drive; Add Existing Vault brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seine Dateien bleiben auf dem Laufwerk; mit „Vorhandenen Tresor hinzufügen“ holen Sie ihn zurück.</translation>
     </message>
     <message>
         <source> - About</source>
-        <translation type="unfinished"></translation>
+        <translation> - Info</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved. Try again, or quit and lose its latest changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tresor %1 konnte nicht gespeichert werden. Erneut versuchen oder beenden und die letzten Änderungen verlieren?</translation>
     </message>
     <message>
         <source>The list of vaults on this drive does not open these vaults, so they stay closed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tresorliste auf diesem Laufwerk öffnet diese Tresore nicht, daher bleiben sie geschlossen:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1181,43 +1182,43 @@ Anleitungen zum Upgrade finden Sie auf der Brelwick-Website.</translation>
     </message>
     <message>
         <source>Duplicate item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelter Elementname.</translation>
     </message>
     <message>
         <source>Processing Items...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elemente werden verarbeitet...</translation>
     </message>
     <message>
         <source>Copying Item...</source>
-        <translation type="unfinished">Element wird kopiert...</translation>
+        <translation>Element wird kopiert...</translation>
     </message>
     <message>
         <source>There is already an item with the same name in this location. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>An diesem Ort ist bereits ein Element mit demselben Namen vorhanden. Möchten Sie es ersetzen?</translation>
     </message>
     <message>
         <source> Yes </source>
-        <translation type="unfinished"> Ja </translation>
+        <translation> Ja </translation>
     </message>
     <message>
         <source>Yes to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja, alle</translation>
     </message>
     <message>
         <source> No </source>
-        <translation type="unfinished"> Nein </translation>
+        <translation> Nein </translation>
     </message>
     <message>
         <source>Failed to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben fehlgeschlagen</translation>
     </message>
     <message>
         <source>Failed to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren fehlgeschlagen</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut versuchen</translation>
     </message>
 </context>
 <context>
@@ -1561,7 +1562,7 @@ Sie können diesen Assistenten jetzt schließen und das Gerät entfernen.</trans
     <name>QCoreApplication</name>
     <message>
         <source>Quit and lose the changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden und die Änderungen verlieren</translation>
     </message>
 </context>
 <context>
@@ -1575,15 +1576,15 @@ Sie können diesen Assistenten jetzt schließen und das Gerät entfernen.</trans
     <name>ReplyGuard</name>
     <message>
         <source>The answer of the server is larger than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Antwort des Servers ist größer als %1 Byte</translation>
     </message>
     <message>
         <source>The transfer is too slow: it was ended after %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übertragung ist zu langsam: Sie wurde nach %1 Sekunden beendet</translation>
     </message>
     <message>
         <source>The server did not complete its answer within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat seine Antwort nicht innerhalb von %1 Sekunden abgeschlossen</translation>
     </message>
 </context>
 <context>
@@ -1746,14 +1747,14 @@ Sie können diesen Assistenten jetzt schließen und das Gerät entfernen.</trans
     </message>
     <message numerus="yes">
         <source>%n Days ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vor %n Tag</numerusform>
+            <numerusform>Vor %n Tagen</numerusform>
         </translation>
     </message>
     <message>
         <source>The backup is damaged: %1 cannot be read. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sicherung ist beschädigt: %1 kann nicht gelesen werden. Es wurde nichts geändert.</translation>
     </message>
 </context>
 <context>
@@ -1830,9 +1831,9 @@ Bitte versuchen Sie es später erneut.</translation>
     </message>
     <message numerus="yes">
         <source>There are %n file(s) to be synchronized.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Es ist %n Datei zu synchronisieren.</numerusform>
+            <numerusform>Es sind %n Dateien zu synchronisieren.</numerusform>
         </translation>
     </message>
 </context>
@@ -1993,23 +1994,23 @@ Bitte schließen Sie die Anwendung, die die Datei sperrt, und versuchen Sie es e
     </message>
     <message numerus="yes">
         <source>minutes</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>Minute</numerusform>
             <numerusform>Minuten</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>seconds</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>Sekunde</numerusform>
             <numerusform>Sekunden</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>hours</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>Stunde</numerusform>
             <numerusform>Stunden</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -2073,47 +2074,47 @@ Bitte schließen Sie die Anwendung, die die Datei sperrt, und versuchen Sie es e
     </message>
     <message>
         <source>Not synchronized, the names differ only in letter case: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht synchronisiert, die Namen unterscheiden sich nur in der Groß-/Kleinschreibung: %1</translation>
     </message>
     <message>
         <source>Skipped %1: the name cannot be used on this disk</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 übersprungen: Der Name kann auf diesem Datenträger nicht verwendet werden</translation>
     </message>
     <message>
         <source>Skipped %1: its modification time is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 übersprungen: Seine Änderungszeit ist ungültig</translation>
     </message>
     <message>
         <source>Skipped %1: the name cannot be stored in a vault</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 übersprungen: Der Name kann nicht in einem Tresor gespeichert werden</translation>
     </message>
     <message>
         <source>Skipped %1: it changed on both sides and could not be renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 übersprungen: Es wurde auf beiden Seiten geändert und konnte nicht umbenannt werden</translation>
     </message>
     <message>
         <source>Changed on both sides: the disk&apos;s version of %1 is kept as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf beiden Seiten geändert: Die Version von %1 auf dem Datenträger wird als %2 behalten</translation>
     </message>
     <message>
         <source>Changed on both sides: the vault&apos;s version of %1 is kept as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf beiden Seiten geändert: Die Version von %1 im Tresor wird als %2 behalten</translation>
     </message>
     <message>
         <source>The last synchronization was not completed: nothing is deleted this time, missing files are copied again</source>
-        <translation type="unfinished"></translation>
+        <translation>Die letzte Synchronisierung wurde nicht abgeschlossen: Diesmal wird nichts gelöscht, fehlende Dateien werden erneut kopiert</translation>
     </message>
     <message>
         <source>Skipped, larger than 4 GiB, which this disk cannot hold: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersprungen, größer als 4 GiB, was dieser Datenträger nicht aufnehmen kann: %1</translation>
     </message>
     <message>
         <source>Sync failed: the files copied to the disk could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierung fehlgeschlagen: Die auf den Datenträger kopierten Dateien konnten nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Sync failed: the vault could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisierung fehlgeschlagen: Der Tresor konnte nicht gespeichert werden</translation>
     </message>
 </context>
 <context>

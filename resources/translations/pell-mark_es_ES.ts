@@ -220,7 +220,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>Only https addresses are accepted: %1</source>
-        <translation type="unfinished">Solo se aceptan direcciones https: %1</translation>
+        <translation>Solo se aceptan direcciones https: %1</translation>
     </message>
 </context>
 <context>
@@ -813,76 +813,77 @@ Consulte el sitio web de Brelwick para ver las instrucciones de actualización.<
     </message>
     <message>
         <source>The vault %1 is no longer available, so the batch was stopped before its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>La caja fuerte %1 ya no está disponible, por lo que el proceso se detuvo antes de terminar.</translation>
     </message>
     <message>
         <source>Encrypting...</source>
-        <translation type="unfinished">Cifrando...</translation>
+        <translation>Cifrando...</translation>
     </message>
     <message>
         <source>The application can not add more files because the vault&apos;s disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>La aplicación no puede agregar más archivos porque el disco de la caja fuerte está lleno.</translation>
     </message>
     <message>
         <source>Yes to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí a todo</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorar</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved, so the moved files stay where they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la caja fuerte %1, por lo que los archivos movidos permanecen donde estaban.</translation>
     </message>
     <message>
         <source>Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Inténtelo de nuevo</translation>
     </message>
     <message>
         <source>The changes to [%1] are not yet in the vault: they could not be saved into it. The file opens as you left it, and its changes go into the vault with its next save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los cambios de [%1] aún no están en la caja fuerte: no se pudieron guardar en ella. El archivo se abre tal como lo dejó, y sus cambios pasarán a la caja fuerte la próxima vez que se guarde.</translation>
     </message>
     <message>
         <source>The password could not be changed: %1 Your current password is still in force.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cambiar la contraseña: %1 Su contraseña actual sigue siendo válida.</translation>
     </message>
     <message>
         <source>the vault list could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir la lista de cajas fuertes.</translation>
     </message>
     <message>
         <source>the password hint could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo guardar el indicio de la contraseña.</translation>
     </message>
     <message>
         <source>the change could not be recorded on the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo registrar el cambio en la unidad.</translation>
     </message>
     <message>
         <source>Your password has been changed, but the key files of these vaults could not be written: %1. Adding them on another computer still needs your previous password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha cambiado su contraseña, pero no se pudieron escribir los archivos de clave de estas cajas fuertes: %1. Para agregarlas en otro equipo seguirá necesitando su contraseña anterior.</translation>
     </message>
     <message>
         <source>Its files stay on the drive; Add Existing Vault brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus archivos permanecen en la unidad; con «Agregar caja fuerte existente» puede recuperarla.</translation>
     </message>
     <message>
         <source> - About</source>
-        <translation type="unfinished"></translation>
+        <translation> - Acerca de</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved. Try again, or quit and lose its latest changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la caja fuerte %1. ¿Desea reintentarlo, o salir y perder sus últimos cambios?</translation>
     </message>
     <message>
         <source>The list of vaults on this drive does not open these vaults, so they stay closed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista de cajas fuertes de esta unidad no abre estas cajas fuertes, por lo que permanecen cerradas:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1181,43 +1182,43 @@ Consulte el sitio web de Brelwick para ver las instrucciones de actualización.<
     </message>
     <message>
         <source>Duplicate item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de elemento duplicado.</translation>
     </message>
     <message>
         <source>Processing Items...</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesando elementos...</translation>
     </message>
     <message>
         <source>Copying Item...</source>
-        <translation type="unfinished">Copiando elemento...</translation>
+        <translation>Copiando elemento...</translation>
     </message>
     <message>
         <source>There is already an item with the same name in this location. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya existe un elemento con el mismo nombre en esta ubicación. ¿Desea reemplazarlo?</translation>
     </message>
     <message>
         <source> Yes </source>
-        <translation type="unfinished"> Sí </translation>
+        <translation> Sí </translation>
     </message>
     <message>
         <source>Yes to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí a todo</translation>
     </message>
     <message>
         <source> No </source>
-        <translation type="unfinished"> No </translation>
+        <translation> No </translation>
     </message>
     <message>
         <source>Failed to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al mover</translation>
     </message>
     <message>
         <source>Failed to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al copiar</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
 </context>
 <context>
@@ -1561,7 +1562,7 @@ Ya puede cerrar este asistente y retirar el dispositivo.</translation>
     <name>QCoreApplication</name>
     <message>
         <source>Quit and lose the changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir y perder los cambios</translation>
     </message>
 </context>
 <context>
@@ -1575,15 +1576,15 @@ Ya puede cerrar este asistente y retirar el dispositivo.</translation>
     <name>ReplyGuard</name>
     <message>
         <source>The answer of the server is larger than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>La respuesta del servidor supera los %1 bytes</translation>
     </message>
     <message>
         <source>The transfer is too slow: it was ended after %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>La transferencia es demasiado lenta: se interrumpió al cabo de %1 segundos</translation>
     </message>
     <message>
         <source>The server did not complete its answer within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no completó su respuesta en %1 segundos</translation>
     </message>
 </context>
 <context>
@@ -1746,14 +1747,14 @@ Ya puede cerrar este asistente y retirar el dispositivo.</translation>
     </message>
     <message numerus="yes">
         <source>%n Days ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hace %n día</numerusform>
+            <numerusform>Hace %n días</numerusform>
         </translation>
     </message>
     <message>
         <source>The backup is damaged: %1 cannot be read. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La copia de seguridad está dañada: no se puede leer %1. No se ha cambiado nada.</translation>
     </message>
 </context>
 <context>
@@ -1830,9 +1831,9 @@ Vuelva a intentarlo más tarde.</translation>
     </message>
     <message numerus="yes">
         <source>There are %n file(s) to be synchronized.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hay %n archivo por sincronizar.</numerusform>
+            <numerusform>Hay %n archivos por sincronizar.</numerusform>
         </translation>
     </message>
 </context>
@@ -1993,23 +1994,23 @@ Cierre la aplicación que bloquea el archivo e inténtelo de nuevo.</translation
     </message>
     <message numerus="yes">
         <source>minutes</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>minuto</numerusform>
             <numerusform>minutos</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>seconds</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>segundo</numerusform>
             <numerusform>segundos</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>hours</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>hora</numerusform>
             <numerusform>horas</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -2073,47 +2074,47 @@ Cierre la aplicación que bloquea el archivo e inténtelo de nuevo.</translation
     </message>
     <message>
         <source>Not synchronized, the names differ only in letter case: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No sincronizado, los nombres solo se diferencian en mayúsculas y minúsculas: %1</translation>
     </message>
     <message>
         <source>Skipped %1: the name cannot be used on this disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitió %1: el nombre no se puede usar en este disco</translation>
     </message>
     <message>
         <source>Skipped %1: its modification time is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitió %1: su fecha de modificación no es válida</translation>
     </message>
     <message>
         <source>Skipped %1: the name cannot be stored in a vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitió %1: el nombre no se puede guardar en una caja fuerte</translation>
     </message>
     <message>
         <source>Skipped %1: it changed on both sides and could not be renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitió %1: cambió en ambos lados y no se pudo cambiar el nombre</translation>
     </message>
     <message>
         <source>Changed on both sides: the disk&apos;s version of %1 is kept as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiado en ambos lados: la versión del disco de %1 se conserva como %2</translation>
     </message>
     <message>
         <source>Changed on both sides: the vault&apos;s version of %1 is kept as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiado en ambos lados: la versión de la caja fuerte de %1 se conserva como %2</translation>
     </message>
     <message>
         <source>The last synchronization was not completed: nothing is deleted this time, missing files are copied again</source>
-        <translation type="unfinished"></translation>
+        <translation>La última sincronización no se completó: esta vez no se elimina nada y los archivos que faltan se vuelven a copiar</translation>
     </message>
     <message>
         <source>Skipped, larger than 4 GiB, which this disk cannot hold: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitió, supera los 4 GiB, que este disco no admite: %1</translation>
     </message>
     <message>
         <source>Sync failed: the files copied to the disk could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de sincronización: no se pudieron escribir los archivos copiados en el disco</translation>
     </message>
     <message>
         <source>Sync failed: the vault could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de sincronización: no se pudo guardar la caja fuerte</translation>
     </message>
 </context>
 <context>

@@ -220,7 +220,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>Only https addresses are accepted: %1</source>
-        <translation type="unfinished">Seules les adresses https sont acceptées&#xa0;: %1</translation>
+        <translation>Seules les adresses https sont acceptées&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -813,76 +813,77 @@ Consultez le site web de Brelwick pour les instructions de mise à niveau.</tran
     </message>
     <message>
         <source>The vault %1 is no longer available, so the batch was stopped before its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le coffre %1 n&apos;est plus disponible, le traitement a donc été arrêté avant la fin.</translation>
     </message>
     <message>
         <source>Encrypting...</source>
-        <translation type="unfinished">Chiffrement...</translation>
+        <translation>Chiffrement...</translation>
     </message>
     <message>
         <source>The application can not add more files because the vault&apos;s disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;application ne peut pas ajouter d&apos;autres fichiers, car le disque du coffre est plein.</translation>
     </message>
     <message>
         <source>Yes to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui à tout</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved, so the moved files stay where they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le coffre %1 n&apos;a pas pu être enregistré, les fichiers déplacés restent donc à leur place.</translation>
     </message>
     <message>
         <source>Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez réessayer</translation>
     </message>
     <message>
         <source>The changes to [%1] are not yet in the vault: they could not be saved into it. The file opens as you left it, and its changes go into the vault with its next save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les modifications de [%1] ne sont pas encore dans le coffre&#xa0;: elles n&apos;ont pas pu y être enregistrées. Le fichier s&apos;ouvre tel que vous l&apos;avez laissé, et ses modifications seront intégrées au coffre lors de son prochain enregistrement.</translation>
     </message>
     <message>
         <source>The password could not be changed: %1 Your current password is still in force.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mot de passe n&apos;a pas pu être modifié&#xa0;: %1 Votre mot de passe actuel reste valable.</translation>
     </message>
     <message>
         <source>the vault list could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>la liste des coffres n&apos;a pas pu être écrite.</translation>
     </message>
     <message>
         <source>the password hint could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;indice du mot de passe n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>the change could not be recorded on the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>la modification n&apos;a pas pu être enregistrée sur le lecteur.</translation>
     </message>
     <message>
         <source>Your password has been changed, but the key files of these vaults could not be written: %1. Adding them on another computer still needs your previous password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre mot de passe a été modifié, mais les fichiers de clé de ces coffres n&apos;ont pas pu être écrits&#xa0;: %1. Pour les ajouter sur un autre ordinateur, votre ancien mot de passe reste nécessaire.</translation>
     </message>
     <message>
         <source>Its files stay on the drive; Add Existing Vault brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses fichiers restent sur le lecteur&#xa0;; «&#xa0;Ajouter un coffre existant&#xa0;» permet de le récupérer.</translation>
     </message>
     <message>
         <source> - About</source>
-        <translation type="unfinished"></translation>
+        <translation> - À propos</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved. Try again, or quit and lose its latest changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le coffre %1 n&apos;a pas pu être enregistré. Réessayer, ou quitter et perdre ses dernières modifications&#xa0;?</translation>
     </message>
     <message>
         <source>The list of vaults on this drive does not open these vaults, so they stay closed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des coffres de ce lecteur n&apos;ouvre pas ces coffres, ils restent donc fermés&#xa0;:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1181,43 +1182,43 @@ Consultez le site web de Brelwick pour les instructions de mise à niveau.</tran
     </message>
     <message>
         <source>Duplicate item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;élément en double.</translation>
     </message>
     <message>
         <source>Processing Items...</source>
-        <translation type="unfinished"></translation>
+        <translation>Traitement des éléments...</translation>
     </message>
     <message>
         <source>Copying Item...</source>
-        <translation type="unfinished">Copie de l&apos;élément...</translation>
+        <translation>Copie de l&apos;élément...</translation>
     </message>
     <message>
         <source>There is already an item with the same name in this location. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Un élément portant le même nom existe déjà à cet emplacement. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source> Yes </source>
-        <translation type="unfinished"> Oui </translation>
+        <translation> Oui </translation>
     </message>
     <message>
         <source>Yes to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui à tout</translation>
     </message>
     <message>
         <source> No </source>
-        <translation type="unfinished"> Non </translation>
+        <translation> Non </translation>
     </message>
     <message>
         <source>Failed to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du déplacement</translation>
     </message>
     <message>
         <source>Failed to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la copie</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
 </context>
 <context>
@@ -1561,7 +1562,7 @@ Vous pouvez maintenant fermer cet assistant et retirer l&apos;appareil.</transla
     <name>QCoreApplication</name>
     <message>
         <source>Quit and lose the changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter et perdre les modifications</translation>
     </message>
 </context>
 <context>
@@ -1575,15 +1576,15 @@ Vous pouvez maintenant fermer cet assistant et retirer l&apos;appareil.</transla
     <name>ReplyGuard</name>
     <message>
         <source>The answer of the server is larger than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>La réponse du serveur dépasse %1 octets</translation>
     </message>
     <message>
         <source>The transfer is too slow: it was ended after %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Le transfert est trop lent&#xa0;: il a été interrompu au bout de %1 secondes</translation>
     </message>
     <message>
         <source>The server did not complete its answer within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur n&apos;a pas terminé sa réponse dans un délai de %1 secondes</translation>
     </message>
 </context>
 <context>
@@ -1746,14 +1747,14 @@ Vous pouvez maintenant fermer cet assistant et retirer l&apos;appareil.</transla
     </message>
     <message numerus="yes">
         <source>%n Days ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il y a %n jour</numerusform>
+            <numerusform>Il y a %n jours</numerusform>
         </translation>
     </message>
     <message>
         <source>The backup is damaged: %1 cannot be read. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sauvegarde est endommagée&#xa0;: %1 ne peut pas être lu. Rien n&apos;a été modifié.</translation>
     </message>
 </context>
 <context>
@@ -1830,9 +1831,9 @@ Veuillez réessayer plus tard.</translation>
     </message>
     <message numerus="yes">
         <source>There are %n file(s) to be synchronized.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Il y a %n fichier à synchroniser.</numerusform>
+            <numerusform>Il y a %n fichiers à synchroniser.</numerusform>
         </translation>
     </message>
 </context>
@@ -1993,23 +1994,23 @@ Fermez l&apos;application qui verrouille ce fichier, puis réessayez.</translati
     </message>
     <message numerus="yes">
         <source>minutes</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>minute</numerusform>
             <numerusform>minutes</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>seconds</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>seconde</numerusform>
             <numerusform>secondes</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>hours</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>heure</numerusform>
             <numerusform>heures</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -2073,47 +2074,47 @@ Fermez l&apos;application qui verrouille ce fichier, puis réessayez.</translati
     </message>
     <message>
         <source>Not synchronized, the names differ only in letter case: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non synchronisé, les noms ne diffèrent que par la casse&#xa0;: %1</translation>
     </message>
     <message>
         <source>Skipped %1: the name cannot be used on this disk</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ignoré&#xa0;: ce nom ne peut pas être utilisé sur ce disque</translation>
     </message>
     <message>
         <source>Skipped %1: its modification time is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ignoré&#xa0;: sa date de modification n&apos;est pas valide</translation>
     </message>
     <message>
         <source>Skipped %1: the name cannot be stored in a vault</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ignoré&#xa0;: ce nom ne peut pas être enregistré dans un coffre</translation>
     </message>
     <message>
         <source>Skipped %1: it changed on both sides and could not be renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ignoré&#xa0;: il a été modifié des deux côtés et n&apos;a pas pu être renommé</translation>
     </message>
     <message>
         <source>Changed on both sides: the disk&apos;s version of %1 is kept as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifié des deux côtés&#xa0;: la version de %1 présente sur le disque est conservée sous le nom %2</translation>
     </message>
     <message>
         <source>Changed on both sides: the vault&apos;s version of %1 is kept as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifié des deux côtés&#xa0;: la version de %1 présente dans le coffre est conservée sous le nom %2</translation>
     </message>
     <message>
         <source>The last synchronization was not completed: nothing is deleted this time, missing files are copied again</source>
-        <translation type="unfinished"></translation>
+        <translation>La dernière synchronisation n&apos;a pas été terminée&#xa0;: rien n&apos;est supprimé cette fois-ci, les fichiers manquants sont copiés à nouveau</translation>
     </message>
     <message>
         <source>Skipped, larger than 4 GiB, which this disk cannot hold: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoré, plus de 4 Gio, ce que ce disque ne peut pas contenir&#xa0;: %1</translation>
     </message>
     <message>
         <source>Sync failed: the files copied to the disk could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la synchronisation&#xa0;: les fichiers copiés sur le disque n&apos;ont pas pu être écrits</translation>
     </message>
     <message>
         <source>Sync failed: the vault could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec de la synchronisation&#xa0;: le coffre n&apos;a pas pu être enregistré</translation>
     </message>
 </context>
 <context>

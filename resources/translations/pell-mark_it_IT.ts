@@ -220,7 +220,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>Only https addresses are accepted: %1</source>
-        <translation type="unfinished">Sono accettati solo indirizzi https: %1</translation>
+        <translation>Sono accettati solo indirizzi https: %1</translation>
     </message>
 </context>
 <context>
@@ -813,76 +813,77 @@ Consulta il sito web di Brelwick per le istruzioni di aggiornamento.</translatio
     </message>
     <message>
         <source>The vault %1 is no longer available, so the batch was stopped before its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cassaforte %1 non è più disponibile, pertanto l&apos;operazione è stata interrotta prima del termine.</translation>
     </message>
     <message>
         <source>Encrypting...</source>
-        <translation type="unfinished">Crittografia in corso...</translation>
+        <translation>Crittografia in corso...</translation>
     </message>
     <message>
         <source>The application can not add more files because the vault&apos;s disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;applicazione non può aggiungere altri file perché il disco della cassaforte è pieno.</translation>
     </message>
     <message>
         <source>Yes to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì a tutti</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved, so the moved files stay where they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la cassaforte %1, pertanto i file spostati restano dove si trovavano.</translation>
     </message>
     <message>
         <source>Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>The changes to [%1] are not yet in the vault: they could not be saved into it. The file opens as you left it, and its changes go into the vault with its next save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le modifiche a [%1] non sono ancora nella cassaforte: non è stato possibile salvarle al suo interno. Il file si apre come l&apos;hai lasciato e le sue modifiche entreranno nella cassaforte al prossimo salvataggio.</translation>
     </message>
     <message>
         <source>The password could not be changed: %1 Your current password is still in force.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile modificare la password: %1 La password attuale resta valida.</translation>
     </message>
     <message>
         <source>the vault list could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere l&apos;elenco delle casseforti.</translation>
     </message>
     <message>
         <source>the password hint could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile memorizzare il suggerimento della password.</translation>
     </message>
     <message>
         <source>the change could not be recorded on the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile registrare la modifica sull&apos;unità.</translation>
     </message>
     <message>
         <source>Your password has been changed, but the key files of these vaults could not be written: %1. Adding them on another computer still needs your previous password.</source>
-        <translation type="unfinished"></translation>
+        <translation>La password è stata modificata, ma non è stato possibile scrivere i file di chiave di queste casseforti: %1. Per aggiungerle su un altro computer serve ancora la password precedente.</translation>
     </message>
     <message>
         <source>Its files stay on the drive; Add Existing Vault brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>I suoi file restano sull&apos;unità; con &quot;Aggiungi cassaforte esistente&quot; puoi recuperarla.</translation>
     </message>
     <message>
         <source> - About</source>
-        <translation type="unfinished"></translation>
+        <translation> - Informazioni</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved. Try again, or quit and lose its latest changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la cassaforte %1. Riprovare oppure uscire e perdere le ultime modifiche?</translation>
     </message>
     <message>
         <source>The list of vaults on this drive does not open these vaults, so they stay closed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;elenco delle casseforti su questa unità non apre queste casseforti, pertanto restano chiuse:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1181,43 +1182,43 @@ Consulta il sito web di Brelwick per le istruzioni di aggiornamento.</translatio
     </message>
     <message>
         <source>Duplicate item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome dell&apos;elemento duplicato.</translation>
     </message>
     <message>
         <source>Processing Items...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elaborazione degli elementi...</translation>
     </message>
     <message>
         <source>Copying Item...</source>
-        <translation type="unfinished">Copia dell&apos;elemento in corso...</translation>
+        <translation>Copia dell&apos;elemento in corso...</translation>
     </message>
     <message>
         <source>There is already an item with the same name in this location. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>In questa posizione esiste già un elemento con lo stesso nome. Vuoi sostituirlo?</translation>
     </message>
     <message>
         <source> Yes </source>
-        <translation type="unfinished"> Sì </translation>
+        <translation> Sì </translation>
     </message>
     <message>
         <source>Yes to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Sì a tutti</translation>
     </message>
     <message>
         <source> No </source>
-        <translation type="unfinished"> No </translation>
+        <translation> No </translation>
     </message>
     <message>
         <source>Failed to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Spostamento non riuscito</translation>
     </message>
     <message>
         <source>Failed to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia non riuscita</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
 </context>
 <context>
@@ -1561,7 +1562,7 @@ Ora puoi chiudere questa procedura guidata e rimuovere il dispositivo.</translat
     <name>QCoreApplication</name>
     <message>
         <source>Quit and lose the changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Esci e perdi le modifiche</translation>
     </message>
 </context>
 <context>
@@ -1575,15 +1576,15 @@ Ora puoi chiudere questa procedura guidata e rimuovere il dispositivo.</translat
     <name>ReplyGuard</name>
     <message>
         <source>The answer of the server is larger than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>La risposta del server supera %1 byte</translation>
     </message>
     <message>
         <source>The transfer is too slow: it was ended after %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Il trasferimento è troppo lento: è stato interrotto dopo %1 secondi</translation>
     </message>
     <message>
         <source>The server did not complete its answer within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server non ha completato la risposta entro %1 secondi</translation>
     </message>
 </context>
 <context>
@@ -1746,14 +1747,14 @@ Ora puoi chiudere questa procedura guidata e rimuovere il dispositivo.</translat
     </message>
     <message numerus="yes">
         <source>%n Days ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n giorno fa</numerusform>
+            <numerusform>%n giorni fa</numerusform>
         </translation>
     </message>
     <message>
         <source>The backup is damaged: %1 cannot be read. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il backup è danneggiato: impossibile leggere %1. Non è stato modificato nulla.</translation>
     </message>
 </context>
 <context>
@@ -1830,9 +1831,9 @@ Riprova più tardi.</translation>
     </message>
     <message numerus="yes">
         <source>There are %n file(s) to be synchronized.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>C&apos;è %n file da sincronizzare.</numerusform>
+            <numerusform>Ci sono %n file da sincronizzare.</numerusform>
         </translation>
     </message>
 </context>
@@ -1993,23 +1994,23 @@ Chiudi l&apos;applicazione che blocca il file e riprova.</translation>
     </message>
     <message numerus="yes">
         <source>minutes</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>minuto</numerusform>
             <numerusform>minuti</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>seconds</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>secondo</numerusform>
             <numerusform>secondi</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>hours</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>ora</numerusform>
             <numerusform>ore</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -2073,47 +2074,47 @@ Chiudi l&apos;applicazione che blocca il file e riprova.</translation>
     </message>
     <message>
         <source>Not synchronized, the names differ only in letter case: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non sincronizzato, i nomi differiscono solo per maiuscole e minuscole: %1</translation>
     </message>
     <message>
         <source>Skipped %1: the name cannot be used on this disk</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ignorato: il nome non può essere usato su questo disco</translation>
     </message>
     <message>
         <source>Skipped %1: its modification time is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ignorato: la data di modifica non è valida</translation>
     </message>
     <message>
         <source>Skipped %1: the name cannot be stored in a vault</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ignorato: il nome non può essere memorizzato in una cassaforte</translation>
     </message>
     <message>
         <source>Skipped %1: it changed on both sides and could not be renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ignorato: è stato modificato su entrambi i lati e non è stato possibile rinominarlo</translation>
     </message>
     <message>
         <source>Changed on both sides: the disk&apos;s version of %1 is kept as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificato su entrambi i lati: la versione di %1 sul disco viene conservata come %2</translation>
     </message>
     <message>
         <source>Changed on both sides: the vault&apos;s version of %1 is kept as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificato su entrambi i lati: la versione di %1 nella cassaforte viene conservata come %2</translation>
     </message>
     <message>
         <source>The last synchronization was not completed: nothing is deleted this time, missing files are copied again</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;ultima sincronizzazione non è stata completata: questa volta non viene eliminato nulla e i file mancanti vengono copiati di nuovo</translation>
     </message>
     <message>
         <source>Skipped, larger than 4 GiB, which this disk cannot hold: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorato, più grande di 4 GiB, che questo disco non può contenere: %1</translation>
     </message>
     <message>
         <source>Sync failed: the files copied to the disk could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione non riuscita: impossibile scrivere i file copiati sul disco</translation>
     </message>
     <message>
         <source>Sync failed: the vault could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione non riuscita: impossibile salvare la cassaforte</translation>
     </message>
 </context>
 <context>

@@ -220,7 +220,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>Only https addresses are accepted: %1</source>
-        <translation type="unfinished">https のアドレスのみ使用できます: %1</translation>
+        <translation>https のアドレスのみ使用できます: %1</translation>
     </message>
 </context>
 <context>
@@ -833,56 +833,57 @@ Please check the Brelwick website for upgrade instructions.</source>
     </message>
     <message>
         <source>The vault %1 is no longer available, so the batch was stopped before its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫 %1 を使用できなくなったため、一括処理を途中で停止しました。</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved, so the moved files stay where they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫 %1 を保存できなかったため、移動したファイルは元の場所に残っています。</translation>
     </message>
     <message>
         <source>Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>もう一度お試しください</translation>
     </message>
     <message>
         <source>The changes to [%1] are not yet in the vault: they could not be saved into it. The file opens as you left it, and its changes go into the vault with its next save.</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] の変更はまだ保管庫に反映されていません: 保管庫に保存できませんでした。ファイルは前回の状態のまま開き、変更は次回の保存時に保管庫に保存されます。</translation>
     </message>
     <message>
         <source>The password could not be changed: %1 Your current password is still in force.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードを変更できませんでした: %1 現在のパスワードが引き続き有効です。</translation>
     </message>
     <message>
         <source>the vault list could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫の一覧を書き込めませんでした。</translation>
     </message>
     <message>
         <source>the password hint could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードのヒントを保存できませんでした。</translation>
     </message>
     <message>
         <source>the change could not be recorded on the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>変更をドライブに記録できませんでした。</translation>
     </message>
     <message>
         <source>Your password has been changed, but the key files of these vaults could not be written: %1. Adding them on another computer still needs your previous password.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスワードは変更されましたが、次の保管庫のキー ファイルを書き込めませんでした: %1。これらの保管庫を別のコンピューターで追加するには、引き続き以前のパスワードが必要です。</translation>
     </message>
     <message>
         <source>Its files stay on the drive; Add Existing Vault brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫のファイルはドライブに残っています。[既存の保管庫の追加] で元に戻せます。</translation>
     </message>
     <message>
         <source> - About</source>
-        <translation type="unfinished"></translation>
+        <translation> - バージョン情報</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved. Try again, or quit and lose its latest changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>保管庫 %1 を保存できませんでした。再試行しますか? それとも、最新の変更を破棄して終了しますか?</translation>
     </message>
     <message>
         <source>The list of vaults on this drive does not open these vaults, so they stay closed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>このドライブの保管庫の一覧ではこれらの保管庫を開けないため、保管庫は閉じたままです:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1217,7 +1218,7 @@ Please check the Brelwick website for upgrade instructions.</source>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">再試行</translation>
+        <translation>再試行</translation>
     </message>
 </context>
 <context>
@@ -1561,7 +1562,7 @@ You can now close this Wizard and remove the device.</source>
     <name>QCoreApplication</name>
     <message>
         <source>Quit and lose the changes</source>
-        <translation type="unfinished"></translation>
+        <translation>変更を破棄して終了</translation>
     </message>
 </context>
 <context>
@@ -1575,15 +1576,15 @@ You can now close this Wizard and remove the device.</source>
     <name>ReplyGuard</name>
     <message>
         <source>The answer of the server is larger than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの応答が %1 バイトを超えています</translation>
     </message>
     <message>
         <source>The transfer is too slow: it was ended after %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>転送が遅すぎます: %1 秒後に終了しました</translation>
     </message>
     <message>
         <source>The server did not complete its answer within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの応答が %1 秒以内に完了しませんでした</translation>
     </message>
 </context>
 <context>
@@ -1752,7 +1753,7 @@ You can now close this Wizard and remove the device.</source>
     </message>
     <message>
         <source>The backup is damaged: %1 cannot be read. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>バックアップが破損しています: %1 を読み取れません。何も変更されていません。</translation>
     </message>
 </context>
 <context>
@@ -2096,19 +2097,19 @@ Please close the application which is locking that file and then try again.</sou
     </message>
     <message>
         <source>The last synchronization was not completed: nothing is deleted this time, missing files are copied again</source>
-        <translation type="unfinished"></translation>
+        <translation>前回の同期は完了しませんでした: 今回は何も削除せず、見つからないファイルを再度コピーします</translation>
     </message>
     <message>
         <source>Skipped, larger than 4 GiB, which this disk cannot hold: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップしました。4 GiB を超えるため、このディスクには保存できません: %1</translation>
     </message>
     <message>
         <source>Sync failed: the files copied to the disk could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>同期に失敗しました: ディスクにコピーしたファイルを書き込めませんでした</translation>
     </message>
     <message>
         <source>Sync failed: the vault could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>同期に失敗しました: 保管庫を保存できませんでした</translation>
     </message>
 </context>
 <context>

@@ -220,7 +220,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>Only https addresses are accepted: %1</source>
-        <translation type="unfinished">https 주소만 사용할 수 있습니다: %1</translation>
+        <translation>https 주소만 사용할 수 있습니다: %1</translation>
     </message>
 </context>
 <context>
@@ -833,56 +833,57 @@ Please check the Brelwick website for upgrade instructions.</source>
     </message>
     <message>
         <source>The vault %1 is no longer available, so the batch was stopped before its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>금고 %1을(를) 더 이상 사용할 수 없어 일괄 작업이 도중에 중지되었습니다.</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved, so the moved files stay where they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>금고 %1을(를) 저장할 수 없어 이동한 파일이 원래 위치에 그대로 있습니다.</translation>
     </message>
     <message>
         <source>Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 시도하십시오</translation>
     </message>
     <message>
         <source>The changes to [%1] are not yet in the vault: they could not be saved into it. The file opens as you left it, and its changes go into the vault with its next save.</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1]의 변경 내용이 아직 금고에 반영되지 않았습니다: 금고에 저장할 수 없습니다. 파일은 마지막 상태 그대로 열리며, 변경 내용은 다음에 저장할 때 금고에 저장됩니다.</translation>
     </message>
     <message>
         <source>The password could not be changed: %1 Your current password is still in force.</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호를 변경할 수 없습니다: %1 현재 비밀번호가 계속 적용됩니다.</translation>
     </message>
     <message>
         <source>the vault list could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>금고 목록을 쓸 수 없습니다.</translation>
     </message>
     <message>
         <source>the password hint could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호 힌트를 저장할 수 없습니다.</translation>
     </message>
     <message>
         <source>the change could not be recorded on the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>변경 내용을 드라이브에 기록할 수 없습니다.</translation>
     </message>
     <message>
         <source>Your password has been changed, but the key files of these vaults could not be written: %1. Adding them on another computer still needs your previous password.</source>
-        <translation type="unfinished"></translation>
+        <translation>비밀번호가 변경되었지만 다음 금고의 키 파일을 쓸 수 없습니다: %1. 다른 컴퓨터에서 이 금고를 추가하려면 여전히 이전 비밀번호가 필요합니다.</translation>
     </message>
     <message>
         <source>Its files stay on the drive; Add Existing Vault brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>금고의 파일은 드라이브에 남아 있으며, 기존 금고 추가로 다시 가져올 수 있습니다.</translation>
     </message>
     <message>
         <source> - About</source>
-        <translation type="unfinished"></translation>
+        <translation> - 정보</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved. Try again, or quit and lose its latest changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>금고 %1을(를) 저장할 수 없습니다. 다시 시도하시겠습니까, 아니면 최근 변경 내용을 잃고 종료하시겠습니까?</translation>
     </message>
     <message>
         <source>The list of vaults on this drive does not open these vaults, so they stay closed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>이 드라이브의 금고 목록으로는 다음 금고를 열 수 없어 금고가 닫힌 상태로 유지됩니다:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1217,7 +1218,7 @@ Please check the Brelwick website for upgrade instructions.</source>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">다시 시도</translation>
+        <translation>다시 시도</translation>
     </message>
 </context>
 <context>
@@ -1561,7 +1562,7 @@ You can now close this Wizard and remove the device.</source>
     <name>QCoreApplication</name>
     <message>
         <source>Quit and lose the changes</source>
-        <translation type="unfinished"></translation>
+        <translation>변경 내용을 버리고 종료</translation>
     </message>
 </context>
 <context>
@@ -1575,15 +1576,15 @@ You can now close this Wizard and remove the device.</source>
     <name>ReplyGuard</name>
     <message>
         <source>The answer of the server is larger than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>서버 응답이 %1바이트보다 큽니다</translation>
     </message>
     <message>
         <source>The transfer is too slow: it was ended after %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>전송 속도가 너무 느립니다: %1초 후에 종료되었습니다</translation>
     </message>
     <message>
         <source>The server did not complete its answer within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>서버가 %1초 안에 응답을 완료하지 않았습니다</translation>
     </message>
 </context>
 <context>
@@ -1752,7 +1753,7 @@ You can now close this Wizard and remove the device.</source>
     </message>
     <message>
         <source>The backup is damaged: %1 cannot be read. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>백업이 손상되었습니다: %1을(를) 읽을 수 없습니다. 아무것도 변경되지 않았습니다.</translation>
     </message>
 </context>
 <context>
@@ -2096,19 +2097,19 @@ Please close the application which is locking that file and then try again.</sou
     </message>
     <message>
         <source>The last synchronization was not completed: nothing is deleted this time, missing files are copied again</source>
-        <translation type="unfinished"></translation>
+        <translation>마지막 동기화가 완료되지 않았습니다: 이번에는 아무것도 삭제하지 않고 누락된 파일을 다시 복사합니다</translation>
     </message>
     <message>
         <source>Skipped, larger than 4 GiB, which this disk cannot hold: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>4GiB보다 커서 이 디스크에 저장할 수 없으므로 건너뛰었습니다: %1</translation>
     </message>
     <message>
         <source>Sync failed: the files copied to the disk could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>동기화 실패: 디스크에 복사한 파일을 쓸 수 없습니다</translation>
     </message>
     <message>
         <source>Sync failed: the vault could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>동기화 실패: 금고를 저장할 수 없습니다</translation>
     </message>
 </context>
 <context>

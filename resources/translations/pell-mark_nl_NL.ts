@@ -220,7 +220,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>Only https addresses are accepted: %1</source>
-        <translation type="unfinished">Alleen https-adressen worden geaccepteerd: %1</translation>
+        <translation>Alleen https-adressen worden geaccepteerd: %1</translation>
     </message>
 </context>
 <context>
@@ -813,76 +813,77 @@ Raadpleeg de website van Brelwick voor instructies voor de upgrade.</translation
     </message>
     <message>
         <source>The vault %1 is no longer available, so the batch was stopped before its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kluis %1 is niet meer beschikbaar, daarom is de bewerking voortijdig gestopt.</translation>
     </message>
     <message>
         <source>Encrypting...</source>
-        <translation type="unfinished">Versleutelen...</translation>
+        <translation>Versleutelen...</translation>
     </message>
     <message>
         <source>The application can not add more files because the vault&apos;s disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>De toepassing kan geen bestanden meer toevoegen, omdat de schijf van de kluis vol is.</translation>
     </message>
     <message>
         <source>Yes to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja op alles</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw proberen</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Negeren</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved, so the moved files stay where they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kluis %1 kan niet worden opgeslagen, daarom blijven de verplaatste bestanden waar ze waren.</translation>
     </message>
     <message>
         <source>Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Probeer het opnieuw</translation>
     </message>
     <message>
         <source>The changes to [%1] are not yet in the vault: they could not be saved into it. The file opens as you left it, and its changes go into the vault with its next save.</source>
-        <translation type="unfinished"></translation>
+        <translation>De wijzigingen in [%1] staan nog niet in de kluis: ze konden er niet in worden opgeslagen. Het bestand wordt geopend zoals u het hebt achtergelaten, en de wijzigingen gaan bij de volgende keer opslaan naar de kluis.</translation>
     </message>
     <message>
         <source>The password could not be changed: %1 Your current password is still in force.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord kan niet worden gewijzigd: %1 Uw huidige wachtwoord blijft geldig.</translation>
     </message>
     <message>
         <source>the vault list could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>de lijst met kluizen kan niet worden geschreven.</translation>
     </message>
     <message>
         <source>the password hint could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>de wachtwoordhint kan niet worden opgeslagen.</translation>
     </message>
     <message>
         <source>the change could not be recorded on the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>de wijziging kan niet op het station worden vastgelegd.</translation>
     </message>
     <message>
         <source>Your password has been changed, but the key files of these vaults could not be written: %1. Adding them on another computer still needs your previous password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw wachtwoord is gewijzigd, maar de sleutelbestanden van deze kluizen konden niet worden geschreven: %1. Om ze op een andere computer toe te voegen, is nog steeds uw vorige wachtwoord nodig.</translation>
     </message>
     <message>
         <source>Its files stay on the drive; Add Existing Vault brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bestanden blijven op het station staan; met &apos;Bestaande kluis toevoegen&apos; haalt u de kluis terug.</translation>
     </message>
     <message>
         <source> - About</source>
-        <translation type="unfinished"></translation>
+        <translation> - Info</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved. Try again, or quit and lose its latest changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>De kluis %1 kan niet worden opgeslagen. Opnieuw proberen, of afsluiten en de laatste wijzigingen verliezen?</translation>
     </message>
     <message>
         <source>The list of vaults on this drive does not open these vaults, so they stay closed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De lijst met kluizen op dit station opent deze kluizen niet, daarom blijven ze gesloten:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1181,43 +1182,43 @@ Raadpleeg de website van Brelwick voor instructies voor de upgrade.</translation
     </message>
     <message>
         <source>Duplicate item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubbele itemnaam.</translation>
     </message>
     <message>
         <source>Processing Items...</source>
-        <translation type="unfinished"></translation>
+        <translation>Items verwerken...</translation>
     </message>
     <message>
         <source>Copying Item...</source>
-        <translation type="unfinished">Item kopiëren...</translation>
+        <translation>Item kopiëren...</translation>
     </message>
     <message>
         <source>There is already an item with the same name in this location. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er staat op deze locatie al een item met dezelfde naam. Wilt u het vervangen?</translation>
     </message>
     <message>
         <source> Yes </source>
-        <translation type="unfinished"> Ja </translation>
+        <translation> Ja </translation>
     </message>
     <message>
         <source>Yes to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja op alles</translation>
     </message>
     <message>
         <source> No </source>
-        <translation type="unfinished"> Nee </translation>
+        <translation> Nee </translation>
     </message>
     <message>
         <source>Failed to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Verplaatsen mislukt</translation>
     </message>
     <message>
         <source>Failed to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren mislukt</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw proberen</translation>
     </message>
 </context>
 <context>
@@ -1561,7 +1562,7 @@ U kunt deze wizard nu sluiten en het apparaat verwijderen.</translation>
     <name>QCoreApplication</name>
     <message>
         <source>Quit and lose the changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten en de wijzigingen verliezen</translation>
     </message>
 </context>
 <context>
@@ -1575,15 +1576,15 @@ U kunt deze wizard nu sluiten en het apparaat verwijderen.</translation>
     <name>ReplyGuard</name>
     <message>
         <source>The answer of the server is larger than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Het antwoord van de server is groter dan %1 bytes</translation>
     </message>
     <message>
         <source>The transfer is too slow: it was ended after %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>De overdracht is te traag: deze is na %1 seconden beëindigd</translation>
     </message>
     <message>
         <source>The server did not complete its answer within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft zijn antwoord niet binnen %1 seconden voltooid</translation>
     </message>
 </context>
 <context>
@@ -1746,14 +1747,14 @@ U kunt deze wizard nu sluiten en het apparaat verwijderen.</translation>
     </message>
     <message numerus="yes">
         <source>%n Days ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dag geleden</numerusform>
+            <numerusform>%n dagen geleden</numerusform>
         </translation>
     </message>
     <message>
         <source>The backup is damaged: %1 cannot be read. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De back-up is beschadigd: %1 kan niet worden gelezen. Er is niets gewijzigd.</translation>
     </message>
 </context>
 <context>
@@ -1830,9 +1831,9 @@ Probeer het later opnieuw.</translation>
     </message>
     <message numerus="yes">
         <source>There are %n file(s) to be synchronized.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Er moet %n bestand worden gesynchroniseerd.</numerusform>
+            <numerusform>Er moeten %n bestanden worden gesynchroniseerd.</numerusform>
         </translation>
     </message>
 </context>
@@ -1993,23 +1994,23 @@ Sluit de toepassing die het bestand vergrendelt en probeer het opnieuw.</transla
     </message>
     <message numerus="yes">
         <source>minutes</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>minuut</numerusform>
             <numerusform>minuten</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>seconds</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>seconde</numerusform>
             <numerusform>seconden</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>hours</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>uur</numerusform>
-            <numerusform></numerusform>
+            <numerusform>uur</numerusform>
         </translation>
     </message>
 </context>
@@ -2073,47 +2074,47 @@ Sluit de toepassing die het bestand vergrendelt en probeer het opnieuw.</transla
     </message>
     <message>
         <source>Not synchronized, the names differ only in letter case: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet gesynchroniseerd, de namen verschillen alleen in hoofdletters en kleine letters: %1</translation>
     </message>
     <message>
         <source>Skipped %1: the name cannot be used on this disk</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 overgeslagen: de naam kan niet op deze schijf worden gebruikt</translation>
     </message>
     <message>
         <source>Skipped %1: its modification time is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 overgeslagen: de wijzigingstijd is ongeldig</translation>
     </message>
     <message>
         <source>Skipped %1: the name cannot be stored in a vault</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 overgeslagen: de naam kan niet in een kluis worden opgeslagen</translation>
     </message>
     <message>
         <source>Skipped %1: it changed on both sides and could not be renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 overgeslagen: het is aan beide kanten gewijzigd en kan niet worden hernoemd</translation>
     </message>
     <message>
         <source>Changed on both sides: the disk&apos;s version of %1 is kept as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan beide kanten gewijzigd: de versie van %1 op de schijf wordt bewaard als %2</translation>
     </message>
     <message>
         <source>Changed on both sides: the vault&apos;s version of %1 is kept as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan beide kanten gewijzigd: de versie van %1 in de kluis wordt bewaard als %2</translation>
     </message>
     <message>
         <source>The last synchronization was not completed: nothing is deleted this time, missing files are copied again</source>
-        <translation type="unfinished"></translation>
+        <translation>De laatste synchronisatie is niet voltooid: deze keer wordt niets verwijderd, ontbrekende bestanden worden opnieuw gekopieerd</translation>
     </message>
     <message>
         <source>Skipped, larger than 4 GiB, which this disk cannot hold: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Overgeslagen, groter dan 4 GiB, wat deze schijf niet kan bevatten: %1</translation>
     </message>
     <message>
         <source>Sync failed: the files copied to the disk could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisatie mislukt: de naar de schijf gekopieerde bestanden kunnen niet worden geschreven</translation>
     </message>
     <message>
         <source>Sync failed: the vault could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisatie mislukt: de kluis kan niet worden opgeslagen</translation>
     </message>
 </context>
 <context>

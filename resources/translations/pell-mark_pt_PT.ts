@@ -220,7 +220,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>Only https addresses are accepted: %1</source>
-        <translation type="unfinished">Só são aceites endereços https: %1</translation>
+        <translation>Só são aceites endereços https: %1</translation>
     </message>
 </context>
 <context>
@@ -813,76 +813,77 @@ Consulte o site da Brelwick para obter instruções de atualização.</translati
     </message>
     <message>
         <source>The vault %1 is no longer available, so the batch was stopped before its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>O cofre %1 já não está disponível, pelo que o processamento foi interrompido antes do fim.</translation>
     </message>
     <message>
         <source>Encrypting...</source>
-        <translation type="unfinished">A encriptar...</translation>
+        <translation>A encriptar...</translation>
     </message>
     <message>
         <source>The application can not add more files because the vault&apos;s disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>A aplicação não consegue adicionar mais ficheiros porque o disco do cofre está cheio.</translation>
     </message>
     <message>
         <source>Yes to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim para todos</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorar</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved, so the moved files stay where they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar o cofre %1, pelo que os ficheiros movidos ficam onde estavam.</translation>
     </message>
     <message>
         <source>Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tente novamente</translation>
     </message>
     <message>
         <source>The changes to [%1] are not yet in the vault: they could not be saved into it. The file opens as you left it, and its changes go into the vault with its next save.</source>
-        <translation type="unfinished"></translation>
+        <translation>As alterações a [%1] ainda não estão no cofre: não foi possível guardá-las nele. O ficheiro abre tal como o deixou, e as suas alterações passam para o cofre quando for guardado da próxima vez.</translation>
     </message>
     <message>
         <source>The password could not be changed: %1 Your current password is still in force.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível alterar a palavra-passe: %1 A sua palavra-passe atual continua em vigor.</translation>
     </message>
     <message>
         <source>the vault list could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível escrever a lista de cofres.</translation>
     </message>
     <message>
         <source>the password hint could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível guardar a dica da palavra-passe.</translation>
     </message>
     <message>
         <source>the change could not be recorded on the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível registar a alteração na unidade.</translation>
     </message>
     <message>
         <source>Your password has been changed, but the key files of these vaults could not be written: %1. Adding them on another computer still needs your previous password.</source>
-        <translation type="unfinished"></translation>
+        <translation>A sua palavra-passe foi alterada, mas não foi possível escrever os ficheiros de chave destes cofres: %1. Para os adicionar noutro computador, continua a ser necessária a sua palavra-passe anterior.</translation>
     </message>
     <message>
         <source>Its files stay on the drive; Add Existing Vault brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os seus ficheiros ficam na unidade; &quot;Adicionar cofre existente&quot; permite recuperá-lo.</translation>
     </message>
     <message>
         <source> - About</source>
-        <translation type="unfinished"></translation>
+        <translation> - Acerca de</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved. Try again, or quit and lose its latest changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível guardar o cofre %1. Tentar novamente, ou sair e perder as últimas alterações?</translation>
     </message>
     <message>
         <source>The list of vaults on this drive does not open these vaults, so they stay closed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>A lista de cofres desta unidade não abre estes cofres, pelo que continuam fechados:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1181,43 +1182,43 @@ Consulte o site da Brelwick para obter instruções de atualização.</translati
     </message>
     <message>
         <source>Duplicate item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome de item duplicado.</translation>
     </message>
     <message>
         <source>Processing Items...</source>
-        <translation type="unfinished"></translation>
+        <translation>A processar itens...</translation>
     </message>
     <message>
         <source>Copying Item...</source>
-        <translation type="unfinished">A copiar item...</translation>
+        <translation>A copiar item...</translation>
     </message>
     <message>
         <source>There is already an item with the same name in this location. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe um item com o mesmo nome nesta localização. Pretende substituí-lo?</translation>
     </message>
     <message>
         <source> Yes </source>
-        <translation type="unfinished"> Sim </translation>
+        <translation> Sim </translation>
     </message>
     <message>
         <source>Yes to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Sim para todos</translation>
     </message>
     <message>
         <source> No </source>
-        <translation type="unfinished"> Não </translation>
+        <translation> Não </translation>
     </message>
     <message>
         <source>Failed to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao mover</translation>
     </message>
     <message>
         <source>Failed to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha ao copiar</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
 </context>
 <context>
@@ -1561,7 +1562,7 @@ Já pode fechar este assistente e remover o dispositivo.</translation>
     <name>QCoreApplication</name>
     <message>
         <source>Quit and lose the changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair e perder as alterações</translation>
     </message>
 </context>
 <context>
@@ -1575,15 +1576,15 @@ Já pode fechar este assistente e remover o dispositivo.</translation>
     <name>ReplyGuard</name>
     <message>
         <source>The answer of the server is larger than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>A resposta do servidor excede %1 bytes</translation>
     </message>
     <message>
         <source>The transfer is too slow: it was ended after %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>A transferência é demasiado lenta: foi terminada ao fim de %1 segundos</translation>
     </message>
     <message>
         <source>The server did not complete its answer within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor não concluiu a resposta no prazo de %1 segundos</translation>
     </message>
 </context>
 <context>
@@ -1746,14 +1747,14 @@ Já pode fechar este assistente e remover o dispositivo.</translation>
     </message>
     <message numerus="yes">
         <source>%n Days ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Há %n dia</numerusform>
+            <numerusform>Há %n dias</numerusform>
         </translation>
     </message>
     <message>
         <source>The backup is damaged: %1 cannot be read. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>A cópia de segurança está danificada: não é possível ler %1. Nada foi alterado.</translation>
     </message>
 </context>
 <context>
@@ -1830,9 +1831,9 @@ Tente novamente mais tarde.</translation>
     </message>
     <message numerus="yes">
         <source>There are %n file(s) to be synchronized.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Há %n ficheiro para sincronizar.</numerusform>
+            <numerusform>Há %n ficheiros para sincronizar.</numerusform>
         </translation>
     </message>
 </context>
@@ -1993,23 +1994,23 @@ Feche a aplicação que está a bloquear o ficheiro e tente novamente.</translat
     </message>
     <message numerus="yes">
         <source>minutes</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>minuto</numerusform>
             <numerusform>minutos</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>seconds</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>segundo</numerusform>
             <numerusform>segundos</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>hours</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>hora</numerusform>
             <numerusform>horas</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -2073,47 +2074,47 @@ Feche a aplicação que está a bloquear o ficheiro e tente novamente.</translat
     </message>
     <message>
         <source>Not synchronized, the names differ only in letter case: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não sincronizado, os nomes diferem apenas em maiúsculas e minúsculas: %1</translation>
     </message>
     <message>
         <source>Skipped %1: the name cannot be used on this disk</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ignorado: o nome não pode ser utilizado neste disco</translation>
     </message>
     <message>
         <source>Skipped %1: its modification time is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ignorado: a data de modificação não é válida</translation>
     </message>
     <message>
         <source>Skipped %1: the name cannot be stored in a vault</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ignorado: o nome não pode ser guardado num cofre</translation>
     </message>
     <message>
         <source>Skipped %1: it changed on both sides and could not be renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ignorado: foi alterado em ambos os lados e não foi possível mudar-lhe o nome</translation>
     </message>
     <message>
         <source>Changed on both sides: the disk&apos;s version of %1 is kept as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterado em ambos os lados: a versão de %1 no disco é mantida como %2</translation>
     </message>
     <message>
         <source>Changed on both sides: the vault&apos;s version of %1 is kept as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterado em ambos os lados: a versão de %1 no cofre é mantida como %2</translation>
     </message>
     <message>
         <source>The last synchronization was not completed: nothing is deleted this time, missing files are copied again</source>
-        <translation type="unfinished"></translation>
+        <translation>A última sincronização não foi concluída: desta vez nada é eliminado e os ficheiros em falta são copiados novamente</translation>
     </message>
     <message>
         <source>Skipped, larger than 4 GiB, which this disk cannot hold: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorado, maior do que 4 GiB, o que este disco não suporta: %1</translation>
     </message>
     <message>
         <source>Sync failed: the files copied to the disk could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na sincronização: não foi possível escrever os ficheiros copiados para o disco</translation>
     </message>
     <message>
         <source>Sync failed: the vault could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha na sincronização: não foi possível guardar o cofre</translation>
     </message>
 </context>
 <context>

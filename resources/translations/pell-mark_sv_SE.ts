@@ -220,7 +220,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>Only https addresses are accepted: %1</source>
-        <translation type="unfinished">Endast https-adresser accepteras: %1</translation>
+        <translation>Endast https-adresser accepteras: %1</translation>
     </message>
 </context>
 <context>
@@ -813,76 +813,77 @@ Se Brelwicks webbplats för instruktioner om uppgradering.</translation>
     </message>
     <message>
         <source>The vault %1 is no longer available, so the batch was stopped before its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valvet %1 är inte längre tillgängligt, så körningen stoppades innan den var klar.</translation>
     </message>
     <message>
         <source>Encrypting...</source>
-        <translation type="unfinished">Krypterar...</translation>
+        <translation>Krypterar...</translation>
     </message>
     <message>
         <source>The application can not add more files because the vault&apos;s disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmet kan inte lägga till fler filer eftersom valvets disk är full.</translation>
     </message>
     <message>
         <source>Yes to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja till alla</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Försök igen</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorera</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved, so the moved files stay where they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valvet %1 kunde inte sparas, så de flyttade filerna ligger kvar där de var.</translation>
     </message>
     <message>
         <source>Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Försök igen</translation>
     </message>
     <message>
         <source>The changes to [%1] are not yet in the vault: they could not be saved into it. The file opens as you left it, and its changes go into the vault with its next save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändringarna i [%1] finns ännu inte i valvet: de kunde inte sparas i det. Filen öppnas så som du lämnade den, och ändringarna förs in i valvet nästa gång den sparas.</translation>
     </message>
     <message>
         <source>The password could not be changed: %1 Your current password is still in force.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösenordet kunde inte ändras: %1 Ditt nuvarande lösenord gäller fortfarande.</translation>
     </message>
     <message>
         <source>the vault list could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>listan över valv kunde inte skrivas.</translation>
     </message>
     <message>
         <source>the password hint could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>lösenordstipset kunde inte lagras.</translation>
     </message>
     <message>
         <source>the change could not be recorded on the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>ändringen kunde inte registreras på enheten.</translation>
     </message>
     <message>
         <source>Your password has been changed, but the key files of these vaults could not be written: %1. Adding them on another computer still needs your previous password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ditt lösenord har ändrats, men nyckelfilerna för dessa valv kunde inte skrivas: %1. För att lägga till dem på en annan dator krävs fortfarande ditt tidigare lösenord.</translation>
     </message>
     <message>
         <source>Its files stay on the drive; Add Existing Vault brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dess filer ligger kvar på enheten; med ”Lägg till befintligt valv” får du tillbaka det.</translation>
     </message>
     <message>
         <source> - About</source>
-        <translation type="unfinished"></translation>
+        <translation> - Om</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved. Try again, or quit and lose its latest changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Valvet %1 kunde inte sparas. Försöka igen, eller avsluta och förlora de senaste ändringarna?</translation>
     </message>
     <message>
         <source>The list of vaults on this drive does not open these vaults, so they stay closed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Listan över valv på den här enheten öppnar inte dessa valv, så de förblir stängda:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1181,43 +1182,43 @@ Se Brelwicks webbplats för instruktioner om uppgradering.</translation>
     </message>
     <message>
         <source>Duplicate item name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dubblett av objektnamn.</translation>
     </message>
     <message>
         <source>Processing Items...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbetar objekt...</translation>
     </message>
     <message>
         <source>Copying Item...</source>
-        <translation type="unfinished">Kopierar objekt...</translation>
+        <translation>Kopierar objekt...</translation>
     </message>
     <message>
         <source>There is already an item with the same name in this location. Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finns redan ett objekt med samma namn på den här platsen. Vill du ersätta det?</translation>
     </message>
     <message>
         <source> Yes </source>
-        <translation type="unfinished"> Ja </translation>
+        <translation> Ja </translation>
     </message>
     <message>
         <source>Yes to All</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja till alla</translation>
     </message>
     <message>
         <source> No </source>
-        <translation type="unfinished"> Nej </translation>
+        <translation> Nej </translation>
     </message>
     <message>
         <source>Failed to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att flytta</translation>
     </message>
     <message>
         <source>Failed to copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att kopiera</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Försök igen</translation>
     </message>
 </context>
 <context>
@@ -1561,7 +1562,7 @@ Du kan nu stänga guiden och ta bort enheten.</translation>
     <name>QCoreApplication</name>
     <message>
         <source>Quit and lose the changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Avsluta och förlora ändringarna</translation>
     </message>
 </context>
 <context>
@@ -1575,15 +1576,15 @@ Du kan nu stänga guiden och ta bort enheten.</translation>
     <name>ReplyGuard</name>
     <message>
         <source>The answer of the server is larger than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverns svar är större än %1 byte</translation>
     </message>
     <message>
         <source>The transfer is too slow: it was ended after %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Överföringen är för långsam: den avbröts efter %1 sekunder</translation>
     </message>
     <message>
         <source>The server did not complete its answer within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Servern slutförde inte sitt svar inom %1 sekunder</translation>
     </message>
 </context>
 <context>
@@ -1746,14 +1747,14 @@ Du kan nu stänga guiden och ta bort enheten.</translation>
     </message>
     <message numerus="yes">
         <source>%n Days ago</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>För %n dag sedan</numerusform>
+            <numerusform>För %n dagar sedan</numerusform>
         </translation>
     </message>
     <message>
         <source>The backup is damaged: %1 cannot be read. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Säkerhetskopian är skadad: %1 kan inte läsas. Inget har ändrats.</translation>
     </message>
 </context>
 <context>
@@ -1830,9 +1831,9 @@ Försök igen senare.</translation>
     </message>
     <message numerus="yes">
         <source>There are %n file(s) to be synchronized.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Det finns %n fil att synkronisera.</numerusform>
+            <numerusform>Det finns %n filer att synkronisera.</numerusform>
         </translation>
     </message>
 </context>
@@ -1993,23 +1994,23 @@ Stäng programmet som låser filen och försök igen.</translation>
     </message>
     <message numerus="yes">
         <source>minutes</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>minut</numerusform>
             <numerusform>minuter</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>seconds</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>sekund</numerusform>
             <numerusform>sekunder</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>hours</source>
-        <translation type="unfinished">
+        <translation>
+            <numerusform>timme</numerusform>
             <numerusform>timmar</numerusform>
-            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -2073,47 +2074,47 @@ Stäng programmet som låser filen och försök igen.</translation>
     </message>
     <message>
         <source>Not synchronized, the names differ only in letter case: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Inte synkroniserad, namnen skiljer sig bara åt i versaler och gemener: %1</translation>
     </message>
     <message>
         <source>Skipped %1: the name cannot be used on this disk</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoppade över %1: namnet kan inte användas på den här disken</translation>
     </message>
     <message>
         <source>Skipped %1: its modification time is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoppade över %1: dess ändringstid är ogiltig</translation>
     </message>
     <message>
         <source>Skipped %1: the name cannot be stored in a vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoppade över %1: namnet kan inte lagras i ett valv</translation>
     </message>
     <message>
         <source>Skipped %1: it changed on both sides and could not be renamed</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoppade över %1: den ändrades på båda sidor och kunde inte byta namn</translation>
     </message>
     <message>
         <source>Changed on both sides: the disk&apos;s version of %1 is kept as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändrad på båda sidor: diskens version av %1 behålls som %2</translation>
     </message>
     <message>
         <source>Changed on both sides: the vault&apos;s version of %1 is kept as %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändrad på båda sidor: valvets version av %1 behålls som %2</translation>
     </message>
     <message>
         <source>The last synchronization was not completed: nothing is deleted this time, missing files are copied again</source>
-        <translation type="unfinished"></translation>
+        <translation>Den senaste synkroniseringen slutfördes inte: inget tas bort den här gången, saknade filer kopieras igen</translation>
     </message>
     <message>
         <source>Skipped, larger than 4 GiB, which this disk cannot hold: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoppade över, större än 4 GiB, vilket den här disken inte klarar: %1</translation>
     </message>
     <message>
         <source>Sync failed: the files copied to the disk could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkroniseringen misslyckades: filerna som kopierats till disken kunde inte skrivas</translation>
     </message>
     <message>
         <source>Sync failed: the vault could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkroniseringen misslyckades: valvet kunde inte sparas</translation>
     </message>
 </context>
 <context>

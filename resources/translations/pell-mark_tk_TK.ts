@@ -220,7 +220,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>Only https addresses are accepted: %1</source>
-        <translation type="unfinished">Yalnızca https adresleri kabul edilir: %1</translation>
+        <translation>Yalnızca https adresleri kabul edilir: %1</translation>
     </message>
 </context>
 <context>
@@ -833,56 +833,57 @@ Yükseltme talimatları için lütfen Brelwick web sitesine bakın.</translation
     </message>
     <message>
         <source>The vault %1 is no longer available, so the batch was stopped before its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kasası artık kullanılamıyor, bu nedenle toplu işlem tamamlanmadan durduruldu.</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved, so the moved files stay where they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kasası kaydedilemediği için taşınan dosyalar bulundukları yerde kalıyor.</translation>
     </message>
     <message>
         <source>Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen yeniden deneyin</translation>
     </message>
     <message>
         <source>The changes to [%1] are not yet in the vault: they could not be saved into it. The file opens as you left it, and its changes go into the vault with its next save.</source>
-        <translation type="unfinished"></translation>
+        <translation>[%1] dosyasındaki değişiklikler henüz kasada değil: kasaya kaydedilemediler. Dosya bıraktığınız hâliyle açılır ve değişiklikleri bir sonraki kaydetmede kasaya aktarılır.</translation>
     </message>
     <message>
         <source>The password could not be changed: %1 Your current password is still in force.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola değiştirilemedi: %1 Mevcut parolanız hâlâ geçerlidir.</translation>
     </message>
     <message>
         <source>the vault list could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>kasa listesi yazılamadı.</translation>
     </message>
     <message>
         <source>the password hint could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>parola ipucu saklanamadı.</translation>
     </message>
     <message>
         <source>the change could not be recorded on the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>değişiklik sürücüye kaydedilemedi.</translation>
     </message>
     <message>
         <source>Your password has been changed, but the key files of these vaults could not be written: %1. Adding them on another computer still needs your previous password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolanız değiştirildi, ancak şu kasaların anahtar dosyaları yazılamadı: %1. Bu kasaları başka bir bilgisayara eklemek için hâlâ önceki parolanız gerekir.</translation>
     </message>
     <message>
         <source>Its files stay on the drive; Add Existing Vault brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kasanın dosyaları sürücüde kalır; Var Olan Kasayı Ekle ile kasayı geri getirebilirsiniz.</translation>
     </message>
     <message>
         <source> - About</source>
-        <translation type="unfinished"></translation>
+        <translation> - Hakkında</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved. Try again, or quit and lose its latest changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kasası kaydedilemedi. Yeniden denensin mi, yoksa son değişiklikler kaybedilerek çıkılsın mı?</translation>
     </message>
     <message>
         <source>The list of vaults on this drive does not open these vaults, so they stay closed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu sürücüdeki kasa listesi bu kasaları açmıyor, bu nedenle kasalar kapalı kalıyor:
+%1</translation>
     </message>
 </context>
 <context>
@@ -1217,7 +1218,7 @@ Yükseltme talimatları için lütfen Brelwick web sitesine bakın.</translation
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">Yeniden Dene</translation>
+        <translation>Yeniden Dene</translation>
     </message>
 </context>
 <context>
@@ -1561,7 +1562,7 @@ Artık bu sihirbazı kapatıp aygıtı çıkarabilirsiniz.</translation>
     <name>QCoreApplication</name>
     <message>
         <source>Quit and lose the changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Değişiklikleri kaybet ve çık</translation>
     </message>
 </context>
 <context>
@@ -1575,15 +1576,15 @@ Artık bu sihirbazı kapatıp aygıtı çıkarabilirsiniz.</translation>
     <name>ReplyGuard</name>
     <message>
         <source>The answer of the server is larger than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucunun yanıtı %1 bayttan büyük</translation>
     </message>
     <message>
         <source>The transfer is too slow: it was ended after %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktarım çok yavaş: %1 saniye sonra sonlandırıldı</translation>
     </message>
     <message>
         <source>The server did not complete its answer within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu yanıtını %1 saniye içinde tamamlamadı</translation>
     </message>
 </context>
 <context>
@@ -1753,7 +1754,7 @@ Artık bu sihirbazı kapatıp aygıtı çıkarabilirsiniz.</translation>
     </message>
     <message>
         <source>The backup is damaged: %1 cannot be read. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedek hasarlı: %1 okunamıyor. Hiçbir şey değiştirilmedi.</translation>
     </message>
 </context>
 <context>
@@ -2101,19 +2102,19 @@ Lütfen dosyayı kilitleyen uygulamayı kapatıp yeniden deneyin.</translation>
     </message>
     <message>
         <source>The last synchronization was not completed: nothing is deleted this time, missing files are copied again</source>
-        <translation type="unfinished"></translation>
+        <translation>Son eşitleme tamamlanmadı: bu kez hiçbir şey silinmiyor, eksik dosyalar yeniden kopyalanıyor</translation>
     </message>
     <message>
         <source>Skipped, larger than 4 GiB, which this disk cannot hold: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Atlandı, 4 GiB üzerinde olduğundan bu diske sığmıyor: %1</translation>
     </message>
     <message>
         <source>Sync failed: the files copied to the disk could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme başarısız: diske kopyalanan dosyalar yazılamadı</translation>
     </message>
     <message>
         <source>Sync failed: the vault could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme başarısız: kasa kaydedilemedi</translation>
     </message>
 </context>
 <context>

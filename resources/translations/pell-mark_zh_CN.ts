@@ -220,7 +220,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>Only https addresses are accepted: %1</source>
-        <translation type="unfinished">仅接受 https 地址：%1</translation>
+        <translation>仅接受 https 地址：%1</translation>
     </message>
 </context>
 <context>
@@ -833,56 +833,57 @@ Please check the Brelwick website for upgrade instructions.</source>
     </message>
     <message>
         <source>The vault %1 is no longer available, so the batch was stopped before its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>保险库 %1 已不可用，因此批量操作在完成前已停止。</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved, so the moved files stay where they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存保险库 %1，因此已移动的文件仍保留在原处。</translation>
     </message>
     <message>
         <source>Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>请重试</translation>
     </message>
     <message>
         <source>The changes to [%1] are not yet in the vault: they could not be saved into it. The file opens as you left it, and its changes go into the vault with its next save.</source>
-        <translation type="unfinished"></translation>
+        <translation>对 [%1] 的更改尚未存入保险库：无法将其保存到保险库中。该文件将按您离开时的状态打开，其更改将在下次保存时存入保险库。</translation>
     </message>
     <message>
         <source>The password could not be changed: %1 Your current password is still in force.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法更改密码：%1 您当前的密码仍然有效。</translation>
     </message>
     <message>
         <source>the vault list could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入保险库列表。</translation>
     </message>
     <message>
         <source>the password hint could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法存储密码提示。</translation>
     </message>
     <message>
         <source>the change could not be recorded on the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法在驱动器上记录此更改。</translation>
     </message>
     <message>
         <source>Your password has been changed, but the key files of these vaults could not be written: %1. Adding them on another computer still needs your previous password.</source>
-        <translation type="unfinished"></translation>
+        <translation>您的密码已更改，但无法写入以下保险库的密钥文件：%1。在其他计算机上添加这些保险库时仍需要您之前的密码。</translation>
     </message>
     <message>
         <source>Its files stay on the drive; Add Existing Vault brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>其文件仍保留在驱动器上；使用“添加现有保险库”可将其重新添加。</translation>
     </message>
     <message>
         <source> - About</source>
-        <translation type="unfinished"></translation>
+        <translation> - 关于</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved. Try again, or quit and lose its latest changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>无法保存保险库 %1。要重试，还是退出并丢失其最新的更改？</translation>
     </message>
     <message>
         <source>The list of vaults on this drive does not open these vaults, so they stay closed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>此驱动器上的保险库列表无法打开以下保险库，因此它们保持关闭状态：
+%1</translation>
     </message>
 </context>
 <context>
@@ -1217,7 +1218,7 @@ Please check the Brelwick website for upgrade instructions.</source>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">重试</translation>
+        <translation>重试</translation>
     </message>
 </context>
 <context>
@@ -1561,7 +1562,7 @@ You can now close this Wizard and remove the device.</source>
     <name>QCoreApplication</name>
     <message>
         <source>Quit and lose the changes</source>
-        <translation type="unfinished"></translation>
+        <translation>退出并丢失更改</translation>
     </message>
 </context>
 <context>
@@ -1575,15 +1576,15 @@ You can now close this Wizard and remove the device.</source>
     <name>ReplyGuard</name>
     <message>
         <source>The answer of the server is larger than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器的响应大于 %1 字节</translation>
     </message>
     <message>
         <source>The transfer is too slow: it was ended after %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>传输速度过慢：已在 %1 秒后终止</translation>
     </message>
     <message>
         <source>The server did not complete its answer within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器未在 %1 秒内完成响应</translation>
     </message>
 </context>
 <context>
@@ -1752,7 +1753,7 @@ You can now close this Wizard and remove the device.</source>
     </message>
     <message>
         <source>The backup is damaged: %1 cannot be read. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>备份已损坏：无法读取 %1。未做任何更改。</translation>
     </message>
 </context>
 <context>
@@ -2096,19 +2097,19 @@ Please close the application which is locking that file and then try again.</sou
     </message>
     <message>
         <source>The last synchronization was not completed: nothing is deleted this time, missing files are copied again</source>
-        <translation type="unfinished"></translation>
+        <translation>上次同步未完成：本次不删除任何内容，将重新复制缺失的文件</translation>
     </message>
     <message>
         <source>Skipped, larger than 4 GiB, which this disk cannot hold: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已跳过，文件大于 4 GiB，此磁盘无法容纳：%1</translation>
     </message>
     <message>
         <source>Sync failed: the files copied to the disk could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>同步失败：无法写入复制到磁盘的文件</translation>
     </message>
     <message>
         <source>Sync failed: the vault could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>同步失败：无法保存保险库</translation>
     </message>
 </context>
 <context>

@@ -220,7 +220,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>Only https addresses are accepted: %1</source>
-        <translation type="unfinished">只接受 https 位址：%1</translation>
+        <translation>只接受 https 位址：%1</translation>
     </message>
 </context>
 <context>
@@ -833,56 +833,57 @@ Please check the Brelwick website for upgrade instructions.</source>
     </message>
     <message>
         <source>The vault %1 is no longer available, so the batch was stopped before its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>保險庫 %1 已無法使用，因此批次作業在完成前已停止。</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved, so the moved files stay where they were.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存保險庫 %1，因此已移動的檔案仍留在原處。</translation>
     </message>
     <message>
         <source>Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>請再試一次</translation>
     </message>
     <message>
         <source>The changes to [%1] are not yet in the vault: they could not be saved into it. The file opens as you left it, and its changes go into the vault with its next save.</source>
-        <translation type="unfinished"></translation>
+        <translation>對 [%1] 的變更尚未存入保險庫：無法將變更儲存到保險庫中。檔案會以您離開時的狀態開啟，其變更會在下次儲存時存入保險庫。</translation>
     </message>
     <message>
         <source>The password could not be changed: %1 Your current password is still in force.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法變更密碼：%1 您目前的密碼仍然有效。</translation>
     </message>
     <message>
         <source>the vault list could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法寫入保險庫清單。</translation>
     </message>
     <message>
         <source>the password hint could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存密碼提示。</translation>
     </message>
     <message>
         <source>the change could not be recorded on the drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法在磁碟機上記錄此變更。</translation>
     </message>
     <message>
         <source>Your password has been changed, but the key files of these vaults could not be written: %1. Adding them on another computer still needs your previous password.</source>
-        <translation type="unfinished"></translation>
+        <translation>您的密碼已變更，但無法寫入下列保險庫的金鑰檔案：%1。在其他電腦上新增這些保險庫時，仍需要您先前的密碼。</translation>
     </message>
     <message>
         <source>Its files stay on the drive; Add Existing Vault brings it back.</source>
-        <translation type="unfinished"></translation>
+        <translation>其檔案仍保留在磁碟機上；使用「新增現有保險庫」即可將其重新加入。</translation>
     </message>
     <message>
         <source> - About</source>
-        <translation type="unfinished"></translation>
+        <translation> - 關於</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved. Try again, or quit and lose its latest changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>無法儲存保險庫 %1。要重試，還是結束並遺失其最新的變更？</translation>
     </message>
     <message>
         <source>The list of vaults on this drive does not open these vaults, so they stay closed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>此磁碟機上的保險庫清單無法開啟下列保險庫，因此這些保險庫仍保持關閉：
+%1</translation>
     </message>
 </context>
 <context>
@@ -1217,7 +1218,7 @@ Please check the Brelwick website for upgrade instructions.</source>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished">重試</translation>
+        <translation>重試</translation>
     </message>
 </context>
 <context>
@@ -1561,7 +1562,7 @@ You can now close this Wizard and remove the device.</source>
     <name>QCoreApplication</name>
     <message>
         <source>Quit and lose the changes</source>
-        <translation type="unfinished"></translation>
+        <translation>結束並放棄變更</translation>
     </message>
 </context>
 <context>
@@ -1575,15 +1576,15 @@ You can now close this Wizard and remove the device.</source>
     <name>ReplyGuard</name>
     <message>
         <source>The answer of the server is larger than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器的回應大於 %1 位元組</translation>
     </message>
     <message>
         <source>The transfer is too slow: it was ended after %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>傳輸速度太慢：已在 %1 秒後終止</translation>
     </message>
     <message>
         <source>The server did not complete its answer within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>伺服器未在 %1 秒內完成回應</translation>
     </message>
 </context>
 <context>
@@ -1752,7 +1753,7 @@ You can now close this Wizard and remove the device.</source>
     </message>
     <message>
         <source>The backup is damaged: %1 cannot be read. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>備份已損毀：無法讀取 %1。未進行任何變更。</translation>
     </message>
 </context>
 <context>
@@ -2096,19 +2097,19 @@ Please close the application which is locking that file and then try again.</sou
     </message>
     <message>
         <source>The last synchronization was not completed: nothing is deleted this time, missing files are copied again</source>
-        <translation type="unfinished"></translation>
+        <translation>上次的同步處理未完成：這次不會刪除任何項目，將重新複製遺失的檔案</translation>
     </message>
     <message>
         <source>Skipped, larger than 4 GiB, which this disk cannot hold: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已略過，檔案大於 4 GiB，此磁碟無法容納：%1</translation>
     </message>
     <message>
         <source>Sync failed: the files copied to the disk could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>同步處理失敗：無法寫入複製到磁碟的檔案</translation>
     </message>
     <message>
         <source>Sync failed: the vault could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>同步處理失敗：無法儲存保險庫</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "operations/mainwindow_batch.h"
 #include "operations/zelcryptothread.h"
 #include "platform/utils.h"
+#include "vault/zelcontentbatch.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelitemcontainer.h"
 #include "vault/zelitemtrylocker.h"
@@ -20,6 +21,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -44,7 +46,7 @@ int MainWindow::runWorker(ZELCryptoThread &worker)
         ended = true;
         loop.quit();
     });
-    worker.start(QThread::InheritPriority);
+    worker.submit();
     loop.exec();
     // An application exit ends every nested loop at once: the worker is then stopped, not abandoned.
     if (!ended)
@@ -182,153 +184,190 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
         QAction *action;
         ~LockActionBack() { action->setEnabled(true); }
     } lockBack{ui->actionLock};
+    // Declared before the worker, which ends first: what the batch holds uncommitted is dropped then.
+    ZELContentBatch content;
     ZELCryptoThread worker;
+    worker.batch = &content;
     ZELProgressDialog dialog(this, progressDialogs);
     connectWorker(worker, dialog);
-    bool ok = false;
-    try
-    {
-        const qint64 total = Cindral::FileUtils::getListFileSize(paths);
-        dialog.reset();
-        dialog.show();
-        dialog.setTotalSize(quint64(qMax<qint64>(total, 0)));
-        dialog.setRemainSize(quint64(qMax<qint64>(total, 0)));
-        QList<strItemToEncrypt> jobs;
-        ok = Utils::expandDirTree(paths, jobs, QString(), QString());
-        dialog.setMainProgressVisible(!(jobs.size() == 1 && !QFileInfo(paths.value(0)).isDir()));
-        std::stable_sort(jobs.begin(), jobs.end());
-        bool yesToAll = false;
-        for (const strItemToEncrypt &job : jobs)
+    auto addAll = [&]() -> bool {
+        bool ok = false;
+        try
         {
-            ui->actionLock->setEnabled(false);
-            QCoreApplication::processEvents();
-            if (batch.stopped(this))
-                return false;
-            if (dialog.writeErrorSeen || dialog.readErrorSeen)
-                break;
-            if (dialog.cancelRequested)
-                return false;
-            dialog.setTaskInformation(mainText("Encrypting..."), job.targetPath);
-            const QString jobPath = targetPath + job.targetPath;
-            const QString folderPath = jobPath.left(jobPath.lastIndexOf(QLatin1Char('/')));
-            if (job.isDir)
+            const qint64 total = Cindral::FileUtils::getListFileSize(paths);
+            dialog.reset();
+            dialog.show();
+            dialog.setTotalSize(quint64(qMax<qint64>(total, 0)));
+            dialog.setRemainSize(quint64(qMax<qint64>(total, 0)));
+            QList<strItemToEncrypt> jobs;
+            ok = Utils::expandDirTree(paths, jobs, QString(), QString());
+            dialog.setMainProgressVisible(!(jobs.size() == 1 && !QFileInfo(paths.value(0)).isDir()));
+            std::stable_sort(jobs.begin(), jobs.end());
+            bool yesToAll = false;
+            QElapsedTimer repaintClock;
+            for (const strItemToEncrypt &job : jobs)
             {
-                auto *folder =
-                    qobject_cast<ZELItemContainer *>(ZELFileSystem::getInstance()->findItemByPath(folderPath));
-                if (!folder)
-                    continue;
-                const QString name = Cindral::FileUtils::getFileName(job.targetPath);
-                ZELItemTryLocker locker(folder, true, ZELTimeouts::lockTimeoutMs());
-                if (!folder->getItem_imp(name))
-                    folder->addFolder_imp(name);
-                continue;
-            }
-            bool yesThis = false;
-            for (;;)
-            {
-                if (dialog.cancelRequested)
-                    return false;
-                dialog.setTaskInformation(mainText("Encrypting..."), job.sourcePath);
-                dialog.setCurItemSize(quint64(qMax<qint64>(job.size, 0)));
+                ui->actionLock->setEnabled(false);
                 QCoreApplication::processEvents();
                 if (batch.stopped(this))
                     return false;
-                worker.overwrite = yesToAll || yesThis;
-                worker.job = job;
-                worker.targetFolderPath = folderPath;
-                worker.mode = 0;
-                int result = 0;
-                try
-                {
-                    result = runWorker(worker);
-                }
-                catch (const std::exception &e)
-                {
-                    showMessage(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()),
-                                QStringList{mainText("OK")});
-                    dialog.cancel();
+                if (dialog.writeErrorSeen || dialog.readErrorSeen)
+                    break;
+                if (dialog.cancelRequested)
                     return false;
-                }
-                if (batch.stopped(this))
-                    return false;
-                bool retry = false;
-                switch (result)
+                dialog.setTaskInformation(mainText("Encrypting..."), job.targetPath);
+                const QString jobPath = targetPath + job.targetPath;
+                const QString folderPath = jobPath.left(jobPath.lastIndexOf(QLatin1Char('/')));
+                if (job.isDir)
                 {
-                case ZELErrorCode::NoError:
-                    repaint();
-                    break;
-                case ZELErrorCode::DiskFull:
-                    showMessage(QMessageBox::Information, windowTitle(),
-                                mainText("The application can not add more files because the vault's disk is full."),
-                                QStringList{mainText("OK")});
-                    dialog.cancel();
-                    return false;
-                case ZELErrorCode::InvalidFileName:
-                    QMessageBox::information(
-                        this, windowTitle(),
-                        tr("The filename %1 contains characters that are not allowed on all platforms.")
-                            .arg(job.targetPath),
-                        QMessageBox::Ok);
-                    ok = false;
-                    break;
-                case ZELErrorCode::FileExists: {
-                    const int answer =
-                        showMessage(QMessageBox::Question, windowTitle(),
-                                    tr("%1 already contains a file name '").arg(appTitle()) + job.targetPath +
-                                        tr("'. Would you like to replace the existing file?"),
-                                    QStringList{mainText(" Yes "), mainText("Yes to All"), mainText(" No ")});
-                    if (answer == 0)
-                        yesThis = true;
-                    else if (answer == 1)
-                        yesToAll = true;
-                    if (answer == 2)
-                        ok = false;
-                    else
-                        retry = true;
-                    break;
+                    auto *folder =
+                        qobject_cast<ZELItemContainer *>(ZELFileSystem::getInstance()->findItemByPath(folderPath));
+                    if (!folder)
+                        continue;
+                    const QString name = Cindral::FileUtils::getFileName(job.targetPath);
+                    ZELItemTryLocker locker(folder, true, ZELTimeouts::lockTimeoutMs());
+                    if (!folder->getItem_imp(name))
+                        folder->addFolder_imp(name);
+                    continue;
                 }
-                case ZELErrorCode::CannotEncrypt:
-                    QMessageBox::information(this, windowTitle(),
-                                             tr("It is not possible to encrypt the selected file. This may be due to "
-                                                "a restriction of the USB flash drive file system or the drive is "
-                                                "full."),
-                                             QMessageBox::Ok);
-                    ok = false;
-                    break;
-                case ZELErrorCode::FileNotFound: {
-                    const int answer = showMessage(
-                        QMessageBox::Information, windowTitle(),
-                        QCoreApplication::translate("ZELFile", "File %1 does not exist").arg(job.sourcePath),
-                        QStringList{mainText("Try Again"), mainText("Ignore"), mainText("Cancel")});
-                    if (answer == 2)
+                bool yesThis = false;
+                for (;;)
+                {
+                    if (dialog.cancelRequested)
+                        return false;
+                    dialog.setTaskInformation(mainText("Encrypting..."), job.sourcePath);
+                    dialog.setCurItemSize(quint64(qMax<qint64>(job.size, 0)));
+                    QCoreApplication::processEvents();
+                    if (batch.stopped(this))
+                        return false;
+                    worker.overwrite = yesToAll || yesThis;
+                    worker.job = job;
+                    worker.targetFolderPath = folderPath;
+                    worker.mode = 0;
+                    int result = 0;
+                    try
                     {
+                        result = runWorker(worker);
+                    }
+                    catch (const std::exception &e)
+                    {
+                        showMessage(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()),
+                                    QStringList{mainText("OK")});
                         dialog.cancel();
                         return false;
                     }
-                    retry = answer == 0;
-                    break;
+                    if (batch.stopped(this))
+                        return false;
+                    bool retry = false;
+                    switch (result)
+                    {
+                    case ZELErrorCode::NoError:
+                        // A repaint per file would cost more than a small file's encryption.
+                        if (!repaintClock.isValid() || repaintClock.elapsed() > 100)
+                        {
+                            repaint();
+                            repaintClock.start();
+                        }
+                        break;
+                    case ZELErrorCode::DiskFull:
+                        showMessage(
+                            QMessageBox::Information, windowTitle(),
+                            mainText("The application can not add more files because the vault's disk is full."),
+                            QStringList{mainText("OK")});
+                        dialog.cancel();
+                        return false;
+                    case ZELErrorCode::InvalidFileName:
+                        QMessageBox::information(
+                            this, windowTitle(),
+                            tr("The filename %1 contains characters that are not allowed on all platforms.")
+                                .arg(job.targetPath),
+                            QMessageBox::Ok);
+                        ok = false;
+                        break;
+                    case ZELErrorCode::FileExists: {
+                        const int answer =
+                            showMessage(QMessageBox::Question, windowTitle(),
+                                        tr("%1 already contains a file name '").arg(appTitle()) + job.targetPath +
+                                            tr("'. Would you like to replace the existing file?"),
+                                        QStringList{mainText(" Yes "), mainText("Yes to All"), mainText(" No ")});
+                        if (answer == 0)
+                            yesThis = true;
+                        else if (answer == 1)
+                            yesToAll = true;
+                        if (answer == 2)
+                            ok = false;
+                        else
+                            retry = true;
+                        break;
+                    }
+                    case ZELErrorCode::CannotEncrypt:
+                        QMessageBox::information(
+                            this, windowTitle(),
+                            tr("It is not possible to encrypt the selected file. This may be due to "
+                               "a restriction of the USB flash drive file system or the drive is "
+                               "full."),
+                            QMessageBox::Ok);
+                        ok = false;
+                        break;
+                    case ZELErrorCode::FileNotFound: {
+                        const int answer = showMessage(
+                            QMessageBox::Information, windowTitle(),
+                            QCoreApplication::translate("ZELFile", "File %1 does not exist").arg(job.sourcePath),
+                            QStringList{mainText("Try Again"), mainText("Ignore"), mainText("Cancel")});
+                        if (answer == 2)
+                        {
+                            dialog.cancel();
+                            return false;
+                        }
+                        retry = answer == 0;
+                        break;
+                    }
+                    default:
+                        ZLOG_DEBUG << "Unhandled error while encrypting items " << result;
+                        dialog.cancel();
+                        return false;
+                    }
+                    // A box answered after a lock or close: the vaults it was about are gone.
+                    if (batch.stopped(this))
+                        return false;
+                    if (!retry)
+                        dialog.setRemainSize(dialog.getRemainSize() - qMin(dialog.getRemainSize(), quint64(job.size)));
+                    if (worker.isCanceled())
+                        ok = false;
+                    if (!retry)
+                        break;
                 }
-                default:
-                    ZLOG_DEBUG << "Unhandled error while encrypting items " << result;
-                    dialog.cancel();
-                    return false;
-                }
-                // A box answered after a lock or close: the vaults it was about are gone.
-                if (batch.stopped(this))
-                    return false;
-                if (!retry)
-                    dialog.setRemainSize(dialog.getRemainSize() - qMin(dialog.getRemainSize(), quint64(job.size)));
-                if (worker.isCanceled())
-                    ok = false;
-                if (!retry)
-                    break;
             }
         }
-    }
-    catch (const std::exception &e)
+        catch (const std::exception &e)
+        {
+            QMessageBox::warning(this, windowTitle(), QString::fromUtf8(e.what()), QMessageBox::Ok);
+            ok = false;
+        }
+        return ok;
+    };
+    bool ok = addAll();
+    // What went in so far is made durable and listed, also after a cancel or an error; a batch that the
+    // window stopped (a lock, a close) leaves the vault alone.
+    if (!batch.stopped(this) && content.pendingCount() > 0)
     {
-        QMessageBox::warning(this, windowTitle(), QString::fromUtf8(e.what()), QMessageBox::Ok);
-        ok = false;
+        dialog.setTaskInformation(mainText("Encrypting..."), QString());
+        worker.mode = 2;
+        const int committed = runWorker(worker);
+        if (batch.stopped(this))
+            return false;
+        if (committed == ZELErrorCode::DiskFull)
+            showMessage(QMessageBox::Information, windowTitle(),
+                        mainText("The application can not add more files because the vault's disk is full."),
+                        QStringList{mainText("OK")});
+        else if (committed != ZELErrorCode::NoError)
+            QMessageBox::information(this, windowTitle(),
+                                     tr("It is not possible to encrypt the selected file. This may be due to "
+                                        "a restriction of the USB flash drive file system or the drive is "
+                                        "full."),
+                                     QMessageBox::Ok);
+        if (committed != ZELErrorCode::NoError)
+            ok = false;
     }
     dialog.setMainValue(100);
     return ok;

@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QThread>
 #include <QTimer>
 
@@ -332,22 +333,53 @@ int ZELVault::save()
 int ZELVault::saveReplacing(const QString &temporary, const QString &target, const std::function<void()> &apply,
                             const std::function<void()> &undo)
 {
+    return saveSwitching(
+        [&]() {
+            apply();
+            return QList<QPair<QString, QString>>{qMakePair(temporary, target)};
+        },
+        undo);
+}
+
+int ZELVault::saveSwitching(const std::function<QList<QPair<QString, QString>>()> &apply,
+                            const std::function<void()> &undo)
+{
     QMutexLocker saving(saveMutexUnlessHeldHere());
     ZELItemTryLocker locker(this, false, ZELTimeouts::lockTimeoutMs());
     ZELSaveJournal::Use transaction(getFullPhysicalVaultPath_imp());
-    if (!transaction.isUsable() || !transaction->stageReplacement(temporary, target))
+    QList<QPair<QString, QString>> files;
+    bool applied = false;
+    auto giveUp = [&](int result) {
+        for (const auto &file : qAsConst(files))
+            QFile::remove(file.first);
+        transaction.cancel();
+        if (applied)
+            undo();
+        return result;
+    };
+    if (!transaction.isUsable())
+        return giveUp(1);
+    try
     {
-        QFile::remove(temporary);
-        return 1;
+        // Whatever `apply` changed before a throw is undone too.
+        applied = true;
+        files = apply();
     }
-    apply();
+    catch (...)
+    {
+        giveUp(1);
+        throw;
+    }
+    for (int i = 0; i < files.size(); ++i)
+        if (!transaction->stageReplacement(files.at(i).first, files.at(i).second))
+        {
+            // The refused one is gone already; the others go with the transaction.
+            files.removeAt(i);
+            return giveUp(1);
+        }
     const int result = save_imp();
     if (result != 0)
-    {
-        transaction.cancel();
-        undo();
-        return result;
-    }
+        return giveUp(result);
     if (!transaction.finish())
     {
         undo();
@@ -627,6 +659,7 @@ int ZELVault::readRootIndex_imp(const QString &indexPath)
     if (value == 1 && !storedName.isEmpty())
         SetName_imp(storedName);
     QList<ZELItem *> list;
+    QSet<ZELItem *> listed;
     auto undo = [&]() {
         if (value >= 2)
         {
@@ -661,8 +694,12 @@ int ZELVault::readRootIndex_imp(const QString &indexPath)
             }
             throw ZELException(QCoreApplication::translate("MainWindowClass", "Invalid class name in archive."));
         }
-        if (!list.contains(item))
+        // The factory hands back an existing item for a record equal to it; it is listed once.
+        if (!listed.contains(item))
+        {
+            listed.insert(item);
             list.append(item);
+        }
     }
 
     setCipher(storedCipher);

@@ -362,11 +362,16 @@ SmallFigures addSmallFiles(const QString &sourceFolder, const QString &scratchBa
             if (worker.result != 0)
                 die("a file could not be added");
         }
+        QElapsedTimer commitTimer;
+        commitTimer.start();
         worker.mode = 2;
         worker.submit();
         worker.wait();
         if (worker.result != 0)
             die("the batch could not be committed");
+        if (qEnvironmentVariableIsSet("BENCH_VAULT_VERBOSE"))
+            std::fprintf(stderr, "%d files: the last commit took %.2f s of %.2f s\n", int(names.size()),
+                         seconds(commitTimer), seconds(addTimer));
     }
     const double add = seconds(addTimer);
     auto *small =
@@ -436,6 +441,10 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     try
     {
+        // The adds run as in the program, which sets TZ at start (every local-time conversion would otherwise
+        // read the zone file again).
+        if (args.size() >= 2 && args.at(1).startsWith(QLatin1String("--small-")) && !qEnvironmentVariableIsSet("TZ"))
+            qputenv("TZ", ":/etc/localtime");
         if (args.size() >= 2 && args.at(1) == QLatin1String("--small-series"))
             return smallFileSeries(args.size() > 2 ? args.at(2) : QDir::tempPath());
         if (args.size() >= 3 && args.at(1) == QLatin1String("--small-files"))

@@ -186,7 +186,8 @@ void ZELCryptoThread::runJob()
 void ZELCryptoThread::runEncrypt()
 {
     const QString sourcePath = job.sourcePath;
-    if (!QFileInfo::exists(sourcePath) && !QFileInfo(sourcePath).isSymLink())
+    const QFileInfo sourceInfo(sourcePath);
+    if (!sourceInfo.exists() && !sourceInfo.isSymLink())
     {
         result = ZELErrorCode::FileNotFound;
         return;
@@ -276,7 +277,7 @@ void ZELCryptoThread::runEncrypt()
             result = ZELErrorCode::InvalidPointer;
             return;
         }
-        if (!QFileInfo(absoluteSource(sourcePath)).isFile())
+        if (!sourceInfo.isFile())
         {
             emit ZELFileAccessDeny(tr("Cannot open file for read %1\nError: %2")
                                        .arg(absoluteSource(sourcePath), tr("It is not a regular file.")));

@@ -11,18 +11,28 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <future>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
 struct Source
 {
-    explicit Source(const QString &path) : file(path)
+    explicit Source(const QString &path)
     {
-        if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        // Opened without waiting (a named pipe would block) and checked on the descriptor: one look-up.
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        struct stat st;
+        if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+            !file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
         {
+            const int err = errno;
+            if (fd >= 0 && !file.isOpen())
+                ::close(fd);
+            errno = err;
             ZLOG_ERROR << "cannot open file for read" << path;
             throw ZELException(QStringLiteral("cannot open file for read ") + path);
         }
@@ -266,7 +276,7 @@ void FileCipher::streamBlocks(QIODevice &in, QIODevice &out, const Transform &t,
 namespace
 {
 // The header and the body of a new content file; 0, or 2 and 3 as encryptFile answers. Throws as it does.
-int writeContent(Source &in, Target &out, const QString &source, const QString &headerName, ZELCipher cipher,
+int writeContent(Source &in, Target &out, const QDateTime &created, const QString &headerName, ZELCipher cipher,
                  const ZELKey &key, const QAtomicInt *cancel, const FileCipher::Progress &progress)
 {
     QByteArray iv;
@@ -277,8 +287,7 @@ int writeContent(Source &in, Target &out, const QString &source, const QString &
     }
     const auto *ivBytes = reinterpret_cast<const unsigned char *>(iv.constData());
     errno = 0;
-    if (ZELCrypto::writeFileHeader(&out.file, ivBytes, Cindral::FileUtils::created(source), headerName, cipher, key) !=
-        0)
+    if (ZELCrypto::writeFileHeader(&out.file, ivBytes, created, headerName, cipher, key) != 0)
     {
         ZLOG_ERROR << "error during writeFileHeader";
         // Not even the header fits: that is a full disk, not a broken one.
@@ -307,20 +316,21 @@ int FileCipher::encryptFile(const QString &source, const QString &target, const 
     ZLOG_DEBUG << "encrypting" << source << "to" << target;
     Source in(source);
     Target out(target);
-    const int written = writeContent(in, out, source, headerName, cipher, key, cancel, progress);
+    const int written =
+        writeContent(in, out, Cindral::FileUtils::created(source), headerName, cipher, key, cancel, progress);
     if (written != 0)
         return written;
     out.commit(staged);
     return 0;
 }
 
-int FileCipher::encryptNew(const QString &source, const QString &target, const QString &headerName, ZELCipher cipher,
-                           const ZELKey &key, QString *temporary, quint64 *storedSize, const QAtomicInt *cancel,
-                           const Progress &progress)
+int FileCipher::encryptNew(const QString &source, const QDateTime &created, const QString &target,
+                           const QString &headerName, ZELCipher cipher, const ZELKey &key, QString *temporary,
+                           quint64 *storedSize, const QAtomicInt *cancel, const Progress &progress)
 {
     Source in(source);
     Target out(target);
-    const int written = writeContent(in, out, source, headerName, cipher, key, cancel, progress);
+    const int written = writeContent(in, out, created, headerName, cipher, key, cancel, progress);
     if (written != 0)
         return written;
     const quint64 stored = quint64(qMax<qint64>(out.file.pos(), 0));

@@ -11,6 +11,7 @@
 #include "vault/zelvault.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <atomic>
 #include <cerrno>
@@ -149,17 +150,21 @@ int ZELContentBatch::add(ZELItemContainer *folder, const QString &source, const 
     if (!ensureBucket(target.left(target.lastIndexOf(QLatin1Char('/')))))
         throw ZELException(QStringLiteral("cannot open file for write ") + target);
 
+    // One look at the source for both of its times (as FileUtils::created and modified read them).
+    const QFileInfo info(source);
+    const QDateTime birth = info.birthTime();
+    const QDateTime created = birth.isValid() ? birth : info.metadataChangeTime();
+    const QDateTime modified = info.lastModified();
     QString temporary;
     quint64 stored = 0;
-    const int result = FileCipher::encryptNew(source, target, file->GetInternalPath_imp(), vault->cipher(),
+    const int result = FileCipher::encryptNew(source, created, target, file->GetInternalPath_imp(), vault->cipher(),
                                               vault->vaultKey(), &temporary, &stored, cancel, progress);
     if (result != 0)
         return result;
     if (m_pending.isEmpty())
         m_sliceClock.start();
     const quint64 plain = stored >= kHeaderSize ? stored - kHeaderSize : 0;
-    m_pending.append({file.release(), folder, QString(), temporary, target, plain, stored,
-                      Cindral::FileUtils::created(source), Cindral::FileUtils::modified(source)});
+    m_pending.append({file.release(), folder, temporary, target, plain, stored, created, modified});
     m_pendingNames[folder].insert(ZELItemContainer::nameKey(name));
     m_pendingBytes += qint64(stored);
     return 0;

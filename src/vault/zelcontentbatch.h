@@ -69,7 +69,6 @@ private:
     {
         ZELFile *file;
         QPointer<ZELItemContainer> folder;
-        QString folderPath;
         QString temporary;
         QString target;
         quint64 plainSize;

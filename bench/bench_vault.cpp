@@ -10,7 +10,8 @@
 //     bench_vault --loads <folder>    both loads of a large vault built with --build
 //
 // With --small-files DIR [scratch folder]: adds every file of DIR to one folder of a new vault through the
-// file worker as the add batch does (one worker, the batch committed at its end), and prints the time
+// file worker as the add batch does (one worker running the files as one run, the batch committed as it goes
+// and at its end), and prints the time
 // against "cp -r" of DIR followed by one sync of that file system, measured in the same run.
 // With --small-series [scratch folder]: the same for 1,000 and 10,000 files of 4 KiB and 1,000 of 64 KiB,
 // and the growth from 1,000 to 10,000 files.
@@ -317,7 +318,7 @@ struct SmallFigures
 };
 
 // cp -r of the folder and one sync of its file system, then the same files added through the file worker as
-// the add batch does: one worker for the batch, each file a job, the batch committed at its end.
+// the add batch does: one worker for the batch, the files one run, the batch committed at its end.
 SmallFigures addSmallFiles(const QString &sourceFolder, const QString &scratchBase)
 {
     const QString source = QFileInfo(sourceFolder).absoluteFilePath();
@@ -354,14 +355,14 @@ SmallFigures addSmallFiles(const QString &sourceFolder, const QString &scratchBa
         for (const QString &name : names)
         {
             const QString path = source + QLatin1Char('/') + name;
-            worker.mode = 0;
-            worker.job = strItemToEncrypt{path, QLatin1Char('/') + name, false, Cindral::FileUtils::size(path)};
-            worker.targetFolderPath = QStringLiteral("Bench/Small");
-            worker.submit();
-            worker.wait();
-            if (worker.result != 0)
-                die("a file could not be added");
+            worker.runJobs << strItemToEncrypt{path, QLatin1Char('/') + name, false, Cindral::FileUtils::size(path)};
+            worker.runFolders << QStringLiteral("Bench/Small");
         }
+        worker.mode = 3;
+        worker.submit();
+        worker.wait();
+        if (worker.result != 0 || worker.runDone != names.size())
+            die("a file could not be added");
         QElapsedTimer commitTimer;
         commitTimer.start();
         worker.mode = 2;

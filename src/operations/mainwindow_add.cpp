@@ -38,7 +38,10 @@ QString mainText(const char *text)
 
 int MainWindow::runWorker(ZELCryptoThread &worker)
 {
-    m_runningWorkers.append(&worker);
+    // A batch lists its worker for its whole length already.
+    const bool listed = m_runningWorkers.contains(&worker);
+    if (!listed)
+        m_runningWorkers.append(&worker);
     QEventLoop loop;
     // Queued, so it reaches the loop below however soon the run ends.
     bool ended = false;
@@ -52,7 +55,8 @@ int MainWindow::runWorker(ZELCryptoThread &worker)
     if (!ended)
         worker.progress_canceled();
     worker.wait();
-    m_runningWorkers.removeAll(&worker);
+    if (!listed)
+        m_runningWorkers.removeAll(&worker);
     return worker.result;
 }
 
@@ -63,6 +67,10 @@ void MainWindow::stopRunningWorkers()
         worker->progress_canceled();
     for (ZELCryptoThread *worker : m_runningWorkers)
         worker->wait();
+    // What went in before the stop is kept: listed now, before the vaults are saved and unloaded.
+    for (ZELCryptoThread *worker : m_runningWorkers)
+        if (worker->batch && worker->batch->pendingCount() > 0 && worker->batch->commit() != 0)
+            ZLOG_ERROR << "the files added before the stop could not be kept";
 }
 
 void MainWindow::connectWorker(ZELCryptoThread &worker, ZELProgressDialog &dialog)
@@ -188,6 +196,14 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
     ZELContentBatch content;
     ZELCryptoThread worker;
     worker.batch = &content;
+    // Listed for the whole batch, also while a question is open, so that a lock keeps what went in so far.
+    m_runningWorkers.append(&worker);
+    struct Unlist
+    {
+        QList<ZELCryptoThread *> &workers;
+        ZELCryptoThread *worker;
+        ~Unlist() { workers.removeAll(worker); }
+    } unlist{m_runningWorkers, &worker};
     ZELProgressDialog dialog(this, progressDialogs);
     connectWorker(worker, dialog);
     auto addAll = [&]() -> bool {
@@ -205,7 +221,8 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
             std::stable_sort(jobs.begin(), jobs.end());
             bool yesToAll = false;
             QElapsedTimer repaintClock;
-            for (const strItemToEncrypt &job : jobs)
+            int knownResult = -1;
+            for (int index = 0; index < jobs.size(); ++index)
             {
                 ui->actionLock->setEnabled(false);
                 QCoreApplication::processEvents();
@@ -215,6 +232,67 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
                     break;
                 if (dialog.cancelRequested)
                     return false;
+                if (!jobs.at(index).isDir)
+                {
+                    // The files from here to the next folder go to the worker as one run; the one that does
+                    // not succeed (a question, an error) comes back for the answer below.
+                    int end = index;
+                    while (end < jobs.size() && !jobs.at(end).isDir)
+                        ++end;
+                    worker.runJobs = jobs.mid(index, end - index);
+                    worker.runFolders.clear();
+                    for (const strItemToEncrypt &file : qAsConst(worker.runJobs))
+                    {
+                        const QString path = targetPath + file.targetPath;
+                        worker.runFolders << path.left(path.lastIndexOf(QLatin1Char('/')));
+                    }
+                    worker.overwrite = yesToAll;
+                    worker.mode = 3;
+                    int accounted = 0;
+                    auto account = [&](int upTo) {
+                        for (; accounted < upTo; ++accounted)
+                            dialog.setRemainSize(dialog.getRemainSize() -
+                                                 qMin(dialog.getRemainSize(),
+                                                      quint64(qMax<qint64>(worker.runJobs.at(accounted).size, 0))));
+                    };
+                    const QMetaObject::Connection shown =
+                        connect(&worker, &ZELCryptoThread::runJobStarted, &dialog, [&, base = index](int at) {
+                            account(at);
+                            const strItemToEncrypt &file = jobs.at(base + at);
+                            dialog.setTaskInformation(mainText("Encrypting..."), file.sourcePath);
+                            dialog.setCurItemSize(quint64(qMax<qint64>(file.size, 0)));
+                            if (!repaintClock.isValid() || repaintClock.elapsed() > 100)
+                            {
+                                repaint();
+                                repaintClock.start();
+                            }
+                        });
+                    int result = 0;
+                    try
+                    {
+                        result = runWorker(worker);
+                    }
+                    catch (const std::exception &e)
+                    {
+                        disconnect(shown);
+                        showMessage(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()),
+                                    QStringList{mainText("OK")});
+                        dialog.cancel();
+                        return false;
+                    }
+                    disconnect(shown);
+                    if (batch.stopped(this))
+                        return false;
+                    account(worker.runDone);
+                    index += worker.runDone;
+                    if (index >= end)
+                    {
+                        index = end - 1;
+                        continue;
+                    }
+                    knownResult = result;
+                }
+                const strItemToEncrypt &job = jobs.at(index);
                 dialog.setTaskInformation(mainText("Encrypting..."), job.targetPath);
                 const QString jobPath = targetPath + job.targetPath;
                 const QString folderPath = jobPath.left(jobPath.lastIndexOf(QLatin1Char('/')));
@@ -247,7 +325,12 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
                     int result = 0;
                     try
                     {
-                        result = runWorker(worker);
+                        // The run's answer for this file, the first time round.
+                        if (knownResult >= 0)
+                            result = knownResult;
+                        else
+                            result = runWorker(worker);
+                        knownResult = -1;
                     }
                     catch (const std::exception &e)
                     {

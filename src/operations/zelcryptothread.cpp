@@ -155,6 +155,27 @@ void ZELCryptoThread::runCommit()
         result = commitResult(batch->commit());
 }
 
+void ZELCryptoThread::runList()
+{
+    runDone = 0;
+    for (int i = 0; i < runJobs.size() && i < runFolders.size(); ++i)
+    {
+        if (isCanceled())
+        {
+            result = ZELErrorCode::ActionCancelled;
+            return;
+        }
+        job = runJobs.at(i);
+        targetFolderPath = runFolders.at(i);
+        emit runJobStarted(i);
+        result = ZELErrorCode::NoError;
+        runEncrypt();
+        if (result != ZELErrorCode::NoError)
+            return;
+        runDone = i + 1;
+    }
+}
+
 void ZELCryptoThread::runJob()
 {
     std::lock_guard<std::mutex> running(m_running);
@@ -168,6 +189,8 @@ void ZELCryptoThread::runJob()
             runDecrypt();
         else if (mode == 2)
             runCommit();
+        else if (mode == 3)
+            runList();
         else
             ZLOG_ERROR << "unknown crypto function:" << mode;
     }
@@ -281,7 +304,7 @@ void ZELCryptoThread::runEncrypt()
         {
             emit ZELFileAccessDeny(tr("Cannot open file for read %1\nError: %2")
                                        .arg(absoluteSource(sourcePath), tr("It is not a regular file.")));
-            result = ZELErrorCode::AccessDenied;
+            result = ZELErrorCode::CannotEncrypt;
             return;
         }
         m_lastPercent = 0;

@@ -7,7 +7,9 @@
 #include <QAtomicInt>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QThread>
 
 #include <climits>
@@ -40,7 +42,9 @@ struct ZELErrorCode
 
 // Moves one file across the vault boundary on a thread of its own: mode 0 encrypts the computer file
 // `job.sourcePath` into a new or replaced file of the vault folder `targetFolderPath`, mode 1 decrypts
-// the vault file `job.targetPath` to `job.sourcePath`, mode 2 commits `batch`. One object serves a whole
+// the vault file `job.targetPath` to `job.sourcePath`, mode 2 commits `batch`, mode 3 encrypts the files of
+// `runJobs` one after the other (each into its `runFolders` entry) until one does not succeed: `runDone`
+// then counts those that did, and `result` is the answer for the one that stopped the run. One object serves a whole
 // batch: the starter sets the fields, starts it (or, to keep one thread for the whole batch, submits the
 // job), waits for `runFinished` and reads `result`.
 //
@@ -67,6 +71,9 @@ public:
     bool overwrite = false;
     ZELContentBatch *batch = nullptr;
     strItemToEncrypt job;
+    QList<strItemToEncrypt> runJobs;
+    QStringList runFolders;
+    int runDone = 0;
     ZELKey key;
     ZELCipher cipher = ZELCipherNone;
 
@@ -93,6 +100,8 @@ signals:
     // one after run() has returned, out of the run's mutex, and reads this object while doing so.
     void runFinished();
     void progress(int percentDone);
+    // Mode 3: the file at this index of runJobs starts (the ones before it succeeded).
+    void runJobStarted(int index);
     void ZELCryptToError(QString msg);
     void ZELFileAccessDeny(QString msg);
 
@@ -107,6 +116,7 @@ private:
     void runJob();
     void runEncrypt();
     void runCommit();
+    void runList();
     static int commitResult(int committed);
     void runDecrypt();
     void reportProgress(quint64 done, quint64 total);

@@ -10,11 +10,13 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <fcntl.h>
-#include <future>
 #include <memory>
+#include <mutex>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace
@@ -171,6 +173,76 @@ void writePiece(QIODevice &out, const char *data, qint64 n)
     }
 }
 
+// One helper thread for a whole stream, reading and transforming the next piece on request.
+class Prefetcher
+{
+public:
+    Prefetcher(QIODevice &in, const FileCipher::Transform &t) : m_in(in), m_t(t), m_thread([this]() { loop(); }) {}
+    // Waits for a piece still being read, then ends the thread.
+    ~Prefetcher()
+    {
+        {
+            std::lock_guard<std::mutex> guard(m_mutex);
+            m_quit = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+    void request(char *data, quint64 inOffset, quint64 outOffset)
+    {
+        {
+            std::lock_guard<std::mutex> guard(m_mutex);
+            m_data = data;
+            m_inOffset = inOffset;
+            m_outOffset = outOffset;
+            m_wanted = true;
+            m_ready = false;
+        }
+        m_changed.notify_all();
+    }
+    Piece take()
+    {
+        std::unique_lock<std::mutex> guard(m_mutex);
+        m_changed.wait(guard, [this]() { return m_ready; });
+        m_ready = false;
+        return m_piece;
+    }
+
+private:
+    void loop()
+    {
+        std::unique_lock<std::mutex> guard(m_mutex);
+        for (;;)
+        {
+            m_changed.wait(guard, [this]() { return m_wanted || m_quit; });
+            if (!m_wanted)
+                return;
+            m_wanted = false;
+            char *data = m_data;
+            const quint64 inOffset = m_inOffset, outOffset = m_outOffset;
+            guard.unlock();
+            const Piece piece = readPiece(m_in, data, kLargeBlock, inOffset, outOffset, m_t);
+            guard.lock();
+            m_piece = piece;
+            m_ready = true;
+            m_changed.notify_all();
+        }
+    }
+
+    QIODevice &m_in;
+    const FileCipher::Transform &m_t;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    char *m_data = nullptr;
+    quint64 m_inOffset = 0;
+    quint64 m_outOffset = 0;
+    bool m_wanted = false;
+    bool m_ready = false;
+    bool m_quit = false;
+    Piece m_piece;
+    std::thread m_thread;
+};
+
 void streamLarge(QIODevice &in, QIODevice &out, const FileCipher::Transform &t, const QAtomicInt *cancel)
 {
     std::unique_ptr<char[]> buffers[2] = {std::unique_ptr<char[]>(new char[kLargeBlock]),
@@ -179,9 +251,9 @@ void streamLarge(QIODevice &in, QIODevice &out, const FileCipher::Transform &t, 
     quint64 outOffset = quint64(out.pos());
     int current = 0;
     Piece piece = readPiece(in, buffers[0].get(), kLargeBlock, inOffset, outOffset, t);
-    std::future<Piece> next;
     try
     {
+        Prefetcher next(in, t);
         for (;;)
         {
             if (piece.error != 0)
@@ -195,9 +267,7 @@ void streamLarge(QIODevice &in, QIODevice &out, const FileCipher::Transform &t, 
                 char *other = buffers[1 - current].get();
                 const quint64 nextIn = inOffset + quint64(n);
                 const quint64 nextOut = outOffset + quint64(n);
-                next = std::async(std::launch::async, [&in, other, nextIn, nextOut, &t]() {
-                    return readPiece(in, other, kLargeBlock, nextIn, nextOut, t);
-                });
+                next.request(other, nextIn, nextOut);
             }
             if (cancel && cancel->loadAcquire())
                 throw ZELException(16);
@@ -208,15 +278,13 @@ void streamLarge(QIODevice &in, QIODevice &out, const FileCipher::Transform &t, 
                 t.onBlock(inOffset, outOffset);
             if (!more)
                 break;
-            piece = next.get();
+            piece = next.take();
             current = 1 - current;
         }
     }
     catch (...)
     {
-        // The helper may still be reading into the other buffer.
-        if (next.valid())
-            next.wait();
+        // The helper has finished with the other buffer: its destructor waited for it.
         for (auto &buffer : buffers)
             std::memset(buffer.get(), 0, kLargeBlock);
         throw;

@@ -90,8 +90,7 @@ int ZELContentBatch::reserve(ZELVault *vault, quint64 contentBytes)
             return 5;
         }
         Cindral::FileUtils::ZELFileSystemType kind = vault->fileSystemType();
-        if (!vault->isFileSystemTypeKnown())
-            (void)Cindral::FileUtils::getFileSystemType(m_vaultFolder, &kind);
+        (void)Cindral::FileUtils::getFileSystemType(m_vaultFolder, &kind);
         m_fat = kind == Cindral::FileUtils::FAT;
     }
     if (m_fat && contentBytes > kFatFileLimit)

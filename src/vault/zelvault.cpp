@@ -345,47 +345,59 @@ int ZELVault::saveSwitching(const std::function<QList<QPair<QString, QString>>()
                             const std::function<void()> &undo)
 {
     QMutexLocker saving(saveMutexUnlessHeldHere());
-    ZELItemTryLocker locker(this, false, ZELTimeouts::lockTimeoutMs());
-    ZELSaveJournal::Use transaction(getFullPhysicalVaultPath_imp());
+    // Under the save mutex alone, so that `apply` may lock the folders it changes (the vault itself among
+    // them); no other save runs before these changes are written or undone.
     QList<QPair<QString, QString>> files;
-    bool applied = false;
+    try
+    {
+        files = apply();
+    }
+    catch (...)
+    {
+        // Whatever `apply` changed before the throw is undone too.
+        undo();
+        throw;
+    }
     auto giveUp = [&](int result) {
         for (const auto &file : qAsConst(files))
             QFile::remove(file.first);
-        transaction.cancel();
-        if (applied)
-            undo();
+        undo();
         return result;
     };
-    if (!transaction.isUsable())
-        return giveUp(1);
     try
     {
-        // Whatever `apply` changed before a throw is undone too.
-        applied = true;
-        files = apply();
+        ZELItemTryLocker locker(this, false, ZELTimeouts::lockTimeoutMs());
+        ZELSaveJournal::Use transaction(getFullPhysicalVaultPath_imp());
+        if (!transaction.isUsable())
+        {
+            transaction.cancel();
+            return giveUp(1);
+        }
+        for (int i = 0; i < files.size(); ++i)
+            if (!transaction->stageReplacement(files.at(i).first, files.at(i).second))
+            {
+                // The refused one is gone already; the others go with the transaction.
+                transaction.cancel();
+                return giveUp(1);
+            }
+        const int result = save_imp();
+        if (result != 0)
+        {
+            transaction.cancel();
+            return giveUp(result);
+        }
+        if (!transaction.finish())
+        {
+            undo();
+            return 1;
+        }
+        return 0;
     }
     catch (...)
     {
         giveUp(1);
         throw;
     }
-    for (int i = 0; i < files.size(); ++i)
-        if (!transaction->stageReplacement(files.at(i).first, files.at(i).second))
-        {
-            // The refused one is gone already; the others go with the transaction.
-            files.removeAt(i);
-            return giveUp(1);
-        }
-    const int result = save_imp();
-    if (result != 0)
-        return giveUp(result);
-    if (!transaction.finish())
-    {
-        undo();
-        return 1;
-    }
-    return 0;
 }
 
 int ZELVault::save_imp()

@@ -188,6 +188,26 @@ private slots:
         QCOMPARE(reopenedPlain(QStringLiteral("/Docs"), QStringLiteral("b.txt")), QByteArray("third"));
         QCOMPARE(reopenedPlain(QStringLiteral("/Photos"), QStringLiteral("a.txt")), QByteArray("first"));
         QCOMPARE(strayTemporaries(vaultFolder()), QStringList());
+
+        // A run stops at the first file that needs an answer; the ones before it went in.
+        QSignalSpy started(&worker, &ZELCryptoThread::runJobStarted);
+        for (const char *name : {"c.txt", "old.txt", "d.txt"})
+        {
+            const QString source = plain(QString::fromLatin1(name), name);
+            worker.runJobs << strItemToEncrypt{source, QString(), false, Cindral::FileUtils::size(source)};
+            worker.runFolders << QStringLiteral("V/Docs");
+        }
+        worker.overwrite = false;
+        worker.mode = 3;
+        worker.submit();
+        worker.wait();
+        QCOMPARE(worker.result, int(ZELErrorCode::FileExists));
+        QCOMPARE(worker.runDone, 1);
+        QTRY_COMPARE(started.count(), 2);
+        QCOMPARE(batch.pendingCount(), 1);
+        QCOMPARE(batch.commit(), 0);
+        QCOMPARE(plainOf(QStringLiteral("V/Docs/c.txt")), QByteArray("c.txt"));
+        QCOMPARE(fileAt(QStringLiteral("V/Docs/d.txt")), nullptr);
     }
 
     void roundTrip_data()

@@ -165,6 +165,7 @@ int ZELContentBatch::add(ZELItemContainer *folder, const QString &source, const 
     const quint64 plain = stored >= kHeaderSize ? stored - kHeaderSize : 0;
     m_pending.append({file.release(), folder, temporary, target, plain, stored, created, modified});
     m_pendingNames[folder].insert(ZELItemContainer::nameKey(name));
+    m_largestFolder = qMax(m_largestFolder, folder->children_imp().size());
     m_pendingBytes += qint64(stored);
     return 0;
 }
@@ -173,7 +174,10 @@ bool ZELContentBatch::isCommitDue() const
 {
     if (m_pending.isEmpty())
         return false;
-    return m_pending.size() >= s_sliceFiles.load() || m_pendingBytes >= s_sliceBytes.load() ||
+    // Each commit writes the whole index of a folder it adds to: in a large folder the slices grow with it, so
+    // that adding stays linear in the number of files.
+    const int files = qMax(s_sliceFiles.load(), m_largestFolder / 2);
+    return m_pending.size() >= files || m_pendingBytes >= s_sliceBytes.load() ||
            m_sliceClock.elapsed() >= s_sliceMs.load();
 }
 
@@ -233,6 +237,7 @@ int ZELContentBatch::commit()
     m_pending.clear();
     m_pendingNames.clear();
     m_pendingBytes = 0;
+    m_largestFolder = 0;
     ZELVault *vault = m_vault;
 
     QString error;

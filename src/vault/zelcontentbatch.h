@@ -90,5 +90,6 @@ private:
     QHash<const ZELItemContainer *, QSet<QString>> m_pendingNames;
     QSet<QString> m_buckets;
     qint64 m_pendingBytes = 0;
+    int m_largestFolder = 0;
     QElapsedTimer m_sliceClock;
 };

@@ -4,6 +4,7 @@
 #include "editfixture.h"
 
 #include "core/atomicfile.h"
+#include "testfiles.h"
 
 #include <QStackedWidget>
 #include <QTest>
@@ -110,6 +111,49 @@ private slots:
         submitPassword(w, kPassword);
         BRELWICK_VERIFY_DRIVER(driver);
         QVERIFY(onDisk(QStringLiteral("kept.txt")));
+    }
+
+    // A vault kept loaded keeps its own key behind the login page; a list that holds another key for it
+    // (one forged under a password of its maker's) does not open it: it is saved a last time under its own
+    // key and closed, and nothing of it is shown.
+    void keptVaultStaysClosedUnderAForgedList()
+    {
+        const QByteArray goodList = brelwick_test::readWholeFile(vaultList());
+        const QString otherPassword = QStringLiteral("Forged-list9");
+        edit_test::addFile(vault(), QStringLiteral("forged.txt"), "added just before the lock");
+        failIndexRename(true);
+        w->on_actionLock_triggered();
+        QVERIFY(vault()->isLoaded());
+        failIndexRename(false);
+
+        ZELFileSystemEntryList forged;
+        ZELFileSystemEntry entry;
+        entry.id = vault()->GetId();
+        entry.name = vault()->GetName();
+        entry.kind = ZELVaultLocalDisk;
+        entry.path = vaultFolder();
+        forged << entry;
+        QCOMPARE(ZELFileSystem::getInstance()->saveToFile(vaultList(), forged, ZELKey(otherPassword)), 0);
+        {
+            ModalDriver driver;
+            driver.answerMessageBox(QMessageBox::Ok);
+            submitPassword(w, otherPassword);
+            BRELWICK_VERIFY_DRIVER(driver);
+            QVERIFY(!driver.seen().isEmpty());
+            QVERIFY2(driver.seen().last().text.contains(QStringLiteral("USB Flash Drive")),
+                     qPrintable(driver.seen().last().text));
+        }
+        QVERIFY(vault() && !vault()->isLoaded());
+        QVERIFY(onDisk(QStringLiteral("forged.txt")));
+
+        // The right list and password open it again, with the file.
+        w->on_actionLock_triggered();
+        QVERIFY(brelwick_test::writeWholeFile(vaultList(), goodList));
+        ModalDriver quiet;
+        submitPassword(w, kPassword);
+        BRELWICK_VERIFY_DRIVER(quiet);
+        QVERIFY(vault() && vault()->isLoaded());
+        QVERIFY(vault()->getItem(QStringLiteral("forged.txt")));
     }
 
     // At shutdown the user is asked: Try Again while the stick still refuses, then once it writes.

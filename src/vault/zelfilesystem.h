@@ -85,8 +85,11 @@ public:
     // entry of its id (or, for an entry without an id, of its name); an entry that no vault object
     // matches gets one, as appendFromFile makes it. Vaults the list does not name keep the key they had
     // (the lock's random one) and are listed in `unnamed`. Results as readVaultFile; on failure no key
-    // changes.
+    // changes. A vault still loaded whose key the list does not hold is listed in `unnamed` too.
     int rekeyFromFile(const QString &path, const ZELKey &userKey, QList<ZELVault *> *unnamed);
+    // The same from the entries read last, without reading the file again (after the window has unloaded
+    // what rekeyFromFile listed).
+    void rekeyFromEntries(QList<ZELVault *> *unnamed);
     // The lock: every entry's key and the key of every vault that is not loaded are replaced by fresh
     // random keys, so that no vault key outlives the lock in memory. A vault still loaded keeps its key,
     // which its next save needs.

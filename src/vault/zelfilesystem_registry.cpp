@@ -203,6 +203,12 @@ int ZELFileSystem::rekeyFromFile(const QString &path, const ZELKey &userKey, QLi
     const int result = readVaultFile(path, userKey);
     if (result != 0)
         return result;
+    rekeyFromEntries(unnamed);
+    return 0;
+}
+
+void ZELFileSystem::rekeyFromEntries(QList<ZELVault *> *unnamed)
+{
     QList<ZELVault *> left;
     for (ZELItem *item : children())
         if (auto *vault = qobject_cast<ZELVault *>(item))
@@ -247,7 +253,6 @@ int ZELFileSystem::rekeyFromFile(const QString &path, const ZELKey &userKey, QLi
     }
     if (unnamed)
         *unnamed = left;
-    return 0;
 }
 
 void ZELFileSystem::forgetKeys()

@@ -235,8 +235,8 @@ int MainWindow::doUnlock(const QString &password)
     QStringList closed;
     try
     {
-        int read = root->children().isEmpty() ? root->appendFromFile(list, MainWindow::key)
-                                              : root->rekeyFromFile(list, MainWindow::key, &unnamed);
+        const int read = root->children().isEmpty() ? root->appendFromFile(list, MainWindow::key)
+                                                    : root->rekeyFromFile(list, MainWindow::key, &unnamed);
         if (read != 0)
         {
             ZLOG_ERROR << "Failure reading the filesystems file during loading. Error=" << read;
@@ -261,13 +261,8 @@ int MainWindow::doUnlock(const QString &password)
             vault->unload();
             disconnectVaultSignals(vault);
         }
-        if (withheld && (read = root->rekeyFromFile(list, MainWindow::key, &unnamed)) != 0)
-        {
-            ZLOG_ERROR << "Failure reading the filesystems file during loading. Error=" << read;
-            QMessageBox::warning(this, windowTitle(), tr("Failure reading the filesystems file (err=%1)").arg(read),
-                                 QMessageBox::Ok);
-            return UnlockFailed;
-        }
+        if (withheld)
+            root->rekeyFromEntries(&unnamed);
         for (ZELVault *vault : qAsConst(unnamed))
         {
             ZLOG_WARNING << "the vault list does not name" << vault->GetDisplayName() << "any more: it stays closed";

@@ -1,7 +1,8 @@
 // Two sync runs, each against a plain alternative measured in the same run:
 // - a second run with no changes on a peer of many small files (the vault reopened, so its folders are not
 //   loaded and the unchanged-folder short cut applies), against a plain recursive stat walk of the disk folder;
-// - a first run copying files of 1 MiB from the disk into an empty vault folder, against "cp -r".
+// - a first run copying files of 1 MiB from the disk into an empty vault folder, against "cp -r";
+// - the first run of the many small files, against "cp -a" of them and one sync of the file system.
 //
 //     bench_sync [files, default 100000] [folders, default 1000] [1 MiB files, default 1000] [scratch folder]
 #include "platform/utils.h"
@@ -102,10 +103,24 @@ int main(int argc, char **argv)
                 QDir().mkpath(folder);
             writeFile(folder + QStringLiteral("/f%1.txt").arg(i), QByteArray::number(i).repeated(10));
         }
+        QProcess::execute(QStringLiteral("sync"), {QStringLiteral("-f"), disk});
+        QElapsedTimer copyTimer;
+        copyTimer.start();
+        if (QProcess::execute(QStringLiteral("cp"),
+                              {QStringLiteral("-a"), disk, scratch.path() + QStringLiteral("/small-copy")}) != 0 ||
+            QProcess::execute(QStringLiteral("sync"), {QStringLiteral("-f"), scratch.path()}) != 0)
+            die("cp -a or sync failed");
+        const double copyAll = seconds(copyTimer);
         auto vault = newVault(scratch.path() + QStringLiteral("/vault1"), disk);
-        const double first = run(sync, vault.get());
+        // The run's new files are durable and listed when it ends; the save after it only writes what is left.
+        QElapsedTimer firstTimer;
+        firstTimer.start();
+        run(sync, vault.get());
         if (vault->save() != 0)
             die("cannot save the vault");
+        const double first = seconds(firstTimer);
+        std::printf("first run, %d small files: %.2f of cp -a and sync (%.2f s against %.2f s)\n", files,
+                    copyAll / first, first, copyAll);
         vault->unload();
         if (vault->load() != 0)
             die("cannot reopen the vault");

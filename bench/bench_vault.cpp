@@ -10,14 +10,18 @@
 //     bench_vault --loads <folder>    both loads of a large vault built with --build
 //
 // With --small-files DIR [scratch folder]: adds every file of DIR to one folder of a new vault through the
-// file worker, one run per file as the add batch does, saves the vault, and prints the time against
-// "cp -r" of DIR followed by one sync of that file system, measured in the same run.
+// file worker as the add batch does (one worker running the files as one run, the batch committed as it goes
+// and at its end), and prints the time
+// against "cp -r" of DIR followed by one sync of that file system, measured in the same run.
+// With --small-series [scratch folder]: the same for 1,000 and 10,000 files of 4 KiB and 1,000 of 64 KiB,
+// and the growth from 1,000 to 10,000 files.
 #include "core/fileutils.h"
 #include "core/zelcryptofile.h"
 #include "core/zelexception.h"
 #include "core/zelkey.h"
 #include "core/zelkeychain.h"
 #include "operations/zelcryptothread.h"
+#include "vault/zelcontentbatch.h"
 #include "vault/zelfile.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelfolder.h"
@@ -306,8 +310,18 @@ void runLoads(const QString &large)
     }
 }
 
-int smallFiles(const QString &source, const QString &scratchBase)
+struct SmallFigures
 {
+    int files = 0;
+    double add = 0;
+    double copy = 0;
+};
+
+// cp -r of the folder and one sync of its file system, then the same files added through the file worker as
+// the add batch does: one worker for the batch, the files one run, the batch committed at its end.
+SmallFigures addSmallFiles(const QString &sourceFolder, const QString &scratchBase)
+{
+    const QString source = QFileInfo(sourceFolder).absoluteFilePath();
     QTemporaryDir scratch(scratchBase + QStringLiteral("/bench_vault-XXXXXX"));
     if (!scratch.isValid())
         die("cannot create the scratch folder");
@@ -334,24 +348,90 @@ int smallFiles(const QString &source, const QString &scratchBase)
 
     QElapsedTimer addTimer;
     addTimer.start();
-    ZELCryptoThread worker;
-    for (const QString &name : names)
     {
-        const QString path = source + QLatin1Char('/') + name;
-        worker.mode = 0;
-        worker.job = strItemToEncrypt{path, QLatin1Char('/') + name, false, Cindral::FileUtils::size(path)};
-        worker.targetFolderPath = QStringLiteral("Bench/Small");
-        worker.start();
+        ZELContentBatch batch;
+        ZELCryptoThread worker;
+        worker.batch = &batch;
+        for (const QString &name : names)
+        {
+            const QString path = source + QLatin1Char('/') + name;
+            worker.runJobs << strItemToEncrypt{path, QLatin1Char('/') + name, false, Cindral::FileUtils::size(path)};
+            worker.runFolders << QStringLiteral("Bench/Small");
+        }
+        worker.mode = 3;
+        worker.submit();
+        worker.wait();
+        if (worker.result != 0 || worker.runDone != names.size())
+            die("a file could not be added");
+        QElapsedTimer commitTimer;
+        commitTimer.start();
+        worker.mode = 2;
+        worker.submit();
         worker.wait();
         if (worker.result != 0)
-            die("a file could not be added");
+            die("the batch could not be committed");
+        if (qEnvironmentVariableIsSet("BENCH_VAULT_VERBOSE"))
+            std::fprintf(stderr, "%d files: the last commit took %.2f s of %.2f s\n", int(names.size()),
+                         seconds(commitTimer), seconds(addTimer));
     }
-    if (vault->save() != 0)
-        die("cannot save the vault");
     const double add = seconds(addTimer);
-    std::printf("small files %d: %.2f s (cp -r and sync: %.2f s, ratio %.2f)\n", int(names.size()), add, copy,
-                add > 0 ? copy / add : 0.0);
+    auto *small =
+        qobject_cast<ZELItemContainer *>(ZELFileSystem::getInstance()->findItemByPath(QStringLiteral("Bench/Small")));
+    if (!small || small->getItemCount() != names.size())
+        die("the vault does not list every file");
     ZELFileSystem::getInstance()->removeAll();
+    return {int(names.size()), add, copy};
+}
+
+void printSmall(const char *what, const SmallFigures &f)
+{
+    std::printf("%s %d files: %.2f s (cp -r and sync: %.2f s, ratio %.2f of cp)\n", what, f.files, f.add, f.copy,
+                f.add > 0 ? f.copy / f.add : 0.0);
+    std::fflush(stdout);
+}
+
+int smallFiles(const QString &source, const QString &scratchBase)
+{
+    printSmall("small files", addSmallFiles(source, scratchBase));
+    return 0;
+}
+
+void makeSmallSources(const QString &folder, int count, int bytes)
+{
+    QDir().mkpath(folder);
+    QByteArray block(bytes, Qt::Uninitialized);
+    QRandomGenerator gen(7);
+    for (int i = 0; i < count; ++i)
+    {
+        gen.fillRange(reinterpret_cast<quint32 *>(block.data()), bytes / 4);
+        QFile out(folder + QStringLiteral("/file %1.dat").arg(i, 6, 10, QLatin1Char('0')));
+        if (!out.open(QIODevice::WriteOnly) || out.write(block) != bytes)
+            die("cannot write a source file");
+    }
+}
+
+// 1,000 and 10,000 files of 4 KiB and 1,000 of 64 KiB, each against cp -r and sync; the growth from 1,000 to
+// 10,000 files is linear at 10.
+int smallFileSeries(const QString &scratchBase)
+{
+    QTemporaryDir sources(scratchBase + QStringLiteral("/bench_vault-sources-XXXXXX"));
+    if (!sources.isValid())
+        die("cannot create the source folder");
+    const QString k1 = sources.path() + QStringLiteral("/1000x4k");
+    const QString k10 = sources.path() + QStringLiteral("/10000x4k");
+    const QString k64 = sources.path() + QStringLiteral("/1000x64k");
+    makeSmallSources(k1, 1000, 4096);
+    makeSmallSources(k10, 10000, 4096);
+    makeSmallSources(k64, 1000, 65536);
+    QProcess::execute(QStringLiteral("sync"), {QStringLiteral("-f"), sources.path()});
+    const SmallFigures one = addSmallFiles(k1, scratchBase);
+    const SmallFigures ten = addSmallFiles(k10, scratchBase);
+    const SmallFigures big = addSmallFiles(k64, scratchBase);
+    printSmall("add 4 KiB,", one);
+    printSmall("add 4 KiB,", ten);
+    printSmall("add 64 KiB,", big);
+    std::printf("growth from 1,000 to 10,000 files: %.1f (linear: 10)\n", one.add > 0 ? ten.add / one.add : 0.0);
+    std::fflush(stdout);
     return 0;
 }
 } // namespace
@@ -362,6 +442,12 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     try
     {
+        // The adds run as in the program, which sets TZ at start (every local-time conversion would otherwise
+        // read the zone file again).
+        if (args.size() >= 2 && args.at(1).startsWith(QLatin1String("--small-")) && !qEnvironmentVariableIsSet("TZ"))
+            qputenv("TZ", ":/etc/localtime");
+        if (args.size() >= 2 && args.at(1) == QLatin1String("--small-series"))
+            return smallFileSeries(args.size() > 2 ? args.at(2) : QDir::tempPath());
         if (args.size() >= 3 && args.at(1) == QLatin1String("--small-files"))
             return smallFiles(args.at(2), args.size() > 3 ? args.at(3) : QDir::tempPath());
         if (args.size() == 3 && args.at(1) == QLatin1String("--load"))

@@ -107,37 +107,73 @@ bool AtomicFile::fail(Step step, const QString &message)
 
 bool AtomicFile::begin()
 {
+    return create(false);
+}
+
+int AtomicFile::open()
+{
+    return create(true) ? m_fd : -1;
+}
+
+bool AtomicFile::create(bool keepOpen)
+{
     m_error.clear();
     m_committed = false;
     if (m_targetPath.isEmpty())
         return fail(StepCreate, QStringLiteral("no file name"));
-    QFileInfo target(m_targetPath);
-    if (target.isSymLink())
+    const QByteArray target = QFile::encodeName(m_targetPath);
+    struct stat existing;
+    const bool exists = ::lstat(target.constData(), &existing) == 0;
+    if (exists && S_ISLNK(existing.st_mode))
         return fail(StepCreate, QStringLiteral("the target is a symbolic link"));
-    if (target.exists() && !target.isFile())
+    if (exists && !S_ISREG(existing.st_mode))
         return fail(StepCreate, QStringLiteral("the target is not a regular file"));
     if (injected(StepCreate))
         return fail(StepCreate, QStringLiteral("injected failure"));
-    QString dir = target.absolutePath();
-    QString name = QLatin1String(tempPrefix) + target.fileName().left(150) + QLatin1Char('.') +
+    const int slash = m_targetPath.lastIndexOf(QLatin1Char('/'));
+    const QString dir = slash >= 0 ? m_targetPath.left(slash) : QFileInfo(m_targetPath).absolutePath();
+    const QString fileName = slash >= 0 ? m_targetPath.mid(slash + 1) : m_targetPath;
+    QString name = QLatin1String(tempPrefix) + fileName.left(150) + QLatin1Char('.') +
                    QUuid::createUuid().toString(QUuid::Id128).left(12) + QLatin1String(tempSuffix);
-    m_tempPath = dir + QLatin1Char('/') + name;
-    int fd =
-        ::open(QFile::encodeName(m_tempPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    m_tempPath = (dir.isEmpty() ? QStringLiteral("/") : dir + QLatin1Char('/')) + name;
+    // A new file gets the usual mode at once; a replacement keeps the permissions of the file it replaces.
+    int fd = ::open(QFile::encodeName(m_tempPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                    0644 & ~0022);
     if (fd < 0)
     {
         QString msg = errnoText();
         m_tempPath.clear();
         return fail(StepCreate, msg);
     }
-    // Keep the permissions of the file being replaced.
-    struct stat st;
-    if (::stat(QFile::encodeName(m_targetPath).constData(), &st) == 0)
-        (void)::fchmod(fd, st.st_mode & 07777);
+    if (exists)
+        (void)::fchmod(fd, existing.st_mode & 07777);
+    if (keepOpen)
+        m_fd = fd;
     else
-        (void)::fchmod(fd, 0644 & ~0022);
-    ::close(fd);
+        ::close(fd);
     return true;
+}
+
+bool AtomicFile::closeDescriptor()
+{
+    if (m_fd < 0)
+        return true;
+    const int fd = m_fd;
+    m_fd = -1;
+    return ::close(fd) == 0;
+}
+
+QString AtomicFile::handOver()
+{
+    if (m_tempPath.isEmpty())
+        return QString();
+    if (!closeDescriptor())
+    {
+        fail(StepWrite, errnoText());
+        return QString();
+    }
+    m_committed = true;
+    return m_tempPath;
 }
 
 bool AtomicFile::syncTemporary()
@@ -146,12 +182,21 @@ bool AtomicFile::syncTemporary()
         return fail(StepCreate, m_error.isEmpty() ? QStringLiteral("not started") : m_error);
     if (injected(StepWrite))
         return fail(StepWrite, QStringLiteral("injected failure"));
-    int fd = ::open(QFile::encodeName(m_tempPath).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    // The writer's own descriptor when it kept one; otherwise the file is opened for the sync alone.
+    int fd = m_fd;
+    m_fd = -1;
+    if (fd < 0)
+        fd = ::open(QFile::encodeName(m_tempPath).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
         return fail(StepSync, errnoText());
     bool synced = !injected(StepSync) && ::fsync(fd) == 0;
     QString syncError = errnoText();
-    ::close(fd);
+    const bool closed = ::close(fd) == 0;
+    if (synced && !closed)
+    {
+        synced = false;
+        syncError = errnoText();
+    }
     if (!synced)
         return fail(StepSync, syncError);
     return true;
@@ -211,6 +256,33 @@ bool AtomicFile::syncFolder(const QString &folder, QString *error)
     return synced;
 }
 
+bool AtomicFile::syncFileSystem(const QString &path, QString *error)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+    {
+        if (error)
+            *error = errnoText();
+        return false;
+    }
+    const bool synced = ::syncfs(fd) == 0;
+    if (!synced && error)
+        *error = errnoText();
+    ::close(fd);
+    return synced;
+}
+
+bool AtomicFile::syncFolders(const QStringList &folders, QString *error)
+{
+    // Past a handful, one pass over the file system costs less than a journal commit per folder.
+    if (folders.size() > 8)
+        return syncFileSystem(folders.first(), error);
+    bool ok = true;
+    for (const QString &folder : folders)
+        ok = syncFolder(folder, error) && ok;
+    return ok;
+}
+
 bool AtomicFile::commit()
 {
     if (!syncTemporary())
@@ -242,6 +314,7 @@ bool AtomicFile::commit()
 
 void AtomicFile::cancel()
 {
+    closeDescriptor();
     if (!m_tempPath.isEmpty())
     {
         ::unlink(QFile::encodeName(m_tempPath).constData());

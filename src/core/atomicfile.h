@@ -37,6 +37,9 @@ public:
     AtomicFile &operator=(const AtomicFile &) = delete;
 
     bool begin();
+    // begin(), keeping the creating descriptor open for the writer (-1 on failure): the content goes through
+    // it alone, and commit() or prepare() sync and close it. The object keeps owning it.
+    int open();
     QString tempPath() const { return m_tempPath; }
     QString targetPath() const { return m_targetPath; }
     // Syncs the temporary file, renames it over the target and syncs the folder.
@@ -45,6 +48,9 @@ public:
     // caller renames it (a save journal does, together with other files) or removes it.
     bool prepare();
     void cancel();
+    // Closes the descriptor of open() and hands the temporary over unsynced: the caller makes it durable
+    // together with others (a batch) and renames or removes it. Empty when the close reported an error.
+    QString handOver();
     QString error() const { return m_error; }
 
     // Whole-buffer convenience: true only when every byte reached the disk under the target's name.
@@ -63,6 +69,10 @@ public:
     // fsync of a folder, so that renames and new names in it survive a power loss. Volumes that cannot sync
     // a folder count as synced.
     static bool syncFolder(const QString &folder, QString *error = nullptr);
+    // Several folders of one volume: each synced, or, when there are many, the whole file system at once.
+    static bool syncFolders(const QStringList &folders, QString *error = nullptr);
+    // Everything written to the file system that holds `path` reaches the disk (syncfs).
+    static bool syncFileSystem(const QString &path, QString *error = nullptr);
 
     // Marks the prefix of the temporary files, so that leftovers of a crash can be recognised.
     static bool isTemporaryName(const QString &fileName);
@@ -72,12 +82,15 @@ public:
 
 private:
     bool fail(Step step, const QString &message);
+    bool create(bool keepOpen);
+    bool closeDescriptor();
     bool syncTemporary();
     bool injected(Step step);
 
     QString m_targetPath;
     QString m_tempPath;
     QString m_error;
+    int m_fd = -1;
     bool m_committed = false;
 };
 

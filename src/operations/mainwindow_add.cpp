@@ -12,6 +12,7 @@
 #include "operations/mainwindow_batch.h"
 #include "operations/zelcryptothread.h"
 #include "platform/utils.h"
+#include "vault/zelcontentbatch.h"
 #include "vault/zelfile.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelitemcontainer.h"
@@ -24,6 +25,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -42,7 +44,10 @@ QString inVaultPath(const QString &displayPath)
 
 int MainWindow::runWorker(ZELCryptoThread &worker)
 {
-    m_runningWorkers.append(&worker);
+    // A batch lists its worker for its whole length already.
+    const bool listed = m_runningWorkers.contains(&worker);
+    if (!listed)
+        m_runningWorkers.append(&worker);
     BatchScope *owner = m_batches.isEmpty() ? nullptr : m_batches.last();
     if (owner)
         owner->m_workers.append(&worker);
@@ -53,13 +58,14 @@ int MainWindow::runWorker(ZELCryptoThread &worker)
         ended = true;
         loop.quit();
     });
-    worker.start(QThread::InheritPriority);
+    worker.submit();
     loop.exec();
     // An application exit ends every nested loop at once: the worker is then stopped, not abandoned.
     if (!ended)
         worker.progress_canceled();
     worker.wait();
-    m_runningWorkers.removeAll(&worker);
+    if (!listed)
+        m_runningWorkers.removeAll(&worker);
     if (owner && m_batches.contains(owner))
         owner->m_workers.removeAll(&worker);
     return worker.result;
@@ -85,6 +91,10 @@ void MainWindow::stopRunningWorkers()
         worker->progress_canceled();
     for (ZELCryptoThread *worker : m_runningWorkers)
         worker->wait();
+    // What went in before the stop is kept: listed now, before the vaults are saved and unloaded.
+    for (ZELCryptoThread *worker : m_runningWorkers)
+        if (worker->batch && worker->batch->pendingCount() > 0 && worker->batch->commit() != 0)
+            ZLOG_ERROR << "the files added before the stop could not be kept";
 }
 
 void MainWindow::connectWorker(ZELCryptoThread &worker, ZELProgressDialog &dialog)
@@ -210,171 +220,303 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
     BatchScope batch(this);
     m_lastBatchTarget = targetPath;
     m_lastBatchWritten.clear();
+    ZELItem *receiver = nullptr;
     {
         ZELVault *vault = nullptr;
         ZELItem *target = ZELFileSystem::getInstance()->findItemByPath(targetPath);
         if (target && target->getVault(vault) == 0 && vault)
+        {
             batch.setVault(vault->GetId(), vault->GetDisplayName());
+            receiver = target;
+        }
     }
+    // The figures grow as the batch's files are listed, not only at the end of the batch.
+    auto refreshStats = [&]() {
+        if (receiver && !batch.stopped(this) && dynamic_cast<ZELItemContainer *>(receiver))
+            updateVaultStats(receiver);
+    };
     // The Lock action is off while files go in; every way out gives it back.
     struct LockActionBack
     {
         QAction *action;
         ~LockActionBack() { action->setEnabled(true); }
     } lockBack{ui->actionLock};
+    // Declared before the worker, which ends first: what the batch holds uncommitted is dropped then.
+    ZELContentBatch content;
     ZELCryptoThread worker;
+    worker.batch = &content;
+    // Listed for the whole batch, also while a question is open, so that a lock keeps what went in so far.
+    m_runningWorkers.append(&worker);
+    struct Unlist
+    {
+        QList<ZELCryptoThread *> &workers;
+        ZELCryptoThread *worker;
+        ~Unlist() { workers.removeAll(worker); }
+    } unlist{m_runningWorkers, &worker};
     ZELProgressDialog dialog(this, progressDialogs);
     connectWorker(worker, dialog);
-    bool ok = false;
-    try
-    {
-        const qint64 total = Cindral::FileUtils::getListFileSize(paths);
-        dialog.reset();
-        dialog.show();
-        dialog.setTotalSize(quint64(qMax<qint64>(total, 0)));
-        dialog.setRemainSize(quint64(qMax<qint64>(total, 0)));
-        QList<strItemToEncrypt> jobs;
-        ok = Utils::expandDirTree(paths, jobs, QString(), QString());
-        dialog.setMainProgressVisible(!(jobs.size() == 1 && !QFileInfo(paths.value(0)).isDir()));
-        std::stable_sort(jobs.begin(), jobs.end());
-        bool yesToAll = false;
-        for (const strItemToEncrypt &job : jobs)
+    auto addAll = [&]() -> bool {
+        bool ok = false;
+        try
         {
-            ui->actionLock->setEnabled(false);
-            QCoreApplication::processEvents();
-            if (batch.stopped(this))
-                return endStoppedBatch(batch);
-            if (dialog.writeErrorSeen || dialog.readErrorSeen)
-                break;
-            if (dialog.cancelRequested)
-                return false;
-            dialog.setTaskInformation(tr("Encrypting..."), job.targetPath);
-            const QString jobPath = targetPath + job.targetPath;
-            const QString folderPath = jobPath.left(jobPath.lastIndexOf(QLatin1Char('/')));
-            if (job.isDir)
+            const qint64 total = Cindral::FileUtils::getListFileSize(paths);
+            dialog.reset();
+            dialog.show();
+            dialog.setTotalSize(quint64(qMax<qint64>(total, 0)));
+            dialog.setRemainSize(quint64(qMax<qint64>(total, 0)));
+            QList<strItemToEncrypt> jobs;
+            ok = Utils::expandDirTree(paths, jobs, QString(), QString());
+            dialog.setMainProgressVisible(!(jobs.size() == 1 && !QFileInfo(paths.value(0)).isDir()));
+            std::stable_sort(jobs.begin(), jobs.end());
+            bool yesToAll = false;
+            QElapsedTimer repaintClock;
+            int knownResult = -1;
+            for (int index = 0; index < jobs.size(); ++index)
             {
-                auto *folder =
-                    qobject_cast<ZELItemContainer *>(ZELFileSystem::getInstance()->findItemByPath(folderPath));
-                if (!folder)
-                    continue;
-                const QString name = Cindral::FileUtils::getFileName(job.targetPath);
-                ZELItemTryLocker locker(folder, true, ZELTimeouts::lockTimeoutMs());
-                if (!folder->getItem_imp(name))
-                    folder->addFolder_imp(name);
-                continue;
-            }
-            bool yesThis = false;
-            for (;;)
-            {
-                if (dialog.cancelRequested)
-                    return false;
-                dialog.setTaskInformation(tr("Encrypting..."), job.sourcePath);
-                dialog.setCurItemSize(quint64(qMax<qint64>(job.size, 0)));
+                ui->actionLock->setEnabled(false);
                 QCoreApplication::processEvents();
                 if (batch.stopped(this))
                     return endStoppedBatch(batch);
-                worker.overwrite = yesToAll || yesThis;
-                worker.job = job;
-                worker.targetFolderPath = folderPath;
-                worker.mode = 0;
-                int result = 0;
-                try
-                {
-                    result = runWorker(worker);
-                }
-                catch (const std::exception &e)
-                {
-                    showMessage(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()),
-                                QStringList{tr("OK")});
-                    dialog.cancel();
+                if (dialog.writeErrorSeen || dialog.readErrorSeen)
+                    break;
+                if (dialog.cancelRequested)
                     return false;
-                }
-                if (batch.stopped(this))
-                    return endStoppedBatch(batch);
-                bool retry = false;
-                switch (result)
+                if (!jobs.at(index).isDir)
                 {
-                case ZELErrorCode::NoError:
-                    m_lastBatchWritten.insert(job.sourcePath, jobPath);
-                    // The figures grow with each file, not only at the end of the batch.
-                    if (ZELItem *receiver = ZELFileSystem::getInstance()->findItemByPath(folderPath);
-                        dynamic_cast<ZELItemContainer *>(receiver))
-                        updateVaultStats(receiver);
-                    repaint();
-                    break;
-                case ZELErrorCode::DiskFull:
-                    showMessage(QMessageBox::Information, windowTitle(),
-                                tr("The application can not add more files because the vault's disk is full."),
-                                QStringList{tr("OK")});
-                    dialog.cancel();
-                    return false;
-                case ZELErrorCode::InvalidFileName:
-                    QMessageBox::information(
-                        this, windowTitle(),
-                        tr("The filename %1 contains characters that are not allowed on all platforms.")
-                            .arg(job.targetPath),
-                        QMessageBox::Ok);
-                    ok = false;
-                    break;
-                case ZELErrorCode::FileExists: {
-                    const int answer =
-                        showMessage(QMessageBox::Question, windowTitle(),
-                                    tr("%1 already contains a file name '").arg(appTitle()) + inVaultPath(jobPath) +
-                                        tr("'. Would you like to replace the existing file?"),
-                                    QStringList{tr(" Yes "), tr("Yes to All"), tr(" No ")});
-                    if (answer == 0)
-                        yesThis = true;
-                    else if (answer == 1)
-                        yesToAll = true;
-                    if (answer == 2)
-                        ok = false;
-                    else
-                        retry = true;
-                    break;
-                }
-                case ZELErrorCode::CannotEncrypt:
-                    QMessageBox::information(this, windowTitle(),
-                                             tr("It is not possible to encrypt the selected file. This may be due to "
-                                                "a restriction of the USB flash drive file system or the drive is "
-                                                "full."),
-                                             QMessageBox::Ok);
-                    ok = false;
-                    break;
-                case ZELErrorCode::FileNotFound: {
-                    const int answer = showMessage(
-                        QMessageBox::Information, windowTitle(),
-                        QCoreApplication::translate("ZELFile", "File %1 does not exist").arg(job.sourcePath),
-                        QStringList{tr("Try Again"), tr("Ignore"), tr("Cancel")});
-                    if (answer == 2)
+                    // The files from here to the next folder go to the worker as one run; the one that does
+                    // not succeed (a question, an error) comes back for the answer below.
+                    int end = index;
+                    while (end < jobs.size() && !jobs.at(end).isDir)
+                        ++end;
+                    worker.runJobs = jobs.mid(index, end - index);
+                    worker.runFolders.clear();
+                    for (const strItemToEncrypt &file : qAsConst(worker.runJobs))
                     {
+                        const QString path = targetPath + file.targetPath;
+                        worker.runFolders << path.left(path.lastIndexOf(QLatin1Char('/')));
+                    }
+                    worker.overwrite = yesToAll;
+                    worker.mode = 3;
+                    int accounted = 0;
+                    auto account = [&](int upTo) {
+                        for (; accounted < upTo; ++accounted)
+                            dialog.setRemainSize(dialog.getRemainSize() -
+                                                 qMin(dialog.getRemainSize(),
+                                                      quint64(qMax<qint64>(worker.runJobs.at(accounted).size, 0))));
+                    };
+                    const QMetaObject::Connection shown =
+                        connect(&worker, &ZELCryptoThread::runJobStarted, &dialog, [&, base = index](int at) {
+                            account(at);
+                            const strItemToEncrypt &file = jobs.at(base + at);
+                            dialog.setTaskInformation(tr("Encrypting..."), file.sourcePath);
+                            dialog.setCurItemSize(quint64(qMax<qint64>(file.size, 0)));
+                            if (!repaintClock.isValid() || repaintClock.elapsed() > 100)
+                            {
+                                refreshStats();
+                                repaint();
+                                repaintClock.start();
+                            }
+                        });
+                    int result = 0;
+                    try
+                    {
+                        result = runWorker(worker);
+                    }
+                    catch (const std::exception &e)
+                    {
+                        disconnect(shown);
+                        showMessage(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()),
+                                    QStringList{tr("OK")});
                         dialog.cancel();
                         return false;
                     }
-                    retry = answer == 0;
-                    break;
+                    disconnect(shown);
+                    for (int done = 0; done < worker.runDone; ++done)
+                        m_lastBatchWritten.insert(worker.runJobs.at(done).sourcePath,
+                                                  targetPath + worker.runJobs.at(done).targetPath);
+                    if (batch.stopped(this))
+                        return endStoppedBatch(batch);
+                    refreshStats();
+                    account(worker.runDone);
+                    index += worker.runDone;
+                    if (index >= end)
+                    {
+                        index = end - 1;
+                        continue;
+                    }
+                    knownResult = result;
                 }
-                default:
-                    ZLOG_DEBUG << "Unhandled error while encrypting items " << result;
-                    dialog.cancel();
-                    return false;
+                const strItemToEncrypt &job = jobs.at(index);
+                dialog.setTaskInformation(tr("Encrypting..."), job.targetPath);
+                const QString jobPath = targetPath + job.targetPath;
+                const QString folderPath = jobPath.left(jobPath.lastIndexOf(QLatin1Char('/')));
+                if (job.isDir)
+                {
+                    auto *folder =
+                        qobject_cast<ZELItemContainer *>(ZELFileSystem::getInstance()->findItemByPath(folderPath));
+                    if (!folder)
+                        continue;
+                    const QString name = Cindral::FileUtils::getFileName(job.targetPath);
+                    ZELItemTryLocker locker(folder, true, ZELTimeouts::lockTimeoutMs());
+                    if (!folder->getItem_imp(name))
+                        folder->addFolder_imp(name);
+                    continue;
                 }
-                // A box answered after a lock or close: the vaults it was about are gone.
-                if (batch.stopped(this))
-                    return endStoppedBatch(batch);
-                if (!retry)
-                    dialog.setRemainSize(dialog.getRemainSize() - qMin(dialog.getRemainSize(), quint64(job.size)));
-                if (worker.isCanceled())
-                    ok = false;
-                if (!retry)
-                    break;
+                bool yesThis = false;
+                for (;;)
+                {
+                    if (dialog.cancelRequested)
+                        return false;
+                    dialog.setTaskInformation(tr("Encrypting..."), job.sourcePath);
+                    dialog.setCurItemSize(quint64(qMax<qint64>(job.size, 0)));
+                    QCoreApplication::processEvents();
+                    if (batch.stopped(this))
+                        return endStoppedBatch(batch);
+                    worker.overwrite = yesToAll || yesThis;
+                    worker.job = job;
+                    worker.targetFolderPath = folderPath;
+                    worker.mode = 0;
+                    int result = 0;
+                    try
+                    {
+                        // The run's answer for this file, the first time round.
+                        if (knownResult >= 0)
+                            result = knownResult;
+                        else
+                            result = runWorker(worker);
+                        knownResult = -1;
+                    }
+                    catch (const std::exception &e)
+                    {
+                        showMessage(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()),
+                                    QStringList{tr("OK")});
+                        dialog.cancel();
+                        return false;
+                    }
+                    if (batch.stopped(this))
+                        return endStoppedBatch(batch);
+                    bool retry = false;
+                    switch (result)
+                    {
+                    case ZELErrorCode::NoError:
+                        m_lastBatchWritten.insert(job.sourcePath, jobPath);
+                        // A repaint per file would cost more than a small file's encryption.
+                        if (!repaintClock.isValid() || repaintClock.elapsed() > 100)
+                        {
+                            refreshStats();
+                            repaint();
+                            repaintClock.start();
+                        }
+                        break;
+                    case ZELErrorCode::DiskFull:
+                        showMessage(QMessageBox::Information, windowTitle(),
+                                    tr("The application can not add more files because the vault's disk is full."),
+                                    QStringList{tr("OK")});
+                        dialog.cancel();
+                        return false;
+                    case ZELErrorCode::InvalidFileName:
+                        QMessageBox::information(
+                            this, windowTitle(),
+                            tr("The filename %1 contains characters that are not allowed on all platforms.")
+                                .arg(job.targetPath),
+                            QMessageBox::Ok);
+                        ok = false;
+                        break;
+                    case ZELErrorCode::FileExists: {
+                        const int answer =
+                            showMessage(QMessageBox::Question, windowTitle(),
+                                        tr("%1 already contains a file name '").arg(appTitle()) + inVaultPath(jobPath) +
+                                            tr("'. Would you like to replace the existing file?"),
+                                        QStringList{tr(" Yes "), tr("Yes to All"), tr(" No ")});
+                        if (answer == 0)
+                            yesThis = true;
+                        else if (answer == 1)
+                            yesToAll = true;
+                        if (answer == 2)
+                            ok = false;
+                        else
+                            retry = true;
+                        break;
+                    }
+                    case ZELErrorCode::CannotEncrypt:
+                        QMessageBox::information(
+                            this, windowTitle(),
+                            tr("It is not possible to encrypt the selected file. This may be due to "
+                               "a restriction of the USB flash drive file system or the drive is "
+                               "full."),
+                            QMessageBox::Ok);
+                        ok = false;
+                        break;
+                    case ZELErrorCode::FileNotFound: {
+                        const int answer = showMessage(
+                            QMessageBox::Information, windowTitle(),
+                            QCoreApplication::translate("ZELFile", "File %1 does not exist").arg(job.sourcePath),
+                            QStringList{tr("Try Again"), tr("Ignore"), tr("Cancel")});
+                        if (answer == 2)
+                        {
+                            dialog.cancel();
+                            return false;
+                        }
+                        retry = answer == 0;
+                        break;
+                    }
+                    default:
+                        ZLOG_DEBUG << "Unhandled error while encrypting items " << result;
+                        dialog.cancel();
+                        return false;
+                    }
+                    // A box answered after a lock or close: the vaults it was about are gone.
+                    if (batch.stopped(this))
+                        return endStoppedBatch(batch);
+                    if (!retry)
+                        dialog.setRemainSize(dialog.getRemainSize() - qMin(dialog.getRemainSize(), quint64(job.size)));
+                    if (worker.isCanceled())
+                        ok = false;
+                    if (!retry)
+                        break;
+                }
             }
         }
-    }
-    catch (const std::exception &e)
+        catch (const std::exception &e)
+        {
+            QMessageBox::warning(this, windowTitle(), QString::fromUtf8(e.what()), QMessageBox::Ok);
+            ok = false;
+        }
+        return ok;
+    };
+    bool ok = addAll();
+    // What went in so far is made durable and listed, also after a cancel or an error; a batch that the
+    // window stopped (a lock, a close) leaves the vault alone.
+    if (!batch.stopped(this) && content.pendingCount() > 0)
     {
-        QMessageBox::warning(this, windowTitle(), QString::fromUtf8(e.what()), QMessageBox::Ok);
-        ok = false;
+        dialog.setTaskInformation(tr("Encrypting..."), QString());
+        worker.mode = 2;
+        const int committed = runWorker(worker);
+        if (batch.stopped(this))
+            return endStoppedBatch(batch);
+        if (committed == ZELErrorCode::DiskFull)
+            showMessage(QMessageBox::Information, windowTitle(),
+                        tr("The application can not add more files because the vault's disk is full."),
+                        QStringList{tr("OK")});
+        else if (committed != ZELErrorCode::NoError)
+            QMessageBox::information(this, windowTitle(),
+                                     tr("It is not possible to encrypt the selected file. This may be due to "
+                                        "a restriction of the USB flash drive file system or the drive is "
+                                        "full."),
+                                     QMessageBox::Ok);
+        if (committed != ZELErrorCode::NoError)
+            ok = false;
     }
+    if (!ok)
+    {
+        // The files of a part that could not be listed are not in the vault: a move leaves their sources, and
+        // the failure was told once already.
+        ZELFileSystem *root = ZELFileSystem::getInstance();
+        for (auto it = m_lastBatchWritten.begin(); it != m_lastBatchWritten.end();)
+            it = qobject_cast<ZELFile *>(root->findItemByPath(it.value())) ? std::next(it)
+                                                                           : m_lastBatchWritten.erase(it);
+    }
+    refreshStats();
     dialog.setMainValue(100);
     return ok;
 }

@@ -5,6 +5,7 @@
 #include "core/zellogger.h"
 #include "platform/utils.h"
 #include "vault/filecipher.h"
+#include "vault/zelcontentbatch.h"
 #include "vault/zelfile.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelitemcontainer.h"
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 
 namespace
@@ -28,6 +30,12 @@ QString systemError(int err)
 {
     return QString::fromLocal8Bit(std::strerror(err));
 }
+
+// The source as the file dialogs and drops give it, absolute.
+QString absoluteSource(const QString &path)
+{
+    return path.startsWith(QLatin1Char('/')) ? path : QLatin1Char('/') + path;
+}
 } // namespace
 
 ZELCryptoThread::ZELCryptoThread(QObject *parent) : QThread(parent) {}
@@ -35,11 +43,42 @@ ZELCryptoThread::ZELCryptoThread(QObject *parent) : QThread(parent) {}
 ZELCryptoThread::~ZELCryptoThread()
 {
     canceled.storeRelease(1);
-    wait();
+    {
+        std::lock_guard<std::mutex> guard(m_jobMutex);
+        m_quit = true;
+    }
+    m_jobChanged.notify_all();
+    QThread::wait();
+    std::lock_guard<std::mutex> ended(m_running);
+}
+
+void ZELCryptoThread::submit()
+{
+    {
+        std::lock_guard<std::mutex> guard(m_jobMutex);
+        m_resident = true;
+        m_jobBusy = true;
+    }
+    if (isRunning())
+        m_jobChanged.notify_all();
+    else
+        start(QThread::InheritPriority);
 }
 
 bool ZELCryptoThread::wait(unsigned long time)
 {
+    {
+        std::unique_lock<std::mutex> guard(m_jobMutex);
+        if (m_resident)
+        {
+            if (time == ULONG_MAX)
+                m_jobChanged.wait(guard, [this]() { return !m_jobBusy; });
+            else if (!m_jobChanged.wait_for(guard, std::chrono::milliseconds(time), [this]() { return !m_jobBusy; }))
+                return false;
+            std::lock_guard<std::mutex> ended(m_running);
+            return true;
+        }
+    }
     if (!QThread::wait(time))
         return false;
     std::lock_guard<std::mutex> ended(m_running);
@@ -72,6 +111,73 @@ void ZELCryptoThread::reportProgress(quint64 done, quint64 total)
 
 void ZELCryptoThread::run()
 {
+    bool resident = false;
+    {
+        std::lock_guard<std::mutex> guard(m_jobMutex);
+        resident = m_resident;
+    }
+    if (!resident)
+    {
+        runJob();
+        return;
+    }
+    for (;;)
+    {
+        {
+            std::unique_lock<std::mutex> guard(m_jobMutex);
+            m_jobChanged.wait(guard, [this]() { return m_jobBusy || m_quit; });
+            if (m_quit)
+            {
+                m_jobBusy = false;
+                m_jobChanged.notify_all();
+                return;
+            }
+        }
+        runJob();
+        {
+            std::lock_guard<std::mutex> guard(m_jobMutex);
+            m_jobBusy = false;
+        }
+        m_jobChanged.notify_all();
+    }
+}
+
+int ZELCryptoThread::commitResult(int committed)
+{
+    if (committed == 0)
+        return ZELErrorCode::NoError;
+    return committed == 2 ? int(ZELErrorCode::DiskFull) : int(ZELErrorCode::CannotEncrypt);
+}
+
+void ZELCryptoThread::runCommit()
+{
+    if (batch)
+        result = commitResult(batch->commit());
+}
+
+void ZELCryptoThread::runList()
+{
+    runDone = 0;
+    for (int i = 0; i < runJobs.size() && i < runFolders.size(); ++i)
+    {
+        if (isCanceled())
+        {
+            result = ZELErrorCode::ActionCancelled;
+            return;
+        }
+        job = runJobs.at(i);
+        targetFolderPath = runFolders.at(i);
+        emit runJobStarted(i);
+        result = ZELErrorCode::NoError;
+        runEncrypt();
+        if (result != ZELErrorCode::NoError)
+            return;
+        runDone = i + 1;
+    }
+}
+
+void ZELCryptoThread::runJob()
+{
     std::lock_guard<std::mutex> running(m_running);
     canceled.storeRelease(0);
     result = ZELErrorCode::NoError;
@@ -81,6 +187,10 @@ void ZELCryptoThread::run()
             runEncrypt();
         else if (mode == 1)
             runDecrypt();
+        else if (mode == 2)
+            runCommit();
+        else if (mode == 3)
+            runList();
         else
             ZLOG_ERROR << "unknown crypto function:" << mode;
     }
@@ -99,7 +209,8 @@ void ZELCryptoThread::run()
 void ZELCryptoThread::runEncrypt()
 {
     const QString sourcePath = job.sourcePath;
-    if (!QFileInfo::exists(sourcePath) && !QFileInfo(sourcePath).isSymLink())
+    const QFileInfo sourceInfo(sourcePath);
+    if (!sourceInfo.exists() && !sourceInfo.isSymLink())
     {
         result = ZELErrorCode::FileNotFound;
         return;
@@ -113,6 +224,15 @@ void ZELCryptoThread::runEncrypt()
         ZLOG_ERROR << "Target folder not found" << targetFolderPath;
         result = ZELErrorCode::InvalidPointer;
         return;
+    }
+
+    // A file of the same name waits in the batch (two sources whose names differ only in case): it is
+    // committed first, so that this one meets it as an existing file.
+    if (batch && batch->isPending(folder, name))
+    {
+        result = commitResult(batch->commit());
+        if (result != ZELErrorCode::NoError)
+            return;
     }
 
     ZELItemTryLocker folderLock(folder, true, ZELTimeouts::lockTimeoutMs());
@@ -139,25 +259,77 @@ void ZELCryptoThread::runEncrypt()
     key = vault->vaultKey();
     cipher = vault->cipher();
     const QString vaultFolder = vault->getFullPhysicalVaultPath_imp();
-    quint64 freeBytes = 0;
-    if (!Utils::getFreeDisk(vaultFolder, freeBytes))
-    {
-        result = ZELErrorCode::CannotEncrypt;
-        return;
-    }
     // The new content is complete beside the old before it replaces it, so a replacement needs room for
     // the whole new content file, not only for its growth.
     const quint64 contentSize = quint64(qMax<qint64>(job.size, 0)) + HeaderSize;
-    if (contentSize > freeBytes)
+    if (batch)
     {
-        result = ZELErrorCode::DiskFull;
-        return;
+        const int room = batch->reserve(vault, contentSize);
+        if (room != 0)
+        {
+            result = room == 2 ? int(ZELErrorCode::DiskFull) : int(ZELErrorCode::CannotEncrypt);
+            return;
+        }
     }
-    Cindral::FileUtils::ZELFileSystemType kind = vault->fileSystemType();
-    (void)Cindral::FileUtils::getFileSystemType(vaultFolder, &kind);
-    if (contentSize > FatFileLimit && kind == Cindral::FileUtils::FAT)
+    else
     {
-        result = ZELErrorCode::CannotEncrypt;
+        quint64 freeBytes = 0;
+        if (!Utils::getFreeDisk(vaultFolder, freeBytes))
+        {
+            result = ZELErrorCode::CannotEncrypt;
+            return;
+        }
+        if (contentSize > freeBytes)
+        {
+            result = ZELErrorCode::DiskFull;
+            return;
+        }
+        Cindral::FileUtils::ZELFileSystemType kind = vault->fileSystemType();
+        (void)Cindral::FileUtils::getFileSystemType(vaultFolder, &kind);
+        if (contentSize > FatFileLimit && kind == Cindral::FileUtils::FAT)
+        {
+            result = ZELErrorCode::CannotEncrypt;
+            return;
+        }
+    }
+
+    if (!existing && batch)
+    {
+        if (!folder->canAddFile())
+        {
+            result = ZELErrorCode::InvalidPointer;
+            return;
+        }
+        if (!sourceInfo.isFile())
+        {
+            emit ZELFileAccessDeny(tr("Cannot open file for read %1\nError: %2")
+                                       .arg(absoluteSource(sourcePath), tr("It is not a regular file.")));
+            result = ZELErrorCode::CannotEncrypt;
+            return;
+        }
+        m_lastPercent = 0;
+        m_progressClock.start();
+        emit progress(0);
+        try
+        {
+            const int r = batch->add(folder, absoluteSource(sourcePath), &canceled,
+                                     [this](quint64 done, quint64 total) { reportProgress(done, total); });
+            result = r == 0 ? int(ZELErrorCode::NoError) : int(ZELErrorCode::CannotEncrypt);
+        }
+        catch (const ZELException &e)
+        {
+            const int code = streamFailure(e.getErrorCode(), e.message(), absoluteSource(sourcePath), vaultFolder);
+            if (code == ZELErrorCode::ActionCancelled || code == ZELErrorCode::DiskFull ||
+                code == ZELErrorCode::InvalidFileName)
+                result = code;
+            else
+                result = ZELErrorCode::CannotEncrypt;
+        }
+        folderLock.release();
+        if (result == ZELErrorCode::NoError && isCanceled())
+            result = ZELErrorCode::ActionCancelled;
+        if (result == ZELErrorCode::NoError && batch->isCommitDue())
+            result = commitResult(batch->commit());
         return;
     }
 

@@ -7,11 +7,16 @@
 #include <QAtomicInt>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QThread>
 
 #include <climits>
+#include <condition_variable>
 #include <mutex>
+
+class ZELContentBatch;
 
 // Results of one worker run; they share the numbering of the ZELException message table.
 struct ZELErrorCode
@@ -37,8 +42,14 @@ struct ZELErrorCode
 
 // Moves one file across the vault boundary on a thread of its own: mode 0 encrypts the computer file
 // `job.sourcePath` into a new or replaced file of the vault folder `targetFolderPath`, mode 1 decrypts
-// the vault file `job.targetPath` to `job.sourcePath`. One object serves a whole batch: the starter sets
-// the fields, starts it, waits for `finished` and reads `result`.
+// the vault file `job.targetPath` to `job.sourcePath`, mode 2 commits `batch`, mode 3 encrypts the files of
+// `runJobs` one after the other (each into its `runFolders` entry) until one does not succeed: `runDone`
+// then counts those that did, and `result` is the answer for the one that stopped the run. One object serves a whole
+// batch: the starter sets the fields, starts it (or, to keep one thread for the whole batch, submits the
+// job), waits for `runFinished` and reads `result`.
+//
+// With a `batch`, new files are written into it and become durable and listed when it commits (after a
+// slice of files, and at the end with mode 2); the free-space and file-system checks are the batch's, once.
 //
 // New content is built beside its target and switched in only when complete, so a failure or a cancel
 // leaves a replaced vault file, or an existing computer file, as it was.
@@ -58,7 +69,11 @@ public:
     QString targetFolderPath;
     QDateTime headerDate;
     bool overwrite = false;
+    ZELContentBatch *batch = nullptr;
     strItemToEncrypt job;
+    QList<strItemToEncrypt> runJobs;
+    QStringList runFolders;
+    int runDone = 0;
     ZELKey key;
     ZELCipher cipher = ZELCipherNone;
 
@@ -68,8 +83,13 @@ public:
 
     bool isCanceled() const { return canceled.loadAcquire() != 0; }
 
-    // QThread::wait, and then the run's end passed on through a standard mutex: the thread sanitizer
-    // cannot see Qt's own wait, and the starter reads the run's fields and sets them for the next one.
+    // Runs the job on the object's resident thread, started on first use and kept until the object goes:
+    // no thread start per file. runFinished follows as with start().
+    void submit();
+
+    // QThread::wait (for a submitted job: until it ended), and then the run's end passed on through a
+    // standard mutex: the thread sanitizer cannot see Qt's own wait, and the starter reads the run's fields
+    // and sets them for the next one.
     bool wait(unsigned long time = ULONG_MAX);
 
     // Percent of a file from the bytes done, clamped to 0..100 (a source that grew meanwhile).
@@ -80,6 +100,8 @@ signals:
     // one after run() has returned, out of the run's mutex, and reads this object while doing so.
     void runFinished();
     void progress(int percentDone);
+    // Mode 3: the file at this index of runJobs starts (the ones before it succeeded).
+    void runJobStarted(int index);
     void ZELCryptToError(QString msg);
     void ZELFileAccessDeny(QString msg);
 
@@ -91,7 +113,11 @@ protected:
     void run() override;
 
 private:
+    void runJob();
     void runEncrypt();
+    void runCommit();
+    void runList();
+    static int commitResult(int committed);
     void runDecrypt();
     void reportProgress(quint64 done, quint64 total);
     int streamFailure(int code, const QString &message, const QString &readPath, const QString &writePath);
@@ -100,4 +126,10 @@ private:
     QElapsedTimer m_progressClock;
     // Held by run() from start to end.
     std::mutex m_running;
+    // The resident thread's hand-over of jobs.
+    std::mutex m_jobMutex;
+    std::condition_variable m_jobChanged;
+    bool m_resident = false;
+    bool m_jobBusy = false;
+    bool m_quit = false;
 };

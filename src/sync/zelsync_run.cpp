@@ -6,6 +6,7 @@
 #include "platform/utils.h"
 #include "sync/zelsync.h"
 #include "sync/zelsyncwalk.h"
+#include "vault/zelcontentbatch.h"
 #include "vault/zelfile.h"
 #include "vault/zelfolder.h"
 #include "vault/zelitemtrylocker.h"
@@ -436,8 +437,9 @@ bool keepChangedDiskVersion(ZELVault *vault, const Peer &p, const QString &key, 
     return true;
 }
 
-// Copies one disk file into the vault; the caller holds the vault's write lock. true when copied.
-bool encryptVaultItem(ZELVault *vault, Peer &p, const QString &key, const QString &diskPath)
+// Copies one disk file into the vault; the caller holds the vault's write lock. true when copied. A new file
+// goes into `batch` and is listed when the batch commits.
+bool encryptVaultItem(ZELVault *vault, Peer &p, const QString &key, const QString &diskPath, ZELContentBatch &batch)
 {
     const QString vaultPath = p.vaultRoot + key;
     ZELItem *existing = getItem(vault, vaultPath);
@@ -473,6 +475,15 @@ bool encryptVaultItem(ZELVault *vault, Peer &p, const QString &key, const QStrin
             return false;
         ZLOG_DEBUG << "encrypt (new)" << vaultPath << "from" << diskPath;
         ZLOG_DEBUG << "folder name is" << parent->GetName();
+        // Another disk name of this run that differs only in case: the next run takes it.
+        if (batch.isPending(parent, Cindral::FileUtils::getFileName(diskPath)))
+            return false;
+        const int room = batch.reserve(vault, quint64(qMax<qint64>(Cindral::FileUtils::size(diskPath), 0)) + 512);
+        if (room != 0)
+            throw ZELException(room == 2 ? 2 : 14);
+        if (batch.add(parent, diskPath) != 0)
+            throw ZELException(18);
+        return true;
     }
     ZELFile *file = parent->addFile_imp(diskPath);
     try
@@ -787,13 +798,30 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
             line(vault, tr("Skipped, larger than 4 GiB, which this disk cannot hold: %1")
                             .arg(tooLarge.join(QStringLiteral(", "))));
 
-        // 4. Files to the vault, in key order.
+        // 4. Files to the vault, in key order. New ones go in batches that are listed once their content is
+        // durable; a batch that fails takes its files out of the new state again, so the next run retries.
+        ZELContentBatch newFiles;
+        QStringList batched;
+        auto commitBatch = [&]() {
+            const int committed = newFiles.commit();
+            if (committed != 0)
+            {
+                line(vault, tr("Sync failed: %1").arg(ZELException(committed).message()));
+                for (const QString &key : qAsConst(batched))
+                    p.dropFromNewState(key);
+                *ok = false;
+            }
+            batched.clear();
+        };
         keys = p.toVault.keys();
         std::sort(keys.begin(), keys.end());
         for (const QString &key : qAsConst(keys))
         {
             if (isCancelled())
                 return true;
+            // Outside the vault's lock: a commit takes the save's locks in their order.
+            if (newFiles.isCommitDue())
+                commitBatch();
             const ZELFolderEntry record = p.toVault.value(key);
             if (!record.isDir)
             {
@@ -803,8 +831,11 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
                 ZLOG_DEBUG << "need to copy" << diskPath << "to vault" << vaultPath;
                 advance(record.size);
                 line(vault, QStringLiteral("Copy %1 from disk to vault %2").arg(diskPath, vaultPath));
-                if (encryptVaultItem(vault, p, key, diskPath))
+                const int waitingBefore = newFiles.pendingCount();
+                if (encryptVaultItem(vault, p, key, diskPath, newFiles))
                 {
+                    if (newFiles.pendingCount() > waitingBefore)
+                        batched.append(key);
                     vault->syncProgress(diskPath);
                     vault->setSaveNeeded_imp();
                     const QString fold = syncFoldKey(key);
@@ -818,6 +849,7 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
             }
             Utils::sleepWithEvents(0);
         }
+        commitBatch();
 
         // 5. and 6. The deletions to propose, contents before their folders.
         QStringList fromVault;

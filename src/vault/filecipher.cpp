@@ -10,17 +10,31 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
+#include <mutex>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace
 {
 struct Source
 {
-    explicit Source(const QString &path) : file(path)
+    explicit Source(const QString &path)
     {
-        if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        // Opened without waiting (a named pipe would block) and checked on the descriptor: one look-up.
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        struct stat st;
+        if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+            !file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
         {
+            const int err = errno;
+            if (fd >= 0 && !file.isOpen())
+                ::close(fd);
+            errno = err;
             ZLOG_ERROR << "cannot open file for read" << path;
             throw ZELException(QStringLiteral("cannot open file for read ") + path);
         }
@@ -40,25 +54,21 @@ void refuseLinkedContent(const QString &path, bool writing)
         path);
 }
 
-// The new file beside the target; it replaces the target only through commit().
+// The new file beside the target, written through the descriptor that created it; it replaces the target
+// only through commit().
 struct Target
 {
     explicit Target(const QString &path, bool plain = false) : replacement(path)
     {
-        if (!replacement.begin())
+        const int fd = replacement.open();
+        if (fd < 0 || !file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
         {
-            ZLOG_ERROR << "cannot open file for write" << path << replacement.error();
-            throw ZELException(QStringLiteral("cannot open file for write ") + path);
-        }
-        file.setFileName(replacement.tempPath());
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        {
-            ZLOG_ERROR << "cannot open file for write" << path << file.errorString();
+            ZLOG_ERROR << "cannot open file for write" << path << replacement.error() << file.errorString();
             throw ZELException(QStringLiteral("cannot open file for write ") + path);
         }
         // Plain content is for this user only (FAT volumes ignore the request).
         if (plain)
-            (void)file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            (void)::fchmod(fd, S_IRUSR | S_IWUSR);
     }
     void close()
     {
@@ -91,6 +101,18 @@ struct Target
             throw ZELException(isFull(replacement.error()) ? 2 : 14);
         }
     }
+    // Complete but not synced: a batch makes it durable together with the others.
+    QString handOver()
+    {
+        close();
+        const QString temporary = replacement.handOver();
+        if (temporary.isEmpty())
+        {
+            ZLOG_ERROR << "cannot write" << replacement.targetPath() << replacement.error();
+            throw ZELException(isFull(replacement.error()) ? 2 : 14);
+        }
+        return temporary;
+    }
     static bool isFull(const QString &error)
     {
         return error == QString::fromLocal8Bit(strerror(ENOSPC)) || error == QString::fromLocal8Bit(strerror(EDQUOT));
@@ -109,8 +131,188 @@ int writeFailureCode(const QIODevice &out)
 }
 } // namespace
 
+namespace
+{
+// Large inputs go in larger pieces, read and transformed on a helper thread while the previous piece is
+// written, so that the cipher overlaps the reading and the writing.
+const qint64 kLargeInput = 4 * 1024 * 1024;
+const int kLargeBlock = 1024 * 1024;
+
+struct Piece
+{
+    qint64 length = 0;
+    int error = 0; // a ZELException code
+};
+
+// Reads up to `size` bytes at the input's position into `data` and transforms them at their offsets.
+Piece readPiece(QIODevice &in, char *data, int size, quint64 inOffset, quint64 outOffset,
+                const FileCipher::Transform &t)
+{
+    Piece piece;
+    qint64 got = 0;
+    while (got < size)
+    {
+        const qint64 n = in.read(data + got, size - got);
+        if (n < 0)
+        {
+            ZLOG_ERROR << "cannot read" << in.errorString();
+            piece.error = 15;
+            return piece;
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    piece.length = got;
+    auto *bytes = reinterpret_cast<unsigned char *>(data);
+    if (got > 0 && t.fromCipher != ZELCipherNone &&
+        ZELCrypto::decryptBlock(bytes, int(got), inOffset, t.fromIv, t.fromCipher, *t.fromKey) != 0)
+        piece.error = 18;
+    else if (got > 0 && t.toCipher != ZELCipherNone &&
+             ZELCrypto::encryptBlock(bytes, int(got), outOffset, t.toIv, t.toCipher, *t.toKey) != 0)
+        piece.error = 18;
+    return piece;
+}
+
+void writePiece(QIODevice &out, const char *data, qint64 n)
+{
+    errno = 0;
+    if (out.write(data, n) != n)
+    {
+        const int code = writeFailureCode(out);
+        ZLOG_ERROR << "cannot write" << out.errorString();
+        throw ZELException(code);
+    }
+}
+
+// One helper thread for a whole stream, reading and transforming the next piece on request.
+class Prefetcher
+{
+public:
+    Prefetcher(QIODevice &in, const FileCipher::Transform &t) : m_in(in), m_t(t), m_thread([this]() { loop(); }) {}
+    // Waits for a piece still being read, then ends the thread.
+    ~Prefetcher()
+    {
+        {
+            std::lock_guard<std::mutex> guard(m_mutex);
+            m_quit = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+    void request(char *data, quint64 inOffset, quint64 outOffset)
+    {
+        {
+            std::lock_guard<std::mutex> guard(m_mutex);
+            m_data = data;
+            m_inOffset = inOffset;
+            m_outOffset = outOffset;
+            m_wanted = true;
+            m_ready = false;
+        }
+        m_changed.notify_all();
+    }
+    Piece take()
+    {
+        std::unique_lock<std::mutex> guard(m_mutex);
+        m_changed.wait(guard, [this]() { return m_ready; });
+        m_ready = false;
+        return m_piece;
+    }
+
+private:
+    void loop()
+    {
+        std::unique_lock<std::mutex> guard(m_mutex);
+        for (;;)
+        {
+            m_changed.wait(guard, [this]() { return m_wanted || m_quit; });
+            if (!m_wanted)
+                return;
+            m_wanted = false;
+            char *data = m_data;
+            const quint64 inOffset = m_inOffset, outOffset = m_outOffset;
+            guard.unlock();
+            const Piece piece = readPiece(m_in, data, kLargeBlock, inOffset, outOffset, m_t);
+            guard.lock();
+            m_piece = piece;
+            m_ready = true;
+            m_changed.notify_all();
+        }
+    }
+
+    QIODevice &m_in;
+    const FileCipher::Transform &m_t;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    char *m_data = nullptr;
+    quint64 m_inOffset = 0;
+    quint64 m_outOffset = 0;
+    bool m_wanted = false;
+    bool m_ready = false;
+    bool m_quit = false;
+    Piece m_piece;
+    std::thread m_thread;
+};
+
+void streamLarge(QIODevice &in, QIODevice &out, const FileCipher::Transform &t, const QAtomicInt *cancel)
+{
+    std::unique_ptr<char[]> buffers[2] = {std::unique_ptr<char[]>(new char[kLargeBlock]),
+                                          std::unique_ptr<char[]>(new char[kLargeBlock])};
+    quint64 inOffset = quint64(in.pos());
+    quint64 outOffset = quint64(out.pos());
+    int current = 0;
+    Piece piece = readPiece(in, buffers[0].get(), kLargeBlock, inOffset, outOffset, t);
+    try
+    {
+        Prefetcher next(in, t);
+        for (;;)
+        {
+            if (piece.error != 0)
+                throw ZELException(piece.error);
+            if (piece.length == 0)
+                break;
+            const qint64 n = piece.length;
+            const bool more = n == kLargeBlock;
+            if (more)
+            {
+                char *other = buffers[1 - current].get();
+                const quint64 nextIn = inOffset + quint64(n);
+                const quint64 nextOut = outOffset + quint64(n);
+                next.request(other, nextIn, nextOut);
+            }
+            if (cancel && cancel->loadAcquire())
+                throw ZELException(16);
+            writePiece(out, buffers[current].get(), n);
+            inOffset += quint64(n);
+            outOffset += quint64(n);
+            if (t.onBlock)
+                t.onBlock(inOffset, outOffset);
+            if (!more)
+                break;
+            piece = next.take();
+            current = 1 - current;
+        }
+    }
+    catch (...)
+    {
+        // The helper has finished with the other buffer: its destructor waited for it.
+        for (auto &buffer : buffers)
+            std::memset(buffer.get(), 0, kLargeBlock);
+        throw;
+    }
+    for (auto &buffer : buffers)
+        std::memset(buffer.get(), 0, kLargeBlock);
+}
+} // namespace
+
 void FileCipher::streamBlocks(QIODevice &in, QIODevice &out, const Transform &t, const QAtomicInt *cancel)
 {
+    if (!in.isSequential() && in.size() - in.pos() >= kLargeInput)
+    {
+        streamLarge(in, out, t, cancel);
+        return;
+    }
     std::unique_ptr<char[]> buffer(new char[BlockSize]);
     auto *data = reinterpret_cast<unsigned char *>(buffer.get());
     quint64 inOffset = quint64(in.pos());
@@ -151,13 +353,12 @@ void FileCipher::streamBlocks(QIODevice &in, QIODevice &out, const Transform &t,
     std::memset(buffer.get(), 0, BlockSize);
 }
 
-int FileCipher::encryptFile(const QString &source, const QString &target, const QString &headerName, ZELCipher cipher,
-                            const ZELKey &key, const QAtomicInt *cancel, QString *staged, const Progress &progress)
+namespace
 {
-    ZLOG_DEBUG << "encrypting" << source << "to" << target;
-    refuseLinkedContent(target, true);
-    Source in(source);
-    Target out(target);
+// The header and the body of a new content file; 0, or 2 and 3 as encryptFile answers. Throws as it does.
+int writeContent(Source &in, Target &out, const QDateTime &created, const QString &headerName, ZELCipher cipher,
+                 const ZELKey &key, const QAtomicInt *cancel, const FileCipher::Progress &progress)
+{
     QByteArray iv;
     if (ZELCrypto::generateIV(iv) != 0 || iv.size() < 16)
     {
@@ -166,8 +367,7 @@ int FileCipher::encryptFile(const QString &source, const QString &target, const 
     }
     const auto *ivBytes = reinterpret_cast<const unsigned char *>(iv.constData());
     errno = 0;
-    if (ZELCrypto::writeFileHeader(&out.file, ivBytes, Cindral::FileUtils::created(source), headerName, cipher, key) !=
-        0)
+    if (ZELCrypto::writeFileHeader(&out.file, ivBytes, created, headerName, cipher, key) != 0)
     {
         ZLOG_ERROR << "error during writeFileHeader";
         // Not even the header fits: that is a full disk, not a broken one.
@@ -175,7 +375,7 @@ int FileCipher::encryptFile(const QString &source, const QString &target, const 
             throw ZELException(2);
         return 3;
     }
-    Transform t;
+    FileCipher::Transform t;
     t.toIv = ivBytes;
     t.toCipher = cipher;
     t.toKey = &key;
@@ -185,8 +385,40 @@ int FileCipher::encryptFile(const QString &source, const QString &target, const 
         progress(quint64(out.file.pos()), total);
         t.onBlock = [&progress, total](quint64, quint64 outOffset) { progress(outOffset, total); };
     }
-    streamBlocks(in.file, out.file, t, cancel);
+    FileCipher::streamBlocks(in.file, out.file, t, cancel);
+    return 0;
+}
+} // namespace
+
+int FileCipher::encryptFile(const QString &source, const QString &target, const QString &headerName, ZELCipher cipher,
+                            const ZELKey &key, const QAtomicInt *cancel, QString *staged, const Progress &progress)
+{
+    ZLOG_DEBUG << "encrypting" << source << "to" << target;
+    refuseLinkedContent(target, true);
+    Source in(source);
+    Target out(target);
+    const int written =
+        writeContent(in, out, Cindral::FileUtils::created(source), headerName, cipher, key, cancel, progress);
+    if (written != 0)
+        return written;
     out.commit(staged);
+    return 0;
+}
+
+int FileCipher::encryptNew(const QString &source, const QDateTime &created, const QString &target,
+                           const QString &headerName, ZELCipher cipher, const ZELKey &key, QString *temporary,
+                           quint64 *storedSize, const QAtomicInt *cancel, const Progress &progress)
+{
+    refuseLinkedContent(target, true);
+    Source in(source);
+    Target out(target);
+    const int written = writeContent(in, out, created, headerName, cipher, key, cancel, progress);
+    if (written != 0)
+        return written;
+    const quint64 stored = quint64(qMax<qint64>(out.file.pos(), 0));
+    *temporary = out.handOver();
+    if (storedSize)
+        *storedSize = stored;
     return 0;
 }
 

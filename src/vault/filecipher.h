@@ -33,6 +33,13 @@ public:
     static int encryptFile(const QString &source, const QString &target, const QString &headerName, ZELCipher cipher,
                            const ZELKey &key, const QAtomicInt *cancel = nullptr, QString *staged = nullptr,
                            const Progress &progress = {});
+    // New content for a batch: like encryptFile, but the complete file is left unsynced beside `target`, named
+    // in `temporary`, with its size in `storedSize`; the header carries `created` (the source's, which the
+    // caller read already). The caller syncs it with the rest of its batch and then switches it in with the
+    // index that names it, or removes it.
+    static int encryptNew(const QString &source, const QDateTime &created, const QString &target,
+                          const QString &headerName, ZELCipher cipher, const ZELKey &key, QString *temporary,
+                          quint64 *storedSize, const QAtomicInt *cancel = nullptr, const Progress &progress = {});
     static int decryptFile(const QString &source, const QString &target, ZELCipher cipher, const ZELKey &key,
                            const QAtomicInt *cancel = nullptr, const Progress &progress = {});
     // Content of one key and cipher carried to another (a transfer between vaults): the body is decrypted

@@ -50,3 +50,26 @@ private:
     RWLock &m_lock;
     bool m_locked = false;
 };
+
+// One timed try of an RWLock that answers instead of throwing, for the test-locks of the item locker,
+// where a busy lock is the ordinary outcome.
+class RWTestLock
+{
+public:
+    RWTestLock(RWLock &lock, bool write, int timeout)
+        : m_lock(lock), m_locked(write ? lock.tryLockForWrite(timeout) : lock.tryLockForRead(timeout))
+    {
+    }
+    ~RWTestLock()
+    {
+        if (m_locked)
+            m_lock.unlock();
+    }
+    RWTestLock(const RWTestLock &) = delete;
+    RWTestLock &operator=(const RWTestLock &) = delete;
+    bool acquired() const { return m_locked; }
+
+private:
+    RWLock &m_lock;
+    bool m_locked;
+};

@@ -18,6 +18,12 @@ ZELFile::ZELFile(ZELItem *parent) : ZELItem(QStringLiteral("file"), parent)
         throw ZELException(QStringLiteral("File without a container."));
 }
 
+ZELFile::ZELFile(ZELItem *parent, FromRecord record) : ZELItem(QStringLiteral("file"), parent, record)
+{
+    if (!parent)
+        throw ZELException(QStringLiteral("File without a container."));
+}
+
 ZELFile::ZELFile(ZELItem *parent, const QString &sourcePath) : ZELFile(parent)
 {
     QString name = Cindral::FileUtils::getFileName(sourcePath);

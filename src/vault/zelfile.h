@@ -11,6 +11,7 @@ class ZELFile : public ZELItem
 public:
     // An item named "file"; the factory overwrites it from a record. Throws for a null parent.
     explicit ZELFile(ZELItem *parent);
+    ZELFile(ZELItem *parent, FromRecord);
     // A new item for a plain source file, named after it (made unique within the parent). Throws code 3
     // for a name that is not portable. Does not insert itself into the parent.
     ZELFile(ZELItem *parent, const QString &sourcePath);

@@ -9,6 +9,7 @@ class ZELFolder : public ZELItemContainer
 
 public:
     ZELFolder(ZELItem *parent, const QString &name);
+    ZELFolder(ZELItem *parent, const QString &name, FromRecord);
     ~ZELFolder() override;
 
     int GetClassID() const override { return ClassFolder; }

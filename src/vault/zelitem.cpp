@@ -16,7 +16,31 @@ ZELItem::ZELItem(const QString &name, ZELItem *parent)
 {
 }
 
-ZELItem::~ZELItem() = default;
+ZELItem::ZELItem(const QString &name, ZELItem *parent, FromRecord) : QObject(nullptr), m_name(name), m_parent(parent) {}
+
+ZELItem::~ZELItem()
+{
+    delete m_lock.load(std::memory_order_acquire);
+}
+
+RWLock &ZELItem::lock()
+{
+    RWLock *existing = m_lock.load(std::memory_order_acquire);
+    if (existing)
+        return *existing;
+    auto *made = new RWLock;
+    if (m_lock.compare_exchange_strong(existing, made, std::memory_order_acq_rel, std::memory_order_acquire))
+        return *made;
+    delete made;
+    return *existing;
+}
+
+std::mutex &ZELItem::fieldGuard() const
+{
+    static std::mutex guards[256];
+    const quintptr a = quintptr(this);
+    return guards[(a >> 4 ^ a >> 12) & 255];
+}
 
 quint64 ZELItem::GetOriginalSize()
 {
@@ -122,20 +146,27 @@ QString ZELItem::GetInternalPath_imp() const
 
 bool ZELItem::isLocked(bool write, int timeout)
 {
-    RWTryLocker test(m_lock, write, timeout);
-    return false;
+    // A lock never made was never taken (lockers test and take under one arbiter).
+    if (!m_lock.load(std::memory_order_acquire))
+        return false;
+    RWTestLock test(lock(), write, timeout);
+    return !test.acquired();
 }
 
 bool ZELItem::ParentLocked(bool write, int timeout)
 {
-    RWTryLocker test(m_lock, write, timeout);
     ZELItem *parent = GetParent();
+    if (!m_lock.load(std::memory_order_acquire))
+        return parent ? parent->ParentLocked(write, timeout) : false;
+    RWTestLock test(lock(), write, timeout);
+    if (!test.acquired())
+        return true;
     return parent ? parent->ParentLocked(write, timeout) : false;
 }
 
 QString ZELItem::GetName() const
 {
-    std::lock_guard<std::mutex> guard(m_fieldGuard);
+    std::lock_guard<std::mutex> guard(fieldGuard());
     return m_name;
 }
 
@@ -147,24 +178,29 @@ void ZELItem::SetName(const QString &name)
 
 void ZELItem::SetName_imp(const QString &name)
 {
+    QString old;
     {
-        std::lock_guard<std::mutex> guard(m_fieldGuard);
+        std::lock_guard<std::mutex> guard(fieldGuard());
         if (m_name == name)
             return;
+        old = m_name;
         m_name = name;
     }
+    // Outside the field guard: the container takes its children guard, under which it reads names.
+    if (ZELItemContainer *parent = GetParentContainer())
+        parent->childRenamed(this, old, name);
     invalidateHash_imp();
 }
 
 QUuid ZELItem::GetId() const
 {
-    std::lock_guard<std::mutex> guard(m_fieldGuard);
+    std::lock_guard<std::mutex> guard(fieldGuard());
     return m_id;
 }
 
 void ZELItem::SetId(const QUuid &id)
 {
-    std::lock_guard<std::mutex> guard(m_fieldGuard);
+    std::lock_guard<std::mutex> guard(fieldGuard());
     m_id = id;
 }
 
@@ -176,7 +212,7 @@ QDateTime ZELItem::GetCreatedDate() const
 void ZELItem::SetCreatedDate(const QDateTime &date)
 {
     const ZELItemTime created = ZELItemTime::fromDateTime(date);
-    std::lock_guard<std::mutex> guard(m_fieldGuard);
+    std::lock_guard<std::mutex> guard(fieldGuard());
     m_created = created;
 }
 
@@ -187,13 +223,13 @@ QDateTime ZELItem::GetModifiedDate() const
 
 ZELItemTime ZELItem::createdTime() const
 {
-    std::lock_guard<std::mutex> guard(m_fieldGuard);
+    std::lock_guard<std::mutex> guard(fieldGuard());
     return m_created;
 }
 
 ZELItemTime ZELItem::modifiedTime() const
 {
-    std::lock_guard<std::mutex> guard(m_fieldGuard);
+    std::lock_guard<std::mutex> guard(fieldGuard());
     return m_modified;
 }
 
@@ -201,7 +237,7 @@ void ZELItem::SetModifiedDate(const QDateTime &date)
 {
     const ZELItemTime later = ZELItemTime::fromDateTime(date);
     {
-        std::lock_guard<std::mutex> guard(m_fieldGuard);
+        std::lock_guard<std::mutex> guard(fieldGuard());
         // Compared as QDateTime compares, so that local times order as they always did.
         if (!(date > m_modified.toDateTime()))
             return;
@@ -216,7 +252,7 @@ void ZELItem::AssignModifiedDate(const QDateTime &date)
 {
     const ZELItemTime assigned = ZELItemTime::fromDateTime(date);
     {
-        std::lock_guard<std::mutex> guard(m_fieldGuard);
+        std::lock_guard<std::mutex> guard(fieldGuard());
         if (m_modified == assigned)
             return;
         m_modified = assigned;
@@ -284,13 +320,13 @@ bool ZELItem::operator==(const ZELItem &other) const
     QUuid id;
     ZELItemTime created, modified;
     {
-        std::lock_guard<std::mutex> guard(other.m_fieldGuard);
+        std::lock_guard<std::mutex> guard(other.fieldGuard());
         name = other.m_name;
         id = other.m_id;
         created = other.m_created;
         modified = other.m_modified;
     }
-    std::lock_guard<std::mutex> guard(m_fieldGuard);
+    std::lock_guard<std::mutex> guard(fieldGuard());
     return m_name == name && m_id == id && m_created == created && m_modified == modified;
 }
 
@@ -314,7 +350,7 @@ void ZELItem::serialize_imp(QDataStream &stream, unsigned int version)
     QUuid id;
     ZELItemTime created, modified;
     {
-        std::lock_guard<std::mutex> guard(m_fieldGuard);
+        std::lock_guard<std::mutex> guard(fieldGuard());
         name = m_name;
         id = m_id;
         created = m_created;
@@ -356,7 +392,7 @@ void ZELItem::readRecordFields(QDataStream &stream, unsigned int version)
         return;
     }
     {
-        std::lock_guard<std::mutex> guard(m_fieldGuard);
+        std::lock_guard<std::mutex> guard(fieldGuard());
         m_name = name;
         m_id = id;
         m_created = created;
@@ -398,9 +434,9 @@ ZELItem *ZELItem::item_factory(QDataStream &stream, unsigned int version, ZELIte
 
     ZELItem *item = nullptr;
     if (classId == ClassFile)
-        item = new ZELFile(container);
+        item = new ZELFile(container, FromRecord());
     else if (classId == ClassFolder)
-        item = new ZELFolder(container, QStringLiteral("folder"));
+        item = new ZELFolder(container, QStringLiteral("folder"), FromRecord());
     else
         return nullptr;
 

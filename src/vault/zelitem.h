@@ -35,6 +35,11 @@ public:
     };
 
     explicit ZELItem(const QString &name, ZELItem *parent = nullptr);
+    // For an item about to be read from a record, which sets its id and dates: none are made for it.
+    struct FromRecord
+    {
+    };
+    ZELItem(const QString &name, ZELItem *parent, FromRecord);
     ~ZELItem() override;
 
     virtual quint64 GetOriginalSize();
@@ -49,7 +54,7 @@ public:
     virtual QString GetInternalPath() const;
     virtual QString GetInternalPath_imp() const;
     // Test-locks the item (and, for a container asked about writing, its descendants in memory);
-    // answers false or throws ZELException 13.
+    // answers true when one of them is busy.
     virtual bool isLocked(bool write, int timeout);
     virtual int GetClassID() const = 0;
     virtual bool canAddVault() const = 0;
@@ -63,8 +68,8 @@ public:
     // name that could not be a file name) leaves the stream status ReadCorruptData.
     virtual void deserialize(QDataStream &stream, unsigned int version);
 
-    // Test-locks the item and every ancestor in the given mode, releasing from the top down; false, or
-    // ZELException 13 when one of them is busy.
+    // Test-locks the item and every ancestor in the given mode, releasing from the top down; true when one
+    // of them is busy.
     bool ParentLocked(bool write, int timeout);
 
     QString GetName() const;
@@ -90,7 +95,8 @@ public:
     ZELItem *GetParent() const { return m_parent.load(std::memory_order_acquire); }
     void SetParent(ZELItem *parent) { m_parent.store(parent, std::memory_order_release); }
     ZELItemContainer *GetParentContainer() const;
-    RWLock &lock() { return m_lock; }
+    // Made on first use: most items of a loaded vault are never locked.
+    RWLock &lock();
 
     // 0 and the enclosing vault (the item itself when it is one), or 1 when there is none.
     int getVault(ZELVault *&vault) const;
@@ -135,9 +141,11 @@ private:
     ZELItemTime m_created;
     ZELItemTime m_modified;
     std::atomic<ZELItem *> m_parent{nullptr};
-    RWLock m_lock;
+    std::atomic<RWLock *> m_lock{nullptr};
     QAtomicInt m_sizeChanged{0};
     QAtomicInteger<quint32> m_hash{0};
-    // Guards name, id and dates, which path builders and views read without item locks.
-    mutable std::mutex m_fieldGuard;
+    // Guards name, id and dates, which path builders and views read without item locks. One of a shared set,
+    // chosen by the item's address, so that a hundred thousand items do not carry a mutex each; it is never
+    // held while another lock is taken.
+    std::mutex &fieldGuard() const;
 };

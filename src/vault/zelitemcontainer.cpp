@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QSet>
 
 namespace
 {
@@ -20,6 +21,11 @@ int lockTimeout()
 } // namespace
 
 ZELItemContainer::ZELItemContainer(const QString &name, ZELItem *parent) : ZELItem(name, parent) {}
+
+ZELItemContainer::ZELItemContainer(const QString &name, ZELItem *parent, FromRecord record)
+    : ZELItem(name, parent, record)
+{
+}
 
 ZELItemContainer::~ZELItemContainer()
 {
@@ -109,10 +115,83 @@ QList<ZELItem *> ZELItemContainer::children()
     return children_imp();
 }
 
+uint ZELItemContainer::foldedNameHash(const QString &name)
+{
+    // The folding that QString::compare applies with Qt::CaseInsensitive, code point by code point.
+    uint h = 0;
+    const int n = name.size();
+    const QChar *d = name.constData();
+    for (int i = 0; i < n; ++i)
+    {
+        uint c = d[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < n && d[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(ushort(c), d[++i].unicode());
+        c = QChar::toCaseFolded(c);
+        h = (h << 5) + (h >> 27) + c;
+    }
+    return h;
+}
+
+void ZELItemContainer::indexChild_locked(ZELItem *child)
+{
+    if (m_byNameBuilt)
+        m_byName.insert(foldedNameHash(child->GetName()), child);
+}
+
+void ZELItemContainer::unindexChild_locked(ZELItem *child)
+{
+    if (!m_byNameBuilt || m_byName.remove(foldedNameHash(child->GetName()), child) > 0)
+        return;
+    // Renamed without telling us (it had no parent then): find it by value.
+    for (auto it = m_byName.begin(); it != m_byName.end(); ++it)
+        if (it.value() == child)
+        {
+            m_byName.erase(it);
+            return;
+        }
+}
+
+ZELItem *ZELItemContainer::lookUp_locked(const QString &name) const
+{
+    if (!m_byNameBuilt)
+    {
+        m_byName.clear();
+        m_byName.reserve(m_children.size());
+        for (ZELItem *child : m_children)
+            m_byName.insert(foldedNameHash(child->GetName()), child);
+        m_byNameBuilt = true;
+    }
+    const uint h = foldedNameHash(name);
+    ZELItem *match = nullptr;
+    int matches = 0;
+    for (auto it = m_byName.constFind(h); it != m_byName.constEnd() && it.key() == h; ++it)
+        if (it.value()->GetName().compare(name, Qt::CaseInsensitive) == 0)
+        {
+            match = it.value();
+            ++matches;
+        }
+    if (matches <= 1)
+        return match;
+    // Several children of one name (an old or damaged index): the first in the list answers, as it always has.
+    for (ZELItem *child : m_children)
+        if (child->GetName().compare(name, Qt::CaseInsensitive) == 0)
+            return child;
+    return match;
+}
+
+void ZELItemContainer::childRenamed(ZELItem *child, const QString &oldName, const QString &newName)
+{
+    std::lock_guard<std::mutex> guard(m_childrenGuard);
+    if (m_byNameBuilt && m_byName.remove(foldedNameHash(oldName), child) > 0)
+        m_byName.insert(foldedNameHash(newName), child);
+}
+
 void ZELItemContainer::setChildren_imp(const QList<ZELItem *> &list)
 {
     std::lock_guard<std::mutex> guard(m_childrenGuard);
     m_children = list;
+    m_byName.clear();
+    m_byNameBuilt = false;
 }
 
 void ZELItemContainer::replaceChildren_imp(const QList<ZELItem *> &list)
@@ -121,9 +200,12 @@ void ZELItemContainer::replaceChildren_imp(const QList<ZELItem *> &list)
     for (ZELItem *item : list)
         item->SetParent(this);
     setChildren_imp(list);
+    QSet<ZELItem *> kept;
+    if (!old.isEmpty())
+        kept = QSet<ZELItem *>(list.cbegin(), list.cend());
     for (ZELItem *item : old)
     {
-        if (list.contains(item))
+        if (kept.contains(item))
             continue;
         if (auto *container = qobject_cast<ZELItemContainer *>(item))
             container->removeAll_imp();
@@ -149,6 +231,7 @@ void ZELItemContainer::addItem_imp(ZELItem *item)
     {
         std::lock_guard<std::mutex> guard(m_childrenGuard);
         m_children.append(item);
+        indexChild_locked(item);
     }
     setSaveNeeded_imp();
 }
@@ -163,7 +246,8 @@ void ZELItemContainer::removeItem_imp(ZELItem *item)
 {
     {
         std::lock_guard<std::mutex> guard(m_childrenGuard);
-        m_children.removeOne(item);
+        if (m_children.removeOne(item))
+            unindexChild_locked(item);
     }
     setSaveNeeded_imp();
 }
@@ -192,12 +276,9 @@ QString ZELItemContainer::generateName(const QString &name) const
 {
     auto *self = const_cast<ZELItemContainer *>(this);
     self->ensureLoaded();
-    const QList<ZELItem *> list = children_imp();
-    auto taken = [&list](const QString &candidate) {
-        for (ZELItem *child : list)
-            if (child->GetDisplayName().compare(candidate, Qt::CaseInsensitive) == 0)
-                return true;
-        return false;
+    auto taken = [this](const QString &candidate) {
+        std::lock_guard<std::mutex> guard(m_childrenGuard);
+        return lookUp_locked(candidate) != nullptr;
     };
     QString candidate = name;
     for (int n = 1; taken(candidate); ++n)
@@ -233,6 +314,7 @@ ZELVault *ZELItemContainer::addVault(const QString &name, const QString &path, Z
     {
         std::lock_guard<std::mutex> guard(m_childrenGuard);
         m_children.append(vault);
+        indexChild_locked(vault);
     }
     return vault;
 }
@@ -324,13 +406,18 @@ void ZELItemContainer::renameItem(const QString &oldName, const QString &newName
 void ZELItemContainer::unloadRecursively_imp(const QString &name)
 {
     ZELItem *found = nullptr;
-    for (ZELItem *child : children_imp())
     {
-        if (child->GetName() == name)
-        {
-            found = child;
-            break;
-        }
+        std::lock_guard<std::mutex> guard(m_childrenGuard);
+        // The exact name, as this has always matched.
+        if (ZELItem *candidate = lookUp_locked(name))
+            found = candidate->GetName() == name ? candidate : nullptr;
+        if (!found)
+            for (ZELItem *child : qAsConst(m_children))
+                if (child->GetName() == name)
+                {
+                    found = child;
+                    break;
+                }
     }
     if (found)
         unloadRecursively_imp(found);
@@ -346,7 +433,8 @@ void ZELItemContainer::unloadRecursively_imp(ZELItem *child)
             container->removeAll_imp();
         {
             std::lock_guard<std::mutex> guard(m_childrenGuard);
-            m_children.removeOne(child);
+            if (m_children.removeOne(child))
+                unindexChild_locked(child);
         }
         discardItem_imp(child);
     }
@@ -401,6 +489,7 @@ void ZELItemContainer::removeAllInto_imp(bool deleteFiles)
             if (m_children.isEmpty())
                 break;
             child = m_children.takeFirst();
+            unindexChild_locked(child);
         }
         if (auto *container = qobject_cast<ZELItemContainer *>(child))
         {
@@ -443,7 +532,8 @@ bool ZELItemContainer::deleteItem_imp(const QString &name)
         }
         {
             std::lock_guard<std::mutex> guard(m_childrenGuard);
-            m_children.removeOne(child);
+            if (m_children.removeOne(child))
+                unindexChild_locked(child);
         }
         discardPhysical_imp(child, true);
     }
@@ -461,7 +551,9 @@ bool ZELItemContainer::deleteItem(const QString &name)
 
 bool ZELItemContainer::isLocked(bool write, int timeout)
 {
-    RWTryLocker test(lock(), write, timeout);
+    RWTestLock test(lock(), write, timeout);
+    if (!test.acquired())
+        return true;
     if (write)
     {
         for (ZELItem *child : children_imp())

@@ -6,6 +6,7 @@
 
 #include <QAtomicInt>
 #include <QList>
+#include <QMultiHash>
 #include <mutex>
 
 #include <functional>
@@ -27,6 +28,7 @@ class ZELItemContainer : public ZELItem
 
 public:
     ZELItemContainer(const QString &name, ZELItem *parent);
+    ZELItemContainer(const QString &name, ZELItem *parent, FromRecord);
     ~ZELItemContainer() override;
 
     quint64 GetOriginalSize() override;
@@ -119,6 +121,12 @@ public:
     void sort(int column, Qt::SortOrder order);
     void sort_imp(int column, Qt::SortOrder order);
     static int compareItemName(ZELItem *a, ZELItem *b);
+    // The form in which child names are compared (case folded, as Qt::CaseInsensitive compares).
+    static QString nameKey(const QString &name) { return name.toCaseFolded(); }
+    // A hash of the case-folded name, computed without building the folded string.
+    static uint foldedNameHash(const QString &name);
+    // Called by a child whose name changed, so that look-ups by name follow it.
+    void childRenamed(ZELItem *child, const QString &oldName, const QString &newName);
 
     using ContainerFunction = std::function<void(ZELItemContainer *)>;
     // Applies `function` to every container of the subtree, children before their parent; false when
@@ -157,7 +165,16 @@ private:
     // Loads the children, stores the sum of their original sizes and clears the changed mark.
     quint64 recalculateOriginalSize_imp();
 
+    // Both under m_childrenGuard: the list in its order, and the children by their case-folded names, so that
+    // a look-up by name costs the same in a folder of ten files as in one of a hundred thousand.
+    // The table is built on the first look-up, so a folder that is only listed never pays for it.
+    void indexChild_locked(ZELItem *child);
+    void unindexChild_locked(ZELItem *child);
+    ZELItem *lookUp_locked(const QString &name) const;
+
     QList<ZELItem *> m_children;
+    mutable QMultiHash<uint, ZELItem *> m_byName;
+    mutable bool m_byNameBuilt = false;
     mutable std::mutex m_childrenGuard;
     QAtomicInt m_loaded{0};
     QAtomicInt m_saveNeeded{1};

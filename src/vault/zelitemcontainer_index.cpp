@@ -122,6 +122,10 @@ int ZELItemContainer::loadIndexFile_imp(const QString &path)
     const QList<ZELItem *> before = children_imp();
     const bool saveNeededBefore = isSaveNeeded();
     QList<ZELItem *> loaded;
+    // A record takes at least this many bytes: room for the children at once, never more than the bytes allow.
+    const int kSmallestRecord = 80;
+    if (source != &in)
+        loaded.reserve(int(records.size() / kSmallestRecord));
     ReadOutcome outcome = damaged ? ReadOutcome::Damaged : ReadOutcome::Ok;
     while (outcome == ReadOutcome::Ok && !source->atEnd())
     {

@@ -32,10 +32,8 @@ template <typename T> int signOf(T a, T b)
 ZELItem *ZELItemContainer::getItem_imp(const QString &name)
 {
     ensureLoaded();
-    for (ZELItem *child : children_imp())
-        if (child->GetDisplayName().compare(name, Qt::CaseInsensitive) == 0)
-            return child;
-    return nullptr;
+    std::lock_guard<std::mutex> guard(m_childrenGuard);
+    return lookUp_locked(name);
 }
 
 ZELItem *ZELItemContainer::getItem(const QString &name)
@@ -115,8 +113,19 @@ ZELItem *ZELItemContainer::findEqualItem(const ZELItem *item) const
 {
     if (!item)
         return nullptr;
+    // Equal items have equal names: the child of that name is the one to compare; only a folder with several
+    // children of one name (an old index) is scanned.
+    ZELItem *named = nullptr;
+    {
+        std::lock_guard<std::mutex> guard(m_childrenGuard);
+        named = lookUp_locked(item->GetName());
+    }
+    if (!named)
+        return nullptr;
+    if (*named == *item)
+        return named;
     for (ZELItem *child : children_imp())
-        if (*child == *item)
+        if (child != named && *child == *item)
             return child;
     return nullptr;
 }

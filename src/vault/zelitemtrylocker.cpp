@@ -26,7 +26,32 @@ ZELItemTryLocker::ZELItemTryLocker(ZELItem *item, bool write, int timeoutMs, boo
 {
     if (!item)
         throw ZELException(10);
+    if (!acquire(write, timeoutMs, checkChildren))
+    {
+        ZLOG_DEBUG << threadHandle() << "Lock timeout  on " << static_cast<const void *>(m_item);
+        throw ZELException(13);
+    }
+}
 
+ZELItemTryLocker::ZELItemTryLocker(ZELItem *item, bool write, int timeoutMs, bool checkChildren, NoThrow)
+    : m_item(item), m_lock(&item->lock())
+{
+    (void)acquire(write, timeoutMs, checkChildren);
+}
+
+std::unique_ptr<ZELItemTryLocker> ZELItemTryLocker::tryLock(ZELItem *item, bool write, int timeoutMs,
+                                                            bool checkChildren)
+{
+    if (!item)
+        return nullptr;
+    std::unique_ptr<ZELItemTryLocker> locker(new ZELItemTryLocker(item, write, timeoutMs, checkChildren, NoThrow()));
+    if (!locker->isLocked())
+        return nullptr;
+    return locker;
+}
+
+bool ZELItemTryLocker::acquire(bool write, int timeoutMs, bool checkChildren)
+{
     const int step = ZELTimeouts::lockStepMs();
     QElapsedTimer elapsed;
     elapsed.start();
@@ -45,17 +70,15 @@ ZELItemTryLocker::ZELItemTryLocker(ZELItem *item, bool write, int timeoutMs, boo
                         busy = m_item->isLocked(write, step);
                     m_relativesFree = !busy;
                 }
-                catch (const ZELException &e)
+                catch (...)
                 {
                     m_lock->unlock();
                     m_locked = false;
-                    ZLOG_DEBUG << "Waiting for ZELItem to unlock.";
-                    if (e.getErrorCode() != 13)
-                        throw;
+                    throw;
                 }
-                if (m_locked && !m_relativesFree)
+                if (!m_relativesFree)
                 {
-                    // A relative answered busy without throwing: give the item back all the same.
+                    // A busy relative: give the item back and try again.
                     m_lock->unlock();
                     m_locked = false;
                 }
@@ -65,12 +88,10 @@ ZELItemTryLocker::ZELItemTryLocker(ZELItem *item, bool write, int timeoutMs, boo
             break;
         QThread::msleep(step);
         if (timeoutMs != -1 && elapsed.elapsed() >= timeoutMs)
-        {
-            ZLOG_DEBUG << threadHandle() << "Lock timeout  on " << static_cast<const void *>(m_item);
-            throw ZELException(13);
-        }
+            return false;
     }
     ++t_heldLockers;
+    return true;
 }
 
 ZELItemTryLocker::~ZELItemTryLocker()

@@ -2,6 +2,7 @@
 
 #include "core/zeltimeouts.h"
 
+#include <memory>
 #include <mutex>
 
 class ZELItem;
@@ -16,6 +17,9 @@ class ZELItemTryLocker
 {
 public:
     ZELItemTryLocker(ZELItem *item, bool write, int timeoutMs, bool checkChildren = false);
+    // The same lock, or null after timeoutMs: for callers to whom a busy item is an ordinary answer.
+    static std::unique_ptr<ZELItemTryLocker> tryLock(ZELItem *item, bool write, int timeoutMs,
+                                                     bool checkChildren = false);
     ~ZELItemTryLocker();
     ZELItemTryLocker(const ZELItemTryLocker &) = delete;
     ZELItemTryLocker &operator=(const ZELItemTryLocker &) = delete;
@@ -29,6 +33,12 @@ public:
     static int heldByCurrentThread();
 
 private:
+    struct NoThrow
+    {
+    };
+    ZELItemTryLocker(ZELItem *item, bool write, int timeoutMs, bool checkChildren, NoThrow);
+    bool acquire(bool write, int timeoutMs, bool checkChildren);
+
     ZELItem *m_item;
     RWLock *m_lock;
     bool m_locked = false;

@@ -214,8 +214,7 @@ bool ZELSaveJournal::play(const QList<Step> &steps, QString *error) const
         }
         folders.insert(folderOf(step.to));
     }
-    for (const QString &folder : qAsConst(folders))
-        Cindral::AtomicFile::syncFolder(folder);
+    Cindral::AtomicFile::syncFolders(folders.values());
     if (!ok)
         return false;
     for (const Step &step : steps)
@@ -271,12 +270,11 @@ bool ZELSaveJournal::commit()
     for (const Step &step : qAsConst(m_steps))
         if (!step.from.isEmpty())
             folders.insert(folderOf(step.from));
-    for (const QString &folder : qAsConst(folders))
     {
         QString why;
-        if (!Cindral::AtomicFile::syncFolder(folder, &why))
+        if (!Cindral::AtomicFile::syncFolders(folders.values(), &why))
         {
-            ZLOG_ERROR << "save journal: cannot sync" << folder << why;
+            ZLOG_ERROR << "save journal: cannot sync the folders of" << m_folder << why;
             m_error = why;
             cancel();
             return false;

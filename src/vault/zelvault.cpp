@@ -17,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QThread>
 #include <QTimer>
 
@@ -342,28 +343,75 @@ int ZELVault::save()
 int ZELVault::saveReplacing(const QString &temporary, const QString &target, const std::function<void()> &apply,
                             const std::function<void()> &undo)
 {
+    return saveSwitching(
+        [&]() {
+            apply();
+            return QList<QPair<QString, QString>>{qMakePair(temporary, target)};
+        },
+        undo);
+}
+
+int ZELVault::saveSwitching(const std::function<QList<QPair<QString, QString>>()> &apply,
+                            const std::function<void()> &undo)
+{
     QMutexLocker saving(saveMutexUnlessHeldHere());
-    ZELItemTryLocker locker(this, false, ZELTimeouts::lockTimeoutMs());
-    ZELSaveJournal::Use transaction(getFullPhysicalVaultPath_imp());
-    if (!transaction.isUsable() || !transaction->stageReplacement(temporary, target))
+    // Under the save mutex alone, so that `apply` may lock the folders it changes (the vault itself among
+    // them); no other save runs before these changes are written or undone.
+    QList<QPair<QString, QString>> files;
+    try
     {
-        QFile::remove(temporary);
-        return 1;
+        files = apply();
     }
-    apply();
-    const int result = save_imp();
-    if (result != 0)
+    catch (...)
     {
-        transaction.cancel();
+        // Whatever `apply` changed before the throw is undone too.
+        undo();
+        throw;
+    }
+    std::unique_ptr<ZELItemTryLocker> locker;
+    // `undo` locks the folders it changes again, the vault among them: the save's read lock goes first.
+    auto giveUp = [&](int result) {
+        locker.reset();
+        for (const auto &file : qAsConst(files))
+            QFile::remove(file.first);
         undo();
         return result;
-    }
-    if (!transaction.finish())
+    };
+    try
     {
-        undo();
-        return 1;
+        locker = std::make_unique<ZELItemTryLocker>(this, false, ZELTimeouts::lockTimeoutMs());
+        ZELSaveJournal::Use transaction(getFullPhysicalVaultPath_imp());
+        if (!transaction.isUsable())
+        {
+            transaction.cancel();
+            return giveUp(1);
+        }
+        for (int i = 0; i < files.size(); ++i)
+            if (!transaction->stageReplacement(files.at(i).first, files.at(i).second))
+            {
+                // The refused one is gone already; the others go with the transaction.
+                transaction.cancel();
+                return giveUp(1);
+            }
+        const int result = save_imp();
+        if (result != 0)
+        {
+            transaction.cancel();
+            return giveUp(result);
+        }
+        if (!transaction.finish())
+        {
+            locker.reset();
+            undo();
+            return 1;
+        }
+        return 0;
     }
-    return 0;
+    catch (...)
+    {
+        giveUp(1);
+        throw;
+    }
 }
 
 int ZELVault::save_imp()
@@ -637,6 +685,7 @@ int ZELVault::readRootIndex_imp(const QString &indexPath)
     if (value == 1 && !storedName.isEmpty())
         SetName_imp(storedName);
     QList<ZELItem *> list;
+    QSet<ZELItem *> listed;
     auto undo = [&]() {
         if (value >= 2)
         {
@@ -671,8 +720,12 @@ int ZELVault::readRootIndex_imp(const QString &indexPath)
             }
             throw ZELException(QCoreApplication::translate("MainWindowClass", "Invalid class name in archive."));
         }
-        if (!list.contains(item))
+        // The factory hands back an existing item for a record equal to it; it is listed once.
+        if (!listed.contains(item))
+        {
+            listed.insert(item);
             list.append(item);
+        }
     }
 
     setCipher(storedCipher);

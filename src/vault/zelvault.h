@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QList>
 #include <QMutex>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <condition_variable>
@@ -56,10 +57,15 @@ public:
     int save_imp() override;
     // A save in which one more file switches together with the indexes: `temporary` (complete and synced,
     // beside it) replaces `target`. `apply` changes the records that describe the new file; it runs under
-    // the save's locks, before the indexes are built. `undo` runs when the save failed (the temporary is
-    // gone then, the old file stays). Results as save().
+    // the save mutex (no other save runs) but before the vault's lock is taken, so it may lock what it
+    // changes; then the indexes are built. `undo` runs when the save failed (the temporary is gone then, the
+    // old file stays; also after `apply` threw). Results as save().
     int saveReplacing(const QString &temporary, const QString &target, const std::function<void()> &apply,
                       const std::function<void()> &undo);
+    // The same for many files at once (a batch of new content): `apply`, as above, changes the records and
+    // answers the complete, synced temporaries with the targets they become; they switch in with the
+    // indexes, or, after a failure, are removed and `undo` runs.
+    int saveSwitching(const std::function<QList<QPair<QString, QString>>()> &apply, const std::function<void()> &undo);
     // 0 loaded, 1 unreadable or damaged root index (nothing changes) or undeterminable file-system
     // kind (loaded all the same), 12 wrong key (nothing changes), NotEncrypted: the root index is stored
     // without encryption (cipher 0), which proves no key, so the vault is not opened (nothing changes);

@@ -9,7 +9,6 @@
 #include "vault/zelitemtrylocker.h"
 #include "vault/zelvault.h"
 
-#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QThread>
@@ -54,17 +53,8 @@ void ZELVault::runOnPool(std::function<void()> work)
 std::unique_ptr<ZELItemTryLocker> ZELVault::lockUnlessClosing(bool write)
 {
     while (!isClosing())
-    {
-        try
-        {
-            return std::make_unique<ZELItemTryLocker>(this, write, ZELTimeouts::taskLockSliceMs());
-        }
-        catch (const ZELException &e)
-        {
-            if (e.getErrorCode() != 13)
-                throw;
-        }
-    }
+        if (auto locker = ZELItemTryLocker::tryLock(this, write, ZELTimeouts::taskLockSliceMs()))
+            return locker;
     return nullptr;
 }
 
@@ -78,7 +68,6 @@ void ZELVault::setSaveNeeded()
 
 void ZELVault::setSaveNeeded_imp()
 {
-    qDebug("setSaveNeeded_imp");
     ZELItemContainer::setSaveNeeded_imp();
     std::lock_guard<std::mutex> guard(m_beatMutex);
     m_refreshPending = true;
@@ -232,9 +221,9 @@ void ZELVault::heartbeat()
     }
     catch (const ZELException &e)
     {
+        // A vault that stayed busy longer than the lock time (a long sync) is simply beaten again later.
         if (e.getErrorCode() == 13)
-            qDebug("Unexpected exception! The TryLocker should wait until the Vault item is unlocked by another "
-                   "thread.");
+            ZLOG_DEBUG << "heartbeat: the vault stayed busy";
         else
             ZLOG_ERROR << "heartbeat failed:" << e.message();
     }

@@ -8,6 +8,7 @@
 #include "operations/mainwindow_batch.h"
 #include "operations/zelcryptothread.h"
 #include "operations/zelfilewatcher.h"
+#include "vault/zelcontentbatch.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelvault.h"
 #include "views/zeldetacheditems.h"
@@ -149,6 +150,11 @@ void MainWindow::stopWorkOnVault(ZELVault *vault)
         worker->progress_canceled();
     for (ZELCryptoThread *worker : stopping)
         worker->wait();
+    // New files not yet listed in the vault that goes are dropped with their temporaries: nothing may commit
+    // into it once it has gone, not even a later lock.
+    for (ZELCryptoThread *worker : qAsConst(m_runningWorkers))
+        if (worker->batch && worker->batch->writesTo(vault))
+            worker->batch->cancel();
     stopSyncTasks();
     waitForIndexRebuilds();
     // Neither do a drag's extraction and the clipboard's staging, which read the items on the pool.

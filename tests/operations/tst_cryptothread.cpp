@@ -3,9 +3,10 @@
 
 #include "core/atomicfile.h"
 #include "core/fileutils.h"
-#include "operations/zelcryptothread.h"
 #include "core/mounttable.h"
 #include "core/zelexception.h"
+#include "operations/zelcryptothread.h"
+#include "vault/zelcontentbatch.h"
 #include "vault/zelfile.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelfolder.h"
@@ -149,6 +150,64 @@ private slots:
         ZELFileSystem::getInstance()->removeAll();
         ZELDetachedItems::freeAll();
         m_vault = nullptr;
+    }
+
+    // A batch on one resident thread: new files wait for the commit, a name that waits is committed before a
+    // second source of that name meets it, a replacement switches at once, and the commit lists what waits.
+    void batchOnOneThread()
+    {
+        ZELContentBatch batch;
+        ZELCryptoThread worker;
+        worker.batch = &batch;
+        auto run = [&](const QString &source, const QString &folder, bool overwrite = false) {
+            worker.mode = 0;
+            worker.job = strItemToEncrypt{source, QString(), false, Cindral::FileUtils::size(source)};
+            worker.targetFolderPath = folder;
+            worker.overwrite = overwrite;
+            worker.submit();
+            worker.wait();
+            return worker.result;
+        };
+        QCOMPARE(run(plain(QStringLiteral("a.txt"), "first"), QStringLiteral("V/Photos")), 0);
+        QVERIFY(worker.isRunning());
+        QCOMPARE(fileAt(QStringLiteral("V/Photos/a.txt")), nullptr);
+        QCOMPARE(batch.pendingCount(), 1);
+        QCOMPARE(run(plain(QStringLiteral("A.TXT"), "second"), QStringLiteral("V/Photos")),
+                 int(ZELErrorCode::FileExists));
+        QCOMPARE(batch.pendingCount(), 0);
+        QCOMPARE(plainOf(QStringLiteral("V/Photos/a.txt")), QByteArray("first"));
+        QCOMPARE(run(plain(QStringLiteral("old.txt"), "replaced"), QStringLiteral("V/Docs"), true), 0);
+        QCOMPARE(reopenedPlain(QStringLiteral("/Docs"), QStringLiteral("old.txt")), QByteArray("replaced"));
+        QCOMPARE(run(plain(QStringLiteral("b.txt"), "third"), QStringLiteral("V/Docs")), 0);
+        QCOMPARE(fileAt(QStringLiteral("V/Docs/b.txt")), nullptr);
+        worker.mode = 2;
+        worker.submit();
+        worker.wait();
+        QCOMPARE(worker.result, 0);
+        QVERIFY(worker.isRunning());
+        QCOMPARE(reopenedPlain(QStringLiteral("/Docs"), QStringLiteral("b.txt")), QByteArray("third"));
+        QCOMPARE(reopenedPlain(QStringLiteral("/Photos"), QStringLiteral("a.txt")), QByteArray("first"));
+        QCOMPARE(strayTemporaries(vaultFolder()), QStringList());
+
+        // A run stops at the first file that needs an answer; the ones before it went in.
+        QSignalSpy started(&worker, &ZELCryptoThread::runJobStarted);
+        for (const char *name : {"c.txt", "old.txt", "d.txt"})
+        {
+            const QString source = plain(QString::fromLatin1(name), name);
+            worker.runJobs << strItemToEncrypt{source, QString(), false, Cindral::FileUtils::size(source)};
+            worker.runFolders << QStringLiteral("V/Docs");
+        }
+        worker.overwrite = false;
+        worker.mode = 3;
+        worker.submit();
+        worker.wait();
+        QCOMPARE(worker.result, int(ZELErrorCode::FileExists));
+        QCOMPARE(worker.runDone, 1);
+        QTRY_COMPARE(started.count(), 2);
+        QCOMPARE(batch.pendingCount(), 1);
+        QCOMPARE(batch.commit(), 0);
+        QCOMPARE(plainOf(QStringLiteral("V/Docs/c.txt")), QByteArray("c.txt"));
+        QCOMPARE(fileAt(QStringLiteral("V/Docs/d.txt")), nullptr);
     }
 
     void roundTrip_data()

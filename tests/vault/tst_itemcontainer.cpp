@@ -123,6 +123,57 @@ private slots:
         QCOMPARE(names(vault.get()), (QStringList{"Papers", "Music"}));
     }
 
+    // Look-ups by name answer from the folder's name table: it follows every way a child's name or place
+    // changes, case-insensitively as the names compare.
+    void nameLookupsFollowEveryChange()
+    {
+        auto vault = newVault();
+        ZELFolder *docs = vault->addFolder_imp(QStringLiteral("Docs"));
+        ZELFolder *other = vault->addFolder_imp(QStringLiteral("Other"));
+        ZELFile *a = file(docs, QStringLiteral("Straße.TXT"));
+        ZELFile *b = file(docs, QStringLiteral("b"));
+        auto found = [&](ZELItemContainer *c, const char *name) { return c->getItem_imp(QString::fromUtf8(name)); };
+        QCOMPARE(found(docs, "straSSE.txt"), nullptr);
+        QCOMPARE(found(docs, "STRAßE.txt"), a);
+        QCOMPARE(found(docs, "file"), nullptr); // the name the helper's item had before it was named
+        QCOMPARE(found(vault.get(), "docs"), docs);
+
+        docs->renameItem_imp(QStringLiteral("straße.txt"), QStringLiteral("Renamed"));
+        QCOMPARE(found(docs, "straße.txt"), nullptr);
+        QCOMPARE(found(docs, "RENAMED"), a);
+        b->SetName_imp(QStringLiteral("Named Directly"));
+        QCOMPARE(found(docs, "b"), nullptr);
+        QCOMPARE(found(docs, "named directly"), b);
+        QVERIFY(docs->exists_imp(QStringLiteral("Named directly")));
+        QCOMPARE(docs->generateName(QStringLiteral("renamed")), QStringLiteral("renamed_1"));
+
+        // A move: out of one folder, into another.
+        docs->removeItem_imp(b);
+        other->addItem_imp(b);
+        QCOMPARE(found(docs, "named directly"), nullptr);
+        QCOMPARE(found(other, "named directly"), b);
+
+        QVERIFY(docs->deleteItem_imp(QStringLiteral("renamed")));
+        QCOMPARE(found(docs, "renamed"), nullptr);
+        QCOMPARE(docs->getItemCount_imp(), 0);
+
+        // Two children of one name (an old index): the first in the list answers, and after it goes, the other.
+        ZELFile *first = file(other, QStringLiteral("twin"));
+        ZELFile *second = file(other, QStringLiteral("TWIN"));
+        QCOMPARE(found(other, "Twin"), first);
+        other->sort_imp(0, Qt::DescendingOrder);
+        QCOMPARE(found(other, "Twin"),
+                 other->children_imp().indexOf(first) < other->children_imp().indexOf(second) ? first : second);
+        other->removeItem_imp(first);
+        QCOMPARE(found(other, "twin"), second);
+        delete first;
+
+        other->removeAll_imp();
+        QCOMPARE(found(other, "twin"), nullptr);
+        QCOMPARE(found(other, "named directly"), nullptr);
+        vault->freeDetachedItems();
+    }
+
     void deletingQueuesFilesUntilTheNextSave()
     {
         auto vault = newVault();

@@ -104,10 +104,9 @@ private slots:
         ModalDriver driver;
         if (saveFails)
         {
-            // The move's save, then the drop's refresh, both report the failed save.
+            // The batch cannot list its files, then the drop's refresh reports the vault's unsaved folder.
+            driver.expect(QStringLiteral("not added"), ModalDriver::messageBox(), window_test::pressFirstButton());
             driver.expect(QStringLiteral("not saved"), ModalDriver::messageBox(), window_test::pressFirstButton());
-            driver.expect(QStringLiteral("not saved again"), ModalDriver::messageBox(),
-                          window_test::pressFirstButton());
         }
         dropOn(details(), &data, Qt::ShiftModifier);
         failIndexWrites(false);
@@ -115,8 +114,8 @@ private slots:
         QTest::qWait(100); // removals run on the pool
         if (saveFails)
         {
-            QCOMPARE(driver.seen().first().text,
-                     QStringLiteral("The vault V could not be saved, so the moved files stay where they were."));
+            QVERIFY(driver.seen().first().text.startsWith(QLatin1String("It is not possible to encrypt")));
+            QVERIFY(!ZELFileSystem::getInstance()->findItemByPath(QStringLiteral("V/") + QFileInfo(file).fileName()));
             QVERIFY(QFileInfo::exists(file));
             QVERIFY(QFileInfo::exists(folder + QStringLiteral("/inner.txt")));
             QVERIFY(!freshVaultHolds(f.vaultFolder(), f.vault->vaultKey(), QFileInfo(file).fileName()));
@@ -177,10 +176,9 @@ private slots:
         ModalDriver driver;
         if (saveFails)
         {
-            // The paste's own save, then the view's refresh, both report the failed save.
+            // The batch cannot list the file, then the view's refresh reports the failed save.
+            driver.expect(QStringLiteral("not added"), ModalDriver::messageBox(), window_test::pressFirstButton());
             driver.expect(QStringLiteral("not saved"), ModalDriver::messageBox(), window_test::pressFirstButton());
-            driver.expect(QStringLiteral("not saved again"), ModalDriver::messageBox(),
-                          window_test::pressFirstButton());
         }
         f.window->findChild<QAction *>(QStringLiteral("actionPasteItem"))->trigger();
         failIndexWrites(false);
@@ -196,7 +194,13 @@ private slots:
         {
             QTest::qWait(100);
             QVERIFY(QFileInfo::exists(source));
-            QCOMPARE(f.plainOf(QStringLiteral("V/") + QFileInfo(source).fileName()), QByteArray("pasted"));
+            // A file the vault could not list is not in it: the source is all there is, and it stays.
+            ZELItem *item =
+                ZELFileSystem::getInstance()->findItemByPath(QStringLiteral("V/") + QFileInfo(source).fileName());
+            QCOMPARE(item != nullptr, !saveFails);
+            if (!saveFails)
+                QCOMPARE(f.plainOf(QStringLiteral("V/") + QFileInfo(source).fileName()), QByteArray("pasted"));
+            QVERIFY(!saveFails || !freshVaultHolds(f.vaultFolder(), f.vault->vaultKey(), QFileInfo(source).fileName()));
         }
     }
 

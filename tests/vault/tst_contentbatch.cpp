@@ -1,0 +1,312 @@
+#include "testfiles.h"
+#include "testmain.h"
+
+#include "core/atomicfile.h"
+#include "core/zelexception.h"
+#include "vault/zelcontentbatch.h"
+#include "vault/zelfile.h"
+#include "vault/zelfolder.h"
+#include "vault/zelitemtrylocker.h"
+#include "vault/zelvault.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <unistd.h>
+
+using brelwick_test::makeFile;
+using brelwick_test::readWholeFile;
+using Cindral::AtomicFile;
+
+namespace
+{
+const int kFiles = 8;
+const int kSlice = 3;
+
+ZELKey batchKey()
+{
+    return ZELKey(QStringLiteral("content batch test"));
+}
+
+QString sourceName(int i)
+{
+    return QStringLiteral("file%1.txt").arg(i);
+}
+
+QByteArray sourceBytes(int i)
+{
+    return QByteArray("content of file ") + QByteArray::number(i) + QByteArray(100 * i, char('a' + i));
+}
+
+std::unique_ptr<ZELVault> newVault(const QString &folder)
+{
+    QDir().mkpath(folder);
+    auto v = std::make_unique<ZELVault>(nullptr, QStringLiteral("V"), folder, ZELCipherAES128, batchKey());
+    v->setLoaded(true);
+    v->addFolder(QStringLiteral("F"));
+    if (v->save() != 0 || v->saveVaultVersion() != 0)
+        qFatal("cannot make the vault");
+    return v;
+}
+
+ZELFolder *folderF(ZELVault *v)
+{
+    return qobject_cast<ZELFolder *>(v->getItem(QStringLiteral("F")));
+}
+
+void addSource(ZELContentBatch &batch, ZELVault *v, ZELItemContainer *folder, const QString &source)
+{
+    ZELItemTryLocker lock(folder, true, -1);
+    if (batch.reserve(v, quint64(QFileInfo(source).size()) + 512) != 0 || batch.add(folder, source) != 0)
+        throw ZELException(14);
+}
+
+// What a fresh opening of the vault finds: the names listed in F with their plain content, and every file on
+// disk that nothing lists.
+struct Opened
+{
+    QMap<QString, QByteArray> listed;
+    QStringList unlisted;
+    QStringList problems;
+};
+
+Opened openFresh(const QString &folder, const QString &scratch)
+{
+    Opened out;
+    ZELVault v(nullptr, QStringLiteral("V"), folder, ZELCipherAES128, batchKey());
+    if (v.readVaultVersion() != 0 || v.load() != 0)
+    {
+        out.problems << QStringLiteral("the vault does not open");
+        return out;
+    }
+    ZELFolder *f = folderF(&v);
+    if (!f)
+    {
+        out.problems << QStringLiteral("no folder F");
+        return out;
+    }
+    QSet<QString> known{folder + QStringLiteral("/index.dat"), folder + QStringLiteral("/version.dat"),
+                        f->getIndexFilePhysicalName(false)};
+    for (ZELItem *item : f->children())
+    {
+        auto *file = qobject_cast<ZELFile *>(item);
+        const QString plain = scratch + QStringLiteral("/plain.out");
+        QFile::remove(plain);
+        try
+        {
+            file->decrypt(plain);
+            out.listed.insert(file->GetName(), readWholeFile(plain));
+        }
+        catch (const ZELException &e)
+        {
+            out.problems << file->GetName() + QStringLiteral(": ") + e.message();
+        }
+        if (file->GetOriginalSize_imp() != quint64(out.listed.value(file->GetName()).size()))
+            out.problems << file->GetName() + QStringLiteral(": recorded size differs");
+        known.insert(file->getFullPhysicalFileName());
+    }
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext())
+    {
+        const QString path = it.next();
+        if (!known.contains(path))
+            out.unlisted << QDir(folder).relativeFilePath(path);
+    }
+    return out;
+}
+} // namespace
+
+class TestContentBatch : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+
+    QString sources()
+    {
+        const QString folder = m_dir->path() + QStringLiteral("/sources");
+        if (!QFileInfo::exists(folder))
+            for (int i = 0; i < kFiles; ++i)
+                makeFile(folder + QLatin1Char('/') + sourceName(i), sourceBytes(i));
+        return folder;
+    }
+
+    // In a child process: every source added in slices of kSlice, each commit announced; ended by _exit at
+    // the killAt-th creation or rename of a file.
+    void runChild()
+    {
+        const QString folder = qEnvironmentVariable("BRELWICK_KILL_FOLDER");
+        const QString from = qEnvironmentVariable("BRELWICK_KILL_SOURCES");
+        const bool atCreate = qEnvironmentVariable("BRELWICK_KILL_STEP") == QLatin1String("create");
+        const int killAt = qEnvironmentVariableIntValue("BRELWICK_KILL_AT");
+        auto v = newVault(folder);
+        ZELFolder *f = folderF(v.get());
+        ZELContentBatch::setSliceLimits(kSlice, 1LL << 40, 3600000);
+        int steps = 0;
+        AtomicFile::setFailureInjector([&](AtomicFile::Step step, const QString &) {
+            if (step == (atCreate ? AtomicFile::StepCreate : AtomicFile::StepRename) && ++steps == killAt)
+                ::_exit(42);
+            return false;
+        });
+        ZELContentBatch batch;
+        for (int i = 0; i < kFiles; ++i)
+        {
+            addSource(batch, v.get(), f, from + QLatin1Char('/') + sourceName(i));
+            if (batch.isCommitDue() || i + 1 == kFiles)
+            {
+                if (batch.commit() != 0)
+                    qFatal("commit failed");
+                std::printf("committed %d\n", i + 1);
+                std::fflush(stdout);
+            }
+        }
+        AtomicFile::setFailureInjector({});
+        ::_exit(0);
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        ZELContentBatch::setSliceLimits(1000, 256LL * 1024 * 1024, 3000);
+    }
+    void cleanup()
+    {
+        AtomicFile::setFailureInjector({});
+        ZELContentBatch::setSliceLimits(1000, 256LL * 1024 * 1024, 3000);
+    }
+
+    // A batch killed at every creation and every rename of a file: the next opening lists every committed
+    // file whole, lists nothing that is missing, and leaves no temporary or unlisted content behind.
+    void killedMidway_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("at a creation") << QStringLiteral("create");
+        QTest::newRow("at a rename") << QStringLiteral("rename");
+    }
+    void killedMidway()
+    {
+        if (qEnvironmentVariableIsSet("BRELWICK_KILL_FOLDER"))
+        {
+            runChild();
+            return;
+        }
+        QFETCH(QString, step);
+        const QString from = sources();
+        bool completed = false;
+        int killedBetween = 0, killedInCommit = 0;
+        for (int killAt = 1; !completed; ++killAt)
+        {
+            QVERIFY2(killAt < 200, "the batch never completed");
+            const QString folder = m_dir->path() + QStringLiteral("/vault-%1-%2").arg(step).arg(killAt);
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("BRELWICK_KILL_FOLDER"), folder);
+            env.insert(QStringLiteral("BRELWICK_KILL_SOURCES"), from);
+            env.insert(QStringLiteral("BRELWICK_KILL_STEP"), step);
+            env.insert(QStringLiteral("BRELWICK_KILL_AT"), QString::number(killAt));
+            QProcess child;
+            child.setProcessEnvironment(env);
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("killedMidway:") + QTest::currentDataTag(), QStringLiteral("-silent")});
+            QVERIFY(child.waitForFinished(60000));
+            const QString output = QString::fromUtf8(child.readAllStandardOutput());
+            QVERIFY2(child.exitStatus() == QProcess::NormalExit && (child.exitCode() == 42 || child.exitCode() == 0),
+                     qPrintable(output + QString::fromUtf8(child.readAllStandardError())));
+            completed = child.exitCode() == 0;
+            int committed = 0;
+            const QRegularExpression line(QStringLiteral("committed (\\d+)"));
+            for (auto it = line.globalMatch(output); it.hasNext();)
+                committed = it.next().captured(1).toInt();
+            // The vault itself is made before the first kill point counts only when it exists.
+            if (!QFileInfo::exists(folder + QStringLiteral("/version.dat")))
+                continue;
+
+            const Opened found = openFresh(folder, m_dir->path());
+            const QString where =
+                QStringLiteral("killed at %1 %2 after %3 committed: ").arg(step).arg(killAt).arg(committed);
+            QVERIFY2(found.problems.isEmpty(), qPrintable(where + found.problems.join(QStringLiteral("; "))));
+            QVERIFY2(found.unlisted.isEmpty(), qPrintable(where + found.unlisted.join(QLatin1Char(' '))));
+            // Whole slices only: the committed ones, and at most the one that was being committed.
+            const int listed = found.listed.size();
+            QVERIFY2(listed >= committed && listed <= qMin(kFiles, committed + kSlice) &&
+                         (listed % kSlice == 0 || listed == kFiles),
+                     qPrintable(where + QStringLiteral("%1 listed").arg(listed)));
+            for (int i = 0; i < listed; ++i)
+                QVERIFY2(found.listed.value(sourceName(i)) == sourceBytes(i), qPrintable(where + sourceName(i)));
+            if (completed)
+                QCOMPARE(listed, kFiles);
+            else if (listed > committed)
+                ++killedInCommit;
+            else
+                ++killedBetween;
+            // The sources are never touched.
+            QCOMPARE(readWholeFile(from + QLatin1Char('/') + sourceName(kFiles - 1)), sourceBytes(kFiles - 1));
+        }
+        QVERIFY(killedBetween >= 1);
+        if (step == QLatin1String("rename"))
+            QVERIFY(killedInCommit >= 1);
+    }
+
+    // A commit that fails adds nothing and leaves nothing behind; one whose folder went meanwhile drops its
+    // files; a later commit of the same batch works again.
+    void failedCommitsLeaveNothing()
+    {
+        const QString from = sources();
+        const QString folder = m_dir->path() + QStringLiteral("/vault");
+        auto v = newVault(folder);
+        ZELFolder *f = folderF(v.get());
+        ZELContentBatch batch;
+        addSource(batch, v.get(), f, from + QLatin1Char('/') + sourceName(0));
+        addSource(batch, v.get(), f, from + QLatin1Char('/') + sourceName(1));
+        QVERIFY(batch.isPending(f, QStringLiteral("FILE0.TXT")));
+        QCOMPARE(f->getItemCount(), 0);
+
+        AtomicFile::setFailureInjector(
+            [](AtomicFile::Step step, const QString &) { return step == AtomicFile::StepSync; });
+        QCOMPARE(batch.commit(), 14);
+        AtomicFile::setFailureInjector({});
+        QCOMPARE(f->getItemCount(), 0);
+        QVERIFY(!batch.isPending(f, QStringLiteral("file0.txt")));
+
+        // Added into a folder that is deleted before the commit.
+        ZELFolder *gone = v->addFolder(QStringLiteral("Gone"));
+        QCOMPARE(v->save(), 0);
+        addSource(batch, v.get(), gone, from + QLatin1Char('/') + sourceName(2));
+        addSource(batch, v.get(), f, from + QLatin1Char('/') + sourceName(3));
+        QVERIFY(v->deleteItem(QStringLiteral("Gone")));
+        QCOMPARE(batch.commit(), 0);
+        QCOMPARE(f->getItemCount(), 1);
+
+        // A temporary that went before the commit (another program): nothing is listed for it.
+        addSource(batch, v.get(), f, from + QLatin1Char('/') + sourceName(5));
+        QDirIterator temporaries(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        int removed = 0;
+        while (temporaries.hasNext())
+            if (AtomicFile::isTemporaryName(QFileInfo(temporaries.next()).fileName()))
+                removed += QFile::remove(temporaries.filePath()) ? 1 : 0;
+        QCOMPARE(removed, 1);
+        QCOMPARE(batch.commit(), 14);
+        QCOMPARE(f->getItemCount(), 1);
+
+        // Dropped uncommitted with the batch.
+        {
+            ZELContentBatch dropped;
+            addSource(dropped, v.get(), f, from + QLatin1Char('/') + sourceName(4));
+        }
+        QCOMPARE(v->save(), 0);
+        v.reset();
+        const Opened found = openFresh(folder, m_dir->path());
+        QVERIFY2(found.problems.isEmpty(), qPrintable(found.problems.join(QStringLiteral("; "))));
+        QVERIFY2(found.unlisted.isEmpty(), qPrintable(found.unlisted.join(QLatin1Char(' '))));
+        QCOMPARE(found.listed.keys(), QStringList{sourceName(3)});
+        QCOMPARE(found.listed.value(sourceName(3)), sourceBytes(3));
+    }
+};
+
+BRELWICK_TEST_MAIN(TestContentBatch)
+#include "tst_contentbatch.moc"

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDirIterator>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMimeData>
@@ -290,8 +291,15 @@ private slots:
         }
         else if (action == QLatin1String("paste files"))
         {
+            // This one goes in before the question and waits in the batch, not yet listed, while it is open.
+            const QString first = plainFile(QStringLiteral("zz-first.txt"), "first");
+            if (own->getItem(QStringLiteral("zz-first.txt")))
+            {
+                own->deleteItem(QStringLiteral("zz-first.txt"));
+                QCOMPARE(own->save(), 0);
+            }
             auto *data = new QMimeData;
-            data->setUrls({QUrl::fromLocalFile(clash), QUrl::fromLocalFile(fresh)});
+            data->setUrls({QUrl::fromLocalFile(first), QUrl::fromLocalFile(clash), QUrl::fromLocalFile(fresh)});
             QGuiApplication::clipboard()->setMimeData(data);
             edit_test::select(w, {});
             driver.expect(QStringLiteral("replace?"), ModalDriver::messageBox(), duringQuestion);
@@ -346,11 +354,31 @@ private slots:
             QCOMPARE(driver.seen().last().text, after);
         QGuiApplication::clipboard()->clear();
 
+        if (action != QLatin1String("paste files"))
+            return;
         // A batch goes on when another vault's drive goes.
-        if (action == QLatin1String("paste files") && event == QLatin1String("pull other"))
+        if (event == QLatin1String("pull other"))
         {
             QVERIFY(own->isLoaded());
+            QVERIFY(own->getItem(QStringLiteral("zz-first.txt")));
             QVERIFY(own->getItem(QStringLiteral("a-new.txt")));
+        }
+        // What waited in the batch of a vault whose drive went is not listed; its temporaries, left on the
+        // drive that went, are gone once the drive is back and the vault opened again.
+        if (event == QLatin1String("pull own"))
+        {
+            ready();
+            QVERIFY(!vaultOf(alpha)->getItem(QStringLiteral("zz-first.txt")));
+            QDirIterator left(media(QStringLiteral("a/Alpha")), {QStringLiteral(".brelwick-*")},
+                              QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            QVERIFY2(!left.hasNext(), qPrintable(left.hasNext() ? left.next() : QString()));
+        }
+        // The lock keeps what went in before it: the next login finds it in the vault.
+        if (event == QLatin1String("idle lock"))
+        {
+            ready();
+            QVERIFY(vaultOf(alpha)->getItem(QStringLiteral("zz-first.txt")));
+            QVERIFY(!vaultOf(alpha)->getItem(QStringLiteral("a-new.txt")));
         }
     }
 

@@ -44,25 +44,29 @@ ZELCryptoThread::~ZELCryptoThread()
 {
     canceled.storeRelease(1);
     {
-        std::lock_guard<std::mutex> guard(m_jobMutex);
+        std::unique_lock<std::mutex> guard(m_jobMutex);
         m_quit = true;
+        m_jobChanged.notify_all();
+        // The resident thread's last word, seen through the mutex (the thread sanitizer cannot see Qt's wait).
+        if (m_started)
+            m_jobChanged.wait(guard, [this]() { return m_exited; });
     }
-    m_jobChanged.notify_all();
     QThread::wait();
     std::lock_guard<std::mutex> ended(m_running);
 }
 
 void ZELCryptoThread::submit()
 {
+    std::lock_guard<std::mutex> guard(m_jobMutex);
+    m_resident = true;
+    m_jobBusy = true;
+    if (m_started)
     {
-        std::lock_guard<std::mutex> guard(m_jobMutex);
-        m_resident = true;
-        m_jobBusy = true;
-    }
-    if (isRunning())
         m_jobChanged.notify_all();
-    else
-        start(QThread::InheritPriority);
+        return;
+    }
+    m_started = true;
+    start(QThread::InheritPriority);
 }
 
 bool ZELCryptoThread::wait(unsigned long time)
@@ -128,16 +132,16 @@ void ZELCryptoThread::run()
             m_jobChanged.wait(guard, [this]() { return m_jobBusy || m_quit; });
             if (m_quit)
             {
+                // Told under the mutex: past its release nothing of this thread touches the object any more.
                 m_jobBusy = false;
+                m_exited = true;
                 m_jobChanged.notify_all();
                 return;
             }
         }
         runJob();
-        {
-            std::lock_guard<std::mutex> guard(m_jobMutex);
-            m_jobBusy = false;
-        }
+        std::lock_guard<std::mutex> guard(m_jobMutex);
+        m_jobBusy = false;
         m_jobChanged.notify_all();
     }
 }

@@ -130,6 +130,9 @@ private:
     std::mutex m_jobMutex;
     std::condition_variable m_jobChanged;
     bool m_resident = false;
+    // The resident thread was started, and has left its loop for good.
+    bool m_started = false;
+    bool m_exited = false;
     bool m_jobBusy = false;
     bool m_quit = false;
 };

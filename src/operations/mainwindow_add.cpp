@@ -312,7 +312,6 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
                             dialog.setCurItemSize(quint64(qMax<qint64>(file.size, 0)));
                             if (!repaintClock.isValid() || repaintClock.elapsed() > 100)
                             {
-                                refreshStats();
                                 repaint();
                                 repaintClock.start();
                             }

@@ -260,18 +260,21 @@ private slots:
     // was added before is saved, and nothing half-written is left.
     void lockDuringABatch()
     {
+        // The worker runs ahead of the window's progress: the file the lock comes in is a large one, so that
+        // the lock meets the worker inside it.
+        const QList<int> sizes{1, 64, 1, 1};
         QStringList paths;
         for (int i = 0; i < 4; ++i)
-            paths << f.plain(QStringLiteral("big%1.bin").arg(i), QByteArray(4 * 1024 * 1024, char('a' + i)));
+            paths << f.plain(QStringLiteral("big%1.bin").arg(i), QByteArray(sizes.at(i) * 1024 * 1024, char('a' + i)));
         const ZELKey key = f.vault->vaultKey();
-        // Files go in descending order: lock as soon as the batch turns to big2.bin.
+        // Files go in descending order: lock as soon as the batch turns to big1.bin.
         QTimer watch;
         bool locked = false;
         connect(&watch, &QTimer::timeout, f.window, [&] {
             if (locked || f.window->progressDialogs.isEmpty())
                 return;
             auto *name = f.window->progressDialogs.first()->findChild<QLabel *>(QStringLiteral("lblFileName"));
-            if (name && name->text() == paths.at(2))
+            if (name && name->text() == paths.at(1))
             {
                 locked = true;
                 f.window->on_actionLock_triggered();
@@ -285,23 +288,19 @@ private slots:
         QVERIFY(strayTemporaries(f.vaultFolder()).isEmpty());
         QCOMPARE(f.window->runningBatches(), 0);
 
-        // The worker runs ahead of the window's progress: the file after big2.bin may have gone in before the
-        // lock reached it. What went in before the lock is kept whole; the batch ends there.
+        // What went in before the lock is kept whole; the batch ends there.
         ZELVault again(nullptr, QStringLiteral("V"), f.vaultFolder(), ZELCipherAES128, key);
         QCOMPARE(again.load(), 0);
-        QVERIFY(again.getItem(QStringLiteral("big3.bin")));
-        int listed = 0;
-        for (int i = 0; i < 4; ++i)
+        for (int i = 2; i < 4; ++i)
         {
             auto *file = qobject_cast<ZELFile *>(again.getItem(QStringLiteral("big%1.bin").arg(i)));
-            if (!file)
-                continue;
-            ++listed;
+            QVERIFY(file);
             const QString out = f.dir.path() + QStringLiteral("/after-lock-%1").arg(i);
             file->decrypt(out);
-            QCOMPARE(brelwick_test::readWholeFile(out), QByteArray(4 * 1024 * 1024, char('a' + i)));
+            QCOMPARE(brelwick_test::readWholeFile(out), QByteArray(1024 * 1024, char('a' + i)));
         }
-        QVERIFY(listed < 4);
+        QVERIFY(!again.getItem(QStringLiteral("big1.bin")));
+        QVERIFY(!again.getItem(QStringLiteral("big0.bin")));
     }
 };
 

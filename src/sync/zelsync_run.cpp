@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -79,6 +80,27 @@ void sortByLength(QStringList &keys, bool longestFirst)
 // names them. false on the first failure.
 bool syncWrittenFiles(const QStringList &paths)
 {
+    // Past a handful, one pass over each file system written to costs less than a journal commit per file
+    // (a linked folder in the peer may lead to another one).
+    if (paths.size() > 8)
+    {
+        QSet<QString> folders;
+        for (const QString &path : paths)
+            folders.insert(QFileInfo(path).absolutePath());
+        QHash<dev_t, QString> systems;
+        for (const QString &folder : qAsConst(folders))
+        {
+            struct stat st;
+            if (::stat(QFile::encodeName(folder).constData(), &st) != 0)
+                return false;
+            if (!systems.contains(st.st_dev))
+                systems.insert(st.st_dev, folder);
+        }
+        for (const QString &folder : qAsConst(systems))
+            if (!Cindral::AtomicFile::syncFileSystem(folder))
+                return false;
+        return true;
+    }
     QSet<QString> folders;
     for (const QString &path : paths)
     {

@@ -252,12 +252,29 @@ int ZELSync::writeSyncDBList(const QString &path, ZELVault *vault, QHash<QString
         ZLOG_ERROR << "could not write syncfile" << path << "error=" << opened;
         return opened;
     }
-    QDataStream out(&file);
-    out.setVersion(QDataStream::Qt_5_9);
-    out << quint32(table.size());
-    for (auto it = table.constBegin(); it != table.constEnd(); ++it)
-        out << it.key() << qint32(it.value());
-    const bool streamOk = out.status() == QDataStream::Ok;
+    // The records go to the cipher in pieces of some hundred KiB, not one small write per field.
+    QByteArray pending;
+    bool streamOk = true;
+    auto flush = [&]() {
+        streamOk = streamOk && file.write(pending) == pending.size();
+        pending.clear();
+    };
+    {
+        QDataStream out(&pending, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_9);
+        out << quint32(table.size());
+        for (auto it = table.constBegin(); it != table.constEnd(); ++it)
+        {
+            out << it.key() << qint32(it.value());
+            if (pending.size() >= 256 * 1024)
+            {
+                flush();
+                out.device()->seek(0);
+            }
+        }
+        streamOk = streamOk && out.status() == QDataStream::Ok;
+    }
+    flush();
     const int committed = file.commit();
     if (committed != 0 || !streamOk)
     {

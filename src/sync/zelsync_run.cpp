@@ -13,6 +13,7 @@
 #include "vault/zelvault.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
@@ -20,10 +21,12 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSet>
+#include <QThread>
 
 #include <algorithm>
 #include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace
@@ -77,6 +80,27 @@ void sortByLength(QStringList &keys, bool longestFirst)
 // names them. false on the first failure.
 bool syncWrittenFiles(const QStringList &paths)
 {
+    // Past a handful, one pass over each file system written to costs less than a journal commit per file
+    // (a linked folder in the peer may lead to another one).
+    if (paths.size() > 8)
+    {
+        QSet<QString> folders;
+        for (const QString &path : paths)
+            folders.insert(QFileInfo(path).absolutePath());
+        QHash<dev_t, QString> systems;
+        for (const QString &folder : qAsConst(folders))
+        {
+            struct stat st;
+            if (::stat(QFile::encodeName(folder).constData(), &st) != 0)
+                return false;
+            if (!systems.contains(st.st_dev))
+                systems.insert(st.st_dev, folder);
+        }
+        for (const QString &folder : qAsConst(systems))
+            if (!Cindral::AtomicFile::syncFileSystem(folder))
+                return false;
+        return true;
+    }
     QSet<QString> folders;
     for (const QString &path : paths)
     {
@@ -164,13 +188,7 @@ ZELItemContainer *getItemContainer(ZELVault *vault, const QString &path)
     ZELItemContainer *current = vault;
     for (const QString &part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts))
     {
-        ZELItem *found = nullptr;
-        for (ZELItem *child : loaded(current)->children_imp())
-            if (child->GetName().compare(part, Qt::CaseInsensitive) == 0)
-            {
-                found = child;
-                break;
-            }
+        ZELItem *found = loaded(current)->getItem_imp(part);
         if (!found || found->GetClassID() != ZELItem::ClassFolder)
             return nullptr;
         current = static_cast<ZELItemContainer *>(found);
@@ -207,11 +225,38 @@ bool createVaultFolder(ZELVault *vault, const QString &path)
     return false;
 }
 
+// The item at a vault path, locked for reading, or null when there is none. A busy item is waited for in
+// steps, by the try-lock's answer (no exception per attempt); past the time limit ZELException 13.
+std::unique_ptr<ZELItemTryLocker> lockVaultItem(ZELVault *vault, const QString &path)
+{
+    const int step = ZELTimeouts::lockStepMs();
+    const int timeoutMs = ZELTimeouts::lockTimeoutMs();
+    QElapsedTimer clock;
+    clock.start();
+    for (;;)
+    {
+        {
+            std::unique_ptr<ZELItemTryLocker> walk = ZELItemTryLocker::tryLock(vault, false, step);
+            if (walk)
+            {
+                ZELItem *found = getItem(vault, path);
+                if (!found)
+                    return nullptr;
+                std::unique_ptr<ZELItemTryLocker> locker = ZELItemTryLocker::tryLock(found, false, step);
+                if (locker)
+                    return locker;
+            }
+        }
+        if (timeoutMs != -1 && clock.elapsed() >= timeoutMs)
+            throw ZELException(13);
+        QThread::msleep(ulong(step));
+    }
+}
+
 // 0 copied; 1 no item at the path; 2 the item is not a file. Exceptions of the copy pass through.
 int decryptVaultItem(ZELVault *vault, const QString &vaultPath, const QString &diskPath)
 {
-    std::unique_ptr<ZELItemTryLocker> locker(
-        vault->getItem(vaultPath, false, ZELTimeouts::lockTimeoutMs(), false));
+    std::unique_ptr<ZELItemTryLocker> locker = lockVaultItem(vault, vaultPath);
     if (!locker)
         return 1;
     auto *file = qobject_cast<ZELFile *>(locker->item());
@@ -437,9 +482,62 @@ bool keepChangedDiskVersion(ZELVault *vault, const Peer &p, const QString &key, 
     return true;
 }
 
+// The run's thread answers its events every few milliseconds rather than after each item: each look costs a
+// system call.
+class EventPump
+{
+public:
+    void operator()()
+    {
+        if (m_clock.isValid() && m_clock.elapsed() < 20)
+            return;
+        Utils::sleepWithEvents(0);
+        m_clock.start();
+    }
+
+private:
+    QElapsedTimer m_clock;
+};
+
+// When a run's new files are committed. Each commit syncs the whole file system and journals the indexes
+// it touches, which in a run of many small files costs more than the files themselves: a run commits every
+// few seconds and few hundred MiB, and past a count of files large enough that it bounds only the memory
+// the waiting items take.
+class RunSlice
+{
+public:
+    static const int kMs = 3000;
+    static const qint64 kBytes = 256LL * 1024 * 1024;
+    static const int kFiles = 50000;
+
+    bool isDue(const ZELContentBatch &batch) const
+    {
+        const int waiting = batch.pendingCount();
+        return waiting > 0 && (waiting >= kFiles || m_bytes >= kBytes || (m_started && m_clock.elapsed() >= kMs));
+    }
+    void added(qint64 bytes)
+    {
+        if (!m_started)
+            m_clock.start();
+        m_started = true;
+        m_bytes += qMax<qint64>(bytes, 0) + 512;
+    }
+    void restart()
+    {
+        m_started = false;
+        m_bytes = 0;
+    }
+
+private:
+    QElapsedTimer m_clock;
+    qint64 m_bytes = 0;
+    bool m_started = false;
+};
+
 // Copies one disk file into the vault; the caller holds the vault's write lock. true when copied. A new file
 // goes into `batch` and is listed when the batch commits.
-bool encryptVaultItem(ZELVault *vault, Peer &p, const QString &key, const QString &diskPath, ZELContentBatch &batch)
+bool encryptVaultItem(ZELVault *vault, Peer &p, const QString &key, const QString &diskPath, qint64 scannedSize,
+                      ZELContentBatch &batch)
 {
     const QString vaultPath = p.vaultRoot + key;
     ZELItem *existing = getItem(vault, vaultPath);
@@ -478,7 +576,8 @@ bool encryptVaultItem(ZELVault *vault, Peer &p, const QString &key, const QStrin
         // Another disk name of this run that differs only in case: the next run takes it.
         if (batch.isPending(parent, Cindral::FileUtils::getFileName(diskPath)))
             return false;
-        const int room = batch.reserve(vault, quint64(qMax<qint64>(Cindral::FileUtils::size(diskPath), 0)) + 512);
+        // The size the scan saw: the free space is an estimate that the batch asks again when it runs out.
+        const int room = batch.reserve(vault, quint64(qMax<qint64>(scannedSize, 0)) + 512);
         if (room != 0)
             throw ZELException(room == 2 ? 2 : 14);
         if (batch.add(parent, diskPath) != 0)
@@ -599,6 +698,7 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
     }
 
     const QString host = Utils::getHostName();
+    EventPump pump;
     for (const ZELSyncEntry &entry : qAsConst(peers))
     {
         if (!run && isCancelled())
@@ -791,7 +891,7 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
                 }
                 advance(it.value().size);
             }
-            Utils::sleepWithEvents(0);
+            pump();
         }
 
         if (!tooLarge.isEmpty())
@@ -802,7 +902,9 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
         // durable; a batch that fails takes its files out of the new state again, so the next run retries.
         ZELContentBatch newFiles;
         QStringList batched;
+        RunSlice slice;
         auto commitBatch = [&]() {
+            slice.restart();
             const int committed = newFiles.commit();
             if (committed != 0)
             {
@@ -820,7 +922,7 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
             if (isCancelled())
                 return true;
             // Outside the vault's lock: a commit takes the save's locks in their order.
-            if (newFiles.isCommitDue())
+            if (slice.isDue(newFiles))
                 commitBatch();
             const ZELFolderEntry record = p.toVault.value(key);
             if (!record.isDir)
@@ -832,10 +934,13 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
                 advance(record.size);
                 line(vault, QStringLiteral("Copy %1 from disk to vault %2").arg(diskPath, vaultPath));
                 const int waitingBefore = newFiles.pendingCount();
-                if (encryptVaultItem(vault, p, key, diskPath, newFiles))
+                if (encryptVaultItem(vault, p, key, diskPath, record.size, newFiles))
                 {
                     if (newFiles.pendingCount() > waitingBefore)
+                    {
                         batched.append(key);
+                        slice.added(record.size);
+                    }
                     vault->syncProgress(diskPath);
                     vault->setSaveNeeded_imp();
                     const QString fold = syncFoldKey(key);
@@ -847,7 +952,7 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
                 else
                     p.dropFromNewState(key);
             }
-            Utils::sleepWithEvents(0);
+            pump();
         }
         commitBatch();
 
@@ -864,7 +969,7 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
                 return true;
             fromVault.append(p.vaultRoot + key);
             ZLOG_DEBUG << "delete from vault" << p.vaultRoot + key;
-            Utils::sleepWithEvents(0);
+            pump();
         }
         keys = p.delFromDisk.keys();
         sortByLength(keys, true);
@@ -880,7 +985,7 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
             }
             fromDisk.append(path);
             ZLOG_DEBUG << "delete from disk" << path;
-            Utils::sleepWithEvents(0);
+            pump();
         }
 
         // 7. The user decides on the deletions.

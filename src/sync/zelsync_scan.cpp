@@ -13,23 +13,86 @@
 #include <QSet>
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
 
 namespace
 {
 QMutex s_hookMutex;
 ZELSync::ListingFailureHook s_listingHook;
 
-bool canList(const QString &absolutePath)
+bool listingRefused(const QString &absolutePath)
 {
-    {
-        QMutexLocker guard(&s_hookMutex);
-        if (s_listingHook && s_listingHook(absolutePath))
-            return false;
-    }
-    // QDir gives an empty list for a folder it cannot read: ask the system itself.
-    DIR *d = ::opendir(QFile::encodeName(absolutePath).constData());
-    if (!d)
+    QMutexLocker guard(&s_hookMutex);
+    return s_listingHook && s_listingHook(absolutePath);
+}
+
+// One entry of a folder as the scan keeps it: what a link points to, or nothing for what the scan skips.
+struct Listed
+{
+    QString name;
+    bool isDir = false;
+    bool isLink = false;
+    bool leftover = false; // a temporary of our writes, a plain file
+    qint64 size = 0;
+    qint64 modifiedMs = 0;
+};
+
+qint64 modifiedMsOf(const struct stat &st)
+{
+    return qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+}
+
+// Reads a folder with one look at each entry (none at hidden ones but our temporaries). Links are followed;
+// broken links and anything but files and folders are left out, as a plain folder listing leaves them out.
+// false when the folder cannot be opened.
+bool listFolder(const QString &absolutePath, std::vector<Listed> &out, bool wantLeftovers)
+{
+    if (listingRefused(absolutePath))
         return false;
+    const int fd = ::open(QFile::encodeName(absolutePath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    DIR *d = ::fdopendir(fd);
+    if (!d)
+    {
+        ::close(fd);
+        return false;
+    }
+    while (const struct dirent *e = ::readdir(d))
+    {
+        const char *raw = e->d_name;
+        if (raw[0] == '.' && (raw[1] == 0 || (raw[1] == '.' && raw[2] == 0)))
+            continue;
+        Listed item;
+        item.name = QFile::decodeName(raw);
+        struct stat st;
+        if (raw[0] == '.')
+        {
+            // Never synchronised; only our own temporaries matter, and only plain files among them.
+            if (!wantLeftovers || !Cindral::AtomicFile::isTemporaryName(item.name))
+                continue;
+            if (::fstatat(dirfd(d), raw, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+                continue;
+            item.leftover = true;
+            out.push_back(std::move(item));
+            continue;
+        }
+        item.isLink = e->d_type == DT_LNK;
+        if (e->d_type == DT_UNKNOWN)
+            item.isLink = ::fstatat(dirfd(d), raw, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
+        if (::fstatat(dirfd(d), raw, &st, 0) != 0)
+            continue;
+        if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode))
+            continue;
+        item.isDir = S_ISDIR(st.st_mode);
+        item.size = qint64(st.st_size);
+        item.modifiedMs = modifiedMsOf(st);
+        out.push_back(std::move(item));
+    }
     ::closedir(d);
     return true;
 }
@@ -45,20 +108,23 @@ struct DiskScan
 };
 
 // The XOR of the hashes of the folder's own entries; `complete` turns false when something below could
-// not be listed (the hashes above it are then 0, so no short cut trusts them).
-quint32 scanFolder(const QString &folderPath, DiskScan &scan, bool &complete)
+// not be listed (the hashes above it are then 0, so no short cut trusts them). `canonical` is the folder's
+// own canonical path.
+quint32 scanFolder(const QString &folderPath, const QString &canonical, const std::vector<Listed> &entries,
+                   DiskScan &scan, bool &complete)
 {
     quint32 result = 0;
-    const QFileInfoList entries =
-        QDir(folderPath).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
     QSet<QString> folded;
-    for (const QFileInfo &info : entries)
+    folded.reserve(int(entries.size()));
+    const QString folderSlash = folderPath.endsWith(QLatin1Char('/')) ? folderPath : folderPath + QLatin1Char('/');
+    for (const Listed &item : entries)
     {
-        const QString name = info.fileName();
-        if (name.startsWith(QLatin1Char('.')))
+        const QString &name = item.name;
+        const QString absolute = folderSlash + name;
+        if (item.leftover)
         {
-            if (scan.leftovers && Cindral::AtomicFile::isTemporaryName(name) && info.isFile() && !info.isSymLink())
-                scan.leftovers->append(info.absoluteFilePath());
+            if (scan.leftovers)
+                scan.leftovers->append(absolute);
             continue;
         }
         // Names differing only in case hash alike and cancel out in the XOR: the folder's hash could then
@@ -67,32 +133,37 @@ quint32 scanFolder(const QString &folderPath, DiskScan &scan, bool &complete)
         if (folded.contains(fold))
             complete = false;
         folded.insert(fold);
-        const QString key = info.absoluteFilePath().mid(scan.prefixLength);
+        const QString key = absolute.mid(scan.prefixLength);
         ZELFolderEntry entry;
         entry.path = key;
-        entry.lastModified = info.lastModified();
-        entry.size = info.size();
-        if (info.isDir())
+        // In UTC: the same instant as the local time, without a time-zone look-up for every entry.
+        entry.lastModified = QDateTime::fromMSecsSinceEpoch(item.modifiedMs, Qt::UTC);
+        entry.size = item.size;
+        if (item.isDir)
         {
             entry.isDir = true;
-            const QString canonical = info.canonicalFilePath();
+            // Below a canonical folder, only a link can lead elsewhere.
+            const QString childCanonical =
+                item.isLink ? QFileInfo(absolute).canonicalFilePath()
+                            : (canonical.endsWith(QLatin1Char('/')) ? canonical : canonical + QLatin1Char('/')) + name;
             bool childComplete = true;
             bool unlisted = false;
             quint32 x = 0;
-            if (scan.ancestors.contains(canonical))
+            std::vector<Listed> children;
+            if (scan.ancestors.contains(childCanonical))
             {
-                ZLOG_WARNING << "sync: folder link loop not followed:" << info.absoluteFilePath();
+                ZLOG_WARNING << "sync: folder link loop not followed:" << absolute;
                 unlisted = true;
             }
-            else if (!canList(info.absoluteFilePath()))
+            else if (!listFolder(absolute, children, scan.leftovers != nullptr))
             {
-                ZLOG_WARNING << "sync: cannot list folder" << info.absoluteFilePath();
+                ZLOG_WARNING << "sync: cannot list folder" << absolute;
                 unlisted = true;
             }
             else
             {
-                scan.ancestors.append(canonical);
-                x = scanFolder(info.absoluteFilePath(), scan, childComplete);
+                scan.ancestors.append(childCanonical);
+                x = scanFolder(absolute, childCanonical, children, scan, childComplete);
                 scan.ancestors.removeLast();
             }
             if (unlisted && scan.unknown)
@@ -113,6 +184,21 @@ quint32 scanFolder(const QString &folderPath, DiskScan &scan, bool &complete)
     }
     return result;
 }
+
+// Scans the folder at an absolute path; false when it cannot be listed.
+bool scanRoot(const QString &absolute, DiskScan &scan, quint32 *hash)
+{
+    std::vector<Listed> entries;
+    if (!listFolder(absolute, entries, scan.leftovers != nullptr))
+        return false;
+    const QString canonical = QFileInfo(absolute).canonicalFilePath();
+    scan.ancestors.append(canonical);
+    bool complete = true;
+    const quint32 x = scanFolder(absolute, canonical, entries, scan, complete);
+    if (hash)
+        *hash = x;
+    return true;
+}
 } // namespace
 
 void ZELSync::setListingFailureHook(ListingFailureHook hook)
@@ -128,20 +214,17 @@ bool ZELSync::getDiskFolderInfoH(const QString &path, ZELFolderEntryTable &table
     if (!dir.exists())
         return true;
     const QString absolute = dir.absolutePath();
-    if (!canList(absolute))
-    {
-        ZLOG_ERROR << "sync: cannot list the peer folder" << absolute;
-        return true;
-    }
     const int prefixLength = absolute.size() + (absolute.endsWith(QLatin1Char('/')) ? 0 : 1);
     DiskScan scan;
     scan.prefixLength = prefixLength;
     scan.table = &table;
     scan.unknown = unknown;
     scan.leftovers = leftovers;
-    scan.ancestors.append(QFileInfo(absolute).canonicalFilePath());
-    bool complete = true;
-    scanFolder(absolute, scan, complete);
+    if (!scanRoot(absolute, scan, nullptr))
+    {
+        ZLOG_ERROR << "sync: cannot list the peer folder" << absolute;
+        return true;
+    }
     return false;
 }
 
@@ -150,9 +233,9 @@ quint32 ZELSync::buildDiskFolderInfoH(QDir dir, int prefixLength, ZELFolderEntry
     DiskScan scan;
     scan.prefixLength = prefixLength;
     scan.table = &table;
-    scan.ancestors.append(QFileInfo(dir.absolutePath()).canonicalFilePath());
-    bool complete = true;
-    return scanFolder(dir.absolutePath(), scan, complete);
+    quint32 hash = 0;
+    scanRoot(dir.absolutePath(), scan, &hash);
+    return hash;
 }
 
 // ---- the vault walk -------------------------------------------------------------------------------------

@@ -71,6 +71,11 @@ private slots:
         QTest::addColumn<QStringList>("keys");
         QTest::newRow("empty") << QStringList();
         QTest::newRow("folders and files") << QStringList{"Photos", "Photos/a.jpg", "Ünï cödé/b c.txt"};
+        // Larger than one piece of the write: records cross the pieces' borders.
+        QStringList many;
+        for (int i = 0; i < 20000; ++i)
+            many << QStringLiteral("Folder %1/a file with a longer name, number %2.txt").arg(i % 97).arg(i);
+        QTest::newRow("many records") << many;
     }
     void stateRoundTrip()
     {

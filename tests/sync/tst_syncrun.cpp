@@ -6,9 +6,12 @@
 #include "core/mounttable.h"
 #include "core/zelexception.h"
 
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QThread>
 
 #include <algorithm>
+#include <thread>
 
 using namespace sync_test;
 
@@ -419,6 +422,57 @@ private slots:
         QVERIFY2(anyLineHas(r.lines, QStringLiteral("Sync failed: ")), qPrintable(r.lines.join('\n')));
         QCOMPARE(brelwick_test::readWholeFile(state), before);
         QCOMPARE(ZELItemTryLocker::heldByCurrentThread(), 0);
+    }
+
+    // A vault file that another thread holds is waited for: copied once it is free, a clear failure (and no
+    // new state) when it stays busy past the lock's time limit.
+    void busyVaultFileIsWaitedFor_data()
+    {
+        QTest::addColumn<int>("holdMs");
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("freed soon") << 300 << true;
+        QTest::newRow("busy past the limit") << 3000 << false;
+    }
+    void busyVaultFileIsWaitedFor()
+    {
+        QFETCH(int, holdMs);
+        QFETCH(bool, copied);
+        SyncFixture f;
+        const QString state = f.addPeer();
+        f.diskItem(QStringLiteral("b.txt=B@10"));
+        ZELSync sync;
+        QVERIFY(runOnce(sync, f).ok);
+        const QByteArray before = brelwick_test::readWholeFile(state);
+        f.vaultItem(QStringLiteral("a.txt=A@20"));
+        ZELItem *item = f.vault->getItem(QStringLiteral("a.txt"));
+        QVERIFY(item);
+
+        const int oldTimeout = ZELTimeouts::lockTimeoutMs();
+        ZELTimeouts::setLockTimeoutMs(1000);
+        QSemaphore held;
+        std::thread holder([&] {
+            ZELItemTryLocker locker(item, true, -1);
+            held.release();
+            QThread::msleep(ulong(holdMs));
+        });
+        held.acquire();
+        const RunResult r = runOnce(sync, f);
+        holder.join();
+        ZELTimeouts::setLockTimeoutMs(oldTimeout);
+
+        QCOMPARE(ZELItemTryLocker::heldByCurrentThread(), 0);
+        if (copied)
+        {
+            QVERIFY2(r.ok, qPrintable(r.lines.join('\n')));
+            QCOMPARE(f.diskListing(), (QStringList{"a.txt=A", "b.txt=B"}));
+        }
+        else
+        {
+            QVERIFY(!r.ok);
+            QVERIFY2(anyLineHas(r.lines, QStringLiteral("Sync failed: ")), qPrintable(r.lines.join('\n')));
+            QCOMPARE(f.diskListing(), QStringList{"b.txt=B"});
+            QCOMPARE(brelwick_test::readWholeFile(state), before);
+        }
     }
 
     void cancelLeavesTheStateAndHandsNothingOver()

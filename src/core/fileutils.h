@@ -60,6 +60,9 @@ public:
     static qint64 size(const QString &path);
     static QDateTime created(const QString &path);
     static QDateTime modified(const QString &path);
+    // The same instant in UTC, without a local-time conversion (which reads the time zone each time):
+    // for stamps that are only compared. Invalid when the file cannot be read.
+    static QDateTime modifiedUtc(const QString &path);
     static QString getFileExtention(const QString &path);
     static QString getFilePath(const QString &path);
     static QString getFileName(const QString &path);

@@ -124,8 +124,8 @@ int ZELItemContainer::loadIndexFile_imp(const QString &path)
     QList<ZELItem *> loaded;
     // A record takes at least this many bytes: room for the children at once, never more than the bytes allow.
     const int kSmallestRecord = 80;
-    if (source != &in)
-        loaded.reserve(int(records.size() / kSmallestRecord));
+    const int estimate = source != &in ? int(records.size() / kSmallestRecord) : 0;
+    loaded.reserve(estimate);
     ReadOutcome outcome = damaged ? ReadOutcome::Damaged : ReadOutcome::Ok;
     while (outcome == ReadOutcome::Ok && !source->atEnd())
     {
@@ -153,9 +153,18 @@ int ZELItemContainer::loadIndexFile_imp(const QString &path)
         return 1;
     }
 
+    // The estimate is about twice the usual count: the list a folder keeps is made to its size.
+    if (loaded.size() < estimate)
+    {
+        QList<ZELItem *> exact;
+        exact.reserve(loaded.size());
+        for (ZELItem *item : qAsConst(loaded))
+            exact.append(item);
+        loaded.swap(exact);
+    }
     replaceChildren_imp(loaded);
     setLoaded(true);
-    setIdxTimeStamp_imp(Cindral::FileUtils::modified(path));
+    setIdxTimeStamp_imp(Cindral::FileUtils::modifiedUtc(path));
     registerIndexWatch_imp(vault, path);
     clearSaveNeededFlag();
     return 0;
@@ -292,7 +301,7 @@ int ZELItemContainer::save_imp()
     const bool accepted = (*transaction)->stageReplacement(staged, finalName, [this, vault, finalName](bool committed) {
         if (committed)
         {
-            setIdxTimeStamp_imp(Cindral::FileUtils::modified(finalName));
+            setIdxTimeStamp_imp(Cindral::FileUtils::modifiedUtc(finalName));
             registerIndexWatch_imp(vault, getIndexFilePhysicalName(false));
         }
         else

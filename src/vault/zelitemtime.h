@@ -10,11 +10,20 @@
 // day, milliseconds of the day, time kind, offset or zone). Reading a record therefore costs no time-zone
 // conversion, and writing it back gives the same bytes. A QDateTime is built only when a caller asks for
 // one (display, comparisons with other dates), which is where local time is worked out.
+//
+// Every item carries two of these, so the layout is kept small (4-byte aligned, no QDateTime member): the
+// rare date of a named time zone is kept whole on the heap.
+#pragma pack(push, 4)
 class ZELItemTime
 {
 public:
     // Null, like QDateTime().
     ZELItemTime() = default;
+    ZELItemTime(const ZELItemTime &other);
+    ZELItemTime(ZELItemTime &&other) noexcept;
+    ZELItemTime &operator=(const ZELItemTime &other);
+    ZELItemTime &operator=(ZELItemTime &&other) noexcept;
+    ~ZELItemTime();
     // The current time, as QDateTime::currentDateTime() gives it, without working out local time now.
     static ZELItemTime now();
     static ZELItemTime fromDateTime(const QDateTime &time);
@@ -52,13 +61,19 @@ private:
     {
         Stored,   // m_day, m_msecs, m_timeSpec and m_offset as in the record
         LocalNow, // m_day holds milliseconds since the epoch, shown in local time
-        Zoned     // Qt::TimeZone: m_zoned holds the whole value
+        Zoned     // Qt::TimeZone: m_zoned holds the whole value (owned)
     };
 
-    qint64 m_day = std::numeric_limits<qint64>::min(); // QDate's null Julian day
-    quint32 m_msecs = 0xFFFFFFFFu;                     // QTime's null
+    void release();
+
+    union
+    {
+        qint64 m_day = std::numeric_limits<qint64>::min(); // QDate's null Julian day
+        QDateTime *m_zoned;
+    };
+    quint32 m_msecs = 0xFFFFFFFFu; // QTime's null
     qint32 m_offset = 0;
     qint8 m_timeSpec = qint8(Qt::LocalTime);
     Form m_form = Form::Stored;
-    QDateTime m_zoned;
 };
+#pragma pack(pop)

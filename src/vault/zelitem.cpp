@@ -6,6 +6,7 @@
 #include "vault/zelfolder.h"
 #include "vault/zelitemcontainer.h"
 #include "vault/zelitemtrylocker.h"
+#include "vault/zelrecordreader.h"
 #include "vault/zelvault.h"
 
 #include <QtEndian>
@@ -381,7 +382,7 @@ namespace
 // Reads a QString in its stream form with the same result and status as QDataStream's reader, but into a
 // string of exactly its length: the stream's own reader grows the string as if more were to come, which
 // costs a hundred thousand names of a large vault about half as much memory again.
-void readExactString(QDataStream &stream, QString &out)
+template <class Stream> void readExactString(Stream &stream, QString &out)
 {
     quint32 bytes = 0;
     stream >> bytes;
@@ -434,6 +435,11 @@ void readExactString(QDataStream &stream, QString &out)
 
 void ZELItem::readRecordFields(QDataStream &stream, unsigned int version)
 {
+    readFields(stream, version);
+}
+
+template <class Stream> void ZELItem::readFields(Stream &stream, unsigned int version)
+{
     QString name;
     QUuid id;
     quint64 original = 0, current = 0;
@@ -466,7 +472,7 @@ void ZELItem::readRecordFields(QDataStream &stream, unsigned int version)
 namespace
 {
 // Steps over a QString in its stream form, with the same status as reading it would leave.
-void skipString(QDataStream &stream)
+template <class Stream> void skipString(Stream &stream)
 {
     quint32 bytes = 0;
     stream >> bytes;
@@ -481,12 +487,22 @@ void skipString(QDataStream &stream)
 
 ZELItem *ZELItem::item_factory(QDataStream &stream, unsigned int version, ZELItemContainer *container)
 {
+    return fromRecord(stream, version, container);
+}
+
+ZELItem *ZELItem::item_factory(ZELRecordReader &records, unsigned int version, ZELItemContainer *container)
+{
+    return fromRecord(records, version, container);
+}
+
+template <class Stream> ZELItem *ZELItem::fromRecord(Stream &stream, unsigned int version, ZELItemContainer *container)
+{
     qint32 classId = 0;
     QString parentPath;
     stream >> classId;
     // From version 2 on the parent path is not used: it is stepped over without being built.
     if (version <= 1)
-        stream >> parentPath;
+        readExactString(stream, parentPath);
     else
         skipString(stream);
     if (stream.status() != QDataStream::Ok)
@@ -500,7 +516,7 @@ ZELItem *ZELItem::item_factory(QDataStream &stream, unsigned int version, ZELIte
     else
         return nullptr;
 
-    item->ZELItem::deserialize(stream, version);
+    item->readFields(stream, version);
     if (stream.status() != QDataStream::Ok)
     {
         stream.setStatus(QDataStream::ReadCorruptData);

@@ -6,6 +6,7 @@
 #include "core/zelexception.h"
 #include "core/zellogger.h"
 #include "vault/zelitemtrylocker.h"
+#include "vault/zelrecordreader.h"
 #include "vault/zelsavejournal.h"
 #include "vault/zelvault.h"
 
@@ -96,12 +97,12 @@ int ZELItemContainer::loadIndexFile_imp(const QString &path)
     QDataStream in(&file);
     in.setVersion(QDataStream::Qt_5_9);
     QByteArray records;
-    QDataStream *source = &in;
     // Folder indexes exist from format 2 on. Records of an older version name their folder by a path,
     // which the factory would look up in this very folder while it is being loaded.
     bool damaged = version < 2;
     // The index's own value tells how it was written, so a vault caught in the middle of an upgrade reads.
-    if (version >= 3)
+    const bool inMemory = version >= 3;
+    if (inMemory)
     {
         QByteArray blob;
         in >> blob;
@@ -112,10 +113,7 @@ int ZELItemContainer::loadIndexFile_imp(const QString &path)
             records = plausiblyCompressed(blob) ? qUncompress(blob) : QByteArray();
             damaged = records.isEmpty();
         }
-        source = new QDataStream(records);
-        source->setVersion(QDataStream::Qt_5_9);
     }
-    std::unique_ptr<QDataStream> ownedSource(source == &in ? nullptr : source);
 
     // The factory takes children equal to records out of the list; keep what we had, so that a damaged
     // file changes nothing.
@@ -124,18 +122,31 @@ int ZELItemContainer::loadIndexFile_imp(const QString &path)
     QList<ZELItem *> loaded;
     // A record takes at least this many bytes: room for the children at once, never more than the bytes allow.
     const int kSmallestRecord = 80;
-    const int estimate = source != &in ? int(records.size() / kSmallestRecord) : 0;
+    const int estimate = inMemory ? int(records.size() / kSmallestRecord) : 0;
     loaded.reserve(estimate);
     ReadOutcome outcome = damaged ? ReadOutcome::Damaged : ReadOutcome::Ok;
-    while (outcome == ReadOutcome::Ok && !source->atEnd())
+    auto readRecords = [&](auto &source) {
+        while (outcome == ReadOutcome::Ok && !source.atEnd())
+        {
+            ZELItem *item = ZELItem::item_factory(source, version, this);
+            if (!item)
+                outcome = source.status() != QDataStream::Ok ? ReadOutcome::Damaged : ReadOutcome::UnknownClass;
+            else
+                loaded.append(item);
+        }
+        if (outcome == ReadOutcome::Ok && source.status() != QDataStream::Ok)
+            outcome = ReadOutcome::Damaged;
+    };
+    if (inMemory)
     {
-        ZELItem *item = ZELItem::item_factory(*source, version, this);
-        if (!item)
-            outcome = source->status() != QDataStream::Ok ? ReadOutcome::Damaged : ReadOutcome::UnknownClass;
-        else
-            loaded.append(item);
+        ZELRecordReader source(records);
+        readRecords(source);
     }
-    if (outcome == ReadOutcome::Ok && (source->status() != QDataStream::Ok || in.status() != QDataStream::Ok))
+    else
+    {
+        readRecords(in);
+    }
+    if (outcome == ReadOutcome::Ok && in.status() != QDataStream::Ok)
         outcome = ReadOutcome::Damaged;
     file.close();
 

@@ -1,5 +1,7 @@
 #include "vault/zelitemtime.h"
 
+#include "vault/zelrecordreader.h"
+
 #include <QTimeZone>
 
 // Two of these in every item: see the header.
@@ -207,23 +209,60 @@ QDataStream &operator>>(QDataStream &in, ZELItemTime &time)
     qint8 timeSpec = qint8(Qt::LocalTime);
     qint32 offset = 0;
     in >> day >> msecs >> timeSpec;
-    ZELItemTime t;
-    t.m_day = day;
-    t.m_msecs = msecs;
-    t.m_timeSpec = timeSpec;
-    if (timeSpec == qint8(Qt::OffsetFromUTC))
-    {
-        in >> offset;
-        t.m_offset = offset;
-    }
-    else if (timeSpec == qint8(Qt::TimeZone))
+    if (timeSpec == qint8(Qt::TimeZone))
     {
         QTimeZone zone;
         in >> zone;
-        const QDateTime zoned(dateOf(day), timeOf(msecs), zone);
-        t.m_form = ZELItemTime::Form::Zoned;
-        t.m_zoned = new QDateTime(zoned);
+        time = ZELItemTime::fromZoned(day, msecs, zone);
+        return in;
     }
-    time = std::move(t);
+    if (timeSpec == qint8(Qt::OffsetFromUTC))
+        in >> offset;
+    time = ZELItemTime::fromStored(day, msecs, timeSpec, offset);
     return in;
+}
+
+ZELRecordReader &ZELRecordReader::operator>>(ZELItemTime &time)
+{
+    qint64 day = kNullDay;
+    quint32 msecs = 0xFFFFFFFFu;
+    qint8 timeSpec = qint8(Qt::LocalTime);
+    qint32 offset = 0;
+    *this >> day >> msecs >> timeSpec;
+    if (timeSpec == qint8(Qt::TimeZone))
+    {
+        // Rare: the zone is read by Qt's own reader from where the record stands.
+        const int at = position();
+        QDataStream in(QByteArray::fromRawData(m_bytes.constData() + at, m_bytes.size() - at));
+        in.setVersion(QDataStream::Qt_5_9);
+        QTimeZone zone;
+        in >> zone;
+        take(int(in.device()->pos()));
+        setStatus(in.status());
+        time = ZELItemTime::fromZoned(day, msecs, zone);
+        return *this;
+    }
+    if (timeSpec == qint8(Qt::OffsetFromUTC))
+        *this >> offset;
+    time = ZELItemTime::fromStored(day, msecs, timeSpec, offset);
+    return *this;
+}
+
+ZELItemTime ZELItemTime::fromStored(qint64 julianDay, quint32 msecs, qint8 timeSpec, qint32 offset)
+{
+    ZELItemTime t;
+    t.m_day = julianDay;
+    t.m_msecs = msecs;
+    t.m_timeSpec = timeSpec;
+    t.m_offset = offset;
+    return t;
+}
+
+ZELItemTime ZELItemTime::fromZoned(qint64 julianDay, quint32 msecs, const QTimeZone &zone)
+{
+    ZELItemTime t;
+    t.m_timeSpec = qint8(Qt::TimeZone);
+    t.m_form = Form::Zoned;
+    t.m_zoned = new QDateTime(dateOf(julianDay), timeOf(msecs), zone);
+    return t;
 }

@@ -2,6 +2,7 @@
 
 #include <QDataStream>
 #include <QDateTime>
+#include <QTimeZone>
 
 #include <limits>
 #include <unordered_map>
@@ -27,6 +28,9 @@ public:
     // The current time, as QDateTime::currentDateTime() gives it, without working out local time now.
     static ZELItemTime now();
     static ZELItemTime fromDateTime(const QDateTime &time);
+    // A date from the parts of its stream form (Qt::TimeZone dates come with their zone).
+    static ZELItemTime fromStored(qint64 julianDay, quint32 msecs, qint8 timeSpec, qint32 offset);
+    static ZELItemTime fromZoned(qint64 julianDay, quint32 msecs, const QTimeZone &zone);
 
     QDateTime toDateTime() const;
     // Milliseconds since 1970-01-01T00:00:00 UTC, as QDateTime::toMSecsSinceEpoch gives them.

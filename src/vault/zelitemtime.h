@@ -40,22 +40,8 @@ public:
     bool operator==(const ZELItemTime &other) const;
     bool operator!=(const ZELItemTime &other) const { return !(*this == other); }
 
-    // Converts many dates, as toMSecsSinceEpoch does, working out the local-time offset of a day once
-    // that day has been seen twice (a conversion of local time costs a time-zone look-up each).
-    class EpochConverter
-    {
-    public:
-        qint64 toMSecsSinceEpoch(const ZELItemTime &time);
-
-    private:
-        struct Day
-        {
-            bool checked; // the day's offset is known to hold from its first to its last millisecond
-            bool uniform;
-            qint64 offset; // milliseconds to add to the local time
-        };
-        std::unordered_map<qint64, Day> m_days;
-    };
+    // Converts many dates, as toMSecsSinceEpoch does (defined below, outside the packed layout).
+    class EpochConverter;
 
     friend QDataStream &operator<<(QDataStream &out, const ZELItemTime &time);
     friend QDataStream &operator>>(QDataStream &in, ZELItemTime &time);
@@ -70,8 +56,7 @@ private:
 
     void release();
 
-    union
-    {
+    union {
         qint64 m_day = std::numeric_limits<qint64>::min(); // QDate's null Julian day
         QDateTime *m_zoned;
     };
@@ -81,3 +66,20 @@ private:
     Form m_form = Form::Stored;
 };
 #pragma pack(pop)
+
+// Converts many dates, as toMSecsSinceEpoch does, working out the local-time offset of a day once
+// that day has been seen twice (a conversion of local time costs a time-zone look-up each).
+class ZELItemTime::EpochConverter
+{
+public:
+    qint64 toMSecsSinceEpoch(const ZELItemTime &time);
+
+private:
+    struct Day
+    {
+        bool checked; // the day's offset is known to hold from its first to its last millisecond
+        bool uniform;
+        qint64 offset; // milliseconds to add to the local time
+    };
+    std::unordered_map<qint64, Day> m_days;
+};

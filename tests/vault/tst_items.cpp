@@ -437,10 +437,10 @@ private slots:
             zoned = date(2459381, 49530123, 3) + zone;
         }
         const QString accents = QStringLiteral("R\u00e9sum\u00e9 \u00c5ngstr\u00f6m \U0001F600.txt");
-        QByteArray records = handRecord(1, QStringLiteral("into"), QStringLiteral("a.txt"), id, 5, 517, local, offset, hash) +
-                             handRecord(2, QStringLiteral("into"), accents, id, 0, 0, null, zoned, hash) +
-                             handRecord(1, QStringLiteral("into"), QString(300, QChar(0x4e2d)), id, 1, 2, zoned,
-                                        local, hash);
+        QByteArray records =
+            handRecord(1, QStringLiteral("into"), QStringLiteral("a.txt"), id, 5, 517, local, offset, hash) +
+            handRecord(2, QStringLiteral("into"), accents, id, 0, 0, null, zoned, hash) +
+            handRecord(1, QStringLiteral("into"), QString(300, QChar(0x4e2d)), id, 1, 2, zoned, local, hash);
         const QByteArray otherClass = handRecord(3, QString(), QStringLiteral("v"), id, 1, 2, local, local, hash);
         const QByteArray badName = handRecord(1, QString(), QStringLiteral(".."), id, 1, 2, local, local, hash);
 
@@ -456,9 +456,9 @@ private slots:
         cases.append({"whole, version 2", records, 2});
         cases.append({"another class", records + otherClass + records, 3});
         cases.append({"unusable name", records + badName, 3});
-        cases.append({"odd name length", records + QByteArray::fromHex("00000001" "00000000" "00000003") + records, 3});
-        cases.append({"name past the end", records + QByteArray::fromHex("00000001" "00000000" "7ffffffe"), 3});
-        cases.append({"name of 4 GiB", records + QByteArray::fromHex("00000001" "00000000" "fffffff0") + records, 3});
+        cases.append({"odd name length", records + QByteArray::fromHex("000000010000000000000003") + records, 3});
+        cases.append({"name past the end", records + QByteArray::fromHex("00000001000000007ffffffe"), 3});
+        cases.append({"name of 4 GiB", records + QByteArray::fromHex("0000000100000000fffffff0") + records, 3});
         for (const Case &c : qAsConst(cases))
         {
             QDataStream stream(c.bytes);

@@ -75,7 +75,12 @@ int ZELItemContainer::loadIndexFile_imp(const QString &path)
 
     // A folder's index lies in a subfolder of the vault folder: a planted link in place of the index or of
     // that subfolder would load a listing from outside the vault.
-    if (vault != static_cast<const ZELItemContainer *>(this) && Cindral::FileUtils::isLinkedEntry(path))
+    // The stamp is taken before the read: a change made meanwhile then shows as a change on disk.
+    QDateTime stamp;
+    const bool isRoot = vault == static_cast<const ZELItemContainer *>(this);
+    if (isRoot)
+        stamp = Cindral::FileUtils::modifiedUtc(path);
+    else if (Cindral::FileUtils::isLinkedEntry(path, &stamp))
     {
         ZLOG_ERROR << "damaged vault: the index file" << path << "or its folder is a symbolic link";
         return 1;
@@ -175,7 +180,7 @@ int ZELItemContainer::loadIndexFile_imp(const QString &path)
     }
     replaceChildren_imp(loaded);
     setLoaded(true);
-    setIdxTimeStamp_imp(Cindral::FileUtils::modifiedUtc(path));
+    setIdxTimeStamp_imp(stamp);
     registerIndexWatch_imp(vault, path);
     clearSaveNeededFlag();
     return 0;

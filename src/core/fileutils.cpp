@@ -271,6 +271,16 @@ QDateTime FileUtils::modified(const QString &path)
     return QFileInfo(path).lastModified();
 }
 
+QDateTime FileUtils::modifiedUtc(const QString &path)
+{
+    struct stat st;
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return QDateTime();
+    // Milliseconds as QFileInfo counts them.
+    const qint64 ms = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+}
+
 QString FileUtils::getFileExtention(const QString &path)
 {
     return QFileInfo(path).completeSuffix();

@@ -29,6 +29,9 @@ public:
     // True when the entry at the path, or the folder that holds it, is a symbolic link. A vault's content
     // and index files lie in subfolders of the vault folder: a link in either place leads out of the vault.
     static bool isLinkedEntry(const QString &path);
+    // The same, giving the entry's modification time as modifiedUtc does (invalid when it is missing) from
+    // the same look-up.
+    static bool isLinkedEntry(const QString &path, QDateTime *modifiedUtc);
     // The same removals on the global thread pool; they return at once and report nothing.
     static void removeDelayed(const QString &path, bool wipe);
     static void removeDelayed(const QStringList &paths, bool wipe);
@@ -60,6 +63,9 @@ public:
     static qint64 size(const QString &path);
     static QDateTime created(const QString &path);
     static QDateTime modified(const QString &path);
+    // The same instant in UTC, without a local-time conversion (which reads the time zone each time):
+    // for stamps that are only compared. Invalid when the file cannot be read.
+    static QDateTime modifiedUtc(const QString &path);
     static QString getFileExtention(const QString &path);
     static QString getFilePath(const QString &path);
     static QString getFileName(const QString &path);

@@ -199,11 +199,22 @@ bool FileUtils::remove(const QString &path, bool wipe)
 
 bool FileUtils::isLinkedEntry(const QString &path)
 {
+    return isLinkedEntry(path, nullptr);
+}
+
+bool FileUtils::isLinkedEntry(const QString &path, QDateTime *modifiedUtc)
+{
     const QByteArray name = entryName(path);
     const int slash = name.lastIndexOf('/');
     struct stat st;
-    if (::lstat(name.constData(), &st) == 0 && S_ISLNK(st.st_mode))
+    const bool present = ::lstat(name.constData(), &st) == 0;
+    if (present && S_ISLNK(st.st_mode))
         return true;
+    // Not a link: what lstat saw is what stat would see.
+    if (modifiedUtc)
+        *modifiedUtc = present ? QDateTime::fromMSecsSinceEpoch(
+                                     qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000, Qt::UTC)
+                               : QDateTime();
     if (slash <= 0)
         return false;
     return ::lstat(name.left(slash).constData(), &st) == 0 && S_ISLNK(st.st_mode);

@@ -6,8 +6,12 @@
 #include "vault/zelfolder.h"
 #include "vault/zelitemcontainer.h"
 #include "vault/zelitemtrylocker.h"
+#include "vault/zelrecordreader.h"
 #include "vault/zelvault.h"
 
+#include <QtEndian>
+
+#include <algorithm>
 #include <limits>
 
 ZELItem::ZELItem(const QString &name, ZELItem *parent)
@@ -373,14 +377,76 @@ bool ZELItem::isAcceptableStoredName(const QString &name)
            !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
 }
 
+namespace
+{
+// Reads a QString in its stream form with the same result and status as QDataStream's reader, but into a
+// string of exactly its length: the stream's own reader grows the string as if more were to come, which
+// costs a hundred thousand names of a large vault about half as much memory again.
+template <class Stream> void readExactString(Stream &stream, QString &out)
+{
+    quint32 bytes = 0;
+    stream >> bytes;
+    if (stream.status() != QDataStream::Ok)
+        return;
+    if (bytes == 0xFFFFFFFFu)
+    {
+        out = QString();
+        return;
+    }
+    if (bytes == 0)
+    {
+        out = QString(QLatin1String(""));
+        return;
+    }
+    if (bytes & 1)
+    {
+        out.clear();
+        stream.setStatus(QDataStream::ReadCorruptData);
+        return;
+    }
+    // A damaged length must not reserve more than the bytes that are there: beyond one step, the string
+    // grows only as the data arrives, as the stream's reader does.
+    const quint32 kStep = 1024 * 1024;
+    const quint32 length = bytes / 2;
+    QString text(int(std::min(length, kStep)), Qt::Uninitialized);
+    for (quint32 done = 0; done < length;)
+    {
+        const quint32 block = std::min(kStep, length - done);
+        if (done + block > quint32(text.size()))
+            text.resize(int(done + block));
+        auto *at = reinterpret_cast<char *>(text.data() + done);
+        if (stream.readRawData(at, int(block * 2)) != int(block * 2))
+        {
+            out.clear();
+            stream.setStatus(QDataStream::ReadPastEnd);
+            return;
+        }
+        done += block;
+    }
+    if ((stream.byteOrder() == QDataStream::BigEndian) != (QSysInfo::ByteOrder == QSysInfo::BigEndian))
+    {
+        auto *units = reinterpret_cast<ushort *>(text.data());
+        for (quint32 i = 0; i < length; ++i)
+            units[i] = qbswap(units[i]);
+    }
+    out = std::move(text);
+}
+} // namespace
+
 void ZELItem::readRecordFields(QDataStream &stream, unsigned int version)
+{
+    readFields(stream, version);
+}
+
+template <class Stream> void ZELItem::readFields(Stream &stream, unsigned int version)
 {
     QString name;
     QUuid id;
     quint64 original = 0, current = 0;
     ZELItemTime created, modified;
     qint32 hash = 0;
-    stream >> name >> id >> original >> current >> created >> modified;
+    readExactString(stream, name);
+    stream >> id >> original >> current >> created >> modified;
     if (version > 2)
         stream >> hash;
     if (stream.status() != QDataStream::Ok)
@@ -393,7 +459,7 @@ void ZELItem::readRecordFields(QDataStream &stream, unsigned int version)
     }
     {
         std::lock_guard<std::mutex> guard(fieldGuard());
-        m_name = name;
+        m_name = std::move(name);
         m_id = id;
         m_created = created;
         m_modified = modified;
@@ -406,7 +472,7 @@ void ZELItem::readRecordFields(QDataStream &stream, unsigned int version)
 namespace
 {
 // Steps over a QString in its stream form, with the same status as reading it would leave.
-void skipString(QDataStream &stream)
+template <class Stream> void skipString(Stream &stream)
 {
     quint32 bytes = 0;
     stream >> bytes;
@@ -421,12 +487,22 @@ void skipString(QDataStream &stream)
 
 ZELItem *ZELItem::item_factory(QDataStream &stream, unsigned int version, ZELItemContainer *container)
 {
+    return fromRecord(stream, version, container);
+}
+
+ZELItem *ZELItem::item_factory(ZELRecordReader &records, unsigned int version, ZELItemContainer *container)
+{
+    return fromRecord(records, version, container);
+}
+
+template <class Stream> ZELItem *ZELItem::fromRecord(Stream &stream, unsigned int version, ZELItemContainer *container)
+{
     qint32 classId = 0;
     QString parentPath;
     stream >> classId;
     // From version 2 on the parent path is not used: it is stepped over without being built.
     if (version <= 1)
-        stream >> parentPath;
+        readExactString(stream, parentPath);
     else
         skipString(stream);
     if (stream.status() != QDataStream::Ok)
@@ -440,7 +516,7 @@ ZELItem *ZELItem::item_factory(QDataStream &stream, unsigned int version, ZELIte
     else
         return nullptr;
 
-    item->ZELItem::deserialize(stream, version);
+    item->readFields(stream, version);
     if (stream.status() != QDataStream::Ok)
     {
         stream.setStatus(QDataStream::ReadCorruptData);

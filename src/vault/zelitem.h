@@ -14,6 +14,7 @@
 #include <atomic>
 
 class ZELItemContainer;
+class ZELRecordReader;
 class ZELVault;
 
 // The abstract node of the item tree. The tree is owned through the containers' children lists, never
@@ -116,6 +117,8 @@ public:
     // Creates a file or folder from one record (null for any other class id, or for a damaged record,
     // which also leaves the stream status ReadCorruptData). See the containers for where it is placed.
     static ZELItem *item_factory(QDataStream &stream, unsigned int version, ZELItemContainer *container);
+    // The same from records held in memory, as a folder index is read.
+    static ZELItem *item_factory(ZELRecordReader &records, unsigned int version, ZELItemContainer *container);
 
     // A name read from an index must be usable as one path component.
     static bool isAcceptableStoredName(const QString &name);
@@ -133,6 +136,10 @@ protected:
     void readRecordFields(QDataStream &stream, unsigned int version);
 
 private:
+    template <class Stream> void readFields(Stream &stream, unsigned int version);
+    template <class Stream>
+    static ZELItem *fromRecord(Stream &stream, unsigned int version, ZELItemContainer *container);
+
     QString m_name;
     QUuid m_id;
     std::atomic<quint64> m_originalSize{0};

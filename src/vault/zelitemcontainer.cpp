@@ -153,6 +153,9 @@ void ZELItemContainer::unindexChild_locked(ZELItem *child)
 
 ZELItem *ZELItemContainer::lookUp_locked(const QString &name) const
 {
+    // An empty folder answers without a table: one is made once there is a child to find.
+    if (m_children.isEmpty())
+        return nullptr;
     if (!m_byNameBuilt)
     {
         m_byName.clear();

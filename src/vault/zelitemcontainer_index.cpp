@@ -6,6 +6,7 @@
 #include "core/zelexception.h"
 #include "core/zellogger.h"
 #include "vault/zelitemtrylocker.h"
+#include "vault/zelrecordreader.h"
 #include "vault/zelsavejournal.h"
 #include "vault/zelvault.h"
 
@@ -74,7 +75,12 @@ int ZELItemContainer::loadIndexFile_imp(const QString &path)
 
     // A folder's index lies in a subfolder of the vault folder: a planted link in place of the index or of
     // that subfolder would load a listing from outside the vault.
-    if (vault != static_cast<const ZELItemContainer *>(this) && Cindral::FileUtils::isLinkedEntry(path))
+    // The stamp is taken before the read: a change made meanwhile then shows as a change on disk.
+    QDateTime stamp;
+    const bool isRoot = vault == static_cast<const ZELItemContainer *>(this);
+    if (isRoot)
+        stamp = Cindral::FileUtils::modifiedUtc(path);
+    else if (Cindral::FileUtils::isLinkedEntry(path, &stamp))
     {
         ZLOG_ERROR << "damaged vault: the index file" << path << "or its folder is a symbolic link";
         return 1;
@@ -96,12 +102,12 @@ int ZELItemContainer::loadIndexFile_imp(const QString &path)
     QDataStream in(&file);
     in.setVersion(QDataStream::Qt_5_9);
     QByteArray records;
-    QDataStream *source = &in;
     // Folder indexes exist from format 2 on. Records of an older version name their folder by a path,
     // which the factory would look up in this very folder while it is being loaded.
     bool damaged = version < 2;
     // The index's own value tells how it was written, so a vault caught in the middle of an upgrade reads.
-    if (version >= 3)
+    const bool inMemory = version >= 3;
+    if (inMemory)
     {
         QByteArray blob;
         in >> blob;
@@ -112,10 +118,7 @@ int ZELItemContainer::loadIndexFile_imp(const QString &path)
             records = plausiblyCompressed(blob) ? qUncompress(blob) : QByteArray();
             damaged = records.isEmpty();
         }
-        source = new QDataStream(records);
-        source->setVersion(QDataStream::Qt_5_9);
     }
-    std::unique_ptr<QDataStream> ownedSource(source == &in ? nullptr : source);
 
     // The factory takes children equal to records out of the list; keep what we had, so that a damaged
     // file changes nothing.
@@ -124,18 +127,31 @@ int ZELItemContainer::loadIndexFile_imp(const QString &path)
     QList<ZELItem *> loaded;
     // A record takes at least this many bytes: room for the children at once, never more than the bytes allow.
     const int kSmallestRecord = 80;
-    if (source != &in)
-        loaded.reserve(int(records.size() / kSmallestRecord));
+    const int estimate = inMemory ? int(records.size() / kSmallestRecord) : 0;
+    loaded.reserve(estimate);
     ReadOutcome outcome = damaged ? ReadOutcome::Damaged : ReadOutcome::Ok;
-    while (outcome == ReadOutcome::Ok && !source->atEnd())
+    auto readRecords = [&](auto &source) {
+        while (outcome == ReadOutcome::Ok && !source.atEnd())
+        {
+            ZELItem *item = ZELItem::item_factory(source, version, this);
+            if (!item)
+                outcome = source.status() != QDataStream::Ok ? ReadOutcome::Damaged : ReadOutcome::UnknownClass;
+            else
+                loaded.append(item);
+        }
+        if (outcome == ReadOutcome::Ok && source.status() != QDataStream::Ok)
+            outcome = ReadOutcome::Damaged;
+    };
+    if (inMemory)
     {
-        ZELItem *item = ZELItem::item_factory(*source, version, this);
-        if (!item)
-            outcome = source->status() != QDataStream::Ok ? ReadOutcome::Damaged : ReadOutcome::UnknownClass;
-        else
-            loaded.append(item);
+        ZELRecordReader source(records);
+        readRecords(source);
     }
-    if (outcome == ReadOutcome::Ok && (source->status() != QDataStream::Ok || in.status() != QDataStream::Ok))
+    else
+    {
+        readRecords(in);
+    }
+    if (outcome == ReadOutcome::Ok && in.status() != QDataStream::Ok)
         outcome = ReadOutcome::Damaged;
     file.close();
 
@@ -153,9 +169,18 @@ int ZELItemContainer::loadIndexFile_imp(const QString &path)
         return 1;
     }
 
+    // The estimate is about twice the usual count: the list a folder keeps is made to its size.
+    if (loaded.size() < estimate)
+    {
+        QList<ZELItem *> exact;
+        exact.reserve(loaded.size());
+        for (ZELItem *item : qAsConst(loaded))
+            exact.append(item);
+        loaded.swap(exact);
+    }
     replaceChildren_imp(loaded);
     setLoaded(true);
-    setIdxTimeStamp_imp(Cindral::FileUtils::modified(path));
+    setIdxTimeStamp_imp(stamp);
     registerIndexWatch_imp(vault, path);
     clearSaveNeededFlag();
     return 0;
@@ -292,7 +317,7 @@ int ZELItemContainer::save_imp()
     const bool accepted = (*transaction)->stageReplacement(staged, finalName, [this, vault, finalName](bool committed) {
         if (committed)
         {
-            setIdxTimeStamp_imp(Cindral::FileUtils::modified(finalName));
+            setIdxTimeStamp_imp(Cindral::FileUtils::modifiedUtc(finalName));
             registerIndexWatch_imp(vault, getIndexFilePhysicalName(false));
         }
         else

@@ -118,6 +118,9 @@ ZELItem *ZELItemContainer::findEqualItem(const ZELItem *item) const
     ZELItem *named = nullptr;
     {
         std::lock_guard<std::mutex> guard(m_childrenGuard);
+        // A folder being loaded for the first time has nothing to compare with.
+        if (m_children.isEmpty())
+            return nullptr;
         named = lookUp_locked(item->GetName());
     }
     if (!named)

@@ -1,6 +1,11 @@
 #include "vault/zelitemtime.h"
 
+#include "vault/zelrecordreader.h"
+
 #include <QTimeZone>
+
+// Two of these in every item: see the header.
+static_assert(sizeof(ZELItemTime) <= 20, "an item date grew");
 
 namespace
 {
@@ -8,6 +13,7 @@ constexpr qint64 kEpochJulianDay = 2440588; // 1970-01-01
 constexpr qint64 kMSecsPerDay = 86400000;
 // Dates this far from 1970 are left to QDateTime, whose arithmetic they would overflow here.
 constexpr qint64 kPlainDays = 100000000;
+constexpr qint64 kNullDay = std::numeric_limits<qint64>::min(); // QDate's null Julian day
 
 QDate dateOf(qint64 julianDay)
 {
@@ -19,6 +25,58 @@ QTime timeOf(quint32 msecs)
     return msecs < quint32(kMSecsPerDay) ? QTime::fromMSecsSinceStartOfDay(int(msecs)) : QTime();
 }
 } // namespace
+
+ZELItemTime::ZELItemTime(const ZELItemTime &other)
+    : m_day(other.m_day), m_msecs(other.m_msecs), m_offset(other.m_offset), m_timeSpec(other.m_timeSpec),
+      m_form(other.m_form)
+{
+    if (m_form == Form::Zoned)
+        m_zoned = new QDateTime(*other.m_zoned);
+}
+
+ZELItemTime::ZELItemTime(ZELItemTime &&other) noexcept
+    : m_day(other.m_day), m_msecs(other.m_msecs), m_offset(other.m_offset), m_timeSpec(other.m_timeSpec),
+      m_form(other.m_form)
+{
+    // The zoned value changes owner; the other is left null.
+    other.m_form = Form::Stored;
+    other.m_day = kNullDay;
+}
+
+ZELItemTime &ZELItemTime::operator=(const ZELItemTime &other)
+{
+    if (this != &other)
+        *this = ZELItemTime(other);
+    return *this;
+}
+
+ZELItemTime &ZELItemTime::operator=(ZELItemTime &&other) noexcept
+{
+    if (this == &other)
+        return *this;
+    release();
+    m_day = other.m_day;
+    m_msecs = other.m_msecs;
+    m_offset = other.m_offset;
+    m_timeSpec = other.m_timeSpec;
+    m_form = other.m_form;
+    other.m_form = Form::Stored;
+    other.m_day = kNullDay;
+    return *this;
+}
+
+ZELItemTime::~ZELItemTime()
+{
+    release();
+}
+
+void ZELItemTime::release()
+{
+    if (m_form == Form::Zoned)
+        delete m_zoned;
+    m_form = Form::Stored;
+    m_day = kNullDay;
+}
 
 ZELItemTime ZELItemTime::now()
 {
@@ -36,7 +94,7 @@ ZELItemTime ZELItemTime::fromDateTime(const QDateTime &time)
     if (timeSpec == Qt::TimeZone)
     {
         t.m_form = Form::Zoned;
-        t.m_zoned = time;
+        t.m_zoned = new QDateTime(time);
         return t;
     }
     // The same parts, and the same null markers, as QDateTime's own stream form.
@@ -56,7 +114,7 @@ QDateTime ZELItemTime::toDateTime() const
     case Form::LocalNow:
         return QDateTime::fromMSecsSinceEpoch(m_day, Qt::LocalTime);
     case Form::Zoned:
-        return m_zoned;
+        return *m_zoned;
     case Form::Stored:
         break;
     }
@@ -127,9 +185,13 @@ QDataStream &operator<<(QDataStream &out, const ZELItemTime &time)
 {
     if (time.m_form != ZELItemTime::Form::Stored || out.version() < QDataStream::Qt_5_2)
         return out << time.toDateTime();
-    out << time.m_day << time.m_msecs << time.m_timeSpec;
-    if (time.m_timeSpec == qint8(Qt::OffsetFromUTC))
-        out << time.m_offset;
+    // Copied out of the packed fields, which cannot be bound to the stream's references.
+    const qint64 day = time.m_day;
+    const quint32 msecs = time.m_msecs;
+    const qint8 timeSpec = time.m_timeSpec;
+    out << day << msecs << timeSpec;
+    if (timeSpec == qint8(Qt::OffsetFromUTC))
+        out << qint32(time.m_offset);
     return out;
 }
 
@@ -142,19 +204,65 @@ QDataStream &operator>>(QDataStream &in, ZELItemTime &time)
         time = ZELItemTime::fromDateTime(old);
         return in;
     }
-    ZELItemTime t;
-    in >> t.m_day >> t.m_msecs >> t.m_timeSpec;
-    if (t.m_timeSpec == qint8(Qt::OffsetFromUTC))
-    {
-        in >> t.m_offset;
-    }
-    else if (t.m_timeSpec == qint8(Qt::TimeZone))
+    qint64 day = kNullDay;
+    quint32 msecs = 0xFFFFFFFFu;
+    qint8 timeSpec = qint8(Qt::LocalTime);
+    qint32 offset = 0;
+    in >> day >> msecs >> timeSpec;
+    if (timeSpec == qint8(Qt::TimeZone))
     {
         QTimeZone zone;
         in >> zone;
-        t.m_form = ZELItemTime::Form::Zoned;
-        t.m_zoned = QDateTime(dateOf(t.m_day), timeOf(t.m_msecs), zone);
+        time = ZELItemTime::fromZoned(day, msecs, zone);
+        return in;
     }
-    time = t;
+    if (timeSpec == qint8(Qt::OffsetFromUTC))
+        in >> offset;
+    time = ZELItemTime::fromStored(day, msecs, timeSpec, offset);
     return in;
+}
+
+ZELRecordReader &ZELRecordReader::operator>>(ZELItemTime &time)
+{
+    qint64 day = kNullDay;
+    quint32 msecs = 0xFFFFFFFFu;
+    qint8 timeSpec = qint8(Qt::LocalTime);
+    qint32 offset = 0;
+    *this >> day >> msecs >> timeSpec;
+    if (timeSpec == qint8(Qt::TimeZone))
+    {
+        // Rare: the zone is read by Qt's own reader from where the record stands.
+        const int at = position();
+        QDataStream in(QByteArray::fromRawData(m_bytes.constData() + at, m_bytes.size() - at));
+        in.setVersion(QDataStream::Qt_5_9);
+        QTimeZone zone;
+        in >> zone;
+        take(int(in.device()->pos()));
+        setStatus(in.status());
+        time = ZELItemTime::fromZoned(day, msecs, zone);
+        return *this;
+    }
+    if (timeSpec == qint8(Qt::OffsetFromUTC))
+        *this >> offset;
+    time = ZELItemTime::fromStored(day, msecs, timeSpec, offset);
+    return *this;
+}
+
+ZELItemTime ZELItemTime::fromStored(qint64 julianDay, quint32 msecs, qint8 timeSpec, qint32 offset)
+{
+    ZELItemTime t;
+    t.m_day = julianDay;
+    t.m_msecs = msecs;
+    t.m_timeSpec = timeSpec;
+    t.m_offset = offset;
+    return t;
+}
+
+ZELItemTime ZELItemTime::fromZoned(qint64 julianDay, quint32 msecs, const QTimeZone &zone)
+{
+    ZELItemTime t;
+    t.m_timeSpec = qint8(Qt::TimeZone);
+    t.m_form = Form::Zoned;
+    t.m_zoned = new QDateTime(dateOf(julianDay), timeOf(msecs), zone);
+    return t;
 }

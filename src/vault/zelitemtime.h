@@ -2,6 +2,7 @@
 
 #include <QDataStream>
 #include <QDateTime>
+#include <QTimeZone>
 
 #include <limits>
 #include <unordered_map>
@@ -10,14 +11,26 @@
 // day, milliseconds of the day, time kind, offset or zone). Reading a record therefore costs no time-zone
 // conversion, and writing it back gives the same bytes. A QDateTime is built only when a caller asks for
 // one (display, comparisons with other dates), which is where local time is worked out.
+//
+// Every item carries two of these, so the layout is kept small (4-byte aligned, no QDateTime member): the
+// rare date of a named time zone is kept whole on the heap.
+#pragma pack(push, 4)
 class ZELItemTime
 {
 public:
     // Null, like QDateTime().
     ZELItemTime() = default;
+    ZELItemTime(const ZELItemTime &other);
+    ZELItemTime(ZELItemTime &&other) noexcept;
+    ZELItemTime &operator=(const ZELItemTime &other);
+    ZELItemTime &operator=(ZELItemTime &&other) noexcept;
+    ~ZELItemTime();
     // The current time, as QDateTime::currentDateTime() gives it, without working out local time now.
     static ZELItemTime now();
     static ZELItemTime fromDateTime(const QDateTime &time);
+    // A date from the parts of its stream form (Qt::TimeZone dates come with their zone).
+    static ZELItemTime fromStored(qint64 julianDay, quint32 msecs, qint8 timeSpec, qint32 offset);
+    static ZELItemTime fromZoned(qint64 julianDay, quint32 msecs, const QTimeZone &zone);
 
     QDateTime toDateTime() const;
     // Milliseconds since 1970-01-01T00:00:00 UTC, as QDateTime::toMSecsSinceEpoch gives them.
@@ -27,22 +40,8 @@ public:
     bool operator==(const ZELItemTime &other) const;
     bool operator!=(const ZELItemTime &other) const { return !(*this == other); }
 
-    // Converts many dates, as toMSecsSinceEpoch does, working out the local-time offset of a day once
-    // that day has been seen twice (a conversion of local time costs a time-zone look-up each).
-    class EpochConverter
-    {
-    public:
-        qint64 toMSecsSinceEpoch(const ZELItemTime &time);
-
-    private:
-        struct Day
-        {
-            bool checked; // the day's offset is known to hold from its first to its last millisecond
-            bool uniform;
-            qint64 offset; // milliseconds to add to the local time
-        };
-        std::unordered_map<qint64, Day> m_days;
-    };
+    // Converts many dates, as toMSecsSinceEpoch does (defined below, outside the packed layout).
+    class EpochConverter;
 
     friend QDataStream &operator<<(QDataStream &out, const ZELItemTime &time);
     friend QDataStream &operator>>(QDataStream &in, ZELItemTime &time);
@@ -52,13 +51,35 @@ private:
     {
         Stored,   // m_day, m_msecs, m_timeSpec and m_offset as in the record
         LocalNow, // m_day holds milliseconds since the epoch, shown in local time
-        Zoned     // Qt::TimeZone: m_zoned holds the whole value
+        Zoned     // Qt::TimeZone: m_zoned holds the whole value (owned)
     };
 
-    qint64 m_day = std::numeric_limits<qint64>::min(); // QDate's null Julian day
-    quint32 m_msecs = 0xFFFFFFFFu;                     // QTime's null
+    void release();
+
+    union {
+        qint64 m_day = std::numeric_limits<qint64>::min(); // QDate's null Julian day
+        QDateTime *m_zoned;
+    };
+    quint32 m_msecs = 0xFFFFFFFFu; // QTime's null
     qint32 m_offset = 0;
     qint8 m_timeSpec = qint8(Qt::LocalTime);
     Form m_form = Form::Stored;
-    QDateTime m_zoned;
+};
+#pragma pack(pop)
+
+// Converts many dates, as toMSecsSinceEpoch does, working out the local-time offset of a day once
+// that day has been seen twice (a conversion of local time costs a time-zone look-up each).
+class ZELItemTime::EpochConverter
+{
+public:
+    qint64 toMSecsSinceEpoch(const ZELItemTime &time);
+
+private:
+    struct Day
+    {
+        bool checked; // the day's offset is known to hold from its first to its last millisecond
+        bool uniform;
+        qint64 offset; // milliseconds to add to the local time
+    };
+    std::unordered_map<qint64, Day> m_days;
 };

@@ -521,7 +521,7 @@ int ZELVault::save_imp()
                 restore();
                 return;
             }
-            setIdxTimeStamp_imp(Cindral::FileUtils::modified(indexPath));
+            setIdxTimeStamp_imp(Cindral::FileUtils::modifiedUtc(indexPath));
             addIndexWatcher_imp(this, indexPath);
             if (format >= 3)
             {
@@ -765,7 +765,7 @@ int ZELVault::readRootIndex_imp(const QString &indexPath)
     }
     clearSaveNeededFlag();
     const QString rootIndex = fileIn(getFullPhysicalVaultPath_imp(), kIndexName);
-    setIdxTimeStamp_imp(Cindral::FileUtils::modified(rootIndex));
+    setIdxTimeStamp_imp(Cindral::FileUtils::modifiedUtc(rootIndex));
     if (!watchedContainer(rootIndex))
         addIndexWatcher_imp(this, rootIndex);
     if (formatVersion() >= 3)

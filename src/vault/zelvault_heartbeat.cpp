@@ -307,7 +307,7 @@ void ZELVault::pullExternalChange(const QString &path)
     if (!container)
         return;
     // Our own writes fire the watch too; only a file that differs from what we last read or wrote reloads.
-    if (Cindral::FileUtils::modified(path) != container->getIdxTimeStamp_imp())
+    if (Cindral::FileUtils::modifiedUtc(path) != container->getIdxTimeStamp_imp())
     {
         ZLOG_INFO << "index changed on disk, reloading" << container->GetName();
         if (container->load_imp() == 0)
@@ -353,7 +353,7 @@ void ZELVault::findUpdatedIdx(const QString &path)
         ZELItemContainer *container = watchedContainer(file);
         if (!container)
             continue;
-        if (container->getIdxTimeStamp_imp() < Cindral::FileUtils::modified(file))
+        if (container->getIdxTimeStamp_imp() < Cindral::FileUtils::modifiedUtc(file))
         {
             if (container->load_imp() == 0)
                 refresh_imp(container->GetInternalPath_imp(), false);

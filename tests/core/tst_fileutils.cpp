@@ -145,10 +145,19 @@ private slots:
         QCOMPARE(FileUtils::size(f), qint64(1234));
         QVERIFY(FileUtils::created(f).isValid());
         QVERIFY(FileUtils::modified(f).isValid());
+        // The index stamps' form: the same instant, in UTC.
+        QCOMPARE(FileUtils::modifiedUtc(f), FileUtils::modified(f));
+        QCOMPARE(FileUtils::modifiedUtc(f).timeSpec(), Qt::UTC);
+        QDateTime stamp;
+        QVERIFY(!FileUtils::isLinkedEntry(f, &stamp));
+        QCOMPARE(stamp, FileUtils::modifiedUtc(f));
         QString missing = dir.filePath(QStringLiteral("missing"));
         QCOMPARE(FileUtils::size(missing), qint64(0));
         QVERIFY(!FileUtils::created(missing).isValid());
         QVERIFY(!FileUtils::modified(missing).isValid());
+        QVERIFY(!FileUtils::modifiedUtc(missing).isValid());
+        QVERIFY(!FileUtils::isLinkedEntry(missing, &stamp));
+        QVERIFY(!stamp.isValid());
         QVERIFY(FileUtils::isFile(QFileInfo(f)) && !FileUtils::isDir(QFileInfo(f)));
         QVERIFY(FileUtils::isDir(QFileInfo(dir.path())));
 

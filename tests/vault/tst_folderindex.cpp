@@ -149,6 +149,55 @@ private slots:
         compareTrees(m_docs, docs);
     }
 
+    // A loaded folder makes its name table on the first look-up (an empty one makes none): changes made
+    // before that, and after it, are all seen, as they were with the table made at once.
+    void loadedFolderLookUpsFollowChangesMadeBeforeTheFirst()
+    {
+        buildTree(3);
+        QCOMPARE(m_docs->save(), 0);
+        auto again = openVault(3, m_key);
+        ZELFolder *docs = docsAgain(again.get());
+        QCOMPARE(docs->load(), 0);
+        auto *sub = qobject_cast<ZELFolder *>(docs->children_imp().value(1));
+        auto *empty = qobject_cast<ZELFolder *>(docs->children_imp().value(2));
+        QVERIFY(sub && empty);
+        QCOMPARE(sub->load(), 0);
+        QCOMPARE(empty->load(), 0);
+
+        // No look-up yet in Docs: a rename, a move out, a move in and an add.
+        ZELItem *a = docs->children_imp().value(0);
+        a->SetName_imp(QStringLiteral("Renamed.TXT"));
+        ZELItem *two = sub->children_imp().value(1);
+        sub->removeItem_imp(two);
+        docs->addItem_imp(two);
+        ZELItem *uber = sub->children_imp().value(0);
+        ZELFile *added = docs->addFile_imp();
+        added->SetName_imp(QStringLiteral("added"));
+        QCOMPARE(docs->getItem_imp(QStringLiteral("a.txt")), nullptr);
+        QCOMPARE(docs->getItem_imp(QStringLiteral("renamed.txt")), a);
+        QCOMPARE(docs->getItem_imp(QStringLiteral("two")), two);
+        QCOMPARE(sub->getItem_imp(QStringLiteral("two")), nullptr);
+        QCOMPARE(sub->getItem_imp(QString::fromUtf8("ÜBER GROSS.bin")), nullptr); // no full case folding
+        QCOMPARE(sub->getItem_imp(QString::fromUtf8("über groß.BIN")), uber);
+        QVERIFY(docs->exists_imp(QStringLiteral("ADDED")));
+        QCOMPARE(docs->generateName(QStringLiteral("Two")), QStringLiteral("Two_1"));
+        // And after the table exists: a delete and a rename.
+        QVERIFY(docs->deleteItem_imp(QStringLiteral("two")));
+        QCOMPARE(docs->getItem_imp(QStringLiteral("two")), nullptr);
+        added->SetName_imp(QStringLiteral("later"));
+        QCOMPARE(docs->getItem_imp(QStringLiteral("added")), nullptr);
+        QCOMPARE(docs->getItem_imp(QStringLiteral("LATER")), added);
+
+        // The empty folder answers before and after it has children.
+        QCOMPARE(empty->getItem_imp(QStringLiteral("x")), nullptr);
+        QVERIFY(!empty->exists_imp(QStringLiteral("x")));
+        sub->removeItem_imp(uber);
+        empty->addItem_imp(uber);
+        QCOMPARE(empty->getItem_imp(QString::fromUtf8("Über Groß.bin")), uber);
+        QCOMPARE(empty->generateName(QString::fromUtf8("über groß.bin")), QString::fromUtf8("über groß.bin_1"));
+        again->freeDetachedItems();
+    }
+
     void unchangedFoldersAreNotWrittenAgain()
     {
         buildTree(3);

@@ -3,6 +3,7 @@
 #include "core/zelexception.h"
 #include "vault/zelfile.h"
 #include "vault/zelfolder.h"
+#include "vault/zelrecordreader.h"
 #include "vault/zelvault.h"
 
 #include <QBuffer>
@@ -66,6 +67,37 @@ ZELItem *readRecord(const QByteArray &bytes, unsigned int version, ZELItemContai
     ZELItem *item = ZELItem::item_factory(in, version, into);
     *status = in.status();
     return item;
+}
+
+// Every record of `bytes` read as a folder index is read, through Qt's stream or from memory: the records
+// written back, the status, and how many bytes were taken.
+struct ReadBack
+{
+    QByteArray written;
+    int items = 0;
+    QDataStream::Status status = QDataStream::Ok;
+    bool stopped = false; // a record of another class
+};
+
+template <class Source> ReadBack readAllRecords(Source &source, unsigned int version)
+{
+    ReadBack back;
+    ZELFolder into(nullptr, QStringLiteral("into"));
+    QDataStream out(&back.written, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_9);
+    while (!source.atEnd())
+    {
+        std::unique_ptr<ZELItem> item(ZELItem::item_factory(source, version, &into));
+        if (!item)
+        {
+            back.stopped = source.status() == QDataStream::Ok;
+            break;
+        }
+        ++back.items;
+        item->ZELItem::serialize_imp(out, version);
+    }
+    back.status = source.status();
+    return back;
 }
 } // namespace
 
@@ -374,6 +406,78 @@ private slots:
         QVERIFY(!item);
         QCOMPARE(status != QDataStream::Ok, damaged);
         QCOMPARE(vault->getItemCount_imp(), 0);
+    }
+
+    // The reader of in-memory indexes gives what Qt's stream gives for the same bytes, cut at every length:
+    // the same items, the same damage, the same point where it stops.
+    void memoryReaderReadsAsTheStream()
+    {
+        auto be = [](quint64 v, int bytes) {
+            QByteArray b(bytes, 0);
+            for (int i = 0; i < bytes; ++i)
+                b[i] = char(v >> (8 * (bytes - 1 - i)));
+            return b;
+        };
+        auto date = [&](qint64 julianDay, quint32 msecs, int timeSpec) {
+            return be(quint64(julianDay), 8) + be(msecs, 4) + be(quint64(timeSpec), 1);
+        };
+        const QByteArray id = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+        const QByteArray hash = QByteArray::fromHex("12345678");
+        const QByteArray local = date(2459381, 49530123, 0);
+        const QByteArray offset = date(2459381, 1000, 2) + be(quint64(-19800), 4);
+        const QByteArray null = date(std::numeric_limits<qint64>::min(), 0xFFFFFFFFu, 0);
+        QByteArray zoned = date(2459381, 49530123, 1);
+        const QTimeZone berlin("Europe/Berlin");
+        if (berlin.isValid())
+        {
+            QByteArray zone;
+            QDataStream out(&zone, QIODevice::WriteOnly);
+            out.setVersion(QDataStream::Qt_5_9);
+            out << berlin;
+            zoned = date(2459381, 49530123, 3) + zone;
+        }
+        const QString accents = QStringLiteral("R\u00e9sum\u00e9 \u00c5ngstr\u00f6m \U0001F600.txt");
+        QByteArray records =
+            handRecord(1, QStringLiteral("into"), QStringLiteral("a.txt"), id, 5, 517, local, offset, hash) +
+            handRecord(2, QStringLiteral("into"), accents, id, 0, 0, null, zoned, hash) +
+            handRecord(1, QStringLiteral("into"), QString(300, QChar(0x4e2d)), id, 1, 2, zoned, local, hash);
+        const QByteArray otherClass = handRecord(3, QString(), QStringLiteral("v"), id, 1, 2, local, local, hash);
+        const QByteArray badName = handRecord(1, QString(), QStringLiteral(".."), id, 1, 2, local, local, hash);
+
+        struct Case
+        {
+            const char *what;
+            QByteArray bytes;
+            unsigned int version;
+        };
+        QVector<Case> cases;
+        for (int cut = 0; cut <= records.size(); ++cut)
+            cases.append({"cut", records.left(cut), 3});
+        cases.append({"whole, version 2", records, 2});
+        cases.append({"another class", records + otherClass + records, 3});
+        cases.append({"unusable name", records + badName, 3});
+        cases.append({"odd name length", records + QByteArray::fromHex("000000010000000000000003") + records, 3});
+        cases.append({"name past the end", records + QByteArray::fromHex("00000001000000007ffffffe"), 3});
+        cases.append({"name of 4 GiB", records + QByteArray::fromHex("0000000100000000fffffff0") + records, 3});
+        for (const Case &c : qAsConst(cases))
+        {
+            QDataStream stream(c.bytes);
+            stream.setVersion(QDataStream::Qt_5_9);
+            ZELRecordReader memory(c.bytes);
+            const ReadBack expected = readAllRecords(stream, c.version);
+            const ReadBack got = readAllRecords(memory, c.version);
+            const QByteArray what = QByteArray(c.what) + " at " + QByteArray::number(c.bytes.size());
+            QVERIFY2(got.items == expected.items, what);
+            QVERIFY2(got.status == expected.status, what);
+            QVERIFY2(got.stopped == expected.stopped, what);
+            QVERIFY2(got.written == expected.written, what);
+            if (c.bytes.size() == records.size() && c.version == 3)
+            {
+                QCOMPARE(got.items, 3);
+                QCOMPARE(got.status, QDataStream::Ok);
+                QCOMPARE(got.written.toHex(), records.toHex());
+            }
+        }
     }
 
     void rereadingEqualRecordsKeepsObjectsAndMarksChain()

@@ -174,14 +174,20 @@ Piece readPiece(QIODevice &in, char *data, int size, quint64 inOffset, quint64 o
     return piece;
 }
 
+// In writes of the small block size: one large write into the page cache cost several times as much as the
+// same bytes in 64 KiB writes (measured on a new file written from its start).
 void writePiece(QIODevice &out, const char *data, qint64 n)
 {
-    errno = 0;
-    if (out.write(data, n) != n)
+    for (qint64 done = 0; done < n; done += FileCipher::BlockSize)
     {
-        const int code = writeFailureCode(out);
-        ZLOG_ERROR << "cannot write" << out.errorString();
-        throw ZELException(code);
+        const qint64 part = qMin<qint64>(FileCipher::BlockSize, n - done);
+        errno = 0;
+        if (out.write(data + done, part) != part)
+        {
+            const int code = writeFailureCode(out);
+            ZLOG_ERROR << "cannot write" << out.errorString();
+            throw ZELException(code);
+        }
     }
 }
 

@@ -174,14 +174,20 @@ Piece readPiece(QIODevice &in, char *data, int size, quint64 inOffset, quint64 o
     return piece;
 }
 
+// In writes of the small block size: one large write into the page cache cost several times as much as the
+// same bytes in 64 KiB writes (measured on a new file written from its start).
 void writePiece(QIODevice &out, const char *data, qint64 n)
 {
-    errno = 0;
-    if (out.write(data, n) != n)
+    for (qint64 done = 0; done < n; done += FileCipher::BlockSize)
     {
-        const int code = writeFailureCode(out);
-        ZLOG_ERROR << "cannot write" << out.errorString();
-        throw ZELException(code);
+        const qint64 part = qMin<qint64>(FileCipher::BlockSize, n - done);
+        errno = 0;
+        if (out.write(data + done, part) != part)
+        {
+            const int code = writeFailureCode(out);
+            ZLOG_ERROR << "cannot write" << out.errorString();
+            throw ZELException(code);
+        }
     }
 }
 
@@ -255,8 +261,64 @@ private:
     std::thread m_thread;
 };
 
+// The written stretches of a large output go to the disk while the next are encrypted, and the writer waits
+// for the older ones: otherwise the whole file would wait in memory for the final sync, which then writes it
+// all with nothing left to overlap, and a slow drive's progress would stand at the end for the length of that
+// sync. The final sync still makes the file durable; this only starts the writing early.
+class WriteBehind
+{
+public:
+    explicit WriteBehind(QIODevice &out)
+    {
+        if (auto *file = qobject_cast<QFileDevice *>(&out))
+            m_fd = file->handle();
+    }
+    // The output now reaches `end`.
+    void written(quint64 end)
+    {
+        while (m_fd >= 0 && end - m_started >= kWindow)
+        {
+            control(m_started, SYNC_FILE_RANGE_WRITE);
+            if (m_started >= kBehind * kWindow)
+                control(m_started - kBehind * kWindow,
+                        SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+            m_started += kWindow;
+        }
+    }
+
+private:
+    // Stretches of 16 MiB, and up to three of them on their way to the disk at once: enough to keep a
+    // fast disk busy, and a slow drive's progress stays within 48 MiB of what it holds.
+    static const quint64 kWindow = 16 * 1024 * 1024;
+    static const quint64 kBehind = 2;
+
+    void control(quint64 from, unsigned int flags)
+    {
+        if (m_fd < 0 || ::sync_file_range(m_fd, off_t(from), off_t(kWindow), flags) == 0)
+            return;
+        const int err = errno;
+        // Not a file whose write-back can be steered (a pipe, a device): the final sync does it all.
+        if (err == EINVAL || err == ESPIPE || err == ENOSYS || err == EOPNOTSUPP)
+        {
+            m_fd = -1;
+            return;
+        }
+        // The error is reported here once and no longer to the final sync, so it fails the file now.
+        ZLOG_ERROR << "cannot write:" << strerror(err);
+        throw ZELException(err == ENOSPC || err == EDQUOT ? 2 : 14);
+    }
+
+    int m_fd = -1;
+    quint64 m_started = 0; // the bytes before it were handed to the disk
+};
+
 void streamLarge(QIODevice &in, QIODevice &out, const FileCipher::Transform &t, const QAtomicInt *cancel)
 {
+    // Read ahead further than the default for a file read from end to end.
+    if (auto *file = qobject_cast<QFileDevice *>(&in))
+        if (file->handle() >= 0)
+            (void)::posix_fadvise(file->handle(), 0, 0, POSIX_FADV_SEQUENTIAL);
+    WriteBehind behind(out);
     std::unique_ptr<char[]> buffers[2] = {std::unique_ptr<char[]>(new char[kLargeBlock]),
                                           std::unique_ptr<char[]>(new char[kLargeBlock])};
     quint64 inOffset = quint64(in.pos());
@@ -286,6 +348,7 @@ void streamLarge(QIODevice &in, QIODevice &out, const FileCipher::Transform &t, 
             writePiece(out, buffers[current].get(), n);
             inOffset += quint64(n);
             outOffset += quint64(n);
+            behind.written(outOffset);
             if (t.onBlock)
                 t.onBlock(inOffset, outOffset);
             if (!more)

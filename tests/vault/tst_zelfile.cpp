@@ -76,6 +76,28 @@ private:
     qint64 m_limit;
     qint64 m_written = 0;
 };
+
+// A file-like input that reads `good` bytes and then fails, as a drive pulled mid-file does.
+class FailingSource : public QBuffer
+{
+public:
+    FailingSource(const QByteArray &bytes, qint64 good) : m_good(good)
+    {
+        setData(bytes);
+        open(QIODevice::ReadOnly);
+    }
+    qint64 readData(char *data, qint64 len) override
+    {
+        if (pos() + len > m_good)
+            return -1;
+        return QBuffer::readData(data, len);
+    }
+
+private:
+    qint64 m_good;
+};
+
+const int kMiB = 1024 * 1024;
 } // namespace
 
 class TestZELFile : public QObject
@@ -119,8 +141,10 @@ private slots:
         QTest::addColumn<int>("cipher");
         QTest::addColumn<int>("size");
         for (int cipher = 1; cipher <= 4; ++cipher)
-            for (int size : {0, 1, 511, 512, 513, 65535, 65536, 65537, 3 * 1024 * 1024 + 17})
+            for (int size : {0, 1, 511, 512, 513, 65535, 65536, 65537, 3 * kMiB + 17, 4 * kMiB, 5 * kMiB - 1})
                 QTest::addRow("cipher %d, %d bytes", cipher, size) << cipher << size;
+        // Long enough for the write-back to be waited for on the way.
+        QTest::addRow("cipher 1, 41 MiB and a piece") << 1 << 41 * kMiB + 100;
     }
     void roundTrip()
     {
@@ -139,6 +163,18 @@ private slots:
         QCOMPARE(file->GetCurrentSize(), quint64(512 + size));
         if (size >= 16)
             QVERIFY(!bytesOf(stored).contains(content.left(16)));
+        // Every byte at its own offset of the stream, whichever way the file was read and written.
+        QFile storedFile(stored);
+        unsigned char iv[16] = {};
+        QVERIFY(storedFile.open(QIODevice::ReadOnly));
+        QCOMPARE(ZELCrypto::readFileHeader(&storedFile, iv), 0);
+        QByteArray expected = content;
+        QCOMPARE(ZELCrypto::encryptBlock(reinterpret_cast<unsigned char *>(expected.data()), size, 512, iv,
+                                         ZELCipher(cipher), m_vault->vaultKey()),
+                 0);
+        QVERIFY(storedFile.seek(512));
+        QVERIFY(storedFile.readAll() == expected);
+        storedFile.close();
         QDateTime created;
         QString name;
         ZELCipher storedCipher = ZELCipherNone;
@@ -272,6 +308,10 @@ private slots:
         QCOMPARE(codeOf([&] { file->encrypt(source); }), 2);
         QCOMPARE(bytesOf(stored), v1);
         QCOMPARE(file->GetOriginalSize(), 11u);
+        // The same for one large enough to be read ahead on a helper thread.
+        writeBytes(source, randomBytes(5 * 1024 * 1024));
+        QCOMPARE(codeOf([&] { file->encrypt(source); }), 2);
+        QCOMPARE(bytesOf(stored), v1);
 
         // Fill what is left; a save then fails and leaves the index as it was.
         QFile filler(volume + QStringLiteral("/filler"));
@@ -302,6 +342,92 @@ private slots:
         QBuffer sink;
         sink.open(QIODevice::WriteOnly);
         QCOMPARE(codeOf([&] { FileCipher::streamBlocks(unreadable, sink, t, nullptr); }), 15);
+    }
+
+    // Large inputs are read and transformed ahead on a helper thread: a failure or a cancel there, or a full
+    // volume, stops the stream with its own answer and leaves nothing running.
+    void largeStreamFailures()
+    {
+        const QByteArray bytes = randomBytes(9 * kMiB + 5);
+        FileCipher::Transform t;
+        const ZELKey key;
+        const unsigned char iv[16] = {1, 2, 3};
+        t.toIv = iv;
+        t.toCipher = ZELCipherAES128;
+        t.toKey = &key;
+        for (qint64 good : {qint64(0), qint64(kMiB), qint64(3 * kMiB + 7), qint64(9 * kMiB)})
+        {
+            FailingSource in(bytes, good);
+            QBuffer sink;
+            sink.open(QIODevice::WriteOnly);
+            QCOMPARE(codeOf([&] { FileCipher::streamBlocks(in, sink, t, nullptr); }), 15);
+            QVERIFY(sink.size() <= good);
+        }
+
+        QBuffer in;
+        in.setData(bytes);
+        in.open(QIODevice::ReadOnly);
+        FailingDevice broken(2 * kMiB + 100);
+        QCOMPARE(codeOf([&] { FileCipher::streamBlocks(in, broken, t, nullptr); }), 14);
+
+        QFile full(QStringLiteral("/dev/full"));
+        if (full.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        {
+            in.seek(0);
+            QCOMPARE(codeOf([&] { FileCipher::streamBlocks(in, full, t, nullptr); }), 2);
+        }
+
+        // Raised while the next piece is being read: nothing more is written.
+        QAtomicInt cancel;
+        qint64 written = 0;
+        QBuffer sink;
+        sink.open(QIODevice::WriteOnly);
+        t.onBlock = [&](quint64, quint64 outOffset) {
+            written = qint64(outOffset);
+            cancel.storeRelease(1);
+        };
+        in.seek(0);
+        QCOMPARE(codeOf([&] { FileCipher::streamBlocks(in, sink, t, &cancel); }), 16);
+        QCOMPARE(sink.size(), written);
+        QVERIFY(written > 0 && written < bytes.size());
+    }
+
+    // A large source through the file-level calls: a cancel or a failed replacement leaves no file behind, and
+    // the previous working copy stays.
+    void largeFileKeepsTheTarget()
+    {
+        const QString source = plain(QStringLiteral("big.bin"), randomBytes(6 * kMiB + 3));
+        const QString stored = m_dir->path() + QStringLiteral("/content.bin");
+        const ZELKey key; // random
+        QAtomicInt cancel;
+        int blocks = 0;
+        const FileCipher::Progress stopAtSecond = [&](quint64, quint64) {
+            if (++blocks == 2)
+                cancel.storeRelease(1);
+        };
+        QCOMPARE(codeOf([&] {
+                     FileCipher::encryptFile(source, stored, QStringLiteral("/big.bin"), ZELCipherAES128, key, &cancel,
+                                             nullptr, stopAtSecond);
+                 }),
+                 16);
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+        QCOMPARE(FileCipher::encryptFile(source, stored, QStringLiteral("/big.bin"), ZELCipherAES128, key), 0);
+        const QString target = m_dir->path() + QStringLiteral("/plain/copy.bin");
+        writeBytes(target, "keep me");
+        cancel.storeRelease(0);
+        blocks = 0;
+        QCOMPARE(codeOf([&] { FileCipher::decryptFile(stored, target, ZELCipherAES128, key, &cancel, stopAtSecond); }),
+                 16);
+        QCOMPARE(bytesOf(target), QByteArray("keep me"));
+        AtomicFile::setFailureInjector([](AtomicFile::Step s, const QString &) { return s == AtomicFile::StepSync; });
+        QCOMPARE(codeOf([&] { FileCipher::decryptFile(stored, target, ZELCipherAES128, key); }), 14);
+        AtomicFile::setFailureInjector({});
+        QCOMPARE(bytesOf(target), QByteArray("keep me"));
+        QCOMPARE(QDir(m_dir->path() + QStringLiteral("/plain")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({QStringLiteral("big.bin"), QStringLiteral("copy.bin")}));
+        QCOMPARE(FileCipher::decryptFile(stored, target, ZELCipherAES128, key), 0);
+        QVERIFY(bytesOf(target) == bytesOf(source));
     }
 
     void decryptFailures()

@@ -7,10 +7,16 @@
 
 #include "platform/utils.h"
 #include "core/mounttable.h"
+#include "core/atomicfile.h"
 
 #include <QAction>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLabel>
+#include <QThread>
 #include <QTimer>
+
+#include <atomic>
 
 using namespace files_test;
 using brelwick_test::ModalDriver;
@@ -264,14 +270,26 @@ private slots:
         for (int i = 0; i < 4; ++i)
             paths << f.plain(QStringLiteral("big%1.bin").arg(i), QByteArray(4 * 1024 * 1024, char('a' + i)));
         const ZELKey key = f.vault->vaultKey();
-        // Files go in descending order: lock as soon as the batch turns to big2.bin.
+        // Files go in descending order: the batch waits as it creates the content of big2.bin until the lock has
+        // come (a small file takes less time than a repaint, so the dialog alone cannot tell when that is).
+        std::atomic<int> contents{0};
+        std::atomic<bool> atSecond{false};
+        std::atomic<bool> locked{false};
+        Cindral::AtomicFile::setFailureInjector([&](Cindral::AtomicFile::Step step, const QString &target) {
+            const bool content = step == Cindral::AtomicFile::StepCreate && QFileInfo(target).fileName().size() == 32;
+            if (content && ++contents == 2)
+            {
+                atSecond = true;
+                QElapsedTimer waited;
+                waited.start();
+                while (!locked && waited.elapsed() < 20000)
+                    QThread::msleep(1);
+            }
+            return false;
+        });
         QTimer watch;
-        bool locked = false;
         connect(&watch, &QTimer::timeout, f.window, [&] {
-            if (locked || f.window->progressDialogs.isEmpty())
-                return;
-            auto *name = f.window->progressDialogs.first()->findChild<QLabel *>(QStringLiteral("lblFileName"));
-            if (name && name->text() == paths.at(2))
+            if (atSecond && !locked)
             {
                 locked = true;
                 f.window->on_actionLock_triggered();
@@ -279,6 +297,7 @@ private slots:
         });
         watch.start(0);
         QVERIFY(!f.window->encryptItems(QStringLiteral("V"), paths));
+        Cindral::AtomicFile::setFailureInjector({});
         QVERIFY(locked);
         f.window->onCrytoWorkerCompleted();
         QVERIFY(!f.vault->isLoaded());

@@ -619,7 +619,8 @@ int ZELContentBatch::commit()
     int saved = 1;
     try
     {
-        saved = vault->saveSwitching(apply, undo);
+        // syncWritten made the temporaries' names durable with their content.
+        saved = vault->saveSwitching(apply, undo, true);
     }
     catch (const std::exception &e)
     {

@@ -70,6 +70,19 @@ void AtomicFile::setFailureInjector(FailureInjector injector)
     injectorRef() = std::move(injector);
 }
 
+bool AtomicFile::isFailureInjected(Step step, const QString &targetPath)
+{
+    std::lock_guard<std::mutex> lock(injectorMutex);
+    const FailureInjector &inj = injectorRef();
+    return inj && inj(step, targetPath);
+}
+
+QString AtomicFile::temporaryNameFor(const QString &fileName)
+{
+    return QLatin1String(tempPrefix) + fileName.left(150) + QLatin1Char('.') +
+           QUuid::createUuid().toString(QUuid::Id128).left(12) + QLatin1String(tempSuffix);
+}
+
 bool AtomicFile::isTemporaryName(const QString &fileName)
 {
     return fileName.startsWith(QLatin1String(tempPrefix)) && fileName.endsWith(QLatin1String(tempSuffix));
@@ -92,9 +105,7 @@ QStringList AtomicFile::temporariesOf(const QString &targetPath)
 
 bool AtomicFile::injected(Step step)
 {
-    std::lock_guard<std::mutex> lock(injectorMutex);
-    const FailureInjector &inj = injectorRef();
-    return inj && inj(step, m_targetPath);
+    return isFailureInjected(step, m_targetPath);
 }
 
 bool AtomicFile::fail(Step step, const QString &message)
@@ -133,8 +144,7 @@ bool AtomicFile::create(bool keepOpen)
     const int slash = m_targetPath.lastIndexOf(QLatin1Char('/'));
     const QString dir = slash >= 0 ? m_targetPath.left(slash) : QFileInfo(m_targetPath).absolutePath();
     const QString fileName = slash >= 0 ? m_targetPath.mid(slash + 1) : m_targetPath;
-    QString name = QLatin1String(tempPrefix) + fileName.left(150) + QLatin1Char('.') +
-                   QUuid::createUuid().toString(QUuid::Id128).left(12) + QLatin1String(tempSuffix);
+    const QString name = temporaryNameFor(fileName);
     m_tempPath = (dir.isEmpty() ? QStringLiteral("/") : dir + QLatin1Char('/')) + name;
     // A new file gets the usual mode at once; a replacement keeps the permissions of the file it replaces.
     int fd = ::open(QFile::encodeName(m_tempPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
@@ -213,13 +223,7 @@ bool AtomicFile::prepare()
 
 bool AtomicFile::renameOver(const QString &from, const QString &to, QString *error)
 {
-    bool failed = false;
-    {
-        std::lock_guard<std::mutex> lock(injectorMutex);
-        const FailureInjector &inj = injectorRef();
-        failed = inj && inj(StepRename, to);
-    }
-    if (failed)
+    if (isFailureInjected(StepRename, to))
     {
         if (error)
             *error = QStringLiteral("injected failure");

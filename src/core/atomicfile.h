@@ -63,6 +63,10 @@ public:
     // Tests make a step fail: the injector is asked before each step and returns true to fail it.
     using FailureInjector = std::function<bool(Step step, const QString &targetPath)>;
     static void setFailureInjector(FailureInjector injector);
+    // Asks the injector about one step of a writer that makes its own temporaries (a batch of new files).
+    static bool isFailureInjected(Step step, const QString &targetPath);
+    // The name of a new temporary for a target called `fileName`, to be created beside it.
+    static QString temporaryNameFor(const QString &fileName);
 
     // One rename of a prepared temporary over its target, asked of the failure injector like commit's.
     static bool renameOver(const QString &from, const QString &to, QString *error = nullptr);

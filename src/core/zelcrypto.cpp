@@ -300,11 +300,11 @@ int ZELCrypto::metaKeystreamXor(unsigned char *data, qint64 length, quint64 offs
     return 0;
 }
 
-int ZELCrypto::writeFileHeader(QFile *file, const unsigned char *iv, QDateTime created, QString name, ZELCipher cipher,
-                               const ZELKey &key)
+int ZELCrypto::makeFileHeader(unsigned char *header, const unsigned char *iv, const QDateTime &created,
+                              const QString &name, ZELCipher cipher, const ZELKey &key)
 {
     const QByteArray nameBytes = headerNameBytes(name);
-    unsigned char header[HeaderSize] = {};
+    std::memset(header, 0, HeaderSize);
     std::memcpy(header, iv, 8);
     header[8] = kVersion;
     header[9] = uchar(cipher);
@@ -313,6 +313,15 @@ int ZELCrypto::writeFileHeader(QFile *file, const unsigned char *iv, QDateTime c
     std::memcpy(header + 16, nameBytes.constData(), size_t(nameBytes.size()));
     if (cipher != ZELCipherNone && (encryptBlock(header + 10, 4, 10, iv, cipher, key) != 0 ||
                                     encryptBlock(header + 16, nameBytes.size(), 16, iv, cipher, key) != 0))
+        return FileWriteError;
+    return 0;
+}
+
+int ZELCrypto::writeFileHeader(QFile *file, const unsigned char *iv, QDateTime created, QString name, ZELCipher cipher,
+                               const ZELKey &key)
+{
+    unsigned char header[HeaderSize];
+    if (makeFileHeader(header, iv, created, name, cipher, key) != 0)
         return FileWriteError;
     if (!file || !file->seek(0) || file->write(reinterpret_cast<const char *>(header), HeaderSize) != HeaderSize ||
         !file->flush())

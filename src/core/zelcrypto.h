@@ -46,6 +46,10 @@ public:
     // encrypted with the content keystream) at the start of the open file and leaves it at 512.
     // 0, or FileWriteError when the 512 bytes could not be written. A name longer than 240 UTF-16 units
     // is stored as "." followed by its start; its UTF-8 form is cut to at most 496 bytes.
+    // The same 512 bytes built in `header`, for a writer that sends them together with the body. 0, or
+    // FileWriteError for an unknown cipher.
+    static int makeFileHeader(unsigned char *header, const unsigned char *iv, const QDateTime &created,
+                              const QString &name, ZELCipher cipher, const ZELKey &key);
     static int writeFileHeader(QFile *file, const unsigned char *iv, QDateTime created, QString name, ZELCipher cipher,
                                const ZELKey &key);
 

@@ -25,6 +25,10 @@ namespace
 const quint64 HeaderSize = 512;
 // The largest file a FAT volume can hold.
 const quint64 FatFileLimit = 4294967295ULL;
+// A run writes small new files in windows of at most this many files and bytes; larger ones go one by one.
+const int kWindowFiles = 64;
+const quint64 kWindowBytes = 8 * 1024 * 1024;
+const quint64 kWindowFileBytes = 1024 * 1024;
 
 QString systemError(int err)
 {
@@ -159,15 +163,106 @@ void ZELCryptoThread::runCommit()
         result = commitResult(batch->commit());
 }
 
+bool ZELCryptoThread::joinsWindow(ZELContentBatch::NewFile &file, QSet<QPair<const void *, QString>> &names)
+{
+    const QString source = absoluteSource(job.sourcePath);
+    file.look = FileCipher::look(source);
+    if (!file.look.present || !file.look.regular || file.look.size > kWindowFileBytes)
+        return false;
+    auto *folder = qobject_cast<ZELItemContainer *>(ZELFileSystem::getInstance()->findItemByPath(targetFolderPath));
+    if (!folder)
+        return false;
+    const QString name = Cindral::FileUtils::getFileName(job.sourcePath);
+    const auto key = qMakePair(static_cast<const void *>(folder), ZELItemContainer::nameKey(name));
+    if (!Cindral::FileUtils::isPortableFileName(name) || names.contains(key) || batch->isPending(folder, name))
+        return false;
+    // Not waiting for a busy folder here: the file then takes the ordinary road, which waits.
+    std::unique_ptr<ZELItemTryLocker> folderLock = ZELItemTryLocker::tryLock(folder, true, 0);
+    if (!folderLock || folder->getItem_imp(name) || !folder->canAddFile())
+        return false;
+    ZELVault *vault = nullptr;
+    if (folder->getVault(vault) != 0 || !vault || !vault->isLoaded())
+        return false;
+    // One vault per window: another one commits the batch first, on the ordinary road.
+    if (!names.isEmpty() && !batch->writesTo(vault))
+        return false;
+    if (batch->reserve(vault, file.look.size + HeaderSize) != 0)
+        return false;
+    file.folder = folder;
+    file.source = source;
+    file.folderItems = folder->children_imp().size();
+    names.insert(key);
+    return true;
+}
+
+int ZELCryptoThread::windowFailure(const ZELContentBatch::NewFile &file)
+{
+    if (file.thrown == 0)
+        return file.result == 0 ? int(ZELErrorCode::NoError) : int(ZELErrorCode::CannotEncrypt);
+    errno = file.error;
+    const int code = streamFailure(file.thrown, file.message, file.source,
+                                   batch && batch->vault() ? batch->vault()->getFullPhysicalVaultPath() : QString());
+    if (code == ZELErrorCode::ActionCancelled || code == ZELErrorCode::DiskFull || code == ZELErrorCode::InvalidFileName)
+        return code;
+    return ZELErrorCode::CannotEncrypt;
+}
+
 void ZELCryptoThread::runList()
 {
     runDone = 0;
-    for (int i = 0; i < runJobs.size() && i < runFolders.size(); ++i)
+    const int count = qMin(runJobs.size(), runFolders.size());
+    for (int i = 0; i < count;)
     {
         if (isCanceled())
         {
             result = ZELErrorCode::ActionCancelled;
             return;
+        }
+        // New small files go in windows: each checked here as runEncrypt would, then written together. The first
+        // that needs more (an answer, a replacement, a commit first) ends the window and takes the ordinary road.
+        QList<ZELContentBatch::NewFile> window;
+        if (batch)
+        {
+            QSet<QPair<const void *, QString>> names;
+            quint64 bytes = 0;
+            for (int j = i; j < count && window.size() < kWindowFiles && bytes < kWindowBytes; ++j)
+            {
+                job = runJobs.at(j);
+                targetFolderPath = runFolders.at(j);
+                ZELContentBatch::NewFile file;
+                if (!joinsWindow(file, names))
+                    break;
+                bytes += file.look.size;
+                window.append(file);
+            }
+        }
+        if (!window.isEmpty())
+        {
+            const int added = batch->addEach(window, &canceled);
+            runDone = i + added;
+            if (added < window.size())
+            {
+                // The dialog learns of the files before it through this one.
+                emit runJobStarted(i + added);
+                result = windowFailure(window.at(added));
+                if (result == ZELErrorCode::NoError)
+                    result = ZELErrorCode::CannotEncrypt;
+                return;
+            }
+            i += added;
+            emit runJobStarted(i - 1);
+            emit progress(100);
+            if (isCanceled() || batch->isCommitDue())
+            {
+                result = isCanceled() ? int(ZELErrorCode::ActionCancelled) : commitResult(batch->commit());
+                if (result != ZELErrorCode::NoError)
+                {
+                    // As if it had ended with the window's last file.
+                    runDone = i - 1;
+                    return;
+                }
+            }
+            continue;
         }
         job = runJobs.at(i);
         targetFolderPath = runFolders.at(i);
@@ -176,7 +271,7 @@ void ZELCryptoThread::runList()
         runEncrypt();
         if (result != ZELErrorCode::NoError)
             return;
-        runDone = i + 1;
+        runDone = ++i;
     }
 }
 
@@ -213,8 +308,9 @@ void ZELCryptoThread::runJob()
 void ZELCryptoThread::runEncrypt()
 {
     const QString sourcePath = job.sourcePath;
-    const QFileInfo sourceInfo(sourcePath);
-    if (!sourceInfo.exists() && !sourceInfo.isSymLink())
+    // One look serves every question about the source; the batch opens it without asking again.
+    const FileCipher::SourceLook sourceLook = FileCipher::look(absoluteSource(sourcePath));
+    if (!sourceLook.present)
     {
         result = ZELErrorCode::FileNotFound;
         return;
@@ -304,7 +400,7 @@ void ZELCryptoThread::runEncrypt()
             result = ZELErrorCode::InvalidPointer;
             return;
         }
-        if (!sourceInfo.isFile())
+        if (!sourceLook.regular)
         {
             emit ZELFileAccessDeny(tr("Cannot open file for read %1\nError: %2")
                                        .arg(absoluteSource(sourcePath), tr("It is not a regular file.")));
@@ -317,7 +413,8 @@ void ZELCryptoThread::runEncrypt()
         try
         {
             const int r = batch->add(folder, absoluteSource(sourcePath), &canceled,
-                                     [this](quint64 done, quint64 total) { reportProgress(done, total); });
+                                     [this](quint64 done, quint64 total) { reportProgress(done, total); },
+                                     &sourceLook, &folderLock);
             result = r == 0 ? int(ZELErrorCode::NoError) : int(ZELErrorCode::CannotEncrypt);
         }
         catch (const ZELException &e)
@@ -465,6 +562,13 @@ void ZELCryptoThread::runDecrypt()
 int ZELCryptoThread::streamFailure(int code, const QString &message, const QString &readPath, const QString &writePath)
 {
     const int err = errno;
+    // Replaced by something else (a named pipe, a device) after it was looked at.
+    if (code == 1 && message.startsWith(QLatin1String("not a regular file")))
+    {
+        emit ZELFileAccessDeny(
+            tr("Cannot open file for read %1\nError: %2").arg(readPath, tr("It is not a regular file.")));
+        return ZELErrorCode::AccessDenied;
+    }
     if (code == 1 && message.startsWith(QLatin1String("cannot open file for read")))
     {
         emit ZELFileAccessDeny(tr("Cannot open file for read %1\nError: %2").arg(readPath, systemError(err)));

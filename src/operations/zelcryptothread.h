@@ -3,11 +3,14 @@
 #include "core/stritemtoencrypt.h"
 #include "core/zelcipher.h"
 #include "core/zelkey.h"
+#include "vault/zelcontentbatch.h"
 
 #include <QAtomicInt>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QList>
+#include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QThread>
@@ -16,7 +19,6 @@
 #include <condition_variable>
 #include <mutex>
 
-class ZELContentBatch;
 
 // Results of one worker run; they share the numbering of the ZELException message table.
 struct ZELErrorCode
@@ -117,6 +119,8 @@ private:
     void runEncrypt();
     void runCommit();
     void runList();
+    bool joinsWindow(ZELContentBatch::NewFile &file, QSet<QPair<const void *, QString>> &names);
+    int windowFailure(const ZELContentBatch::NewFile &file);
     static int commitResult(int committed);
     void runDecrypt();
     void reportProgress(quint64 done, quint64 total);

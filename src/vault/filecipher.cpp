@@ -16,6 +16,7 @@
 #include <memory>
 #include <mutex>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <thread>
 #include <unistd.h>
 
@@ -100,18 +101,6 @@ struct Target
             ZLOG_ERROR << "cannot replace" << replacement.targetPath() << replacement.error();
             throw ZELException(isFull(replacement.error()) ? 2 : 14);
         }
-    }
-    // Complete but not synced: a batch makes it durable together with the others.
-    QString handOver()
-    {
-        close();
-        const QString temporary = replacement.handOver();
-        if (temporary.isEmpty())
-        {
-            ZLOG_ERROR << "cannot write" << replacement.targetPath() << replacement.error();
-            throw ZELException(isFull(replacement.error()) ? 2 : 14);
-        }
-        return temporary;
     }
     static bool isFull(const QString &error)
     {
@@ -468,20 +457,204 @@ int FileCipher::encryptFile(const QString &source, const QString &target, const 
     return 0;
 }
 
-int FileCipher::encryptNew(const QString &source, const QDateTime &created, const QString &target,
-                           const QString &headerName, ZELCipher cipher, const ZELKey &key, QString *temporary,
+namespace
+{
+// Sources up to this size are read whole and written with their header in one piece.
+const quint64 kWholeUpTo = quint64(kLargeInput);
+
+qint64 millisecondsOf(const struct statx_timestamp &t)
+{
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+void fillLook(const struct statx &st, FileCipher::SourceLook &look)
+{
+    look.present = true;
+    look.regular = S_ISREG(st.stx_mode);
+    look.size = st.stx_size;
+    look.device = (quint64(st.stx_dev_major) << 32) | st.stx_dev_minor;
+    look.inode = st.stx_ino;
+    look.modifiedMs = millisecondsOf(st.stx_mtime);
+    const bool born = (st.stx_mask & STATX_BTIME) && (st.stx_btime.tv_sec != 0 || st.stx_btime.tv_nsec != 0);
+    look.createdMs = millisecondsOf(born ? st.stx_btime : st.stx_ctime);
+}
+
+int statxOf(int dirFd, const char *path, int flags, struct statx *st)
+{
+    return ::statx(dirFd, path, flags | AT_STATX_SYNC_AS_STAT | AT_NO_AUTOMOUNT, STATX_BASIC_STATS | STATX_BTIME, st);
+}
+
+[[noreturn]] void cannotRead(const QString &path, const char *what)
+{
+    const int err = errno;
+    ZLOG_ERROR << what << path;
+    errno = err;
+    throw ZELException(QLatin1String(what) + QLatin1Char(' ') + path);
+}
+
+ssize_t readSome(int fd, char *data, size_t length)
+{
+    for (;;)
+    {
+        const ssize_t n = ::read(fd, data, length);
+        if (n >= 0 || errno != EINTR)
+            return n;
+    }
+}
+
+void writeOut(int fd, const char *data, qint64 length)
+{
+    errno = 0;
+    if (!Cindral::writeAll(fd, data, length))
+    {
+        const int err = errno;
+        ZLOG_ERROR << "cannot write a new content file:" << strerror(err);
+        errno = err;
+        throw ZELException(err == ENOSPC || err == EDQUOT ? 2 : 14);
+    }
+}
+} // namespace
+
+FileCipher::SourceLook FileCipher::look(const QString &path)
+{
+    SourceLook look;
+    const QByteArray name = QFile::encodeName(path);
+    struct statx st;
+    if (statxOf(AT_FDCWD, name.constData(), 0, &st) == 0)
+        fillLook(st, look);
+    else
+        // A link that leads nowhere is there, but not a file.
+        look.present = statxOf(AT_FDCWD, name.constData(), AT_SYMLINK_NOFOLLOW, &st) == 0;
+    return look;
+}
+
+int FileCipher::openSource(const QString &path, SourceLook &look)
+{
+    // Without waiting (a named pipe put there meanwhile would block), then checked on the descriptor.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0)
+        cannotRead(path, "cannot open file for read");
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+    {
+        const int err = errno;
+        ::close(fd);
+        errno = err;
+        cannotRead(path, "cannot open file for read");
+    }
+    if (!S_ISREG(st.st_mode))
+    {
+        ::close(fd);
+        errno = 0;
+        cannotRead(path, "not a regular file");
+    }
+    // Replaced since the look: what is read is the file there now, with its own size and times.
+    if (quint64(st.st_ino) != look.inode || quint64(st.st_size) != look.size ||
+        (quint64(major(st.st_dev)) << 32 | minor(st.st_dev)) != look.device)
+    {
+        struct statx now;
+        if (statxOf(fd, "", AT_EMPTY_PATH, &now) != 0)
+        {
+            const int err = errno;
+            ::close(fd);
+            errno = err;
+            cannotRead(path, "cannot open file for read");
+        }
+        fillLook(now, look);
+    }
+    return fd;
+}
+
+int FileCipher::encryptNew(int in, const SourceLook &look, int out, const QDateTime &created,
+                           const QString &headerName, ZELCipher cipher, const ZELKey &key, QByteArray &buffer,
                            quint64 *storedSize, const QAtomicInt *cancel, const Progress &progress)
 {
-    refuseLinkedContent(target, true);
-    Source in(source);
-    Target out(target);
-    const int written = writeContent(in, out, created, headerName, cipher, key, cancel, progress);
-    if (written != 0)
-        return written;
-    const quint64 stored = quint64(qMax<qint64>(out.file.pos(), 0));
-    *temporary = out.handOver();
+    QByteArray iv;
+    if (ZELCrypto::generateIV(iv) != 0 || iv.size() < 16)
+    {
+        ZLOG_ERROR << "Could not create random bytes.";
+        return 2;
+    }
+    const auto *ivBytes = reinterpret_cast<const unsigned char *>(iv.constData());
+    const quint64 total = look.size + quint64(ZELCrypto::HeaderSize);
+    if (look.size >= kWholeUpTo)
+    {
+        // Large: the block stream, which overlaps reading and encrypting with writing.
+        QFile source, target;
+        if (!source.open(in, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle) ||
+            !target.open(out, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
+            throw ZELException(14);
+        errno = 0;
+        if (ZELCrypto::writeFileHeader(&target, ivBytes, created, headerName, cipher, key) != 0)
+        {
+            if (writeFailureCode(target) == 2)
+                throw ZELException(2);
+            return 3;
+        }
+        Transform t;
+        t.toIv = ivBytes;
+        t.toCipher = cipher;
+        t.toKey = &key;
+        if (progress)
+        {
+            progress(quint64(ZELCrypto::HeaderSize), total);
+            t.onBlock = [&progress, total](quint64, quint64 outOffset) { progress(outOffset, total); };
+        }
+        streamBlocks(source, target, t, cancel);
+        if (storedSize)
+            *storedSize = quint64(qMax<qint64>(target.pos(), 0));
+        return 0;
+    }
+
+    // Small: the header and the whole body in one buffer, read once and written once. One byte more than the
+    // size seen is asked for, so that a file that grew meanwhile shows it.
+    const int capacity = int(ZELCrypto::HeaderSize + qMax<quint64>(look.size + 1, quint64(BlockSize)));
+    if (buffer.size() < capacity)
+        buffer.resize(capacity);
+    auto *bytes = reinterpret_cast<unsigned char *>(buffer.data());
+    int used = 0;
+    struct Wipe
+    {
+        QByteArray &buffer;
+        const int &used;
+        ~Wipe() { std::memset(buffer.data(), 0, size_t(used)); }
+    } wipe{buffer, used};
+    if (ZELCrypto::makeFileHeader(bytes, ivBytes, created, headerName, cipher, key) != 0)
+        return 3;
+    int pos = ZELCrypto::HeaderSize;
+    used = pos;
+    quint64 written = 0;
+    quint64 body = 0;
+    for (;;)
+    {
+        if (cancel && cancel->loadAcquire())
+            throw ZELException(16);
+        const ssize_t n = readSome(in, buffer.data() + pos, size_t(capacity - pos));
+        if (n < 0)
+        {
+            ZLOG_ERROR << "cannot read:" << strerror(errno);
+            throw ZELException(15);
+        }
+        if (n > 0 && ZELCrypto::encryptBlock(bytes + pos, int(n), written + quint64(pos), ivBytes, cipher, key) != 0)
+            throw ZELException(18);
+        pos += int(n);
+        used = qMax(used, pos);
+        body += quint64(n);
+        // The end: nothing more, or a short read that brought the size the descriptor showed.
+        const bool end = n == 0 || (pos < capacity && body == look.size);
+        if (end || pos == capacity)
+        {
+            writeOut(out, buffer.constData(), pos);
+            written += quint64(pos);
+            pos = 0;
+            if (progress)
+                progress(qMin(written, total), total);
+        }
+        if (end)
+            break;
+    }
     if (storedSize)
-        *storedSize = stored;
+        *storedSize = written;
     return 0;
 }
 

@@ -33,13 +33,33 @@ public:
     static int encryptFile(const QString &source, const QString &target, const QString &headerName, ZELCipher cipher,
                            const ZELKey &key, const QAtomicInt *cancel = nullptr, QString *staged = nullptr,
                            const Progress &progress = {});
-    // New content for a batch: like encryptFile, but the complete file is left unsynced beside `target`, named
-    // in `temporary`, with its size in `storedSize`; the header carries `created` (the source's, which the
-    // caller read already). The caller syncs it with the rest of its batch and then switches it in with the
-    // index that names it, or removes it.
-    static int encryptNew(const QString &source, const QDateTime &created, const QString &target,
-                          const QString &headerName, ZELCipher cipher, const ZELKey &key, QString *temporary,
-                          quint64 *storedSize, const QAtomicInt *cancel = nullptr, const Progress &progress = {});
+    // One look at a source file, following a link as opening it does.
+    struct SourceLook
+    {
+        // Something is there: a file, or a link that leads nowhere.
+        bool present = false;
+        bool regular = false;
+        quint64 size = 0;
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 modifiedMs = 0;
+        // The birth time where the file system keeps one, else the last status change (as FileUtils::created).
+        qint64 createdMs = 0;
+        QDateTime created() const { return QDateTime::fromMSecsSinceEpoch(createdMs); }
+        QDateTime modified() const { return QDateTime::fromMSecsSinceEpoch(modifiedMs); }
+    };
+    static SourceLook look(const QString &path);
+    // Opens a source for reading, checked on the descriptor: still a regular file, and `look` is brought up to date
+    // when the path names another file by now. Throws code 1 ("cannot open file for read" and the path, or "not a
+    // regular file" and the path) when it cannot be read.
+    static int openSource(const QString &path, SourceLook &look);
+    // New content for a batch, written through `out`, a new empty file: the header (carrying `created`), then the
+    // body of `in`, a source opened by openSource, read to its end (one that grew meanwhile is read on, one that
+    // shrank ends early). A small file takes one read and one write. `buffer` is the caller's, kept between files.
+    // Results as encryptFile, the content file's size in `storedSize`; throws as it does.
+    static int encryptNew(int in, const SourceLook &look, int out, const QDateTime &created, const QString &headerName,
+                          ZELCipher cipher, const ZELKey &key, QByteArray &buffer, quint64 *storedSize,
+                          const QAtomicInt *cancel = nullptr, const Progress &progress = {});
     static int decryptFile(const QString &source, const QString &target, ZELCipher cipher, const ZELKey &key,
                            const QAtomicInt *cancel = nullptr, const Progress &progress = {});
     // Content of one key and cipher carried to another (a transfer between vaults): the body is decrypted

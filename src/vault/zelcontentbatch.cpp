@@ -12,11 +12,19 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/openat2.h>
+#include <memory>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,6 +40,11 @@ const int kSyncEachUpTo = 8;
 std::atomic<int> s_sliceFiles{1000};
 std::atomic<qint64> s_sliceBytes{256LL * 1024 * 1024};
 std::atomic<int> s_sliceMs{3000};
+// The threads that write the files of one addEach call at most: on a machine of two cores as on one of many.
+const int kMostWriters = 3;
+std::atomic<int> s_writers{0};
+// Cleared for good once the kernel turns out not to know openat2.
+std::atomic<bool> s_linkRefusingOpen{true};
 
 bool isFullError(const QString &error)
 {
@@ -59,6 +72,22 @@ ZELContentBatch::ZELContentBatch() = default;
 ZELContentBatch::~ZELContentBatch()
 {
     cancel();
+    unbind();
+    std::memset(m_buffer.data(), 0, size_t(m_buffer.size()));
+}
+
+void ZELContentBatch::unbind()
+{
+    m_helpers.reset();
+    if (m_vaultFd >= 0)
+        ::close(m_vaultFd);
+    m_vaultFd = -1;
+    m_vault = nullptr;
+}
+
+void ZELContentBatch::setLinkRefusingOpen(bool use)
+{
+    s_linkRefusingOpen.store(use);
 }
 
 void ZELContentBatch::setSliceLimits(int files, qint64 bytes, int ms)
@@ -80,13 +109,15 @@ int ZELContentBatch::reserve(ZELVault *vault, quint64 contentBytes)
             if (committed != 0)
                 return committed;
         }
+        unbind();
         m_vault = vault;
         m_vaultFolder = vault->getFullPhysicalVaultPath_imp();
         m_buckets.clear();
         m_reserved = 0;
-        if (!Utils::getFreeDisk(m_vaultFolder, m_freeBytes))
+        m_vaultFd = ::open(QFile::encodeName(m_vaultFolder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (m_vaultFd < 0 || !Utils::getFreeDisk(m_vaultFolder, m_freeBytes))
         {
-            m_vault = nullptr;
+            unbind();
             return 5;
         }
         Cindral::FileUtils::ZELFileSystemType kind = vault->fileSystemType();
@@ -116,58 +147,356 @@ bool ZELContentBatch::isPending(const ZELItemContainer *folder, const QString &n
     return it != m_pendingNames.constEnd() && it->contains(ZELItemContainer::nameKey(name));
 }
 
-bool ZELContentBatch::ensureBucket(const QString &folder)
+bool ZELContentBatch::ensureBucket(const QString &bucket)
 {
-    if (m_buckets.contains(folder))
+    if (m_buckets.contains(bucket))
         return true;
-    const QByteArray path = QFile::encodeName(folder);
+    const QByteArray path = QFile::encodeName(m_vaultFolder + QLatin1Char('/') + bucket);
     if (::mkdir(path.constData(), 0755) != 0 && errno != EEXIST)
         return false;
     // A link in place of a content folder would send the new content elsewhere.
     struct stat st;
     if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
     {
-        ZLOG_ERROR << "not a content folder:" << folder;
+        ZLOG_ERROR << "not a content folder:" << path;
         return false;
     }
-    m_buckets.insert(folder);
+    m_buckets.insert(bucket);
     return true;
 }
 
-int ZELContentBatch::add(ZELItemContainer *folder, const QString &source, const QAtomicInt *cancel,
-                         const FileCipher::Progress &progress)
+// The new, empty temporary `name` in the content folder `bucket`, for `target`. No link is followed on the way
+// below the vault's folder, so content planted as a link, or a content folder that became one, is refused.
+int ZELContentBatch::createTemporary(const QString &bucket, const QString &name, const QString &target)
+{
+    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW;
+    const mode_t mode = 0644;
+    const QByteArray relative = QFile::encodeName(bucket + QLatin1Char('/') + name);
+    bool filtered = false;
+    if (s_linkRefusingOpen.load())
+    {
+        struct open_how how;
+        std::memset(&how, 0, sizeof how);
+        how.flags = quint64(flags);
+        how.mode = mode;
+        how.resolve = RESOLVE_NO_SYMLINKS | RESOLVE_BENEATH;
+        const int fd = int(::syscall(SYS_openat2, m_vaultFd, relative.constData(), &how, sizeof how));
+        const int err = errno;
+        filtered = fd < 0 && err == EPERM;
+        if (fd < 0 && (err == ENOSYS || err == E2BIG))
+            s_linkRefusingOpen.store(false);
+        else if (!filtered)
+        {
+            if (fd < 0 && (err == ELOOP || err == EXDEV))
+                ZLOG_ERROR << "damaged vault: the content file" << target << "or its folder is a symbolic link";
+            errno = err;
+            return fd;
+        }
+    }
+    // Without openat2 (or where a filter refuses it): the folder is looked at first, then the file is made in it.
+    struct stat st;
+    const QByteArray folder = QFile::encodeName(m_vaultFolder + QLatin1Char('/') + bucket);
+    if (::lstat(folder.constData(), &st) != 0)
+        return -1;
+    if (!S_ISDIR(st.st_mode))
+    {
+        if (S_ISLNK(st.st_mode))
+            ZLOG_ERROR << "damaged vault: the content file" << target << "or its folder is a symbolic link";
+        errno = S_ISLNK(st.st_mode) ? ELOOP : ENOTDIR;
+        return -1;
+    }
+    const int fd = ::open((folder + '/' + QFile::encodeName(name)).constData(), flags, mode);
+    // A filter that refuses openat2 as not permitted refuses it every time.
+    if (fd >= 0 && filtered)
+        s_linkRefusingOpen.store(false);
+    return fd;
+}
+
+// One new file on its way into the batch.
+struct ZELContentBatch::Job
+{
+    std::unique_ptr<ZELFile> file;
+    ZELItemContainer *folder = nullptr;
+    QString name;
+    QString source;
+    QString bucket;
+    QString target;
+    QString temporaryName;
+    QString temporary;
+    QString headerName;
+    FileCipher::SourceLook look;
+    QDateTime created;
+    QDateTime modified;
+    quint64 stored = 0;
+    bool written = false;
+};
+
+// A few threads that write the files of one call together; the calling thread takes its share.
+class ZELContentBatch::Helpers
+{
+public:
+    explicit Helpers(int helpers) : m_buffers(size_t(helpers)), m_threads()
+    {
+        for (int slot = 0; slot < helpers; ++slot)
+            m_threads.emplace_back([this, slot]() { loop(slot); });
+    }
+    ~Helpers()
+    {
+        {
+            std::lock_guard<std::mutex> guard(m_mutex);
+            m_quit = true;
+        }
+        m_wake.notify_all();
+        for (std::thread &thread : m_threads)
+            thread.join();
+        for (QByteArray &buffer : m_buffers)
+            std::memset(buffer.data(), 0, size_t(buffer.size()));
+    }
+    // task(index, buffer) for every index below count, each on one of the threads; returns when all are done.
+    void run(int count, QByteArray &callerBuffer, const std::function<void(int, QByteArray &)> &task)
+    {
+        {
+            std::lock_guard<std::mutex> guard(m_mutex);
+            m_task = &task;
+            m_count = count;
+            m_next.store(0);
+            m_busy = int(m_threads.size());
+            ++m_round;
+        }
+        m_wake.notify_all();
+        work(callerBuffer);
+        std::unique_lock<std::mutex> guard(m_mutex);
+        m_done.wait(guard, [this]() { return m_busy == 0; });
+        m_task = nullptr;
+    }
+
+private:
+    void work(QByteArray &buffer)
+    {
+        for (int index = m_next.fetch_add(1); index < m_count; index = m_next.fetch_add(1))
+            (*m_task)(index, buffer);
+    }
+    void loop(int slot)
+    {
+        quint64 seen = 0;
+        std::unique_lock<std::mutex> guard(m_mutex);
+        for (;;)
+        {
+            m_wake.wait(guard, [&]() { return m_quit || m_round != seen; });
+            if (m_quit)
+                return;
+            seen = m_round;
+            guard.unlock();
+            work(m_buffers[size_t(slot)]);
+            guard.lock();
+            if (--m_busy == 0)
+                m_done.notify_all();
+        }
+    }
+
+    std::vector<QByteArray> m_buffers;
+    std::vector<std::thread> m_threads;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_done;
+    const std::function<void(int, QByteArray &)> *m_task = nullptr;
+    int m_count = 0;
+    std::atomic<int> m_next{0};
+    int m_busy = 0;
+    quint64 m_round = 0;
+    bool m_quit = false;
+};
+
+void ZELContentBatch::prepare(Job &job, ZELItemContainer *folder, const QString &source,
+                              const FileCipher::SourceLook *look)
 {
     ZELVault *vault = folder ? folder->findVault() : nullptr;
     if (!vault || vault != m_vault)
         throw ZELException(10);
-    const QString name = Cindral::FileUtils::getFileName(source);
-    if (!Cindral::FileUtils::isPortableFileName(name))
+    job.folder = folder;
+    job.source = source;
+    job.name = Cindral::FileUtils::getFileName(source);
+    if (!Cindral::FileUtils::isPortableFileName(job.name))
         throw ZELException(3);
-    std::unique_ptr<ZELFile> file(new ZELFile(folder));
-    file->SetName_imp(name);
-    const QString target = file->contentPathIn(m_vaultFolder);
-    if (!ensureBucket(target.left(target.lastIndexOf(QLatin1Char('/')))))
-        throw ZELException(QStringLiteral("cannot open file for write ") + target);
+    job.file.reset(new ZELFile(folder));
+    job.file->SetName_imp(job.name);
+    const QString contentName = Cindral::FileUtils::UuidToFileName(job.file->GetId());
+    job.bucket = contentName.left(2);
+    job.target = m_vaultFolder + QLatin1Char('/') + job.bucket + QLatin1Char('/') + contentName;
+    if (!ensureBucket(job.bucket))
+        throw ZELException(QStringLiteral("cannot open file for write ") + job.target);
+    job.temporaryName = Cindral::AtomicFile::temporaryNameFor(contentName);
+    job.temporary = m_vaultFolder + QLatin1Char('/') + job.bucket + QLatin1Char('/') + job.temporaryName;
+    job.headerName = job.file->GetInternalPath_imp();
+    job.look = look ? *look : FileCipher::look(source);
+}
 
-    // One look at the source for both of its times (as FileUtils::created and modified read them).
-    const QFileInfo info(source);
-    const QDateTime birth = info.birthTime();
-    const QDateTime created = birth.isValid() ? birth : info.metadataChangeTime();
-    const QDateTime modified = info.lastModified();
-    QString temporary;
-    quint64 stored = 0;
-    const int result = FileCipher::encryptNew(source, created, target, file->GetInternalPath_imp(), vault->cipher(),
-                                              vault->vaultKey(), &temporary, &stored, cancel, progress);
-    if (result != 0)
-        return result;
+int ZELContentBatch::write(Job &job, const ZELKey &key, ZELCipher cipher, QByteArray &buffer, const QAtomicInt *cancel,
+                           const FileCipher::Progress &progress)
+{
+    const int in = FileCipher::openSource(job.source, job.look);
+    struct Closer
+    {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } inCloser{in};
+    job.created = job.look.created();
+    job.modified = job.look.modified();
+    if (Cindral::AtomicFile::isFailureInjected(Cindral::AtomicFile::StepCreate, job.target))
+    {
+        errno = EIO;
+        throw ZELException(QStringLiteral("cannot open file for write ") + job.target);
+    }
+    const int out = createTemporary(job.bucket, job.temporaryName, job.target);
+    if (out < 0)
+    {
+        const int err = errno;
+        ZLOG_ERROR << "cannot create" << job.temporary << strerror(err);
+        errno = err;
+        throw ZELException(QStringLiteral("cannot open file for write ") + job.target);
+    }
+    int result = 0;
+    try
+    {
+        result = FileCipher::encryptNew(in, job.look, out, job.created, job.headerName, cipher, key, buffer,
+                                        &job.stored, cancel, progress);
+    }
+    catch (...)
+    {
+        const int err = errno;
+        ::close(out);
+        ::unlink(QFile::encodeName(job.temporary).constData());
+        errno = err;
+        throw;
+    }
+    errno = 0;
+    const bool closed = ::close(out) == 0;
+    if (result != 0 || !closed)
+    {
+        const int err = errno;
+        ::unlink(QFile::encodeName(job.temporary).constData());
+        if (result != 0)
+            return result;
+        ZLOG_ERROR << "cannot write" << job.temporary << strerror(err);
+        throw ZELException(err == ENOSPC || err == EDQUOT ? 2 : 14);
+    }
+    job.written = true;
+    return 0;
+}
+
+void ZELContentBatch::accept(Job &job, int folderItems)
+{
     if (m_pending.isEmpty())
         m_sliceClock.start();
-    const quint64 plain = stored >= kHeaderSize ? stored - kHeaderSize : 0;
-    m_pending.append({file.release(), folder, temporary, target, plain, stored, created, modified});
-    m_pendingNames[folder].insert(ZELItemContainer::nameKey(name));
-    m_largestFolder = qMax(m_largestFolder, folder->children_imp().size());
-    m_pendingBytes += qint64(stored);
-    return 0;
+    const quint64 plain = job.stored >= kHeaderSize ? job.stored - kHeaderSize : 0;
+    m_pending.append({job.file.release(), job.folder, job.temporary, job.target, plain, job.stored, job.created,
+                      job.modified});
+    m_pendingNames[job.folder].insert(ZELItemContainer::nameKey(job.name));
+    m_largestFolder = qMax(m_largestFolder, folderItems);
+    m_pendingBytes += qint64(job.stored);
+}
+
+int ZELContentBatch::add(ZELItemContainer *folder, const QString &source, const QAtomicInt *cancel,
+                         const FileCipher::Progress &progress, const FileCipher::SourceLook *look,
+                         ZELItemTryLocker *folderLock)
+{
+    Job job;
+    prepare(job, folder, source, look);
+    const int folderItems = folder->children_imp().size();
+    if (folderLock)
+        folderLock->release();
+    ZELVault *vault = m_vault;
+    const int result = write(job, vault->vaultKey(), vault->cipher(), m_buffer, cancel, progress);
+    if (result == 0)
+        accept(job, folderItems);
+    return result;
+}
+
+int ZELContentBatch::addEach(QList<NewFile> &files, const QAtomicInt *cancel)
+{
+    const int count = files.size();
+    std::vector<Job> jobs(static_cast<size_t>(count));
+    // Prepared here in their order; the first that cannot be is where the call stops.
+    int prepared = 0;
+    for (; prepared < count; ++prepared)
+    {
+        NewFile &file = files[prepared];
+        try
+        {
+            prepare(jobs[size_t(prepared)], file.folder, file.source, &file.look);
+        }
+        catch (const ZELException &e)
+        {
+            file.thrown = e.getErrorCode();
+            file.message = e.message();
+            file.error = errno;
+            break;
+        }
+    }
+    const ZELKey key = m_vault ? m_vault->vaultKey() : ZELKey();
+    const ZELCipher cipher = m_vault ? m_vault->cipher() : ZELCipherNone;
+    // Written together; once one fails, the ones after it are not started (they would be taken back).
+    std::atomic<int> firstFailed{prepared};
+    auto task = [&](int index, QByteArray &buffer) {
+        if (index >= firstFailed.load())
+            return;
+        NewFile &file = files[index];
+        try
+        {
+            file.result = write(jobs[size_t(index)], key, cipher, buffer, cancel, {});
+        }
+        catch (const ZELException &e)
+        {
+            file.thrown = e.getErrorCode();
+            file.message = e.message();
+            file.error = errno;
+        }
+        catch (const std::exception &e)
+        {
+            ZLOG_ERROR << "new content of" << m_vaultFolder << "could not be written:" << e.what();
+            file.thrown = 14;
+        }
+        if (file.result != 0 || file.thrown != 0)
+        {
+            int seen = firstFailed.load();
+            while (index < seen && !firstFailed.compare_exchange_weak(seen, index))
+            {
+            }
+        }
+    };
+    if (prepared > 1 && workerCount() > 1)
+    {
+        if (!m_helpers)
+            m_helpers = std::make_unique<Helpers>(workerCount() - 1);
+        m_helpers->run(prepared, m_buffer, task);
+    }
+    else
+    {
+        for (int index = 0; index < prepared; ++index)
+            task(index, m_buffer);
+    }
+    // In their order: those before the first failure join the batch; any written after it are taken back.
+    const int stop = firstFailed.load();
+    for (int index = 0; index < prepared; ++index)
+    {
+        Job &job = jobs[size_t(index)];
+        if (index < stop)
+            accept(job, files[index].folderItems);
+        else if (job.written)
+            ::unlink(QFile::encodeName(job.temporary).constData());
+    }
+    return stop;
+}
+
+int ZELContentBatch::workerCount()
+{
+    const int wanted = s_writers.load();
+    return wanted > 0 ? wanted : qBound(1, QThread::idealThreadCount(), kMostWriters);
+}
+
+void ZELContentBatch::setWriters(int writers)
+{
+    s_writers.store(writers);
 }
 
 bool ZELContentBatch::isCommitDue() const
@@ -233,6 +562,7 @@ int ZELContentBatch::commit()
 {
     if (m_pending.isEmpty())
         return 0;
+
     const QList<Pending> pending = m_pending;
     m_pending.clear();
     m_pendingNames.clear();
@@ -289,7 +619,8 @@ int ZELContentBatch::commit()
     int saved = 1;
     try
     {
-        saved = vault->saveSwitching(apply, undo);
+        // syncWritten made the temporaries' names durable with their content.
+        saved = vault->saveSwitching(apply, undo, true);
     }
     catch (const std::exception &e)
     {

@@ -11,8 +11,11 @@
 #include <QSet>
 #include <QString>
 
+#include <memory>
+
 class ZELFile;
 class ZELItemContainer;
+class ZELItemTryLocker;
 class ZELVault;
 
 // The new files of one add batch (or one sync run) into one vault, made durable together instead of one by
@@ -49,9 +52,31 @@ public:
 
     // Encrypts `source` as a new file named after it in `folder` (of the bound vault): FileCipher's results
     // (0 done, 2 no random bytes, 3 header not written); throws ZELException as it does, and code 3 for a
-    // name that cannot be stored. The caller holds the folder's lock.
+    // name that cannot be stored. `look` is the caller's look at the source, if it took one. The caller holds
+    // the folder's lock; given as `folderLock`, it is released once the new file is named, so that the folder
+    // does not wait for the writing of a large file.
     int add(ZELItemContainer *folder, const QString &source, const QAtomicInt *cancel = nullptr,
-            const FileCipher::Progress &progress = {});
+            const FileCipher::Progress &progress = {}, const FileCipher::SourceLook *look = nullptr,
+            ZELItemTryLocker *folderLock = nullptr);
+
+    // A new file for addEach, and what stopped the call when it was this one: add's result, or the code, the text
+    // and the errno of what add would have thrown.
+    struct NewFile
+    {
+        ZELItemContainer *folder = nullptr;
+        QString source;
+        FileCipher::SourceLook look;
+        // The folder's number of items when the caller checked it, under its lock.
+        int folderItems = 0;
+        int result = 0;
+        int thrown = 0;
+        QString message;
+        int error = 0;
+    };
+    // add for each file, in their order, several written at once (small files cost mostly waiting for the system):
+    // stops at the first that does not succeed and returns how many joined the batch before it; none after it
+    // joins. The caller holds no folder lock: the folders are checked again when the batch commits.
+    int addEach(QList<NewFile> &files, const QAtomicInt *cancel = nullptr);
 
     int pendingCount() const { return m_pending.size(); }
     // A long batch commits as it goes: after a few hundred files, a few seconds or a few hundred MiB.
@@ -63,6 +88,10 @@ public:
 
     // Tests shorten the slices.
     static void setSliceLimits(int files, qint64 bytes, int ms);
+    // Tests choose how many threads addEach writes with (0: as many as the machine suggests, at most 3).
+    static void setWriters(int writers);
+    // Tests take the road of kernels that cannot refuse links along a path while opening it.
+    static void setLinkRefusingOpen(bool use);
 
 private:
     struct Pending
@@ -76,12 +105,26 @@ private:
         QDateTime created;
         QDateTime modified;
     };
-    bool ensureBucket(const QString &folder);
+    struct Job;
+    class Helpers;
+    void prepare(Job &job, ZELItemContainer *folder, const QString &source, const FileCipher::SourceLook *look);
+    int write(Job &job, const ZELKey &key, ZELCipher cipher, QByteArray &buffer, const QAtomicInt *cancel,
+              const FileCipher::Progress &progress);
+    void accept(Job &job, int folderItems);
+    static int workerCount();
+    bool ensureBucket(const QString &bucket);
+    int createTemporary(const QString &bucket, const QString &name, const QString &target);
+    void unbind();
     bool syncWritten(const QList<Pending> &pending, QString *error);
     void discard(const QList<Pending> &pending);
 
     ZELVault *m_vault = nullptr;
     QString m_vaultFolder;
+    // The vault's folder, held open while the batch writes into it: new files are created beneath it.
+    int m_vaultFd = -1;
+    // Reused for every small file, so that each one costs no allocation.
+    QByteArray m_buffer;
+    std::unique_ptr<Helpers> m_helpers;
     quint64 m_freeBytes = 0;
     quint64 m_reserved = 0;
     bool m_fat = false;

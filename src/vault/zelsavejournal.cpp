@@ -119,7 +119,8 @@ QString ZELSaveJournal::relativePath(const QString &path) const
     return isSafeRelative(rel) ? rel : QString();
 }
 
-bool ZELSaveJournal::stageReplacement(const QString &temporary, const QString &target, Finished finished)
+bool ZELSaveJournal::stageReplacement(const QString &temporary, const QString &target, Finished finished,
+                                      bool nameSynced)
 {
     const QString from = relativePath(temporary);
     const QString to = relativePath(target);
@@ -131,7 +132,7 @@ bool ZELSaveJournal::stageReplacement(const QString &temporary, const QString &t
         m_error = QStringLiteral("a file outside the vault folder");
         return false;
     }
-    m_steps.append({QDir::cleanPath(temporary), QDir::cleanPath(target), std::move(finished)});
+    m_steps.append({QDir::cleanPath(temporary), QDir::cleanPath(target), std::move(finished), nameSynced});
     return true;
 }
 
@@ -268,7 +269,7 @@ bool ZELSaveJournal::commit()
     // The names of the temporaries must be on disk before a journal that names them.
     QSet<QString> folders;
     for (const Step &step : qAsConst(m_steps))
-        if (!step.from.isEmpty())
+        if (!step.from.isEmpty() && !step.nameSynced)
             folders.insert(folderOf(step.from));
     {
         QString why;

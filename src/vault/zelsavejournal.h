@@ -35,7 +35,10 @@ public:
 
     // A complete, synced temporary that is to replace target; both in one folder inside the vault folder.
     // false (and the temporary removed) when the paths do not fit.
-    bool stageReplacement(const QString &temporary, const QString &target, Finished finished = Finished());
+    // `nameSynced`: the caller made the temporary's name durable in its folder already (a batch that synced its
+    // new files), so the commit does not sync that folder for it again.
+    bool stageReplacement(const QString &temporary, const QString &target, Finished finished = Finished(),
+                          bool nameSynced = false);
     // A file to remove once the replacements are done (a content file or an index no longer named).
     bool stageRemoval(const QString &path);
     // Told when the transaction ends, like the staged files' own notices.
@@ -94,6 +97,7 @@ private:
         QString from; // the temporary (empty for a removal)
         QString to;   // the target, or the file to remove
         Finished finished;
+        bool nameSynced = false;
     };
 
     QString relativePath(const QString &path) const;

@@ -352,7 +352,7 @@ int ZELVault::saveReplacing(const QString &temporary, const QString &target, con
 }
 
 int ZELVault::saveSwitching(const std::function<QList<QPair<QString, QString>>()> &apply,
-                            const std::function<void()> &undo)
+                            const std::function<void()> &undo, bool namesSynced)
 {
     QMutexLocker saving(saveMutexUnlessHeldHere());
     // Under the save mutex alone, so that `apply` may lock the folders it changes (the vault itself among
@@ -387,7 +387,7 @@ int ZELVault::saveSwitching(const std::function<QList<QPair<QString, QString>>()
             return giveUp(1);
         }
         for (int i = 0; i < files.size(); ++i)
-            if (!transaction->stageReplacement(files.at(i).first, files.at(i).second))
+            if (!transaction->stageReplacement(files.at(i).first, files.at(i).second, {}, namesSynced))
             {
                 // The refused one is gone already; the others go with the transaction.
                 transaction.cancel();

@@ -512,7 +512,7 @@ private slots:
         QCOMPARE(reopenedPlain(QStringLiteral("/Docs"), QStringLiteral("old.txt")), QByteArray("old content"));
     }
 
-    // A real full disk: adding and replacing say so, and the vault loses nothing.
+    // A real full disk: adding and replacing say so, and the vault loses nothing; so does a run of small files.
     void fullDisk()
     {
         if (qEnvironmentVariableIsSet("BRELWICK_FULLDISK_CHILD"))
@@ -539,6 +539,30 @@ private slots:
             QCOMPARE(plainOf(QStringLiteral("V/Docs/old.txt")), QByteArray("old content"));
             QCOMPARE(m_vault->getItemContainer(QStringLiteral("/Docs"))->getItemCount(), 1);
             QVERIFY(strayTemporaries(folder).isEmpty());
+
+            // Small files of a run, written together, until the disk is full: the run stops at the one that did
+            // not fit, the ones before it wait in the batch, none after it does.
+            QVERIFY(filler.open(QIODevice::ReadWrite));
+            QVERIFY(filler.resize(filler.size() - 200 * 1024));
+            filler.close();
+            ZELContentBatch batch;
+            worker.batch = &batch;
+            for (int i = 0; i < 40; ++i)
+            {
+                const QString source = plain(QStringLiteral("small%1.bin").arg(i), pattern(8000 + i));
+                worker.runJobs << strItemToEncrypt{source, QString(), false, Cindral::FileUtils::size(source)};
+                worker.runFolders << QStringLiteral("V/Photos");
+            }
+            worker.mode = 3;
+            worker.submit();
+            worker.wait();
+            QCOMPARE(worker.result, int(ZELErrorCode::DiskFull));
+            QVERIFY(worker.runDone < 40);
+            QCOMPARE(batch.pendingCount(), worker.runDone);
+            QCOMPARE(strayTemporaries(folder).size(), worker.runDone);
+            batch.cancel();
+            QVERIFY(strayTemporaries(folder).isEmpty());
+            QCOMPARE(m_vault->getItemContainer(QStringLiteral("/Photos"))->getItemCount(), 0);
             return;
         }
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -3,6 +3,7 @@
 
 #include "core/atomicfile.h"
 #include "core/zelexception.h"
+#include "vault/filecipher.h"
 #include "vault/zelcontentbatch.h"
 #include "vault/zelfile.h"
 #include "vault/zelfolder.h"
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using brelwick_test::makeFile;
@@ -178,6 +180,7 @@ private slots:
     void cleanup()
     {
         AtomicFile::setFailureInjector({});
+        ZELContentBatch::setLinkRefusingOpen(true);
         ZELContentBatch::setSliceLimits(1000, 256LL * 1024 * 1024, 3000);
     }
 
@@ -305,6 +308,129 @@ private slots:
         QVERIFY2(found.unlisted.isEmpty(), qPrintable(found.unlisted.join(QLatin1Char(' '))));
         QCOMPARE(found.listed.keys(), QStringList{sourceName(3)});
         QCOMPARE(found.listed.value(sourceName(3)), sourceBytes(3));
+    }
+
+    // The source as the caller looked at it, and what is at its path by the time it is opened: another file is
+    // read as it is then, with its own size and times; something that is not a regular file is refused and
+    // leaves nothing behind.
+    void sourceChangedAfterTheLook_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("shrunk") << "shrink" << QByteArray("short");
+        QTest::newRow("grown past its size") << "grow" << QByteArray(300000, 'g');
+        QTest::newRow("replaced by another file") << "replace" << QByteArray("another file");
+        QTest::newRow("replaced by a named pipe") << "fifo" << QByteArray();
+        QTest::newRow("replaced by a link to a pipe") << "link" << QByteArray();
+    }
+    void sourceChangedAfterTheLook()
+    {
+        QFETCH(QString, change);
+        QFETCH(QByteArray, content);
+        const QString folder = m_dir->path() + QStringLiteral("/vault");
+        auto v = newVault(folder);
+        ZELFolder *f = folderF(v.get());
+        const QString source = m_dir->path() + QStringLiteral("/changing.txt");
+        makeFile(source, QByteArray(5000, 'o'));
+        const FileCipher::SourceLook look = FileCipher::look(source);
+        QVERIFY(look.regular);
+        QCOMPARE(look.size, quint64(5000));
+        const QString pipe = m_dir->path() + QStringLiteral("/pipe");
+        if (change == QLatin1String("fifo") || change == QLatin1String("link"))
+        {
+            QVERIFY(QFile::remove(source));
+            QCOMPARE(::mkfifo(QFile::encodeName(change == QLatin1String("fifo") ? source : pipe).constData(), 0600),
+                     0);
+            if (change == QLatin1String("link"))
+                QVERIFY(QFile::link(pipe, source));
+        }
+        else if (change == QLatin1String("replace"))
+        {
+            QVERIFY(QFile::remove(source));
+            makeFile(source, content);
+        }
+        else
+        {
+            QVERIFY(brelwick_test::writeWholeFile(source, content));
+        }
+
+        ZELContentBatch batch;
+        ZELItemTryLocker lock(f, true, -1);
+        QCOMPARE(batch.reserve(v.get(), look.size + 512), 0);
+        if (content.isEmpty())
+        {
+            QVERIFY_EXCEPTION_THROWN(batch.add(f, source, nullptr, {}, &look), ZELException);
+            QCOMPARE(batch.pendingCount(), 0);
+        }
+        else
+        {
+            QCOMPARE(batch.add(f, source, nullptr, {}, &look), 0);
+            QCOMPARE(batch.commit(), 0);
+            auto *file = qobject_cast<ZELFile *>(f->getItem(QStringLiteral("changing.txt")));
+            QVERIFY(file);
+            QCOMPARE(file->GetOriginalSize_imp(), quint64(content.size()));
+            QCOMPARE(file->GetModifiedDate(), QFileInfo(source).lastModified());
+        }
+        lock.release();
+        QCOMPARE(v->save(), 0);
+        v.reset();
+        const Opened found = openFresh(folder, m_dir->path());
+        QVERIFY2(found.problems.isEmpty(), qPrintable(found.problems.join(QStringLiteral("; "))));
+        QVERIFY2(found.unlisted.isEmpty(), qPrintable(found.unlisted.join(QLatin1Char(' '))));
+        if (!content.isEmpty())
+            QCOMPARE(found.listed.value(QStringLiteral("changing.txt")), content);
+        else
+            QVERIFY(found.listed.isEmpty());
+    }
+
+    // A content folder that someone turned into a link while the batch runs (after the batch looked at it) is
+    // refused: nothing is written where the link leads, on kernels that refuse links while opening and on
+    // those that do not.
+    void contentFolderLinkedMidway_data()
+    {
+        QTest::addColumn<bool>("refusingOpen");
+        QTest::newRow("refused while opening") << true;
+        QTest::newRow("looked at before opening") << false;
+    }
+    void contentFolderLinkedMidway()
+    {
+        QFETCH(bool, refusingOpen);
+        ZELContentBatch::setLinkRefusingOpen(refusingOpen);
+        const QString folder = m_dir->path() + QStringLiteral("/vault");
+        auto v = newVault(folder);
+        ZELFolder *f = folderF(v.get());
+        const QString from = sources();
+        ZELContentBatch batch;
+        // Enough files that most content folders have been looked at by the batch.
+        for (int i = 0; i < 400; ++i)
+        {
+            const QString source = m_dir->path() + QStringLiteral("/many/n%1.txt").arg(i);
+            makeFile(source, "n");
+            addSource(batch, v.get(), f, source);
+        }
+        QCOMPARE(batch.commit(), 0);
+        const QString outside = m_dir->path() + QStringLiteral("/outside");
+        for (int b = 0; b < 256; ++b)
+        {
+            const QString bucket = QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0'));
+            const QString away = outside + QLatin1Char('/') + bucket;
+            QDir().mkpath(away);
+            const QString inVault = folder + QLatin1Char('/') + bucket;
+            if (QFileInfo::exists(inVault))
+                QVERIFY(QDir().rmdir(inVault) || QFile::rename(inVault, away + QStringLiteral("-moved")));
+            QVERIFY(QFile::link(away, inVault));
+        }
+        for (int i = 0; i < 20; ++i)
+            QVERIFY_EXCEPTION_THROWN(addSource(batch, v.get(), f, from + QLatin1Char('/') + sourceName(i % kFiles)),
+                                     ZELException);
+        QCOMPARE(batch.pendingCount(), 0);
+        QDirIterator written(outside, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (written.hasNext())
+        {
+            const QString path = written.next();
+            QVERIFY2(path.contains(QStringLiteral("-moved/")), qPrintable(path));
+        }
+        ZELContentBatch::setLinkRefusingOpen(true);
     }
 };
 

@@ -37,7 +37,7 @@ const quint64 kFatFileLimit = 4294967295ULL;
 // Up to this many files are synced one by one; more cost one pass over the file system.
 const int kSyncEachUpTo = 8;
 
-std::atomic<int> s_sliceFiles{1000};
+std::atomic<int> s_sliceFiles{20000};
 std::atomic<qint64> s_sliceBytes{256LL * 1024 * 1024};
 std::atomic<int> s_sliceMs{3000};
 // The threads that write the files of one addEach call at most: on a machine of two cores as on one of many.

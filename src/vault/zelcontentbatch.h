@@ -79,7 +79,8 @@ public:
     int addEach(QList<NewFile> &files, const QAtomicInt *cancel = nullptr);
 
     int pendingCount() const { return m_pending.size(); }
-    // A long batch commits as it goes: after a few hundred files, a few seconds or a few hundred MiB.
+    // A long batch commits as it goes: after a few seconds or a few hundred MiB, and past a count of files
+    // that bounds the memory its waiting items take (each commit writes the indexes and syncs the volume).
     bool isCommitDue() const;
     // 0 committed (or nothing to commit); otherwise 2 when the disk is full, 14 for any other failure: then
     // nothing of this part is added and its temporaries are gone.

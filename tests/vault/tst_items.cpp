@@ -99,6 +99,20 @@ template <class Source> ReadBack readAllRecords(Source &source, unsigned int ver
     back.status = source.status();
     return back;
 }
+// The low `bytes` bytes of v, most significant first, as QDataStream writes them.
+QByteArray be(quint64 v, int bytes)
+{
+    QByteArray b(bytes, 0);
+    for (int i = 0; i < bytes; ++i)
+        b[i] = char(v >> (8 * (bytes - 1 - i)));
+    return b;
+}
+
+// A stored QDateTime: its Julian day, milliseconds of the day and time spec.
+QByteArray storedDate(qint64 julianDay, quint32 msecs, int timeSpec)
+{
+    return be(quint64(julianDay), 8) + be(msecs, 4) + be(quint64(timeSpec), 1);
+}
 } // namespace
 
 class TestItems : public QObject
@@ -163,26 +177,17 @@ private slots:
     // give what Qt's own reader gives for those bytes.
     void storedDatesComeBackByteForByte_data()
     {
-        auto be = [](quint64 v, int bytes) {
-            QByteArray b(bytes, 0);
-            for (int i = 0; i < bytes; ++i)
-                b[i] = char(v >> (8 * (bytes - 1 - i)));
-            return b;
-        };
-        auto date = [&](qint64 julianDay, quint32 msecs, int timeSpec) {
-            return be(quint64(julianDay), 8) + be(msecs, 4) + be(quint64(timeSpec), 1);
-        };
         QTest::addColumn<QByteArray>("stored");
-        QTest::newRow("local") << date(2458850, 0, 0);
-        QTest::newRow("local with milliseconds") << date(2459381, 49530123, 0);
-        QTest::newRow("UTC") << date(2459381, 49530123, 1);
-        QTest::newRow("UTC before 1970") << date(2440587, 86399500, 1);
-        QTest::newRow("offset +02:00") << date(2459381, 49530123, 2) + be(7200, 4);
-        QTest::newRow("offset -05:30") << date(2459381, 1000, 2) + be(quint64(-19800), 4);
+        QTest::newRow("local") << storedDate(2458850, 0, 0);
+        QTest::newRow("local with milliseconds") << storedDate(2459381, 49530123, 0);
+        QTest::newRow("UTC") << storedDate(2459381, 49530123, 1);
+        QTest::newRow("UTC before 1970") << storedDate(2440587, 86399500, 1);
+        QTest::newRow("offset +02:00") << storedDate(2459381, 49530123, 2) + be(7200, 4);
+        QTest::newRow("offset -05:30") << storedDate(2459381, 1000, 2) + be(quint64(-19800), 4);
         // Qt itself would rewrite these two in another form.
-        QTest::newRow("offset 0") << date(2459381, 49530123, 2) + be(0, 4);
-        QTest::newRow("time past midnight") << date(2459381, 90000000, 1);
-        QTest::newRow("null") << date(std::numeric_limits<qint64>::min(), 0xFFFFFFFFu, 0);
+        QTest::newRow("offset 0") << storedDate(2459381, 49530123, 2) + be(0, 4);
+        QTest::newRow("time past midnight") << storedDate(2459381, 90000000, 1);
+        QTest::newRow("null") << storedDate(std::numeric_limits<qint64>::min(), 0xFFFFFFFFu, 0);
         const QTimeZone berlin("Europe/Berlin");
         if (berlin.isValid())
         {
@@ -190,7 +195,7 @@ private slots:
             QDataStream out(&zone, QIODevice::WriteOnly);
             out.setVersion(QDataStream::Qt_5_9);
             out << berlin;
-            QTest::newRow("time zone") << date(2459381, 49530123, 3) + zone;
+            QTest::newRow("time zone") << storedDate(2459381, 49530123, 3) + zone;
         }
     }
     void storedDatesComeBackByteForByte()
@@ -412,21 +417,12 @@ private slots:
     // the same items, the same damage, the same point where it stops.
     void memoryReaderReadsAsTheStream()
     {
-        auto be = [](quint64 v, int bytes) {
-            QByteArray b(bytes, 0);
-            for (int i = 0; i < bytes; ++i)
-                b[i] = char(v >> (8 * (bytes - 1 - i)));
-            return b;
-        };
-        auto date = [&](qint64 julianDay, quint32 msecs, int timeSpec) {
-            return be(quint64(julianDay), 8) + be(msecs, 4) + be(quint64(timeSpec), 1);
-        };
         const QByteArray id = QByteArray::fromHex("00112233445566778899aabbccddeeff");
         const QByteArray hash = QByteArray::fromHex("12345678");
-        const QByteArray local = date(2459381, 49530123, 0);
-        const QByteArray offset = date(2459381, 1000, 2) + be(quint64(-19800), 4);
-        const QByteArray null = date(std::numeric_limits<qint64>::min(), 0xFFFFFFFFu, 0);
-        QByteArray zoned = date(2459381, 49530123, 1);
+        const QByteArray local = storedDate(2459381, 49530123, 0);
+        const QByteArray offset = storedDate(2459381, 1000, 2) + be(quint64(-19800), 4);
+        const QByteArray null = storedDate(std::numeric_limits<qint64>::min(), 0xFFFFFFFFu, 0);
+        QByteArray zoned = storedDate(2459381, 49530123, 1);
         const QTimeZone berlin("Europe/Berlin");
         if (berlin.isValid())
         {
@@ -434,7 +430,7 @@ private slots:
             QDataStream out(&zone, QIODevice::WriteOnly);
             out.setVersion(QDataStream::Qt_5_9);
             out << berlin;
-            zoned = date(2459381, 49530123, 3) + zone;
+            zoned = storedDate(2459381, 49530123, 3) + zone;
         }
         const QString accents = QStringLiteral("R\u00e9sum\u00e9 \u00c5ngstr\u00f6m \U0001F600.txt");
         QByteArray records =

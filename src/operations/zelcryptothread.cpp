@@ -195,6 +195,15 @@ bool ZELCryptoThread::joinsWindow(ZELContentBatch::NewFile &file, QSet<QPair<con
     return true;
 }
 
+int ZELCryptoThread::newFileResult(int streamCode)
+{
+    // A cancel, a full disk and an unusable name are told as such; anything else could not be encrypted.
+    if (streamCode == ZELErrorCode::ActionCancelled || streamCode == ZELErrorCode::DiskFull ||
+        streamCode == ZELErrorCode::InvalidFileName)
+        return streamCode;
+    return ZELErrorCode::CannotEncrypt;
+}
+
 int ZELCryptoThread::windowFailure(const ZELContentBatch::NewFile &file)
 {
     if (file.thrown == 0)
@@ -202,9 +211,7 @@ int ZELCryptoThread::windowFailure(const ZELContentBatch::NewFile &file)
     errno = file.error;
     const int code = streamFailure(file.thrown, file.message, file.source,
                                    batch && batch->vault() ? batch->vault()->getFullPhysicalVaultPath() : QString());
-    if (code == ZELErrorCode::ActionCancelled || code == ZELErrorCode::DiskFull || code == ZELErrorCode::InvalidFileName)
-        return code;
-    return ZELErrorCode::CannotEncrypt;
+    return newFileResult(code);
 }
 
 void ZELCryptoThread::runList()
@@ -420,11 +427,7 @@ void ZELCryptoThread::runEncrypt()
         catch (const ZELException &e)
         {
             const int code = streamFailure(e.getErrorCode(), e.message(), absoluteSource(sourcePath), vaultFolder);
-            if (code == ZELErrorCode::ActionCancelled || code == ZELErrorCode::DiskFull ||
-                code == ZELErrorCode::InvalidFileName)
-                result = code;
-            else
-                result = ZELErrorCode::CannotEncrypt;
+            result = newFileResult(code);
         }
         folderLock.release();
         if (result == ZELErrorCode::NoError && isCanceled())

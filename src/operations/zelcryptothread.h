@@ -122,6 +122,8 @@ private:
     bool joinsWindow(ZELContentBatch::NewFile &file, QSet<QPair<const void *, QString>> &names);
     int windowFailure(const ZELContentBatch::NewFile &file);
     static int commitResult(int committed);
+    // The answer for a new file whose stream failed with streamFailure's code.
+    static int newFileResult(int streamCode);
     void runDecrypt();
     void reportProgress(quint64 done, quint64 total);
     int streamFailure(int code, const QString &message, const QString &readPath, const QString &writePath);

@@ -255,6 +255,19 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
     } unlist{m_runningWorkers, &worker};
     ZELProgressDialog dialog(this, progressDialogs);
     connectWorker(worker, dialog);
+    // Told for a file that did not go in and for a part of the batch that could not be listed alike.
+    auto tellDiskFull = [this]() {
+        showMessage(QMessageBox::Information, windowTitle(),
+                    tr("The application can not add more files because the vault's disk is full."),
+                    QStringList{tr("OK")});
+    };
+    auto tellCannotEncrypt = [this]() {
+        QMessageBox::information(this, windowTitle(),
+                                 tr("It is not possible to encrypt the selected file. This may be due to "
+                                    "a restriction of the USB flash drive file system or the drive is "
+                                    "full."),
+                                 QMessageBox::Ok);
+    };
     auto addAll = [&]() -> bool {
         bool ok = false;
         try
@@ -408,9 +421,7 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
                         }
                         break;
                     case ZELErrorCode::DiskFull:
-                        showMessage(QMessageBox::Information, windowTitle(),
-                                    tr("The application can not add more files because the vault's disk is full."),
-                                    QStringList{tr("OK")});
+                        tellDiskFull();
                         dialog.cancel();
                         return false;
                     case ZELErrorCode::InvalidFileName:
@@ -438,12 +449,7 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
                         break;
                     }
                     case ZELErrorCode::CannotEncrypt:
-                        QMessageBox::information(
-                            this, windowTitle(),
-                            tr("It is not possible to encrypt the selected file. This may be due to "
-                               "a restriction of the USB flash drive file system or the drive is "
-                               "full."),
-                            QMessageBox::Ok);
+                        tellCannotEncrypt();
                         ok = false;
                         break;
                     case ZELErrorCode::FileNotFound: {
@@ -494,15 +500,9 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
         if (batch.stopped(this))
             return endStoppedBatch(batch);
         if (committed == ZELErrorCode::DiskFull)
-            showMessage(QMessageBox::Information, windowTitle(),
-                        tr("The application can not add more files because the vault's disk is full."),
-                        QStringList{tr("OK")});
+            tellDiskFull();
         else if (committed != ZELErrorCode::NoError)
-            QMessageBox::information(this, windowTitle(),
-                                     tr("It is not possible to encrypt the selected file. This may be due to "
-                                        "a restriction of the USB flash drive file system or the drive is "
-                                        "full."),
-                                     QMessageBox::Ok);
+            tellCannotEncrypt();
         if (committed != ZELErrorCode::NoError)
             ok = false;
     }

@@ -7,6 +7,7 @@
 #include <QUuid>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
@@ -229,13 +230,25 @@ bool AtomicFile::renameOver(const QString &from, const QString &to, QString *err
             *error = QStringLiteral("injected failure");
         return false;
     }
+    const QByteArray fromName = QFile::encodeName(from);
+    const QByteArray toName = QFile::encodeName(to);
+    // A new name needs no look at the target first: the kernel refuses to put it over anything already there.
+    // Where it replaces something (or the file system cannot tell), the target is looked at as before.
+    if (::renameat2(AT_FDCWD, fromName.constData(), AT_FDCWD, toName.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EEXIST && errno != EINVAL && errno != ENOSYS)
+    {
+        if (error)
+            *error = errnoText();
+        return false;
+    }
     if (QFileInfo(to).isSymLink())
     {
         if (error)
             *error = QStringLiteral("the target is a symbolic link");
         return false;
     }
-    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+    if (::rename(fromName.constData(), toName.constData()) != 0)
     {
         if (error)
             *error = errnoText();

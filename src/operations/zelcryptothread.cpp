@@ -163,7 +163,8 @@ void ZELCryptoThread::runCommit()
         result = commitResult(batch->commit());
 }
 
-bool ZELCryptoThread::joinsWindow(ZELContentBatch::NewFile &file, QSet<QPair<const void *, QString>> &names)
+bool ZELCryptoThread::joinsWindow(ZELContentBatch::NewFile &file, QSet<QPair<const void *, QString>> &names,
+                                  const QSet<QPair<const void *, QString>> &flying)
 {
     const QString source = absoluteSource(job.sourcePath);
     file.look = FileCipher::look(source);
@@ -174,7 +175,8 @@ bool ZELCryptoThread::joinsWindow(ZELContentBatch::NewFile &file, QSet<QPair<con
         return false;
     const QString name = Cindral::FileUtils::getFileName(job.sourcePath);
     const auto key = qMakePair(static_cast<const void *>(folder), ZELItemContainer::nameKey(name));
-    if (!Cindral::FileUtils::isPortableFileName(name) || names.contains(key) || batch->isPending(folder, name))
+    if (!Cindral::FileUtils::isPortableFileName(name) || names.contains(key) || flying.contains(key) ||
+        batch->isPending(folder, name))
         return false;
     // Not waiting for a busy folder here: the file then takes the ordinary road, which waits.
     std::unique_ptr<ZELItemTryLocker> folderLock = ZELItemTryLocker::tryLock(folder, true, 0);
@@ -184,7 +186,7 @@ bool ZELCryptoThread::joinsWindow(ZELContentBatch::NewFile &file, QSet<QPair<con
     if (folder->getVault(vault) != 0 || !vault || !vault->isLoaded())
         return false;
     // One vault per window: another one commits the batch first, on the ordinary road.
-    if (!names.isEmpty() && !batch->writesTo(vault))
+    if ((!names.isEmpty() || !flying.isEmpty()) && !batch->writesTo(vault))
         return false;
     if (batch->reserve(vault, file.look.size + HeaderSize) != 0)
         return false;
@@ -218,26 +220,65 @@ void ZELCryptoThread::runList()
 {
     runDone = 0;
     const int count = qMin(runJobs.size(), runFolders.size());
+    // New small files go in windows: each checked here as runEncrypt would, then written together. The first that
+    // needs more (an answer, a replacement, a commit first) ends the window and takes the ordinary road. While one
+    // window is written, the next is checked and prepared.
+    ZELContentBatch::EachPtr flight;
+    int flightFrom = 0;
+    // The names of the window on its way, which the next one must not take again.
+    QSet<QPair<const void *, QString>> flightNames;
+    // Ends the window on its way; false when the run ends with it (`result` tells why).
+    auto land = [&]() {
+        if (!flight)
+            return true;
+        const int added = batch->finishEach(*flight);
+        const QList<ZELContentBatch::NewFile> &files = ZELContentBatch::filesOf(*flight);
+        const int size = files.size();
+        const int failure = added < size ? windowFailure(files.at(added)) : int(ZELErrorCode::NoError);
+        flight.reset();
+        flightNames.clear();
+        const int end = flightFrom + added;
+        runDone = end;
+        if (added < size)
+        {
+            // The dialog learns of the files before it through this one.
+            emit runJobStarted(end);
+            result = failure == ZELErrorCode::NoError ? int(ZELErrorCode::CannotEncrypt) : failure;
+            return false;
+        }
+        emit runJobStarted(end - 1);
+        emit progress(100);
+        if (isCanceled() || batch->isCommitDue())
+        {
+            result = isCanceled() ? int(ZELErrorCode::ActionCancelled) : commitResult(batch->commit());
+            if (result != ZELErrorCode::NoError)
+            {
+                // As if it had ended with the window's last file.
+                runDone = end - 1;
+                return false;
+            }
+        }
+        return true;
+    };
     for (int i = 0; i < count;)
     {
         if (isCanceled())
         {
-            result = ZELErrorCode::ActionCancelled;
+            if (land())
+                result = ZELErrorCode::ActionCancelled;
             return;
         }
-        // New small files go in windows: each checked here as runEncrypt would, then written together. The first
-        // that needs more (an answer, a replacement, a commit first) ends the window and takes the ordinary road.
         QList<ZELContentBatch::NewFile> window;
+        QSet<QPair<const void *, QString>> names;
         if (batch)
         {
-            QSet<QPair<const void *, QString>> names;
             quint64 bytes = 0;
             for (int j = i; j < count && window.size() < kWindowFiles && bytes < kWindowBytes; ++j)
             {
                 job = runJobs.at(j);
                 targetFolderPath = runFolders.at(j);
                 ZELContentBatch::NewFile file;
-                if (!joinsWindow(file, names))
+                if (!joinsWindow(file, names, flightNames))
                     break;
                 bytes += file.look.size;
                 window.append(file);
@@ -245,32 +286,19 @@ void ZELCryptoThread::runList()
         }
         if (!window.isEmpty())
         {
-            const int added = batch->addEach(window, &canceled);
-            runDone = i + added;
-            if (added < window.size())
-            {
-                // The dialog learns of the files before it through this one.
-                emit runJobStarted(i + added);
-                result = windowFailure(window.at(added));
-                if (result == ZELErrorCode::NoError)
-                    result = ZELErrorCode::CannotEncrypt;
+            const int size = window.size();
+            ZELContentBatch::EachPtr next = batch->prepareEach(std::move(window));
+            if (!land())
                 return;
-            }
-            i += added;
-            emit runJobStarted(i - 1);
-            emit progress(100);
-            if (isCanceled() || batch->isCommitDue())
-            {
-                result = isCanceled() ? int(ZELErrorCode::ActionCancelled) : commitResult(batch->commit());
-                if (result != ZELErrorCode::NoError)
-                {
-                    // As if it had ended with the window's last file.
-                    runDone = i - 1;
-                    return;
-                }
-            }
+            batch->startEach(*next, &canceled);
+            flight = std::move(next);
+            flightFrom = i;
+            flightNames = std::move(names);
+            i += size;
             continue;
         }
+        if (!land())
+            return;
         job = runJobs.at(i);
         targetFolderPath = runFolders.at(i);
         emit runJobStarted(i);
@@ -280,6 +308,7 @@ void ZELCryptoThread::runList()
             return;
         runDone = ++i;
     }
+    land();
 }
 
 void ZELCryptoThread::runJob()

@@ -119,7 +119,10 @@ private:
     void runEncrypt();
     void runCommit();
     void runList();
-    bool joinsWindow(ZELContentBatch::NewFile &file, QSet<QPair<const void *, QString>> &names);
+    // Whether the file of `job` can join the window of new small files: `names` are the window's so far, `flying`
+    // those of the window being written.
+    bool joinsWindow(ZELContentBatch::NewFile &file, QSet<QPair<const void *, QString>> &names,
+                     const QSet<QPair<const void *, QString>> &flying);
     int windowFailure(const ZELContentBatch::NewFile &file);
     static int commitResult(int committed);
     // The answer for a new file whose stream failed with streamFailure's code.

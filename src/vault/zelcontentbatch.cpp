@@ -2,6 +2,7 @@
 
 #include "core/atomicfile.h"
 #include "core/fileutils.h"
+#include "core/parallelsteps.h"
 #include "core/zelexception.h"
 #include "core/zellogger.h"
 #include "platform/utils.h"
@@ -17,6 +18,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 #include <cerrno>
@@ -36,6 +38,8 @@ const quint64 kHeaderSize = 512;
 const quint64 kFatFileLimit = 4294967295ULL;
 // Up to this many files are synced one by one; more cost one pass over the file system.
 const int kSyncEachUpTo = 8;
+// The look at every written file before a commit goes on the writers' threads from this many files.
+const int kLooksOnThreads = 256;
 
 std::atomic<int> s_sliceFiles{20000};
 std::atomic<qint64> s_sliceBytes{256LL * 1024 * 1024};
@@ -231,17 +235,18 @@ struct ZELContentBatch::Job
     bool written = false;
 };
 
-// A few threads that write the files of one call together; the calling thread takes its share.
+// A few threads that write the files of one call together while the calling thread goes on.
 class ZELContentBatch::Helpers
 {
 public:
-    explicit Helpers(int helpers) : m_buffers(size_t(helpers)), m_threads()
+    explicit Helpers(int threads) : m_buffers(size_t(threads)), m_threads()
     {
-        for (int slot = 0; slot < helpers; ++slot)
+        for (int slot = 0; slot < threads; ++slot)
             m_threads.emplace_back([this, slot]() { loop(slot); });
     }
     ~Helpers()
     {
+        wait();
         {
             std::lock_guard<std::mutex> guard(m_mutex);
             m_quit = true;
@@ -252,8 +257,9 @@ public:
         for (QByteArray &buffer : m_buffers)
             std::memset(buffer.data(), 0, size_t(buffer.size()));
     }
-    // task(index, buffer) for every index below count, each on one of the threads; returns when all are done.
-    void run(int count, QByteArray &callerBuffer, const std::function<void(int, QByteArray &)> &task)
+    // Starts task(index, buffer) for every index below count, each on one of the threads; `task` must stay until
+    // wait() returned.
+    void start(int count, const std::function<void(int, QByteArray &)> &task)
     {
         {
             std::lock_guard<std::mutex> guard(m_mutex);
@@ -264,18 +270,16 @@ public:
             ++m_round;
         }
         m_wake.notify_all();
-        work(callerBuffer);
+    }
+    // Until every task started has ended.
+    void wait()
+    {
         std::unique_lock<std::mutex> guard(m_mutex);
         m_done.wait(guard, [this]() { return m_busy == 0; });
         m_task = nullptr;
     }
 
 private:
-    void work(QByteArray &buffer)
-    {
-        for (int index = m_next.fetch_add(1); index < m_count; index = m_next.fetch_add(1))
-            (*m_task)(index, buffer);
-    }
     void loop(int slot)
     {
         quint64 seen = 0;
@@ -286,8 +290,11 @@ private:
             if (m_quit)
                 return;
             seen = m_round;
+            const std::function<void(int, QByteArray &)> *task = m_task;
+            const int count = m_count;
             guard.unlock();
-            work(m_buffers[size_t(slot)]);
+            for (int index = m_next.fetch_add(1); index < count; index = m_next.fetch_add(1))
+                (*task)(index, m_buffers[size_t(slot)]);
             guard.lock();
             if (--m_busy == 0)
                 m_done.notify_all();
@@ -306,6 +313,43 @@ private:
     quint64 m_round = 0;
     bool m_quit = false;
 };
+
+// The files of one call to add each, from their preparation to their joining the batch.
+class ZELContentBatch::Each
+{
+public:
+    explicit Each(ZELContentBatch *batch, QList<NewFile> files)
+        : batch(batch), files(std::move(files)), jobs(size_t(this->files.size()))
+    {
+    }
+    ~Each()
+    {
+        // Dropped on its way: what was written of it goes.
+        if (started && !finished && batch->m_helpers)
+            batch->m_helpers->wait();
+        if (!finished)
+            for (const Job &job : jobs)
+                if (job.written)
+                    ::unlink(QFile::encodeName(job.temporary).constData());
+    }
+
+    ZELContentBatch *batch;
+    QList<NewFile> files;
+    std::vector<Job> jobs;
+    int prepared = 0;
+    std::atomic<int> firstFailed{0};
+    ZELKey key;
+    ZELCipher cipher = ZELCipherNone;
+    const QAtomicInt *cancel = nullptr;
+    std::function<void(int, QByteArray &)> task;
+    bool started = false;
+    bool finished = false;
+};
+
+void ZELContentBatch::EachEnd::operator()(Each *each) const
+{
+    delete each;
+}
 
 void ZELContentBatch::prepare(Job &job, ZELItemContainer *folder, const QString &source,
                               const FileCipher::SourceLook *look)
@@ -369,6 +413,9 @@ int ZELContentBatch::write(Job &job, const ZELKey &key, ZELCipher cipher, QByteA
         errno = err;
         throw;
     }
+    // The disk starts on it now, while the next files are written: the commit's sync then finds little left.
+    if (result == 0)
+        (void)::sync_file_range(out, 0, 0, SYNC_FILE_RANGE_WRITE);
     errno = 0;
     const bool closed = ::close(out) == 0;
     if (result != 0 || !closed)
@@ -412,18 +459,17 @@ int ZELContentBatch::add(ZELItemContainer *folder, const QString &source, const 
     return result;
 }
 
-int ZELContentBatch::addEach(QList<NewFile> &files, const QAtomicInt *cancel)
+ZELContentBatch::EachPtr ZELContentBatch::prepareEach(QList<NewFile> files)
 {
-    const int count = files.size();
-    std::vector<Job> jobs(static_cast<size_t>(count));
+    EachPtr each(new Each(this, std::move(files)));
     // Prepared here in their order; the first that cannot be is where the call stops.
-    int prepared = 0;
-    for (; prepared < count; ++prepared)
+    const int count = each->files.size();
+    for (; each->prepared < count; ++each->prepared)
     {
-        NewFile &file = files[prepared];
+        NewFile &file = each->files[each->prepared];
         try
         {
-            prepare(jobs[size_t(prepared)], file.folder, file.source, &file.look);
+            prepare(each->jobs[size_t(each->prepared)], file.folder, file.source, &file.look);
         }
         catch (const ZELException &e)
         {
@@ -433,17 +479,23 @@ int ZELContentBatch::addEach(QList<NewFile> &files, const QAtomicInt *cancel)
             break;
         }
     }
-    const ZELKey key = m_vault ? m_vault->vaultKey() : ZELKey();
-    const ZELCipher cipher = m_vault ? m_vault->cipher() : ZELCipherNone;
+    each->firstFailed.store(each->prepared);
+    return each;
+}
+
+void ZELContentBatch::startEach(Each &each, const QAtomicInt *cancel)
+{
+    each.key = m_vault ? m_vault->vaultKey() : ZELKey();
+    each.cipher = m_vault ? m_vault->cipher() : ZELCipherNone;
+    each.cancel = cancel;
     // Written together; once one fails, the ones after it are not started (they would be taken back).
-    std::atomic<int> firstFailed{prepared};
-    auto task = [&](int index, QByteArray &buffer) {
-        if (index >= firstFailed.load())
+    each.task = [this, &each](int index, QByteArray &buffer) {
+        if (index >= each.firstFailed.load())
             return;
-        NewFile &file = files[index];
+        NewFile &file = each.files[index];
         try
         {
-            file.result = write(jobs[size_t(index)], key, cipher, buffer, cancel, {});
+            file.result = write(each.jobs[size_t(index)], each.key, each.cipher, buffer, each.cancel, {});
         }
         catch (const ZELException &e)
         {
@@ -458,40 +510,53 @@ int ZELContentBatch::addEach(QList<NewFile> &files, const QAtomicInt *cancel)
         }
         if (file.result != 0 || file.thrown != 0)
         {
-            int seen = firstFailed.load();
-            while (index < seen && !firstFailed.compare_exchange_weak(seen, index))
+            int seen = each.firstFailed.load();
+            while (index < seen && !each.firstFailed.compare_exchange_weak(seen, index))
             {
             }
         }
     };
-    if (prepared > 1 && workerCount() > 1)
+    each.started = true;
+    if (each.prepared > 1 && workerCount() > 1)
     {
         if (!m_helpers)
-            m_helpers = std::make_unique<Helpers>(workerCount() - 1);
-        m_helpers->run(prepared, m_buffer, task);
+            m_helpers = std::make_unique<Helpers>(workerCount());
+        m_helpers->start(each.prepared, each.task);
+        return;
     }
-    else
-    {
-        for (int index = 0; index < prepared; ++index)
-            task(index, m_buffer);
-    }
+    for (int index = 0; index < each.prepared; ++index)
+        each.task(index, m_buffer);
+}
+
+int ZELContentBatch::finishEach(Each &each)
+{
+    if (each.started && m_helpers)
+        m_helpers->wait();
+    each.finished = true;
     // In their order: those before the first failure join the batch; any written after it are taken back.
-    const int stop = firstFailed.load();
-    for (int index = 0; index < prepared; ++index)
+    const int stop = each.started ? each.firstFailed.load() : 0;
+    for (int index = 0; index < each.prepared; ++index)
     {
-        Job &job = jobs[size_t(index)];
+        Job &job = each.jobs[size_t(index)];
         if (index < stop)
-            accept(job, files[index].folderItems);
+            accept(job, each.files[index].folderItems);
         else if (job.written)
             ::unlink(QFile::encodeName(job.temporary).constData());
     }
     return stop;
 }
 
+const QList<ZELContentBatch::NewFile> &ZELContentBatch::filesOf(const Each &each)
+{
+    return each.files;
+}
+
 int ZELContentBatch::workerCount()
 {
     const int wanted = s_writers.load();
-    return wanted > 0 ? wanted : qBound(1, QThread::idealThreadCount(), kMostWriters);
+    // Asked once: the answer is read from a file of the system each time.
+    static const int ideal = qBound(1, QThread::idealThreadCount(), kMostWriters);
+    return wanted > 0 ? wanted : ideal;
 }
 
 void ZELContentBatch::setWriters(int writers)
@@ -515,15 +580,21 @@ bool ZELContentBatch::syncWritten(const QList<Pending> &pending, QString *error)
     if (pending.size() > kSyncEachUpTo)
     {
         // Each one must still be there: a journal takes a missing temporary for one renamed already.
-        for (const Pending &entry : pending)
-        {
+        std::atomic<int> missing{0};
+        const bool present = Cindral::runSteps(pending.size(), workerCount(), kLooksOnThreads, [&](int index) {
             struct stat st;
-            if (::lstat(QFile::encodeName(entry.temporary).constData(), &st) != 0 || !S_ISREG(st.st_mode))
-            {
-                if (error)
-                    *error = QString::fromLocal8Bit(strerror(errno ? errno : ENOENT));
-                return false;
-            }
+            errno = 0;
+            if (::lstat(QFile::encodeName(pending.at(index).temporary).constData(), &st) == 0 && S_ISREG(st.st_mode))
+                return true;
+            int expected = 0;
+            missing.compare_exchange_strong(expected, errno ? errno : ENOENT);
+            return false;
+        });
+        if (!present)
+        {
+            if (error)
+                *error = QString::fromLocal8Bit(strerror(missing.load()));
+            return false;
         }
         return Cindral::AtomicFile::syncFileSystem(m_vaultFolder, error);
     }
@@ -570,13 +641,34 @@ int ZELContentBatch::commit()
     m_largestFolder = 0;
     ZELVault *vault = m_vault;
 
+    // The written files are synced while the items go in and the indexes are written; nothing switches before
+    // the sync is through.
     QString error;
-    if (!syncWritten(pending, &error))
+    bool synced = false;
+    struct Syncing
     {
-        ZLOG_ERROR << "new content of" << m_vaultFolder << "could not be synced:" << error;
-        discard(pending);
-        return isFullError(error) ? 2 : 14;
+        std::thread thread;
+        void join()
+        {
+            if (thread.joinable())
+                thread.join();
+        }
+        ~Syncing() { join(); }
+    } syncing;
+    try
+    {
+        syncing.thread = std::thread([&]() { synced = syncWritten(pending, &error); });
     }
+    catch (const std::system_error &)
+    {
+        synced = syncWritten(pending, &error);
+    }
+    auto durable = [&]() {
+        syncing.join();
+        if (!synced)
+            ZLOG_ERROR << "new content of" << m_vaultFolder << "could not be synced:" << error;
+        return synced;
+    };
 
     // Under the save's locks: the items go into the folders that are still there, named as they were when
     // the batch checked them unless someone took the name meanwhile.
@@ -620,13 +712,14 @@ int ZELContentBatch::commit()
     try
     {
         // syncWritten made the temporaries' names durable with their content.
-        saved = vault->saveSwitching(apply, undo, true);
+        saved = vault->saveSwitching(apply, undo, true, durable);
     }
     catch (const std::exception &e)
     {
         ZLOG_ERROR << "new content of" << m_vaultFolder << "could not be added:" << e.what();
         saved = 1;
     }
+    syncing.join();
     discard(dropped);
     if (saved == 0)
         return 0;
@@ -635,7 +728,8 @@ int ZELContentBatch::commit()
     for (const Pending &entry : qAsConst(added))
         vault->detachItem_imp(entry.file);
     quint64 left = 0;
-    const bool full = Utils::getFreeDisk(m_vaultFolder, left) && left < quint64(FileCipher::BlockSize);
+    const bool full = (!synced && isFullError(error)) ||
+                      (Utils::getFreeDisk(m_vaultFolder, left) && left < quint64(FileCipher::BlockSize));
     ZLOG_ERROR << "new content of" << m_vaultFolder << "could not be added";
     return full ? 2 : 14;
 }

@@ -73,10 +73,25 @@ public:
         QString message;
         int error = 0;
     };
-    // add for each file, in their order, several written at once (small files cost mostly waiting for the system):
-    // stops at the first that does not succeed and returns how many joined the batch before it; none after it
-    // joins. The caller holds no folder lock: the folders are checked again when the batch commits.
-    int addEach(QList<NewFile> &files, const QAtomicInt *cancel = nullptr);
+    // add for each file, in their order, several written at once (small files cost mostly waiting for the system),
+    // in three steps, so that the caller can check and prepare the next files while these are written:
+    // - prepareEach names the files on the calling thread, up to the first that cannot be;
+    // - startEach writes them on the batch's threads and returns at once;
+    // - finishEach waits for them and answers how many joined the batch: it stops at the first that did not
+    //   succeed, and none after it joins.
+    // The caller holds no folder lock: the folders are checked again when the batch commits. One call is on its way
+    // at a time; one dropped before its end takes nothing (what was written of it is removed).
+    class Each;
+    struct EachEnd
+    {
+        void operator()(Each *each) const;
+    };
+    using EachPtr = std::unique_ptr<Each, EachEnd>;
+    EachPtr prepareEach(QList<NewFile> files);
+    void startEach(Each &each, const QAtomicInt *cancel = nullptr);
+    int finishEach(Each &each);
+    // The files of the call, with what stopped it.
+    static const QList<NewFile> &filesOf(const Each &each);
 
     int pendingCount() const { return m_pending.size(); }
     // A long batch commits as it goes: after a few seconds or a few hundred MiB, and past a count of files

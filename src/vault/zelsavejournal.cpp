@@ -2,6 +2,7 @@
 
 #include "core/atomicfile.h"
 #include "core/fileutils.h"
+#include "core/parallelsteps.h"
 #include "core/zellogger.h"
 
 #include <QCryptographicHash>
@@ -10,6 +11,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <QVector>
+
+#include <mutex>
+#include <sys/stat.h>
 
 namespace
 {
@@ -21,6 +26,9 @@ const quint8 kRemove = 2;
 // A journal lists a few thousand paths at most; anything larger is not ours.
 const qint64 kMaxJournalBytes = 64 * 1024 * 1024;
 const int kHashSize = 32;
+// Renames of a journal go on this many threads once there are this many.
+const int kRenameThreads = 3;
+const int kRenamesOnThreads = 256;
 
 thread_local ZELSaveJournal *t_current = nullptr;
 
@@ -189,32 +197,38 @@ void ZELSaveJournal::cancel()
 
 bool ZELSaveJournal::play(const QList<Step> &steps, QString *error) const
 {
-    bool ok = true;
+    QVector<const Step *> renames;
     QSet<QString> folders;
     for (const Step &step : steps)
-    {
-        if (step.from.isEmpty())
-            continue;
-        const QFileInfo from(step.from);
+        if (!step.from.isEmpty())
+        {
+            renames.append(&step);
+            folders.insert(folderOf(step.to));
+        }
+    // A batch of new files renames thousands: the kernel serves a few at once, in their separate folders.
+    std::mutex failureMutex;
+    bool told = false;
+    const bool ok = Cindral::runSteps(renames.size(), kRenameThreads, kRenamesOnThreads, [&](int index) {
+        const Step &step = *renames.at(index);
+        struct stat st;
         // Already renamed by an earlier, interrupted run.
-        if (!from.exists() && !from.isSymLink())
-            continue;
-        if (from.isSymLink() || !from.isFile())
+        if (::lstat(QFile::encodeName(step.from).constData(), &st) != 0)
+            return true;
+        if (!S_ISREG(st.st_mode))
         {
             ZLOG_ERROR << "save journal: not a file of ours, left alone:" << step.from;
-            continue;
+            return true;
         }
         QString why;
-        if (!Cindral::AtomicFile::renameOver(step.from, step.to, &why))
-        {
-            ZLOG_ERROR << "save journal: rename" << step.from << "to" << step.to << "failed:" << why;
-            if (error)
-                *error = why;
-            ok = false;
-            break;
-        }
-        folders.insert(folderOf(step.to));
-    }
+        if (Cindral::AtomicFile::renameOver(step.from, step.to, &why))
+            return true;
+        ZLOG_ERROR << "save journal: rename" << step.from << "to" << step.to << "failed:" << why;
+        std::lock_guard<std::mutex> guard(failureMutex);
+        if (error && !told)
+            *error = why;
+        told = true;
+        return false;
+    });
     Cindral::AtomicFile::syncFolders(folders.values());
     if (!ok)
         return false;

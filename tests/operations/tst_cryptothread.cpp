@@ -210,6 +210,59 @@ private slots:
         QCOMPARE(fileAt(QStringLiteral("V/Docs/d.txt")), nullptr);
     }
 
+    // A run of small files is written a window at a time, the next one checked while the last is written. A name
+    // that an earlier window took (differing only in case) is met as an existing file, not taken twice; a file
+    // that cannot be written stops the run there, and nothing of the windows after it is left behind.
+    void runOverSeveralWindows_data()
+    {
+        QTest::addColumn<int>("failingCreate");
+        QTest::addColumn<int>("result");
+        QTest::newRow("name of an earlier window") << 0 << int(ZELErrorCode::FileExists);
+        QTest::newRow("a file not written") << 90 << int(ZELErrorCode::CannotEncrypt);
+    }
+    void runOverSeveralWindows()
+    {
+        QFETCH(int, failingCreate);
+        QFETCH(int, result);
+        const int count = 200;
+        ZELContentBatch batch;
+        ZELCryptoThread worker;
+        worker.batch = &batch;
+        for (int i = 0; i < count; ++i)
+        {
+            // Without a failure, the run stops at the 101st file: it has the name of the 11th in capitals.
+            const QString numbered = QStringLiteral("f%1.bin").arg(i, 3, 10, QLatin1Char('0'));
+            const QString name = i == 100 && failingCreate == 0 ? QStringLiteral("F010.BIN") : numbered;
+            const QString source = plain(name, pattern(1000 + i));
+            worker.runJobs << strItemToEncrypt{source, QString(), false, Cindral::FileUtils::size(source)};
+            worker.runFolders << QStringLiteral("V/Photos");
+        }
+        int creates = 0;
+        if (failingCreate > 0)
+            Cindral::AtomicFile::setFailureInjector([&](Cindral::AtomicFile::Step step, const QString &) {
+                return step == Cindral::AtomicFile::StepCreate && ++creates == failingCreate;
+            });
+        worker.mode = 3;
+        worker.submit();
+        worker.wait();
+        Cindral::AtomicFile::setFailureInjector({});
+        QCOMPARE(worker.result, result);
+        if (failingCreate == 0)
+            QCOMPARE(worker.runDone, 100);
+        else
+            QVERIFY(worker.runDone < failingCreate);
+        const int done = worker.runDone;
+        QCOMPARE(batch.pendingCount() + m_vault->getItemContainer(QStringLiteral("/Photos"))->getItemCount(), done);
+        QCOMPARE(strayTemporaries(vaultFolder()).size(), batch.pendingCount());
+        QCOMPARE(batch.commit(), 0);
+        QCOMPARE(strayTemporaries(vaultFolder()), QStringList());
+        QCOMPARE(m_vault->getItemContainer(QStringLiteral("/Photos"))->getItemCount(), done);
+        QCOMPARE(plainOf(QStringLiteral("V/Photos/f010.bin")), pattern(1010));
+        const auto photo = [](int i) { return QStringLiteral("V/Photos/f%1.bin").arg(i, 3, 10, QLatin1Char('0')); };
+        QCOMPARE(plainOf(photo(done - 1)), pattern(999 + done));
+        QCOMPARE(fileAt(photo(done)), nullptr);
+    }
+
     void roundTrip_data()
     {
         QTest::addColumn<int>("size");

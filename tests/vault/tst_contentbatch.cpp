@@ -129,26 +129,27 @@ class TestContentBatch : public QObject
 
     std::unique_ptr<QTemporaryDir> m_dir;
 
-    QString sources()
+    QString sources(int files = kFiles)
     {
-        const QString folder = m_dir->path() + QStringLiteral("/sources");
+        const QString folder = m_dir->path() + QStringLiteral("/sources%1").arg(files);
         if (!QFileInfo::exists(folder))
-            for (int i = 0; i < kFiles; ++i)
+            for (int i = 0; i < files; ++i)
                 makeFile(folder + QLatin1Char('/') + sourceName(i), sourceBytes(i));
         return folder;
     }
 
-    // In a child process: every source added in slices of kSlice, each commit announced; ended by _exit at
-    // the killAt-th creation or rename of a file.
+    // In a child process: every source added in slices, each commit announced; ended by _exit at the killAt-th
+    // creation or rename of a file.
     void runChild()
     {
         const QString folder = qEnvironmentVariable("BRELWICK_KILL_FOLDER");
         const QString from = qEnvironmentVariable("BRELWICK_KILL_SOURCES");
         const bool atCreate = qEnvironmentVariable("BRELWICK_KILL_STEP") == QLatin1String("create");
         const int killAt = qEnvironmentVariableIntValue("BRELWICK_KILL_AT");
+        const int files = qEnvironmentVariableIntValue("BRELWICK_KILL_FILES");
         auto v = newVault(folder);
         ZELFolder *f = folderF(v.get());
-        ZELContentBatch::setSliceLimits(kSlice, 1LL << 40, 3600000);
+        ZELContentBatch::setSliceLimits(qEnvironmentVariableIntValue("BRELWICK_KILL_SLICE"), 1LL << 40, 3600000);
         int steps = 0;
         AtomicFile::setFailureInjector([&](AtomicFile::Step step, const QString &) {
             if (step == (atCreate ? AtomicFile::StepCreate : AtomicFile::StepRename) && ++steps == killAt)
@@ -156,10 +157,10 @@ class TestContentBatch : public QObject
             return false;
         });
         ZELContentBatch batch;
-        for (int i = 0; i < kFiles; ++i)
+        for (int i = 0; i < files; ++i)
         {
             addSource(batch, v.get(), f, from + QLatin1Char('/') + sourceName(i));
-            if (batch.isCommitDue() || i + 1 == kFiles)
+            if (batch.isCommitDue() || i + 1 == files)
             {
                 if (batch.commit() != 0)
                     qFatal("commit failed");
@@ -186,11 +187,17 @@ private slots:
 
     // A batch killed at every creation and every rename of a file: the next opening lists every committed
     // file whole, lists nothing that is missing, and leaves no temporary or unlisted content behind.
+    // A slice of hundreds is renamed on several threads: killed among them, it is listed whole.
     void killedMidway_data()
     {
         QTest::addColumn<QString>("step");
-        QTest::newRow("at a creation") << QStringLiteral("create");
-        QTest::newRow("at a rename") << QStringLiteral("rename");
+        QTest::addColumn<int>("files");
+        QTest::addColumn<int>("slice");
+        // Every how many steps it is killed.
+        QTest::addColumn<int>("stride");
+        QTest::newRow("at a creation") << QStringLiteral("create") << kFiles << kSlice << 1;
+        QTest::newRow("at a rename") << QStringLiteral("rename") << kFiles << kSlice << 1;
+        QTest::newRow("at a rename of a large slice") << QStringLiteral("rename") << 400 << 400 << 90;
     }
     void killedMidway()
     {
@@ -200,18 +207,23 @@ private slots:
             return;
         }
         QFETCH(QString, step);
-        const QString from = sources();
+        QFETCH(int, files);
+        QFETCH(int, slice);
+        QFETCH(int, stride);
+        const QString from = sources(files);
         bool completed = false;
         int killedBetween = 0, killedInCommit = 0;
-        for (int killAt = 1; !completed; ++killAt)
+        for (int killAt = 1; !completed; killAt += stride)
         {
-            QVERIFY2(killAt < 200, "the batch never completed");
+            QVERIFY2(killAt < 200 * stride, "the batch never completed");
             const QString folder = m_dir->path() + QStringLiteral("/vault-%1-%2").arg(step).arg(killAt);
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(QStringLiteral("BRELWICK_KILL_FOLDER"), folder);
             env.insert(QStringLiteral("BRELWICK_KILL_SOURCES"), from);
             env.insert(QStringLiteral("BRELWICK_KILL_STEP"), step);
             env.insert(QStringLiteral("BRELWICK_KILL_AT"), QString::number(killAt));
+            env.insert(QStringLiteral("BRELWICK_KILL_FILES"), QString::number(files));
+            env.insert(QStringLiteral("BRELWICK_KILL_SLICE"), QString::number(slice));
             QProcess child;
             child.setProcessEnvironment(env);
             child.start(QCoreApplication::applicationFilePath(),
@@ -236,21 +248,22 @@ private slots:
             QVERIFY2(found.unlisted.isEmpty(), qPrintable(where + found.unlisted.join(QLatin1Char(' '))));
             // Whole slices only: the committed ones, and at most the one that was being committed.
             const int listed = found.listed.size();
-            QVERIFY2(listed >= committed && listed <= qMin(kFiles, committed + kSlice) &&
-                         (listed % kSlice == 0 || listed == kFiles),
+            QVERIFY2(listed >= committed && listed <= qMin(files, committed + slice) &&
+                         (listed % slice == 0 || listed == files),
                      qPrintable(where + QStringLiteral("%1 listed").arg(listed)));
             for (int i = 0; i < listed; ++i)
                 QVERIFY2(found.listed.value(sourceName(i)) == sourceBytes(i), qPrintable(where + sourceName(i)));
             if (completed)
-                QCOMPARE(listed, kFiles);
+                QCOMPARE(listed, files);
             else if (listed > committed)
                 ++killedInCommit;
             else
                 ++killedBetween;
             // The sources are never touched.
-            QCOMPARE(readWholeFile(from + QLatin1Char('/') + sourceName(kFiles - 1)), sourceBytes(kFiles - 1));
+            QCOMPARE(readWholeFile(from + QLatin1Char('/') + sourceName(files - 1)), sourceBytes(files - 1));
         }
-        QVERIFY(killedBetween >= 1);
+        // A single slice is only ever killed in its commit.
+        QVERIFY(killedBetween >= 1 || slice == files);
         if (step == QLatin1String("rename"))
             QVERIFY(killedInCommit >= 1);
     }

@@ -82,6 +82,9 @@ double statWalk(const QString &root)
 
 int main(int argc, char **argv)
 {
+    // As in the program, which sets TZ at start: otherwise every local-time conversion reads the zone file again.
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", ":/etc/localtime");
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     const int files = args.size() > 1 ? args.at(1).toInt() : 100000;

@@ -25,10 +25,6 @@ namespace
 const quint64 HeaderSize = 512;
 // The largest file a FAT volume can hold.
 const quint64 FatFileLimit = 4294967295ULL;
-// A run writes small new files in windows of at most this many files and bytes; larger ones go one by one.
-const int kWindowFiles = 64;
-const quint64 kWindowBytes = 8 * 1024 * 1024;
-const quint64 kWindowFileBytes = 1024 * 1024;
 
 QString systemError(int err)
 {
@@ -168,7 +164,7 @@ bool ZELCryptoThread::joinsWindow(ZELContentBatch::NewFile &file, QSet<QPair<con
 {
     const QString source = absoluteSource(job.sourcePath);
     file.look = FileCipher::look(source);
-    if (!file.look.present || !file.look.regular || file.look.size > kWindowFileBytes)
+    if (!file.look.present || !file.look.regular || file.look.size > ZELContentBatch::WindowFileBytes)
         return false;
     auto *folder = qobject_cast<ZELItemContainer *>(ZELFileSystem::getInstance()->findItemByPath(targetFolderPath));
     if (!folder)
@@ -273,7 +269,8 @@ void ZELCryptoThread::runList()
         if (batch)
         {
             quint64 bytes = 0;
-            for (int j = i; j < count && window.size() < kWindowFiles && bytes < kWindowBytes; ++j)
+            for (int j = i;
+                 j < count && window.size() < ZELContentBatch::WindowFiles && bytes < ZELContentBatch::WindowBytes; ++j)
             {
                 job = runJobs.at(j);
                 targetFolderPath = runFolders.at(j);

@@ -915,15 +915,123 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
             }
             batched.clear();
         };
+        // After a file went into the vault: the new state names it.
+        auto copied = [&](const QString &key, const ZELFolderEntry &record, const QString &diskPath) {
+            vault->syncProgress(diskPath);
+            vault->setSaveNeeded_imp();
+            const QString fold = syncFoldKey(key);
+            for (const QString &vaultKey : p.vaultByFold.value(fold))
+                p.vault.remove(vaultKey);
+            p.vaultByFold[fold] = QStringList{key};
+            p.vault.insert(key, record);
+        };
+        // New small files go in windows, written on the batch's threads while the next ones are checked; the
+        // others, and any file that needs more than a new item, one at a time. A window that stops at a file ends
+        // the run there as that file would have alone.
+        ZELContentBatch::EachPtr flight;
+        QStringList flightKeys;
+        QSet<QPair<const void *, QString>> flightNames;
+        auto land = [&]() {
+            if (!flight)
+                return;
+            const int added = newFiles.finishEach(*flight);
+            const QList<ZELContentBatch::NewFile> &files = ZELContentBatch::filesOf(*flight);
+            const ZELContentBatch::NewFile failed = added < files.size() ? files.at(added) : ZELContentBatch::NewFile();
+            flight.reset();
+            const QStringList joined = flightKeys.mid(0, added);
+            flightKeys.clear();
+            flightNames.clear();
+            {
+                ZELItemTryLocker locker(vault, true, -1);
+                for (const QString &key : joined)
+                {
+                    const ZELFolderEntry record = p.toVault.value(key);
+                    batched.append(key);
+                    slice.added(record.size);
+                    copied(key, record, p.diskRoot + key);
+                }
+            }
+            if (failed.thrown == 1)
+                throw ZELException(failed.message);
+            if (failed.thrown != 0)
+                throw ZELException(failed.thrown);
+            if (failed.result != 0)
+                throw ZELException(18);
+        };
+        // Whether the file of `key` can join the window of `names`: new in the vault, small, in a folder of it.
+        auto joins = [&](const QString &key, const ZELFolderEntry &record, ZELContentBatch::NewFile &file,
+                         QSet<QPair<const void *, QString>> &names) {
+            const QString diskPath = p.diskRoot + key;
+            const QString vaultPath = p.vaultRoot + key;
+            if (record.isDir || getItem(vault, vaultPath))
+                return false;
+            ZELItemContainer *parent =
+                getItemContainer(vault, vaultPath.left(vaultPath.lastIndexOf(QLatin1Char('/')) + 1));
+            const QString name = Cindral::FileUtils::getFileName(diskPath);
+            if (!parent || !Cindral::FileUtils::isPortableFileName(name))
+                return false;
+            const auto nameKey = qMakePair(static_cast<const void *>(parent), ZELItemContainer::nameKey(name));
+            if (names.contains(nameKey) || flightNames.contains(nameKey) || newFiles.isPending(parent, name))
+                return false;
+            file.look = FileCipher::look(diskPath);
+            if (!file.look.present || !file.look.regular || file.look.size > ZELContentBatch::WindowFileBytes ||
+                newFiles.reserve(vault, file.look.size + 512) != 0)
+                return false;
+            file.folder = parent;
+            file.source = diskPath;
+            file.folderItems = parent->children_imp().size();
+            names.insert(nameKey);
+            return true;
+        };
         keys = p.toVault.keys();
         std::sort(keys.begin(), keys.end());
-        for (const QString &key : qAsConst(keys))
+        for (int i = 0; i < keys.size();)
         {
             if (isCancelled())
                 return true;
             // Outside the vault's lock: a commit takes the save's locks in their order.
             if (slice.isDue(newFiles))
+            {
+                land();
                 commitBatch();
+            }
+            QList<ZELContentBatch::NewFile> window;
+            QStringList windowKeys;
+            QSet<QPair<const void *, QString>> names;
+            {
+                ZELItemTryLocker locker(vault, true, -1);
+                quint64 bytes = 0;
+                for (int j = i; j < keys.size() && window.size() < ZELContentBatch::WindowFiles &&
+                                bytes < ZELContentBatch::WindowBytes;
+                     ++j)
+                {
+                    const QString &key = keys.at(j);
+                    const ZELFolderEntry record = p.toVault.value(key);
+                    ZELContentBatch::NewFile file;
+                    if (!joins(key, record, file, names))
+                        break;
+                    ZLOG_DEBUG << "need to copy" << file.source << "to vault" << p.vaultRoot + key;
+                    advance(record.size);
+                    line(vault, QStringLiteral("Copy %1 from disk to vault %2").arg(file.source, p.vaultRoot + key));
+                    bytes += file.look.size;
+                    window.append(file);
+                    windowKeys.append(key);
+                }
+            }
+            if (!window.isEmpty())
+            {
+                ZELContentBatch::EachPtr next = newFiles.prepareEach(std::move(window));
+                land();
+                newFiles.startEach(*next);
+                flight = std::move(next);
+                flightKeys = windowKeys;
+                flightNames = std::move(names);
+                i += windowKeys.size();
+                pump();
+                continue;
+            }
+            land();
+            const QString &key = keys.at(i++);
             const ZELFolderEntry record = p.toVault.value(key);
             if (!record.isDir)
             {
@@ -941,19 +1049,14 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
                         batched.append(key);
                         slice.added(record.size);
                     }
-                    vault->syncProgress(diskPath);
-                    vault->setSaveNeeded_imp();
-                    const QString fold = syncFoldKey(key);
-                    for (const QString &vaultKey : p.vaultByFold.value(fold))
-                        p.vault.remove(vaultKey);
-                    p.vaultByFold[fold] = QStringList{key};
-                    p.vault.insert(key, record);
+                    copied(key, record, diskPath);
                 }
                 else
                     p.dropFromNewState(key);
             }
             pump();
         }
+        land();
         commitBatch();
 
         // 5. and 6. The deletions to propose, contents before their folders.

@@ -73,6 +73,12 @@ public:
         QString message;
         int error = 0;
     };
+    // New small files are written together in windows of at most this many files and bytes; larger ones go one
+    // by one.
+    static constexpr int WindowFiles = 64;
+    static constexpr quint64 WindowBytes = 8 * 1024 * 1024;
+    static constexpr quint64 WindowFileBytes = 1024 * 1024;
+
     // add for each file, in their order, several written at once (small files cost mostly waiting for the system),
     // in three steps, so that the caller can check and prepare the next files while these are written:
     // - prepareEach names the files on the calling thread, up to the first that cannot be;

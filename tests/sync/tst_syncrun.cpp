@@ -6,6 +6,8 @@
 #include "core/mounttable.h"
 #include "core/zelexception.h"
 
+#include <QDirIterator>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QThread>
@@ -575,6 +577,40 @@ private slots:
         QVERIFY(!r.ok);
         QCOMPARE(r.removals, 0);
         QCOMPARE(brelwick_test::readWholeFile(f.vault->getVaultSyncFileName()), peers);
+    }
+
+    // New files are written several at a time; one that cannot be written ends the run there: the state stays, no
+    // temporary is left behind, and the next run copies every file once.
+    void fileThatCannotBeWrittenEndsTheRun()
+    {
+        SyncFixture f;
+        const QString state = f.addPeer();
+        f.diskItem(QStringLiteral("a.txt=A@10"));
+        ZELSync sync;
+        runOnce(sync, f);
+        const QByteArray before = brelwick_test::readWholeFile(state);
+        for (int i = 0; i < 150; ++i)
+            f.diskItem(QStringLiteral("new/f%1.txt=content %1@20").arg(i, 3, 10, QLatin1Char('0')));
+        int creates = 0;
+        const QRegularExpression content(QStringLiteral("/[0-9a-f]{2}/[0-9a-f]{32}$"));
+        Cindral::AtomicFile::setFailureInjector([&](Cindral::AtomicFile::Step step, const QString &path) {
+            return step == Cindral::AtomicFile::StepCreate && content.match(path).hasMatch() && ++creates == 100;
+        });
+        const RunResult r = runOnce(sync, f);
+        Cindral::AtomicFile::setFailureInjector({});
+        QVERIFY(!r.ok);
+        QVERIFY2(anyLineHas(r.lines, QStringLiteral("Sync failed: ")), qPrintable(r.lines.join('\n')));
+        QCOMPARE(brelwick_test::readWholeFile(state), before);
+        QDirIterator files(f.root() + QStringLiteral("/vault"), QDir::Files | QDir::Hidden,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext())
+            QVERIFY2(!Cindral::AtomicFile::isTemporaryName(QFileInfo(files.next()).fileName()),
+                     qPrintable(files.filePath()));
+
+        const RunResult again = runOnce(sync, f);
+        QVERIFY2(again.ok, qPrintable(again.lines.join('\n')));
+        QCOMPARE(f.vaultListing(), f.diskListing());
+        QCOMPARE(f.vaultListing().size(), 152);
     }
 
     void stateWriteFailureIsReportedAndKeepsTheOldFile()

@@ -236,7 +236,8 @@ bool AtomicFile::renameOver(const QString &from, const QString &to, QString *err
     // Where it replaces something (or the file system cannot tell), the target is looked at as before.
     if (::renameat2(AT_FDCWD, fromName.constData(), AT_FDCWD, toName.constData(), RENAME_NOREPLACE) == 0)
         return true;
-    if (errno != EEXIST && errno != EINVAL && errno != ENOSYS)
+    // EPERM: a system-call filter may refuse the call itself; a real refusal comes again from the plain rename.
+    if (errno != EEXIST && errno != EINVAL && errno != ENOSYS && errno != EPERM && errno != EOPNOTSUPP)
     {
         if (error)
             *error = errnoText();

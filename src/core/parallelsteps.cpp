@@ -1,6 +1,8 @@
 #include "core/parallelsteps.h"
 
 #include <atomic>
+#include <exception>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -20,10 +22,25 @@ bool runSteps(int count, int threads, int fewest, const std::function<bool(int)>
     }
     std::atomic<int> next{0};
     std::atomic<bool> failed{false};
+    // A step that throws counts as failed; the first exception goes on to the caller once every thread is done.
+    std::exception_ptr thrown;
+    std::mutex thrownMutex;
     auto work = [&]() {
         for (int index = next.fetch_add(1); index < count && !failed.load(); index = next.fetch_add(1))
-            if (!step(index))
+        {
+            try
+            {
+                if (!step(index))
+                    failed.store(true);
+            }
+            catch (...)
+            {
                 failed.store(true);
+                std::lock_guard<std::mutex> guard(thrownMutex);
+                if (!thrown)
+                    thrown = std::current_exception();
+            }
+        }
     };
     std::vector<std::thread> helpers;
     helpers.reserve(size_t(threads - 1));
@@ -39,6 +56,8 @@ bool runSteps(int count, int threads, int fewest, const std::function<bool(int)>
     work();
     for (std::thread &helper : helpers)
         helper.join();
+    if (thrown)
+        std::rethrow_exception(thrown);
     return !failed.load();
 }
 } // namespace Cindral

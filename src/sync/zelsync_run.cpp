@@ -931,26 +931,35 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
         ZELContentBatch::EachPtr flight;
         QStringList flightKeys;
         QSet<QPair<const void *, QString>> flightNames;
+        // Tells of a file as the run takes it.
+        auto announce = [&](const QString &key, const ZELFolderEntry &record) {
+            const QString diskPath = p.diskRoot + key;
+            const QString vaultPath = p.vaultRoot + key;
+            ZLOG_DEBUG << "need to copy" << diskPath << "to vault" << vaultPath;
+            advance(record.size);
+            line(vault, QStringLiteral("Copy %1 from disk to vault %2").arg(diskPath, vaultPath));
+        };
         auto land = [&]() {
             if (!flight)
                 return;
+            ZELItemTryLocker locker(vault, true, -1);
             const int added = newFiles.finishEach(*flight);
             const QList<ZELContentBatch::NewFile> &files = ZELContentBatch::filesOf(*flight);
             const ZELContentBatch::NewFile failed = added < files.size() ? files.at(added) : ZELContentBatch::NewFile();
             flight.reset();
-            const QStringList joined = flightKeys.mid(0, added);
+            const QStringList landed = flightKeys;
             flightKeys.clear();
             flightNames.clear();
+            for (int k = 0; k < added; ++k)
             {
-                ZELItemTryLocker locker(vault, true, -1);
-                for (const QString &key : joined)
-                {
-                    const ZELFolderEntry record = p.toVault.value(key);
-                    batched.append(key);
-                    slice.added(record.size);
-                    copied(key, record, p.diskRoot + key);
-                }
+                const ZELFolderEntry record = p.toVault.value(landed.at(k));
+                announce(landed.at(k), record);
+                batched.append(landed.at(k));
+                slice.added(record.size);
+                copied(landed.at(k), record, p.diskRoot + landed.at(k));
             }
+            if (added < landed.size())
+                announce(landed.at(added), p.toVault.value(landed.at(added)));
             if (failed.thrown == 1)
                 throw ZELException(failed.message);
             if (failed.thrown != 0)
@@ -995,11 +1004,12 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
                 land();
                 commitBatch();
             }
-            QList<ZELContentBatch::NewFile> window;
             QStringList windowKeys;
             QSet<QPair<const void *, QString>> names;
+            ZELContentBatch::EachPtr next;
             {
                 ZELItemTryLocker locker(vault, true, -1);
+                QList<ZELContentBatch::NewFile> window;
                 quint64 bytes = 0;
                 for (int j = i; j < keys.size() && window.size() < ZELContentBatch::WindowFiles &&
                                 bytes < ZELContentBatch::WindowBytes;
@@ -1010,17 +1020,15 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
                     ZELContentBatch::NewFile file;
                     if (!joins(key, record, file, names))
                         break;
-                    ZLOG_DEBUG << "need to copy" << file.source << "to vault" << p.vaultRoot + key;
-                    advance(record.size);
-                    line(vault, QStringLiteral("Copy %1 from disk to vault %2").arg(file.source, p.vaultRoot + key));
                     bytes += file.look.size;
                     window.append(file);
                     windowKeys.append(key);
                 }
+                if (!window.isEmpty())
+                    next = newFiles.prepareEach(std::move(window));
             }
-            if (!window.isEmpty())
+            if (next)
             {
-                ZELContentBatch::EachPtr next = newFiles.prepareEach(std::move(window));
                 land();
                 newFiles.startEach(*next);
                 flight = std::move(next);
@@ -1037,10 +1045,7 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
             {
                 ZELItemTryLocker locker(vault, true, -1);
                 const QString diskPath = p.diskRoot + key;
-                const QString vaultPath = p.vaultRoot + key;
-                ZLOG_DEBUG << "need to copy" << diskPath << "to vault" << vaultPath;
-                advance(record.size);
-                line(vault, QStringLiteral("Copy %1 from disk to vault %2").arg(diskPath, vaultPath));
+                announce(key, record);
                 const int waitingBefore = newFiles.pendingCount();
                 if (encryptVaultItem(vault, p, key, diskPath, record.size, newFiles))
                 {

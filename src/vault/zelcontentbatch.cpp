@@ -18,7 +18,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
-#include <system_error>
 #include <thread>
 #include <vector>
 #include <cerrno>
@@ -44,8 +43,8 @@ const int kLooksOnThreads = 256;
 std::atomic<int> s_sliceFiles{20000};
 std::atomic<qint64> s_sliceBytes{256LL * 1024 * 1024};
 std::atomic<int> s_sliceMs{3000};
-// The threads that write the files of one addEach call at most: on a machine of two cores as on one of many.
-const int kMostWriters = 3;
+// The threads that write a window of small files at most: on a machine of two cores as on one of many.
+const int kMostWriters = 4;
 std::atomic<int> s_writers{0};
 // Cleared for good once the kernel turns out not to know openat2.
 std::atomic<bool> s_linkRefusingOpen{true};
@@ -641,34 +640,14 @@ int ZELContentBatch::commit()
     m_largestFolder = 0;
     ZELVault *vault = m_vault;
 
-    // The written files are synced while the items go in and the indexes are written; nothing switches before
-    // the sync is through.
+    // Synced before the save's locks are taken: on a slow drive this takes long, and other saves go on meanwhile.
     QString error;
-    bool synced = false;
-    struct Syncing
+    if (!syncWritten(pending, &error))
     {
-        std::thread thread;
-        void join()
-        {
-            if (thread.joinable())
-                thread.join();
-        }
-        ~Syncing() { join(); }
-    } syncing;
-    try
-    {
-        syncing.thread = std::thread([&]() { synced = syncWritten(pending, &error); });
+        ZLOG_ERROR << "new content of" << m_vaultFolder << "could not be synced:" << error;
+        discard(pending);
+        return isFullError(error) ? 2 : 14;
     }
-    catch (const std::system_error &)
-    {
-        synced = syncWritten(pending, &error);
-    }
-    auto durable = [&]() {
-        syncing.join();
-        if (!synced)
-            ZLOG_ERROR << "new content of" << m_vaultFolder << "could not be synced:" << error;
-        return synced;
-    };
 
     // Under the save's locks: the items go into the folders that are still there, named as they were when
     // the batch checked them unless someone took the name meanwhile.
@@ -676,15 +655,27 @@ int ZELContentBatch::commit()
     QList<Pending> dropped;
     auto apply = [&]() {
         QList<QPair<QString, QString>> files;
+        files.reserve(pending.size());
+        // The files of one folder mostly follow each other: its look-up in the tree and its lock serve them all.
+        ZELItemContainer *lockedFolder = nullptr;
+        std::unique_ptr<ZELItemTryLocker> folderLock;
+        QHash<ZELItemContainer *, bool> folderInTree;
         for (const Pending &entry : pending)
         {
             ZELItemContainer *folder = entry.folder.data();
-            if (!folder || !inTree(folder, vault))
+            if (folder && !folderInTree.contains(folder))
+                folderInTree.insert(folder, inTree(folder, vault));
+            if (!folder || !folderInTree.value(folder))
             {
                 dropped.append(entry);
                 continue;
             }
-            ZELItemTryLocker folderLock(folder, true, ZELTimeouts::lockTimeoutMs());
+            if (folder != lockedFolder)
+            {
+                folderLock.reset();
+                folderLock = std::make_unique<ZELItemTryLocker>(folder, true, ZELTimeouts::lockTimeoutMs());
+                lockedFolder = folder;
+            }
             ZELFile *file = entry.file;
             if (folder->getItem_imp(file->GetName()))
                 file->SetName_imp(folder->generateName(file->GetName()));
@@ -712,14 +703,13 @@ int ZELContentBatch::commit()
     try
     {
         // syncWritten made the temporaries' names durable with their content.
-        saved = vault->saveSwitching(apply, undo, true, durable);
+        saved = vault->saveSwitching(apply, undo, true);
     }
     catch (const std::exception &e)
     {
         ZLOG_ERROR << "new content of" << m_vaultFolder << "could not be added:" << e.what();
         saved = 1;
     }
-    syncing.join();
     discard(dropped);
     if (saved == 0)
         return 0;
@@ -728,8 +718,7 @@ int ZELContentBatch::commit()
     for (const Pending &entry : qAsConst(added))
         vault->detachItem_imp(entry.file);
     quint64 left = 0;
-    const bool full = (!synced && isFullError(error)) ||
-                      (Utils::getFreeDisk(m_vaultFolder, left) && left < quint64(FileCipher::BlockSize));
+    const bool full = Utils::getFreeDisk(m_vaultFolder, left) && left < quint64(FileCipher::BlockSize);
     ZLOG_ERROR << "new content of" << m_vaultFolder << "could not be added";
     return full ? 2 : 14;
 }

@@ -59,8 +59,8 @@ public:
             const FileCipher::Progress &progress = {}, const FileCipher::SourceLook *look = nullptr,
             ZELItemTryLocker *folderLock = nullptr);
 
-    // A new file for addEach, and what stopped the call when it was this one: add's result, or the code, the text
-    // and the errno of what add would have thrown.
+    // A new file for a window (prepareEach), and what stopped the window when it was this one: add's result, or the
+    // code, the text and the errno of what add would have thrown.
     struct NewFile
     {
         ZELItemContainer *folder = nullptr;
@@ -110,7 +110,7 @@ public:
 
     // Tests shorten the slices.
     static void setSliceLimits(int files, qint64 bytes, int ms);
-    // Tests choose how many threads addEach writes with (0: as many as the machine suggests, at most 3).
+    // Tests choose how many threads write a window (0: as many as the machine suggests, at most 4).
     static void setWriters(int writers);
     // Tests take the road of kernels that cannot refuse links along a path while opening it.
     static void setLinkRefusingOpen(bool use);

@@ -36,9 +36,38 @@ thread_local ZELSaveJournal *t_current = nullptr;
 const QStringList kIconFiles{QStringLiteral(".directory"), QStringLiteral("tulp_vault.icns"),
                              QStringLiteral("tulp_vault.png")};
 
+// The folder of a clean path, as QFileInfo::path() gives it.
 QString folderOf(const QString &path)
 {
-    return QFileInfo(path).path();
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return QStringLiteral(".");
+    return slash == 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+QString fileNameOf(const QString &path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+bool isLowerHex(const QStringRef &text)
+{
+    for (const QChar c : text)
+        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))))
+            return false;
+    return true;
+}
+
+// A content folder of a vault: two lower-case hexadecimal digits.
+bool isContentFolderName(const QString &name)
+{
+    return name.size() == 2 && isLowerHex(QStringRef(&name));
+}
+
+// A stored path of a content file: a file id (32 hexadecimal digits) in a content folder.
+bool isContentPath(const QString &rel)
+{
+    return rel.size() == 35 && rel.at(2) == QLatin1Char('/') && isLowerHex(rel.leftRef(2)) && isLowerHex(rel.midRef(3));
 }
 
 // One stored path: relative to the vault folder, at most one subfolder deep, no component that could
@@ -133,14 +162,15 @@ bool ZELSaveJournal::stageReplacement(const QString &temporary, const QString &t
     const QString from = relativePath(temporary);
     const QString to = relativePath(target);
     if (m_done || from.isEmpty() || to.isEmpty() || folderOf(from) != folderOf(to) ||
-        !isTemporaryName(QFileInfo(from).fileName()) || to == QLatin1String(kJournalName))
+        !isTemporaryName(fileNameOf(from)) || to == QLatin1String(kJournalName))
     {
         ZLOG_ERROR << "save journal: refused to replace" << target << "by" << temporary;
         QFile::remove(temporary);
         m_error = QStringLiteral("a file outside the vault folder");
         return false;
     }
-    m_steps.append({QDir::cleanPath(temporary), QDir::cleanPath(target), std::move(finished), nameSynced});
+    const QString base = m_folder + QLatin1Char('/');
+    m_steps.append({base + from, base + to, std::move(finished), nameSynced, from, to});
     return true;
 }
 
@@ -153,10 +183,11 @@ bool ZELSaveJournal::stageRemoval(const QString &path)
         m_error = QStringLiteral("a file outside the vault folder");
         return false;
     }
+    const QString target = m_folder + QLatin1Char('/') + rel;
     for (const Step &step : qAsConst(m_steps))
-        if (step.from.isEmpty() && step.to == QDir::cleanPath(path))
+        if (step.from.isEmpty() && step.to == target)
             return true;
-    m_steps.append({QString(), QDir::cleanPath(path), Finished()});
+    m_steps.append({QString(), target, Finished(), false, QString(), rel});
     return true;
 }
 
@@ -205,11 +236,9 @@ bool ZELSaveJournal::play(const QList<Step> &steps, QString *error) const
             renames.append(&step);
             folders.insert(folderOf(step.to));
         }
-    // A batch of new files renames thousands: the kernel serves a few at once, in their separate folders.
     std::mutex failureMutex;
     bool told = false;
-    const bool ok = Cindral::runSteps(renames.size(), kRenameThreads, kRenamesOnThreads, [&](int index) {
-        const Step &step = *renames.at(index);
+    auto renameOne = [&](const Step &step) {
         struct stat st;
         // Already renamed by an earlier, interrupted run.
         if (::lstat(QFile::encodeName(step.from).constData(), &st) != 0)
@@ -228,7 +257,17 @@ bool ZELSaveJournal::play(const QList<Step> &steps, QString *error) const
             *error = why;
         told = true;
         return false;
-    });
+    };
+    // Content comes first in a journal, then the indexes that name it, the root index last. The content is renamed
+    // on a few threads (a batch of new files renames thousands, in their separate folders); the rest follows one by
+    // one in its order once all of it is in place, so that no index switches before what it names.
+    int content = 0;
+    while (content < renames.size() && isContentPath(renames.at(content)->toRelative))
+        ++content;
+    bool ok = Cindral::runSteps(content, kRenameThreads, kRenamesOnThreads,
+                                [&](int index) { return renameOne(*renames.at(index)); });
+    for (int index = content; ok && index < renames.size(); ++index)
+        ok = renameOne(*renames.at(index));
     Cindral::AtomicFile::syncFolders(folders.values());
     if (!ok)
         return false;
@@ -302,7 +341,7 @@ bool ZELSaveJournal::commit()
         out.setVersion(QDataStream::Qt_5_9);
         out << kMagic << kVersion << quint32(m_steps.size());
         for (const Step &step : qAsConst(m_steps))
-            out << (step.from.isEmpty() ? kRemove : kRename) << relativePath(step.from) << relativePath(step.to);
+            out << (step.from.isEmpty() ? kRemove : kRename) << step.fromRelative << step.toRelative;
     }
     bytes.append(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256));
     QString why;
@@ -386,8 +425,7 @@ bool ZELSaveJournal::completePending(const QString &vaultFolder, QStringList *ta
         if ((kind != kRename && kind != kRemove) || !isSafeRelative(to) || to == QLatin1String(kJournalName) ||
             !subfolderIsReal(base, to))
             return discard("names a path outside the vault folder");
-        if (rename &&
-            (!isSafeRelative(from) || folderOf(from) != folderOf(to) || !isTemporaryName(QFileInfo(from).fileName())))
+        if (rename && (!isSafeRelative(from) || folderOf(from) != folderOf(to) || !isTemporaryName(fileNameOf(from))))
             return discard("names a path outside the vault folder");
         if (!rename && !from.isEmpty())
             return discard("is damaged");
@@ -398,7 +436,8 @@ bool ZELSaveJournal::completePending(const QString &vaultFolder, QStringList *ta
         };
         if (isForeign(to) || (rename && isForeign(from)))
             return discard("names a link or a folder");
-        steps.append({rename ? base + QLatin1Char('/') + from : QString(), base + QLatin1Char('/') + to, Finished()});
+        steps.append({rename ? base + QLatin1Char('/') + from : QString(), base + QLatin1Char('/') + to, Finished(),
+                      false, from, to});
     }
     if (!in.atEnd())
         return discard("is damaged");
@@ -429,14 +468,8 @@ bool ZELSaveJournal::recover(const QString &vaultFolder, QStringList *targets)
     QStringList folders{base, base + QStringLiteral("/idx")};
     const QStringList subs = QDir(base).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     for (const QString &sub : subs)
-    {
-        bool hex = sub.size() == 2;
-        for (const QChar c : sub)
-            hex = hex && ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
-                          (c >= QLatin1Char('a') && c <= QLatin1Char('f')));
-        if (hex)
+        if (isContentFolderName(sub))
             folders << base + QLatin1Char('/') + sub;
-    }
     for (const QString &folder : qAsConst(folders))
     {
         const QFileInfo info(folder);

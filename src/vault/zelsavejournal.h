@@ -98,6 +98,9 @@ private:
         QString to;   // the target, or the file to remove
         Finished finished;
         bool nameSynced = false;
+        // Both as the journal stores them: relative to the vault folder.
+        QString fromRelative;
+        QString toRelative;
     };
 
     QString relativePath(const QString &path) const;

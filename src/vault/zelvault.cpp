@@ -352,7 +352,7 @@ int ZELVault::saveReplacing(const QString &temporary, const QString &target, con
 }
 
 int ZELVault::saveSwitching(const std::function<QList<QPair<QString, QString>>()> &apply,
-                            const std::function<void()> &undo, bool namesSynced, const std::function<bool()> &durable)
+                            const std::function<void()> &undo, bool namesSynced)
 {
     QMutexLocker saving(saveMutexUnlessHeldHere());
     // Under the save mutex alone, so that `apply` may lock the folders it changes (the vault itself among
@@ -398,11 +398,6 @@ int ZELVault::saveSwitching(const std::function<QList<QPair<QString, QString>>()
         {
             transaction.cancel();
             return giveUp(result);
-        }
-        if (durable && !durable())
-        {
-            transaction.cancel();
-            return giveUp(1);
         }
         if (!transaction.finish())
         {

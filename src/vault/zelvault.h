@@ -65,10 +65,9 @@ public:
     // The same for many files at once (a batch of new content): `apply`, as above, changes the records and
     // answers the complete, synced temporaries with the targets they become; they switch in with the
     // indexes, or, after a failure, are removed and `undo` runs. `namesSynced`: the temporaries' names are durable in
-    // their folders already. `durable`, when given, is asked once the indexes are written and before anything
-    // switches: whether the temporaries are complete and synced by now (so the caller may sync them meanwhile).
+    // their folders already.
     int saveSwitching(const std::function<QList<QPair<QString, QString>>()> &apply, const std::function<void()> &undo,
-                      bool namesSynced = false, const std::function<bool()> &durable = {});
+                      bool namesSynced = false);
     // 0 loaded, 1 unreadable or damaged root index (nothing changes) or undeterminable file-system
     // kind (loaded all the same), 12 wrong key (nothing changes), NotEncrypted: the root index is stored
     // without encryption (cipher 0), which proves no key, so the vault is not opened (nothing changes);

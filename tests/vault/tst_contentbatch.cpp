@@ -268,6 +268,44 @@ private slots:
             QVERIFY(killedInCommit >= 1);
     }
 
+    // A slice of hundreds renames its content on several threads, but no index before all of it is in place: a
+    // content rename that fails, even the last, switches no index, and the next opening finishes the save.
+    void failedContentRenameSwitchesNoIndex()
+    {
+        const int files = 300;
+        const QString from = sources(files);
+        const QString folder = m_dir->path() + QStringLiteral("/vault");
+        auto v = newVault(folder);
+        ZELFolder *f = folderF(v.get());
+        ZELContentBatch batch;
+        for (int i = 0; i < files; ++i)
+            addSource(batch, v.get(), f, from + QLatin1Char('/') + sourceName(i));
+        const QRegularExpression content(QStringLiteral("/[0-9a-f]{2}/[0-9a-f]{32}$"));
+        int contentRenames = 0;
+        QStringList others;
+        AtomicFile::setFailureInjector([&](AtomicFile::Step step, const QString &target) {
+            // The journal itself is written before anything it names switches.
+            if (step != AtomicFile::StepRename || target.endsWith(QLatin1String("/journal.dat")))
+                return false;
+            if (!content.match(target).hasMatch())
+            {
+                others << target;
+                return false;
+            }
+            return ++contentRenames == files;
+        });
+        batch.commit();
+        AtomicFile::setFailureInjector({});
+        QVERIFY2(others.isEmpty(), qPrintable(others.join(QLatin1Char(' '))));
+        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/journal.dat")));
+        v.reset();
+        const Opened found = openFresh(folder, m_dir->path());
+        QVERIFY2(found.problems.isEmpty(), qPrintable(found.problems.join(QStringLiteral("; "))));
+        QVERIFY2(found.unlisted.isEmpty(), qPrintable(found.unlisted.join(QLatin1Char(' '))));
+        QCOMPARE(found.listed.size(), files);
+        QCOMPARE(found.listed.value(sourceName(files - 1)), sourceBytes(files - 1));
+    }
+
     // A commit that fails adds nothing and leaves nothing behind; one whose folder went meanwhile drops its
     // files; a later commit of the same batch works again.
     void failedCommitsLeaveNothing()

@@ -27,7 +27,7 @@ const quint8 kRemove = 2;
 const qint64 kMaxJournalBytes = 64 * 1024 * 1024;
 const int kHashSize = 32;
 // Renames of a journal go on this many threads once there are this many.
-const int kRenameThreads = 3;
+const int kRenameThreads = 4;
 const int kRenamesOnThreads = 256;
 
 thread_local ZELSaveJournal *t_current = nullptr;

@@ -18,6 +18,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace
 {
@@ -281,10 +283,28 @@ void ZELCryptoThread::runList()
                 window.append(file);
             }
         }
+        // Named under their folders' read locks, as a lone new file is named under its folder's lock, so that a
+        // folder renamed meanwhile is never read half-way. A folder busy now ends the window before its files.
+        std::vector<std::unique_ptr<ZELItemTryLocker>> folderLocks;
+        for (int k = 0; k < window.size(); ++k)
+        {
+            ZELItemContainer *folder = window.at(k).folder;
+            if (k > 0 && folder == window.at(k - 1).folder)
+                continue;
+            std::unique_ptr<ZELItemTryLocker> lock = ZELItemTryLocker::tryLock(folder, false, 0);
+            if (!lock)
+            {
+                window = window.mid(0, k);
+                break;
+            }
+            folderLocks.push_back(std::move(lock));
+        }
         if (!window.isEmpty())
         {
             const int size = window.size();
             ZELContentBatch::EachPtr next = batch->prepareEach(std::move(window));
+            // Before a commit, which locks the folders for writing.
+            folderLocks.clear();
             if (!land())
                 return;
             batch->startEach(*next, &canceled);

@@ -16,18 +16,21 @@
 #include <QThread>
 
 #include <atomic>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
-#include <vector>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <fcntl.h>
+#include <future>
 #include <linux/openat2.h>
 #include <memory>
-#include <sys/syscall.h>
+#include <mutex>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -39,6 +42,8 @@ const quint64 kFatFileLimit = 4294967295ULL;
 const int kSyncEachUpTo = 8;
 // The look at every written file before a commit goes on the writers' threads from this many files.
 const int kLooksOnThreads = 256;
+// How long a commit waits under the vault's locks for the sync of its files before it takes its save back.
+std::atomic<int> s_syncWaitMs{100};
 
 std::atomic<int> s_sliceFiles{20000};
 std::atomic<qint64> s_sliceBytes{256LL * 1024 * 1024};
@@ -91,6 +96,11 @@ void ZELContentBatch::unbind()
 void ZELContentBatch::setLinkRefusingOpen(bool use)
 {
     s_linkRefusingOpen.store(use);
+}
+
+void ZELContentBatch::setSyncWait(int ms)
+{
+    s_syncWaitMs.store(ms);
 }
 
 void ZELContentBatch::setSliceLimits(int files, qint64 bytes, int ms)
@@ -435,8 +445,8 @@ void ZELContentBatch::accept(Job &job, int folderItems)
     if (m_pending.isEmpty())
         m_sliceClock.start();
     const quint64 plain = job.stored >= kHeaderSize ? job.stored - kHeaderSize : 0;
-    m_pending.append({job.file.release(), job.folder, job.temporary, job.target, plain, job.stored, job.created,
-                      job.modified});
+    m_pending.append(
+        {job.file.release(), job.folder, job.temporary, job.target, plain, job.stored, job.created, job.modified});
     m_pendingNames[job.folder].insert(ZELItemContainer::nameKey(job.name));
     m_largestFolder = qMax(m_largestFolder, folderItems);
     m_pendingBytes += qint64(job.stored);
@@ -640,14 +650,50 @@ int ZELContentBatch::commit()
     m_largestFolder = 0;
     ZELVault *vault = m_vault;
 
-    // Synced before the save's locks are taken: on a slow drive this takes long, and other saves go on meanwhile.
+    // The written files are synced while the items go in and the indexes are written. Nothing switches before the
+    // sync is through; a sync that takes longer than that (a slow drive) is not waited for under the vault's locks:
+    // the save is taken back, and done again once the sync is through.
     QString error;
-    if (!syncWritten(pending, &error))
+    std::promise<bool> syncDone;
+    const std::shared_future<bool> synced = syncDone.get_future().share();
+    auto sync = [&]() {
+        bool ok = false;
+        try
+        {
+            ok = syncWritten(pending, &error);
+        }
+        catch (const std::exception &e)
+        {
+            error = QString::fromUtf8(e.what());
+        }
+        syncDone.set_value(ok);
+    };
+    struct Syncing
     {
-        ZLOG_ERROR << "new content of" << m_vaultFolder << "could not be synced:" << error;
-        discard(pending);
-        return isFullError(error) ? 2 : 14;
+        std::thread thread;
+        ~Syncing()
+        {
+            if (thread.joinable())
+                thread.join();
+        }
+    } syncing;
+    try
+    {
+        syncing.thread = std::thread(sync);
     }
+    catch (const std::system_error &)
+    {
+        sync();
+    }
+    auto durable = [&](bool mayDefer) {
+        const int wait = s_syncWaitMs.load();
+        if (mayDefer && (wait < 0 || synced.wait_for(std::chrono::milliseconds(wait)) != std::future_status::ready))
+            return 2;
+        if (synced.get())
+            return 0;
+        ZLOG_ERROR << "new content of" << m_vaultFolder << "could not be synced:" << error;
+        return 1;
+    };
 
     // Under the save's locks: the items go into the folders that are still there, named as they were when
     // the batch checked them unless someone took the name meanwhile.
@@ -700,25 +746,51 @@ int ZELContentBatch::commit()
             }
     };
     int saved = 1;
+    // Items that were in the tree for a moment, in a save taken back.
+    QList<Pending> shown;
     try
     {
-        // syncWritten made the temporaries' names durable with their content.
-        saved = vault->saveSwitching(apply, undo, true);
+        // The sync makes the temporaries' names durable with their content.
+        saved = vault->saveSwitching(apply, undo, true, durable);
+        if (saved == ZELVault::NotYetDurable)
+        {
+            shown = added;
+            added.clear();
+            dropped.clear();
+            saved = durable(false) == 0 ? vault->saveSwitching(apply, undo, true) : 1;
+        }
     }
     catch (const std::exception &e)
     {
         ZLOG_ERROR << "new content of" << m_vaultFolder << "could not be added:" << e.what();
         saved = 1;
     }
-    discard(dropped);
+    // Whatever did not go in loses its temporary. Its item goes the way of every item taken out when it was in the
+    // tree for a moment (a failed save, a save taken back), and is deleted otherwise.
+    QSet<ZELFile *> listed;
+    if (saved == 0)
+        for (const Pending &entry : qAsConst(added))
+            listed.insert(entry.file);
+    QSet<ZELFile *> shownOnce;
+    for (const QList<Pending> *list : {&added, &shown})
+        for (const Pending &entry : *list)
+            shownOnce.insert(entry.file);
+    for (const Pending &entry : pending)
+    {
+        if (listed.contains(entry.file))
+            continue;
+        QFile::remove(entry.temporary);
+        if (shownOnce.contains(entry.file))
+            vault->detachItem_imp(entry.file);
+        else
+            delete entry.file;
+    }
     if (saved == 0)
         return 0;
-    // The temporaries went with the failed save and the items were taken out again; they were in the tree for
-    // a moment, so they go the way of every item taken out.
-    for (const Pending &entry : qAsConst(added))
-        vault->detachItem_imp(entry.file);
     quint64 left = 0;
-    const bool full = Utils::getFreeDisk(m_vaultFolder, left) && left < quint64(FileCipher::BlockSize);
+    const bool full = (synced.wait_for(std::chrono::seconds(0)) == std::future_status::ready && !synced.get() &&
+                       isFullError(error)) ||
+                      (Utils::getFreeDisk(m_vaultFolder, left) && left < quint64(FileCipher::BlockSize));
     ZLOG_ERROR << "new content of" << m_vaultFolder << "could not be added";
     return full ? 2 : 14;
 }

@@ -191,6 +191,17 @@ bool ZELSaveJournal::stageRemoval(const QString &path)
     return true;
 }
 
+void ZELSaveJournal::unstage(const QString &temporary)
+{
+    const QString from = QDir::cleanPath(temporary);
+    for (int i = 0; i < m_steps.size(); ++i)
+        if (m_steps.at(i).from == from)
+        {
+            m_steps.removeAt(i);
+            return;
+        }
+}
+
 void ZELSaveJournal::onFinished(Finished finished)
 {
     if (finished)

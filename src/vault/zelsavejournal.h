@@ -41,6 +41,8 @@ public:
                           bool nameSynced = false);
     // A file to remove once the replacements are done (a content file or an index no longer named).
     bool stageRemoval(const QString &path);
+    // Takes back the replacement by `temporary`, leaving the file where it is (its owner tries again later).
+    void unstage(const QString &temporary);
     // Told when the transaction ends, like the staged files' own notices.
     void onFinished(Finished finished);
     bool isEmpty() const { return m_steps.isEmpty(); }

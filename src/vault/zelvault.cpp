@@ -352,7 +352,8 @@ int ZELVault::saveReplacing(const QString &temporary, const QString &target, con
 }
 
 int ZELVault::saveSwitching(const std::function<QList<QPair<QString, QString>>()> &apply,
-                            const std::function<void()> &undo, bool namesSynced)
+                            const std::function<void()> &undo, bool namesSynced,
+                            const std::function<int(bool mayDefer)> &durable)
 {
     QMutexLocker saving(saveMutexUnlessHeldHere());
     // Under the save mutex alone, so that `apply` may lock the folders it changes (the vault itself among
@@ -398,6 +399,22 @@ int ZELVault::saveSwitching(const std::function<QList<QPair<QString, QString>>()
         {
             transaction.cancel();
             return giveUp(result);
+        }
+        // Inside another transaction this save cannot be taken back alone: there the temporaries are waited for.
+        const int ready = durable ? durable(transaction.owns()) : 0;
+        if (ready == 2)
+        {
+            for (const auto &file : qAsConst(files))
+                transaction->unstage(file.first);
+            transaction.cancel();
+            locker.reset();
+            undo();
+            return NotYetDurable;
+        }
+        if (ready != 0)
+        {
+            transaction.cancel();
+            return giveUp(1);
         }
         if (!transaction.finish())
         {

@@ -66,8 +66,14 @@ public:
     // answers the complete, synced temporaries with the targets they become; they switch in with the
     // indexes, or, after a failure, are removed and `undo` runs. `namesSynced`: the temporaries' names are durable in
     // their folders already.
+    // `durable`, when given, is asked once the indexes are written and before anything switches, so that the caller
+    // can sync the temporaries meanwhile: 0 when they are complete and synced, 1 when they cannot be, and, when its
+    // argument allows it, 2 when they are not yet. On 2 nothing switches and the temporaries stay; `undo` runs and
+    // the answer is NotYetDurable, for the caller to try again once they are (so that no save waits long under the
+    // vault's locks for a sync).
+    static const int NotYetDurable = -2;
     int saveSwitching(const std::function<QList<QPair<QString, QString>>()> &apply, const std::function<void()> &undo,
-                      bool namesSynced = false);
+                      bool namesSynced = false, const std::function<int(bool mayDefer)> &durable = {});
     // 0 loaded, 1 unreadable or damaged root index (nothing changes) or undeterminable file-system
     // kind (loaded all the same), 12 wrong key (nothing changes), NotEncrypted: the root index is stored
     // without encryption (cipher 0), which proves no key, so the vault is not opened (nothing changes);

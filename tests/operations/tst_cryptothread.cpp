@@ -247,11 +247,13 @@ private slots:
         worker.wait();
         Cindral::AtomicFile::setFailureInjector({});
         QCOMPARE(worker.result, result);
+        // The failing creation is one of the second window's, in whatever order its writers reach theirs.
+        const int window = ZELContentBatch::WindowFiles;
+        const int done = worker.runDone;
         if (failingCreate == 0)
             QCOMPARE(worker.runDone, 100);
         else
-            QVERIFY(worker.runDone < failingCreate);
-        const int done = worker.runDone;
+            QVERIFY2(done >= window && done < 2 * window, qPrintable(QString::number(done)));
         QCOMPARE(batch.pendingCount() + m_vault->getItemContainer(QStringLiteral("/Photos"))->getItemCount(), done);
         QCOMPARE(strayTemporaries(vaultFolder()).size(), batch.pendingCount());
         QCOMPARE(batch.commit(), 0);

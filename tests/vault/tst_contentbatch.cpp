@@ -180,6 +180,7 @@ private slots:
     }
     void cleanup()
     {
+        ZELContentBatch::setSyncWait(100);
         AtomicFile::setFailureInjector({});
         ZELContentBatch::setLinkRefusingOpen(true);
         ZELContentBatch::setSliceLimits(1000, 256LL * 1024 * 1024, 3000);
@@ -307,9 +308,18 @@ private slots:
     }
 
     // A commit that fails adds nothing and leaves nothing behind; one whose folder went meanwhile drops its
-    // files; a later commit of the same batch works again.
+    // files; a later commit of the same batch works again. The same when each commit's sync outlasts its save,
+    // which is then taken back and done again.
+    void failedCommitsLeaveNothing_data()
+    {
+        QTest::addColumn<int>("syncWait");
+        QTest::newRow("sync through in time") << 60000;
+        QTest::newRow("save taken back") << -1;
+    }
     void failedCommitsLeaveNothing()
     {
+        QFETCH(int, syncWait);
+        ZELContentBatch::setSyncWait(syncWait);
         const QString from = sources();
         const QString folder = m_dir->path() + QStringLiteral("/vault");
         auto v = newVault(folder);

@@ -294,6 +294,13 @@ void ZELCryptoThread::runList()
             std::unique_ptr<ZELItemTryLocker> lock = ZELItemTryLocker::tryLock(folder, false, 0);
             if (!lock)
             {
+                // The files cut off take their turn again, next time.
+                for (int rest = k; rest < window.size(); ++rest)
+                {
+                    const QString name = Cindral::FileUtils::getFileName(window.at(rest).source);
+                    names.remove(
+                        qMakePair(static_cast<const void *>(window.at(rest).folder), ZELItemContainer::nameKey(name)));
+                }
                 window = window.mid(0, k);
                 break;
             }

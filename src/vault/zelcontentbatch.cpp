@@ -59,10 +59,10 @@ bool isFullError(const QString &error)
     return error == QString::fromLocal8Bit(strerror(ENOSPC)) || error == QString::fromLocal8Bit(strerror(EDQUOT));
 }
 
-// Whether `folder` still hangs in the tree of `vault` (it may have been deleted while the batch ran).
-bool inTree(ZELItemContainer *folder, ZELVault *vault)
+// Whether `item` still hangs in the tree of `vault` (it may have been deleted while the batch ran).
+bool inTree(ZELItem *item, ZELVault *vault)
 {
-    for (ZELItem *item = folder; item != vault;)
+    for (; item != vault;)
     {
         ZELItemContainer *parent = item ? item->GetParentContainer() : nullptr;
         if (!parent)
@@ -666,6 +666,10 @@ int ZELContentBatch::commit()
         {
             error = QString::fromUtf8(e.what());
         }
+        catch (...)
+        {
+            error = QStringLiteral("the sync failed");
+        }
         syncDone.set_value(ok);
     };
     struct Syncing
@@ -699,6 +703,11 @@ int ZELContentBatch::commit()
     // the batch checked them unless someone took the name meanwhile.
     QList<Pending> added;
     QList<Pending> dropped;
+    // Items that someone deleted or moved elsewhere while they were in the tree for a save that failed or was taken
+    // back: they do not go in again. A deleted one is its deleter's; a moved one is taken out where it went, as it
+    // has no content, and goes the way of every item taken out.
+    QSet<ZELFile *> gone;
+    QSet<ZELFile *> takenOut;
     auto apply = [&]() {
         QList<QPair<QString, QString>> files;
         files.reserve(pending.size());
@@ -708,6 +717,8 @@ int ZELContentBatch::commit()
         QHash<ZELItemContainer *, bool> folderInTree;
         for (const Pending &entry : pending)
         {
+            if (gone.contains(entry.file))
+                continue;
             ZELItemContainer *folder = entry.folder.data();
             if (folder && !folderInTree.contains(folder))
                 folderInTree.insert(folder, inTree(folder, vault));
@@ -737,13 +748,26 @@ int ZELContentBatch::commit()
         }
         return files;
     };
+    // Takes out what `apply` put in, wherever it is now.
+    auto takeOut = [](ZELItemContainer *holder, ZELFile *file) {
+        ZELItemTryLocker holderLock(holder, true, ZELTimeouts::lockTimeoutMs());
+        if (holder->getItem_imp(file->GetName()) != file)
+            return false;
+        holder->removeItem_imp(file);
+        holder->SetSizeHasChanged_imp();
+        return true;
+    };
     auto undo = [&]() {
         for (const Pending &entry : qAsConst(added))
-            if (ZELItemContainer *folder = entry.folder.data())
-            {
-                ZELItemTryLocker folderLock(folder, true, ZELTimeouts::lockTimeoutMs());
-                folder->removeItem_imp(entry.file);
-            }
+        {
+            ZELItemContainer *folder = entry.folder.data();
+            if (folder && takeOut(folder, entry.file))
+                continue;
+            gone.insert(entry.file);
+            ZELItemContainer *holder = entry.file->GetParentContainer();
+            if (holder && inTree(entry.file, vault) && takeOut(holder, entry.file))
+                takenOut.insert(entry.file);
+        }
     };
     int saved = 1;
     // Items that were in the tree for a moment, in a save taken back.
@@ -780,6 +804,8 @@ int ZELContentBatch::commit()
         if (listed.contains(entry.file))
             continue;
         QFile::remove(entry.temporary);
+        if (gone.contains(entry.file) && !takenOut.contains(entry.file))
+            continue;
         if (shownOnce.contains(entry.file))
             vault->detachItem_imp(entry.file);
         else

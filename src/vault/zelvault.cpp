@@ -387,6 +387,13 @@ int ZELVault::saveSwitching(const std::function<QList<QPair<QString, QString>>()
             transaction.cancel();
             return giveUp(1);
         }
+        // Inside another transaction this save cannot be taken back alone: there the temporaries are waited for
+        // before anything is staged.
+        if (durable && !transaction.owns() && durable(false) != 0)
+        {
+            transaction.cancel();
+            return giveUp(1);
+        }
         for (int i = 0; i < files.size(); ++i)
             if (!transaction->stageReplacement(files.at(i).first, files.at(i).second, {}, namesSynced))
             {
@@ -400,8 +407,7 @@ int ZELVault::saveSwitching(const std::function<QList<QPair<QString, QString>>()
             transaction.cancel();
             return giveUp(result);
         }
-        // Inside another transaction this save cannot be taken back alone: there the temporaries are waited for.
-        const int ready = durable ? durable(transaction.owns()) : 0;
+        const int ready = durable && transaction.owns() ? durable(true) : 0;
         if (ready == 2)
         {
             for (const auto &file : qAsConst(files))

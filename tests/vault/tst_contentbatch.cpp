@@ -371,6 +371,37 @@ private slots:
         QCOMPARE(found.listed.value(sourceName(3)), sourceBytes(3));
     }
 
+    // An item deleted while it is in the tree for a save that is then taken back stays deleted: the save done again
+    // lists only the others, and nothing of the deleted one is left.
+    void deletedWhileTheSaveIsTakenBack()
+    {
+        ZELContentBatch::setSyncWait(-1);
+        const QString from = sources();
+        const QString folder = m_dir->path() + QStringLiteral("/vault");
+        auto v = newVault(folder);
+        ZELFolder *f = folderF(v.get());
+        ZELContentBatch batch;
+        addSource(batch, v.get(), f, from + QLatin1Char('/') + sourceName(0));
+        addSource(batch, v.get(), f, from + QLatin1Char('/') + sourceName(1));
+        bool deleted = false;
+        // While the first save writes its indexes, the new items are in the tree: one of them is deleted then.
+        AtomicFile::setFailureInjector([&](AtomicFile::Step step, const QString &) {
+            if (step == AtomicFile::StepCreate && !deleted && f->getItem_imp(sourceName(0)))
+                deleted = f->deleteItem_imp(sourceName(0));
+            return false;
+        });
+        QCOMPARE(batch.commit(), 0);
+        AtomicFile::setFailureInjector({});
+        QVERIFY(deleted);
+        QCOMPARE(f->getItemCount(), 1);
+        QCOMPARE(v->save(), 0);
+        v.reset();
+        const Opened found = openFresh(folder, m_dir->path());
+        QVERIFY2(found.problems.isEmpty(), qPrintable(found.problems.join(QStringLiteral("; "))));
+        QVERIFY2(found.unlisted.isEmpty(), qPrintable(found.unlisted.join(QLatin1Char(' '))));
+        QCOMPARE(found.listed.keys(), QStringList{sourceName(1)});
+    }
+
     // The source as the caller looked at it, and what is at its path by the time it is opened: another file is
     // read as it is then, with its own size and times; something that is not a regular file is refused and
     // leaves nothing behind.

@@ -9,7 +9,7 @@ namespace Cindral
 // another. Once a step answers false (or throws), no step that has not begun is started. Answers whether every
 // step answered true; the first exception a step threw is thrown again once all threads are done.
 //
-// For work that mostly waits for the system (renames, looks at many files): each call costs that much in a
+// For work that mostly waits for the kernel (renames, looks at many files): each call costs that much in a
 // virtual machine, and the kernel serves several of them at once.
 bool runSteps(int count, int threads, int fewest, const std::function<bool(int)> &step);
 } // namespace Cindral

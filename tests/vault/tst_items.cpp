@@ -108,7 +108,7 @@ QByteArray be(quint64 v, int bytes)
     return b;
 }
 
-// A stored QDateTime: its Julian day, milliseconds of the day and time spec.
+// A stored QDateTime: its Julian day, milliseconds of the day and kind of time (local, UTC, offset).
 QByteArray storedDate(qint64 julianDay, quint32 msecs, int timeSpec)
 {
     return be(quint64(julianDay), 8) + be(msecs, 4) + be(quint64(timeSpec), 1);

@@ -161,21 +161,13 @@ void ZELCryptoThread::runCommit()
         result = commitResult(batch->commit());
 }
 
-bool ZELCryptoThread::joinsWindow(ZELContentBatch::NewFile &file, QSet<QPair<const void *, QString>> &names,
-                                  const QSet<QPair<const void *, QString>> &flying)
+bool ZELCryptoThread::joinsWindow(ZELContentBatch::NewFile &file, ZELContentBatch::WindowNames &names,
+                                  const ZELContentBatch::WindowNames &flying)
 {
-    const QString source = absoluteSource(job.sourcePath);
-    file.look = FileCipher::look(source);
-    if (!file.look.present || !file.look.regular || file.look.size > ZELContentBatch::WindowFileBytes)
-        return false;
     auto *folder = qobject_cast<ZELItemContainer *>(ZELFileSystem::getInstance()->findItemByPath(targetFolderPath));
     if (!folder)
         return false;
     const QString name = Cindral::FileUtils::getFileName(job.sourcePath);
-    const auto key = qMakePair(static_cast<const void *>(folder), ZELItemContainer::nameKey(name));
-    if (!Cindral::FileUtils::isPortableFileName(name) || names.contains(key) || flying.contains(key) ||
-        batch->isPending(folder, name))
-        return false;
     // Not waiting for a busy folder here: the file then takes the ordinary road, which waits.
     std::unique_ptr<ZELItemTryLocker> folderLock = ZELItemTryLocker::tryLock(folder, true, 0);
     if (!folderLock || folder->getItem_imp(name) || !folder->canAddFile())
@@ -186,13 +178,7 @@ bool ZELCryptoThread::joinsWindow(ZELContentBatch::NewFile &file, QSet<QPair<con
     // One vault per window: another one commits the batch first, on the ordinary road.
     if ((!names.isEmpty() || !flying.isEmpty()) && !batch->writesTo(vault))
         return false;
-    if (batch->reserve(vault, file.look.size + HeaderSize) != 0)
-        return false;
-    file.folder = folder;
-    file.source = source;
-    file.folderItems = folder->children_imp().size();
-    names.insert(key);
-    return true;
+    return batch->fitsWindow(file, vault, folder, absoluteSource(job.sourcePath), names, flying);
 }
 
 int ZELCryptoThread::newFileResult(int streamCode)
@@ -224,7 +210,7 @@ void ZELCryptoThread::runList()
     ZELContentBatch::EachPtr flight;
     int flightFrom = 0;
     // The names of the window on its way, which the next one must not take again.
-    QSet<QPair<const void *, QString>> flightNames;
+    ZELContentBatch::WindowNames flightNames;
     // Ends the window on its way; false when the run ends with it (`result` tells why).
     auto land = [&]() {
         if (!flight)
@@ -267,7 +253,7 @@ void ZELCryptoThread::runList()
             return;
         }
         QList<ZELContentBatch::NewFile> window;
-        QSet<QPair<const void *, QString>> names;
+        ZELContentBatch::WindowNames names;
         if (batch)
         {
             quint64 bytes = 0;

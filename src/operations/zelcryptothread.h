@@ -19,7 +19,6 @@
 #include <condition_variable>
 #include <mutex>
 
-
 // Results of one worker run; they share the numbering of the ZELException message table.
 struct ZELErrorCode
 {
@@ -121,8 +120,8 @@ private:
     void runList();
     // Whether the file of `job` can join the window of new small files: `names` are the window's so far, `flying`
     // those of the window being written.
-    bool joinsWindow(ZELContentBatch::NewFile &file, QSet<QPair<const void *, QString>> &names,
-                     const QSet<QPair<const void *, QString>> &flying);
+    bool joinsWindow(ZELContentBatch::NewFile &file, ZELContentBatch::WindowNames &names,
+                     const ZELContentBatch::WindowNames &flying);
     int windowFailure(const ZELContentBatch::NewFile &file);
     static int commitResult(int committed);
     // The answer for a new file whose stream failed with streamFailure's code.

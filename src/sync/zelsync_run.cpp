@@ -930,7 +930,7 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
         // the run there as that file would have alone.
         ZELContentBatch::EachPtr flight;
         QStringList flightKeys;
-        QSet<QPair<const void *, QString>> flightNames;
+        ZELContentBatch::WindowNames flightNames;
         // Tells of a file as the run takes it.
         auto announce = [&](const QString &key, const ZELFolderEntry &record) {
             const QString diskPath = p.diskRoot + key;
@@ -969,28 +969,14 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
         };
         // Whether the file of `key` can join the window of `names`: new in the vault, small, in a folder of it.
         auto joins = [&](const QString &key, const ZELFolderEntry &record, ZELContentBatch::NewFile &file,
-                         QSet<QPair<const void *, QString>> &names) {
+                         ZELContentBatch::WindowNames &names) {
             const QString diskPath = p.diskRoot + key;
             const QString vaultPath = p.vaultRoot + key;
             if (record.isDir || getItem(vault, vaultPath))
                 return false;
             ZELItemContainer *parent =
                 getItemContainer(vault, vaultPath.left(vaultPath.lastIndexOf(QLatin1Char('/')) + 1));
-            const QString name = Cindral::FileUtils::getFileName(diskPath);
-            if (!parent || !Cindral::FileUtils::isPortableFileName(name))
-                return false;
-            const auto nameKey = qMakePair(static_cast<const void *>(parent), ZELItemContainer::nameKey(name));
-            if (names.contains(nameKey) || flightNames.contains(nameKey) || newFiles.isPending(parent, name))
-                return false;
-            file.look = FileCipher::look(diskPath);
-            if (!file.look.present || !file.look.regular || file.look.size > ZELContentBatch::WindowFileBytes ||
-                newFiles.reserve(vault, file.look.size + 512) != 0)
-                return false;
-            file.folder = parent;
-            file.source = diskPath;
-            file.folderItems = parent->children_imp().size();
-            names.insert(nameKey);
-            return true;
+            return parent && newFiles.fitsWindow(file, vault, parent, diskPath, names, flightNames);
         };
         keys = p.toVault.keys();
         std::sort(keys.begin(), keys.end());
@@ -1005,7 +991,7 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
                 commitBatch();
             }
             QStringList windowKeys;
-            QSet<QPair<const void *, QString>> names;
+            ZELContentBatch::WindowNames names;
             ZELContentBatch::EachPtr next;
             {
                 ZELItemTryLocker locker(vault, true, -1);

@@ -468,6 +468,26 @@ int ZELContentBatch::add(ZELItemContainer *folder, const QString &source, const 
     return result;
 }
 
+bool ZELContentBatch::fitsWindow(NewFile &file, ZELVault *vault, ZELItemContainer *folder, const QString &source,
+                                 WindowNames &names, const WindowNames &flying)
+{
+    const QString name = Cindral::FileUtils::getFileName(source);
+    if (!Cindral::FileUtils::isPortableFileName(name))
+        return false;
+    const auto key = qMakePair(static_cast<const void *>(folder), ZELItemContainer::nameKey(name));
+    if (names.contains(key) || flying.contains(key) || isPending(folder, name))
+        return false;
+    file.look = FileCipher::look(source);
+    if (!file.look.present || !file.look.regular || file.look.size > WindowFileBytes ||
+        reserve(vault, file.look.size + kHeaderSize) != 0)
+        return false;
+    file.folder = folder;
+    file.source = source;
+    file.folderItems = folder->children_imp().size();
+    names.insert(key);
+    return true;
+}
+
 ZELContentBatch::EachPtr ZELContentBatch::prepareEach(QList<NewFile> files)
 {
     EachPtr each(new Each(this, std::move(files)));

@@ -306,9 +306,13 @@ private slots:
         const QUuid id = w2->GetId();
         const QString b =
             backupOf(path(QStringLiteral("work")), id, QStringLiteral("work"), keyw, "2026-01-01_10-00-00");
-        // A link in the backup must lead nowhere.
+        // A link in the backup must lead nowhere. It takes the shape of a content folder's name, one that the
+        // backup's own random ids left free.
         makeFile(path(QStringLiteral("outside/victim")), "victim");
-        QVERIFY(QFile::link(path(QStringLiteral("outside")), b + QStringLiteral("/ff")));
+        QString linkName = QStringLiteral("ff");
+        for (int i = 255; i >= 0 && QFileInfo::exists(b + QLatin1Char('/') + linkName); --i)
+            linkName = QStringLiteral("%1").arg(i, 2, 16, QLatin1Char('0'));
+        QVERIFY(QFile::link(path(QStringLiteral("outside")), b + QLatin1Char('/') + linkName));
         // Since the backup: a new file, sync state, a foreign file.
         const QString src = path(QStringLiteral("new.txt"));
         makeFile(src, "new");
@@ -338,7 +342,7 @@ private slots:
         QCOMPARE(filesOf(path(QStringLiteral("work")), keyw), QStringList{QStringLiteral("src-old.txt")});
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("work/0123456789abcdef0123456789abcdef.sync"))));
         QCOMPARE(readWholeFile(path(QStringLiteral("work/readme.txt"))), QByteArray("foreign"));
-        QVERIFY(!QFileInfo(path(QStringLiteral("work/ff"))).exists());
+        QVERIFY(!QFileInfo(path(QStringLiteral("work/") + linkName)).exists());
         QStringList left = QDir(m_dir->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         left.sort();
         QCOMPARE(left, (QStringList{QStringLiteral("Backup"), QStringLiteral("Work"), QStringLiteral("outside"),

@@ -374,6 +374,56 @@ private slots:
         QCOMPARE(m_plain->requests().size(), plainRequests);
     }
 
+    // The offer is shown whatever version the server names, but a package older than the running program
+    // is not fetched or installed; a newer text (the way to ask for a downgrade) installs.
+    void olderVersionRefused_data()
+    {
+        QTest::addColumn<QByteArray>("version");
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("older") << QByteArray("6.2.47") << false;
+        QTest::newRow("older major") << QByteArray("5.9.99") << false;
+        QTest::newRow("newer text") << QByteArray("6.2.48.1") << true;
+    }
+    void olderVersionRefused()
+    {
+        QFETCH(QByteArray, version);
+        QFETCH(bool, installed);
+        QCOMPARE(QStringLiteral(BRELWICK_VERSION), QStringLiteral("6.2.48"));
+        const QString url = m_server->url(QStringLiteral("/updates/zelcindral_update.bin")).toString();
+        m_server->route("/cfu_cindral.php",
+                        LocalHttpsServer::reply(200, "OK",
+                                                "<update><version>" + version +
+                                                    "</version><ReleaseNote>Fixes</ReleaseNote><url>" +
+                                                    url.toUtf8() + "</url></update>"));
+        ZELUpdateCheck::setServerAddressForTests(m_server->baseUrl());
+        const int requestsBefore = m_server->requests().size();
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("Brelwick"));
+        ZELUpdateCheck updates(&window);
+        updates.downloader()->setMountPoint(mountPoint);
+        m_current = updates.downloader();
+        ModalDriver driver;
+        driver.ignore(ModalDriver::named(QStringLiteral("downloadProgressDialog")));
+        pressLater(driver, QStringLiteral("btnUpdate"), QStringLiteral("UpdateAvailableDialog"));
+        driver.answerMessageBox(QMessageBox::Ok);
+        const bool ended = updates.autoUpdate();
+        m_current = nullptr;
+        BRELWICK_VERIFY_DRIVER(driver);
+        QCOMPARE(ended, installed);
+        QCOMPARE(m_quits, installed ? 1 : 0);
+        const QString box = driver.seen().last().text;
+        if (!installed)
+        {
+            QCOMPARE(box, QStringLiteral("The update offers version %1, which is older than the running version "
+                                         "6.2.48. It is not installed.")
+                              .arg(QString::fromLatin1(version)));
+            // Only the check itself went out.
+            QCOMPARE(m_server->requests().size(), requestsBefore + 1);
+            QVERIFY(!updates.downloader()->updaterStarted());
+        }
+        QVERIFY(!QFileInfo::exists(packageTarget()));
+    }
+
     // A package beyond the ceiling, or one that trickles in, ends with a clear error within its bounds;
     // nothing of it stays and no updater runs.
     void boundedDownload_data()

@@ -82,6 +82,10 @@ private slots:
         m_server->route("/large", large);
         large.chunked = true;
         m_server->route("/largechunked", large);
+        // Half a GiB without a size, as fast as the client takes it.
+        LocalHttpsServer::Response flood;
+        flood.floodBytes = 512LL * 1024 * 1024;
+        m_server->route("/flood", flood);
         // Ten bytes every 50 ms: never silent, and done only after ten seconds.
         LocalHttpsServer::Response trickle = LocalHttpsServer::reply(200, "OK", QByteArray(2000, 't'));
         trickle.trickleBytes = 10;
@@ -209,6 +213,39 @@ private slots:
             QVERIFY2(t.elapsed() < 4000, qPrintable(QString::number(t.elapsed())));
         if (plain)
             QCOMPARE(m_plain->connectionCount(), 0);
+    }
+
+    // A fast server sending far past the cap: Qt's network thread takes in little more than the cap before
+    // the request ends, so the program's memory stays near it (the peak is reported for the record).
+    void floodStopsNearTheCap()
+    {
+        const auto status = [](const char *key) {
+            QFile f(QStringLiteral("/proc/self/status"));
+            if (!f.open(QIODevice::ReadOnly))
+                return qint64(-1);
+            for (const QByteArray &line : f.readAll().split('\n'))
+                if (line.startsWith(key))
+                    return line.mid(int(qstrlen(key))).trimmed().split(' ').first().toLongLong() * 1024;
+            return qint64(-1);
+        };
+        // Resets the peak to the present size (Linux 4.0 and later).
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        const bool peakReset = clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+        clear.close();
+        const qint64 before = status("VmRSS:");
+        const qint64 sentBefore = m_server->floodedBytes();
+        HttpHelper h;
+        h.setTimeOut(120000);
+        h.doRequest(m_server->url(QStringLiteral("/flood")));
+        QVERIFY(waitDone(h, 120000));
+        QCOMPARE(h.errorCode, int(QNetworkReply::UnknownContentError));
+        QVERIFY(h.replyText.isEmpty());
+        const qint64 sent = m_server->floodedBytes() - sentBefore;
+        if (peakReset)
+            qInfo("flood of 512 MiB: %lld bytes sent, peak RSS %.1f MiB above the start",
+                  static_cast<long long>(sent), double(status("VmHWM:") - before) / (1024.0 * 1024.0));
+        // The cap, what the sockets and the kernel hold in flight, and the server's own lead.
+        QVERIFY2(sent < ReplyGuard::maxDocumentSize + 24 * 1024 * 1024, qPrintable(QString::number(sent)));
     }
 
     void abortGivesCode5()

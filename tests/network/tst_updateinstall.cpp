@@ -477,6 +477,36 @@ private slots:
         QCOMPARE(m_quits, 0);
     }
 
+    // A server that floods past the ceiling without a size: the download ends close to it, and nothing
+    // past it reaches the private folder.
+    void floodedDownload()
+    {
+        const qint64 ceiling = 8 * 1024 * 1024;
+        LocalHttpsServer::Response flood;
+        flood.floodBytes = 512LL * 1024 * 1024;
+        m_server->route("/flood/zelcindral_update.bin", flood);
+        ZELUpdateDownload::setMaxPackageSizeForTests(ceiling);
+        MainWindowShared::updateLink = m_server->url(QStringLiteral("/flood/zelcindral_update.bin")).toString();
+        const qint64 sentBefore = m_server->floodedBytes();
+        QWidget window;
+        ZELUpdateDownload download(&window);
+        m_current = &download;
+        ModalDriver driver;
+        driver.ignore(ModalDriver::named(QStringLiteral("downloadProgressDialog")));
+        driver.answerMessageBox(QMessageBox::Ok);
+        download.downloadAndInstallUpdate();
+        m_current = nullptr;
+        ZELUpdateDownload::setMaxPackageSizeForTests(0);
+        BRELWICK_VERIFY_DRIVER(driver);
+        QVERIFY2(driver.seen().last().text.startsWith(
+                     QStringLiteral("Failed: The answer of the server is larger than %1 bytes").arg(ceiling)),
+                 qPrintable(driver.seen().last().text));
+        const qint64 sent = m_server->floodedBytes() - sentBefore;
+        QVERIFY2(sent < ceiling + 24 * 1024 * 1024, qPrintable(QString::number(sent)));
+        QVERIFY(!download.updaterStarted());
+        QVERIFY(!QFileInfo::exists(packageTarget()));
+    }
+
     // A slow download cancelled from its progress dialog: nothing is shown, nothing stays behind.
     void cancelledDownload()
     {

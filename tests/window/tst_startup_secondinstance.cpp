@@ -82,6 +82,7 @@ private slots:
         const QByteArray lockName = QFile::encodeName(lockPath());
         struct utimbuf old = {::time(nullptr) - 86400, ::time(nullptr) - 86400};
         QCOMPARE(::utime(lockName.constData(), &old), 0);
+        const QString placed = QLocale().toString(QFileInfo(lockPath()).lastModified(), QLocale::ShortFormat);
 
         NeighbourCalls calls;
         MainWindow *w = makeWindow(&calls);
@@ -92,8 +93,7 @@ private slots:
         BRELWICK_VERIFY_DRIVER(driver);
         const QString asked = driver.seen().first().text;
         QVERIFY2(asked.contains(QStringLiteral("\"the-laptop-upstairs\"")), qPrintable(asked));
-        QVERIFY2(asked.contains(QLocale().toString(QFileInfo(lockPath()).lastModified(), QLocale::ShortFormat)),
-                 qPrintable(asked));
+        QVERIFY2(asked.contains(placed), qPrintable(asked));
         QVERIFY(!asked.contains(QStringLiteral("already running")));
         QCOMPARE(w->startAborted, !takeOver);
         if (takeOver)

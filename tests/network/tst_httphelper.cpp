@@ -6,6 +6,7 @@
 #include "network/replyguard.h"
 #include "network/tlssettings.h"
 #include "testcertificates.h"
+#include "testfiles.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,6 +14,8 @@
 #include <QNetworkReply>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
 
 #include <cstring>
 #include <memory>
@@ -219,21 +222,15 @@ private slots:
     // the request ends, so the program's memory stays near it (the peak is reported for the record).
     void floodStopsNearTheCap()
     {
-        const auto status = [](const char *key) {
-            QFile f(QStringLiteral("/proc/self/status"));
-            if (!f.open(QIODevice::ReadOnly))
-                return qint64(-1);
-            for (const QByteArray &line : f.readAll().split('\n'))
-                if (line.startsWith(key))
-                    return line.mid(int(qstrlen(key))).trimmed().split(' ').first().toLongLong() * 1024;
-            return qint64(-1);
-        };
-        // Resets the peak to the present size (Linux 4.0 and later).
-        QFile clear(QStringLiteral("/proc/self/clear_refs"));
-        const bool peakReset = clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
-        clear.close();
-        const qint64 before = status("VmRSS:");
+        brelwick_test::PeakMemory memory;
+        memory.start();
         const qint64 sentBefore = m_server->floodedBytes();
+        // The GUI thread busy between its event rounds, as it is with a slow drive or a repaint: Qt's network
+        // thread must not fill memory meanwhile.
+        QTimer busy;
+        busy.setInterval(0);
+        QObject::connect(&busy, &QTimer::timeout, [] { QThread::msleep(100); });
+        busy.start();
         HttpHelper h;
         h.setTimeOut(120000);
         h.doRequest(m_server->url(QStringLiteral("/flood")));
@@ -241,9 +238,8 @@ private slots:
         QCOMPARE(h.errorCode, int(QNetworkReply::UnknownContentError));
         QVERIFY(h.replyText.isEmpty());
         const qint64 sent = m_server->floodedBytes() - sentBefore;
-        if (peakReset)
-            qInfo("flood of 512 MiB: %lld bytes sent, peak RSS %.1f MiB above the start",
-                  static_cast<long long>(sent), double(status("VmHWM:") - before) / (1024.0 * 1024.0));
+        qInfo("flood of 512 MiB, cap 4 MiB: %lld bytes sent, peak RSS %.1f MiB above the start",
+              static_cast<long long>(sent), double(memory.peakGrowth()) / (1024.0 * 1024.0));
         // The cap, what the sockets and the kernel hold in flight, and the server's own lead.
         QVERIFY2(sent < ReplyGuard::maxDocumentSize + 24 * 1024 * 1024, qPrintable(QString::number(sent)));
     }

@@ -10,6 +10,7 @@
 #include "network/zelupdatecheck.h"
 #include "network/zelupdatedownload.h"
 #include "testcertificates.h"
+#include "testfiles.h"
 #include "window/mainwindow_shared.h"
 
 #include <QDataStream>
@@ -20,6 +21,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -488,6 +490,14 @@ private slots:
         ZELUpdateDownload::setMaxPackageSizeForTests(ceiling);
         MainWindowShared::updateLink = m_server->url(QStringLiteral("/flood/zelcindral_update.bin")).toString();
         const qint64 sentBefore = m_server->floodedBytes();
+        brelwick_test::PeakMemory memory;
+        memory.start();
+        // The GUI thread busy between its event rounds, as it is with a slow drive or a repaint: Qt's network
+        // thread must not fill memory meanwhile.
+        QTimer busy;
+        busy.setInterval(0);
+        QObject::connect(&busy, &QTimer::timeout, [] { QThread::msleep(100); });
+        busy.start();
         QWidget window;
         ZELUpdateDownload download(&window);
         m_current = &download;
@@ -495,6 +505,7 @@ private slots:
         driver.ignore(ModalDriver::named(QStringLiteral("downloadProgressDialog")));
         driver.answerMessageBox(QMessageBox::Ok);
         download.downloadAndInstallUpdate();
+        busy.stop();
         m_current = nullptr;
         ZELUpdateDownload::setMaxPackageSizeForTests(0);
         BRELWICK_VERIFY_DRIVER(driver);
@@ -502,6 +513,8 @@ private slots:
                      QStringLiteral("Failed: The answer of the server is larger than %1 bytes").arg(ceiling)),
                  qPrintable(driver.seen().last().text));
         const qint64 sent = m_server->floodedBytes() - sentBefore;
+        qInfo("flood of 512 MiB, ceiling 8 MiB: %lld bytes sent, peak RSS %.1f MiB above the start",
+              static_cast<long long>(sent), double(memory.peakGrowth()) / (1024.0 * 1024.0));
         QVERIFY2(sent < ceiling + 24 * 1024 * 1024, qPrintable(QString::number(sent)));
         QVERIFY(!download.updaterStarted());
         QVERIFY(!QFileInfo::exists(packageTarget()));

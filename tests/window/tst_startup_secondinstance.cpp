@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QLockFile>
+#include <QScopeGuard>
 
 #include <utime.h>
 
@@ -76,6 +77,7 @@ private slots:
     void lockOfAnotherHost()
     {
         QFETCH(bool, takeOver);
+        const auto cleanUp = qScopeGuard([] { QFile::remove(lockPath()); });
         writeConfig(configFile(), {{QStringLiteral("Language"), QStringLiteral("en_US")}});
         const QByteArray foreign = "4242\nbrelwick\nthe-laptop-upstairs\n";
         QVERIFY(brelwick_test::writeWholeFile(lockPath(), foreign));
@@ -102,12 +104,12 @@ private slots:
         else
             QCOMPARE(brelwick_test::readWholeFile(lockPath()), foreign);
         delete w;
-        QFile::remove(lockPath());
     }
 
     // A folder in the lock's place never passes for a running instance, and nothing is taken.
     void unusableLock()
     {
+        const auto cleanUp = qScopeGuard([] { QDir().rmdir(lockPath()); });
         writeConfig(configFile(), {{QStringLiteral("Language"), QStringLiteral("en_US")}});
         QVERIFY(QDir().mkpath(lockPath()));
         NeighbourCalls calls;
@@ -124,7 +126,6 @@ private slots:
         QCOMPARE(driver.seen().first().icon, int(QMessageBox::Critical));
         delete w;
         QVERIFY(QFileInfo(lockPath()).isDir());
-        QVERIFY(QDir().rmdir(lockPath()));
     }
 };
 

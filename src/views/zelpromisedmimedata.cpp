@@ -30,8 +30,8 @@
 #include <memory>
 #include <mutex>
 
-#include <sys/stat.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace

@@ -76,11 +76,12 @@ private slots:
         QTest::addColumn<QString>("writer");
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<bool>("dangling");
-        const QList<QPair<QString, QString>> writers = {{QStringLiteral("log"), QStringLiteral("Brelwick.log")},
-                                                        {QStringLiteral("settings"), QStringLiteral("config.dat")},
-                                                        {QStringLiteral("key chain"), QStringLiteral("keychain.dat")},
-                                                        {QStringLiteral("encrypted file"), QStringLiteral("filesystem.dat")},
-                                                        {QStringLiteral("lock"), QStringLiteral("lock")}};
+        const QList<QPair<QString, QString>> writers = {
+            {QStringLiteral("log"), QStringLiteral("Brelwick.log")},
+            {QStringLiteral("settings"), QStringLiteral("config.dat")},
+            {QStringLiteral("key chain"), QStringLiteral("keychain.dat")},
+            {QStringLiteral("encrypted file"), QStringLiteral("filesystem.dat")},
+            {QStringLiteral("lock"), QStringLiteral("lock")}};
         for (const auto &w : writers)
         {
             QTest::newRow(qPrintable(w.first)) << w.first << w.second << false;

@@ -21,8 +21,8 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QThread>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <memory>
@@ -395,8 +395,8 @@ private slots:
         m_server->route("/cfu_cindral.php",
                         LocalHttpsServer::reply(200, "OK",
                                                 "<update><version>" + version +
-                                                    "</version><ReleaseNote>Fixes</ReleaseNote><url>" +
-                                                    url.toUtf8() + "</url></update>"));
+                                                    "</version><ReleaseNote>Fixes</ReleaseNote><url>" + url.toUtf8() +
+                                                    "</url></update>"));
         ZELUpdateCheck::setServerAddressForTests(m_server->baseUrl());
         const int requestsBefore = m_server->requests().size();
         QWidget window;

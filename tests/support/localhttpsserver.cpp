@@ -149,7 +149,9 @@ private:
                     if (!guard || *left <= 0)
                         return;
                     auto *tls = qobject_cast<QSslSocket *>(guard.data());
-                    const auto pending = [&] { return guard->bytesToWrite() + (tls ? tls->encryptedBytesToWrite() : 0); };
+                    const auto pending = [&] {
+                        return guard->bytesToWrite() + (tls ? tls->encryptedBytesToWrite() : 0);
+                    };
                     while (*left > 0 && pending() < 256 * 1024)
                     {
                         const qint64 n = qMin<qint64>(*left, block.size());

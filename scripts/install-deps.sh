@@ -5,6 +5,8 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build lld pkg-config
+    # readelf, for the check that the built program is hardened.
+    binutils
     qtbase5-dev qtbase5-dev-tools
     qttools5-dev qttools5-dev-tools qttranslations5-l10n
     libssl-dev ca-certificates openssl

@@ -885,6 +885,22 @@ Please check the Brelwick website for upgrade instructions.</source>
         <translation>قائمة الخزائن على محرك الأقراص هذا لا تفتح هذه الخزائن، لذا ستبقى مغلقة:
 %1</translation>
     </message>
+    <message>
+        <source>The lock file %1 is not a readable file (it may be a folder or a link, or its permissions forbid reading it). Remove it or repair its permissions, then start %2 again.</source>
+        <translation>ملف القفل %1 ليس ملفًا قابلًا للقراءة (قد يكون مجلدًا أو ارتباطًا، أو أن أذوناته تمنع قراءته). احذفه أو أصلح أذوناته، ثم شغّل %2 مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>%1 was started from this drive on the computer &quot;%2&quot; on %3 and has not ended there properly, or still runs there.
+
+Take over? Only do so when %1 no longer runs on &quot;%2&quot;.</source>
+        <translation>تم تشغيل %1 من هذا المحرك على الكمبيوتر &quot;%2&quot; في %3 ولم يُغلق هناك بشكل صحيح، أو أنه لا يزال يعمل هناك.
+
+هل تريد تولي القفل؟ افعل ذلك فقط إذا لم يعد %1 يعمل على &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Take over</source>
+        <translation>تولي القفل</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2286,6 +2302,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>The updater application failed to start.</source>
         <translation>فشل بدء تشغيل تطبيق التحديث.</translation>
+    </message>
+    <message>
+        <source>The update offers version %1, which is older than the running version %2. It is not installed.</source>
+        <translation>يعرض التحديث الإصدار %1، وهو أقدم من الإصدار الجاري %2. لن يتم تثبيته.</translation>
     </message>
 </context>
 <context>

@@ -885,6 +885,22 @@ Anleitungen zum Upgrade finden Sie auf der Brelwick-Website.</translation>
         <translation>Die Tresorliste auf diesem Laufwerk öffnet diese Tresore nicht, daher bleiben sie geschlossen:
 %1</translation>
     </message>
+    <message>
+        <source>The lock file %1 is not a readable file (it may be a folder or a link, or its permissions forbid reading it). Remove it or repair its permissions, then start %2 again.</source>
+        <translation>Die Sperrdatei %1 ist keine lesbare Datei (sie kann ein Ordner oder eine Verknüpfung sein, oder ihre Berechtigungen verbieten das Lesen). Entfernen Sie sie oder reparieren Sie ihre Berechtigungen und starten Sie %2 dann erneut.</translation>
+    </message>
+    <message>
+        <source>%1 was started from this drive on the computer &quot;%2&quot; on %3 and has not ended there properly, or still runs there.
+
+Take over? Only do so when %1 no longer runs on &quot;%2&quot;.</source>
+        <translation>%1 wurde von diesem Laufwerk auf dem Computer &quot;%2&quot; am %3 gestartet und wurde dort nicht ordnungsgemäß beendet oder läuft dort noch.
+
+Übernehmen? Tun Sie dies nur, wenn %1 auf &quot;%2&quot; nicht mehr läuft.</translation>
+    </message>
+    <message>
+        <source>Take over</source>
+        <translation>Übernehmen</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2266,6 +2282,10 @@ Wenn Sie fortfahren, können Sie diese Datei nicht wiederherstellen.
     <message>
         <source>The updater application failed to start.</source>
         <translation>Das Update-Programm konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The update offers version %1, which is older than the running version %2. It is not installed.</source>
+        <translation>Das Update bietet Version %1 an, die älter ist als die laufende Version %2. Es wird nicht installiert.</translation>
     </message>
 </context>
 <context>

@@ -885,6 +885,22 @@ Consulte el sitio web de Brelwick para ver las instrucciones de actualización.<
         <translation>La lista de cajas fuertes de esta unidad no abre estas cajas fuertes, por lo que permanecen cerradas:
 %1</translation>
     </message>
+    <message>
+        <source>The lock file %1 is not a readable file (it may be a folder or a link, or its permissions forbid reading it). Remove it or repair its permissions, then start %2 again.</source>
+        <translation>El archivo de bloqueo %1 no es un archivo legible (puede ser una carpeta o un enlace, o sus permisos impiden leerlo). Elimínelo o repare sus permisos y vuelva a iniciar %2.</translation>
+    </message>
+    <message>
+        <source>%1 was started from this drive on the computer &quot;%2&quot; on %3 and has not ended there properly, or still runs there.
+
+Take over? Only do so when %1 no longer runs on &quot;%2&quot;.</source>
+        <translation>%1 se inició desde esta unidad en el equipo &quot;%2&quot; el %3 y no terminó allí correctamente, o aún se está ejecutando allí.
+
+¿Tomar el control? Hágalo solo si %1 ya no se está ejecutando en &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Take over</source>
+        <translation>Tomar el control</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2266,6 +2282,10 @@ Si continúa, no podrá recuperar este archivo.
     <message>
         <source>The updater application failed to start.</source>
         <translation>No se pudo iniciar el programa de actualización.</translation>
+    </message>
+    <message>
+        <source>The update offers version %1, which is older than the running version %2. It is not installed.</source>
+        <translation>La actualización ofrece la versión %1, que es anterior a la versión en ejecución %2. No se instala.</translation>
     </message>
 </context>
 <context>

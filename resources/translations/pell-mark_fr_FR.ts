@@ -885,6 +885,22 @@ Consultez le site web de Brelwick pour les instructions de mise à niveau.</tran
         <translation>La liste des coffres de ce lecteur n&apos;ouvre pas ces coffres, ils restent donc fermés&#xa0;:
 %1</translation>
     </message>
+    <message>
+        <source>The lock file %1 is not a readable file (it may be a folder or a link, or its permissions forbid reading it). Remove it or repair its permissions, then start %2 again.</source>
+        <translation>Le fichier de verrouillage %1 n&apos;est pas un fichier lisible (il peut s&apos;agir d&apos;un dossier ou d&apos;un lien, ou ses autorisations en interdisent la lecture). Supprimez-le ou réparez ses autorisations, puis redémarrez %2.</translation>
+    </message>
+    <message>
+        <source>%1 was started from this drive on the computer &quot;%2&quot; on %3 and has not ended there properly, or still runs there.
+
+Take over? Only do so when %1 no longer runs on &quot;%2&quot;.</source>
+        <translation>%1 a été démarré depuis ce lecteur sur l&apos;ordinateur « %2 » le %3 et ne s&apos;y est pas terminé correctement, ou s&apos;y exécute encore.
+
+Prendre le relais ? Ne le faites que si %1 ne s&apos;exécute plus sur « %2 ».</translation>
+    </message>
+    <message>
+        <source>Take over</source>
+        <translation>Prendre le relais</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2266,6 +2282,10 @@ Si vous continuez, vous ne pourrez pas récupérer ce fichier.
     <message>
         <source>The updater application failed to start.</source>
         <translation>Le programme de mise à jour n&apos;a pas pu démarrer.</translation>
+    </message>
+    <message>
+        <source>The update offers version %1, which is older than the running version %2. It is not installed.</source>
+        <translation>La mise à jour propose la version %1, qui est plus ancienne que la version en cours %2. Elle n&apos;est pas installée.</translation>
     </message>
 </context>
 <context>

@@ -885,6 +885,22 @@ Consulta il sito web di Brelwick per le istruzioni di aggiornamento.</translatio
         <translation>L&apos;elenco delle casseforti su questa unità non apre queste casseforti, pertanto restano chiuse:
 %1</translation>
     </message>
+    <message>
+        <source>The lock file %1 is not a readable file (it may be a folder or a link, or its permissions forbid reading it). Remove it or repair its permissions, then start %2 again.</source>
+        <translation>Il file di blocco %1 non è un file leggibile (potrebbe essere una cartella o un collegamento, oppure i suoi permessi ne vietano la lettura). Rimuovilo o ripara i suoi permessi, quindi avvia di nuovo %2.</translation>
+    </message>
+    <message>
+        <source>%1 was started from this drive on the computer &quot;%2&quot; on %3 and has not ended there properly, or still runs there.
+
+Take over? Only do so when %1 no longer runs on &quot;%2&quot;.</source>
+        <translation>%1 è stato avviato da questa unità sul computer &quot;%2&quot; il %3 e non è terminato correttamente, oppure è ancora in esecuzione lì.
+
+Subentrare? Fallo solo se %1 non è più in esecuzione su &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Take over</source>
+        <translation>Subentra</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2266,6 +2282,10 @@ Se continui, non potrai recuperare questo file.
     <message>
         <source>The updater application failed to start.</source>
         <translation>Impossibile avviare il programma di aggiornamento.</translation>
+    </message>
+    <message>
+        <source>The update offers version %1, which is older than the running version %2. It is not installed.</source>
+        <translation>L&apos;aggiornamento offre la versione %1, che è precedente alla versione in esecuzione %2. Non viene installato.</translation>
     </message>
 </context>
 <context>

@@ -885,6 +885,22 @@ Please check the Brelwick website for upgrade instructions.</source>
         <translation>このドライブの保管庫の一覧ではこれらの保管庫を開けないため、保管庫は閉じたままです:
 %1</translation>
     </message>
+    <message>
+        <source>The lock file %1 is not a readable file (it may be a folder or a link, or its permissions forbid reading it). Remove it or repair its permissions, then start %2 again.</source>
+        <translation>ロックファイル %1 は読み取り可能なファイルではありません（フォルダーまたはリンクであるか、アクセス権により読み取りが禁止されています）。削除するかアクセス権を修復してから、%2 をもう一度起動してください。</translation>
+    </message>
+    <message>
+        <source>%1 was started from this drive on the computer &quot;%2&quot; on %3 and has not ended there properly, or still runs there.
+
+Take over? Only do so when %1 no longer runs on &quot;%2&quot;.</source>
+        <translation>%1 はこのドライブからコンピューター「%2」で %3 に起動され、そこで正しく終了していないか、まだ実行中です。
+
+引き継ぎますか？ %1 が「%2」で実行されていない場合にのみ引き継いでください。</translation>
+    </message>
+    <message>
+        <source>Take over</source>
+        <translation>引き継ぐ</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2261,6 +2277,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>The updater application failed to start.</source>
         <translation>アップデーターを起動できませんでした。</translation>
+    </message>
+    <message>
+        <source>The update offers version %1, which is older than the running version %2. It is not installed.</source>
+        <translation>アップデートはバージョン %1 を提供していますが、これは実行中のバージョン %2 より古いため、インストールされません。</translation>
     </message>
 </context>
 <context>

@@ -885,6 +885,22 @@ Please check the Brelwick website for upgrade instructions.</source>
         <translation>이 드라이브의 금고 목록으로는 다음 금고를 열 수 없어 금고가 닫힌 상태로 유지됩니다:
 %1</translation>
     </message>
+    <message>
+        <source>The lock file %1 is not a readable file (it may be a folder or a link, or its permissions forbid reading it). Remove it or repair its permissions, then start %2 again.</source>
+        <translation>잠금 파일 %1은(는) 읽을 수 있는 파일이 아닙니다(폴더나 링크이거나 권한 때문에 읽을 수 없습니다). 파일을 삭제하거나 권한을 복구한 다음 %2을(를) 다시 시작하십시오.</translation>
+    </message>
+    <message>
+        <source>%1 was started from this drive on the computer &quot;%2&quot; on %3 and has not ended there properly, or still runs there.
+
+Take over? Only do so when %1 no longer runs on &quot;%2&quot;.</source>
+        <translation>%1이(가) 이 드라이브에서 컴퓨터 &quot;%2&quot;에서 %3에 시작되었으며 그곳에서 제대로 종료되지 않았거나 아직 실행 중입니다.
+
+인계하시겠습니까? %1이(가) &quot;%2&quot;에서 더 이상 실행되지 않을 때만 인계하십시오.</translation>
+    </message>
+    <message>
+        <source>Take over</source>
+        <translation>인계</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2261,6 +2277,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>The updater application failed to start.</source>
         <translation>업데이트 프로그램을 시작하지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>The update offers version %1, which is older than the running version %2. It is not installed.</source>
+        <translation>업데이트가 버전 %1을(를) 제공하지만 실행 중인 버전 %2보다 오래되었습니다. 설치하지 않습니다.</translation>
     </message>
 </context>
 <context>

@@ -885,6 +885,22 @@ Raadpleeg de website van Brelwick voor instructies voor de upgrade.</translation
         <translation>De lijst met kluizen op dit station opent deze kluizen niet, daarom blijven ze gesloten:
 %1</translation>
     </message>
+    <message>
+        <source>The lock file %1 is not a readable file (it may be a folder or a link, or its permissions forbid reading it). Remove it or repair its permissions, then start %2 again.</source>
+        <translation>Het vergrendelingsbestand %1 is geen leesbaar bestand (het kan een map of een koppeling zijn, of de rechten verbieden het lezen). Verwijder het of herstel de rechten en start %2 daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 was started from this drive on the computer &quot;%2&quot; on %3 and has not ended there properly, or still runs there.
+
+Take over? Only do so when %1 no longer runs on &quot;%2&quot;.</source>
+        <translation>%1 is vanaf dit station gestart op de computer &quot;%2&quot; op %3 en is daar niet correct afgesloten, of draait daar nog.
+
+Overnemen? Doe dit alleen als %1 niet meer draait op &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Take over</source>
+        <translation>Overnemen</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2266,6 +2282,10 @@ Als u doorgaat, kunt u dit bestand niet meer terughalen.
     <message>
         <source>The updater application failed to start.</source>
         <translation>Het updateprogramma kan niet worden gestart.</translation>
+    </message>
+    <message>
+        <source>The update offers version %1, which is older than the running version %2. It is not installed.</source>
+        <translation>De update biedt versie %1 aan, die ouder is dan de actieve versie %2. Deze wordt niet geïnstalleerd.</translation>
     </message>
 </context>
 <context>

@@ -885,6 +885,22 @@ Consulte o site da Brelwick para obter instruções de atualização.</translati
         <translation>A lista de cofres desta unidade não abre estes cofres, pelo que continuam fechados:
 %1</translation>
     </message>
+    <message>
+        <source>The lock file %1 is not a readable file (it may be a folder or a link, or its permissions forbid reading it). Remove it or repair its permissions, then start %2 again.</source>
+        <translation>O ficheiro de bloqueio %1 não é um ficheiro legível (pode ser uma pasta ou uma ligação, ou as suas permissões impedem a leitura). Remova-o ou repare as suas permissões e inicie o %2 novamente.</translation>
+    </message>
+    <message>
+        <source>%1 was started from this drive on the computer &quot;%2&quot; on %3 and has not ended there properly, or still runs there.
+
+Take over? Only do so when %1 no longer runs on &quot;%2&quot;.</source>
+        <translation>O %1 foi iniciado a partir desta unidade no computador &quot;%2&quot; em %3 e não terminou corretamente, ou ainda está em execução.
+
+Assumir o controlo? Faça-o apenas quando o %1 já não estiver em execução em &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Take over</source>
+        <translation>Assumir o controlo</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2266,6 +2282,10 @@ Se continuar, não poderá recuperar este ficheiro.
     <message>
         <source>The updater application failed to start.</source>
         <translation>Não foi possível iniciar o programa de atualização.</translation>
+    </message>
+    <message>
+        <source>The update offers version %1, which is older than the running version %2. It is not installed.</source>
+        <translation>A atualização oferece a versão %1, que é mais antiga do que a versão em execução %2. Não é instalada.</translation>
     </message>
 </context>
 <context>

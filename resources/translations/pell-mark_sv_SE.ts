@@ -885,6 +885,22 @@ Se Brelwicks webbplats för instruktioner om uppgradering.</translation>
         <translation>Listan över valv på den här enheten öppnar inte dessa valv, så de förblir stängda:
 %1</translation>
     </message>
+    <message>
+        <source>The lock file %1 is not a readable file (it may be a folder or a link, or its permissions forbid reading it). Remove it or repair its permissions, then start %2 again.</source>
+        <translation>Låsfilen %1 är inte en läsbar fil (den kan vara en mapp eller en länk, eller så förbjuder dess behörigheter läsning). Ta bort den eller reparera dess behörigheter och starta sedan %2 igen.</translation>
+    </message>
+    <message>
+        <source>%1 was started from this drive on the computer &quot;%2&quot; on %3 and has not ended there properly, or still runs there.
+
+Take over? Only do so when %1 no longer runs on &quot;%2&quot;.</source>
+        <translation>%1 startades från den här enheten på datorn &quot;%2&quot; den %3 och avslutades inte korrekt där, eller körs fortfarande där.
+
+Ta över? Gör det bara om %1 inte längre körs på &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Take over</source>
+        <translation>Ta över</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2266,6 +2282,10 @@ Om du fortsätter kan du inte återställa filen.
     <message>
         <source>The updater application failed to start.</source>
         <translation>Uppdateringsprogrammet kunde inte startas.</translation>
+    </message>
+    <message>
+        <source>The update offers version %1, which is older than the running version %2. It is not installed.</source>
+        <translation>Uppdateringen erbjuder version %1, som är äldre än den körda versionen %2. Den installeras inte.</translation>
     </message>
 </context>
 <context>

@@ -885,6 +885,22 @@ Yükseltme talimatları için lütfen Brelwick web sitesine bakın.</translation
         <translation>Bu sürücüdeki kasa listesi bu kasaları açmıyor, bu nedenle kasalar kapalı kalıyor:
 %1</translation>
     </message>
+    <message>
+        <source>The lock file %1 is not a readable file (it may be a folder or a link, or its permissions forbid reading it). Remove it or repair its permissions, then start %2 again.</source>
+        <translation>Kilit dosyası %1 okunabilir bir dosya değil (bir klasör ya da bağlantı olabilir veya izinleri okumayı engelliyor). Dosyayı kaldırın ya da izinlerini onarın, ardından %2 uygulamasını yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>%1 was started from this drive on the computer &quot;%2&quot; on %3 and has not ended there properly, or still runs there.
+
+Take over? Only do so when %1 no longer runs on &quot;%2&quot;.</source>
+        <translation>%1, bu sürücüden &quot;%2&quot; bilgisayarında %3 tarihinde başlatıldı ve orada düzgün kapanmadı ya da hâlâ çalışıyor.
+
+Devralınsın mı? Bunu yalnızca %1 artık &quot;%2&quot; üzerinde çalışmıyorsa yapın.</translation>
+    </message>
+    <message>
+        <source>Take over</source>
+        <translation>Devral</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2266,6 +2282,10 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
     <message>
         <source>The updater application failed to start.</source>
         <translation>Güncelleyici uygulama başlatılamadı.</translation>
+    </message>
+    <message>
+        <source>The update offers version %1, which is older than the running version %2. It is not installed.</source>
+        <translation>Güncelleme %1 sürümünü sunuyor; bu, çalışan %2 sürümünden daha eski. Yüklenmiyor.</translation>
     </message>
 </context>
 <context>

@@ -885,6 +885,22 @@ Please check the Brelwick website for upgrade instructions.</source>
         <translation>此驱动器上的保险库列表无法打开以下保险库，因此它们保持关闭状态：
 %1</translation>
     </message>
+    <message>
+        <source>The lock file %1 is not a readable file (it may be a folder or a link, or its permissions forbid reading it). Remove it or repair its permissions, then start %2 again.</source>
+        <translation>锁定文件 %1 不是可读取的文件（它可能是文件夹或链接，或者其权限禁止读取）。请删除它或修复其权限，然后重新启动 %2。</translation>
+    </message>
+    <message>
+        <source>%1 was started from this drive on the computer &quot;%2&quot; on %3 and has not ended there properly, or still runs there.
+
+Take over? Only do so when %1 no longer runs on &quot;%2&quot;.</source>
+        <translation>%1 于 %3 从此驱动器在计算机“%2”上启动，但未在那里正常结束，或仍在那里运行。
+
+要接管吗？仅当 %1 不再在“%2”上运行时才这样做。</translation>
+    </message>
+    <message>
+        <source>Take over</source>
+        <translation>接管</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2261,6 +2277,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>The updater application failed to start.</source>
         <translation>更新程序启动失败。</translation>
+    </message>
+    <message>
+        <source>The update offers version %1, which is older than the running version %2. It is not installed.</source>
+        <translation>此更新提供的版本 %1 比正在运行的版本 %2 更旧，不会安装。</translation>
     </message>
 </context>
 <context>

@@ -885,6 +885,22 @@ Please check the Brelwick website for upgrade instructions.</source>
         <translation>此磁碟機上的保險庫清單無法開啟下列保險庫，因此這些保險庫仍保持關閉：
 %1</translation>
     </message>
+    <message>
+        <source>The lock file %1 is not a readable file (it may be a folder or a link, or its permissions forbid reading it). Remove it or repair its permissions, then start %2 again.</source>
+        <translation>鎖定檔案 %1 不是可讀取的檔案（它可能是資料夾或連結，或其權限禁止讀取）。請移除它或修復其權限，然後重新啟動 %2。</translation>
+    </message>
+    <message>
+        <source>%1 was started from this drive on the computer &quot;%2&quot; on %3 and has not ended there properly, or still runs there.
+
+Take over? Only do so when %1 no longer runs on &quot;%2&quot;.</source>
+        <translation>%1 於 %3 從此磁碟機在電腦「%2」上啟動，但未在該處正常結束，或仍在該處執行。
+
+要接管嗎？僅當 %1 已不在「%2」上執行時才這樣做。</translation>
+    </message>
+    <message>
+        <source>Take over</source>
+        <translation>接管</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2261,6 +2277,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>The updater application failed to start.</source>
         <translation>更新程式啟動失敗。</translation>
+    </message>
+    <message>
+        <source>The update offers version %1, which is older than the running version %2. It is not installed.</source>
+        <translation>此更新提供的版本 %1 比正在執行的版本 %2 更舊，將不會安裝。</translation>
     </message>
 </context>
 <context>

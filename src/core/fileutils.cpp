@@ -92,12 +92,16 @@ int setTimes(const QString &path, quint32 seconds)
 // A folder that only this user can enter: a real folder (not a link), owned by us, no access for others.
 bool isPrivateFolder(const QByteArray &path, bool repairMode)
 {
-    struct stat st;
-    if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+    // Looked at and repaired through one descriptor: a link swapped in between is never followed.
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
         return false;
-    if ((st.st_mode & 077) == 0)
-        return true;
-    return repairMode && ::chmod(path.constData(), 0700) == 0;
+    struct stat st;
+    bool ok = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
+    if (ok && (st.st_mode & 077) != 0)
+        ok = repairMode && ::fchmod(fd, 0700) == 0;
+    ::close(fd);
+    return ok;
 }
 
 QString withoutTrailingSlash(const QString &path)

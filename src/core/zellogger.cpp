@@ -11,7 +11,9 @@
 #include <QTextStream>
 
 #include <atomic>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -128,16 +130,39 @@ void ZELLogger::setEnabled()
     if (s.file.isOpen())
         s.file.close();
     // The log names every item path: only the owner reads it, also when an earlier run made it readable.
+    // Anyone who can write the drive can plant a link or a device in its place: the log is written only
+    // into a regular file of this user that is not reached through a link, otherwise to standard output.
     const QByteArray name = QFile::encodeName(s.fileName);
-    const int fd = ::open(name.constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-    if (fd >= 0)
+    const int flags = O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK;
+    const int fd = ::open(name.constData(), flags, 0600);
+    QString refused;
+    struct stat st;
+    if (fd < 0)
+        refused = QString::fromLocal8Bit(::strerror(errno));
+    else if (::fstat(fd, &st) != 0)
+        refused = QString::fromLocal8Bit(::strerror(errno));
+    else if (!S_ISREG(st.st_mode))
+        refused = QStringLiteral("not a regular file");
+    else if (st.st_uid != ::geteuid())
+        refused = QStringLiteral("owned by another user");
+    else if (st.st_nlink != 1)
+        refused = QStringLiteral("a file with further names");
+    if (refused.isEmpty())
     {
         ::fchmod(fd, 0600);
-        if (!s.file.open(fd, QIODevice::ReadWrite | QIODevice::Append | QIODevice::Text, QFileDevice::AutoCloseHandle))
+        if (!s.file.open(fd, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text, QFileDevice::AutoCloseHandle))
+        {
+            refused = s.file.errorString();
             ::close(fd);
+        }
     }
+    else if (fd >= 0)
+        ::close(fd);
     s.fileStream.setDevice(&s.file);
     s.fileStream.setCodec("UTF-8");
+    lock.unlock();
+    if (!refused.isEmpty())
+        ZLOG_WARNING << "log file" << s.fileName << "not used:" << refused << "- logging to standard output only";
     qDebug() << "logging active";
 }
 

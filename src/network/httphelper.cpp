@@ -81,9 +81,18 @@ void HttpHelper::abort()
 {
     if (!isRunning())
         return;
-    // The reply reports its end synchronously, so requestFinished has recorded the cancellation here.
+    stopReply();
+    emit finished();
+}
+
+void HttpHelper::stopReply()
+{
+    // The reply reports its end synchronously, so requestFinished has recorded the cancellation here; the
+    // caller tells of the end once its own outcome is set.
     QNetworkReply *reply = m_reply;
+    m_stopping = true;
     reply->abort();
+    m_stopping = false;
     if (m_reply == reply)
     {
         errorCode = int(reply->error());
@@ -123,6 +132,8 @@ void HttpHelper::requestFinished(QNetworkReply *reply)
     reply->deleteLater();
     m_reply = nullptr;
     m_timer.stop();
+    if (!m_stopping)
+        emit finished();
 }
 
 void HttpHelper::onSslErrors(QNetworkReply *, const QList<QSslError> &errors)
@@ -136,7 +147,8 @@ void HttpHelper::on_TimeOut()
 {
     if (!isRunning())
         return;
-    abort(); // leaves no reply behind
+    stopReply(); // leaves no reply behind
     errorCode = int(QNetworkReply::TimeoutError);
     errorText = tr("The connection to the remote server is timed out");
+    emit finished();
 }

@@ -11,9 +11,9 @@
 class QNetworkReply;
 
 // One GET at a time for callers that must wait for the answer. doRequest() returns at once; the caller
-// polls isRunning() while it keeps the event loop turning, then reads errorCode and errorText, or
-// replyText when errorCode is 0. TLS peers are always verified, only https addresses are requested (any
-// other ends at once with QNetworkReply::ProtocolUnknownError), and a reply larger than
+// waits for finished() (or polls isRunning()) while it keeps the event loop turning, then reads errorCode
+// and errorText, or replyText when errorCode is 0. TLS peers are always verified, only https addresses are
+// requested (any other ends at once with QNetworkReply::ProtocolUnknownError), and a reply larger than
 // ReplyGuard::maxDocumentSize ends with QNetworkReply::UnknownContentError before more of it is read.
 class HttpHelper : public QObject
 {
@@ -37,14 +37,21 @@ public:
     int errorCode = 0;
     QString errorText;
 
+signals:
+    // A request that doRequest() started has ended, in any way (isRunning() is false from here on).
+    void finished();
+
 private slots:
     void requestFinished(QNetworkReply *reply);
     void onSslErrors(QNetworkReply *reply, const QList<QSslError> &errors);
     void on_TimeOut();
 
 private:
+    void stopReply();
+
     QNetworkAccessManager m_manager;
     QNetworkReply *m_reply = nullptr;
     unsigned long long m_timeOut;
     QTimer m_timer;
+    bool m_stopping = false;
 };

@@ -370,7 +370,8 @@ int NewDeviceWizard::copyFile(const QString &source, const QString &destination)
         return SourceNotOpened;
     }
     QFile out(destination);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    // NewOnly: a link planted after the removal above is refused, not written through.
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
     {
         ZLOG_ERROR << "error opening" << destination << out.errorString();
         in.close();

@@ -40,6 +40,13 @@ ReplyGuard::ReplyGuard(QNetworkReply *reply, const Limits &limits) : QObject(rep
         m_timer.start(m_limits.timeMs);
     if (m_limits.maxBytes > 0)
     {
+        // Without a bound Qt's network thread takes in whatever a fast server sends before the checks
+        // below see any of it. One byte more than the limit fits, so a body past it is noticed, and a caller
+        // that reads the body only at its end still gets all of an allowed one. A smaller buffer that a
+        // streaming reader chose stays.
+        const qint64 bound = m_limits.maxBytes + 1;
+        if (reply->readBufferSize() <= 0 || reply->readBufferSize() > bound)
+            reply->setReadBufferSize(bound);
         connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
             bool known = false;
             const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);

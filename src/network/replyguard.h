@@ -10,8 +10,8 @@ class QNetworkReply;
 // The bounds of one network reply: the time the whole request may take, and the bytes its body may bring.
 // A reply that passes one is aborted at once; the guard then tells why, in place of the reply's own
 // "operation cancelled". The guard is a child of its reply and ends with it. Bytes are counted from the
-// reply's progress and from what it holds unread, so a caller that reads the body only at its end never
-// holds much more than the limit.
+// reply's progress and from what it holds unread, and the reply's read buffer is bounded just above the
+// limit, so a caller that reads the body only at its end never holds much more than the limit.
 class ReplyGuard : public QObject
 {
     Q_OBJECT

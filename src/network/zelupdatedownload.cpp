@@ -20,6 +20,7 @@
 #include <QNetworkRequest>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QVersionNumber>
 #include <QWidget>
 
 #include <cerrno>
@@ -151,6 +152,20 @@ void ZELUpdateDownload::downloadAndInstallUpdate()
     m_newDrive = false;
     m_updaterStarted = false;
 
+    // The offer is shown whatever the server answers, but a package older than the running program is not
+    // installed: a server that wants to go back must announce it under a newer version text.
+    const QVersionNumber running = QVersionNumber::fromString(QStringLiteral(BRELWICK_VERSION));
+    const QVersionNumber offered = QVersionNumber::fromString(MainWindowShared::updateVer.trimmed());
+    if (!offered.isNull() && offered < running)
+    {
+        ZLOG_WARNING << "update" << MainWindowShared::updateVer << "refused: older than" << running.toString();
+        QMessageBox::information(m_window, m_window ? m_window->windowTitle() : QString(),
+                                 tr("The update offers version %1, which is older than the running version %2. "
+                                    "It is not installed.")
+                                     .arg(MainWindowShared::updateVer.trimmed(), running.toString()));
+        return;
+    }
+
     // The dialog comes after a successful start: a box about a failed start must not sit below it.
     if (!begin(QUrl(MainWindowShared::updateLink, QUrl::TolerantMode)))
         return;
@@ -244,6 +259,8 @@ void ZELUpdateDownload::startDownloadUpdate(QUrl url)
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setTransferTimeout(ZELTimeouts::downloadTransferMs());
     m_reply = m_manager.get(request);
+    // The body goes to the file as it arrives: Qt holds no more of it than this at any time.
+    m_reply->setReadBufferSize(streamBufferSize);
     // The transfer time-out only notices silence; this also ends a server that trickles or floods.
     ReplyGuard::Limits limits;
     limits.timeMs = ZELTimeouts::downloadStartMs();
@@ -266,10 +283,11 @@ void ZELUpdateDownload::downloadReadyRead()
     const QByteArray data = m_reply->readAll();
     if (m_phase == Package && m_file && m_file->isOpen())
     {
-        if (m_file->write(data) != data.size())
-            m_writeError = m_file->errorString();
-        else if (m_file->pos() > maxPackageSize())
+        // Nothing past the ceiling reaches the disk.
+        if (m_file->pos() + data.size() > maxPackageSize())
             m_writeError = ReplyGuard::tooLargeText(maxPackageSize());
+        else if (m_file->write(data) != data.size())
+            m_writeError = m_file->errorString();
     }
     else if (m_phase == Signature)
     {

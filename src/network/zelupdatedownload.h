@@ -39,6 +39,8 @@ public:
     static constexpr qint64 defaultMaxPackageSize = 256LL * 1024 * 1024;
     // Beyond the start allowance (ZELTimeouts::downloadStartMs) a download must keep up this average rate.
     static constexpr qint64 minBytesPerSecond = 16 * 1024;
+    // What Qt may hold of a reply's body before it is read.
+    static constexpr qint64 streamBufferSize = 256 * 1024;
     static qint64 maxPackageSize();
     // Test programs only: a smaller ceiling; 0 restores the default.
     static void setMaxPackageSizeForTests(qint64 bytes);

@@ -12,7 +12,9 @@
 
 namespace
 {
-const int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
+// Every signal whose default action ends the process without a core-dump-worthy fault: each would skip
+// the shutdown that saves the edits and wipes the working copies.
+const int kSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGUSR2};
 constexpr int kSignalCount = int(sizeof kSignals / sizeof kSignals[0]);
 
 int g_pipe[2] = {-1, -1};

@@ -4,10 +4,10 @@
 
 class QSocketNotifier;
 
-// SIGTERM, SIGHUP and SIGINT end the program through its normal quit path. The handlers only write the
-// signal's number to a pipe; a notifier on the pipe's other end emits quitRequested() on the thread that
-// made this object, where the program's own shutdown can run (saving the vaults, wiping working copies).
-// One object at a time; its destructor puts the previous handlers back.
+// SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1 and SIGUSR2 end the program through its normal quit path. The
+// handlers only write the signal's number to a pipe; a notifier on the pipe's other end emits
+// quitRequested() on the thread that made this object, where the program's own shutdown can run (saving
+// the vaults, wiping working copies). One object at a time; its destructor puts the previous handlers back.
 class QuitSignals : public QObject
 {
     Q_OBJECT

@@ -370,8 +370,8 @@ private:
     enum LockResult
     {
         LockTaken,
-        LockMissing, // the settings folder does not exist (yet)
-        LockHeldElsewhere
+        LockMissing,      // the settings folder does not exist (yet)
+        LockHeldElsewhere // held by another instance, or unusable: the start ends (the user was told)
     };
 
     // Start-up steps.

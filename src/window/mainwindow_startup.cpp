@@ -28,10 +28,12 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QLocale>
 #include <QLockFile>
 #include <QSslSocket>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QSysInfo>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -40,6 +42,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <ctime>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -455,11 +458,58 @@ MainWindow::LockResult MainWindow::takeLock()
         // without advisory locks a second instance would otherwise take over from a long-running one.
         lockFile->setStaleLockTime(0);
     }
-    ZLOG_DEBUG << "placing lock file" << settingsPath + QStringLiteral("/lock");
+    const QString lockPath = settingsPath + QStringLiteral("/lock");
+    ZLOG_DEBUG << "placing lock file" << lockPath;
     if (lockFile->tryLock(0))
         return LockTaken;
     if (lockFile->error() != QLockFile::LockFailedError)
         return LockMissing;
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (!lockFile->getLockInfo(&pid, &host, &application))
+    {
+        // A lock being written by an instance that starts at this moment reads as empty for an instant;
+        // anything but a readable plain file can never be taken and must not pass for a running instance.
+        struct stat st;
+        const QByteArray name = QFile::encodeName(lockPath);
+        const int fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        const bool plain = fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+        if (fd >= 0)
+            ::close(fd);
+        if (!plain)
+        {
+            ZLOG_ERROR << "the lock file" << lockPath << "is not a readable file";
+            showMessage(QMessageBox::Critical, appTitle(),
+                        tr("The lock file %1 is not a readable file (it may be a folder or a link, or its "
+                           "permissions forbid reading it). Remove it or repair its permissions, then start %2 "
+                           "again.")
+                            .arg(QDir::toNativeSeparators(lockPath), kAppName),
+                        QStringList{QCoreApplication::translate("MainWindowClass", "OK")});
+            return LockHeldElsewhere;
+        }
+    }
+    else if (!host.isEmpty() && host != QSysInfo::machineHostName())
+    {
+        // Whether a process on another computer still runs cannot be told from here: the user decides.
+        const QDateTime placed = QFileInfo(lockPath).lastModified();
+        ZLOG_INFO << "lock held by process" << pid << "on host" << host << "since" << placed;
+        const int answer =
+            showMessage(QMessageBox::Question, appTitle(),
+                        tr("%1 was started from this drive on the computer \"%2\" on %3 and has not ended there "
+                           "properly, or still runs there.\n\nTake over? Only do so when %1 no longer runs on "
+                           "\"%2\".")
+                            .arg(kAppName, host, QLocale().toString(placed, QLocale::ShortFormat)),
+                        QStringList{tr("Take over"), QCoreApplication::translate("MainWindowClass", "Cancel")});
+        if (answer == 0 && lockFile->removeStaleLockFile() && lockFile->tryLock(0))
+        {
+            ZLOG_INFO << "lock of host" << host << "taken over";
+            return LockTaken;
+        }
+        if (answer == 0)
+            ZLOG_ERROR << "cannot take over the lock file" << lockPath << lockFile->error();
+        return LockHeldElsewhere;
+    }
     ZLOG_INFO << "Application already running";
     showMessage(QMessageBox::Warning, appTitle(), tr("%1 is already running.").arg(kAppName),
                 QStringList{QCoreApplication::translate("MainWindowClass", "OK")});

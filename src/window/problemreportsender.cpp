@@ -4,10 +4,10 @@
 #include "network/httphelper.h"
 #include "window/mainwindow_shared.h"
 
-#include <QCoreApplication>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QProgressDialog>
-#include <QThread>
+#include <QTimer>
 
 void ProblemReportSender::install()
 {
@@ -32,16 +32,21 @@ void ProblemReportSender::send(const ZELProblemReport::Problem &problem)
     progress.setValue(0);
     progress.show();
 
+    // The bar moves a step every 100 ms while the request runs; the loop ends with the request.
     int step = 0;
-    while (http.isRunning())
+    QTimer ticks;
+    ticks.setInterval(100);
+    QObject::connect(&ticks, &QTimer::timeout, &progress, [&progress, &step] { progress.setValue(++step); });
+    QEventLoop wait;
+    QObject::connect(&http, &HttpHelper::finished, &wait, &QEventLoop::quit);
+    if (http.isRunning())
     {
-        progress.setValue(++step);
-        QCoreApplication::processEvents();
-        QThread::msleep(100);
+        ticks.start();
+        wait.exec();
+        ticks.stop();
     }
     progress.setValue(100);
     progress.repaint();
-    QThread::msleep(100);
     progress.close();
 
     QString result =

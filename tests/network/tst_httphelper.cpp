@@ -6,6 +6,7 @@
 #include "network/replyguard.h"
 #include "network/tlssettings.h"
 #include "testcertificates.h"
+#include "testfiles.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,6 +14,8 @@
 #include <QNetworkReply>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
 
 #include <cstring>
 #include <memory>
@@ -82,6 +85,10 @@ private slots:
         m_server->route("/large", large);
         large.chunked = true;
         m_server->route("/largechunked", large);
+        // Half a GiB without a size, as fast as the client takes it.
+        LocalHttpsServer::Response flood;
+        flood.floodBytes = 512LL * 1024 * 1024;
+        m_server->route("/flood", flood);
         // Ten bytes every 50 ms: never silent, and done only after ten seconds.
         LocalHttpsServer::Response trickle = LocalHttpsServer::reply(200, "OK", QByteArray(2000, 't'));
         trickle.trickleBytes = 10;
@@ -209,6 +216,32 @@ private slots:
             QVERIFY2(t.elapsed() < 4000, qPrintable(QString::number(t.elapsed())));
         if (plain)
             QCOMPARE(m_plain->connectionCount(), 0);
+    }
+
+    // A fast server sending far past the cap: Qt's network thread takes in little more than the cap before
+    // the request ends, so the program's memory stays near it (the peak is reported for the record).
+    void floodStopsNearTheCap()
+    {
+        brelwick_test::PeakMemory memory;
+        memory.start();
+        const qint64 sentBefore = m_server->floodedBytes();
+        // The GUI thread busy between its event rounds, as it is with a slow drive or a repaint: Qt's network
+        // thread must not fill memory meanwhile.
+        QTimer busy;
+        busy.setInterval(0);
+        QObject::connect(&busy, &QTimer::timeout, [] { QThread::msleep(100); });
+        busy.start();
+        HttpHelper h;
+        h.setTimeOut(120000);
+        h.doRequest(m_server->url(QStringLiteral("/flood")));
+        QVERIFY(waitDone(h, 120000));
+        QCOMPARE(h.errorCode, int(QNetworkReply::UnknownContentError));
+        QVERIFY(h.replyText.isEmpty());
+        const qint64 sent = m_server->floodedBytes() - sentBefore;
+        qInfo("flood of 512 MiB, cap 4 MiB: %lld bytes sent, peak RSS %.1f MiB above the start",
+              static_cast<long long>(sent), double(memory.peakGrowth()) / (1024.0 * 1024.0));
+        // The cap, what the sockets and the kernel hold in flight, and the server's own lead.
+        QVERIFY2(sent < ReplyGuard::maxDocumentSize + 24 * 1024 * 1024, qPrintable(QString::number(sent)));
     }
 
     void abortGivesCode5()

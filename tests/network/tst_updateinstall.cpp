@@ -10,6 +10,7 @@
 #include "network/zelupdatecheck.h"
 #include "network/zelupdatedownload.h"
 #include "testcertificates.h"
+#include "testfiles.h"
 #include "window/mainwindow_shared.h"
 
 #include <QDataStream>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <memory>
@@ -374,6 +376,56 @@ private slots:
         QCOMPARE(m_plain->requests().size(), plainRequests);
     }
 
+    // The offer is shown whatever version the server names, but a package older than the running program
+    // is not fetched or installed; a newer text (the way to ask for a downgrade) installs.
+    void olderVersionRefused_data()
+    {
+        QTest::addColumn<QByteArray>("version");
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("older") << QByteArray("6.2.47") << false;
+        QTest::newRow("older major") << QByteArray("5.9.99") << false;
+        QTest::newRow("newer text") << QByteArray("6.2.48.1") << true;
+    }
+    void olderVersionRefused()
+    {
+        QFETCH(QByteArray, version);
+        QFETCH(bool, installed);
+        QCOMPARE(QStringLiteral(BRELWICK_VERSION), QStringLiteral("6.2.48"));
+        const QString url = m_server->url(QStringLiteral("/updates/zelcindral_update.bin")).toString();
+        m_server->route("/cfu_cindral.php",
+                        LocalHttpsServer::reply(200, "OK",
+                                                "<update><version>" + version +
+                                                    "</version><ReleaseNote>Fixes</ReleaseNote><url>" + url.toUtf8() +
+                                                    "</url></update>"));
+        ZELUpdateCheck::setServerAddressForTests(m_server->baseUrl());
+        const int requestsBefore = m_server->requests().size();
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("Brelwick"));
+        ZELUpdateCheck updates(&window);
+        updates.downloader()->setMountPoint(mountPoint);
+        m_current = updates.downloader();
+        ModalDriver driver;
+        driver.ignore(ModalDriver::named(QStringLiteral("downloadProgressDialog")));
+        pressLater(driver, QStringLiteral("btnUpdate"), QStringLiteral("UpdateAvailableDialog"));
+        driver.answerMessageBox(QMessageBox::Ok);
+        const bool ended = updates.autoUpdate();
+        m_current = nullptr;
+        BRELWICK_VERIFY_DRIVER(driver);
+        QCOMPARE(ended, installed);
+        QCOMPARE(m_quits, installed ? 1 : 0);
+        const QString box = driver.seen().last().text;
+        if (!installed)
+        {
+            QCOMPARE(box, QStringLiteral("The update offers version %1, which is older than the running version "
+                                         "6.2.48. It is not installed.")
+                              .arg(QString::fromLatin1(version)));
+            // Only the check itself went out.
+            QCOMPARE(m_server->requests().size(), requestsBefore + 1);
+            QVERIFY(!updates.downloader()->updaterStarted());
+        }
+        QVERIFY(!QFileInfo::exists(packageTarget()));
+    }
+
     // A package beyond the ceiling, or one that trickles in, ends with a clear error within its bounds;
     // nothing of it stays and no updater runs.
     void boundedDownload_data()
@@ -425,6 +477,47 @@ private slots:
         QVERIFY(!download.updaterStarted());
         QVERIFY(!QFileInfo::exists(packageTarget()));
         QCOMPARE(m_quits, 0);
+    }
+
+    // A server that floods past the ceiling without a size: the download ends close to it, and nothing
+    // past it reaches the private folder.
+    void floodedDownload()
+    {
+        const qint64 ceiling = 8 * 1024 * 1024;
+        LocalHttpsServer::Response flood;
+        flood.floodBytes = 512LL * 1024 * 1024;
+        m_server->route("/flood/zelcindral_update.bin", flood);
+        ZELUpdateDownload::setMaxPackageSizeForTests(ceiling);
+        MainWindowShared::updateLink = m_server->url(QStringLiteral("/flood/zelcindral_update.bin")).toString();
+        const qint64 sentBefore = m_server->floodedBytes();
+        brelwick_test::PeakMemory memory;
+        memory.start();
+        // The GUI thread busy between its event rounds, as it is with a slow drive or a repaint: Qt's network
+        // thread must not fill memory meanwhile.
+        QTimer busy;
+        busy.setInterval(0);
+        QObject::connect(&busy, &QTimer::timeout, [] { QThread::msleep(100); });
+        busy.start();
+        QWidget window;
+        ZELUpdateDownload download(&window);
+        m_current = &download;
+        ModalDriver driver;
+        driver.ignore(ModalDriver::named(QStringLiteral("downloadProgressDialog")));
+        driver.answerMessageBox(QMessageBox::Ok);
+        download.downloadAndInstallUpdate();
+        busy.stop();
+        m_current = nullptr;
+        ZELUpdateDownload::setMaxPackageSizeForTests(0);
+        BRELWICK_VERIFY_DRIVER(driver);
+        QVERIFY2(driver.seen().last().text.startsWith(
+                     QStringLiteral("Failed: The answer of the server is larger than %1 bytes").arg(ceiling)),
+                 qPrintable(driver.seen().last().text));
+        const qint64 sent = m_server->floodedBytes() - sentBefore;
+        qInfo("flood of 512 MiB, ceiling 8 MiB: %lld bytes sent, peak RSS %.1f MiB above the start",
+              static_cast<long long>(sent), double(memory.peakGrowth()) / (1024.0 * 1024.0));
+        QVERIFY2(sent < ceiling + 24 * 1024 * 1024, qPrintable(QString::number(sent)));
+        QVERIFY(!download.updaterStarted());
+        QVERIFY(!QFileInfo::exists(packageTarget()));
     }
 
     // A slow download cancelled from its progress dialog: nothing is shown, nothing stays behind.

@@ -130,10 +130,45 @@ private:
             });
             return;
         }
-        auto send = [guard, response] {
+        LocalHttpsServer *owner = m_owner;
+        auto send = [guard, response, owner] {
             if (!guard)
                 return;
             QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + response.reason + "\r\n";
+            if (response.floodBytes > 0)
+            {
+                out += "Connection: close\r\n";
+                for (const auto &h : response.headers)
+                    out += h.first + ": " + h.second + "\r\n";
+                out += "\r\n";
+                guard->write(out);
+                // A little ahead of what the socket has passed on, plain or encrypted, at any time.
+                auto left = std::make_shared<qint64>(response.floodBytes);
+                auto pump = [guard, left, owner] {
+                    static const QByteArray block(64 * 1024, 'f');
+                    if (!guard || *left <= 0)
+                        return;
+                    auto *tls = qobject_cast<QSslSocket *>(guard.data());
+                    const auto pending = [&] {
+                        return guard->bytesToWrite() + (tls ? tls->encryptedBytesToWrite() : 0);
+                    };
+                    while (*left > 0 && pending() < 256 * 1024)
+                    {
+                        const qint64 n = qMin<qint64>(*left, block.size());
+                        if (guard->write(block.constData(), n) != n)
+                            return;
+                        *left -= n;
+                        owner->m_flooded += n;
+                    }
+                    if (*left <= 0)
+                        guard->disconnectFromHost();
+                };
+                QObject::connect(guard.data(), &QIODevice::bytesWritten, guard.data(), pump);
+                if (auto *tls = qobject_cast<QSslSocket *>(guard.data()))
+                    QObject::connect(tls, &QSslSocket::encryptedBytesWritten, tls, pump);
+                pump();
+                return;
+            }
             if (response.chunked)
                 out += "Transfer-Encoding: chunked\r\n";
             else

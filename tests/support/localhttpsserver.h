@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 
@@ -41,6 +42,9 @@ public:
         // With both set, the body goes out trickleBytes at a time, one piece every trickleMs.
         int trickleBytes = 0;
         int trickleMs = 0;
+        // When set, the body is this many bytes made as the client takes them (the server holds little of
+        // it), without a size: it ends with the connection. body is not sent.
+        qint64 floodBytes = 0;
     };
 
     struct Request
@@ -87,6 +91,8 @@ public:
     QList<Request> requests() const;
     int connectionCount() const;
     int handshakeFailures() const;
+    // The bytes of flood bodies handed to the sockets so far, over all connections.
+    qint64 floodedBytes() const { return m_flooded.load(); }
     // Spins the calling thread's event loop until that many requests arrived or the time ran out.
     bool waitForRequests(int count, int timeoutMs = 10000) const;
 
@@ -105,6 +111,7 @@ private:
     QList<Request> m_requests;
     int m_connections = 0;
     int m_handshakeFailures = 0;
+    std::atomic<qint64> m_flooded{0};
     QString m_error;
     quint16 m_port = 0;
     QThread *m_thread = nullptr;

@@ -65,4 +65,33 @@ SmallVolumeRun runOnSmallVolume(const QString &mountPoint, int sizeKiB, const QS
         run.skipped = QStringLiteral("mounting a tmpfs is not allowed here");
     return run;
 }
+namespace
+{
+// A "VmRSS:"-style line of /proc/self/status, in bytes; -1 when missing.
+qint64 statusBytes(const char *key)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(int(qstrlen(key))).trimmed().split(' ').first().toLongLong() * 1024;
+    return -1;
+}
+} // namespace
+
+void PeakMemory::start()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    const bool reset = clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+    clear.close();
+    m_start = reset ? statusBytes("VmRSS:") : -1;
+}
+
+qint64 PeakMemory::peakGrowth() const
+{
+    const qint64 peak = statusBytes("VmHWM:");
+    return m_start < 0 || peak < 0 ? -1 : peak - m_start;
+}
+
 } // namespace brelwick_test

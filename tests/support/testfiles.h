@@ -29,4 +29,17 @@ struct SmallVolumeRun
 // of sizeKiB mounted on mountPoint (a real full disk). env is the child's environment.
 SmallVolumeRun runOnSmallVolume(const QString &mountPoint, int sizeKiB, const QString &testFunction,
                                 const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment());
+
+// The memory of this process, for the record of a test (never a bound: other threads share it). start()
+// resets the kernel's peak to the present size; peakGrowth() is how far the peak rose since, or -1 where
+// the kernel cannot reset it.
+class PeakMemory
+{
+public:
+    void start();
+    qint64 peakGrowth() const;
+
+private:
+    qint64 m_start = -1;
+};
 } // namespace brelwick_test

@@ -1,7 +1,8 @@
-// The program ended from outside while a decrypted working copy is open: by SIGTERM, SIGHUP or SIGINT,
-// or by the loss of its X display. Each run is a child process holding a window with an edited working
-// copy and a vault change not yet saved; afterwards no plaintext is left in its private folders, the
-// vault holds both changes, and the next start finds neither working copies nor the lock file.
+// The program ended from outside while a decrypted working copy is open: by SIGTERM, SIGHUP, SIGINT,
+// SIGQUIT, SIGUSR1 or SIGUSR2, or by the loss of its X display. Each run is a child process holding a
+// window with an edited working copy and a vault change not yet saved; afterwards no plaintext is left in
+// its private folders, the vault holds both changes, and the next start finds neither working copies nor
+// the lock file.
 
 #include "editfixture.h"
 
@@ -127,6 +128,10 @@ private slots:
         QTest::newRow("TERM") << int(SIGTERM);
         QTest::newRow("HUP") << int(SIGHUP);
         QTest::newRow("INT") << int(SIGINT);
+        // Their default action ends the process at once, without the wipe.
+        QTest::newRow("QUIT") << int(SIGQUIT);
+        QTest::newRow("USR1") << int(SIGUSR1);
+        QTest::newRow("USR2") << int(SIGUSR2);
     }
     void quitSignal()
     {

@@ -313,7 +313,8 @@ private slots:
         // The content files of a vault folder, by the name of their content folder and their own.
         auto contentFiles = [](const QString &vaultFolder) {
             QStringList out;
-            for (const QString &bucket : QDir(vaultFolder).entryList(QStringList{QStringLiteral("??")}, QDir::Dirs))
+            for (const QString &bucket :
+                 QDir(vaultFolder).entryList(QStringList{QStringLiteral("??")}, QDir::Dirs | QDir::NoDotAndDotDot))
                 for (const QString &name : names(vaultFolder + QLatin1Char('/') + bucket))
                     out << bucket + QLatin1Char('/') + name;
             return out;

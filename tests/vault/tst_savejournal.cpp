@@ -707,6 +707,24 @@ private slots:
         QCOMPARE(kept, expected);
     }
 
+    // A root index that is a link loads nothing from where it leads: the vault is damaged, as it is when a
+    // content file or a folder index is a link.
+    void linkedRootIndexIsDamage()
+    {
+        const QString folder = m_dir->path() + QStringLiteral("/V");
+        delete makeVault(folder, 3);
+        const QString outside = m_dir->path() + QStringLiteral("/index.copy");
+        QVERIFY(QFile::rename(folder + QStringLiteral("/index.dat"), outside));
+        QVERIFY(QFile::link(outside, folder + QStringLiteral("/index.dat")));
+        const QByteArray before = readWholeFile(outside);
+        ZELVault v(nullptr, QStringLiteral("V"), folder, ZELCipherAES128, vaultKey());
+        QCOMPARE(v.readVaultVersion(), 0);
+        QCOMPARE(v.load(), 1);
+        QVERIFY(v.children().isEmpty());
+        QCOMPARE(readWholeFile(outside), before);
+        QVERIFY(QFileInfo(folder + QStringLiteral("/index.dat")).isSymLink());
+    }
+
     // A journal with a good hash whose step renames over a link or a folder, or removes one, is refused and
     // removed unacted: the next save of the open vault goes on, and nothing outside moves.
     void journalOverLinkOrFolderIsRefused_data()

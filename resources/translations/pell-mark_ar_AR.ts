@@ -1776,6 +1776,10 @@ You can now close this Wizard and remove the device.</source>
         <source>The backup is damaged: %1 cannot be read. Nothing was changed.</source>
         <translation>النسخة الاحتياطية تالفة: لا يمكن قراءة %1. لم يتم تغيير أي شيء.</translation>
     </message>
+    <message>
+        <source>The restore could not be taken back completely. Your previous vault is kept in the folder %1.</source>
+        <translation>تعذّر التراجع عن الاستعادة بالكامل. خزنتك السابقة محفوظة في المجلد %1.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>

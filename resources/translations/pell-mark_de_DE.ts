@@ -1772,6 +1772,10 @@ Sie können diesen Assistenten jetzt schließen und das Gerät entfernen.</trans
         <source>The backup is damaged: %1 cannot be read. Nothing was changed.</source>
         <translation>Die Sicherung ist beschädigt: %1 kann nicht gelesen werden. Es wurde nichts geändert.</translation>
     </message>
+    <message>
+        <source>The restore could not be taken back completely. Your previous vault is kept in the folder %1.</source>
+        <translation>Die Wiederherstellung konnte nicht vollständig rückgängig gemacht werden. Ihr bisheriger Tresor liegt im Ordner %1.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>

@@ -1772,6 +1772,10 @@ Ya puede cerrar este asistente y retirar el dispositivo.</translation>
         <source>The backup is damaged: %1 cannot be read. Nothing was changed.</source>
         <translation>La copia de seguridad está dañada: no se puede leer %1. No se ha cambiado nada.</translation>
     </message>
+    <message>
+        <source>The restore could not be taken back completely. Your previous vault is kept in the folder %1.</source>
+        <translation>No se pudo deshacer por completo la restauración. Su caja fuerte anterior se conserva en la carpeta %1.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>

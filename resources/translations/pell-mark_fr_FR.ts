@@ -1772,6 +1772,10 @@ Vous pouvez maintenant fermer cet assistant et retirer l&apos;appareil.</transla
         <source>The backup is damaged: %1 cannot be read. Nothing was changed.</source>
         <translation>La sauvegarde est endommagée&#xa0;: %1 ne peut pas être lu. Rien n&apos;a été modifié.</translation>
     </message>
+    <message>
+        <source>The restore could not be taken back completely. Your previous vault is kept in the folder %1.</source>
+        <translation>La restauration n&apos;a pas pu être entièrement annulée. Votre coffre précédent est conservé dans le dossier %1.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>

@@ -1772,6 +1772,10 @@ Ora puoi chiudere questa procedura guidata e rimuovere il dispositivo.</translat
         <source>The backup is damaged: %1 cannot be read. Nothing was changed.</source>
         <translation>Il backup è danneggiato: impossibile leggere %1. Non è stato modificato nulla.</translation>
     </message>
+    <message>
+        <source>The restore could not be taken back completely. Your previous vault is kept in the folder %1.</source>
+        <translation>Non è stato possibile annullare completamente il ripristino. La cassaforte precedente è conservata nella cartella %1.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>

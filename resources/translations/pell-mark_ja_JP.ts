@@ -1771,6 +1771,10 @@ You can now close this Wizard and remove the device.</source>
         <source>The backup is damaged: %1 cannot be read. Nothing was changed.</source>
         <translation>バックアップが破損しています: %1 を読み取れません。何も変更されていません。</translation>
     </message>
+    <message>
+        <source>The restore could not be taken back completely. Your previous vault is kept in the folder %1.</source>
+        <translation>復元を完全に取り消すことができませんでした。以前の保管庫はフォルダー %1 に保存されています。</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>

@@ -1771,6 +1771,10 @@ You can now close this Wizard and remove the device.</source>
         <source>The backup is damaged: %1 cannot be read. Nothing was changed.</source>
         <translation>백업이 손상되었습니다: %1을(를) 읽을 수 없습니다. 아무것도 변경되지 않았습니다.</translation>
     </message>
+    <message>
+        <source>The restore could not be taken back completely. Your previous vault is kept in the folder %1.</source>
+        <translation>복원을 완전히 되돌릴 수 없습니다. 이전 금고는 %1 폴더에 보존되어 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>

@@ -1772,6 +1772,10 @@ U kunt deze wizard nu sluiten en het apparaat verwijderen.</translation>
         <source>The backup is damaged: %1 cannot be read. Nothing was changed.</source>
         <translation>De back-up is beschadigd: %1 kan niet worden gelezen. Er is niets gewijzigd.</translation>
     </message>
+    <message>
+        <source>The restore could not be taken back completely. Your previous vault is kept in the folder %1.</source>
+        <translation>Het terugzetten kon niet volledig ongedaan worden gemaakt. Uw vorige kluis staat in de map %1.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>

@@ -1772,6 +1772,10 @@ Já pode fechar este assistente e remover o dispositivo.</translation>
         <source>The backup is damaged: %1 cannot be read. Nothing was changed.</source>
         <translation>A cópia de segurança está danificada: não é possível ler %1. Nada foi alterado.</translation>
     </message>
+    <message>
+        <source>The restore could not be taken back completely. Your previous vault is kept in the folder %1.</source>
+        <translation>Não foi possível anular completamente o restauro. O seu cofre anterior está guardado na pasta %1.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>

@@ -1772,6 +1772,10 @@ Du kan nu stänga guiden och ta bort enheten.</translation>
         <source>The backup is damaged: %1 cannot be read. Nothing was changed.</source>
         <translation>Säkerhetskopian är skadad: %1 kan inte läsas. Inget har ändrats.</translation>
     </message>
+    <message>
+        <source>The restore could not be taken back completely. Your previous vault is kept in the folder %1.</source>
+        <translation>Återställningen kunde inte ångras helt. Ditt tidigare valv finns kvar i mappen %1.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>

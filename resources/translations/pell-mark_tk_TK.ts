@@ -1772,6 +1772,10 @@ Artık bu sihirbazı kapatıp aygıtı çıkarabilirsiniz.</translation>
         <source>The backup is damaged: %1 cannot be read. Nothing was changed.</source>
         <translation>Yedek hasarlı: %1 okunamıyor. Hiçbir şey değiştirilmedi.</translation>
     </message>
+    <message>
+        <source>The restore could not be taken back completely. Your previous vault is kept in the folder %1.</source>
+        <translation>Geri yükleme tamamen geri alınamadı. Önceki kasanız %1 klasöründe saklanıyor.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>

@@ -1771,6 +1771,10 @@ You can now close this Wizard and remove the device.</source>
         <source>The backup is damaged: %1 cannot be read. Nothing was changed.</source>
         <translation>备份已损坏：无法读取 %1。未做任何更改。</translation>
     </message>
+    <message>
+        <source>The restore could not be taken back completely. Your previous vault is kept in the folder %1.</source>
+        <translation>无法完全撤销还原。您之前的保险库保存在文件夹 %1 中。</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>

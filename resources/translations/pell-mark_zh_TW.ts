@@ -1771,6 +1771,10 @@ You can now close this Wizard and remove the device.</source>
         <source>The backup is damaged: %1 cannot be read. Nothing was changed.</source>
         <translation>備份已損毀：無法讀取 %1。未進行任何變更。</translation>
     </message>
+    <message>
+        <source>The restore could not be taken back completely. Your previous vault is kept in the folder %1.</source>
+        <translation>無法完全撤銷還原。您先前的保險庫保存在資料夾 %1 中。</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>

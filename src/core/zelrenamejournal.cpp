@@ -29,7 +29,52 @@ bool isPlainFile(const QFileInfo &info)
     return !info.isSymLink() && info.isFile();
 }
 
+// A stored path as the journal's writer gives it: absolute, and no part that cleaning would change or that
+// climbs out of a folder.
+bool isCleanAbsolute(const QString &path)
+{
+    if (path.size() < 2 || !path.startsWith(QLatin1Char('/')) || path.contains(QChar(0)) ||
+        path != QDir::cleanPath(path))
+        return false;
+    const QStringList parts = path.mid(1).split(QLatin1Char('/'));
+    for (const QString &part : parts)
+        if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String(".."))
+            return false;
+    return true;
+}
+
+QString folderOf(const QString &path)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash <= 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+QString nameOf(const QString &path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
 } // namespace
+
+bool ZELRenameJournal::isEntryOf(const QString &folder, const QString &path)
+{
+    const QString base = QDir::cleanPath(folder);
+    const QString name = nameOf(path);
+    return !base.isEmpty() && folderOf(path) == base && !name.isEmpty() && name != QLatin1String(".") &&
+           name != QLatin1String("..") && QFile::encodeName(name).size() <= 255;
+}
+
+bool ZELRenameJournal::isTemporaryFor(const QString &temporary, const QString &target)
+{
+    if (folderOf(temporary) != folderOf(target) || nameOf(target).isEmpty())
+        return false;
+    // The writer's name for a temporary of the target, less its 12 random characters and its suffix.
+    const QString sample = Cindral::AtomicFile::temporaryNameFor(nameOf(target));
+    const QString name = nameOf(temporary);
+    const int random = 12, suffix = 4;
+    return name.size() == sample.size() && Cindral::AtomicFile::isTemporaryName(name) &&
+           name.startsWith(sample.left(sample.size() - random - suffix)) && name.endsWith(sample.right(suffix));
+}
 
 ZELRenameJournal::ZELRenameJournal(const QString &journalPath) : m_path(journalPath) {}
 
@@ -141,18 +186,19 @@ bool ZELRenameJournal::completePending(const QString &journalPath, const Check &
         in >> kind >> step.from >> step.to;
         if (in.status() != QDataStream::Ok || kind != kRename || step.from.isEmpty() || step.to.isEmpty())
             return discard("is damaged");
-        step.from = QDir::cleanPath(step.from);
-        step.to = QDir::cleanPath(step.to);
-        if (!check(step))
-            return discard("names a step that is not allowed");
-        // A file replaced through a link or over a folder would write somewhere else than it says.
+        // Read as it stands: cleaning "a/../b" first would hide where it leads.
+        if (!isCleanAbsolute(step.from) || !isCleanAbsolute(step.to) || step.from == step.to)
+            return discard("names a path that is not a clean absolute path");
+        // A rename through a link, or of a file over a folder, would act somewhere else than it says.
         const QFileInfo from(step.from), to(step.to);
-        if (from.isSymLink() || (isPlainFile(from) && isPresent(to) && !isPlainFile(to)))
+        if (from.isSymLink() || to.isSymLink() || (isPlainFile(from) && isPresent(to) && !isPlainFile(to)))
             return discard("renames a link, or a file over a link or a folder");
         steps.append(step);
     }
     if (!in.atEnd())
         return discard("is damaged");
+    if (!check(steps))
+        return discard("names a step that its operation never makes");
     ZLOG_WARNING << "finishing the interrupted change recorded in" << journalPath;
     if (!play(steps, nullptr))
         return false;

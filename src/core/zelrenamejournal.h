@@ -22,8 +22,9 @@ public:
         QString from;
         QString to;
     };
-    // Asked of every step read back from a journal file, which is outside input: false refuses the journal.
-    using Check = std::function<bool(const Step &step)>;
+    // Asked of the steps read back from a journal file, which is outside input: false refuses the journal.
+    // Each owner allows only the steps its own operation writes (built from isEntryOf and isTemporaryFor).
+    using Check = std::function<bool(const QList<Step> &steps)>;
 
     explicit ZELRenameJournal(const QString &journalPath);
 
@@ -39,9 +40,16 @@ public:
     Result commit(QString *error = nullptr);
 
     // Finishes a journal that a crash or a failure left behind. true when there is none (any more). A journal
-    // that cannot be read, or names a step that `check` refuses, a link or a folder where a file is replaced,
-    // is logged and removed without acting on it; so is the temporary of a journal never written in full.
+    // that cannot be read, names a path that is not absolute and clean (a "..", an empty or "." part), a link
+    // at either end of a step, a folder where a file is replaced, or steps that `check` refuses, is logged
+    // and removed without acting on it; so is the temporary of a journal never written in full.
     static bool completePending(const QString &journalPath, const Check &check);
+
+    // The path rules of the owners' checks, on paths already known to be absolute and clean.
+    // `path` names an entry directly in `folder`, by its text: the journal's steps stay in that folder.
+    static bool isEntryOf(const QString &folder, const QString &path);
+    // `temporary` lies beside `target` and carries the name the atomic writer gives a temporary of it.
+    static bool isTemporaryFor(const QString &temporary, const QString &target);
 
 private:
     static bool play(const QList<Step> &steps, QString *error);

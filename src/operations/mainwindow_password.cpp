@@ -29,7 +29,6 @@ const QString kKeyChainName = QStringLiteral("keychain.dat");
 const QString kIndexName = QStringLiteral("index.dat");
 const QString kListName = QStringLiteral("filesystem.dat");
 const QString kConfigName = QStringLiteral("config.dat");
-const QStringList kChangedFiles{kListName, kConfigName, kKeyChainName};
 
 QString passwordJournal(const QString &settingsFolder)
 {
@@ -78,12 +77,32 @@ MainWindow::RewrapResult MainWindow::stageRewrappedKey(const QString &keyChainFi
 
 void MainWindow::finishPasswordChange(const QString &settingsFolder)
 {
-    // Outside input: only our temporaries replacing the files a password change writes, each in its own folder.
-    const auto check = [](const ZELRenameJournal::Step &step) {
-        const QFileInfo from(step.from), to(step.to);
-        return !step.from.isEmpty() && from.absolutePath() == to.absolutePath() &&
-               Cindral::AtomicFile::isTemporaryName(from.fileName()) && QDir::isAbsolutePath(step.to) &&
-               kChangedFiles.contains(to.fileName());
+    // Outside input, with no key to prove it: only the steps a change makes. The list and the settings in the
+    // settings folder; a key chain in a vault folder (as the change names it: canonical, holding the index
+    // that proved its key); each replaced by its own temporary.
+    const auto check = [&settingsFolder](const QList<ZELRenameJournal::Step> &steps) {
+        for (const ZELRenameJournal::Step &step : steps)
+        {
+            const QFileInfo to(step.to);
+            const QString name = to.fileName();
+            bool allowed = false;
+            if (name == kListName || name == kConfigName)
+            {
+                allowed = ZELRenameJournal::isEntryOf(settingsFolder, step.to);
+            }
+            else if (name == kKeyChainName)
+            {
+                const QString folder = to.path();
+                const QFileInfo index(folder + QLatin1Char('/') + kIndexName);
+                // A vault that is not attached any more has nothing to rename: its step is passed over.
+                allowed = folder != QDir::cleanPath(settingsFolder) &&
+                          (!QFileInfo::exists(folder) ||
+                           (QFileInfo(folder).canonicalFilePath() == folder && !index.isSymLink() && index.isFile()));
+            }
+            if (!allowed || !ZELRenameJournal::isTemporaryFor(step.from, step.to))
+                return false;
+        }
+        return true;
     };
     if (!ZELRenameJournal::completePending(passwordJournal(settingsFolder), check))
     {

@@ -117,6 +117,26 @@ QString freeName(const QString &parent, const QString &base, bool emptyFolderIsF
     }
 }
 
+// Takes back a restore over a vault whose swap was made: the restored copy out, the vault back in, as one
+// step through the restore's journal. false when the vault is not back in its folder yet: a decided undo
+// is finished at the next login, one that could not be recorded leaves the vault in `aside`.
+bool takeBack(const QString &journal, const QString &vaultFolder, const QString &restored, const QString &aside)
+{
+    ZELRenameJournal undo(journal);
+    undo.rename(vaultFolder, restored);
+    undo.rename(aside, vaultFolder);
+    QString why;
+    const ZELRenameJournal::Result result = undo.commit(&why);
+    if (result == ZELRenameJournal::Made)
+        return true;
+    if (result == ZELRenameJournal::Pending)
+        ZLOG_ERROR << "the restore over" << vaultFolder << "is taken back at the next login:" << why;
+    else
+        ZLOG_ERROR << "the restore over" << vaultFolder << "could not be taken back:" << why
+                   << "; the previous vault stays in" << aside;
+    return false;
+}
+
 bool isSafeFolderName(const QString &name)
 {
     if (!Cindral::FileUtils::isPortableFileName(name) || name.trimmed() != name || name == QLatin1String(".") ||
@@ -690,6 +710,11 @@ QString RestoreWizard::restoreOver(ZELVault *old)
         emit fileSystemChanged(root);
     };
 
+    auto notTakenBack = [](const QString &kept) {
+        return tr("The restore could not be taken back completely. Your previous vault is kept in the folder %1.")
+            .arg(QDir::toNativeSeparators(kept));
+    };
+
     // The two renames are one step: a crash between them is completed at the next start.
     const QString journal = ZELVault::restoreJournalPath(targetPath);
     ZELRenameJournal swap(journal);
@@ -717,12 +742,12 @@ QString RestoreWizard::restoreOver(ZELVault *old)
         ZLOG_ERROR << "restored vault does not load:" << loaded;
         if (vault)
             root->unloadRecursively(vault->GetName());
-        ZELRenameJournal undo(journal);
-        undo.rename(targetPath, fresh);
-        undo.rename(aside, targetPath);
-        if (undo.commit() == ZELRenameJournal::Made)
+        const bool back = takeBack(journal, targetPath, fresh, aside);
+        if (back)
             Cindral::FileUtils::remove(fresh, false);
         bringBack();
+        if (!back)
+            return notTakenBack(aside);
         return tr("The restored vault could not be opened. Nothing was changed.");
     }
     // The vault takes back the name it had, even beside a twin that differs only in case.
@@ -734,11 +759,13 @@ QString RestoreWizard::restoreOver(ZELVault *old)
                                  tr("Unable to write vault structure. This program cannot continue."), QMessageBox::Ok);
         // Not restored: the old vault comes back and the wizard stays on its progress page.
         root->unloadRecursively(vault->GetName());
-        QDir().rename(targetPath, fresh);
-        QDir().rename(aside, targetPath);
-        Cindral::FileUtils::remove(fresh, false);
+        const bool back = takeBack(journal, targetPath, fresh, aside);
+        if (back)
+            Cindral::FileUtils::remove(fresh, false);
         bringBack();
         stayOnProgress = true;
+        if (!back)
+            return notTakenBack(aside);
         return tr("Unable to write vault structure. This program cannot continue.");
     }
     Cindral::FileUtils::removeDelayed(aside, false);

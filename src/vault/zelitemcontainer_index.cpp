@@ -78,6 +78,11 @@ int ZELItemContainer::loadIndexFile_imp(const QString &path)
     // The stamp is taken before the read: a change made meanwhile then shows as a change on disk.
     QDateTime stamp;
     const bool isRoot = vault == static_cast<const ZELItemContainer *>(this);
+    if (isRoot && QFileInfo(path).isSymLink())
+    {
+        ZLOG_ERROR << "damaged vault: the index file" << path << "is a symbolic link";
+        return 1;
+    }
     if (isRoot)
         stamp = Cindral::FileUtils::modifiedUtc(path);
     else if (Cindral::FileUtils::isLinkedEntry(path, &stamp))

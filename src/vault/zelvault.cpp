@@ -32,6 +32,8 @@ QString fileIn(const QString &folder, const char *name)
 {
     return folder + QLatin1Char('/') + QLatin1String(name);
 }
+
+void removeUnnamedContent(ZELVault *vault, const QString &folder, const QDateTime &openStarted);
 } // namespace
 
 ZELVault::ZELVault(ZELItem *parent, QString name, QString physicalPath, ZELCipher cipher, ZELKey key)
@@ -595,16 +597,89 @@ int ZELVault::load_imp()
                 break;
             }
     }
+    const QDateTime openStarted = QDateTime::currentDateTimeUtc();
     const int result = recoverRootIndex_imp(indexPath);
     if (result != 0)
         return result;
-    // Then every temporary that nothing names any more goes (a killed add leaves its partial copy).
-    if (opening)
-        ZELSaveJournal::recover(folder);
+    // Then every temporary that nothing names any more goes (a killed add leaves its partial copy), and the
+    // content of an add killed before its save.
+    if (opening && ZELSaveJournal::recover(folder))
+        removeUnnamedContent(this, folder, openStarted);
     if (!determineFileSystemType("getFileSystemType failed with return code 1"))
         return 1;
     return 0;
 }
+
+namespace
+{
+// Opening: removes the content files of `vault` that no index names and that were written before `openStarted`.
+void removeUnnamedContent(ZELVault *vault, const QString &folder, const QDateTime &openStarted)
+{
+    // An add that writes its content before the save that names it (one file added and saved on its own)
+    // leaves that content unnamed when it is killed in between; a batch leaves only temporaries. Every save
+    // writes the root index last, so such content is not older than it: a vault whose content files are all
+    // older is not walked. Nothing of this program writes to a vault that is not open yet, and a file
+    // written since this open began is left alone all the same.
+    const QDateTime lastSave = Cindral::FileUtils::modifiedUtc(fileIn(folder, kIndexName));
+    if (!lastSave.isValid())
+        return;
+    auto isHexName = [](const QString &name, int size) {
+        if (name.size() != size)
+            return false;
+        for (const QChar c : name)
+            if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+                  (c >= QLatin1Char('a') && c <= QLatin1Char('f')) || (c >= QLatin1Char('A') && c <= QLatin1Char('F'))))
+                return false;
+        return true;
+    };
+    QStringList candidates;
+    const QStringList buckets = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QString &bucket : buckets)
+    {
+        if (!isHexName(bucket, 2))
+            continue;
+        const QFileInfoList files = QDir(folder + QLatin1Char('/') + bucket)
+                                        .entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+        for (const QFileInfo &file : files)
+        {
+            const QDateTime written = file.lastModified().toUTC();
+            if (isHexName(file.fileName(), 32) && file.fileName().startsWith(bucket, Qt::CaseInsensitive) &&
+                written >= lastSave && written < openStarted)
+                candidates << file.absoluteFilePath();
+        }
+    }
+    if (candidates.isEmpty())
+        return;
+    // Content is removed only when every index was read: a folder index that cannot be read may name it.
+    QSet<QString> named;
+    std::function<bool(ZELItemContainer *)> walk = [&](ZELItemContainer *container) {
+        for (ZELItem *item : container->children_imp())
+        {
+            named.insert(Cindral::FileUtils::UuidToFileName(item->GetId()).toLower());
+            auto *sub = qobject_cast<ZELItemContainer *>(item);
+            if (!sub)
+                continue;
+            sub->ensureLoaded();
+            if (!sub->isLoaded() || !walk(sub))
+                return false;
+        }
+        return true;
+    };
+    if (!walk(vault))
+    {
+        ZLOG_WARNING << "a folder index of" << folder << "cannot be read: content that no index names is kept";
+        return;
+    }
+    for (const QString &path : qAsConst(candidates))
+    {
+        if (named.contains(QFileInfo(path).fileName().toLower()))
+            continue;
+        ZLOG_WARNING << "removing content that no index names, left by an interrupted add:" << path;
+        if (!QFile::remove(path))
+            ZLOG_ERROR << "could not remove" << path;
+    }
+}
+} // namespace
 
 int ZELVault::recoverRootIndex_imp(const QString &indexPath)
 {
@@ -637,6 +712,12 @@ int ZELVault::recoverRootIndex_imp(const QString &indexPath)
 
 int ZELVault::readRootIndex_imp(const QString &indexPath)
 {
+    // A planted link would load a tree from outside the vault, as a linked content file would give content.
+    if (QFileInfo(indexPath).isSymLink())
+    {
+        ZLOG_ERROR << "damaged vault: the index file" << indexPath << "is a symbolic link";
+        return 1;
+    }
     ZELCryptoFile file(indexPath);
     ZELCipher storedCipher = cipher();
     unsigned int value = 0;
@@ -990,24 +1071,39 @@ QString ZELVault::restoreJournalPath(const QString &vaultFolder)
     return QDir::cleanPath(vaultFolder) + QStringLiteral(".restore.dat");
 }
 
-bool ZELVault::isRestoreFolder(const QString &vaultFolder, const QString &path)
+namespace
+{
+const QLatin1String kRestoring(".restoring");
+const QLatin1String kReplaced(".replaced");
+
+// A folder beside the vault named as the restore names its copies of one kind: the vault's name, the kind,
+// and a number when that name was taken.
+bool isRestoreFolderOfKind(const QString &vaultFolder, const QString &path, QLatin1String kind)
 {
     const QFileInfo vault(QDir::cleanPath(vaultFolder)), candidate(QDir::cleanPath(path));
     if (vault.absolutePath() != candidate.absolutePath())
         return false;
     const QString name = candidate.fileName();
-    for (const QLatin1String kind : {QLatin1String(".restoring"), QLatin1String(".replaced")})
-    {
-        const QString stem = vault.fileName() + kind;
-        if (name == stem)
-            return true;
-        bool number = false;
-        if (name.startsWith(stem + QLatin1Char('_')))
-            name.mid(stem.size() + 1).toUInt(&number);
-        if (number)
-            return true;
-    }
-    return false;
+    const QString stem = vault.fileName() + kind;
+    if (name == stem)
+        return true;
+    bool number = false;
+    if (name.startsWith(stem + QLatin1Char('_')) && name.size() > stem.size() + 1 && name.at(stem.size() + 1).isDigit())
+        name.mid(stem.size() + 1).toUInt(&number);
+    return number;
+}
+
+// A folder that holds a vault's two files, as a restored copy does once it was proven.
+bool holdsVault(const QString &folder)
+{
+    const QFileInfo index(fileIn(folder, kIndexName)), version(fileIn(folder, kVersionName));
+    return !index.isSymLink() && index.isFile() && !version.isSymLink() && version.isFile();
+}
+} // namespace
+
+bool ZELVault::isRestoreFolder(const QString &vaultFolder, const QString &path)
+{
+    return isRestoreFolderOfKind(vaultFolder, path, kRestoring) || isRestoreFolderOfKind(vaultFolder, path, kReplaced);
 }
 
 void ZELVault::finishInterruptedRestore(const QString &vaultFolder)
@@ -1015,10 +1111,24 @@ void ZELVault::finishInterruptedRestore(const QString &vaultFolder)
     const QString folder = QDir::cleanPath(vaultFolder);
     if (folder.isEmpty() || !QDir::isAbsolutePath(folder) || folder == QLatin1String("/"))
         return;
-    // Outside input: only renames among the vault folder and its restore folders.
-    const auto check = [&folder](const ZELRenameJournal::Step &step) {
-        return (step.to == folder || isRestoreFolder(folder, step.to)) &&
-               (step.from == folder || isRestoreFolder(folder, step.from));
+    // Outside input, with no key to prove it: only the two journals a restore writes, beside the vault. The
+    // swap puts the vault aside as ".replaced" and the proven copy ".restoring" in its place; the undo puts
+    // the copy back as ".restoring" and the vault back in. Anything else could put a stranger's folder in
+    // the vault's place and have the vault removed as a leftover.
+    const auto check = [&folder](const QList<ZELRenameJournal::Step> &steps) {
+        if (steps.size() != 2)
+            return false;
+        const ZELRenameJournal::Step &out = steps.at(0), &in = steps.at(1);
+        if (out.from != folder || in.to != folder)
+            return false;
+        const bool swap =
+            isRestoreFolderOfKind(folder, out.to, kReplaced) && isRestoreFolderOfKind(folder, in.from, kRestoring);
+        const bool undo =
+            isRestoreFolderOfKind(folder, out.to, kRestoring) && isRestoreFolderOfKind(folder, in.from, kReplaced);
+        // The copy that comes in must be a vault, unless an interrupted run moved it in already.
+        const QFileInfo incoming(in.from);
+        const bool moved = !incoming.exists() && !incoming.isSymLink();
+        return (swap || undo) && (moved || (incoming.isDir() && holdsVault(in.from)));
     };
     if (!ZELRenameJournal::completePending(restoreJournalPath(folder), check))
     {

@@ -12,6 +12,7 @@
 #include "sync/zelvaultproperty.h"
 
 #include <QAbstractButton>
+#include <QDateTime>
 #include <QLabel>
 #include <QProcess>
 #include <QProgressBar>
@@ -80,6 +81,13 @@ ZELFile *fileAt(ZELVault *v, const QString &path)
             ->getItem(path.section('/', -1)));
 }
 
+// Content that an index lost was written before the index's last save; unnamed content written after it is
+// what an add killed before its save leaves, which opening removes.
+void dateBeforeLastSave(const QString &path)
+{
+    QCOMPARE(Cindral::FileUtils::setModificationTime(path, QDateTime::currentDateTime().addSecs(-3600)), 0);
+}
+
 // Takes an item out of the index while its content files stay: an index that lost it.
 void forget(Damage &d, const QString &path)
 {
@@ -99,7 +107,10 @@ void forget(Damage &d, const QString &path)
     // Put back what the deletion removed, except index files the save rewrote anyway.
     for (auto it = bytes.cbegin(); it != bytes.cend(); ++it)
         if (!QFileInfo::exists(it.key()))
+        {
             brelwick_test::makeFile(it.key(), it.value());
+            dateBeforeLastSave(it.key());
+        }
 }
 
 QString contentOf(ZELVault *v, const QString &path)
@@ -194,6 +205,7 @@ QMap<QString, Case> cases()
                                   const QString copy = d.folder + "/" + hex.left(2) + "/" + hex;
                                   brelwick_test::makeFile(copy,
                                                           brelwick_test::readWholeFile(contentOf(d.vault, "/A/x.bin")));
+                                  dateBeforeLastSave(copy);
                                   d.extraFiles << copy;
                               },
                               repaired,

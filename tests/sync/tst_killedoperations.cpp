@@ -292,6 +292,66 @@ private slots:
         QVERIFY(kills >= 12);
     }
 
+    // Killed at every rename of one file added and saved on its own (the road of a sync's conflict copy and of
+    // the worker's single add): the next open removes content that no index names, so the next backup does
+    // not carry it either.
+    void killedSingleFileAdd()
+    {
+        if (isKillChild())
+        {
+            const QString home = killFolder() + QStringLiteral("/Home");
+            ZELVault v(nullptr, QStringLiteral("Home"), home, ZELCipherAES128, vaultKey());
+            QCOMPARE(v.readVaultVersion(), 0);
+            QCOMPARE(v.load(), 0);
+            const QString source = killFolder() + QStringLiteral("/plain/new.txt");
+            brelwick_test::makeFile(source, "new");
+            armKill();
+            v.addFile(source)->encrypt(source);
+            QCOMPARE(v.save(), 0);
+            endKillChild();
+        }
+        // The content files of a vault folder, by the name of their content folder and their own.
+        auto contentFiles = [](const QString &vaultFolder) {
+            QStringList out;
+            for (const QString &bucket :
+                 QDir(vaultFolder).entryList(QStringList{QStringLiteral("??")}, QDir::Dirs | QDir::NoDotAndDotDot))
+                for (const QString &name : names(vaultFolder + QLatin1Char('/') + bucket))
+                    out << bucket + QLatin1Char('/') + name;
+            return out;
+        };
+        const QStringList before{"a.txt=a", "b.txt=b"};
+        const QStringList after{"a.txt=a", "b.txt=b", "new.txt=new"};
+        int killedBetween = 0;
+        for (int killAt = 1;; ++killAt)
+        {
+            QVERIFY2(killAt < 20, "the add never completed");
+            const QString folder = m_dir.path() + QStringLiteral("/single%1").arg(killAt);
+            const QString home = folder + QStringLiteral("/Home");
+            makeVault(home, before, folder);
+            const KillRun run = runKillChild(QStringLiteral("killedSingleFileAdd"), folder, killAt);
+            QVERIFY2(run.killed || run.completed, run.output.constData());
+            const bool orphanLeft = contentFiles(home).size() > before.size() && run.killed;
+
+            const QString where = QStringLiteral("killed at step %1").arg(killAt);
+            const QStringList found = vaultFiles(home, folder);
+            QVERIFY2(found == before || found == after, qPrintable(where + QStringLiteral(": ") + found.join(' ')));
+            const QStringList content = contentFiles(home);
+            QVERIFY2(content.size() == found.size(), qPrintable(where + QStringLiteral(": ") + content.join(' ')));
+            const QString backup = folder + QStringLiteral("/Backup/2026-01-01_10-00-00");
+            QCOMPARE(Backup().folderToFolder(home, backup, QStringLiteral("Home"), 1, vaultKey()), 0);
+            QCOMPARE(contentFiles(backup), content);
+            if (run.completed)
+            {
+                QCOMPARE(found, after);
+                break;
+            }
+            if (orphanLeft && found == before)
+                ++killedBetween;
+        }
+        // The kill between the content and the save that would name it was reached.
+        QVERIFY(killedBetween >= 1);
+    }
+
     // Killed inside the copy and at every rename of a restore over a vault, up to the save of the restored
     // vault: the next start finds the vault folder holding the old vault or the restored one, and nothing
     // beside it.

@@ -2,14 +2,16 @@
 #include "testmain.h"
 
 #include "core/atomicfile.h"
-#include "core/zeltimeouts.h"
 #include "core/zelexception.h"
+#include "core/zelrenamejournal.h"
+#include "core/zeltimeouts.h"
 #include "vault/zelfile.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelfolder.h"
 #include "vault/zelitemtrylocker.h"
 #include "vault/zelsavejournal.h"
 #include "vault/zelvault.h"
+#include "window/mainwindow.h"
 
 #include <QCryptographicHash>
 #include <QDataStream>
@@ -17,6 +19,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -44,6 +47,43 @@ QStringList filesBelow(const QString &root)
         out << QDir(root).relativeFilePath(it.next());
     out.sort();
     return out;
+}
+
+// Every entry below root as "path=content", links as "path->target", folders as "path/".
+QStringList entriesBelow(const QString &root)
+{
+    QStringList out;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+    {
+        const QString path = it.next();
+        const QFileInfo info(path);
+        const QString rel = QDir(root).relativeFilePath(path);
+        if (info.isSymLink())
+            out << rel + QStringLiteral("->") + info.symLinkTarget();
+        else if (info.isDir())
+            out << rel + QLatin1Char('/');
+        else
+            out << rel + QLatin1Char('=') + QString::fromUtf8(readWholeFile(path));
+    }
+    out.sort();
+    return out;
+}
+
+// A rename journal as the password change and the restore write it, with steps given as they are stored.
+QByteArray renameJournal(const QList<QPair<QString, QString>> &steps)
+{
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_9);
+        out << quint32(0x42524e4a) << quint32(1) << quint32(steps.size());
+        for (const auto &step : steps)
+            out << quint8(1) << step.first << step.second;
+    }
+    bytes.append(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256));
+    return bytes;
 }
 
 // What a fresh process finds in a vault folder: every item as "path=content" (folders as "path/"), checked
@@ -559,6 +599,130 @@ private slots:
         QCOMPARE(readWholeFile(outside), QByteArray("outside"));
         QVERIFY(!QFileInfo::exists(ZELSaveJournal::journalPath(folder)));
         QVERIFY(QFileInfo(folder + QStringLiteral("/ln")).isSymLink());
+    }
+
+    // The journals of the password change and of a restore are outside input too: with a good trailer, a step
+    // that leaves their folder, a source that is not one of the temporaries the operation makes, or a swap the
+    // restore never writes is refused and the journal removed; nothing outside the operation's own temporaries
+    // changes. ("@" stands for the sandbox; the vault "Home" holds a vault, "Home.restoring_7" garbage.)
+    void hostileRenameJournalsAreNotFollowed_data()
+    {
+        QTest::addColumn<bool>("password");
+        QTest::addColumn<QStringList>("steps"); // from, to, from, to, ...
+        const QString settings = QStringLiteral("@/Brelwick Settings/");
+        const QString planted = QStringLiteral(".brelwick-config.dat.0123456789ab.tmp");
+        QTest::newRow("password: parent folder")
+            << true << QStringList{settings + "../baitdir/" + planted, settings + "../baitdir/config.dat"};
+        QTest::newRow("password: another folder")
+            << true << QStringList{"@/baitdir/" + planted, "@/baitdir/config.dat"};
+        QTest::newRow("password: linked folder in the settings folder")
+            << true << QStringList{settings + "ln/" + planted, settings + "ln/config.dat"};
+        QTest::newRow("password: relative") << true << QStringList{"baitdir/" + planted, "baitdir/config.dat"};
+        QTest::newRow("password: garbage over the list")
+            << true << QStringList{settings + "garbage.bin", settings + "filesystem.dat"};
+        QTest::newRow("password: another file's temporary over the list")
+            << true << QStringList{settings + planted, settings + "filesystem.dat"};
+        QTest::newRow("password: a file it never writes")
+            << true << QStringList{settings + ".brelwick-notes.txt.0123456789ab.tmp", settings + "notes.txt"};
+        QTest::newRow("password: key chain of a folder that holds no vault")
+            << true << QStringList{"@/baitdir/.brelwick-keychain.dat.0123456789ab.tmp", "@/baitdir/keychain.dat"};
+        QTest::newRow("password: key chain over a link")
+            << true
+            << QStringList{"@/Brelwick Vault/.brelwick-keychain.dat.0123456789ab.tmp", "@/Brelwick Vault/keychain.dat"};
+        QTest::newRow("restore: the vault moved to a copy's name, garbage in")
+            << false << QStringList{"@/Home", "@/Home.restoring_3", "@/Home.restoring_7", "@/Home"};
+        QTest::newRow("restore: garbage swapped in")
+            << false << QStringList{"@/Home", "@/Home.replaced", "@/Home.restoring_7", "@/Home"};
+        QTest::newRow("restore: a folder outside swapped in")
+            << false << QStringList{"@/Home", "@/Home.replaced", "@/outside", "@/Home"};
+        QTest::newRow("restore: parent folder")
+            << false << QStringList{"@/Home", "@/Home.replaced", "@/Home.restoring/../outside", "@/Home"};
+        QTest::newRow("restore: the vault moved out")
+            << false << QStringList{"@/Home", "@/outside/Home", "@/Home.restoring_7", "@/Home"};
+        QTest::newRow("restore: a linked copy swapped in")
+            << false << QStringList{"@/Home", "@/Home.replaced", "@/Home.restoring_2", "@/Home"};
+        QTest::newRow("restore: one step") << false << QStringList{"@/Home.restoring_7", "@/Home.replaced"};
+    }
+
+    void hostileRenameJournalsAreNotFollowed()
+    {
+        QFETCH(bool, password);
+        QFETCH(QStringList, steps);
+        const QString root = m_dir->path() + QStringLiteral("/sandbox");
+        const QString settings = root + QStringLiteral("/Brelwick Settings");
+        makeFile(settings + QStringLiteral("/filesystem.dat"), "list");
+        makeFile(settings + QStringLiteral("/config.dat"), "config");
+        makeFile(root + QStringLiteral("/baitdir/config.dat"), "bait");
+        makeFile(root + QStringLiteral("/baitdir/keychain.dat"), "bait chain");
+        for (const QString &name : {QStringLiteral(".brelwick-config.dat.0123456789ab.tmp"),
+                                    QStringLiteral(".brelwick-keychain.dat.0123456789ab.tmp")})
+            makeFile(root + QStringLiteral("/baitdir/") + name, "planted");
+        QVERIFY(QFile::link(root + QStringLiteral("/baitdir"), settings + QStringLiteral("/ln")));
+        makeFile(root + QStringLiteral("/Brelwick Vault/index.dat"), "index");
+        makeFile(root + QStringLiteral("/Brelwick Vault/.brelwick-keychain.dat.0123456789ab.tmp"), "planted");
+        QVERIFY(QFile::link(root + QStringLiteral("/baitdir/keychain.dat"),
+                            root + QStringLiteral("/Brelwick Vault/keychain.dat")));
+        makeFile(settings + QStringLiteral("/garbage.bin"), "garbage");
+        makeFile(settings + QStringLiteral("/.brelwick-config.dat.0123456789ab.tmp"), "planted");
+        makeFile(settings + QStringLiteral("/.brelwick-notes.txt.0123456789ab.tmp"), "planted");
+        for (const QString &vault : {QStringLiteral("/Home"), QStringLiteral("/outside")})
+            for (const QString &name : {QStringLiteral("index.dat"), QStringLiteral("version.dat"),
+                                        QStringLiteral("keychain.dat"), QStringLiteral("ab/content")})
+                makeFile(root + vault + QLatin1Char('/') + name, (vault + QLatin1Char(' ') + name).toUtf8());
+        makeFile(root + QStringLiteral("/Home.restoring_7/garbage"), "garbage");
+        QVERIFY(QFile::link(root + QStringLiteral("/outside"), root + QStringLiteral("/Home.restoring_2")));
+
+        QList<QPair<QString, QString>> stored;
+        for (int i = 0; i + 1 < steps.size(); i += 2)
+            stored.append({QString(steps.at(i)).replace(QLatin1Char('@'), root),
+                           QString(steps.at(i + 1)).replace(QLatin1Char('@'), root)});
+        const QString journal =
+            password ? settings + QStringLiteral("/passwordchange.dat") : ZELVault::restoreJournalPath(root + "/Home");
+        makeFile(journal, renameJournal(stored));
+        const QStringList before = entriesBelow(root);
+
+        if (password)
+            MainWindow::finishPasswordChange(settings);
+        else
+            ZELVault::finishInterruptedRestore(root + QStringLiteral("/Home"));
+
+        QVERIFY(!QFileInfo::exists(journal));
+        // Left out of the comparison: the journal, and what the operation removes as its own leftovers (the
+        // temporaries of the list and the settings; the folders beside the vault with a restore's names).
+        auto isOwnLeftover = [&](const QString &entry) {
+            const QString rel = QStringLiteral("sandbox/") + entry;
+            return QFileInfo(m_dir->path() + QLatin1Char('/') + rel).absoluteFilePath() == journal ||
+                   entry.startsWith(QStringLiteral("Brelwick Settings/.brelwick-config.dat.")) ||
+                   entry.startsWith(QStringLiteral("Brelwick Settings/.brelwick-filesystem.dat.")) ||
+                   entry.startsWith(QStringLiteral("Home.restoring")) ||
+                   entry.startsWith(QStringLiteral("Home.replaced"));
+        };
+        QStringList kept, expected;
+        for (const QString &entry : entriesBelow(root))
+            if (!isOwnLeftover(entry.section(QRegularExpression(QStringLiteral("=|->")), 0, 0)))
+                kept << entry;
+        for (const QString &entry : before)
+            if (!isOwnLeftover(entry.section(QRegularExpression(QStringLiteral("=|->")), 0, 0)))
+                expected << entry;
+        QCOMPARE(kept, expected);
+    }
+
+    // A root index that is a link loads nothing from where it leads: the vault is damaged, as it is when a
+    // content file or a folder index is a link.
+    void linkedRootIndexIsDamage()
+    {
+        const QString folder = m_dir->path() + QStringLiteral("/V");
+        delete makeVault(folder, 3);
+        const QString outside = m_dir->path() + QStringLiteral("/index.copy");
+        QVERIFY(QFile::rename(folder + QStringLiteral("/index.dat"), outside));
+        QVERIFY(QFile::link(outside, folder + QStringLiteral("/index.dat")));
+        const QByteArray before = readWholeFile(outside);
+        ZELVault v(nullptr, QStringLiteral("V"), folder, ZELCipherAES128, vaultKey());
+        QCOMPARE(v.readVaultVersion(), 0);
+        QCOMPARE(v.load(), 1);
+        QVERIFY(v.children().isEmpty());
+        QCOMPARE(readWholeFile(outside), before);
+        QVERIFY(QFileInfo(folder + QStringLiteral("/index.dat")).isSymLink());
     }
 
     // A journal with a good hash whose step renames over a link or a folder, or removes one, is refused and

@@ -363,6 +363,10 @@ void ZELItemContainer::serialize_imp(QDataStream &stream, unsigned int version)
         stream.setStatus(QDataStream::WriteFailed);
     if (recompute)
         CalculateHash_imp();
+    // The record keeps the stored size of what the container holds: until a later session loads it, that
+    // is all it can tell (the status bar's figure for a vault whose files sit in folders).
+    if (isLoaded())
+        SetCurrentSize(GetCurrentSize_imp());
     ZELItem::serialize_imp(stream, version);
     if (version < 2)
         for (ZELItem *child : children_imp())

@@ -100,15 +100,6 @@ public:
         return items;
     }
 
-    // Remembers the selection for a drag out of the application, once per mouse press.
-    void promisedDragStart()
-    {
-        if (promisedDragStarted)
-            return;
-        promisedDragStarted = true;
-        promisedItems = getSelectedZELItems();
-    }
-
     // Decided by each drop: whether it is a move.
     bool moveAction = false;
     // The main window, assigned right after its form is built, before any model is set.
@@ -117,12 +108,6 @@ public:
 protected:
     // Whether the model in use holds vault items (the details view also lists the computer's files).
     virtual bool showsVaultItems() const { return true; }
-
-    void mousePressEvent(QMouseEvent *event) override
-    {
-        promisedDragStarted = false;
-        ZELGestureView<Base>::mousePressEvent(event);
-    }
 
     bool pressedIntoEmptySpace() override
     {
@@ -149,7 +134,4 @@ protected:
         event->accept();
         Base::dragLeaveEvent(event);
     }
-
-    bool promisedDragStarted = false;
-    QList<ZELItem *> promisedItems;
 };

@@ -46,7 +46,6 @@ void ZELListView::setModel(QAbstractItemModel *model)
 
 void ZELListView::startDrag()
 {
-    promisedDragStart();
     const QList<ZELItem *> items = getSelectedZELItems();
     const ZELFileSystemModel *vaultModel = ZELFileSystemModel::existingInstance();
     const ZELItemContainer *shown = vaultModel ? vaultModel->rootItem() : nullptr;

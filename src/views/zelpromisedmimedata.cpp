@@ -22,6 +22,7 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QSet>
 #include <QTimer>
 
@@ -202,36 +203,10 @@ QVariant ZELPromisedMimeData::retrieveData(const QString &mimeType, QVariant::Ty
     return QVariant();
 }
 
-QList<QUrl> ZELPromisedMimeData::stage() const
+struct ZELPromisedMimeData::Staging
 {
-    if (m_generation != s_generation.loadAcquire())
-        return QList<QUrl>();
-    if (m_staged)
-        return m_urls;
-    if (m_staging)
-    {
-        // A second request while the first extracts (its event loop runs): wait for the first.
-        QEventLoop wait;
-        QTimer poll;
-        QObject::connect(&poll, &QTimer::timeout, &wait, [this, &wait] {
-            if (!m_staging)
-                wait.quit();
-        });
-        poll.start(20);
-        wait.exec();
-        return m_generation == s_generation.loadAcquire() ? m_urls : QList<QUrl>();
-    }
-    const QString folder = newStagingFolder();
-    if (folder.isEmpty())
-    {
-        ZLOG(Error) << "no private staging folder";
-        return QList<QUrl>();
-    }
-    m_staging = true;
-    ++s_inStage;
-    s_running.ref();
-    s_runs.ref();
-    const QStringList paths = m_paths;
+    QString folder;
+    QFuture<void> done;
     // The list comes back under a standard mutex, which the thread sanitizer follows (Qt's result store
     // it cannot).
     struct Outcome
@@ -239,43 +214,83 @@ QList<QUrl> ZELPromisedMimeData::stage() const
         std::mutex guard;
         QStringList extracted;
     };
-    auto outcome = std::make_shared<Outcome>();
-    QFutureWatcher<void> watcher;
-    QEventLoop wait;
-    QObject::connect(&watcher, &QFutureWatcher<void>::finished, &wait, &QEventLoop::quit);
-    watcher.setFuture(ZELHandOff::run([paths, folder, outcome] {
-        QStringList extracted;
-        QStringList wanted;
-        for (const QString &path : paths)
-            if (!path.isEmpty())
-                wanted << path;
-        ZELView::dropItemsAtPath(wanted, folder, &extracted);
-        {
-            std::lock_guard<std::mutex> hold(outcome->guard);
-            outcome->extracted = extracted;
-        }
-        // Counted down here, not after the wait below: a lock may be waiting inside that wait's loop.
-        s_running.deref();
-    }));
-    // The progress window paints meanwhile.
-    if (!watcher.isFinished())
-        wait.exec();
-    QStringList extracted;
-    {
-        std::lock_guard<std::mutex> hold(outcome->guard);
-        extracted = outcome->extracted;
-    }
-    --s_inStage;
-    m_staging = false;
+    std::shared_ptr<Outcome> outcome = std::make_shared<Outcome>();
+};
+
+QList<QUrl> ZELPromisedMimeData::stage() const
+{
     if (m_generation != s_generation.loadAcquire())
         return QList<QUrl>();
-    for (const QString &path : extracted)
+    if (m_staged)
+        return m_urls;
+    std::shared_ptr<Staging> run = m_staging;
+    if (!run)
     {
-        const QString local = folder + QLatin1Char('/') + lastComponent(path);
-        m_entries.insert(path, local);
-        m_urls.append(QUrl::fromLocalFile(local));
+        const QString folder = newStagingFolder();
+        if (folder.isEmpty())
+        {
+            ZLOG(Error) << "no private staging folder";
+            return QList<QUrl>();
+        }
+        run = std::make_shared<Staging>();
+        run->folder = folder;
+        m_staging = run;
+        s_running.ref();
+        s_runs.ref();
+        const QStringList paths = m_paths;
+        const std::shared_ptr<Staging::Outcome> outcome = run->outcome;
+        run->done = ZELHandOff::run([paths, folder, outcome] {
+            // Counted down here, also when the extraction throws, not after the waits below: a lock may
+            // be waiting inside their loops.
+            struct Running
+            {
+                ~Running() { s_running.deref(); }
+            } running;
+            QStringList extracted;
+            QStringList wanted;
+            for (const QString &path : paths)
+                if (!path.isEmpty())
+                    wanted << path;
+            ZELView::dropItemsAtPath(wanted, folder, &extracted);
+            std::lock_guard<std::mutex> hold(outcome->guard);
+            outcome->extracted = extracted;
+        });
     }
-    m_staged = true;
+    // A request that arrives meanwhile (another program asks again while an earlier request's loop runs
+    // further down the stack) waits for the extraction itself, never for the earlier request, which
+    // can only return after this one. The progress window paints meanwhile.
+    const QPointer<const ZELPromisedMimeData> self(this);
+    ++s_inStage;
+    if (!run->done.isFinished())
+    {
+        QFutureWatcher<void> watcher;
+        QEventLoop wait;
+        QObject::connect(&watcher, &QFutureWatcher<void>::finished, &wait, &QEventLoop::quit);
+        watcher.setFuture(run->done);
+        if (!watcher.isFinished())
+            wait.exec();
+    }
+    --s_inStage;
+    // A lock or a new clipboard content may have come during the wait.
+    if (!self || m_generation != s_generation.loadAcquire())
+        return QList<QUrl>();
+    // The first request to see the extraction done takes its outcome in; the others find it staged.
+    if (!m_staged)
+    {
+        QStringList extracted;
+        {
+            std::lock_guard<std::mutex> hold(run->outcome->guard);
+            extracted = run->outcome->extracted;
+        }
+        for (const QString &path : extracted)
+        {
+            const QString local = run->folder + QLatin1Char('/') + lastComponent(path);
+            m_entries.insert(path, local);
+            m_urls.append(QUrl::fromLocalFile(local));
+        }
+        m_staged = true;
+        m_staging.reset();
+    }
     return m_urls;
 }
 
@@ -322,22 +337,24 @@ void ZELPromisedMimeData::lockAll()
     // A running extraction ends before its folder is wiped.
     while (s_running.loadAcquire() > 0)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    if (QClipboard *clipboard = QGuiApplication::clipboard())
-    {
-        if (qobject_cast<const ZELPromisedMimeData *>(clipboard->mimeData()))
-        {
-            // Clearing deletes the data object, which may be answering a request further down the
-            // stack: then it goes once that returned. It extracts nothing more either way.
-            if (s_inStage > 0)
-                QTimer::singleShot(0, clipboard, [clipboard] {
-                    if (qobject_cast<const ZELPromisedMimeData *>(clipboard->mimeData()))
-                        clipboard->clear();
-                });
-            else
-                clipboard->clear();
-        }
-    }
+    clearStaleClipboard();
     wipeStaging();
+}
+
+void ZELPromisedMimeData::clearStaleClipboard()
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    const auto *own = clipboard ? qobject_cast<const ZELPromisedMimeData *>(clipboard->mimeData()) : nullptr;
+    // Content put there after the lock is left alone.
+    if (!own || own->m_generation == s_generation.loadAcquire())
+        return;
+    // Clearing deletes the data object, which may be answering a request further down the stack (so may
+    // the requests' own code): then it goes once no request waits any more. It extracts nothing more
+    // either way.
+    if (s_inStage > 0)
+        QTimer::singleShot(20, clipboard, &ZELPromisedMimeData::clearStaleClipboard);
+    else
+        clipboard->clear();
 }
 
 void ZELPromisedMimeData::wipeStaging()

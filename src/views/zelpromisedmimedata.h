@@ -7,13 +7,16 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <memory>
+
 class ViewHost;
 
 // The data of a drag or clipboard copy of vault items. It keeps the items' display paths, never the
 // items, and offers them to this program in its own format and to other programs as files: the first
 // request for "text/uri-list" (or "x-special/gnome-copied-files") extracts the items, resolved at that
-// moment, into a fresh private staging folder and answers with the files there. Later requests get the
-// same answer. After a lock it answers nothing.
+// moment, into a fresh private staging folder and answers with the files there. A request that arrives
+// while that extraction runs joins it, and later requests get the same answer. After a lock it answers
+// nothing.
 class ZELPromisedMimeData : public QMimeData
 {
     Q_OBJECT
@@ -39,7 +42,8 @@ public:
     QStringList formats() const override;
     bool hasFormat(const QString &mimeType) const override;
 
-    // Extracts once and returns the staged top-level entries; empty after a lock. GUI thread.
+    // Extracts once and returns the staged top-level entries; empty after a lock, or when the data object
+    // was deleted meanwhile (a new clipboard content). GUI thread.
     QList<QUrl> stage() const;
     bool isStaged() const { return m_staged; }
     // The local path of each item path that was staged completely.
@@ -66,11 +70,16 @@ protected:
     QVariant retrieveData(const QString &mimeType, QVariant::Type type) const override;
 
 private:
+    struct Staging;
+    // Clears our clipboard content of before a lock once no extraction answers a request any more.
+    static void clearStaleClipboard();
+
     QStringList m_paths;
     Kind m_kind;
     int m_generation;
     mutable bool m_staged = false;
-    mutable bool m_staging = false;
+    // The extraction running for this data object, shared by the requests that wait for it.
+    mutable std::shared_ptr<Staging> m_staging;
     mutable QList<QUrl> m_urls;
     mutable QHash<QString, QString> m_entries;
 };

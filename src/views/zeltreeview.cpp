@@ -78,7 +78,6 @@ void ZELTreeView::startDrag()
     ZLOG(Debug) << "startDrag";
     if (!modelNamed(this, "LocalFileSystemModel"))
     {
-        promisedDragStart();
         const QList<ZELItem *> items = getSelectedZELItems();
         const ZELFileSystemModel *vaultModel = ZELFileSystemModel::existingInstance();
         const ZELItemContainer *shown = vaultModel ? vaultModel->rootItem() : nullptr;

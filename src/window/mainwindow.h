@@ -295,6 +295,7 @@ public slots:
     // Action states.
     void on_treeView_clicked(const QModelIndex &index);
     void zelSelectionChanged();
+    void clipboardChanged();
 
     // Status bar and change propagation.
     void fileSystemChanged(ZELItemContainer *container);

@@ -89,6 +89,16 @@ void MainWindow::zelSelectionChanged()
     on_treeView_clicked(ui->treeView->currentIndex());
 }
 
+void MainWindow::clipboardChanged()
+{
+    // A file manager's Copy or Cut changes what Paste can do while the selection stays as it was. Paste
+    // stays off on the login page and while the computer pane is the one in use.
+    if (!isLoggedIn || ui->centralStackedWidget->currentIndex() != 1 ||
+        (activeModel && activeModel->objectName() == QLatin1String("LocalFileSystemModel")))
+        return;
+    ui->actionPasteItem->setEnabled(canPasteItems());
+}
+
 void MainWindow::on_treeView_clicked(const QModelIndex &)
 {
     stopTimeOut();

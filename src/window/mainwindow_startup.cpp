@@ -22,6 +22,7 @@
 #include "window/windowneighbours.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -351,6 +352,8 @@ bool MainWindow::init()
         sync.reset();
     });
     connect(this, &MainWindow::appLocked, index, &ZELSearchIndex::Cancel);
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        connect(clipboard, &QClipboard::dataChanged, this, &MainWindow::clipboardChanged, Qt::UniqueConnection);
 
     if (isRavelin)
         findLocalVaults();

@@ -4,6 +4,8 @@
 //   interop_peer drop <report> <x> <y>      a window at x,y that takes one drop; a move takes the files
 //                                           away, as a file manager's move does
 //   interop_peer read <report>              reads the clipboard once
+//   interop_peer ask <report> <format>      reads that one format of the clipboard once a line arrives on
+//                                           its standard input, and takes the files it names
 //   interop_peer offer <copy|cut> <file>... owns the clipboard, as a file manager's Copy or Cut, until
 //                                           its standard input closes
 //
@@ -53,6 +55,37 @@ QStringList describe(const QMimeData *data, const QString &folder, bool move)
         lines << QStringLiteral("file %1 %2 %3")
                      .arg(QFileInfo(path).fileName(), taken ? QStringLiteral("taken") : QStringLiteral("missing"),
                           QString::fromLatin1(bytes));
+    }
+    return lines;
+}
+
+// The size of one format of the clipboard, then each file its URLs name with its size and SHA-256,
+// copied into the folder beside the report. The GNOME format's first line says copy or cut.
+QStringList ask(const QMimeData *data, const QString &format, const QString &folder)
+{
+    const QByteArray bytes = data ? data->data(format) : QByteArray();
+    QStringList lines{QStringLiteral("format %1 %2").arg(format).arg(bytes.size())};
+    const bool gnome = format == QLatin1String("x-special/gnome-copied-files");
+    const QList<QByteArray> parts = bytes.split('\n');
+    if (gnome)
+        lines << QStringLiteral("says %1").arg(QString::fromUtf8(parts.value(0).trimmed()));
+    QDir().mkpath(folder);
+    for (int i = gnome ? 1 : 0; i < parts.size(); ++i)
+    {
+        const QByteArray part = parts.at(i).trimmed();
+        if (part.isEmpty() || part.startsWith('#'))
+            continue;
+        const QString path = QUrl::fromEncoded(part).toLocalFile();
+        const QString target = folder + QLatin1Char('/') + QFileInfo(path).fileName();
+        QFile::remove(target);
+        QFile file(target);
+        const bool taken = QFile::copy(path, target) && file.open(QIODevice::ReadOnly);
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        if (taken)
+            hash.addData(&file);
+        lines << QStringLiteral("file %1 %2 %3")
+                     .arg(QFileInfo(path).fileName(), taken ? QString::number(file.size()) : QStringLiteral("missing"),
+                          QString::fromLatin1(hash.result().toHex()));
     }
     return lines;
 }
@@ -116,6 +149,24 @@ int main(int argc, char **argv)
                                  : QStringList{QStringLiteral("empty")});
         return 0;
     }
+    if (mode == QLatin1String("ask") && args.size() == 4)
+    {
+        const QString report = args.at(2);
+        const QString format = args.at(3);
+        QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+        QObject::connect(&input, &QSocketNotifier::activated, &app, [&input, report, format] {
+            input.setEnabled(false);
+            char buffer[64];
+            if (::read(STDIN_FILENO, buffer, sizeof buffer) <= 0)
+                std::fprintf(stderr, "interop_peer: asked without a line\n");
+            writeReport(report, ask(QGuiApplication::clipboard()->mimeData(), format,
+                                    QFileInfo(report).absolutePath() + QStringLiteral("/asked-") +
+                                        QFileInfo(report).fileName()));
+            QApplication::quit();
+        });
+        QTimer::singleShot(100, &app, ready);
+        return app.exec();
+    }
     if (mode == QLatin1String("offer") && args.size() >= 4)
     {
         const bool cut = args.at(2) == QLatin1String("cut");
@@ -142,6 +193,8 @@ int main(int argc, char **argv)
         QTimer::singleShot(100, &app, ready);
         return app.exec();
     }
-    std::fprintf(stderr, "usage: interop_peer drop <report> <x> <y> | read <report> | offer <copy|cut> <file>...\n");
+    std::fprintf(stderr,
+                 "usage: interop_peer drop <report> <x> <y> | read <report> | ask <report> <format> | offer <copy|cut> "
+                 "<file>...\n");
     return 2;
 }

@@ -6,9 +6,11 @@
 #include "core/fileutils.h"
 #include "dialogs/zeldialoghost.h"
 #include "dialogs/zelinputdialog.h"
+#include "vault/zelfile.h"
 
 #include <QAction>
 #include <QDateTime>
+#include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -129,6 +131,16 @@ private slots:
     {
         ZELVault *vault = driveVault();
         vault->addFolder(QStringLiteral("Added before the lock"));
+        // A file that sits in a folder, for the status bar after the next login.
+        auto *kept = qobject_cast<ZELItemContainer *>(
+            static_cast<ZELItemContainer *>(vault)->getItem(QStringLiteral("Kept folder")));
+        QVERIFY(kept);
+        const QString source = brelwick_test::testRoot() + QStringLiteral("/sources/inside.txt");
+        QVERIFY(writeBytes(source, QByteArray(5000, 'x')));
+        ZELFile *inside = kept->addFile(source);
+        QVERIFY(inside);
+        inside->encrypt(source);
+        QVERIFY(static_cast<ZELItemContainer *>(vault)->GetCurrentSize() > 0);
         const QString copy = MainWindow::tempPath + QStringLiteral("/opened.txt");
         brelwick_test::makeFile(copy, "secret");
         ZELInputDialog open(w, w->windowTitle(), QStringLiteral("Name:"));
@@ -193,6 +205,12 @@ private slots:
         QCOMPARE(visibleMenu(w->findChild<QMenu *>(QStringLiteral("menuTool"))), menuAfterFirstLogin);
         QCOMPARE(visibleMenu(w->findChild<QMenu *>(QStringLiteral("menuFile"))), fileMenuAfterFirstLogin);
         QCOMPARE(ZELFileSystem::getInstance()->children().size(), 1);
+        // The vault's files all sit in folders, which the login has not loaded: the status bar still
+        // counts them.
+        const QString status = w->findChild<QLabel *>(QStringLiteral("lblStatusText"))->text();
+        QVERIFY2(status.startsWith(QStringLiteral("USB Flash Drive, Vault Protection: AES128\n")), qPrintable(status));
+        QVERIFY2(status.contains(MainWindow::tr("free on disk out of")), qPrintable(status));
+        QVERIFY2(!status.endsWith(QStringLiteral("(0.00% used)")), qPrintable(status));
     }
 
     void cleanupTestCase() { delete w; }

@@ -5,11 +5,16 @@
 
 #include "editfixture.h"
 
+#include "views/zelpromisedmimedata.h"
+
 #include <QAction>
+#include <QClipboard>
+#include <QCryptographicHash>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeView>
 
 #include <cstdio>
@@ -196,8 +201,75 @@ private slots:
         QVERIFY(item(QStringLiteral("clip.txt")));
     }
 
-    // A file manager's Copy and Cut paste into the vault; a Copy leaves the file where it was, a Cut moves it
-    // into the vault, as the file manager would.
+    // Another program asks for the copied files again while the first request still extracts them (a file
+    // manager's clipboard watcher and a paste, in either order): the second joins that extraction, and
+    // both get the file with its bytes.
+    void secondRequestWhileStaging_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("paste, then the watcher") << "text/uri-list"
+                                                 << "x-special/gnome-copied-files";
+        QTest::newRow("the watcher, then paste") << "x-special/gnome-copied-files"
+                                                 << "text/uri-list";
+    }
+    void secondRequestWhileStaging()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        const QString name = QStringLiteral("large.bin");
+        QByteArray large(64 * 1024 * 1024, '\0');
+        for (int i = 0; i < large.size(); i += 4096)
+            large[i] = char(i / 4096);
+        const QString hash = QString::fromLatin1(QCryptographicHash::hash(large, QCryptographicHash::Sha256).toHex());
+        if (!item(name))
+        {
+            const QString source = work.path() + QStringLiteral("/sources/") + name;
+            QVERIFY(writeBytes(source, large));
+            QStringList sources{source};
+            QVERIFY(w->encryptItems(kVault, sources));
+        }
+        show(w, vault);
+        select(w, {item(name)});
+        QMetaObject::invokeMethod(w, "zelSelectionChanged");
+        w->findChild<QAction *>(QStringLiteral("actionCopyItem"))->trigger();
+
+        const QString tag = QLatin1Char('-') + QString::fromLatin1(QTest::currentDataTag());
+        QProcess asksFirst, asksSecond;
+        QVERIFY(startPeer(asksFirst, {QStringLiteral("ask"), work.path() + QStringLiteral("/first") + tag, first}));
+        QVERIFY(startPeer(asksSecond, {QStringLiteral("ask"), work.path() + QStringLiteral("/second") + tag, second}));
+        const int runs = ZELPromisedMimeData::stagingRuns();
+        // The second asks as soon as the first one's request is being staged; this runs inside the
+        // staging's own wait.
+        bool secondAskedWhileStaging = false;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (!ZELPromisedMimeData::isStaging())
+                return;
+            watch.stop();
+            secondAskedWhileStaging = true;
+            asksSecond.write("go\n");
+        });
+        watch.start(2);
+        asksFirst.write("go\n");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            asksFirst.state() == QProcess::NotRunning && asksSecond.state() == QProcess::NotRunning, 60000);
+        QVERIFY(secondAskedWhileStaging);
+        for (const QString &which : {QStringLiteral("first"), QStringLiteral("second")})
+        {
+            const QStringList lines = reportLines(work.path() + QLatin1Char('/') + which + tag);
+            QVERIFY2(lines.contains(QStringLiteral("file %1 %2 %3").arg(name).arg(large.size()).arg(hash)),
+                     qPrintable(which + QLatin1Char('\n') + lines.join('\n')));
+            if (!lines.filter(QStringLiteral("format x-special/gnome-copied-files")).isEmpty())
+                QVERIFY2(lines.contains(QStringLiteral("says copy")), qPrintable(lines.join('\n')));
+        }
+        // One extraction answered both.
+        QCOMPARE(ZELPromisedMimeData::stagingRuns(), runs + 1);
+    }
+
+    // A file manager's Copy and Cut paste into the vault with Ctrl+V; a Copy leaves the file where it was, a
+    // Cut moves it into the vault, as the file manager would. Paste comes on when the file manager takes
+    // the clipboard, with the vault's selection as it was.
     void pasteFromFileManager_data()
     {
         QTest::addColumn<QString>("how");
@@ -210,14 +282,19 @@ private slots:
         const QString name = QStringLiteral("from-fm-") + how + QStringLiteral(".txt");
         const QString source = work.path() + QStringLiteral("/fm/") + name;
         QVERIFY(writeBytes(source, "file manager bytes"));
-        QProcess owner;
-        QVERIFY(startPeer(owner, {QStringLiteral("offer"), how, source}));
-        QTRY_VERIFY(w->isPasteAvailable(false));
         show(w, vault);
         select(w, {});
+        QGuiApplication::clipboard()->clear();
+        QMetaObject::invokeMethod(w, "zelSelectionChanged");
         QAction *paste = w->findChild<QAction *>(QStringLiteral("actionPasteItem"));
-        QVERIFY(paste->isEnabled());
-        paste->trigger();
+        QVERIFY(!paste->isEnabled());
+        QProcess owner;
+        QVERIFY(startPeer(owner, {QStringLiteral("offer"), how, source}));
+        QTRY_VERIFY(paste->isEnabled());
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        details()->setFocus();
+        QTest::keyClick(details(), Qt::Key_V, Qt::ControlModifier);
         QTRY_VERIFY(item(name));
         QCOMPARE(freshRead(vaultFolder(), vault->vaultKey(), name), QByteArray("file manager bytes"));
         QTRY_COMPARE(QFileInfo::exists(source), how == QLatin1String("copy"));

@@ -1,0 +1,110 @@
+// After a login by hand, vault items dragged with the mouse onto the computer pane (xdotool moves the
+// real pointer, as a user's hand would) arrive in the folder the pane lists, byte for byte, and stay in
+// the vault.
+
+#include "userfixture.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QStandardPaths>
+#include <QToolButton>
+#include <QTreeView>
+
+using namespace window_test;
+using namespace edit_test;
+using namespace user_test;
+
+class TestDropOut : public QObject
+{
+    Q_OBJECT
+
+    NeighbourCalls calls;
+    MainWindow *w = nullptr;
+    ZELVault *vault = nullptr;
+
+    ZELItem *item(const QString &name) { return static_cast<ZELItemContainer *>(vault)->getItem(name); }
+
+    // Presses at one point, moves past the drag distance and on to the other, and lets go there.
+    static void dragWithTheMouse(const QPoint &from, const QPoint &to)
+    {
+        QStringList steps;
+        auto move = [&steps](const QPoint &p) {
+            steps << QStringLiteral("mousemove") << QStringLiteral("--sync") << QString::number(p.x())
+                  << QString::number(p.y()) << QStringLiteral("sleep") << QStringLiteral("0.2");
+        };
+        move(from);
+        steps << QStringLiteral("mousedown") << QStringLiteral("1");
+        move(from + QPoint(15, 4));
+        move(from + QPoint(40, 8));
+        move(to);
+        move(to + QPoint(5, 5));
+        steps << QStringLiteral("mouseup") << QStringLiteral("1");
+        QProcess hand;
+        hand.start(QStringLiteral("xdotool"), steps);
+        QVERIFY(hand.waitForStarted(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(hand.state() == QProcess::NotRunning, 20000);
+        QCOMPARE(hand.exitCode(), 0);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("dragging with the mouse needs an X server: install Xvfb (xvfb-run) to run it");
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+            QSKIP("dragging with the mouse needs xdotool (scripts/install-deps.sh installs it)");
+        w = loginByHand(&calls);
+        QVERIFY(w->loggedIn());
+        w->setGeometry(20, 40, 900, 640);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        vault = driveVault();
+        QVERIFY(vault);
+        const QString sources = brelwick_test::testRoot() + QStringLiteral("/sources");
+        QVERIFY(writeBytes(sources + QStringLiteral("/report.txt"), "bytes of the report"));
+        QVERIFY(writeBytes(sources + QStringLiteral("/Photos/a.jpg"), "bytes of a photo"));
+        QStringList paths{sources + QStringLiteral("/report.txt"), sources + QStringLiteral("/Photos")};
+        QVERIFY(w->encryptItems(kVault, paths));
+        QVERIFY(item(QStringLiteral("report.txt")) && item(QStringLiteral("Photos")));
+    }
+
+    void cleanupTestCase() { delete w; }
+
+    void dropOntoTheComputerPane()
+    {
+        // The pane lists the desktop folder, chosen with its shortcut button.
+        const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+        QVERIFY(QDir().mkpath(desktop));
+        QTest::mouseClick(w->findChild<QToolButton *>(QStringLiteral("btnBrowseDesktop")), Qt::LeftButton);
+        QCOMPARE(w->localFolder(), desktop + QLatin1Char('/'));
+
+        show(w, vault);
+        clickRow(w, item(QStringLiteral("report.txt")));
+        QTest::mouseClick(details(w)->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          rowPoint(w, item(QStringLiteral("Photos"))));
+        QCOMPARE(details(w)->selectionModel()->selectedRows().size(), 2);
+        auto *pane = w->findChild<QTreeView *>(QStringLiteral("fsTreeView"));
+        QVERIFY(pane && pane->isVisible());
+        const QPoint from = details(w)->viewport()->mapToGlobal(rowPoint(w, item(QStringLiteral("report.txt"))));
+        const QPoint to =
+            pane->viewport()->mapToGlobal(QPoint(pane->viewport()->width() / 2, pane->viewport()->height() - 20));
+
+        brelwick_test::ModalDriver driver;
+        driver.ignore([](QWidget *widget) { return qobject_cast<QProgressDialog *>(widget) != nullptr; });
+        driver.answerMessageBox(QMessageBox::Ok);
+        dragWithTheMouse(from, to);
+        QTRY_COMPARE_WITH_TIMEOUT(bytesOf(desktop + QStringLiteral("/report.txt")), QByteArray("bytes of the report"),
+                                  15000);
+        QTRY_COMPARE(bytesOf(desktop + QStringLiteral("/Photos/a.jpg")), QByteArray("bytes of a photo"));
+        QTRY_VERIFY(driver.allAnswered());
+        BRELWICK_VERIFY_DRIVER(driver);
+        QCOMPARE(driver.seen().last().text, QStringLiteral("Selected files are extracted to: [%1]").arg(desktop));
+        // A drop onto the computer is an extraction: the vault keeps its items.
+        QVERIFY(item(QStringLiteral("report.txt")) && item(QStringLiteral("Photos")));
+        QCOMPARE(freshRead(vaultFolder(), vault->vaultKey(), QStringLiteral("Photos/a.jpg")),
+                 QByteArray("bytes of a photo"));
+    }
+};
+
+BRELWICK_TEST_MAIN(TestDropOut)
+#include "tst_x_dropout.moc"

@@ -21,6 +21,37 @@ namespace
 {
 // A heartbeat save that found another save of the vault running.
 const int kSaveSkipped = -1;
+
+// The loaded folder at or below `container` whose own index is `path`. Folders not loaded are not read.
+ZELItemContainer *loadedOwnerBelow(ZELItemContainer *container, const QString &path)
+{
+    for (ZELItem *child : container->children_imp())
+    {
+        auto *folder = qobject_cast<ZELItemContainer *>(child);
+        if (!folder || !folder->isLoaded())
+            continue;
+        if (folder->getIndexFilePhysicalName(false) == path)
+            return folder;
+        if (ZELItemContainer *below = loadedOwnerBelow(folder, path))
+            return below;
+    }
+    return nullptr;
+}
+
+// The loaded container (the vault itself for its root index and "idx" folder) whose index is `path`, whether
+// or not it is watched at this moment; null once none names it (its folder was deleted or unloaded).
+ZELItemContainer *indexOwner(const ZELVault *vault, const QString &path)
+{
+    if (ZELItemContainer *watched = vault->watchedContainer(path))
+        return watched;
+    auto *self = const_cast<ZELVault *>(vault);
+    if (!vault->isLoaded())
+        return nullptr;
+    const QString folder = vault->getFullPhysicalVaultPath_imp();
+    if (path == folder + QStringLiteral("/index.dat") || path == folder + QStringLiteral("/idx"))
+        return self;
+    return loadedOwnerBelow(self, path);
+}
 } // namespace
 
 void ZELVault::runOnPool(std::function<void()> work)
@@ -134,30 +165,41 @@ void ZELVault::heartbeat()
         {
             ZELItemTryLocker locker(this, true, ZELTimeouts::lockTimeoutMs());
             QStringList returned;
+            QStringList stayedAway;
             {
                 std::lock_guard<std::mutex> guard(m_beatMutex);
                 for (int i = 0; i < m_pendingIndex.size();)
                 {
                     const PendingIndex &entry = m_pendingIndex.at(i);
-                    if (entry.clock.elapsed() > ZELTimeouts::missingIndexGraceMs())
-                    {
-                        // An index we stopped watching meanwhile went with its folder (our own delete).
-                        if (watchedContainer(entry.path) && !m_missingIndex.contains(entry.path))
-                        {
-                            m_missingIndex.append(entry.path);
-                            damaged = true;
-                        }
-                        m_pendingIndex.removeAt(i);
-                    }
-                    else if (QFileInfo::exists(entry.path))
+                    // Looked at first: a beat that came late (a busy machine) still sees a returned file.
+                    if (QFileInfo::exists(entry.path))
                     {
                         returned.append(entry.path);
+                        m_pendingIndex.removeAt(i);
+                    }
+                    else if (entry.clock.elapsed() >= ZELTimeouts::missingIndexGraceMs())
+                    {
+                        stayedAway.append(entry.path);
                         m_pendingIndex.removeAt(i);
                     }
                     else
                     {
                         ++i;
                     }
+                }
+            }
+            // An index that no loaded folder names any more went with its folder (our own delete). The watch
+            // table alone cannot tell: a save of the folder lets go of its watch until it has written the
+            // index, and one that fails meanwhile leaves the index gone for good.
+            for (const QString &path : qAsConst(stayedAway))
+            {
+                if (!indexOwner(this, path))
+                    continue;
+                std::lock_guard<std::mutex> guard(m_beatMutex);
+                if (!m_missingIndex.contains(path))
+                {
+                    m_missingIndex.append(path);
+                    damaged = true;
                 }
             }
             for (const QString &path : qAsConst(returned))

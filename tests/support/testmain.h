@@ -4,6 +4,9 @@
 #include <QString>
 #include <QtTest>
 
+// Every test program waits through these.
+#include "testwaits.h"
+
 namespace brelwick_test
 {
 // Gives the process a private HOME, XDG folders (0700), UTC, a C.UTF-8 locale and a simulated drive, before

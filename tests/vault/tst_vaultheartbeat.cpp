@@ -9,6 +9,7 @@
 #include <QAtomicInt>
 #include <QDir>
 #include <QFile>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -109,18 +110,19 @@ private slots:
     {
         auto v = makeVault(3);
         QVERIFY(v);
+        // A quiet spell longer than the restart time (a slow machine only makes it longer).
         QTest::qWait(ZELTimeouts::saveRestartMs() + 50);
         // A container change after a quiet spell is saved by the next beats.
         v->addFolder(QStringLiteral("New"));
         QVERIFY(v->isSaveNeeded());
-        QTRY_VERIFY_WITH_TIMEOUT(!v->isSaveNeeded() && !v->isSaveRunning(), 3000);
+        BRELWICK_TRY_VERIFY_WITH_TIMEOUT(!v->isSaveNeeded() && !v->isSaveRunning(), 3000);
         QCOMPARE(childNames(reopen().get()), (QStringList{"Docs", "New"}));
 
         // Right after a save the clock has just restarted: a mark waits for the delay, then is saved.
         v->setSaveNeeded();
         v->heartbeat();
         QVERIFY(v->isSaveNeeded());
-        QTRY_VERIFY_WITH_TIMEOUT(!v->isSaveNeeded() && !v->isSaveRunning(), 3000);
+        BRELWICK_TRY_VERIFY_WITH_TIMEOUT(!v->isSaveNeeded() && !v->isSaveRunning(), 3000);
     }
 
     void failedSaveKeepsTheMarkAndIsRetried()
@@ -136,11 +138,11 @@ private slots:
             return true;
         });
         v->addFolder(QStringLiteral("Pending"));
-        QTRY_VERIFY_WITH_TIMEOUT(attempts.loadAcquire() >= 1 && !v->isSaveRunning(), 3000);
+        BRELWICK_TRY_VERIFY_WITH_TIMEOUT(attempts.loadAcquire() >= 1 && !v->isSaveRunning(), 3000);
         QVERIFY(v->isSaveNeeded());
         QCOMPARE(bytesOf(m_folder + QStringLiteral("/index.dat")), before);
         AtomicFile::setFailureInjector({});
-        QTRY_VERIFY_WITH_TIMEOUT(!v->isSaveNeeded() && !v->isSaveRunning(), 3000);
+        BRELWICK_TRY_VERIFY_WITH_TIMEOUT(!v->isSaveNeeded() && !v->isSaveRunning(), 3000);
         QCOMPARE(childNames(reopen().get()), (QStringList{"Docs", "Pending"}));
     }
 
@@ -150,17 +152,19 @@ private slots:
         QVERIFY(v);
         v->setSaveRunning(true);
         v->addFolder(QStringLiteral("Later"));
-        QTest::qWait(ZELTimeouts::saveDelayMs() * 2);
+        // Nothing may be saved while the other save runs: a spell of two save delays in which nothing happens.
+        brelwick_test::settle(ZELTimeouts::saveDelayMs() * 2);
         QVERIFY(v->isSaveNeeded());
         QCOMPARE(childNames(reopen().get()), QStringList{"Docs"});
         v->setSaveRunning(false);
-        QTRY_VERIFY_WITH_TIMEOUT(!v->isSaveNeeded(), 3000);
+        BRELWICK_TRY_VERIFY_WITH_TIMEOUT(!v->isSaveNeeded(), 3000);
         v.reset();
 
         auto unloaded = std::make_unique<ZELVault>(nullptr, QStringLiteral("V"), m_folder, ZELCipherAES128, m_key);
         const QByteArray stored = bytesOf(m_folder + QStringLiteral("/index.dat"));
         unloaded->setSaveNeeded();
-        QTest::qWait(ZELTimeouts::saveRestartMs() + ZELTimeouts::saveDelayMs());
+        // An unloaded vault is never saved: a spell past the save's time in which nothing may be written.
+        brelwick_test::settle(ZELTimeouts::saveRestartMs() + ZELTimeouts::saveDelayMs());
         QVERIFY(unloaded->isSaveNeeded());
         QCOMPARE(bytesOf(m_folder + QStringLiteral("/index.dat")), stored);
     }
@@ -170,12 +174,13 @@ private slots:
         auto v = makeVault(3);
         QVERIFY(v);
         QSignalSpy spy(v.get(), &ZELVault::vaultRefresh);
-        QTest::qWait(50);
+        // A refresh the making of the vault queued goes out with this beat, before the counting starts.
+        v->heartbeat();
         spy.clear();
         v->refresh(QStringLiteral("/a"), false);
         v->refresh(QStringLiteral("/A"), false);
         QCOMPARE(spy.count(), 0);
-        QTRY_COMPARE(spy.count(), 1);
+        BRELWICK_TRY_COMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).toString(), QStringLiteral("V/a"));
 
         spy.clear();
@@ -186,7 +191,7 @@ private slots:
         v->refresh(QStringLiteral("/now"), true);
         QCOMPARE(spy.count(), 2);
         QCOMPARE(spy.at(1).at(0).toString(), QStringLiteral("V/now"));
-        QTRY_COMPARE(spy.count(), 3);
+        BRELWICK_TRY_COMPARE(spy.count(), 3);
         QCOMPARE(spy.at(2).at(0).toString(), QStringLiteral("V/b"));
     }
 
@@ -229,26 +234,71 @@ private slots:
             theirs->addFolder(QStringLiteral("Outside"));
             QCOMPARE(other->save(), 0);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(childNames(docs(v.get())), (QStringList{"Inner", "Outside"}), 3000);
+        BRELWICK_TRY_COMPARE_WITH_TIMEOUT(childNames(docs(v.get())), (QStringList{"Inner", "Outside"}), 3000);
 
         // What goes away: the folder's index (format 2) or the whole idx folder (format 3).
         const QString gone = format < 3 ? index : m_folder + QStringLiteral("/idx");
         const QString aside = m_dir->path() + QStringLiteral("/aside");
         QVERIFY(takeAway(gone, aside));
-        QTRY_COMPARE_WITH_TIMEOUT(v->pendingIndexCount(), 1, 3000);
+        BRELWICK_TRY_COMPARE_WITH_TIMEOUT(v->pendingIndexCount(), 1, 3000);
         QVERIFY(takeAway(aside, gone));
-        QTRY_COMPARE_WITH_TIMEOUT(v->pendingIndexCount(), 0, 3000);
-        QTest::qWait(ZELTimeouts::missingIndexGraceMs() + 100);
+        BRELWICK_TRY_COMPARE_WITH_TIMEOUT(v->pendingIndexCount(), 0, 3000);
+        // Past the grace time no damage may be reported: a short spell in which nothing happens.
+        brelwick_test::settle(ZELTimeouts::missingIndexGraceMs() + 100);
         QCOMPARE(damaged.count(), 0);
         QVERIFY(v->missingIndexList().isEmpty());
 
         // The watch is in place again after the return.
         QVERIFY(takeAway(gone, aside));
-        QTRY_COMPARE_WITH_TIMEOUT(damaged.count(), 1, 4000);
+        BRELWICK_TRY_COMPARE_WITH_TIMEOUT(damaged.count(), 1, 4000);
         QCOMPARE(damaged.at(0).at(0).value<ZELVault *>(), v.get());
         QCOMPARE(v->missingIndexList(), QStringList{gone});
-        QTest::qWait(ZELTimeouts::missingIndexGraceMs());
+        // Reported once: a spell of another grace time in which no second report may come.
+        brelwick_test::settle(ZELTimeouts::missingIndexGraceMs());
         QCOMPARE(damaged.count(), 1);
+    }
+
+    // A folder index that vanished stays missing while a save of its folder is under way at the grace check
+    // (the save lets go of the watch until it has written the index) and then fails: reported all the same.
+    // The beats are explicit steps and the grace ends at the first one, as on a machine too busy to beat
+    // before it.
+    void vanishedIndexOfAFolderBeingSaved()
+    {
+        ZELTimeouts::setHeartbeatMs(3600000);
+        ZELTimeouts::setSaveDelayMs(3600000);
+        ZELTimeouts::setMissingIndexGraceMs(0);
+        auto v = makeVault(3);
+        QVERIFY(v);
+        QSignalSpy damaged(v.get(), &ZELVault::vaultDamaged);
+        ZELFolder *folder = docs(v.get());
+        QVERIFY(folder);
+        const QString index = folder->getIndexFilePhysicalName(false);
+        QVERIFY(QFile::remove(index));
+        v->handleIndexChanged(index);
+        QCOMPARE(v->pendingIndexCount(), 1);
+
+        QSemaphore inSave;
+        QSemaphore goOn;
+        AtomicFile::setFailureInjector([&](AtomicFile::Step, const QString &) {
+            inSave.release();
+            goOn.acquire();
+            return true;
+        });
+        folder->setSaveNeeded();
+        int saved = 0;
+        std::thread saving([&] { saved = folder->save(); });
+        const bool reached = inSave.tryAcquire(1, brelwick_test::scaledMs(10000));
+        if (reached)
+            v->heartbeat();
+        goOn.release(100);
+        saving.join();
+        AtomicFile::setFailureInjector({});
+        QVERIFY(reached);
+        QCOMPARE(saved, 1);
+        QVERIFY(!QFileInfo::exists(index));
+        QCOMPARE(damaged.count(), 1);
+        QCOMPARE(v->missingIndexList(), QStringList{index});
+        QCOMPARE(v->pendingIndexCount(), 0);
     }
 };
 

@@ -885,6 +885,10 @@ Please check the Brelwick website for upgrade instructions.</source>
         <translation>قائمة الخزائن على محرك الأقراص هذا لا تفتح هذه الخزائن، لذا ستبقى مغلقة:
 %1</translation>
     </message>
+    <message>
+        <source>The key files of these vaults still could not be written: %1. Adding them on another computer still needs an earlier password until there is room on their drive.</source>
+        <translation>لا تزال كتابة ملفات المفاتيح لهذه الخزائن متعذّرة: %1. ستظل إضافتها على كمبيوتر آخر تتطلب كلمة مرور سابقة إلى أن تتوفر مساحة على محرّكها.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

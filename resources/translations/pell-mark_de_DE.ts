@@ -885,6 +885,10 @@ Anleitungen zum Upgrade finden Sie auf der Brelwick-Website.</translation>
         <translation>Die Tresorliste auf diesem Laufwerk öffnet diese Tresore nicht, daher bleiben sie geschlossen:
 %1</translation>
     </message>
+    <message>
+        <source>The key files of these vaults still could not be written: %1. Adding them on another computer still needs an earlier password until there is room on their drive.</source>
+        <translation>Die Schlüsseldateien dieser Tresore konnten noch immer nicht geschrieben werden: %1. Um sie auf einem anderen Computer hinzuzufügen, ist weiterhin ein früheres Passwort nötig, bis auf ihrem Laufwerk Platz ist.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -885,6 +885,10 @@ Consulte el sitio web de Brelwick para ver las instrucciones de actualización.<
         <translation>La lista de cajas fuertes de esta unidad no abre estas cajas fuertes, por lo que permanecen cerradas:
 %1</translation>
     </message>
+    <message>
+        <source>The key files of these vaults still could not be written: %1. Adding them on another computer still needs an earlier password until there is room on their drive.</source>
+        <translation>Los archivos de clave de estas cajas fuertes aún no se han podido escribir: %1. Para añadirlas en otro equipo seguirá siendo necesaria una contraseña anterior hasta que haya espacio en su unidad.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -885,6 +885,10 @@ Consultez le site web de Brelwick pour les instructions de mise à niveau.</tran
         <translation>La liste des coffres de ce lecteur n&apos;ouvre pas ces coffres, ils restent donc fermés&#xa0;:
 %1</translation>
     </message>
+    <message>
+        <source>The key files of these vaults still could not be written: %1. Adding them on another computer still needs an earlier password until there is room on their drive.</source>
+        <translation>Les fichiers de clé de ces coffres n&apos;ont toujours pas pu être écrits&#xa0;: %1. Pour les ajouter sur un autre ordinateur, un ancien mot de passe reste nécessaire tant qu&apos;il n&apos;y a pas de place sur leur lecteur.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

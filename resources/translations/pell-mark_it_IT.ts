@@ -885,6 +885,10 @@ Consulta il sito web di Brelwick per le istruzioni di aggiornamento.</translatio
         <translation>L&apos;elenco delle casseforti su questa unità non apre queste casseforti, pertanto restano chiuse:
 %1</translation>
     </message>
+    <message>
+        <source>The key files of these vaults still could not be written: %1. Adding them on another computer still needs an earlier password until there is room on their drive.</source>
+        <translation>I file di chiave di queste casseforti non sono ancora stati scritti: %1. Per aggiungerle su un altro computer servirà ancora una password precedente finché non ci sarà spazio sulla loro unità.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -885,6 +885,10 @@ Please check the Brelwick website for upgrade instructions.</source>
         <translation>このドライブの保管庫の一覧ではこれらの保管庫を開けないため、保管庫は閉じたままです:
 %1</translation>
     </message>
+    <message>
+        <source>The key files of these vaults still could not be written: %1. Adding them on another computer still needs an earlier password until there is room on their drive.</source>
+        <translation>次の保管庫のキー ファイルはまだ書き込めませんでした: %1。ドライブに空きができるまで、これらの保管庫を別のコンピューターで追加するには以前のパスワードが必要です。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -885,6 +885,10 @@ Please check the Brelwick website for upgrade instructions.</source>
         <translation>이 드라이브의 금고 목록으로는 다음 금고를 열 수 없어 금고가 닫힌 상태로 유지됩니다:
 %1</translation>
     </message>
+    <message>
+        <source>The key files of these vaults still could not be written: %1. Adding them on another computer still needs an earlier password until there is room on their drive.</source>
+        <translation>다음 금고의 키 파일을 여전히 쓸 수 없습니다: %1. 드라이브에 공간이 생길 때까지 다른 컴퓨터에서 이 금고를 추가하려면 이전 비밀번호가 필요합니다.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

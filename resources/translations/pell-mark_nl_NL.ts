@@ -885,6 +885,10 @@ Raadpleeg de website van Brelwick voor instructies voor de upgrade.</translation
         <translation>De lijst met kluizen op dit station opent deze kluizen niet, daarom blijven ze gesloten:
 %1</translation>
     </message>
+    <message>
+        <source>The key files of these vaults still could not be written: %1. Adding them on another computer still needs an earlier password until there is room on their drive.</source>
+        <translation>De sleutelbestanden van deze kluizen konden nog steeds niet worden geschreven: %1. Om ze op een andere computer toe te voegen is nog een eerder wachtwoord nodig, totdat er ruimte is op hun schijf.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

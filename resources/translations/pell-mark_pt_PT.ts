@@ -885,6 +885,10 @@ Consulte o site da Brelwick para obter instruções de atualização.</translati
         <translation>A lista de cofres desta unidade não abre estes cofres, pelo que continuam fechados:
 %1</translation>
     </message>
+    <message>
+        <source>The key files of these vaults still could not be written: %1. Adding them on another computer still needs an earlier password until there is room on their drive.</source>
+        <translation>Os ficheiros de chave destes cofres ainda não puderam ser escritos: %1. Para os adicionar noutro computador continua a ser necessária uma palavra-passe anterior até haver espaço na respetiva unidade.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -885,6 +885,10 @@ Se Brelwicks webbplats för instruktioner om uppgradering.</translation>
         <translation>Listan över valv på den här enheten öppnar inte dessa valv, så de förblir stängda:
 %1</translation>
     </message>
+    <message>
+        <source>The key files of these vaults still could not be written: %1. Adding them on another computer still needs an earlier password until there is room on their drive.</source>
+        <translation>Nyckelfilerna för dessa valv kunde fortfarande inte skrivas: %1. För att lägga till dem på en annan dator behövs fortfarande ett tidigare lösenord tills det finns plats på deras enhet.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -885,6 +885,10 @@ Yükseltme talimatları için lütfen Brelwick web sitesine bakın.</translation
         <translation>Bu sürücüdeki kasa listesi bu kasaları açmıyor, bu nedenle kasalar kapalı kalıyor:
 %1</translation>
     </message>
+    <message>
+        <source>The key files of these vaults still could not be written: %1. Adding them on another computer still needs an earlier password until there is room on their drive.</source>
+        <translation>Şu kasaların anahtar dosyaları hâlâ yazılamadı: %1. Sürücülerinde yer açılana kadar bunları başka bir bilgisayara eklemek için önceki bir parola gerekir.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -885,6 +885,10 @@ Please check the Brelwick website for upgrade instructions.</source>
         <translation>此驱动器上的保险库列表无法打开以下保险库，因此它们保持关闭状态：
 %1</translation>
     </message>
+    <message>
+        <source>The key files of these vaults still could not be written: %1. Adding them on another computer still needs an earlier password until there is room on their drive.</source>
+        <translation>以下保险库的密钥文件仍无法写入：%1。在其所在驱动器有可用空间之前，在另一台计算机上添加它们仍需要以前的密码。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -885,6 +885,10 @@ Please check the Brelwick website for upgrade instructions.</source>
         <translation>此磁碟機上的保險庫清單無法開啟下列保險庫，因此這些保險庫仍保持關閉：
 %1</translation>
     </message>
+    <message>
+        <source>The key files of these vaults still could not be written: %1. Adding them on another computer still needs an earlier password until there is room on their drive.</source>
+        <translation>以下保險庫的金鑰檔案仍無法寫入：%1。在其所在磁碟機有可用空間之前，在另一台電腦上新增它們仍需要先前的密碼。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

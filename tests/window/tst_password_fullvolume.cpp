@@ -22,6 +22,17 @@ void fill(const QString &folder)
     filler.close();
 }
 
+// What the child said about its failure, without its log.
+QString failureOf(const QByteArray &output)
+{
+    QStringList said;
+    for (const QByteArray &line : output.split('\n'))
+        if (line.startsWith("FAIL!") || line.contains("Loc: [") || line.contains("Actual  ") ||
+            line.contains("Expected  ") || line.contains("Received a fatal"))
+            said << QString::fromUtf8(line.trimmed());
+    return said.isEmpty() ? QString::fromUtf8(output.right(2000)) : said.join(QLatin1Char('\n'));
+}
+
 void makeRoom(const QString &folder)
 {
     QVERIFY(QFile::remove(folder + QStringLiteral("/filler")));
@@ -125,8 +136,9 @@ private slots:
             brelwick_test::runOnSmallVolume(secondVaultFolder(), 256, QStringLiteral("fullVolumeChild"), env);
         if (!run.skipped.isEmpty())
             QSKIP(qPrintable(run.skipped));
-        QVERIFY2(run.finished && run.exitCode == 0, run.output.constData());
-        QVERIFY2(run.output.contains("PASS   : TestPasswordFullVolume::fullVolumeChild()"), run.output.constData());
+        QVERIFY2(run.finished && run.exitCode == 0, qPrintable(failureOf(run.output)));
+        QVERIFY2(run.output.contains("PASS   : TestPasswordFullVolume::fullVolumeChild()"),
+                 qPrintable(failureOf(run.output)));
     }
 };
 

@@ -59,6 +59,17 @@ void buildDriveWithFiles()
     QCOMPARE(store.write(), 0);
 }
 
+// What a child said about its failure, without its log.
+QString failureOf(const QByteArray &output)
+{
+    QStringList said;
+    for (const QByteArray &line : output.split('\n'))
+        if (line.startsWith("FAIL!") || line.contains("Loc: [") || line.contains("Actual  ") ||
+            line.contains("Expected  ") || line.contains("Received a fatal"))
+            said << QString::fromUtf8(line.trimmed());
+    return said.isEmpty() ? QString::fromUtf8(output.right(2000)) : said.join(QLatin1Char('\n'));
+}
+
 int page(MainWindow *w)
 {
     return w->findChild<QStackedWidget *>(QStringLiteral("centralStackedWidget"))->currentIndex();
@@ -197,7 +208,7 @@ private slots:
             env.insert(kStep, step);
             const brelwick_test::KillRun run =
                 brelwick_test::runKillChild(function, children.path() + QLatin1Char('/') + step, 0, env);
-            QVERIFY2(run.completed, qPrintable(step + QStringLiteral(": ") + QString::fromUtf8(run.output)));
+            QVERIFY2(run.completed, qPrintable(step + QStringLiteral(": ") + failureOf(run.output)));
         }
     }
 };

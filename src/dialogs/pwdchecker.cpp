@@ -63,6 +63,14 @@ QString PwdChecker::hintSameAsPasswordText()
     return QCoreApplication::translate("MainWindowClass", "Password hint cannot be the same as the password");
 }
 
+bool PwdChecker::isDerivable(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.unicode() > 0xFF)
+            return false;
+    return true;
+}
+
 QString PwdChecker::useEnglishCharactersText()
 {
     return QCoreApplication::translate("MainWindowClass", "Please use English characters");

@@ -37,6 +37,9 @@ public:
     static bool containsDigit(const QString &text);
     static bool containsSpecialChar(const QString &text);
     static bool containsMultibyte(const QString &text);
+    // False when the key derivation cannot tell the text from others: it takes Latin-1 bytes, so every
+    // character beyond them becomes "?" ("пароль" and "??????" give one key). Such a text is no password.
+    static bool isDerivable(const QString &text);
     static bool isSpecialChar(QChar c);
 
     static PasswordVerdict evaluate(const QString &password, const QString &confirmation, const QString &hint);

@@ -7,6 +7,8 @@
 #include "core/zelcryptofile.h"
 #include "core/zelkeychain.h"
 #include "core/zellogger.h"
+#include "core/zelsettings.h"
+#include "dialogs/pwdchecker.h"
 #include "dialogs/zeldialoghost.h"
 #include "dialogs/zelfiledialog.h"
 #include "dialogs/zelfolderproperty.h"
@@ -243,6 +245,12 @@ void ZelVaultProperty::setVaultPassword()
         warn(tr("Please try again and enter a password"));
         return;
     }
+    // The key derivation would turn such characters into "?": no key is derived from them.
+    if (!PwdChecker::isDerivable(password))
+    {
+        warn(PwdChecker::useEnglishCharactersText());
+        return;
+    }
     key.encrypt(ZELKey(password, ZELDerivationMethods::MD5Chain));
     ZELKeyChain chain(m_vault->getKeyFileName());
     if (chain.read() != 0)
@@ -256,6 +264,17 @@ void ZelVaultProperty::setVaultPassword()
     {
         ZLOG_ERROR << "error during setKey";
         warn(tr("The vault's key file could not be written. The vault password was not set."));
+        return;
+    }
+    // Under a password of its own now: a later login or password change must not wrap it under the
+    // user's password, as it would for a key chain that a full drive left behind ("KeyChainsBehind").
+    ZELSettings *settings = ZELSettings::getInstance();
+    QStringList behind = settings->value(QStringLiteral("KeyChainsBehind")).toStringList();
+    if (behind.removeAll(m_vault->GetId().toString()) > 0)
+    {
+        settings->setValue(QStringLiteral("KeyChainsBehind"), behind);
+        if (settings->write() != 0)
+            ZLOG_ERROR << "cannot write the settings file" << settings->fileName();
     }
 }
 

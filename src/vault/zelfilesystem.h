@@ -78,6 +78,12 @@ public:
                    QString *stagedPath = nullptr);
     int stageToFile(const QString &path, const ZELKey &userKey, QString *stagedPath);
     int readVaultFile(const QString &path, const ZELKey &userKey);
+    // The entries of a registry file, read without touching the list in memory or its damage record
+    // (after a lock the list in memory holds stand-in keys). Results as readVaultFile; *entries is set
+    // only on 0.
+    static int readEntriesFromFile(const QString &path, const ZELKey &userKey, ZELFileSystemEntryList *entries);
+    // The folder of an entry's vault on this computer; empty for a flash-drive vault whose drive is away.
+    static QString folderOf(const ZELFileSystemEntry &entry);
     // Reads the registry and adds one vault object per entry. A flash-drive vault whose drive is not
     // attached gets no folder: it is never available until the window places it on a drive.
     int appendFromFile(const QString &path, const ZELKey &userKey);

@@ -101,7 +101,7 @@ int ZELFileSystem::saveToFile(const QString &path, const ZELFileSystemEntryList 
     return 0;
 }
 
-int ZELFileSystem::readVaultFile(const QString &path, const ZELKey &userKey)
+int ZELFileSystem::readEntriesFromFile(const QString &path, const ZELKey &userKey, ZELFileSystemEntryList *entries)
 {
     ZELCryptoFile file(path);
     ZELCipher cipher = ZELCiphers::platform_preferred_cipher();
@@ -113,10 +113,6 @@ int ZELFileSystem::readVaultFile(const QString &path, const ZELKey &userKey)
     if (opened != 0)
     {
         ZLOG_ERROR << "Error reading vaultlist" << path << "returned" << opened << file.errorString();
-        // Without the key the file cannot be judged; a plain block too short to hold the check word is
-        // damaged whatever the key.
-        if (opened == 2 || opened == 3)
-            m_damagedVaultFiles.append(canonicalName(path));
         return opened;
     }
     QByteArray payload = file.readAll();
@@ -147,9 +143,23 @@ int ZELFileSystem::readVaultFile(const QString &path, const ZELKey &userKey)
     if (damaged)
     {
         ZLOG_ERROR << "Error reading vaultlist" << path << "returned" << int(VaultFileDamaged) << "damaged list";
-        if (!m_damagedVaultFiles.contains(canonicalName(path)))
-            m_damagedVaultFiles.append(canonicalName(path));
         return VaultFileDamaged;
+    }
+    *entries = list;
+    return 0;
+}
+
+int ZELFileSystem::readVaultFile(const QString &path, const ZELKey &userKey)
+{
+    ZELFileSystemEntryList list;
+    const int result = readEntriesFromFile(path, userKey, &list);
+    if (result != 0)
+    {
+        // Without the key the file cannot be judged; a plain block too short to hold the check word, or a
+        // payload that does not read, is damaged whatever the key.
+        if ((result == VaultFileDamaged || result == 3) && !m_damagedVaultFiles.contains(canonicalName(path)))
+            m_damagedVaultFiles.append(canonicalName(path));
+        return result;
     }
     m_damagedVaultFiles.removeAll(canonicalName(path));
     m_entries = list;
@@ -162,21 +172,20 @@ int ZELFileSystem::readVaultFile(const QString &path, const ZELKey &userKey)
     return 0;
 }
 
-ZELVault *ZELFileSystem::addVaultFor(const ZELFileSystemEntry &entry)
+QString ZELFileSystem::folderOf(const ZELFileSystemEntry &entry)
 {
-    QString folder;
     if (entry.kind == ZELVaultFlashDrive || entry.kind == ZELVaultFlashDrive2)
     {
         // Never a path from the relative part alone: it would be resolved against the current folder.
         const QString mount = ZELStickManager::getPathBySerialNo(entry.location);
-        if (!mount.isEmpty())
-            folder = mount + entry.path;
+        return mount.isEmpty() ? QString() : mount + entry.path;
     }
-    else
-    {
-        folder = entry.path;
-    }
-    ZELVault *vault = addVault(entry.name, folder, entry.cipher, entry.key);
+    return entry.path;
+}
+
+ZELVault *ZELFileSystem::addVaultFor(const ZELFileSystemEntry &entry)
+{
+    ZELVault *vault = addVault(entry.name, folderOf(entry), entry.cipher, entry.key);
     if (vault)
     {
         vault->setVaultType(entry.kind);

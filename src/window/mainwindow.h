@@ -528,8 +528,15 @@ private:
     // chain, after proving the old wrapping on the vault's index file; *staged names the replacement.
     static RewrapResult stageRewrappedKey(const QString &keyChainFile, const QString &indexFile, const ZELKey &oldKey,
                                           const ZELKey &newKey, QString *staged);
+    // The same for a key chain that follows the password but is still wrapped under an earlier one: the
+    // vault key comes from the vault list and is proven on the index before it is wrapped anew.
+    static RewrapResult stageWrappedKey(const QString &keyChainFile, const QString &indexFile, const ZELKey &vaultKey,
+                                        const ZELKey &newKey, QString *staged);
     void changeUserPassword(ChangePasswordDialog &dialog);
     void changeVaultPassword(ChangePasswordDialog &dialog);
+    // After a login: the key chains that earlier changes could not re-wrap are wrapped under the password
+    // now, where there is room; the user hears of those that still could not be written.
+    void rewrapKeyChainsBehind();
     // Creating, adopting and removing vaults.
     void newVault(ZELCipher cipher);
     // Adopts a vault folder found on the drive in the read-only device mode: registered, not loaded.

@@ -9,6 +9,7 @@
 #include "core/zellogger.h"
 #include "core/zelsettings.h"
 #include "dialogs/dravocreatepassworddialog.h"
+#include "dialogs/pwdchecker.h"
 #include "dialogs/zeldialoghost.h"
 #include "dialogs/zelinputdialog.h"
 #include "platform/utils.h"
@@ -272,6 +273,12 @@ bool MainWindow::connectVault()
         {
             refuseExistingVault();
             return false;
+        }
+        // The key derivation would turn such characters into "?": no key is derived from them.
+        if (!PwdChecker::isDerivable(password))
+        {
+            QMessageBox::warning(this, appTitle(), PwdChecker::useEnglishCharactersText(), QMessageBox::Ok);
+            continue;
         }
         if (!hasIndex)
         {

@@ -10,6 +10,7 @@
 #include "core/zellogger.h"
 #include "core/zelsettings.h"
 #include "core/zeltimeouts.h"
+#include "dialogs/pwdchecker.h"
 #include "platform/utils.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelstickmanager.h"
@@ -115,6 +116,15 @@ void MainWindow::on_ledPassword_returnPressed()
     }
     const QString password = ui->ledPassword->text();
     ui->ledPassword->clear();
+    // The key derivation would turn such characters into "?": no key is derived from them.
+    if (!PwdChecker::isDerivable(password))
+    {
+        ZLOG_INFO << "login refused: the password holds characters that no password can hold";
+        showMessage(QMessageBox::Warning, windowTitle(), PwdChecker::useEnglishCharactersText(),
+                    QStringList{QCoreApplication::translate("MainWindowClass", "OK")});
+        ui->ledPassword->setFocus();
+        return;
+    }
     setCursor(Qt::WaitCursor);
     try
     {
@@ -159,6 +169,7 @@ void MainWindow::on_ledPassword_returnPressed()
             ZELFileSystemTreeModel::getInstance(this)->setRootItem(ZELFileSystem::getInstance());
             updateView(ZELFileSystem::getInstance());
             searchIndexRequested = false;
+            rewrapKeyChainsBehind();
             connect(&expiredDate, &ZELExpiredDate::expired, this, &MainWindow::actionPasswordExpired_triggered,
                     Qt::UniqueConnection);
             const quint64 generation = m_lockGeneration;

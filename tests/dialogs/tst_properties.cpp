@@ -5,6 +5,8 @@
 
 #include "platform/utils.h"
 #include "core/zelkeychain.h"
+#include "core/zelsettings.h"
+#include "dialogs/pwdchecker.h"
 #include "dialogs/zeldialoghost.h"
 #include "dialogs/zelfolderproperty.h"
 #include "sync/zelvaultproperty.h"
@@ -163,10 +165,17 @@ private slots:
         QCOMPARE(sync.count(), 1);
     }
 
-    // The key-chain entry unwraps with the trimmed password; a key that does not open the index is refused.
+    // The key-chain entry unwraps with the trimmed password, and a login no longer counts it among the key
+    // chains left behind under an earlier user password; a key that does not open the index, or a
+    // password beyond Latin-1 (which the key derivation cannot hold), is refused.
     void setVaultPassword()
     {
         ZELVault *v = vault(3, {{"/a.txt", "a"}});
+        ZELSettings *settings = ZELSettings::getInstance();
+        const QString settingsFile = settings->fileName();
+        settings->setFileName(m_dir->path() + "/config.dat");
+        const QString other = QUuid::createUuid().toString();
+        settings->setValue("KeyChainsBehind", QStringList{other, v->GetId().toString()});
         ZelVaultProperty dialog;
         dialog.setVault(v);
         {
@@ -179,6 +188,9 @@ private slots:
         QCOMPARE(ZELKeyChain(v->getKeyFileName()).getKey(QString(), &stored), 0);
         stored.decrypt(ZELKey(QStringLiteral("new secret")));
         QCOMPARE(stored.toHex(), v->vaultKey().toHex());
+        QCOMPARE(settings->value("KeyChainsBehind").toStringList(), QStringList{other});
+        QVERIFY(!settings->isDirty());
+        settings->setFileName(settingsFile);
 
         const QByteArray chain = brelwick_test::readWholeFile(v->getKeyFileName());
         {
@@ -188,6 +200,15 @@ private slots:
             dialog.on_btnCopyKey_clicked();
             BRELWICK_VERIFY_DRIVER(spaces);
             QCOMPARE(spaces.seen().last().text, QStringLiteral("Please try again and enter a password"));
+        }
+        {
+            ModalDriver beyond;
+            typePassword(beyond, QStringLiteral("Pass-wörd1пароль"));
+            beyond.answerMessageBox(QMessageBox::Ok);
+            dialog.on_btnCopyKey_clicked();
+            BRELWICK_VERIFY_DRIVER(beyond);
+            QCOMPARE(beyond.seen().last().text, PwdChecker::useEnglishCharactersText());
+            QCOMPARE(brelwick_test::readWholeFile(v->getKeyFileName()), chain);
         }
 
         // After a lock in the read-only device mode the loaded key is a random stand-in.

@@ -1,7 +1,9 @@
 // A first run on a drive that already carries a vault: it is adopted once its own password is given,
-// after wrong ones, and the vault list is then locked with that password.
+// after wrong ones and one that no password can hold, and the vault list is then locked with that password.
 
 #include "windowfixture.h"
+
+#include "dialogs/pwdchecker.h"
 
 #include <QStackedWidget>
 
@@ -38,6 +40,9 @@ private slots:
         driver.answerMessageBox(QMessageBox::Ok, question);
         driver.expect(QStringLiteral("wrong again"), inputDialog(), typeText(QStringLiteral("Right-one8")));
         driver.answerMessageBox(QMessageBox::Ok, question);
+        // Beyond Latin-1 the key derivation sees "?": no key is tried, the rules say why and ask again.
+        driver.expect(QStringLiteral("beyond Latin-1"), inputDialog(), typeText(QStringLiteral("Right-oneж")));
+        driver.answerMessageBox(QMessageBox::Ok);
         driver.expect(QStringLiteral("right"), inputDialog(), typeText(kPassword));
         driver.closeWindow(QStringLiteral("morvane_howto"));
         QVERIFY(!w->init());
@@ -46,6 +51,7 @@ private slots:
                  QStringLiteral("A vault already exists on the flash drive. Do you want to use that vault?"));
         QCOMPARE(driver.seen().at(4).text,
                  QStringLiteral("That is not the correct password for this vault. Do you want to try again?"));
+        QCOMPARE(driver.seen().at(8).text, PwdChecker::useEnglishCharactersText());
 
         QCOMPARE(w->findChild<QStackedWidget *>(QStringLiteral("centralStackedWidget"))->currentIndex(), 1);
         QVERIFY(w->loggedIn());

@@ -4,6 +4,7 @@
 #include "windowfixture.h"
 
 #include "core/fileutils.h"
+#include "dialogs/pwdchecker.h"
 #include "dialogs/zeldialoghost.h"
 #include "dialogs/zelinputdialog.h"
 #include "vault/zelfile.h"
@@ -188,6 +189,35 @@ private slots:
         QCOMPARE(w->failedLoginCount(), before);
         QCOMPARE(page(w), 0);
         QVERIFY(brelwick_test::writeWholeFile(vaultList(), good));
+    }
+
+    // Characters that the key derivation would turn into "?" are refused with the rules' message before any
+    // key is derived, and count as no attempt; Latin-1 characters are derived as ever.
+    void charactersNoPasswordHolds_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("Cyrillic") << QStringLiteral("пароль") << true;
+        QTest::newRow("one CJK character") << QStringLiteral("Right-one七") << true;
+        QTest::newRow("beyond the BMP") << QStringLiteral("Right-one\U0001F511") << true;
+        QTest::newRow("Latin-1: a wrong password") << QStringLiteral("Right-oné7") << false;
+    }
+    void charactersNoPasswordHolds()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, refused);
+        const int before = w->failedLoginCount();
+        brelwick_test::ModalDriver driver;
+        driver.expect(QStringLiteral("box"), brelwick_test::ModalDriver::messageBox(), pressFirstButton());
+        submitPassword(w, typed);
+        BRELWICK_VERIFY_DRIVER(driver);
+        const QString expected = refused ? PwdChecker::useEnglishCharactersText()
+                                         : MainWindow::tr("Your password is not correct. Please try again.");
+        QCOMPARE(driver.seen().first().text, expected);
+        QCOMPARE(w->failedLoginCount(), before + (refused ? 0 : 1));
+        QCOMPARE(page(w), 0);
+        QVERIFY(!w->loggedIn());
+        QVERIFY(w->findChild<QLineEdit *>(QStringLiteral("ledPassword"))->text().isEmpty());
     }
 
     // The second login reuses the vault object, shows what was saved at the lock and the same menu.

@@ -4,6 +4,8 @@
 
 #include "passwordfixture.h"
 
+#include "dialogs/pwdchecker.h"
+
 #include <QDateTime>
 #include <QStackedWidget>
 
@@ -73,17 +75,22 @@ private slots:
     }
 
     // A wrong current password, also one differing only by a blank, writes nothing; the dialog comes back
-    // with what was typed.
+    // with what was typed. One with characters that the key derivation turns into "?" (here the old
+    // password's with one of them) gets the rules' message, not a key.
     void wrongCurrentPassword_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::newRow("wrong") << QStringLiteral("Wrong!pass1");
-        QTest::newRow("trailing blank") << kOld + QLatin1Char(' ');
-        QTest::newRow("leading blank") << QLatin1Char(' ') + kOld;
+        QTest::addColumn<QString>("message");
+        const QString invalid = MainWindow::tr("The current password entered is invalid. Please try again.");
+        QTest::newRow("wrong") << QStringLiteral("Wrong!pass1") << invalid;
+        QTest::newRow("trailing blank") << kOld + QLatin1Char(' ') << invalid;
+        QTest::newRow("leading blank") << QLatin1Char(' ') + kOld << invalid;
+        QTest::newRow("beyond Latin-1") << QStringLiteral("Old!pass1д") << PwdChecker::useEnglishCharactersText();
     }
     void wrongCurrentPassword()
     {
         QFETCH(QString, typed);
+        QFETCH(QString, message);
         const auto before = snapshot(drive());
         const ZELFileSystemEntryList entries = ZELFileSystem::getInstance()->vaultEntries();
         DialogFields typedFields, shownAgain;
@@ -101,8 +108,7 @@ private slots:
         });
         changeAction()->trigger();
         BRELWICK_VERIFY_DRIVER(driver);
-        QCOMPARE(driver.seen().at(1).text,
-                 MainWindow::tr("The current password entered is invalid. Please try again."));
+        QCOMPARE(driver.seen().at(1).text, message);
         QVERIFY(shownAgain == typedFields);
         QCOMPARE(shownAgain.current, typed);
         QCOMPARE(differences(before, snapshot(drive())), QStringList());

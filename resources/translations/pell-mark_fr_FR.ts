@@ -111,6 +111,10 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <source>No</source>
         <translation>Non</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder?</source>
+        <translation>Voulez-vous vraiment supprimer le dossier&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>DravoCreatePasswordDialog</name>
@@ -884,6 +888,22 @@ Consultez le site web de Brelwick pour les instructions de mise à niveau.</tran
 %1</source>
         <translation>La liste des coffres de ce lecteur n&apos;ouvre pas ces coffres, ils restent donc fermés&#xa0;:
 %1</translation>
+    </message>
+    <message>
+        <source>[%1] cannot be pasted here: it was copied or cut in a vault with another key. Items not pasted: %2.</source>
+        <translation>[%1] ne peut pas être collé ici : il a été copié ou coupé dans un coffre ayant une autre clé. Éléments non collés : %2.</translation>
+    </message>
+    <message>
+        <source>The extraction stopped at [%1]. Files not extracted: %2.</source>
+        <translation>L’extraction s’est arrêtée à [%1]. Fichiers non extraits : %2.</translation>
+    </message>
+    <message>
+        <source>The file [%1] cannot be opened: cannot write %2: %3</source>
+        <translation>Impossible d’ouvrir le fichier [%1] : impossible d’écrire %2 : %3</translation>
+    </message>
+    <message>
+        <source>The file [%1] cannot be opened: %2</source>
+        <translation>Impossible d’ouvrir le fichier [%1] : %2</translation>
     </message>
 </context>
 <context>
@@ -1946,13 +1966,21 @@ Fermez l&apos;application qui verrouille ce fichier, puis réessayez.</translati
     </message>
     <message>
         <source>The vault %1 could not be saved.</source>
-        <translation>Le coffre %1 n&apos;a pas pu être enregistré.</translation>
+        <translation type="vanished">Le coffre %1 n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>Changes to these files could not be saved into their vaults. The unencrypted copies are kept here:
 %1</source>
         <translation>Les modifications de ces fichiers n&apos;ont pas pu être enregistrées dans leurs coffres. Les copies non chiffrées sont conservées ici&#xa0;:
 %1</translation>
+    </message>
+    <message>
+        <source>The changes to %1 could not be saved into the vault: the vault %2 could not be saved.</source>
+        <translation>Les modifications de %1 n’ont pas pu être enregistrées dans le coffre : le coffre %2 n’a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 could not be saved into the vault: %2</source>
+        <translation>Les modifications de %1 n’ont pas pu être enregistrées dans le coffre : %2</translation>
     </message>
 </context>
 <context>

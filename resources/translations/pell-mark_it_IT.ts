@@ -111,6 +111,10 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <source>No</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder?</source>
+        <translation>Vuoi davvero eliminare la cartella?</translation>
+    </message>
 </context>
 <context>
     <name>DravoCreatePasswordDialog</name>
@@ -884,6 +888,22 @@ Consulta il sito web di Brelwick per le istruzioni di aggiornamento.</translatio
 %1</source>
         <translation>L&apos;elenco delle casseforti su questa unità non apre queste casseforti, pertanto restano chiuse:
 %1</translation>
+    </message>
+    <message>
+        <source>[%1] cannot be pasted here: it was copied or cut in a vault with another key. Items not pasted: %2.</source>
+        <translation>[%1] non può essere incollato qui: è stato copiato o tagliato in una cassaforte con un’altra chiave. Elementi non incollati: %2.</translation>
+    </message>
+    <message>
+        <source>The extraction stopped at [%1]. Files not extracted: %2.</source>
+        <translation>L’estrazione si è interrotta a [%1]. File non estratti: %2.</translation>
+    </message>
+    <message>
+        <source>The file [%1] cannot be opened: cannot write %2: %3</source>
+        <translation>Impossibile aprire il file [%1]: impossibile scrivere %2: %3</translation>
+    </message>
+    <message>
+        <source>The file [%1] cannot be opened: %2</source>
+        <translation>Impossibile aprire il file [%1]: %2</translation>
     </message>
 </context>
 <context>
@@ -1946,13 +1966,21 @@ Chiudi l&apos;applicazione che blocca il file e riprova.</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved.</source>
-        <translation>Impossibile salvare la cassaforte %1.</translation>
+        <translation type="vanished">Impossibile salvare la cassaforte %1.</translation>
     </message>
     <message>
         <source>Changes to these files could not be saved into their vaults. The unencrypted copies are kept here:
 %1</source>
         <translation>Impossibile salvare nelle rispettive casseforti le modifiche a questi file. Le copie non crittografate sono conservate qui:
 %1</translation>
+    </message>
+    <message>
+        <source>The changes to %1 could not be saved into the vault: the vault %2 could not be saved.</source>
+        <translation>Non è stato possibile salvare nella cassaforte le modifiche a %1: non è stato possibile salvare la cassaforte %2.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 could not be saved into the vault: %2</source>
+        <translation>Non è stato possibile salvare nella cassaforte le modifiche a %1: %2</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,10 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <source>No</source>
         <translation>아니요</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder?</source>
+        <translation>이 폴더를 삭제하시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>DravoCreatePasswordDialog</name>
@@ -884,6 +888,22 @@ Please check the Brelwick website for upgrade instructions.</source>
 %1</source>
         <translation>이 드라이브의 금고 목록으로는 다음 금고를 열 수 없어 금고가 닫힌 상태로 유지됩니다:
 %1</translation>
+    </message>
+    <message>
+        <source>[%1] cannot be pasted here: it was copied or cut in a vault with another key. Items not pasted: %2.</source>
+        <translation>[%1]을(를) 여기에 붙여넣을 수 없습니다: 다른 키를 가진 보관함에서 복사하거나 잘라냈습니다. 붙여넣지 않은 항목: %2개.</translation>
+    </message>
+    <message>
+        <source>The extraction stopped at [%1]. Files not extracted: %2.</source>
+        <translation>[%1]에서 추출이 중지되었습니다. 추출되지 않은 파일: %2개.</translation>
+    </message>
+    <message>
+        <source>The file [%1] cannot be opened: cannot write %2: %3</source>
+        <translation>파일 [%1]을(를) 열 수 없습니다: %2에 쓸 수 없습니다: %3</translation>
+    </message>
+    <message>
+        <source>The file [%1] cannot be opened: %2</source>
+        <translation>파일 [%1]을(를) 열 수 없습니다: %2</translation>
     </message>
 </context>
 <context>
@@ -1944,13 +1964,21 @@ Please close the application which is locking that file and then try again.</sou
     </message>
     <message>
         <source>The vault %1 could not be saved.</source>
-        <translation>금고 %1을(를) 저장할 수 없습니다.</translation>
+        <translation type="vanished">금고 %1을(를) 저장할 수 없습니다.</translation>
     </message>
     <message>
         <source>Changes to these files could not be saved into their vaults. The unencrypted copies are kept here:
 %1</source>
         <translation>다음 파일의 변경 내용을 금고에 저장할 수 없습니다. 암호화되지 않은 사본은 다음 위치에 보관되어 있습니다:
 %1</translation>
+    </message>
+    <message>
+        <source>The changes to %1 could not be saved into the vault: the vault %2 could not be saved.</source>
+        <translation>%1의 변경 내용을 보관함에 저장할 수 없습니다: 보관함 %2을(를) 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 could not be saved into the vault: %2</source>
+        <translation>%1의 변경 내용을 보관함에 저장할 수 없습니다: %2</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,10 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <source>No</source>
         <translation>Não</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder?</source>
+        <translation>Tem a certeza de que pretende eliminar a pasta?</translation>
+    </message>
 </context>
 <context>
     <name>DravoCreatePasswordDialog</name>
@@ -884,6 +888,22 @@ Consulte o site da Brelwick para obter instruções de atualização.</translati
 %1</source>
         <translation>A lista de cofres desta unidade não abre estes cofres, pelo que continuam fechados:
 %1</translation>
+    </message>
+    <message>
+        <source>[%1] cannot be pasted here: it was copied or cut in a vault with another key. Items not pasted: %2.</source>
+        <translation>[%1] não pode ser colado aqui: foi copiado ou cortado num cofre com outra chave. Itens não colados: %2.</translation>
+    </message>
+    <message>
+        <source>The extraction stopped at [%1]. Files not extracted: %2.</source>
+        <translation>A extração parou em [%1]. Ficheiros não extraídos: %2.</translation>
+    </message>
+    <message>
+        <source>The file [%1] cannot be opened: cannot write %2: %3</source>
+        <translation>Não é possível abrir o ficheiro [%1]: não é possível escrever %2: %3</translation>
+    </message>
+    <message>
+        <source>The file [%1] cannot be opened: %2</source>
+        <translation>Não é possível abrir o ficheiro [%1]: %2</translation>
     </message>
 </context>
 <context>
@@ -1946,13 +1966,21 @@ Feche a aplicação que está a bloquear o ficheiro e tente novamente.</translat
     </message>
     <message>
         <source>The vault %1 could not be saved.</source>
-        <translation>Não foi possível guardar o cofre %1.</translation>
+        <translation type="vanished">Não foi possível guardar o cofre %1.</translation>
     </message>
     <message>
         <source>Changes to these files could not be saved into their vaults. The unencrypted copies are kept here:
 %1</source>
         <translation>Não foi possível guardar as alterações a estes ficheiros nos respetivos cofres. As cópias não encriptadas são mantidas aqui:
 %1</translation>
+    </message>
+    <message>
+        <source>The changes to %1 could not be saved into the vault: the vault %2 could not be saved.</source>
+        <translation>Não foi possível guardar no cofre as alterações a %1: não foi possível guardar o cofre %2.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 could not be saved into the vault: %2</source>
+        <translation>Não foi possível guardar no cofre as alterações a %1: %2</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,10 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <source>No</source>
         <translation>Hayır</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder?</source>
+        <translation>Klasörü silmek istediğinizden emin misiniz?</translation>
+    </message>
 </context>
 <context>
     <name>DravoCreatePasswordDialog</name>
@@ -884,6 +888,22 @@ Yükseltme talimatları için lütfen Brelwick web sitesine bakın.</translation
 %1</source>
         <translation>Bu sürücüdeki kasa listesi bu kasaları açmıyor, bu nedenle kasalar kapalı kalıyor:
 %1</translation>
+    </message>
+    <message>
+        <source>[%1] cannot be pasted here: it was copied or cut in a vault with another key. Items not pasted: %2.</source>
+        <translation>[%1] buraya yapıştırılamaz: başka bir anahtara sahip bir kasada kopyalandı veya kesildi. Yapıştırılmayan öğeler: %2.</translation>
+    </message>
+    <message>
+        <source>The extraction stopped at [%1]. Files not extracted: %2.</source>
+        <translation>Çıkarma işlemi [%1] konumunda durdu. Çıkarılmayan dosyalar: %2.</translation>
+    </message>
+    <message>
+        <source>The file [%1] cannot be opened: cannot write %2: %3</source>
+        <translation>[%1] dosyası açılamıyor: %2 yazılamıyor: %3</translation>
+    </message>
+    <message>
+        <source>The file [%1] cannot be opened: %2</source>
+        <translation>[%1] dosyası açılamıyor: %2</translation>
     </message>
 </context>
 <context>
@@ -1946,13 +1966,21 @@ Lütfen dosyayı kilitleyen uygulamayı kapatıp yeniden deneyin.</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved.</source>
-        <translation>%1 kasası kaydedilemedi.</translation>
+        <translation type="vanished">%1 kasası kaydedilemedi.</translation>
     </message>
     <message>
         <source>Changes to these files could not be saved into their vaults. The unencrypted copies are kept here:
 %1</source>
         <translation>Bu dosyalardaki değişiklikler kasalarına kaydedilemedi. Şifrelenmemiş kopyaları şurada saklanıyor:
 %1</translation>
+    </message>
+    <message>
+        <source>The changes to %1 could not be saved into the vault: the vault %2 could not be saved.</source>
+        <translation>%1 üzerindeki değişiklikler kasaya kaydedilemedi: %2 kasası kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 could not be saved into the vault: %2</source>
+        <translation>%1 üzerindeki değişiklikler kasaya kaydedilemedi: %2</translation>
     </message>
 </context>
 <context>

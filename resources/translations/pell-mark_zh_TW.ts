@@ -111,6 +111,10 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <source>No</source>
         <translation>否</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the folder?</source>
+        <translation>確定要刪除這個資料夾嗎？</translation>
+    </message>
 </context>
 <context>
     <name>DravoCreatePasswordDialog</name>
@@ -884,6 +888,22 @@ Please check the Brelwick website for upgrade instructions.</source>
 %1</source>
         <translation>此磁碟機上的保險庫清單無法開啟下列保險庫，因此這些保險庫仍保持關閉：
 %1</translation>
+    </message>
+    <message>
+        <source>[%1] cannot be pasted here: it was copied or cut in a vault with another key. Items not pasted: %2.</source>
+        <translation>無法在此貼上 [%1]：它是在使用另一個金鑰的保險庫中複製或剪下的。未貼上的項目：%2 個。</translation>
+    </message>
+    <message>
+        <source>The extraction stopped at [%1]. Files not extracted: %2.</source>
+        <translation>解壓縮在 [%1] 停止。未解壓縮的檔案：%2 個。</translation>
+    </message>
+    <message>
+        <source>The file [%1] cannot be opened: cannot write %2: %3</source>
+        <translation>無法開啟檔案 [%1]：無法寫入 %2：%3</translation>
+    </message>
+    <message>
+        <source>The file [%1] cannot be opened: %2</source>
+        <translation>無法開啟檔案 [%1]：%2</translation>
     </message>
 </context>
 <context>
@@ -1944,13 +1964,21 @@ Please close the application which is locking that file and then try again.</sou
     </message>
     <message>
         <source>The vault %1 could not be saved.</source>
-        <translation>無法儲存保險庫 %1。</translation>
+        <translation type="vanished">無法儲存保險庫 %1。</translation>
     </message>
     <message>
         <source>Changes to these files could not be saved into their vaults. The unencrypted copies are kept here:
 %1</source>
         <translation>下列檔案的變更無法儲存到其保險庫。其未加密的複本保存在：
 %1</translation>
+    </message>
+    <message>
+        <source>The changes to %1 could not be saved into the vault: the vault %2 could not be saved.</source>
+        <translation>無法將對 %1 的變更儲存到保險庫：無法儲存保險庫 %2。</translation>
+    </message>
+    <message>
+        <source>The changes to %1 could not be saved into the vault: %2</source>
+        <translation>無法將對 %1 的變更儲存到保險庫：%2</translation>
     </message>
 </context>
 <context>

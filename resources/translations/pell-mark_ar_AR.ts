@@ -111,6 +111,10 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <source>No</source>
         <translation>لا</translation>
     </message>
+<message>
+        <source>Are you sure you want to delete the folder?</source>
+        <translation>هل تريد بالتأكيد حذف المجلد؟</translation>
+    </message>
 </context>
 <context>
     <name>DravoCreatePasswordDialog</name>
@@ -904,6 +908,22 @@ Take over? Only do so when %1 no longer runs on "%2".</source>
 <message>
         <source>The key files of these vaults still could not be written: %1. Adding them on another computer still needs an earlier password until there is room on their drive.</source>
         <translation>لا تزال كتابة ملفات المفاتيح لهذه الخزائن متعذّرة: %1. ستظل إضافتها على كمبيوتر آخر تتطلب كلمة مرور سابقة إلى أن تتوفر مساحة على محرّكها.</translation>
+    </message>
+<message>
+        <source>[%1] cannot be pasted here: it was copied or cut in a vault with another key. Items not pasted: %2.</source>
+        <translation>لا يمكن لصق [%1] هنا: تم نسخه أو قصه في خزنة بمفتاح آخر. العناصر التي لم تُلصق: %2.</translation>
+    </message>
+    <message>
+        <source>The extraction stopped at [%1]. Files not extracted: %2.</source>
+        <translation>توقف الاستخراج عند [%1]. الملفات التي لم تُستخرج: %2.</translation>
+    </message>
+    <message>
+        <source>The file [%1] cannot be opened: cannot write %2: %3</source>
+        <translation>لا يمكن فتح الملف [%1]: تعذرت الكتابة إلى %2: %3</translation>
+    </message>
+    <message>
+        <source>The file [%1] cannot be opened: %2</source>
+        <translation>لا يمكن فتح الملف [%1]: %2</translation>
     </message>
 </context>
 <context>
@@ -1985,6 +2005,14 @@ Please close the application which is locking that file and then try again.</sou
 %1</source>
         <translation>تعذّر حفظ التغييرات على هذه الملفات في خزائنها. النسخ غير المشفّرة محفوظة هنا:
 %1</translation>
+    </message>
+<message>
+        <source>The changes to %1 could not be saved into the vault: the vault %2 could not be saved.</source>
+        <translation>تعذر حفظ التغييرات على %1 في الخزنة: تعذر حفظ الخزنة %2.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 could not be saved into the vault: %2</source>
+        <translation>تعذر حفظ التغييرات على %1 في الخزنة: %2</translation>
     </message>
 </context>
 <context>

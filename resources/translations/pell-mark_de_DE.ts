@@ -111,6 +111,10 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <source>No</source>
         <translation>Nein</translation>
     </message>
+<message>
+        <source>Are you sure you want to delete the folder?</source>
+        <translation>Möchten Sie den Ordner wirklich löschen?</translation>
+    </message>
 </context>
 <context>
     <name>DravoCreatePasswordDialog</name>
@@ -904,6 +908,22 @@ Take over? Only do so when %1 no longer runs on "%2".</source>
 <message>
         <source>The key files of these vaults still could not be written: %1. Adding them on another computer still needs an earlier password until there is room on their drive.</source>
         <translation>Die Schlüsseldateien dieser Tresore konnten noch immer nicht geschrieben werden: %1. Um sie auf einem anderen Computer hinzuzufügen, ist weiterhin ein früheres Passwort nötig, bis auf ihrem Laufwerk Platz ist.</translation>
+    </message>
+<message>
+        <source>[%1] cannot be pasted here: it was copied or cut in a vault with another key. Items not pasted: %2.</source>
+        <translation>[%1] kann hier nicht eingefügt werden: Es wurde in einem Tresor mit einem anderen Schlüssel kopiert oder ausgeschnitten. Nicht eingefügte Elemente: %2.</translation>
+    </message>
+    <message>
+        <source>The extraction stopped at [%1]. Files not extracted: %2.</source>
+        <translation>Das Extrahieren wurde bei [%1] abgebrochen. Nicht extrahierte Dateien: %2.</translation>
+    </message>
+    <message>
+        <source>The file [%1] cannot be opened: cannot write %2: %3</source>
+        <translation>Die Datei [%1] kann nicht geöffnet werden: %2 kann nicht geschrieben werden: %3</translation>
+    </message>
+    <message>
+        <source>The file [%1] cannot be opened: %2</source>
+        <translation>Die Datei [%1] kann nicht geöffnet werden: %2</translation>
     </message>
 </context>
 <context>
@@ -1977,6 +1997,14 @@ Bitte schließen Sie die Anwendung, die die Datei sperrt, und versuchen Sie es e
 %1</source>
         <translation>Änderungen an diesen Dateien konnten nicht in ihren Tresoren gespeichert werden. Die unverschlüsselten Kopien liegen hier:
 %1</translation>
+    </message>
+<message>
+        <source>The changes to %1 could not be saved into the vault: the vault %2 could not be saved.</source>
+        <translation>Die Änderungen an %1 konnten nicht im Tresor gespeichert werden: Der Tresor %2 konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 could not be saved into the vault: %2</source>
+        <translation>Die Änderungen an %1 konnten nicht im Tresor gespeichert werden: %2</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,10 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <source>No</source>
         <translation>No</translation>
     </message>
+<message>
+        <source>Are you sure you want to delete the folder?</source>
+        <translation>¿Seguro que desea eliminar la carpeta?</translation>
+    </message>
 </context>
 <context>
     <name>DravoCreatePasswordDialog</name>
@@ -904,6 +908,22 @@ Take over? Only do so when %1 no longer runs on "%2".</source>
 <message>
         <source>The key files of these vaults still could not be written: %1. Adding them on another computer still needs an earlier password until there is room on their drive.</source>
         <translation>Los archivos de clave de estas cajas fuertes aún no se han podido escribir: %1. Para añadirlas en otro equipo seguirá siendo necesaria una contraseña anterior hasta que haya espacio en su unidad.</translation>
+    </message>
+<message>
+        <source>[%1] cannot be pasted here: it was copied or cut in a vault with another key. Items not pasted: %2.</source>
+        <translation>[%1] no se puede pegar aquí: se copió o cortó en una bóveda con otra clave. Elementos no pegados: %2.</translation>
+    </message>
+    <message>
+        <source>The extraction stopped at [%1]. Files not extracted: %2.</source>
+        <translation>La extracción se detuvo en [%1]. Archivos no extraídos: %2.</translation>
+    </message>
+    <message>
+        <source>The file [%1] cannot be opened: cannot write %2: %3</source>
+        <translation>No se puede abrir el archivo [%1]: no se puede escribir %2: %3</translation>
+    </message>
+    <message>
+        <source>The file [%1] cannot be opened: %2</source>
+        <translation>No se puede abrir el archivo [%1]: %2</translation>
     </message>
 </context>
 <context>
@@ -1977,6 +1997,14 @@ Cierre la aplicación que bloquea el archivo e inténtelo de nuevo.</translation
 %1</source>
         <translation>No se pudieron guardar en sus cajas fuertes los cambios de estos archivos. Las copias sin cifrar se conservan aquí:
 %1</translation>
+    </message>
+<message>
+        <source>The changes to %1 could not be saved into the vault: the vault %2 could not be saved.</source>
+        <translation>No se pudieron guardar en la bóveda los cambios de %1: no se pudo guardar la bóveda %2.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 could not be saved into the vault: %2</source>
+        <translation>No se pudieron guardar en la bóveda los cambios de %1: %2</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,10 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <source>No</source>
         <translation>Non</translation>
     </message>
+<message>
+        <source>Are you sure you want to delete the folder?</source>
+        <translation>Voulez-vous vraiment supprimer le dossier ?</translation>
+    </message>
 </context>
 <context>
     <name>DravoCreatePasswordDialog</name>
@@ -904,6 +908,22 @@ Prendre le relais ? Ne le faites que si %1 ne s'exécute plus sur « %2 ».</tra
 <message>
         <source>The key files of these vaults still could not be written: %1. Adding them on another computer still needs an earlier password until there is room on their drive.</source>
         <translation>Les fichiers de clé de ces coffres n'ont toujours pas pu être écrits : %1. Pour les ajouter sur un autre ordinateur, un ancien mot de passe reste nécessaire tant qu'il n'y a pas de place sur leur lecteur.</translation>
+    </message>
+<message>
+        <source>[%1] cannot be pasted here: it was copied or cut in a vault with another key. Items not pasted: %2.</source>
+        <translation>[%1] ne peut pas être collé ici : il a été copié ou coupé dans un coffre ayant une autre clé. Éléments non collés : %2.</translation>
+    </message>
+    <message>
+        <source>The extraction stopped at [%1]. Files not extracted: %2.</source>
+        <translation>L’extraction s’est arrêtée à [%1]. Fichiers non extraits : %2.</translation>
+    </message>
+    <message>
+        <source>The file [%1] cannot be opened: cannot write %2: %3</source>
+        <translation>Impossible d’ouvrir le fichier [%1] : impossible d’écrire %2 : %3</translation>
+    </message>
+    <message>
+        <source>The file [%1] cannot be opened: %2</source>
+        <translation>Impossible d’ouvrir le fichier [%1] : %2</translation>
     </message>
 </context>
 <context>
@@ -1977,6 +1997,14 @@ Fermez l'application qui verrouille ce fichier, puis réessayez.</translation>
 %1</source>
         <translation>Les modifications de ces fichiers n'ont pas pu être enregistrées dans leurs coffres. Les copies non chiffrées sont conservées ici :
 %1</translation>
+    </message>
+<message>
+        <source>The changes to %1 could not be saved into the vault: the vault %2 could not be saved.</source>
+        <translation>Les modifications de %1 n’ont pas pu être enregistrées dans le coffre : le coffre %2 n’a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 could not be saved into the vault: %2</source>
+        <translation>Les modifications de %1 n’ont pas pu être enregistrées dans le coffre : %2</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,10 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <source>No</source>
         <translation>No</translation>
     </message>
+<message>
+        <source>Are you sure you want to delete the folder?</source>
+        <translation>Vuoi davvero eliminare la cartella?</translation>
+    </message>
 </context>
 <context>
     <name>DravoCreatePasswordDialog</name>
@@ -904,6 +908,22 @@ Subentrare? Fallo solo se %1 non è più in esecuzione su "%2".</translation>
 <message>
         <source>The key files of these vaults still could not be written: %1. Adding them on another computer still needs an earlier password until there is room on their drive.</source>
         <translation>I file di chiave di queste casseforti non sono ancora stati scritti: %1. Per aggiungerle su un altro computer servirà ancora una password precedente finché non ci sarà spazio sulla loro unità.</translation>
+    </message>
+<message>
+        <source>[%1] cannot be pasted here: it was copied or cut in a vault with another key. Items not pasted: %2.</source>
+        <translation>[%1] non può essere incollato qui: è stato copiato o tagliato in una cassaforte con un’altra chiave. Elementi non incollati: %2.</translation>
+    </message>
+    <message>
+        <source>The extraction stopped at [%1]. Files not extracted: %2.</source>
+        <translation>L’estrazione si è interrotta a [%1]. File non estratti: %2.</translation>
+    </message>
+    <message>
+        <source>The file [%1] cannot be opened: cannot write %2: %3</source>
+        <translation>Impossibile aprire il file [%1]: impossibile scrivere %2: %3</translation>
+    </message>
+    <message>
+        <source>The file [%1] cannot be opened: %2</source>
+        <translation>Impossibile aprire il file [%1]: %2</translation>
     </message>
 </context>
 <context>
@@ -1977,6 +1997,14 @@ Chiudi l'applicazione che blocca il file e riprova.</translation>
 %1</source>
         <translation>Impossibile salvare nelle rispettive casseforti le modifiche a questi file. Le copie non crittografate sono conservate qui:
 %1</translation>
+    </message>
+<message>
+        <source>The changes to %1 could not be saved into the vault: the vault %2 could not be saved.</source>
+        <translation>Non è stato possibile salvare nella cassaforte le modifiche a %1: non è stato possibile salvare la cassaforte %2.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 could not be saved into the vault: %2</source>
+        <translation>Non è stato possibile salvare nella cassaforte le modifiche a %1: %2</translation>
     </message>
 </context>
 <context>

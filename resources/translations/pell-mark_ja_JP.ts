@@ -111,6 +111,10 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <source>No</source>
         <translation>いいえ</translation>
     </message>
+<message>
+        <source>Are you sure you want to delete the folder?</source>
+        <translation>このフォルダーを削除してもよろしいですか?</translation>
+    </message>
 </context>
 <context>
     <name>DravoCreatePasswordDialog</name>
@@ -904,6 +908,22 @@ Take over? Only do so when %1 no longer runs on "%2".</source>
 <message>
         <source>The key files of these vaults still could not be written: %1. Adding them on another computer still needs an earlier password until there is room on their drive.</source>
         <translation>次の保管庫のキー ファイルはまだ書き込めませんでした: %1。ドライブに空きができるまで、これらの保管庫を別のコンピューターで追加するには以前のパスワードが必要です。</translation>
+    </message>
+<message>
+        <source>[%1] cannot be pasted here: it was copied or cut in a vault with another key. Items not pasted: %2.</source>
+        <translation>[%1] はここに貼り付けできません: 別のキーを持つボールトでコピーまたは切り取りされました。貼り付けられなかった項目: %2。</translation>
+    </message>
+    <message>
+        <source>The extraction stopped at [%1]. Files not extracted: %2.</source>
+        <translation>[%1] で展開が停止しました。展開されなかったファイル: %2。</translation>
+    </message>
+    <message>
+        <source>The file [%1] cannot be opened: cannot write %2: %3</source>
+        <translation>ファイル [%1] を開けません: %2 に書き込めません: %3</translation>
+    </message>
+    <message>
+        <source>The file [%1] cannot be opened: %2</source>
+        <translation>ファイル [%1] を開けません: %2</translation>
     </message>
 </context>
 <context>
@@ -1975,6 +1995,14 @@ Please close the application which is locking that file and then try again.</sou
 %1</source>
         <translation>次のファイルの変更を保管庫に保存できませんでした。暗号化されていないコピーは次の場所に保管されています:
 %1</translation>
+    </message>
+<message>
+        <source>The changes to %1 could not be saved into the vault: the vault %2 could not be saved.</source>
+        <translation>%1 の変更をボールトに保存できませんでした: ボールト %2 を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The changes to %1 could not be saved into the vault: %2</source>
+        <translation>%1 の変更をボールトに保存できませんでした: %2</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,10 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <source>No</source>
         <translation>아니요</translation>
     </message>
+<message>
+        <source>Are you sure you want to delete the folder?</source>
+        <translation>이 폴더를 삭제하시겠습니까?</translation>
+    </message>
 </context>
 <context>
     <name>DravoCreatePasswordDialog</name>
@@ -904,6 +908,22 @@ Take over? Only do so when %1 no longer runs on "%2".</source>
 <message>
         <source>The key files of these vaults still could not be written: %1. Adding them on another computer still needs an earlier password until there is room on their drive.</source>
         <translation>다음 금고의 키 파일을 여전히 쓸 수 없습니다: %1. 드라이브에 공간이 생길 때까지 다른 컴퓨터에서 이 금고를 추가하려면 이전 비밀번호가 필요합니다.</translation>
+    </message>
+<message>
+        <source>[%1] cannot be pasted here: it was copied or cut in a vault with another key. Items not pasted: %2.</source>
+        <translation>[%1]을(를) 여기에 붙여넣을 수 없습니다: 다른 키를 가진 보관함에서 복사하거나 잘라냈습니다. 붙여넣지 않은 항목: %2개.</translation>
+    </message>
+    <message>
+        <source>The extraction stopped at [%1]. Files not extracted: %2.</source>
+        <translation>[%1]에서 추출이 중지되었습니다. 추출되지 않은 파일: %2개.</translation>
+    </message>
+    <message>
+        <source>The file [%1] cannot be opened: cannot write %2: %3</source>
+        <translation>파일 [%1]을(를) 열 수 없습니다: %2에 쓸 수 없습니다: %3</translation>
+    </message>
+    <message>
+        <source>The file [%1] cannot be opened: %2</source>
+        <translation>파일 [%1]을(를) 열 수 없습니다: %2</translation>
     </message>
 </context>
 <context>
@@ -1975,6 +1995,14 @@ Please close the application which is locking that file and then try again.</sou
 %1</source>
         <translation>다음 파일의 변경 내용을 금고에 저장할 수 없습니다. 암호화되지 않은 사본은 다음 위치에 보관되어 있습니다:
 %1</translation>
+    </message>
+<message>
+        <source>The changes to %1 could not be saved into the vault: the vault %2 could not be saved.</source>
+        <translation>%1의 변경 내용을 보관함에 저장할 수 없습니다: 보관함 %2을(를) 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 could not be saved into the vault: %2</source>
+        <translation>%1의 변경 내용을 보관함에 저장할 수 없습니다: %2</translation>
     </message>
 </context>
 <context>

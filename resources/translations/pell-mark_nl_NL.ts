@@ -111,6 +111,10 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <source>No</source>
         <translation>Nee</translation>
     </message>
+<message>
+        <source>Are you sure you want to delete the folder?</source>
+        <translation>Weet u zeker dat u de map wilt verwijderen?</translation>
+    </message>
 </context>
 <context>
     <name>DravoCreatePasswordDialog</name>
@@ -904,6 +908,22 @@ Overnemen? Doe dit alleen als %1 niet meer draait op "%2".</translation>
 <message>
         <source>The key files of these vaults still could not be written: %1. Adding them on another computer still needs an earlier password until there is room on their drive.</source>
         <translation>De sleutelbestanden van deze kluizen konden nog steeds niet worden geschreven: %1. Om ze op een andere computer toe te voegen is nog een eerder wachtwoord nodig, totdat er ruimte is op hun schijf.</translation>
+    </message>
+<message>
+        <source>[%1] cannot be pasted here: it was copied or cut in a vault with another key. Items not pasted: %2.</source>
+        <translation>[%1] kan hier niet worden geplakt: het is gekopieerd of geknipt in een kluis met een andere sleutel. Niet geplakte items: %2.</translation>
+    </message>
+    <message>
+        <source>The extraction stopped at [%1]. Files not extracted: %2.</source>
+        <translation>Het uitpakken is gestopt bij [%1]. Niet uitgepakte bestanden: %2.</translation>
+    </message>
+    <message>
+        <source>The file [%1] cannot be opened: cannot write %2: %3</source>
+        <translation>Het bestand [%1] kan niet worden geopend: %2 kan niet worden geschreven: %3</translation>
+    </message>
+    <message>
+        <source>The file [%1] cannot be opened: %2</source>
+        <translation>Het bestand [%1] kan niet worden geopend: %2</translation>
     </message>
 </context>
 <context>
@@ -1977,6 +1997,14 @@ Sluit de toepassing die het bestand vergrendelt en probeer het opnieuw.</transla
 %1</source>
         <translation>Wijzigingen in deze bestanden kunnen niet in hun kluizen worden opgeslagen. De onversleutelde kopieën worden hier bewaard:
 %1</translation>
+    </message>
+<message>
+        <source>The changes to %1 could not be saved into the vault: the vault %2 could not be saved.</source>
+        <translation>De wijzigingen in %1 konden niet in de kluis worden opgeslagen: de kluis %2 kon niet worden opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 could not be saved into the vault: %2</source>
+        <translation>De wijzigingen in %1 konden niet in de kluis worden opgeslagen: %2</translation>
     </message>
 </context>
 <context>

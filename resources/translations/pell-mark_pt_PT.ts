@@ -111,6 +111,10 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <source>No</source>
         <translation>Não</translation>
     </message>
+<message>
+        <source>Are you sure you want to delete the folder?</source>
+        <translation>Tem a certeza de que pretende eliminar a pasta?</translation>
+    </message>
 </context>
 <context>
     <name>DravoCreatePasswordDialog</name>
@@ -904,6 +908,22 @@ Assumir o controlo? Faça-o apenas quando o %1 já não estiver em execução em
 <message>
         <source>The key files of these vaults still could not be written: %1. Adding them on another computer still needs an earlier password until there is room on their drive.</source>
         <translation>Os ficheiros de chave destes cofres ainda não puderam ser escritos: %1. Para os adicionar noutro computador continua a ser necessária uma palavra-passe anterior até haver espaço na respetiva unidade.</translation>
+    </message>
+<message>
+        <source>[%1] cannot be pasted here: it was copied or cut in a vault with another key. Items not pasted: %2.</source>
+        <translation>[%1] não pode ser colado aqui: foi copiado ou cortado num cofre com outra chave. Itens não colados: %2.</translation>
+    </message>
+    <message>
+        <source>The extraction stopped at [%1]. Files not extracted: %2.</source>
+        <translation>A extração parou em [%1]. Ficheiros não extraídos: %2.</translation>
+    </message>
+    <message>
+        <source>The file [%1] cannot be opened: cannot write %2: %3</source>
+        <translation>Não é possível abrir o ficheiro [%1]: não é possível escrever %2: %3</translation>
+    </message>
+    <message>
+        <source>The file [%1] cannot be opened: %2</source>
+        <translation>Não é possível abrir o ficheiro [%1]: %2</translation>
     </message>
 </context>
 <context>
@@ -1977,6 +1997,14 @@ Feche a aplicação que está a bloquear o ficheiro e tente novamente.</translat
 %1</source>
         <translation>Não foi possível guardar as alterações a estes ficheiros nos respetivos cofres. As cópias não encriptadas são mantidas aqui:
 %1</translation>
+    </message>
+<message>
+        <source>The changes to %1 could not be saved into the vault: the vault %2 could not be saved.</source>
+        <translation>Não foi possível guardar no cofre as alterações a %1: não foi possível guardar o cofre %2.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 could not be saved into the vault: %2</source>
+        <translation>Não foi possível guardar no cofre as alterações a %1: %2</translation>
     </message>
 </context>
 <context>

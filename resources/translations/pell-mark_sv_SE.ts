@@ -111,6 +111,10 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <source>No</source>
         <translation>Nej</translation>
     </message>
+<message>
+        <source>Are you sure you want to delete the folder?</source>
+        <translation>Vill du verkligen ta bort mappen?</translation>
+    </message>
 </context>
 <context>
     <name>DravoCreatePasswordDialog</name>
@@ -904,6 +908,22 @@ Ta över? Gör det bara om %1 inte längre körs på "%2".</translation>
 <message>
         <source>The key files of these vaults still could not be written: %1. Adding them on another computer still needs an earlier password until there is room on their drive.</source>
         <translation>Nyckelfilerna för dessa valv kunde fortfarande inte skrivas: %1. För att lägga till dem på en annan dator behövs fortfarande ett tidigare lösenord tills det finns plats på deras enhet.</translation>
+    </message>
+<message>
+        <source>[%1] cannot be pasted here: it was copied or cut in a vault with another key. Items not pasted: %2.</source>
+        <translation>[%1] kan inte klistras in här: det kopierades eller klipptes ut i ett valv med en annan nyckel. Objekt som inte klistrades in: %2.</translation>
+    </message>
+    <message>
+        <source>The extraction stopped at [%1]. Files not extracted: %2.</source>
+        <translation>Extraheringen stoppade vid [%1]. Filer som inte extraherades: %2.</translation>
+    </message>
+    <message>
+        <source>The file [%1] cannot be opened: cannot write %2: %3</source>
+        <translation>Filen [%1] kan inte öppnas: det går inte att skriva %2: %3</translation>
+    </message>
+    <message>
+        <source>The file [%1] cannot be opened: %2</source>
+        <translation>Filen [%1] kan inte öppnas: %2</translation>
     </message>
 </context>
 <context>
@@ -1977,6 +1997,14 @@ Stäng programmet som låser filen och försök igen.</translation>
 %1</source>
         <translation>Ändringar i de här filerna kunde inte sparas i sina valv. De okrypterade kopiorna finns kvar här:
 %1</translation>
+    </message>
+<message>
+        <source>The changes to %1 could not be saved into the vault: the vault %2 could not be saved.</source>
+        <translation>Ändringarna i %1 kunde inte sparas i valvet: valvet %2 kunde inte sparas.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 could not be saved into the vault: %2</source>
+        <translation>Ändringarna i %1 kunde inte sparas i valvet: %2</translation>
     </message>
 </context>
 <context>

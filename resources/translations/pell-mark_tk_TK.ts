@@ -111,6 +111,10 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <source>No</source>
         <translation>Hayır</translation>
     </message>
+<message>
+        <source>Are you sure you want to delete the folder?</source>
+        <translation>Klasörü silmek istediğinizden emin misiniz?</translation>
+    </message>
 </context>
 <context>
     <name>DravoCreatePasswordDialog</name>
@@ -904,6 +908,22 @@ Devralınsın mı? Bunu yalnızca %1 artık "%2" üzerinde çalışmıyorsa yap�
 <message>
         <source>The key files of these vaults still could not be written: %1. Adding them on another computer still needs an earlier password until there is room on their drive.</source>
         <translation>Şu kasaların anahtar dosyaları hâlâ yazılamadı: %1. Sürücülerinde yer açılana kadar bunları başka bir bilgisayara eklemek için önceki bir parola gerekir.</translation>
+    </message>
+<message>
+        <source>[%1] cannot be pasted here: it was copied or cut in a vault with another key. Items not pasted: %2.</source>
+        <translation>[%1] buraya yapıştırılamaz: başka bir anahtara sahip bir kasada kopyalandı veya kesildi. Yapıştırılmayan öğeler: %2.</translation>
+    </message>
+    <message>
+        <source>The extraction stopped at [%1]. Files not extracted: %2.</source>
+        <translation>Çıkarma işlemi [%1] konumunda durdu. Çıkarılmayan dosyalar: %2.</translation>
+    </message>
+    <message>
+        <source>The file [%1] cannot be opened: cannot write %2: %3</source>
+        <translation>[%1] dosyası açılamıyor: %2 yazılamıyor: %3</translation>
+    </message>
+    <message>
+        <source>The file [%1] cannot be opened: %2</source>
+        <translation>[%1] dosyası açılamıyor: %2</translation>
     </message>
 </context>
 <context>
@@ -1977,6 +1997,14 @@ Lütfen dosyayı kilitleyen uygulamayı kapatıp yeniden deneyin.</translation>
 %1</source>
         <translation>Bu dosyalardaki değişiklikler kasalarına kaydedilemedi. Şifrelenmemiş kopyaları şurada saklanıyor:
 %1</translation>
+    </message>
+<message>
+        <source>The changes to %1 could not be saved into the vault: the vault %2 could not be saved.</source>
+        <translation>%1 üzerindeki değişiklikler kasaya kaydedilemedi: %2 kasası kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 could not be saved into the vault: %2</source>
+        <translation>%1 üzerindeki değişiklikler kasaya kaydedilemedi: %2</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,10 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <source>No</source>
         <translation>否</translation>
     </message>
+<message>
+        <source>Are you sure you want to delete the folder?</source>
+        <translation>确定要删除该文件夹吗？</translation>
+    </message>
 </context>
 <context>
     <name>DravoCreatePasswordDialog</name>
@@ -904,6 +908,22 @@ Take over? Only do so when %1 no longer runs on "%2".</source>
 <message>
         <source>The key files of these vaults still could not be written: %1. Adding them on another computer still needs an earlier password until there is room on their drive.</source>
         <translation>以下保险库的密钥文件仍无法写入：%1。在其所在驱动器有可用空间之前，在另一台计算机上添加它们仍需要以前的密码。</translation>
+    </message>
+<message>
+        <source>[%1] cannot be pasted here: it was copied or cut in a vault with another key. Items not pasted: %2.</source>
+        <translation>无法在此粘贴 [%1]：它是在使用另一个密钥的保险库中复制或剪切的。未粘贴的项目：%2 个。</translation>
+    </message>
+    <message>
+        <source>The extraction stopped at [%1]. Files not extracted: %2.</source>
+        <translation>提取在 [%1] 处停止。未提取的文件：%2 个。</translation>
+    </message>
+    <message>
+        <source>The file [%1] cannot be opened: cannot write %2: %3</source>
+        <translation>无法打开文件 [%1]：无法写入 %2：%3</translation>
+    </message>
+    <message>
+        <source>The file [%1] cannot be opened: %2</source>
+        <translation>无法打开文件 [%1]：%2</translation>
     </message>
 </context>
 <context>
@@ -1975,6 +1995,14 @@ Please close the application which is locking that file and then try again.</sou
 %1</source>
         <translation>以下文件的更改无法保存到其保险库中。其未加密副本保存在：
 %1</translation>
+    </message>
+<message>
+        <source>The changes to %1 could not be saved into the vault: the vault %2 could not be saved.</source>
+        <translation>无法将对 %1 的更改保存到保险库：无法保存保险库 %2。</translation>
+    </message>
+    <message>
+        <source>The changes to %1 could not be saved into the vault: %2</source>
+        <translation>无法将对 %1 的更改保存到保险库：%2</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,10 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <source>No</source>
         <translation>否</translation>
     </message>
+<message>
+        <source>Are you sure you want to delete the folder?</source>
+        <translation>確定要刪除這個資料夾嗎？</translation>
+    </message>
 </context>
 <context>
     <name>DravoCreatePasswordDialog</name>
@@ -904,6 +908,22 @@ Take over? Only do so when %1 no longer runs on "%2".</source>
 <message>
         <source>The key files of these vaults still could not be written: %1. Adding them on another computer still needs an earlier password until there is room on their drive.</source>
         <translation>以下保險庫的金鑰檔案仍無法寫入：%1。在其所在磁碟機有可用空間之前，在另一台電腦上新增它們仍需要先前的密碼。</translation>
+    </message>
+<message>
+        <source>[%1] cannot be pasted here: it was copied or cut in a vault with another key. Items not pasted: %2.</source>
+        <translation>無法在此貼上 [%1]：它是在使用另一個金鑰的保險庫中複製或剪下的。未貼上的項目：%2 個。</translation>
+    </message>
+    <message>
+        <source>The extraction stopped at [%1]. Files not extracted: %2.</source>
+        <translation>解壓縮在 [%1] 停止。未解壓縮的檔案：%2 個。</translation>
+    </message>
+    <message>
+        <source>The file [%1] cannot be opened: cannot write %2: %3</source>
+        <translation>無法開啟檔案 [%1]：無法寫入 %2：%3</translation>
+    </message>
+    <message>
+        <source>The file [%1] cannot be opened: %2</source>
+        <translation>無法開啟檔案 [%1]：%2</translation>
     </message>
 </context>
 <context>
@@ -1975,6 +1995,14 @@ Please close the application which is locking that file and then try again.</sou
 %1</source>
         <translation>下列檔案的變更無法儲存到其保險庫。其未加密的複本保存在：
 %1</translation>
+    </message>
+<message>
+        <source>The changes to %1 could not be saved into the vault: the vault %2 could not be saved.</source>
+        <translation>無法將對 %1 的變更儲存到保險庫：無法儲存保險庫 %2。</translation>
+    </message>
+    <message>
+        <source>The changes to %1 could not be saved into the vault: %2</source>
+        <translation>無法將對 %1 的變更儲存到保險庫：%2</translation>
     </message>
 </context>
 <context>

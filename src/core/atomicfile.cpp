@@ -1,5 +1,6 @@
 #include "core/atomicfile.h"
 
+#include "core/fileutils.h"
 #include "core/zellogger.h"
 
 #include <QDir>
@@ -28,6 +29,9 @@ AtomicFile::FailureInjector &injectorRef()
 
 const char tempPrefix[] = ".brelwick-";
 const char tempSuffix[] = ".tmp";
+// The part of the target's name a temporary keeps, in bytes: with the prefix, the dot, 12 random characters
+// and the suffix the name stays well under the file system's 255 bytes whatever the characters.
+const int kTempNameBytes = 150;
 
 QString errnoText()
 {
@@ -80,7 +84,7 @@ bool AtomicFile::isFailureInjected(Step step, const QString &targetPath)
 
 QString AtomicFile::temporaryNameFor(const QString &fileName)
 {
-    return QLatin1String(tempPrefix) + fileName.left(150) + QLatin1Char('.') +
+    return QLatin1String(tempPrefix) + FileUtils::leftBytes(fileName, kTempNameBytes) + QLatin1Char('.') +
            QUuid::createUuid().toString(QUuid::Id128).left(12) + QLatin1String(tempSuffix);
 }
 
@@ -93,7 +97,8 @@ QStringList AtomicFile::temporariesOf(const QString &targetPath)
 {
     QFileInfo target(targetPath);
     // The same cut of the name as begin() makes, then the dot, 12 random characters and the suffix.
-    const QString stem = QLatin1String(tempPrefix) + target.fileName().left(150) + QLatin1Char('.');
+    const QString stem =
+        QLatin1String(tempPrefix) + FileUtils::leftBytes(target.fileName(), kTempNameBytes) + QLatin1Char('.');
     const int length = stem.size() + 12 + int(sizeof(tempSuffix)) - 1;
     QStringList out;
     const QFileInfoList found =

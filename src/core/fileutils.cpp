@@ -255,6 +255,28 @@ bool FileUtils::isPortableFileName(const QString &name)
     return true;
 }
 
+QString FileUtils::leftBytes(const QString &name, int maxBytes)
+{
+    int bytes = 0;
+    int i = 0;
+    while (i < name.size())
+    {
+        const uint c = name.at(i).unicode();
+        const bool pair = QChar::isHighSurrogate(c) && i + 1 < name.size() && name.at(i + 1).isLowSurrogate();
+        const int width = pair ? 4 : c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+        if (bytes + width > maxBytes)
+            break;
+        bytes += width;
+        i += pair ? 2 : 1;
+    }
+    return name.left(i);
+}
+
+QString FileUtils::fitName(const QString &base, const QString &suffix, int maxBytes)
+{
+    return leftBytes(base, qMax(0, maxBytes - int(suffix.toUtf8().size()))) + suffix;
+}
+
 qint64 FileUtils::size(const QString &path)
 {
     return QFileInfo(path).size();

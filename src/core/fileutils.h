@@ -59,6 +59,11 @@ public:
     static void setModificationTimeReader(ModificationTimeReader reader);
 
     static bool isPortableFileName(const QString &name);
+    // The longest start of `name` whose UTF-8 form takes at most maxBytes, never splitting a character:
+    // derived names are limited by the file system in bytes, not in characters.
+    static QString leftBytes(const QString &name, int maxBytes);
+    // `base` cut by bytes so that base + suffix is a name of at most maxBytes (a file name's 255).
+    static QString fitName(const QString &base, const QString &suffix, int maxBytes = 255);
 
     static qint64 size(const QString &path);
     static QDateTime created(const QString &path);

@@ -62,3 +62,9 @@ int ZELException::getErrorCode() const
 {
     return m_code;
 }
+
+// The text stays the one the encryption worker recognises a failed write by.
+ZELWriteException::ZELWriteException(const QString &path, const QString &cause)
+    : ZELException(QStringLiteral("cannot open file for write ") + path), m_path(path), m_cause(cause)
+{
+}

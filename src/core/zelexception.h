@@ -35,3 +35,18 @@ private:
     int m_code;
     QByteArray m_utf8;
 };
+
+// A file that could not be created or written, with the system's reason ("File name too long"): a fault
+// of the place written to, never a sign that the vault's file is damaged.
+class ZELWriteException : public ZELException
+{
+public:
+    ZELWriteException(const QString &path, const QString &cause);
+
+    QString path() const { return m_path; }
+    QString cause() const { return m_cause; }
+
+private:
+    QString m_path;
+    QString m_cause;
+};

@@ -19,6 +19,12 @@ bool ConfirmFileDeleteDialog::getDoNotCheck() const
     return ui->chkDoNotAsk->isChecked();
 }
 
+void ConfirmFileDeleteDialog::askAboutFolder()
+{
+    ui->lblQuestion->setText(tr("Are you sure you want to delete the folder?"));
+    letTextsFit(this);
+}
+
 void ConfirmFileDeleteDialog::saveSetting()
 {
     ZELSettings *settings = ZELSettings::getInstance();

@@ -18,6 +18,8 @@ public:
     ~ConfirmFileDeleteDialog() override;
 
     bool getDoNotCheck() const;
+    // The question names a folder instead of a file.
+    void askAboutFolder();
     // Stores DoNotAsk = true and writes the settings file at once.
     void saveSetting();
 

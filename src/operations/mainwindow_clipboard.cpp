@@ -206,6 +206,13 @@ void MainWindow::pasteItems(const QStringList &paths, bool move)
     if (clipboardCipher != vaultCipher || !sameKey(clipboardKey, currentKey))
     {
         ZLOG_INFO << "clipboard items come from a vault with another key, not pasted";
+        if (!paths.isEmpty())
+            showMessage(QMessageBox::Warning, windowTitle(),
+                        tr("[%1] cannot be pasted here: it was copied or cut in a vault with another key. Items "
+                           "not pasted: %2.")
+                            .arg(paths.first())
+                            .arg(paths.size()),
+                        {tr("OK")});
         return;
     }
     ZELItemContainer *target = pasteTarget();

@@ -693,11 +693,13 @@ void MainWindow::on_actionSelectAll_triggered()
     }
 }
 
-bool MainWindow::confirmFileDelete()
+bool MainWindow::confirmFileDelete(bool folder)
 {
     if (ZELSettings::getInstance()->value(QStringLiteral("DoNotAsk"), false).toBool())
         return true;
     ConfirmFileDeleteDialog dialog(this);
+    if (folder)
+        dialog.askAboutFolder();
     dialog.setWindowTitle(tr("%1 - Confirm file delete").arg(appTitle()));
     connect(this, &MainWindow::appLocked, &dialog, &QDialog::reject);
     if (dialog.exec() != QDialog::Accepted)

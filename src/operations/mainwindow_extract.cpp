@@ -137,10 +137,12 @@ bool MainWindow::decryptItems(QList<ZELItem *> &items, QString target)
     // Items refused or failed (not skipped by the user's " No "): no "extracted" message then.
     bool refusedAny = false;
     int last = ZELErrorCode::NoError;
+    // The job a failure stopped the batch at: it and the files after it were not extracted.
+    int stoppedAt = -1;
+    QList<strItemToEncrypt> jobs;
     const QString title = appTitle();
     try
     {
-        QList<strItemToEncrypt> jobs;
         qint64 total = 0;
         // A selected item whose stored name could climb out of the chosen folder is left out here, so
         // the listing goes on with the others.
@@ -182,8 +184,9 @@ bool MainWindow::decryptItems(QList<ZELItem *> &items, QString target)
         quint64 remain = quint64(qMax<qint64>(total, 0));
         bool yesToAll = false;
         QStringList refused;
-        for (const strItemToEncrypt &job : jobs)
+        for (int at = 0; at < jobs.size(); ++at)
         {
+            const strItemToEncrypt &job = jobs.at(at);
             if (dialog.cancelRequested || worker.isCanceled() || !goOn)
                 break;
             if (batch.stopped(this))
@@ -279,11 +282,13 @@ bool MainWindow::decryptItems(QList<ZELItem *> &items, QString target)
                                                  .arg(job.targetPath),
                                              QMessageBox::Ok);
                     goOn = false;
+                    stoppedAt = at;
                     break;
                 }
                 if (last != ZELErrorCode::FileNotFound)
                 {
                     goOn = false;
+                    stoppedAt = at;
                     break;
                 }
                 setCursor(Qt::ArrowCursor);
@@ -345,6 +350,17 @@ bool MainWindow::decryptItems(QList<ZELItem *> &items, QString target)
     setCursor(Qt::ArrowCursor);
     if (dialog.cancelRequested || worker.isCanceled())
         return false;
+    if (stoppedAt >= 0 && !batch.vaultGone())
+    {
+        int notDone = 0;
+        for (int at = stoppedAt; at < jobs.size(); ++at)
+            notDone += jobs.at(at).isDir ? 0 : 1;
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("The extraction stopped at [%1]. Files not extracted: %2.")
+                        .arg(jobs.at(stoppedAt).targetPath)
+                        .arg(notDone),
+                    QStringList{tr("OK")});
+    }
     if (goOn && last == ZELErrorCode::NoError && !refusedAny && ui->centralStackedWidget->currentIndex() != 0)
         QMessageBox::information(this, windowTitle(), tr("Selected files are extracted to: [%1]").arg(base),
                                  QMessageBox::Ok);

@@ -228,6 +228,24 @@ void MainWindow::openFileInEditor(ZELFile *file)
                         QMessageBox::Ok, QMessageBox::Ok);
             return;
         }
+        // Only a content file that fails its header or its decryption is damaged; anything else (the working
+        // copy cannot be written, the drive cannot be read) is said as it is, and the item stays.
+        if (const auto *write = dynamic_cast<const ZELWriteException *>(&e))
+        {
+            showMessage(QMessageBox::Warning, windowTitle(),
+                        tr("The file [%1] cannot be opened: cannot write %2: %3")
+                            .arg(name, QDir::toNativeSeparators(write->path()), write->cause()),
+                        QMessageBox::Ok, QMessageBox::Ok);
+            return;
+        }
+        const auto *failure = dynamic_cast<const ZELException *>(&e);
+        if (!failure || failure->getErrorCode() != 18)
+        {
+            showMessage(QMessageBox::Warning, windowTitle(),
+                        tr("The file [%1] cannot be opened: %2").arg(name, QString::fromUtf8(e.what())),
+                        QMessageBox::Ok, QMessageBox::Ok);
+            return;
+        }
         const int answer = showMessage(QMessageBox::Question, windowTitle(),
                                        tr("The file [%1] is invalid and cannot be opened or decrypted. It is either "
                                           "corrupt, been tampered with or belongs to another license.")

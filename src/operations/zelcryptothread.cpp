@@ -678,6 +678,12 @@ int ZELCryptoThread::decrypt(const QString &contentFile, const QString &target)
         }
         return ZELErrorCode::NoError;
     }
+    catch (const ZELWriteException &e)
+    {
+        // The reason the system gave when the target was created, not what errno holds by now.
+        emit ZELCryptToError(tr("Cannot open file for write %1\nError: %2").arg(e.path(), e.cause()));
+        return ZELErrorCode::WriteError;
+    }
     catch (const ZELException &e)
     {
         const int code = streamFailure(e.getErrorCode(), e.message(), contentFile, target);

@@ -211,14 +211,18 @@ int ZELFileWatcher::syncBack(const QString &path, Entry &entry, QString *error)
         ZELVault *vault = nullptr;
         if (file->getVault(vault) == 0 && vault && vault->save() != 0)
         {
-            *error = QCoreApplication::translate("ZELFileWatcher", "The vault %1 could not be saved.")
-                         .arg(vault->GetDisplayName());
+            *error = QCoreApplication::translate("ZELFileWatcher",
+                                                 "The changes to %1 could not be saved into the vault: the vault %2 "
+                                                 "could not be saved.")
+                         .arg(file->GetFullDisplayPath(), vault->GetDisplayName());
             return -1;
         }
     }
     catch (const std::exception &e)
     {
-        *error = QString::fromUtf8(e.what());
+        *error =
+            QCoreApplication::translate("ZELFileWatcher", "The changes to %1 could not be saved into the vault: %2")
+                .arg(file->GetFullDisplayPath(), QString::fromUtf8(e.what()));
         return -1;
     }
     entry.size = size;

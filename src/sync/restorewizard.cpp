@@ -103,7 +103,7 @@ QList<QPushButton *> addButtons(QWidget *page, QVBoxLayout *layout, const QList<
 // A name for a new folder beside the others: `base`, or base + "_1", "_2" ... while that exists.
 QString freeName(const QString &parent, const QString &base, bool emptyFolderIsFree)
 {
-    QString name = base;
+    QString name = Cindral::FileUtils::fitName(base, QString());
     for (int n = 1;; ++n)
     {
         const QString path = parent + QLatin1Char('/') + name;
@@ -113,7 +113,7 @@ QString freeName(const QString &parent, const QString &base, bool emptyFolderIsF
         if (emptyFolderIsFree && info.isDir() && !info.isSymLink() &&
             QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty())
             return name;
-        name = base + QLatin1Char('_') + QString::number(n);
+        name = Cindral::FileUtils::fitName(base, QLatin1Char('_') + QString::number(n));
     }
 }
 
@@ -646,7 +646,8 @@ QString RestoreWizard::restoreOver(ZELVault *old)
     targetPath = targetInfo.absoluteFilePath();
     const QString parent = targetInfo.absolutePath();
     const QString fresh =
-        parent + QLatin1Char('/') + freeName(parent, targetInfo.fileName() + QStringLiteral(".restoring"), false);
+        parent + QLatin1Char('/') +
+        freeName(parent, Cindral::FileUtils::fitName(targetInfo.fileName(), QStringLiteral(".restoring")), false);
 
     QUuid restoredId;
     const QString reason = copyAndProve(fresh, &restoredId);
@@ -690,7 +691,8 @@ QString RestoreWizard::restoreOver(ZELVault *old)
     }
 
     const QString aside =
-        parent + QLatin1Char('/') + freeName(parent, targetInfo.fileName() + QStringLiteral(".replaced"), false);
+        parent + QLatin1Char('/') +
+        freeName(parent, Cindral::FileUtils::fitName(targetInfo.fileName(), QStringLiteral(".replaced")), false);
     // Scans, name-index rebuilds and batches still walking the old vault stop before it is freed.
     emit vaultLeaving(old);
     old->unload();

@@ -122,13 +122,18 @@ bool syncWrittenFiles(const QStringList &paths)
 // "<base> (conflict <time>)<.suffix>", made unique with a number when taken.
 QString conflictName(const QString &name, const QDateTime &time, const std::function<bool(const QString &)> &taken)
 {
-    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    int dot = name.lastIndexOf(QLatin1Char('.'));
+    // A "suffix" too long to be one is part of the name.
+    if (dot > 0 && name.mid(dot).toUtf8().size() > 64)
+        dot = -1;
     const QString base = dot > 0 ? name.left(dot) : name;
     const QString suffix = dot > 0 ? name.mid(dot) : QString();
     const QString stamp = time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss"));
-    QString candidate = base + QStringLiteral(" (conflict ") + stamp + QLatin1Char(')') + suffix;
+    // The base gives way, by bytes, so that the copy's name still fits where the original did.
+    const auto fitted = [&](const QString &mark) { return Cindral::FileUtils::fitName(base, mark + suffix); };
+    QString candidate = fitted(QStringLiteral(" (conflict ") + stamp + QLatin1Char(')'));
     for (int n = 2; taken(candidate); ++n)
-        candidate = base + QStringLiteral(" (conflict %1 %2)").arg(stamp).arg(n) + suffix;
+        candidate = fitted(QStringLiteral(" (conflict %1 %2)").arg(stamp).arg(n));
     return candidate;
 }
 

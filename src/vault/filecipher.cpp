@@ -64,8 +64,9 @@ struct Target
         const int fd = replacement.open();
         if (fd < 0 || !file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
         {
-            ZLOG_ERROR << "cannot open file for write" << path << replacement.error() << file.errorString();
-            throw ZELException(QStringLiteral("cannot open file for write ") + path);
+            const QString cause = fd < 0 ? replacement.error() : file.errorString();
+            ZLOG_ERROR << "cannot open file for write" << path << cause;
+            throw ZELWriteException(path, cause);
         }
         // Plain content is for this user only (FAT volumes ignore the request).
         if (plain)

@@ -216,7 +216,9 @@ void LocalDirTreeView::dropItems(QDropEvent *event, const QString &folder)
             list.append(item);
     }
     // The folder tree does not know the read-only device mode: a move stays a move.
-    if (!list.isEmpty() && mainWindow->decryptItems(list, folder) && moveAction && mainWindow->confirmFileDelete())
+    const bool oneFolder = list.size() == 1 && list.first()->GetClassID() == ZELItem::ClassFolder;
+    if (!list.isEmpty() && mainWindow->decryptItems(list, folder) && moveAction &&
+        mainWindow->confirmFileDelete(oneFolder))
     {
         for (const QString &path : paths)
         {

@@ -49,8 +49,8 @@ public:
     // when the batch ran.
     virtual bool copyDir(const QStringList &sources, QString target, bool move) = 0;
     // Asks whether the local sources of a moving drop may be deleted; true at once when the user chose
-    // not to be asked again.
-    virtual bool confirmFileDelete() = 0;
+    // not to be asked again. `folder`: the one source is a folder, and the question says so.
+    virtual bool confirmFileDelete(bool folder = false) = 0;
     // Completes a move into the vault: saves the vault holding targetPath, and only once that save went
     // through removes those local sources (files, and folders left empty) whose items the last batch into
     // targetPath wrote and the saved vault holds. False when nothing could be removed (the save failed,

@@ -357,7 +357,8 @@ void ZELView::vaultDrop(QAbstractItemView *view, ViewHost *host, QDropEvent *eve
         {
             const bool added = host->encryptItems(target, sources);
             // A source goes only once the index naming its item is on disk.
-            if (moveAction && added && host->confirmFileDelete())
+            const bool oneFolder = sources.size() == 1 && QFileInfo(sources.first()).isDir();
+            if (moveAction && added && host->confirmFileDelete(oneFolder))
                 host->removeMovedSources(target, sources);
         }
         QCoreApplication::processEvents();

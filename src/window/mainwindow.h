@@ -93,7 +93,7 @@ public:
     bool encryptItems(const QString &targetPath, QStringList &paths) override;
     bool decryptItems(QList<ZELItem *> &items, QString target) override;
     bool copyDir(const QStringList &sources, QString target, bool move) override;
-    bool confirmFileDelete() override;
+    bool confirmFileDelete(bool folder = false) override;
     bool removeMovedSources(const QString &targetPath, const QStringList &sources) override;
     bool canAddFile(const QFileInfo &info) const override;
     QString hostWindowTitle() const override;

@@ -129,6 +129,10 @@ bool MainWindow::init()
     historyIndex = 0;
     failedLogins = 0;
     fileWatcher = new ZELFileWatcher;
+    // The window's own box: its title is the program's, which a narrow box does not cut.
+    fileWatcher->setReporter([this](const QString &, const QString &text) {
+        showMessage(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, QMessageBox::Ok);
+    });
     // An edit put back changes the file's date and size: the list and the vault's figures follow.
     connect(fileWatcher, &ZELFileWatcher::copyEncrypted, this, [this] {
         if (ZELFileSystemModel *model = ZELFileSystemModel::existingInstance())

@@ -104,6 +104,40 @@ private slots:
         QVERIFY(FileUtils::FileNameToUuid(QString()).isNull());
     }
 
+    // Cut by bytes, never inside a character: the cut of a 4-byte character falls before it.
+    void cutByBytes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("maxBytes");
+        QTest::addColumn<QString>("cut");
+        const QString smile = QString::fromUcs4(U"\U0001F600");
+        QTest::newRow("fits") << "abc" << 3 << "abc";
+        QTest::newRow("ASCII") << "abcdef" << 4 << "abcd";
+        QTest::newRow("2-byte, mid character") << QString(3, QChar(0xe9)) << 5 << QString(2, QChar(0xe9));
+        QTest::newRow("3-byte, mid character") << QString(3, QChar(0x6587)) << 8 << QString(2, QChar(0x6587));
+        QTest::newRow("4-byte, mid character") << QLatin1Char('a') + smile + smile << 8 << QLatin1Char('a') + smile;
+        QTest::newRow("4-byte, exact") << smile + smile << 8 << smile + smile;
+        QTest::newRow("nothing fits") << smile << 3 << "";
+    }
+    void cutByBytes()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, maxBytes);
+        QFETCH(QString, cut);
+        QCOMPARE(Cindral::FileUtils::leftBytes(name, maxBytes), cut);
+    }
+
+    // The suffix stays whole and the base gives way, so the name fits 255 bytes.
+    void fitName()
+    {
+        const QString base(100, QChar(0x6587));
+        const QString fitted = Cindral::FileUtils::fitName(base, QStringLiteral(" (conflict 1).txt"));
+        QVERIFY(fitted.endsWith(QStringLiteral(" (conflict 1).txt")));
+        QCOMPARE(fitted.toUtf8().size(), 17 + 237);
+        QCOMPARE(Cindral::FileUtils::fitName(QStringLiteral("short"), QStringLiteral(".tmp")),
+                 QStringLiteral("short.tmp"));
+    }
+
     void pathParts_data()
     {
         QTest::addColumn<QString>("path");

@@ -77,9 +77,9 @@ bool FakeViewHost::copyDir(const QStringList &sources, QString target, bool move
     return copyDirResult;
 }
 
-bool FakeViewHost::confirmFileDelete()
+bool FakeViewHost::confirmFileDelete(bool folder)
 {
-    calls << QStringLiteral("confirmFileDelete()");
+    calls << (folder ? QStringLiteral("confirmFileDelete(folder)") : QStringLiteral("confirmFileDelete()"));
     return confirmDeleteResult;
 }
 

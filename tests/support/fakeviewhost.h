@@ -49,7 +49,7 @@ public:
     bool encryptItems(const QString &targetPath, QStringList &paths) override;
     bool decryptItems(QList<ZELItem *> &items, QString target) override;
     bool copyDir(const QStringList &sources, QString target, bool move) override;
-    bool confirmFileDelete() override;
+    bool confirmFileDelete(bool folder = false) override;
     // Records the call and removes the sources, as the window does once the vault is saved.
     bool removeMovedSources(const QString &targetPath, const QStringList &sources) override;
     bool canAddFile(const QFileInfo &info) const override;

@@ -1,5 +1,6 @@
 // Copy, cut and paste of vault items, and of files copied in a file manager.
 
+#include "modaldriver.h"
 #include "testfiles.h"
 #include "testmain.h"
 #include "viewfixture.h"
@@ -11,10 +12,12 @@
 #include "views/zelview.h"
 #include "window/mainwindow.h"
 
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
 #include <QItemSelectionModel>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -172,6 +175,27 @@ private slots:
         show(a);
         trigger("on_actionPasteItem_triggered");
         QCOMPARE(childNames(a), (QStringList{"Photos", "x.txt"}));
+    }
+
+    // Items copied in a vault with another key are not pasted, and the user is told which and why.
+    void otherKeyIsRefusedWithAWord()
+    {
+        select({"x.txt"});
+        trigger("on_actionCopyItem_triggered");
+        w->rememberClipboardOrigin(MainWindow::vaultCipher, ZELKey());
+        show(a->findItemContainer(QStringLiteral("Photos")));
+        brelwick_test::ModalDriver driver;
+        driver.expect(QStringLiteral("refused"), brelwick_test::ModalDriver::messageBox(), [](QWidget *box) {
+            qobject_cast<QMessageBox *>(box)->buttons().first()->click();
+            return QString();
+        });
+        trigger("on_actionPasteItem_triggered");
+        BRELWICK_VERIFY_DRIVER(driver);
+        QCOMPARE(driver.seen().first().text,
+                 QStringLiteral("[A/x.txt] cannot be pasted here: it was copied or cut in a vault with another key. "
+                                "Items not pasted: 1."));
+        QVERIFY(childNames(a->findItemContainer(QStringLiteral("Photos"))).isEmpty());
+        QVERIFY(w->added.isEmpty());
     }
 
     void foreignCutPayloadIgnored()

@@ -8,6 +8,7 @@
 #include "core/zelfilesystementry.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QProgressDialog>
 
 using namespace window_test;
@@ -266,11 +267,24 @@ private slots:
 
     void confirmFileDelete()
     {
+        // The question says what the dropped source is.
+        for (const bool folder : {false, true})
         {
+            QString question;
             brelwick_test::ModalDriver driver;
-            driver.closeWindow();
-            QVERIFY(!w->confirmFileDelete());
+            driver.expect(QStringLiteral("the delete question"), brelwick_test::ModalDriver::named(QString()),
+                          [&question](QWidget *dialog) -> QString {
+                              auto *label = dialog->findChild<QLabel *>(QStringLiteral("lblQuestion"));
+                              if (!label)
+                                  return QStringLiteral("no question");
+                              question = label->text();
+                              QMetaObject::invokeMethod(dialog, "reject");
+                              return QString();
+                          });
+            QVERIFY(!w->confirmFileDelete(folder));
             BRELWICK_VERIFY_DRIVER(driver);
+            QCOMPARE(question, folder ? QStringLiteral("Are you sure you want to delete the folder?")
+                                      : QStringLiteral("Are you sure you want to delete the file?"));
         }
         ZELSettings::getInstance()->setValue(QStringLiteral("DoNotAsk"), true);
         QVERIFY(w->confirmFileDelete());

@@ -4,6 +4,7 @@
 #include "editfixture.h"
 
 #include "core/atomicfile.h"
+#include "core/zelexception.h"
 #include "views/zelfilesystemmodel.h"
 
 #include <QSignalSpy>
@@ -126,6 +127,11 @@ private slots:
             QVERIFY(writeBytes(copy, "my edit"));
             QTRY_VERIFY_WITH_TIMEOUT(refused.allAnswered(), 20000);
             BRELWICK_VERIFY_DRIVER(refused);
+            // The box names the file and the cause, under the window's own title.
+            QCOMPARE(refused.seen().first().text,
+                     QStringLiteral("The changes to Home/Docs/notes.txt could not be saved into the vault: ") +
+                         ZELException::messageForCode(14));
+            QCOMPARE(refused.seen().first().title, w->windowTitle());
         }
 
         brelwick_test::ModalDriver again;

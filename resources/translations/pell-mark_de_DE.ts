@@ -885,6 +885,10 @@ Anleitungen zum Upgrade finden Sie auf der Brelwick-Website.</translation>
         <translation>Die Tresorliste auf diesem Laufwerk öffnet diese Tresore nicht, daher bleiben sie geschlossen:
 %1</translation>
     </message>
+    <message>
+        <source>Moving Items...</source>
+        <translation>Elemente werden verschoben...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1559,6 +1563,27 @@ Sie können diesen Assistenten jetzt schließen und das Gerät entfernen.</trans
     </message>
 </context>
 <context>
+    <name>ProblemReportSender</name>
+    <message>
+        <source>Sending Report. . .</source>
+        <translation>Bericht wird gesendet. . .</translation>
+    </message>
+    <message>
+        <source>Error sending report!
+%2 (%1)</source>
+        <translation>Fehler beim Senden des Berichts!
+%2 (%1)</translation>
+    </message>
+    <message>
+        <source>Report was sent successful!</source>
+        <translation>Der Bericht wurde erfolgreich gesendet!</translation>
+    </message>
+    <message>
+        <source>Send Report</source>
+        <translation>Bericht senden</translation>
+    </message>
+</context>
+<context>
     <name>QCoreApplication</name>
     <message>
         <source>Quit and lose the changes</source>
@@ -1871,6 +1896,14 @@ Bitte versuchen Sie es später erneut.</translation>
         <source>The vault changed while it was being repaired; nothing was changed.</source>
         <translation>Der Tresor wurde während der Reparatur geändert; es wurde nichts geändert.</translation>
     </message>
+    <message>
+        <source>Start repair index file</source>
+        <translation>Reparatur der Indexdatei beginnt</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
 </context>
 <context>
     <name>ZELBrowseFolderDialog</name>
@@ -1960,6 +1993,53 @@ Bitte schließen Sie die Anwendung, die die Datei sperrt, und versuchen Sie es e
     <message>
         <source>Updating folder info</source>
         <translation>Ordnerinformationen werden aktualisiert</translation>
+    </message>
+</context>
+<context>
+    <name>ZELProblemReport</name>
+    <message>
+        <source>A problem occured during the execution of this application.</source>
+        <translation>Bei der Ausführung dieses Programms ist ein Problem aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Please click Ok to report this problem or Cancel to quit.</source>
+        <translation>Klicken Sie auf OK, um dieses Problem zu melden, oder auf Abbrechen, um das Programm zu beenden.</translation>
+    </message>
+    <message>
+        <source>If you have this same problem more often and can tell us</source>
+        <translation>Wenn dieses Problem öfter auftritt und Sie uns sagen können,</translation>
+    </message>
+    <message>
+        <source>how to reproduce it, please contact %5</source>
+        <translation>wie es sich hervorrufen lässt, wenden Sie sich bitte an %5</translation>
+    </message>
+    <message>
+        <source>Please download the latest beta from our download page and verify</source>
+        <translation>Bitte laden Sie die neueste Beta von unserer Download-Seite herunter und prüfen Sie,</translation>
+    </message>
+    <message>
+        <source>if the problem is still in the latest beta. The download link for</source>
+        <translation>ob das Problem auch in der neuesten Beta auftritt. Der Download-Link für</translation>
+    </message>
+    <message>
+        <source>beta releases is at the bottom of the download page.</source>
+        <translation>Beta-Versionen steht unten auf der Download-Seite.</translation>
+    </message>
+    <message>
+        <source>Problem data:</source>
+        <translation>Problemdaten:</translation>
+    </message>
+    <message>
+        <source>Filename: %1 (%2)</source>
+        <translation>Dateiname: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Function: %3 condition %4</source>
+        <translation>Funktion: %3 Bedingung %4</translation>
+    </message>
+    <message>
+        <source>A problem occured</source>
+        <translation>Ein Problem ist aufgetreten</translation>
     </message>
 </context>
 <context>
@@ -2116,6 +2196,22 @@ Bitte schließen Sie die Anwendung, die die Datei sperrt, und versuchen Sie es e
         <source>Sync failed: the vault could not be saved</source>
         <translation>Synchronisierung fehlgeschlagen: Der Tresor konnte nicht gespeichert werden</translation>
     </message>
+    <message>
+        <source>Starting synchronization on %1 %2 to %3</source>
+        <translation>Synchronisierung auf %1 beginnt: %2 mit %3</translation>
+    </message>
+    <message>
+        <source>Starting scan on %1 %2 to %3</source>
+        <translation>Prüfung auf %1 beginnt: %2 mit %3</translation>
+    </message>
+    <message>
+        <source>Copy %1 from vault to disk %2</source>
+        <translation>%1 wird aus dem Tresor auf die Festplatte kopiert: %2</translation>
+    </message>
+    <message>
+        <source>Copy %1 from disk to vault %2</source>
+        <translation>%1 wird von der Festplatte in den Tresor kopiert: %2</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>
@@ -2266,6 +2362,10 @@ Wenn Sie fortfahren, können Sie diese Datei nicht wiederherstellen.
     <message>
         <source>The updater application failed to start.</source>
         <translation>Das Update-Programm konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Download fehlgeschlagen</translation>
     </message>
 </context>
 <context>

@@ -885,6 +885,10 @@ Raadpleeg de website van Brelwick voor instructies voor de upgrade.</translation
         <translation>De lijst met kluizen op dit station opent deze kluizen niet, daarom blijven ze gesloten:
 %1</translation>
     </message>
+    <message>
+        <source>Moving Items...</source>
+        <translation>Items worden verplaatst...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1559,6 +1563,27 @@ U kunt deze wizard nu sluiten en het apparaat verwijderen.</translation>
     </message>
 </context>
 <context>
+    <name>ProblemReportSender</name>
+    <message>
+        <source>Sending Report. . .</source>
+        <translation>Rapport wordt verzonden. . .</translation>
+    </message>
+    <message>
+        <source>Error sending report!
+%2 (%1)</source>
+        <translation>Fout bij het verzenden van het rapport!
+%2 (%1)</translation>
+    </message>
+    <message>
+        <source>Report was sent successful!</source>
+        <translation>Het rapport is verzonden!</translation>
+    </message>
+    <message>
+        <source>Send Report</source>
+        <translation>Rapport verzenden</translation>
+    </message>
+</context>
+<context>
     <name>QCoreApplication</name>
     <message>
         <source>Quit and lose the changes</source>
@@ -1871,6 +1896,14 @@ Probeer het later opnieuw.</translation>
         <source>The vault changed while it was being repaired; nothing was changed.</source>
         <translation>De kluis is tijdens het herstel gewijzigd; er is niets gewijzigd.</translation>
     </message>
+    <message>
+        <source>Start repair index file</source>
+        <translation>Herstel van het indexbestand begint</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Gereed</translation>
+    </message>
 </context>
 <context>
     <name>ZELBrowseFolderDialog</name>
@@ -1960,6 +1993,53 @@ Sluit de toepassing die het bestand vergrendelt en probeer het opnieuw.</transla
     <message>
         <source>Updating folder info</source>
         <translation>Mapgegevens bijwerken</translation>
+    </message>
+</context>
+<context>
+    <name>ZELProblemReport</name>
+    <message>
+        <source>A problem occured during the execution of this application.</source>
+        <translation>Er is een probleem opgetreden tijdens het uitvoeren van deze toepassing.</translation>
+    </message>
+    <message>
+        <source>Please click Ok to report this problem or Cancel to quit.</source>
+        <translation>Klik op OK om dit probleem te melden of op Annuleren om af te sluiten.</translation>
+    </message>
+    <message>
+        <source>If you have this same problem more often and can tell us</source>
+        <translation>Als dit probleem vaker optreedt en u ons kunt vertellen</translation>
+    </message>
+    <message>
+        <source>how to reproduce it, please contact %5</source>
+        <translation>hoe het te reproduceren is, neem dan contact op met %5</translation>
+    </message>
+    <message>
+        <source>Please download the latest beta from our download page and verify</source>
+        <translation>Download de nieuwste bèta van onze downloadpagina en controleer</translation>
+    </message>
+    <message>
+        <source>if the problem is still in the latest beta. The download link for</source>
+        <translation>of het probleem zich daarin nog voordoet. De downloadkoppeling voor</translation>
+    </message>
+    <message>
+        <source>beta releases is at the bottom of the download page.</source>
+        <translation>bètaversies staat onderaan de downloadpagina.</translation>
+    </message>
+    <message>
+        <source>Problem data:</source>
+        <translation>Probleemgegevens:</translation>
+    </message>
+    <message>
+        <source>Filename: %1 (%2)</source>
+        <translation>Bestandsnaam: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Function: %3 condition %4</source>
+        <translation>Functie: %3 voorwaarde %4</translation>
+    </message>
+    <message>
+        <source>A problem occured</source>
+        <translation>Er is een probleem opgetreden</translation>
     </message>
 </context>
 <context>
@@ -2116,6 +2196,22 @@ Sluit de toepassing die het bestand vergrendelt en probeer het opnieuw.</transla
         <source>Sync failed: the vault could not be saved</source>
         <translation>Synchronisatie mislukt: de kluis kan niet worden opgeslagen</translation>
     </message>
+    <message>
+        <source>Starting synchronization on %1 %2 to %3</source>
+        <translation>Synchronisatie op %1 begint: %2 met %3</translation>
+    </message>
+    <message>
+        <source>Starting scan on %1 %2 to %3</source>
+        <translation>Controle op %1 begint: %2 met %3</translation>
+    </message>
+    <message>
+        <source>Copy %1 from vault to disk %2</source>
+        <translation>%1 wordt van de kluis naar de schijf gekopieerd: %2</translation>
+    </message>
+    <message>
+        <source>Copy %1 from disk to vault %2</source>
+        <translation>%1 wordt van de schijf naar de kluis gekopieerd: %2</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>
@@ -2266,6 +2362,10 @@ Als u doorgaat, kunt u dit bestand niet meer terughalen.
     <message>
         <source>The updater application failed to start.</source>
         <translation>Het updateprogramma kan niet worden gestart.</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>Downloaden mislukt</translation>
     </message>
 </context>
 <context>

@@ -885,6 +885,10 @@ Yükseltme talimatları için lütfen Brelwick web sitesine bakın.</translation
         <translation>Bu sürücüdeki kasa listesi bu kasaları açmıyor, bu nedenle kasalar kapalı kalıyor:
 %1</translation>
     </message>
+    <message>
+        <source>Moving Items...</source>
+        <translation>Öğeler taşınıyor...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1559,6 +1563,27 @@ Artık bu sihirbazı kapatıp aygıtı çıkarabilirsiniz.</translation>
     </message>
 </context>
 <context>
+    <name>ProblemReportSender</name>
+    <message>
+        <source>Sending Report. . .</source>
+        <translation>Rapor gönderiliyor. . .</translation>
+    </message>
+    <message>
+        <source>Error sending report!
+%2 (%1)</source>
+        <translation>Rapor gönderilirken hata oluştu!
+%2 (%1)</translation>
+    </message>
+    <message>
+        <source>Report was sent successful!</source>
+        <translation>Rapor başarıyla gönderildi!</translation>
+    </message>
+    <message>
+        <source>Send Report</source>
+        <translation>Rapor Gönder</translation>
+    </message>
+</context>
+<context>
     <name>QCoreApplication</name>
     <message>
         <source>Quit and lose the changes</source>
@@ -1871,6 +1896,14 @@ Lütfen daha sonra yeniden deneyin.</translation>
         <source>The vault changed while it was being repaired; nothing was changed.</source>
         <translation>Kasa onarılırken değişti; hiçbir şey değiştirilmedi.</translation>
     </message>
+    <message>
+        <source>Start repair index file</source>
+        <translation>Dizin dosyasının onarımı başlıyor</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Bitti</translation>
+    </message>
 </context>
 <context>
     <name>ZELBrowseFolderDialog</name>
@@ -1960,6 +1993,53 @@ Lütfen dosyayı kilitleyen uygulamayı kapatıp yeniden deneyin.</translation>
     <message>
         <source>Updating folder info</source>
         <translation>Klasör bilgileri güncelleniyor</translation>
+    </message>
+</context>
+<context>
+    <name>ZELProblemReport</name>
+    <message>
+        <source>A problem occured during the execution of this application.</source>
+        <translation>Bu uygulama çalışırken bir sorun oluştu.</translation>
+    </message>
+    <message>
+        <source>Please click Ok to report this problem or Cancel to quit.</source>
+        <translation>Bu sorunu bildirmek için Tamam&apos;a, çıkmak için İptal&apos;e tıklayın.</translation>
+    </message>
+    <message>
+        <source>If you have this same problem more often and can tell us</source>
+        <translation>Bu sorunu sık yaşıyorsanız ve bize</translation>
+    </message>
+    <message>
+        <source>how to reproduce it, please contact %5</source>
+        <translation>nasıl yeniden oluştuğunu anlatabilirseniz, lütfen %5 ile iletişime geçin</translation>
+    </message>
+    <message>
+        <source>Please download the latest beta from our download page and verify</source>
+        <translation>Lütfen indirme sayfamızdan en son beta sürümünü indirin ve</translation>
+    </message>
+    <message>
+        <source>if the problem is still in the latest beta. The download link for</source>
+        <translation>sorunun bu sürümde de olup olmadığını kontrol edin. Beta sürümlerinin</translation>
+    </message>
+    <message>
+        <source>beta releases is at the bottom of the download page.</source>
+        <translation>indirme bağlantısı indirme sayfasının en altındadır.</translation>
+    </message>
+    <message>
+        <source>Problem data:</source>
+        <translation>Sorun verileri:</translation>
+    </message>
+    <message>
+        <source>Filename: %1 (%2)</source>
+        <translation>Dosya adı: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Function: %3 condition %4</source>
+        <translation>İşlev: %3 koşul %4</translation>
+    </message>
+    <message>
+        <source>A problem occured</source>
+        <translation>Bir sorun oluştu</translation>
     </message>
 </context>
 <context>
@@ -2116,6 +2196,22 @@ Lütfen dosyayı kilitleyen uygulamayı kapatıp yeniden deneyin.</translation>
         <source>Sync failed: the vault could not be saved</source>
         <translation>Eşitleme başarısız: kasa kaydedilemedi</translation>
     </message>
+    <message>
+        <source>Starting synchronization on %1 %2 to %3</source>
+        <translation>%1 üzerinde eşitleme başlıyor: %2 ile %3</translation>
+    </message>
+    <message>
+        <source>Starting scan on %1 %2 to %3</source>
+        <translation>%1 üzerinde tarama başlıyor: %2 ile %3</translation>
+    </message>
+    <message>
+        <source>Copy %1 from vault to disk %2</source>
+        <translation>%1 kasadan diske kopyalanıyor: %2</translation>
+    </message>
+    <message>
+        <source>Copy %1 from disk to vault %2</source>
+        <translation>%1 diskten kasaya kopyalanıyor: %2</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>
@@ -2266,6 +2362,10 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
     <message>
         <source>The updater application failed to start.</source>
         <translation>Güncelleyici uygulama başlatılamadı.</translation>
+    </message>
+    <message>
+        <source>Download failed</source>
+        <translation>İndirme başarısız oldu</translation>
     </message>
 </context>
 <context>

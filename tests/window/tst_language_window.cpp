@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QStyledItemDelegate>
 #include <QTreeView>
@@ -76,6 +77,17 @@ private slots:
         QVERIFY(delegate);
         const QString shown = delegate->displayText(december, details->locale());
         QCOMPARE(shown, QLocale(QLocale::German).toString(december, QLocale::ShortFormat));
+        // The vault's title and the status lines have the room their German texts need.
+        for (const char *name : {"lblVaultTitle", "lblStatusText"})
+        {
+            auto *label = w->findChild<QLabel *>(QString::fromLatin1(name));
+            QVERIFY(label);
+            QTRY_VERIFY2(label->width() >= label->sizeHint().width(), qPrintable(QStringLiteral("%1: %2 < %3 for %4")
+                                                                                     .arg(QLatin1String(name))
+                                                                                     .arg(label->width())
+                                                                                     .arg(label->sizeHint().width())
+                                                                                     .arg(label->text())));
+        }
         picture(QStringLiteral("main_window_de_DE"));
     }
 

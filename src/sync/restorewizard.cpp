@@ -367,6 +367,8 @@ void RestoreWizard::fitToContents()
         columns += width;
     }
     list->setMinimumWidth(columns + 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width());
+    // The combo's own minimum is not renewed when its items change; its size hint is.
+    ui->cboListVault->setMinimumWidth(ui->cboListVault->sizeHint().width());
     // The wizard has its designed size unless its texts need more.
     if (QLayout *outer = layout())
     {

@@ -925,6 +925,10 @@ Take over? Only do so when %1 no longer runs on "%2".</source>
         <source>The file [%1] cannot be opened: %2</source>
         <translation>لا يمكن فتح الملف [%1]: %2</translation>
     </message>
+<message>
+        <source>Moving Items...</source>
+        <translation>جارٍ نقل العناصر...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1923,6 +1927,14 @@ Please try again later.</source>
         <source>The vault changed while it was being repaired; nothing was changed.</source>
         <translation>تغيّرت الخزنة أثناء إصلاحها؛ لم يتم تغيير أي شيء.</translation>
     </message>
+<message>
+        <source>Start repair index file</source>
+        <translation>بدء إصلاح ملف الفهرس</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>تم</translation>
+    </message>
 </context>
 <context>
     <name>ZELBrowseFolderDialog</name>
@@ -2188,6 +2200,22 @@ Please close the application which is locking that file and then try again.</sou
         <source>Sync failed: the vault could not be saved</source>
         <translation>فشلت المزامنة: تعذّر حفظ الخزنة</translation>
     </message>
+<message>
+        <source>Starting synchronization on %1 %2 to %3</source>
+        <translation>بدء المزامنة على %1 %2 مع %3</translation>
+    </message>
+    <message>
+        <source>Starting scan on %1 %2 to %3</source>
+        <translation>بدء الفحص على %1 %2 مع %3</translation>
+    </message>
+    <message>
+        <source>Copy %1 from vault to disk %2</source>
+        <translation>نسخ %1 من الخزنة إلى القرص %2</translation>
+    </message>
+    <message>
+        <source>Copy %1 from disk to vault %2</source>
+        <translation>نسخ %1 من القرص إلى الخزنة %2</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>
@@ -2342,6 +2370,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>The update offers version %1, which is older than the running version %2. It is not installed.</source>
         <translation>يعرض التحديث الإصدار %1، وهو أقدم من الإصدار الجاري %2. لن يتم تثبيته.</translation>
+    </message>
+<message>
+        <source>Download failed</source>
+        <translation>فشل التنزيل</translation>
     </message>
 </context>
 <context>
@@ -2584,4 +2616,66 @@ You will not be able to recover this file if you continue.
         <translation>التالي</translation>
     </message>
 </context>
-</TS>
+<context><name>ProblemReportSender</name><message>
+        <source>Sending Report. . .</source>
+        <translation>جارٍ إرسال التقرير. . .</translation>
+    </message>
+    <message>
+        <source>Error sending report!
+%2 (%1)</source>
+        <translation>حدث خطأ أثناء إرسال التقرير!
+%2 (%1)</translation>
+    </message>
+    <message>
+        <source>Report was sent successful!</source>
+        <translation>تم إرسال التقرير بنجاح!</translation>
+    </message>
+    <message>
+        <source>Send Report</source>
+        <translation>إرسال التقرير</translation>
+    </message>
+</context><context><name>ZELProblemReport</name><message>
+        <source>A problem occured during the execution of this application.</source>
+        <translation>حدثت مشكلة أثناء تشغيل هذا التطبيق.</translation>
+    </message>
+    <message>
+        <source>Please click Ok to report this problem or Cancel to quit.</source>
+        <translation>انقر على موافق للإبلاغ عن هذه المشكلة أو على إلغاء للخروج.</translation>
+    </message>
+    <message>
+        <source>If you have this same problem more often and can tell us</source>
+        <translation>إذا تكررت معك هذه المشكلة وكان بإمكانك إخبارنا</translation>
+    </message>
+    <message>
+        <source>how to reproduce it, please contact %5</source>
+        <translation>كيف يمكن تكرارها، فيرجى التواصل مع %5</translation>
+    </message>
+    <message>
+        <source>Please download the latest beta from our download page and verify</source>
+        <translation>يرجى تنزيل أحدث إصدار تجريبي من صفحة التنزيل لدينا والتحقق</translation>
+    </message>
+    <message>
+        <source>if the problem is still in the latest beta. The download link for</source>
+        <translation>مما إذا كانت المشكلة لا تزال موجودة فيه. يوجد رابط تنزيل</translation>
+    </message>
+    <message>
+        <source>beta releases is at the bottom of the download page.</source>
+        <translation>الإصدارات التجريبية في أسفل صفحة التنزيل.</translation>
+    </message>
+    <message>
+        <source>Problem data:</source>
+        <translation>بيانات المشكلة:</translation>
+    </message>
+    <message>
+        <source>Filename: %1 (%2)</source>
+        <translation>اسم الملف: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Function: %3 condition %4</source>
+        <translation>الدالة: %3 الشرط %4</translation>
+    </message>
+    <message>
+        <source>A problem occured</source>
+        <translation>حدثت مشكلة</translation>
+    </message>
+</context></TS>

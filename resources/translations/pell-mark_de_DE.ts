@@ -925,6 +925,10 @@ Take over? Only do so when %1 no longer runs on "%2".</source>
         <source>The file [%1] cannot be opened: %2</source>
         <translation>Die Datei [%1] kann nicht geöffnet werden: %2</translation>
     </message>
+<message>
+        <source>Moving Items...</source>
+        <translation>Elemente werden verschoben...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1915,6 +1919,14 @@ Bitte versuchen Sie es später erneut.</translation>
         <source>The vault changed while it was being repaired; nothing was changed.</source>
         <translation>Der Tresor wurde während der Reparatur geändert; es wurde nichts geändert.</translation>
     </message>
+<message>
+        <source>Start repair index file</source>
+        <translation>Reparatur der Indexdatei beginnt</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
 </context>
 <context>
     <name>ZELBrowseFolderDialog</name>
@@ -2168,6 +2180,22 @@ Bitte schließen Sie die Anwendung, die die Datei sperrt, und versuchen Sie es e
         <source>Sync failed: the vault could not be saved</source>
         <translation>Synchronisierung fehlgeschlagen: Der Tresor konnte nicht gespeichert werden</translation>
     </message>
+<message>
+        <source>Starting synchronization on %1 %2 to %3</source>
+        <translation>Synchronisierung auf %1 beginnt: %2 mit %3</translation>
+    </message>
+    <message>
+        <source>Starting scan on %1 %2 to %3</source>
+        <translation>Prüfung auf %1 beginnt: %2 mit %3</translation>
+    </message>
+    <message>
+        <source>Copy %1 from vault to disk %2</source>
+        <translation>%1 wird aus dem Tresor auf die Festplatte kopiert: %2</translation>
+    </message>
+    <message>
+        <source>Copy %1 from disk to vault %2</source>
+        <translation>%1 wird von der Festplatte in den Tresor kopiert: %2</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>
@@ -2322,6 +2350,10 @@ Wenn Sie fortfahren, können Sie diese Datei nicht wiederherstellen.
     <message>
         <source>The update offers version %1, which is older than the running version %2. It is not installed.</source>
         <translation>Das Update bietet Version %1 an, die älter ist als die laufende Version %2. Es wird nicht installiert.</translation>
+    </message>
+<message>
+        <source>Download failed</source>
+        <translation>Download fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -2564,4 +2596,66 @@ Wenn Sie fortfahren, können Sie diese Datei nicht wiederherstellen.
         <translation>Weiter</translation>
     </message>
 </context>
-</TS>
+<context><name>ProblemReportSender</name><message>
+        <source>Sending Report. . .</source>
+        <translation>Bericht wird gesendet. . .</translation>
+    </message>
+    <message>
+        <source>Error sending report!
+%2 (%1)</source>
+        <translation>Fehler beim Senden des Berichts!
+%2 (%1)</translation>
+    </message>
+    <message>
+        <source>Report was sent successful!</source>
+        <translation>Der Bericht wurde erfolgreich gesendet!</translation>
+    </message>
+    <message>
+        <source>Send Report</source>
+        <translation>Bericht senden</translation>
+    </message>
+</context><context><name>ZELProblemReport</name><message>
+        <source>A problem occured during the execution of this application.</source>
+        <translation>Bei der Ausführung dieses Programms ist ein Problem aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Please click Ok to report this problem or Cancel to quit.</source>
+        <translation>Klicken Sie auf OK, um dieses Problem zu melden, oder auf Abbrechen, um das Programm zu beenden.</translation>
+    </message>
+    <message>
+        <source>If you have this same problem more often and can tell us</source>
+        <translation>Wenn dieses Problem öfter auftritt und Sie uns sagen können,</translation>
+    </message>
+    <message>
+        <source>how to reproduce it, please contact %5</source>
+        <translation>wie es sich hervorrufen lässt, wenden Sie sich bitte an %5</translation>
+    </message>
+    <message>
+        <source>Please download the latest beta from our download page and verify</source>
+        <translation>Bitte laden Sie die neueste Beta von unserer Download-Seite herunter und prüfen Sie,</translation>
+    </message>
+    <message>
+        <source>if the problem is still in the latest beta. The download link for</source>
+        <translation>ob das Problem auch in der neuesten Beta auftritt. Der Download-Link für</translation>
+    </message>
+    <message>
+        <source>beta releases is at the bottom of the download page.</source>
+        <translation>Beta-Versionen steht unten auf der Download-Seite.</translation>
+    </message>
+    <message>
+        <source>Problem data:</source>
+        <translation>Problemdaten:</translation>
+    </message>
+    <message>
+        <source>Filename: %1 (%2)</source>
+        <translation>Dateiname: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Function: %3 condition %4</source>
+        <translation>Funktion: %3 Bedingung %4</translation>
+    </message>
+    <message>
+        <source>A problem occured</source>
+        <translation>Ein Problem ist aufgetreten</translation>
+    </message>
+</context></TS>

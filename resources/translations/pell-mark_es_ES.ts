@@ -925,6 +925,10 @@ Take over? Only do so when %1 no longer runs on "%2".</source>
         <source>The file [%1] cannot be opened: %2</source>
         <translation>No se puede abrir el archivo [%1]: %2</translation>
     </message>
+<message>
+        <source>Moving Items...</source>
+        <translation>Moviendo elementos...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1915,6 +1919,14 @@ Vuelva a intentarlo más tarde.</translation>
         <source>The vault changed while it was being repaired; nothing was changed.</source>
         <translation>La caja fuerte cambió mientras se reparaba; no se ha cambiado nada.</translation>
     </message>
+<message>
+        <source>Start repair index file</source>
+        <translation>Iniciando la reparación del archivo de índice</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Listo</translation>
+    </message>
 </context>
 <context>
     <name>ZELBrowseFolderDialog</name>
@@ -2168,6 +2180,22 @@ Cierre la aplicación que bloquea el archivo e inténtelo de nuevo.</translation
         <source>Sync failed: the vault could not be saved</source>
         <translation>Error de sincronización: no se pudo guardar la caja fuerte</translation>
     </message>
+<message>
+        <source>Starting synchronization on %1 %2 to %3</source>
+        <translation>Iniciando la sincronización en %1: %2 con %3</translation>
+    </message>
+    <message>
+        <source>Starting scan on %1 %2 to %3</source>
+        <translation>Iniciando el análisis en %1: %2 con %3</translation>
+    </message>
+    <message>
+        <source>Copy %1 from vault to disk %2</source>
+        <translation>Copiando %1 de la caja fuerte al disco: %2</translation>
+    </message>
+    <message>
+        <source>Copy %1 from disk to vault %2</source>
+        <translation>Copiando %1 del disco a la caja fuerte: %2</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>
@@ -2322,6 +2350,10 @@ Si continúa, no podrá recuperar este archivo.
     <message>
         <source>The update offers version %1, which is older than the running version %2. It is not installed.</source>
         <translation>La actualización ofrece la versión %1, que es anterior a la versión en ejecución %2. No se instala.</translation>
+    </message>
+<message>
+        <source>Download failed</source>
+        <translation>Error en la descarga</translation>
     </message>
 </context>
 <context>
@@ -2564,4 +2596,66 @@ Si continúa, no podrá recuperar este archivo.
         <translation>Siguiente</translation>
     </message>
 </context>
-</TS>
+<context><name>ProblemReportSender</name><message>
+        <source>Sending Report. . .</source>
+        <translation>Enviando informe. . .</translation>
+    </message>
+    <message>
+        <source>Error sending report!
+%2 (%1)</source>
+        <translation>¡Error al enviar el informe!
+%2 (%1)</translation>
+    </message>
+    <message>
+        <source>Report was sent successful!</source>
+        <translation>¡El informe se envió correctamente!</translation>
+    </message>
+    <message>
+        <source>Send Report</source>
+        <translation>Enviar informe</translation>
+    </message>
+</context><context><name>ZELProblemReport</name><message>
+        <source>A problem occured during the execution of this application.</source>
+        <translation>Se ha producido un problema durante la ejecución de esta aplicación.</translation>
+    </message>
+    <message>
+        <source>Please click Ok to report this problem or Cancel to quit.</source>
+        <translation>Haga clic en Aceptar para notificar este problema o en Cancelar para salir.</translation>
+    </message>
+    <message>
+        <source>If you have this same problem more often and can tell us</source>
+        <translation>Si este mismo problema se repite y puede indicarnos</translation>
+    </message>
+    <message>
+        <source>how to reproduce it, please contact %5</source>
+        <translation>cómo reproducirlo, póngase en contacto con %5</translation>
+    </message>
+    <message>
+        <source>Please download the latest beta from our download page and verify</source>
+        <translation>Descargue la última versión beta desde nuestra página de descargas y compruebe</translation>
+    </message>
+    <message>
+        <source>if the problem is still in the latest beta. The download link for</source>
+        <translation>si el problema persiste en ella. El enlace de descarga de las</translation>
+    </message>
+    <message>
+        <source>beta releases is at the bottom of the download page.</source>
+        <translation>versiones beta está al final de la página de descargas.</translation>
+    </message>
+    <message>
+        <source>Problem data:</source>
+        <translation>Datos del problema:</translation>
+    </message>
+    <message>
+        <source>Filename: %1 (%2)</source>
+        <translation>Nombre de archivo: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Function: %3 condition %4</source>
+        <translation>Función: %3 condición %4</translation>
+    </message>
+    <message>
+        <source>A problem occured</source>
+        <translation>Se ha producido un problema</translation>
+    </message>
+</context></TS>

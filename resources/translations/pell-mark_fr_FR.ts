@@ -925,6 +925,10 @@ Prendre le relais ? Ne le faites que si %1 ne s'exécute plus sur « %2 ».</tra
         <source>The file [%1] cannot be opened: %2</source>
         <translation>Impossible d’ouvrir le fichier [%1] : %2</translation>
     </message>
+<message>
+        <source>Moving Items...</source>
+        <translation>Déplacement des éléments...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1915,6 +1919,14 @@ Veuillez réessayer plus tard.</translation>
         <source>The vault changed while it was being repaired; nothing was changed.</source>
         <translation>Le coffre a été modifié pendant sa réparation ; rien n'a été modifié.</translation>
     </message>
+<message>
+        <source>Start repair index file</source>
+        <translation>Début de la réparation du fichier d'index</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
 </context>
 <context>
     <name>ZELBrowseFolderDialog</name>
@@ -2168,6 +2180,22 @@ Fermez l'application qui verrouille ce fichier, puis réessayez.</translation>
         <source>Sync failed: the vault could not be saved</source>
         <translation>Échec de la synchronisation : le coffre n'a pas pu être enregistré</translation>
     </message>
+<message>
+        <source>Starting synchronization on %1 %2 to %3</source>
+        <translation>Début de la synchronisation sur %1 : %2 avec %3</translation>
+    </message>
+    <message>
+        <source>Starting scan on %1 %2 to %3</source>
+        <translation>Début de l'analyse sur %1 : %2 avec %3</translation>
+    </message>
+    <message>
+        <source>Copy %1 from vault to disk %2</source>
+        <translation>Copie de %1 du coffre vers le disque : %2</translation>
+    </message>
+    <message>
+        <source>Copy %1 from disk to vault %2</source>
+        <translation>Copie de %1 du disque vers le coffre : %2</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>
@@ -2322,6 +2350,10 @@ Si vous continuez, vous ne pourrez pas récupérer ce fichier.
     <message>
         <source>The update offers version %1, which is older than the running version %2. It is not installed.</source>
         <translation>La mise à jour propose la version %1, qui est plus ancienne que la version en cours %2. Elle n'est pas installée.</translation>
+    </message>
+<message>
+        <source>Download failed</source>
+        <translation>Échec du téléchargement</translation>
     </message>
 </context>
 <context>
@@ -2564,4 +2596,66 @@ Si vous continuez, vous ne pourrez pas récupérer ce fichier.
         <translation>Suivant</translation>
     </message>
 </context>
-</TS>
+<context><name>ProblemReportSender</name><message>
+        <source>Sending Report. . .</source>
+        <translation>Envoi du rapport. . .</translation>
+    </message>
+    <message>
+        <source>Error sending report!
+%2 (%1)</source>
+        <translation>Erreur lors de l'envoi du rapport !
+%2 (%1)</translation>
+    </message>
+    <message>
+        <source>Report was sent successful!</source>
+        <translation>Le rapport a bien été envoyé !</translation>
+    </message>
+    <message>
+        <source>Send Report</source>
+        <translation>Envoyer le rapport</translation>
+    </message>
+</context><context><name>ZELProblemReport</name><message>
+        <source>A problem occured during the execution of this application.</source>
+        <translation>Un problème est survenu pendant l'exécution de cette application.</translation>
+    </message>
+    <message>
+        <source>Please click Ok to report this problem or Cancel to quit.</source>
+        <translation>Cliquez sur OK pour signaler ce problème ou sur Annuler pour quitter.</translation>
+    </message>
+    <message>
+        <source>If you have this same problem more often and can tell us</source>
+        <translation>Si ce problème se reproduit souvent et que vous pouvez nous indiquer</translation>
+    </message>
+    <message>
+        <source>how to reproduce it, please contact %5</source>
+        <translation>comment le reproduire, veuillez contacter %5</translation>
+    </message>
+    <message>
+        <source>Please download the latest beta from our download page and verify</source>
+        <translation>Veuillez télécharger la dernière version bêta depuis notre page de téléchargement et vérifier</translation>
+    </message>
+    <message>
+        <source>if the problem is still in the latest beta. The download link for</source>
+        <translation>si le problème persiste dans cette version. Le lien de téléchargement des</translation>
+    </message>
+    <message>
+        <source>beta releases is at the bottom of the download page.</source>
+        <translation>versions bêta se trouve en bas de la page de téléchargement.</translation>
+    </message>
+    <message>
+        <source>Problem data:</source>
+        <translation>Données du problème :</translation>
+    </message>
+    <message>
+        <source>Filename: %1 (%2)</source>
+        <translation>Nom du fichier : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Function: %3 condition %4</source>
+        <translation>Fonction : %3 condition %4</translation>
+    </message>
+    <message>
+        <source>A problem occured</source>
+        <translation>Un problème est survenu</translation>
+    </message>
+</context></TS>

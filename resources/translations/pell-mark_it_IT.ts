@@ -925,6 +925,10 @@ Subentrare? Fallo solo se %1 non è più in esecuzione su "%2".</translation>
         <source>The file [%1] cannot be opened: %2</source>
         <translation>Impossibile aprire il file [%1]: %2</translation>
     </message>
+<message>
+        <source>Moving Items...</source>
+        <translation>Spostamento degli elementi...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1915,6 +1919,14 @@ Riprova più tardi.</translation>
         <source>The vault changed while it was being repaired; nothing was changed.</source>
         <translation>La cassaforte è cambiata durante la riparazione; non è stato modificato nulla.</translation>
     </message>
+<message>
+        <source>Start repair index file</source>
+        <translation>Avvio della riparazione del file indice</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fatto</translation>
+    </message>
 </context>
 <context>
     <name>ZELBrowseFolderDialog</name>
@@ -2168,6 +2180,22 @@ Chiudi l'applicazione che blocca il file e riprova.</translation>
         <source>Sync failed: the vault could not be saved</source>
         <translation>Sincronizzazione non riuscita: impossibile salvare la cassaforte</translation>
     </message>
+<message>
+        <source>Starting synchronization on %1 %2 to %3</source>
+        <translation>Avvio della sincronizzazione su %1: %2 con %3</translation>
+    </message>
+    <message>
+        <source>Starting scan on %1 %2 to %3</source>
+        <translation>Avvio dell'analisi su %1: %2 con %3</translation>
+    </message>
+    <message>
+        <source>Copy %1 from vault to disk %2</source>
+        <translation>Copia di %1 dalla cassaforte al disco: %2</translation>
+    </message>
+    <message>
+        <source>Copy %1 from disk to vault %2</source>
+        <translation>Copia di %1 dal disco alla cassaforte: %2</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>
@@ -2322,6 +2350,10 @@ Se continui, non potrai recuperare questo file.
     <message>
         <source>The update offers version %1, which is older than the running version %2. It is not installed.</source>
         <translation>L'aggiornamento offre la versione %1, che è precedente alla versione in esecuzione %2. Non viene installato.</translation>
+    </message>
+<message>
+        <source>Download failed</source>
+        <translation>Download non riuscito</translation>
     </message>
 </context>
 <context>
@@ -2564,4 +2596,66 @@ Se continui, non potrai recuperare questo file.
         <translation>Avanti</translation>
     </message>
 </context>
-</TS>
+<context><name>ProblemReportSender</name><message>
+        <source>Sending Report. . .</source>
+        <translation>Invio della segnalazione. . .</translation>
+    </message>
+    <message>
+        <source>Error sending report!
+%2 (%1)</source>
+        <translation>Errore durante l'invio della segnalazione!
+%2 (%1)</translation>
+    </message>
+    <message>
+        <source>Report was sent successful!</source>
+        <translation>La segnalazione è stata inviata correttamente!</translation>
+    </message>
+    <message>
+        <source>Send Report</source>
+        <translation>Invia segnalazione</translation>
+    </message>
+</context><context><name>ZELProblemReport</name><message>
+        <source>A problem occured during the execution of this application.</source>
+        <translation>Si è verificato un problema durante l'esecuzione di questa applicazione.</translation>
+    </message>
+    <message>
+        <source>Please click Ok to report this problem or Cancel to quit.</source>
+        <translation>Fare clic su OK per segnalare il problema o su Annulla per uscire.</translation>
+    </message>
+    <message>
+        <source>If you have this same problem more often and can tell us</source>
+        <translation>Se lo stesso problema si ripete spesso e può dirci</translation>
+    </message>
+    <message>
+        <source>how to reproduce it, please contact %5</source>
+        <translation>come riprodurlo, contatti %5</translation>
+    </message>
+    <message>
+        <source>Please download the latest beta from our download page and verify</source>
+        <translation>Scarichi l'ultima beta dalla nostra pagina di download e verifichi</translation>
+    </message>
+    <message>
+        <source>if the problem is still in the latest beta. The download link for</source>
+        <translation>se il problema è ancora presente. Il link per scaricare le</translation>
+    </message>
+    <message>
+        <source>beta releases is at the bottom of the download page.</source>
+        <translation>versioni beta si trova in fondo alla pagina di download.</translation>
+    </message>
+    <message>
+        <source>Problem data:</source>
+        <translation>Dati del problema:</translation>
+    </message>
+    <message>
+        <source>Filename: %1 (%2)</source>
+        <translation>Nome del file: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Function: %3 condition %4</source>
+        <translation>Funzione: %3 condizione %4</translation>
+    </message>
+    <message>
+        <source>A problem occured</source>
+        <translation>Si è verificato un problema</translation>
+    </message>
+</context></TS>

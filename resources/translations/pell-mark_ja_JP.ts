@@ -925,6 +925,10 @@ Take over? Only do so when %1 no longer runs on "%2".</source>
         <source>The file [%1] cannot be opened: %2</source>
         <translation>ファイル [%1] を開けません: %2</translation>
     </message>
+<message>
+        <source>Moving Items...</source>
+        <translation>項目を移動しています...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1913,6 +1917,14 @@ Please try again later.</source>
         <source>The vault changed while it was being repaired; nothing was changed.</source>
         <translation>修復中に保管庫が変更されました。何も変更されていません。</translation>
     </message>
+<message>
+        <source>Start repair index file</source>
+        <translation>インデックスファイルの修復を開始します</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
 </context>
 <context>
     <name>ZELBrowseFolderDialog</name>
@@ -2163,6 +2175,22 @@ Please close the application which is locking that file and then try again.</sou
         <source>Sync failed: the vault could not be saved</source>
         <translation>同期に失敗しました: 保管庫を保存できませんでした</translation>
     </message>
+<message>
+        <source>Starting synchronization on %1 %2 to %3</source>
+        <translation>%1 で同期を開始します: %2 と %3</translation>
+    </message>
+    <message>
+        <source>Starting scan on %1 %2 to %3</source>
+        <translation>%1 でスキャンを開始します: %2 と %3</translation>
+    </message>
+    <message>
+        <source>Copy %1 from vault to disk %2</source>
+        <translation>%1 を保管庫からディスクへコピー: %2</translation>
+    </message>
+    <message>
+        <source>Copy %1 from disk to vault %2</source>
+        <translation>%1 をディスクから保管庫へコピー: %2</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>
@@ -2317,6 +2345,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>The update offers version %1, which is older than the running version %2. It is not installed.</source>
         <translation>アップデートはバージョン %1 を提供していますが、これは実行中のバージョン %2 より古いため、インストールされません。</translation>
+    </message>
+<message>
+        <source>Download failed</source>
+        <translation>ダウンロードに失敗しました</translation>
     </message>
 </context>
 <context>
@@ -2559,4 +2591,66 @@ You will not be able to recover this file if you continue.
         <translation>次へ</translation>
     </message>
 </context>
-</TS>
+<context><name>ProblemReportSender</name><message>
+        <source>Sending Report. . .</source>
+        <translation>レポートを送信しています. . .</translation>
+    </message>
+    <message>
+        <source>Error sending report!
+%2 (%1)</source>
+        <translation>レポートの送信中にエラーが発生しました。
+%2 (%1)</translation>
+    </message>
+    <message>
+        <source>Report was sent successful!</source>
+        <translation>レポートを送信しました。</translation>
+    </message>
+    <message>
+        <source>Send Report</source>
+        <translation>レポートの送信</translation>
+    </message>
+</context><context><name>ZELProblemReport</name><message>
+        <source>A problem occured during the execution of this application.</source>
+        <translation>このアプリケーションの実行中に問題が発生しました。</translation>
+    </message>
+    <message>
+        <source>Please click Ok to report this problem or Cancel to quit.</source>
+        <translation>この問題を報告するには [OK] を、終了するには [キャンセル] をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>If you have this same problem more often and can tell us</source>
+        <translation>同じ問題が頻繁に起こり、その再現手順を</translation>
+    </message>
+    <message>
+        <source>how to reproduce it, please contact %5</source>
+        <translation>お知らせいただける場合は、%5 までご連絡ください</translation>
+    </message>
+    <message>
+        <source>Please download the latest beta from our download page and verify</source>
+        <translation>ダウンロードページから最新のベータ版をダウンロードし、</translation>
+    </message>
+    <message>
+        <source>if the problem is still in the latest beta. The download link for</source>
+        <translation>問題がまだ起こるかどうかを確認してください。ベータ版の</translation>
+    </message>
+    <message>
+        <source>beta releases is at the bottom of the download page.</source>
+        <translation>ダウンロードリンクはダウンロードページの下部にあります。</translation>
+    </message>
+    <message>
+        <source>Problem data:</source>
+        <translation>問題のデータ:</translation>
+    </message>
+    <message>
+        <source>Filename: %1 (%2)</source>
+        <translation>ファイル名: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Function: %3 condition %4</source>
+        <translation>関数: %3 条件 %4</translation>
+    </message>
+    <message>
+        <source>A problem occured</source>
+        <translation>問題が発生しました</translation>
+    </message>
+</context></TS>

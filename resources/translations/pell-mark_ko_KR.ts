@@ -925,6 +925,10 @@ Take over? Only do so when %1 no longer runs on "%2".</source>
         <source>The file [%1] cannot be opened: %2</source>
         <translation>파일 [%1]을(를) 열 수 없습니다: %2</translation>
     </message>
+<message>
+        <source>Moving Items...</source>
+        <translation>항목 이동 중...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1913,6 +1917,14 @@ Please try again later.</source>
         <source>The vault changed while it was being repaired; nothing was changed.</source>
         <translation>복구하는 동안 금고가 변경되었습니다. 아무것도 변경되지 않았습니다.</translation>
     </message>
+<message>
+        <source>Start repair index file</source>
+        <translation>색인 파일 복구 시작</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>완료</translation>
+    </message>
 </context>
 <context>
     <name>ZELBrowseFolderDialog</name>
@@ -2163,6 +2175,22 @@ Please close the application which is locking that file and then try again.</sou
         <source>Sync failed: the vault could not be saved</source>
         <translation>동기화 실패: 금고를 저장할 수 없습니다</translation>
     </message>
+<message>
+        <source>Starting synchronization on %1 %2 to %3</source>
+        <translation>%1에서 동기화 시작: %2 ↔ %3</translation>
+    </message>
+    <message>
+        <source>Starting scan on %1 %2 to %3</source>
+        <translation>%1에서 검사 시작: %2 ↔ %3</translation>
+    </message>
+    <message>
+        <source>Copy %1 from vault to disk %2</source>
+        <translation>%1을(를) 금고에서 디스크로 복사: %2</translation>
+    </message>
+    <message>
+        <source>Copy %1 from disk to vault %2</source>
+        <translation>%1을(를) 디스크에서 금고로 복사: %2</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>
@@ -2317,6 +2345,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>The update offers version %1, which is older than the running version %2. It is not installed.</source>
         <translation>업데이트가 버전 %1을(를) 제공하지만 실행 중인 버전 %2보다 오래되었습니다. 설치하지 않습니다.</translation>
+    </message>
+<message>
+        <source>Download failed</source>
+        <translation>다운로드 실패</translation>
     </message>
 </context>
 <context>
@@ -2559,4 +2591,66 @@ You will not be able to recover this file if you continue.
         <translation>다음</translation>
     </message>
 </context>
-</TS>
+<context><name>ProblemReportSender</name><message>
+        <source>Sending Report. . .</source>
+        <translation>보고서 보내는 중. . .</translation>
+    </message>
+    <message>
+        <source>Error sending report!
+%2 (%1)</source>
+        <translation>보고서를 보내는 중 오류가 발생했습니다!
+%2 (%1)</translation>
+    </message>
+    <message>
+        <source>Report was sent successful!</source>
+        <translation>보고서를 보냈습니다!</translation>
+    </message>
+    <message>
+        <source>Send Report</source>
+        <translation>보고서 보내기</translation>
+    </message>
+</context><context><name>ZELProblemReport</name><message>
+        <source>A problem occured during the execution of this application.</source>
+        <translation>이 응용 프로그램을 실행하는 중 문제가 발생했습니다.</translation>
+    </message>
+    <message>
+        <source>Please click Ok to report this problem or Cancel to quit.</source>
+        <translation>이 문제를 보고하려면 확인을, 종료하려면 취소를 클릭하십시오.</translation>
+    </message>
+    <message>
+        <source>If you have this same problem more often and can tell us</source>
+        <translation>같은 문제가 자주 발생하고 재현 방법을</translation>
+    </message>
+    <message>
+        <source>how to reproduce it, please contact %5</source>
+        <translation>알려 주실 수 있다면 %5(으)로 연락해 주십시오</translation>
+    </message>
+    <message>
+        <source>Please download the latest beta from our download page and verify</source>
+        <translation>다운로드 페이지에서 최신 베타 버전을 내려받아</translation>
+    </message>
+    <message>
+        <source>if the problem is still in the latest beta. The download link for</source>
+        <translation>문제가 여전히 발생하는지 확인해 주십시오. 베타 버전의</translation>
+    </message>
+    <message>
+        <source>beta releases is at the bottom of the download page.</source>
+        <translation>다운로드 링크는 다운로드 페이지 아래쪽에 있습니다.</translation>
+    </message>
+    <message>
+        <source>Problem data:</source>
+        <translation>문제 데이터:</translation>
+    </message>
+    <message>
+        <source>Filename: %1 (%2)</source>
+        <translation>파일 이름: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Function: %3 condition %4</source>
+        <translation>함수: %3 조건 %4</translation>
+    </message>
+    <message>
+        <source>A problem occured</source>
+        <translation>문제가 발생했습니다</translation>
+    </message>
+</context></TS>

@@ -925,6 +925,10 @@ Overnemen? Doe dit alleen als %1 niet meer draait op "%2".</translation>
         <source>The file [%1] cannot be opened: %2</source>
         <translation>Het bestand [%1] kan niet worden geopend: %2</translation>
     </message>
+<message>
+        <source>Moving Items...</source>
+        <translation>Items worden verplaatst...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1915,6 +1919,14 @@ Probeer het later opnieuw.</translation>
         <source>The vault changed while it was being repaired; nothing was changed.</source>
         <translation>De kluis is tijdens het herstel gewijzigd; er is niets gewijzigd.</translation>
     </message>
+<message>
+        <source>Start repair index file</source>
+        <translation>Herstel van het indexbestand begint</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Gereed</translation>
+    </message>
 </context>
 <context>
     <name>ZELBrowseFolderDialog</name>
@@ -2168,6 +2180,22 @@ Sluit de toepassing die het bestand vergrendelt en probeer het opnieuw.</transla
         <source>Sync failed: the vault could not be saved</source>
         <translation>Synchronisatie mislukt: de kluis kan niet worden opgeslagen</translation>
     </message>
+<message>
+        <source>Starting synchronization on %1 %2 to %3</source>
+        <translation>Synchronisatie op %1 begint: %2 met %3</translation>
+    </message>
+    <message>
+        <source>Starting scan on %1 %2 to %3</source>
+        <translation>Controle op %1 begint: %2 met %3</translation>
+    </message>
+    <message>
+        <source>Copy %1 from vault to disk %2</source>
+        <translation>%1 wordt van de kluis naar de schijf gekopieerd: %2</translation>
+    </message>
+    <message>
+        <source>Copy %1 from disk to vault %2</source>
+        <translation>%1 wordt van de schijf naar de kluis gekopieerd: %2</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>
@@ -2322,6 +2350,10 @@ Als u doorgaat, kunt u dit bestand niet meer terughalen.
     <message>
         <source>The update offers version %1, which is older than the running version %2. It is not installed.</source>
         <translation>De update biedt versie %1 aan, die ouder is dan de actieve versie %2. Deze wordt niet geïnstalleerd.</translation>
+    </message>
+<message>
+        <source>Download failed</source>
+        <translation>Downloaden mislukt</translation>
     </message>
 </context>
 <context>
@@ -2564,4 +2596,66 @@ Als u doorgaat, kunt u dit bestand niet meer terughalen.
         <translation>Volgende</translation>
     </message>
 </context>
-</TS>
+<context><name>ProblemReportSender</name><message>
+        <source>Sending Report. . .</source>
+        <translation>Rapport wordt verzonden. . .</translation>
+    </message>
+    <message>
+        <source>Error sending report!
+%2 (%1)</source>
+        <translation>Fout bij het verzenden van het rapport!
+%2 (%1)</translation>
+    </message>
+    <message>
+        <source>Report was sent successful!</source>
+        <translation>Het rapport is verzonden!</translation>
+    </message>
+    <message>
+        <source>Send Report</source>
+        <translation>Rapport verzenden</translation>
+    </message>
+</context><context><name>ZELProblemReport</name><message>
+        <source>A problem occured during the execution of this application.</source>
+        <translation>Er is een probleem opgetreden tijdens het uitvoeren van deze toepassing.</translation>
+    </message>
+    <message>
+        <source>Please click Ok to report this problem or Cancel to quit.</source>
+        <translation>Klik op OK om dit probleem te melden of op Annuleren om af te sluiten.</translation>
+    </message>
+    <message>
+        <source>If you have this same problem more often and can tell us</source>
+        <translation>Als dit probleem vaker optreedt en u ons kunt vertellen</translation>
+    </message>
+    <message>
+        <source>how to reproduce it, please contact %5</source>
+        <translation>hoe het te reproduceren is, neem dan contact op met %5</translation>
+    </message>
+    <message>
+        <source>Please download the latest beta from our download page and verify</source>
+        <translation>Download de nieuwste bèta van onze downloadpagina en controleer</translation>
+    </message>
+    <message>
+        <source>if the problem is still in the latest beta. The download link for</source>
+        <translation>of het probleem zich daarin nog voordoet. De downloadkoppeling voor</translation>
+    </message>
+    <message>
+        <source>beta releases is at the bottom of the download page.</source>
+        <translation>bètaversies staat onderaan de downloadpagina.</translation>
+    </message>
+    <message>
+        <source>Problem data:</source>
+        <translation>Probleemgegevens:</translation>
+    </message>
+    <message>
+        <source>Filename: %1 (%2)</source>
+        <translation>Bestandsnaam: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Function: %3 condition %4</source>
+        <translation>Functie: %3 voorwaarde %4</translation>
+    </message>
+    <message>
+        <source>A problem occured</source>
+        <translation>Er is een probleem opgetreden</translation>
+    </message>
+</context></TS>

@@ -925,6 +925,10 @@ Assumir o controlo? Faça-o apenas quando o %1 já não estiver em execução em
         <source>The file [%1] cannot be opened: %2</source>
         <translation>Não é possível abrir o ficheiro [%1]: %2</translation>
     </message>
+<message>
+        <source>Moving Items...</source>
+        <translation>A mover itens...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1915,6 +1919,14 @@ Tente novamente mais tarde.</translation>
         <source>The vault changed while it was being repaired; nothing was changed.</source>
         <translation>O cofre foi alterado durante a reparação; nada foi alterado.</translation>
     </message>
+<message>
+        <source>Start repair index file</source>
+        <translation>A iniciar a reparação do ficheiro de índice</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Concluído</translation>
+    </message>
 </context>
 <context>
     <name>ZELBrowseFolderDialog</name>
@@ -2168,6 +2180,22 @@ Feche a aplicação que está a bloquear o ficheiro e tente novamente.</translat
         <source>Sync failed: the vault could not be saved</source>
         <translation>Falha na sincronização: não foi possível guardar o cofre</translation>
     </message>
+<message>
+        <source>Starting synchronization on %1 %2 to %3</source>
+        <translation>A iniciar a sincronização em %1: %2 com %3</translation>
+    </message>
+    <message>
+        <source>Starting scan on %1 %2 to %3</source>
+        <translation>A iniciar a análise em %1: %2 com %3</translation>
+    </message>
+    <message>
+        <source>Copy %1 from vault to disk %2</source>
+        <translation>A copiar %1 do cofre para o disco: %2</translation>
+    </message>
+    <message>
+        <source>Copy %1 from disk to vault %2</source>
+        <translation>A copiar %1 do disco para o cofre: %2</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>
@@ -2322,6 +2350,10 @@ Se continuar, não poderá recuperar este ficheiro.
     <message>
         <source>The update offers version %1, which is older than the running version %2. It is not installed.</source>
         <translation>A atualização oferece a versão %1, que é mais antiga do que a versão em execução %2. Não é instalada.</translation>
+    </message>
+<message>
+        <source>Download failed</source>
+        <translation>A transferência falhou</translation>
     </message>
 </context>
 <context>
@@ -2564,4 +2596,66 @@ Se continuar, não poderá recuperar este ficheiro.
         <translation>Seguinte</translation>
     </message>
 </context>
-</TS>
+<context><name>ProblemReportSender</name><message>
+        <source>Sending Report. . .</source>
+        <translation>A enviar relatório. . .</translation>
+    </message>
+    <message>
+        <source>Error sending report!
+%2 (%1)</source>
+        <translation>Erro ao enviar o relatório!
+%2 (%1)</translation>
+    </message>
+    <message>
+        <source>Report was sent successful!</source>
+        <translation>O relatório foi enviado com êxito!</translation>
+    </message>
+    <message>
+        <source>Send Report</source>
+        <translation>Enviar relatório</translation>
+    </message>
+</context><context><name>ZELProblemReport</name><message>
+        <source>A problem occured during the execution of this application.</source>
+        <translation>Ocorreu um problema durante a execução desta aplicação.</translation>
+    </message>
+    <message>
+        <source>Please click Ok to report this problem or Cancel to quit.</source>
+        <translation>Clique em OK para comunicar este problema ou em Cancelar para sair.</translation>
+    </message>
+    <message>
+        <source>If you have this same problem more often and can tell us</source>
+        <translation>Se este problema se repetir com frequência e nos puder dizer</translation>
+    </message>
+    <message>
+        <source>how to reproduce it, please contact %5</source>
+        <translation>como o reproduzir, contacte %5</translation>
+    </message>
+    <message>
+        <source>Please download the latest beta from our download page and verify</source>
+        <translation>Transfira a versão beta mais recente da nossa página de transferências e verifique</translation>
+    </message>
+    <message>
+        <source>if the problem is still in the latest beta. The download link for</source>
+        <translation>se o problema se mantém. A ligação de transferência das</translation>
+    </message>
+    <message>
+        <source>beta releases is at the bottom of the download page.</source>
+        <translation>versões beta está no fundo da página de transferências.</translation>
+    </message>
+    <message>
+        <source>Problem data:</source>
+        <translation>Dados do problema:</translation>
+    </message>
+    <message>
+        <source>Filename: %1 (%2)</source>
+        <translation>Nome do ficheiro: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Function: %3 condition %4</source>
+        <translation>Função: %3 condição %4</translation>
+    </message>
+    <message>
+        <source>A problem occured</source>
+        <translation>Ocorreu um problema</translation>
+    </message>
+</context></TS>

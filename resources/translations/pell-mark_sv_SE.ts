@@ -925,6 +925,10 @@ Ta över? Gör det bara om %1 inte längre körs på "%2".</translation>
         <source>The file [%1] cannot be opened: %2</source>
         <translation>Filen [%1] kan inte öppnas: %2</translation>
     </message>
+<message>
+        <source>Moving Items...</source>
+        <translation>Flyttar objekt...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1915,6 +1919,14 @@ Försök igen senare.</translation>
         <source>The vault changed while it was being repaired; nothing was changed.</source>
         <translation>Valvet ändrades medan det reparerades; inget har ändrats.</translation>
     </message>
+<message>
+        <source>Start repair index file</source>
+        <translation>Reparation av indexfilen startar</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Klart</translation>
+    </message>
 </context>
 <context>
     <name>ZELBrowseFolderDialog</name>
@@ -2168,6 +2180,22 @@ Stäng programmet som låser filen och försök igen.</translation>
         <source>Sync failed: the vault could not be saved</source>
         <translation>Synkroniseringen misslyckades: valvet kunde inte sparas</translation>
     </message>
+<message>
+        <source>Starting synchronization on %1 %2 to %3</source>
+        <translation>Synkronisering på %1 startar: %2 med %3</translation>
+    </message>
+    <message>
+        <source>Starting scan on %1 %2 to %3</source>
+        <translation>Genomsökning på %1 startar: %2 med %3</translation>
+    </message>
+    <message>
+        <source>Copy %1 from vault to disk %2</source>
+        <translation>Kopierar %1 från valvet till disken: %2</translation>
+    </message>
+    <message>
+        <source>Copy %1 from disk to vault %2</source>
+        <translation>Kopierar %1 från disken till valvet: %2</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>
@@ -2322,6 +2350,10 @@ Om du fortsätter kan du inte återställa filen.
     <message>
         <source>The update offers version %1, which is older than the running version %2. It is not installed.</source>
         <translation>Uppdateringen erbjuder version %1, som är äldre än den körda versionen %2. Den installeras inte.</translation>
+    </message>
+<message>
+        <source>Download failed</source>
+        <translation>Nedladdningen misslyckades</translation>
     </message>
 </context>
 <context>
@@ -2564,4 +2596,66 @@ Om du fortsätter kan du inte återställa filen.
         <translation>Nästa</translation>
     </message>
 </context>
-</TS>
+<context><name>ProblemReportSender</name><message>
+        <source>Sending Report. . .</source>
+        <translation>Skickar rapport. . .</translation>
+    </message>
+    <message>
+        <source>Error sending report!
+%2 (%1)</source>
+        <translation>Fel när rapporten skickades!
+%2 (%1)</translation>
+    </message>
+    <message>
+        <source>Report was sent successful!</source>
+        <translation>Rapporten har skickats!</translation>
+    </message>
+    <message>
+        <source>Send Report</source>
+        <translation>Skicka rapport</translation>
+    </message>
+</context><context><name>ZELProblemReport</name><message>
+        <source>A problem occured during the execution of this application.</source>
+        <translation>Ett problem uppstod när programmet kördes.</translation>
+    </message>
+    <message>
+        <source>Please click Ok to report this problem or Cancel to quit.</source>
+        <translation>Klicka på OK för att rapportera problemet eller på Avbryt för att avsluta.</translation>
+    </message>
+    <message>
+        <source>If you have this same problem more often and can tell us</source>
+        <translation>Om samma problem uppstår oftare och du kan berätta för oss</translation>
+    </message>
+    <message>
+        <source>how to reproduce it, please contact %5</source>
+        <translation>hur det kan återskapas, kontakta %5</translation>
+    </message>
+    <message>
+        <source>Please download the latest beta from our download page and verify</source>
+        <translation>Hämta den senaste betaversionen från vår nedladdningssida och kontrollera</translation>
+    </message>
+    <message>
+        <source>if the problem is still in the latest beta. The download link for</source>
+        <translation>om problemet finns kvar i den. Nedladdningslänken för</translation>
+    </message>
+    <message>
+        <source>beta releases is at the bottom of the download page.</source>
+        <translation>betaversioner finns längst ned på nedladdningssidan.</translation>
+    </message>
+    <message>
+        <source>Problem data:</source>
+        <translation>Problemdata:</translation>
+    </message>
+    <message>
+        <source>Filename: %1 (%2)</source>
+        <translation>Filnamn: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Function: %3 condition %4</source>
+        <translation>Funktion: %3 villkor %4</translation>
+    </message>
+    <message>
+        <source>A problem occured</source>
+        <translation>Ett problem uppstod</translation>
+    </message>
+</context></TS>

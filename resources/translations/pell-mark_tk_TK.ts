@@ -925,6 +925,10 @@ Devralınsın mı? Bunu yalnızca %1 artık "%2" üzerinde çalışmıyorsa yap�
         <source>The file [%1] cannot be opened: %2</source>
         <translation>[%1] dosyası açılamıyor: %2</translation>
     </message>
+<message>
+        <source>Moving Items...</source>
+        <translation>Öğeler taşınıyor...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1915,6 +1919,14 @@ Lütfen daha sonra yeniden deneyin.</translation>
         <source>The vault changed while it was being repaired; nothing was changed.</source>
         <translation>Kasa onarılırken değişti; hiçbir şey değiştirilmedi.</translation>
     </message>
+<message>
+        <source>Start repair index file</source>
+        <translation>Dizin dosyasının onarımı başlıyor</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Bitti</translation>
+    </message>
 </context>
 <context>
     <name>ZELBrowseFolderDialog</name>
@@ -2168,6 +2180,22 @@ Lütfen dosyayı kilitleyen uygulamayı kapatıp yeniden deneyin.</translation>
         <source>Sync failed: the vault could not be saved</source>
         <translation>Eşitleme başarısız: kasa kaydedilemedi</translation>
     </message>
+<message>
+        <source>Starting synchronization on %1 %2 to %3</source>
+        <translation>%1 üzerinde eşitleme başlıyor: %2 ile %3</translation>
+    </message>
+    <message>
+        <source>Starting scan on %1 %2 to %3</source>
+        <translation>%1 üzerinde tarama başlıyor: %2 ile %3</translation>
+    </message>
+    <message>
+        <source>Copy %1 from vault to disk %2</source>
+        <translation>%1 kasadan diske kopyalanıyor: %2</translation>
+    </message>
+    <message>
+        <source>Copy %1 from disk to vault %2</source>
+        <translation>%1 diskten kasaya kopyalanıyor: %2</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>
@@ -2322,6 +2350,10 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
     <message>
         <source>The update offers version %1, which is older than the running version %2. It is not installed.</source>
         <translation>Güncelleme %1 sürümünü sunuyor; bu, çalışan %2 sürümünden daha eski. Yüklenmiyor.</translation>
+    </message>
+<message>
+        <source>Download failed</source>
+        <translation>İndirme başarısız oldu</translation>
     </message>
 </context>
 <context>
@@ -2564,4 +2596,66 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
         <translation>İleri</translation>
     </message>
 </context>
-</TS>
+<context><name>ProblemReportSender</name><message>
+        <source>Sending Report. . .</source>
+        <translation>Rapor gönderiliyor. . .</translation>
+    </message>
+    <message>
+        <source>Error sending report!
+%2 (%1)</source>
+        <translation>Rapor gönderilirken hata oluştu!
+%2 (%1)</translation>
+    </message>
+    <message>
+        <source>Report was sent successful!</source>
+        <translation>Rapor başarıyla gönderildi!</translation>
+    </message>
+    <message>
+        <source>Send Report</source>
+        <translation>Rapor Gönder</translation>
+    </message>
+</context><context><name>ZELProblemReport</name><message>
+        <source>A problem occured during the execution of this application.</source>
+        <translation>Bu uygulama çalışırken bir sorun oluştu.</translation>
+    </message>
+    <message>
+        <source>Please click Ok to report this problem or Cancel to quit.</source>
+        <translation>Bu sorunu bildirmek için Tamam'a, çıkmak için İptal'e tıklayın.</translation>
+    </message>
+    <message>
+        <source>If you have this same problem more often and can tell us</source>
+        <translation>Bu sorunu sık yaşıyorsanız ve bize</translation>
+    </message>
+    <message>
+        <source>how to reproduce it, please contact %5</source>
+        <translation>nasıl yeniden oluştuğunu anlatabilirseniz, lütfen %5 ile iletişime geçin</translation>
+    </message>
+    <message>
+        <source>Please download the latest beta from our download page and verify</source>
+        <translation>Lütfen indirme sayfamızdan en son beta sürümünü indirin ve</translation>
+    </message>
+    <message>
+        <source>if the problem is still in the latest beta. The download link for</source>
+        <translation>sorunun bu sürümde de olup olmadığını kontrol edin. Beta sürümlerinin</translation>
+    </message>
+    <message>
+        <source>beta releases is at the bottom of the download page.</source>
+        <translation>indirme bağlantısı indirme sayfasının en altındadır.</translation>
+    </message>
+    <message>
+        <source>Problem data:</source>
+        <translation>Sorun verileri:</translation>
+    </message>
+    <message>
+        <source>Filename: %1 (%2)</source>
+        <translation>Dosya adı: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Function: %3 condition %4</source>
+        <translation>İşlev: %3 koşul %4</translation>
+    </message>
+    <message>
+        <source>A problem occured</source>
+        <translation>Bir sorun oluştu</translation>
+    </message>
+</context></TS>

@@ -925,6 +925,10 @@ Take over? Only do so when %1 no longer runs on "%2".</source>
         <source>The file [%1] cannot be opened: %2</source>
         <translation>无法打开文件 [%1]：%2</translation>
     </message>
+<message>
+        <source>Moving Items...</source>
+        <translation>正在移动项目...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1913,6 +1917,14 @@ Please try again later.</source>
         <source>The vault changed while it was being repaired; nothing was changed.</source>
         <translation>修复期间保险库发生了更改；未做任何更改。</translation>
     </message>
+<message>
+        <source>Start repair index file</source>
+        <translation>开始修复索引文件</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
 </context>
 <context>
     <name>ZELBrowseFolderDialog</name>
@@ -2163,6 +2175,22 @@ Please close the application which is locking that file and then try again.</sou
         <source>Sync failed: the vault could not be saved</source>
         <translation>同步失败：无法保存保险库</translation>
     </message>
+<message>
+        <source>Starting synchronization on %1 %2 to %3</source>
+        <translation>正在 %1 上开始同步：%2 与 %3</translation>
+    </message>
+    <message>
+        <source>Starting scan on %1 %2 to %3</source>
+        <translation>正在 %1 上开始扫描：%2 与 %3</translation>
+    </message>
+    <message>
+        <source>Copy %1 from vault to disk %2</source>
+        <translation>将 %1 从保险库复制到磁盘：%2</translation>
+    </message>
+    <message>
+        <source>Copy %1 from disk to vault %2</source>
+        <translation>将 %1 从磁盘复制到保险库：%2</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>
@@ -2317,6 +2345,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>The update offers version %1, which is older than the running version %2. It is not installed.</source>
         <translation>此更新提供的版本 %1 比正在运行的版本 %2 更旧，不会安装。</translation>
+    </message>
+<message>
+        <source>Download failed</source>
+        <translation>下载失败</translation>
     </message>
 </context>
 <context>
@@ -2559,4 +2591,66 @@ You will not be able to recover this file if you continue.
         <translation>下一步</translation>
     </message>
 </context>
-</TS>
+<context><name>ProblemReportSender</name><message>
+        <source>Sending Report. . .</source>
+        <translation>正在发送报告. . .</translation>
+    </message>
+    <message>
+        <source>Error sending report!
+%2 (%1)</source>
+        <translation>发送报告时出错！
+%2 (%1)</translation>
+    </message>
+    <message>
+        <source>Report was sent successful!</source>
+        <translation>报告已成功发送！</translation>
+    </message>
+    <message>
+        <source>Send Report</source>
+        <translation>发送报告</translation>
+    </message>
+</context><context><name>ZELProblemReport</name><message>
+        <source>A problem occured during the execution of this application.</source>
+        <translation>此应用程序运行时出现问题。</translation>
+    </message>
+    <message>
+        <source>Please click Ok to report this problem or Cancel to quit.</source>
+        <translation>请单击“确定”报告此问题，或单击“取消”退出。</translation>
+    </message>
+    <message>
+        <source>If you have this same problem more often and can tell us</source>
+        <translation>如果您经常遇到此问题，并能告诉我们</translation>
+    </message>
+    <message>
+        <source>how to reproduce it, please contact %5</source>
+        <translation>如何重现它，请联系 %5</translation>
+    </message>
+    <message>
+        <source>Please download the latest beta from our download page and verify</source>
+        <translation>请从我们的下载页面下载最新的测试版，并确认</translation>
+    </message>
+    <message>
+        <source>if the problem is still in the latest beta. The download link for</source>
+        <translation>问题是否仍然存在。测试版的</translation>
+    </message>
+    <message>
+        <source>beta releases is at the bottom of the download page.</source>
+        <translation>下载链接位于下载页面底部。</translation>
+    </message>
+    <message>
+        <source>Problem data:</source>
+        <translation>问题数据：</translation>
+    </message>
+    <message>
+        <source>Filename: %1 (%2)</source>
+        <translation>文件名：%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Function: %3 condition %4</source>
+        <translation>函数：%3 条件 %4</translation>
+    </message>
+    <message>
+        <source>A problem occured</source>
+        <translation>出现问题</translation>
+    </message>
+</context></TS>

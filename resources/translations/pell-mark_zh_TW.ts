@@ -925,6 +925,10 @@ Take over? Only do so when %1 no longer runs on "%2".</source>
         <source>The file [%1] cannot be opened: %2</source>
         <translation>無法開啟檔案 [%1]：%2</translation>
     </message>
+<message>
+        <source>Moving Items...</source>
+        <translation>正在移動項目...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1913,6 +1917,14 @@ Please try again later.</source>
         <source>The vault changed while it was being repaired; nothing was changed.</source>
         <translation>修復期間保險庫有所變更；未進行任何變更。</translation>
     </message>
+<message>
+        <source>Start repair index file</source>
+        <translation>開始修復索引檔案</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
 </context>
 <context>
     <name>ZELBrowseFolderDialog</name>
@@ -2163,6 +2175,22 @@ Please close the application which is locking that file and then try again.</sou
         <source>Sync failed: the vault could not be saved</source>
         <translation>同步處理失敗：無法儲存保險庫</translation>
     </message>
+<message>
+        <source>Starting synchronization on %1 %2 to %3</source>
+        <translation>正在 %1 上開始同步：%2 與 %3</translation>
+    </message>
+    <message>
+        <source>Starting scan on %1 %2 to %3</source>
+        <translation>正在 %1 上開始掃描：%2 與 %3</translation>
+    </message>
+    <message>
+        <source>Copy %1 from vault to disk %2</source>
+        <translation>將 %1 從保險庫複製到磁碟：%2</translation>
+    </message>
+    <message>
+        <source>Copy %1 from disk to vault %2</source>
+        <translation>將 %1 從磁碟複製到保險庫：%2</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>
@@ -2317,6 +2345,10 @@ You will not be able to recover this file if you continue.
     <message>
         <source>The update offers version %1, which is older than the running version %2. It is not installed.</source>
         <translation>此更新提供的版本 %1 比正在執行的版本 %2 更舊，將不會安裝。</translation>
+    </message>
+<message>
+        <source>Download failed</source>
+        <translation>下載失敗</translation>
     </message>
 </context>
 <context>
@@ -2559,4 +2591,66 @@ You will not be able to recover this file if you continue.
         <translation>下一步</translation>
     </message>
 </context>
-</TS>
+<context><name>ProblemReportSender</name><message>
+        <source>Sending Report. . .</source>
+        <translation>正在傳送報告. . .</translation>
+    </message>
+    <message>
+        <source>Error sending report!
+%2 (%1)</source>
+        <translation>傳送報告時發生錯誤！
+%2 (%1)</translation>
+    </message>
+    <message>
+        <source>Report was sent successful!</source>
+        <translation>報告已成功傳送！</translation>
+    </message>
+    <message>
+        <source>Send Report</source>
+        <translation>傳送報告</translation>
+    </message>
+</context><context><name>ZELProblemReport</name><message>
+        <source>A problem occured during the execution of this application.</source>
+        <translation>此應用程式執行時發生問題。</translation>
+    </message>
+    <message>
+        <source>Please click Ok to report this problem or Cancel to quit.</source>
+        <translation>請按一下「確定」回報此問題，或按一下「取消」結束。</translation>
+    </message>
+    <message>
+        <source>If you have this same problem more often and can tell us</source>
+        <translation>如果您經常遇到此問題，並能告訴我們</translation>
+    </message>
+    <message>
+        <source>how to reproduce it, please contact %5</source>
+        <translation>如何重現它，請聯絡 %5</translation>
+    </message>
+    <message>
+        <source>Please download the latest beta from our download page and verify</source>
+        <translation>請從我們的下載頁面下載最新的測試版，並確認</translation>
+    </message>
+    <message>
+        <source>if the problem is still in the latest beta. The download link for</source>
+        <translation>問題是否仍然存在。測試版的</translation>
+    </message>
+    <message>
+        <source>beta releases is at the bottom of the download page.</source>
+        <translation>下載連結位於下載頁面底部。</translation>
+    </message>
+    <message>
+        <source>Problem data:</source>
+        <translation>問題資料：</translation>
+    </message>
+    <message>
+        <source>Filename: %1 (%2)</source>
+        <translation>檔案名稱：%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Function: %3 condition %4</source>
+        <translation>函式：%3 條件 %4</translation>
+    </message>
+    <message>
+        <source>A problem occured</source>
+        <translation>發生問題</translation>
+    </message>
+</context></TS>

@@ -84,25 +84,27 @@ void __zelassert(const char *file, int line, QByteArray function, QByteArray con
         return;
 
     const QStringList lines = {
-        QStringLiteral("A problem occured during the execution of this application."),
-        QStringLiteral("Please click Ok to report this problem or Cancel to quit."),
+        QCoreApplication::translate("ZELProblemReport", "A problem occured during the execution of this application."),
+        QCoreApplication::translate("ZELProblemReport", "Please click Ok to report this problem or Cancel to quit."),
         QString(),
-        QStringLiteral("If you have this same problem more often and can tell us"),
-        QStringLiteral("how to reproduce it, please contact ") + ZELProblemReport::supportMail(),
-        QStringLiteral("Please download the latest beta from our download page and verify"),
-        QStringLiteral("if the problem is still in the latest beta. The download link for"),
-        QStringLiteral("beta releases is at the bottom of the download page."),
+        QCoreApplication::translate("ZELProblemReport", "If you have this same problem more often and can tell us"),
+        QCoreApplication::translate("ZELProblemReport", "how to reproduce it, please contact %5"),
+        QCoreApplication::translate("ZELProblemReport",
+                                    "Please download the latest beta from our download page and verify"),
+        QCoreApplication::translate("ZELProblemReport",
+                                    "if the problem is still in the latest beta. The download link for"),
+        QCoreApplication::translate("ZELProblemReport", "beta releases is at the bottom of the download page."),
         QString(),
-        QStringLiteral("Problem data:"),
-        QStringLiteral("Filename: %1 (%2)"),
-        QStringLiteral("Function: %3 condition %4"),
+        QCoreApplication::translate("ZELProblemReport", "Problem data:"),
+        QCoreApplication::translate("ZELProblemReport", "Filename: %1 (%2)"),
+        QCoreApplication::translate("ZELProblemReport", "Function: %3 condition %4"),
     };
-    // One pass, so a "%2" inside the file or the function is not filled in turn.
+    // One pass, so a "%2" inside the file, the function or the address is not filled in turn.
     const QString text = lines.join(QLatin1Char('\n'))
                              .arg(QString::fromUtf8(fileText), QString::number(line), QString::fromUtf8(function),
-                                  QString::fromUtf8(condition));
+                                  QString::fromUtf8(condition), ZELProblemReport::supportMail());
 
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("A problem occured"), text,
+    QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("ZELProblemReport", "A problem occured"), text,
                     QMessageBox::Ok | QMessageBox::Cancel, nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     box.setObjectName(QStringLiteral("problemReportBox"));
     box.setTextFormat(Qt::PlainText);

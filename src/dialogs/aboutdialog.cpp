@@ -1,5 +1,6 @@
 #include "dialogs/aboutdialog.h"
 
+#include "core/zellocale.h"
 #include "dialogs/formfit.h"
 #include "dialogs/zelweblinks.h"
 #include "platform/iconprovider.h"
@@ -37,7 +38,7 @@ AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent), ui(new Ui::AboutDia
     ui->lblURL->setText(ZELWebLinks::anchor(site, site.host()));
 
     ui->lblVersion->setText(QStringLiteral("%1 %2").arg(QStringLiteral("Brelwick"), versionText()));
-    ui->lbReleaseDate->setText(QStringLiteral("%1: %2").arg(tr("Date"), buildDateText()));
+    ui->lbReleaseDate->setText(QStringLiteral("%1: %2").arg(tr("Date"), ZELLocale::isolated(buildDateText())));
     ui->buttonBox->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("MainWindowClass", "OK"));
     connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -459,7 +459,7 @@ bool VaultIndexRepair::apply(const Plan &plan, Result *result)
 VaultIndexRepair::Result VaultIndexRepair::run()
 {
     Result result;
-    progress(QStringLiteral("Start repair index file"));
+    progress(tr("Start repair index file"));
     for (int attempt = 0; attempt < 2; ++attempt)
     {
         Plan plan;
@@ -481,7 +481,7 @@ VaultIndexRepair::Result VaultIndexRepair::run()
         if (!apply(plan, &result))
             continue;
         if (result.outcome == Repaired)
-            progress(QStringLiteral("Done"));
+            progress(tr("Done"));
         return result;
     }
     result.outcome = Refused;

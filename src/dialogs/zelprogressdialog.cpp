@@ -1,10 +1,13 @@
 #include "dialogs/zelprogressdialog.h"
 
+#include "core/zellocale.h"
 #include "dialogs/formfit.h"
 
 #include "ui_zelprogressdialog.h"
 
 #include <QEvent>
+#include <QFontMetrics>
+#include <QLabel>
 
 ZELProgressDialog::ZELProgressDialog(QWidget *parent, QList<ZELProgressDialog *> &dialogs)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint),
@@ -13,6 +16,10 @@ ZELProgressDialog::ZELProgressDialog(QWidget *parent, QList<ZELProgressDialog *>
     ui->setupUi(this);
     // The texts set while it runs (longer in other languages) widen the dialog rather than being cut.
     letTextsFit(this);
+    // A path of any length takes the room beside the task and is shortened in its middle to fit it.
+    ui->lblFileName->setSizePolicy(QSizePolicy::Ignored, ui->lblFileName->sizePolicy().verticalPolicy());
+    ui->horizontalLayout_2->setStretchFactor(ui->lblFileName, 1);
+    ui->lblFileName->installEventFilter(this);
 }
 
 ZELProgressDialog::~ZELProgressDialog()
@@ -50,7 +57,9 @@ void ZELProgressDialog::reset()
 {
     cancelRequested = false;
     ui->lblInformation->clear();
+    fileName.clear();
     ui->lblFileName->clear();
+    ui->lblFileName->setToolTip(QString());
     ui->lblFilePercent->clear();
     ui->lblEstimate->setText(
         QStringLiteral("%1    0 %2").arg(tr("Estimated Time to Complete:"), tr("minutes", nullptr, 0)));
@@ -59,7 +68,7 @@ void ZELProgressDialog::reset()
     totalSize = 0;
     remainSize = 0;
     curItemSize = 0;
-    nextMeasureMs = 20000;
+    nextMeasureMs = kFirstMeasureMs;
     mainProgressVisible = false;
     clock.start();
 }
@@ -74,7 +83,24 @@ qint64 ZELProgressDialog::elapsedMs() const
 void ZELProgressDialog::setTaskInformation(const QString &task, const QString &name)
 {
     ui->lblInformation->setText(task);
-    ui->lblFileName->setText(name);
+    fileName = name;
+    ui->lblFileName->setToolTip(name);
+    showFileName();
+}
+
+void ZELProgressDialog::showFileName()
+{
+    QLabel *label = ui->lblFileName;
+    // A path reads left to right also among right-to-left texts.
+    label->setText(
+        ZELLocale::isolated(label->fontMetrics().elidedText(fileName, Qt::ElideMiddle, label->width())));
+}
+
+bool ZELProgressDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->lblFileName && event->type() == QEvent::Resize)
+        showFileName();
+    return QDialog::eventFilter(watched, event);
 }
 
 void ZELProgressDialog::setMainValue(int percent)
@@ -98,9 +124,10 @@ void ZELProgressDialog::setItemValue(int percent)
         const quint64 done = qMin(finished + doneItem, totalSize);
         overall = int(done * 100 / totalSize);
         const quint64 elapsed = quint64(qMax<qint64>(elapsedMs(), 0));
-        if (done != 0 && nextMeasureMs < elapsed)
+        // The assumed rate holds only until a rate has been measured, from the first second on.
+        if (done != 0 && nextMeasureMs <= elapsed)
         {
-            rate = (done / (elapsed - 1000)) * 1000;
+            rate = done / elapsed * 1000 + done % elapsed * 1000 / elapsed;
             nextMeasureMs += 5000;
         }
         const quint64 left = remainSize > doneItem ? remainSize - doneItem : 0;

@@ -60,19 +60,25 @@ signals:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void on_btnCancel_released();
 
 private:
+    // The file name as wide as its label allows, cut in the middle.
+    void showFileName();
+
     Ui::ZELProgressDialog *ui;
+    QString fileName;
     int remainingSeconds = 0;
     quint64 totalSize = 0;
     quint64 remainSize = 0;
     quint64 curItemSize = 0;
     quint64 rate = 1500000;
     QElapsedTimer clock;
-    quint64 nextMeasureMs = 20000;
+    static constexpr quint64 kFirstMeasureMs = 1000;
+    quint64 nextMeasureMs = kFirstMeasureMs;
     bool mainProgressVisible = false;
     QList<ZELProgressDialog *> &openDialogs;
     std::function<qint64()> m_clockOverride;

@@ -468,7 +468,7 @@ void ZELUpdateDownload::downloadFinished()
 
 void ZELUpdateDownload::failDownload(const QString &text)
 {
-    QMessageBox::information(m_window, QStringLiteral("Download failed"), tr("Failed: %1").arg(text));
+    QMessageBox::information(m_window, tr("Download failed"), tr("Failed: %1").arg(text));
     if (m_newDrive)
     {
         removeTarget();

@@ -227,9 +227,9 @@ void MainWindow::pasteItems(const QStringList &paths, bool move)
         return;
     }
     QPointer<QProgressDialog> progress =
-        new QProgressDialog(move ? QStringLiteral("Moving Items...") : tr("Copying  file..."),
-                            move ? QStringLiteral("Cancel") : tr("Cancel"), 0, paths.size(), this);
+        new QProgressDialog(move ? tr("Moving Items...") : tr("Copying  file..."), tr("Cancel"), 0, paths.size(), this);
     progress->setObjectName(QStringLiteral("pasteProgress"));
+    progress->setWindowTitle(appTitle());
     progress->setWindowModality(Qt::WindowModal);
     progress->setFixedSize(400, 100);
     progress->show();

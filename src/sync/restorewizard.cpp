@@ -4,6 +4,7 @@
 #include "core/fileutils.h"
 #include "core/zelcrypto.h"
 #include "core/zelexception.h"
+#include "core/zellocale.h"
 #include "core/zellogger.h"
 #include "core/zelrenamejournal.h"
 #include "dialogs/zelfiledialog.h"
@@ -32,6 +33,7 @@
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -189,11 +191,16 @@ bool carriedOver(const QString &fileName)
 }
 } // namespace
 
+namespace
+{
+const QSize kDesignedSize(500, 300);
+} // namespace
+
 RestoreWizard::RestoreWizard(QWidget *parent, bool cloudMode_) : QDialog(parent), ui(new RestoreWizardForm)
 {
     cloudMode = cloudMode_;
     setObjectName(QStringLiteral("RestoreWizard"));
-    setFixedSize(500, 300);
+    resize(kDesignedSize);
     QFont base = font();
     base.setPointSize(12);
     setFont(base);
@@ -230,6 +237,7 @@ RestoreWizard::RestoreWizard(QWidget *parent, bool cloudMode_) : QDialog(parent)
              tr("Please choose the location to be restored from the backup file and click 'Next' to proceed."));
     ui->cboListVault = new QComboBox(p);
     ui->cboListVault->setObjectName(QStringLiteral("cboListVault"));
+    ui->cboListVault->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     l->addWidget(ui->cboListVault);
     QList<QPushButton *> b = addButtons(p, l, {{"btnIntroNext", tr("Next")}, {"btnIntroCancel", tr("Cancel")}});
     ui->btnIntroNext = b.at(0);
@@ -328,6 +336,7 @@ RestoreWizard::RestoreWizard(QWidget *parent, bool cloudMode_) : QDialog(parent)
     ui->restoreTreeWidget->setColumnWidth(2, 70);
     ui->restoreTreeWidget->setColumnWidth(3, 150);
     ui->restoreTreeWidget->setRootIsDecorated(false);
+    fitToContents();
 
     connect(ui->cboListVault, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &RestoreWizard::cboListVaultChanged);
@@ -353,6 +362,44 @@ void RestoreWizard::addVaultToCombo()
     for (const ZELFileSystemEntry &entry : qAsConst(vaultEntries))
         ui->cboListVault->addItem(icon, entry.name);
     ui->cboListVault->addItem(icon, tr("Other unlisted vault"));
+    fitToContents();
+}
+
+void RestoreWizard::showEvent(QShowEvent *event)
+{
+    // Shown, the widgets have their style's fonts and margins: measured again.
+    fitToContents();
+    QDialog::showEvent(event);
+}
+
+void RestoreWizard::fitToContents()
+{
+    // Each column as wide as its header and rows need (the designed widths at least), and the list as
+    // wide as its columns, so that no name or date is cut.
+    QTreeWidget *list = ui->restoreTreeWidget;
+    static const int kColumnWidths[] = {90, 60, 70, 150};
+    int columns = 0;
+    for (int column = 0; column < list->columnCount(); ++column)
+    {
+        list->resizeColumnToContents(column);
+        const int width = qMax(list->columnWidth(column), column < 4 ? kColumnWidths[column] : 0);
+        list->setColumnWidth(column, width);
+        columns += width;
+    }
+    list->setMinimumWidth(columns + 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width());
+    // The combo's own minimum is not renewed when its items change; its size hint is.
+    ui->cboListVault->setMinimumWidth(ui->cboListVault->sizeHint().width());
+    // The wizard has its designed size unless its texts need more.
+    if (QLayout *outer = layout())
+    {
+        outer->activate();
+        QSize need = kDesignedSize.expandedTo(outer->totalMinimumSize());
+        // Wrapped texts: as tall as the tallest page needs at that width.
+        if (outer->hasHeightForWidth())
+            need.setHeight(qMax(need.height(), outer->totalHeightForWidth(need.width())));
+        setMinimumSize(need);
+        resize(size().expandedTo(need));
+    }
 }
 
 void RestoreWizard::getListBackup(int &count, QString vaultIdText)
@@ -376,9 +423,10 @@ void RestoreWizard::getListBackup(int &count, QString vaultIdText)
         row->setText(1, days <= 0 ? tr("Today") : days == 1 ? tr("Yesterday") : tr("%n Days ago", nullptr, int(days)));
         row->setText(
             2, Cindral::FileUtils::FileSizeToString(quint64(Cindral::FileUtils::getDirSize(info.absoluteFilePath()))));
-        row->setText(3, made.toString(QStringLiteral("dd/MM/yyyy HH mm ss AP")));
+        row->setText(3, ZELLocale::dateTimeText(made, QStringLiteral("dd/MM/yyyy HH mm ss AP")));
         ++count;
     }
+    fitToContents();
 }
 
 void RestoreWizard::getListBackup()

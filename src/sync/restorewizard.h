@@ -59,6 +59,9 @@ public slots:
 
     void reject() override;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 signals:
     void fileSystemChanged(ZELItemContainer *root);
     // The vault is about to be unloaded and replaced: everything still working on it must stop first.
@@ -70,6 +73,8 @@ private:
     void keyCheck();
     void passwordStep();
     void showConfirmPage();
+    // Widens the list's columns and the wizard to what the combo's and the list's texts need.
+    void fitToContents();
     // The registered vault of the chosen record, found by id; null when it is gone.
     ZELVault *chosenVault() const;
     // The vault an unlisted restore outside cloud mode replaces; null when none is registered.

@@ -730,9 +730,8 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
         }
         if (entry.hostName != host)
             continue;
-        line(vault, QStringLiteral("%1 %2 %3 to %4")
-                        .arg(run ? QStringLiteral("Starting synchronization on") : QStringLiteral("Starting scan on"),
-                             entry.hostName, entry.diskFolder, entry.vaultFolder));
+        line(vault, (run ? tr("Starting synchronization on %1 %2 to %3") : tr("Starting scan on %1 %2 to %3"))
+                        .arg(entry.hostName, entry.diskFolder, entry.vaultFolder));
         if (overlapsVault(vault, entry.diskFolder))
         {
             line(vault, tr("Skipped %1: the folder holds the vault or lies inside it").arg(entry.diskFolder));
@@ -885,7 +884,7 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
                     p.dropFromNewState(it.key());
                 else
                 {
-                    line(vault, QStringLiteral("Copy %1 from vault to disk %2").arg(vaultPath, diskPath));
+                    line(vault, tr("Copy %1 from vault to disk %2").arg(vaultPath, diskPath));
                     const int copied = decryptVaultItem(vault, vaultPath, diskPath);
                     if (copied == 2)
                         line(vault, tr("Skipped %1: a folder of that name is in the vault").arg(it.key()));
@@ -942,7 +941,7 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
             const QString vaultPath = p.vaultRoot + key;
             ZLOG_DEBUG << "need to copy" << diskPath << "to vault" << vaultPath;
             advance(record.size);
-            line(vault, QStringLiteral("Copy %1 from disk to vault %2").arg(diskPath, vaultPath));
+            line(vault, tr("Copy %1 from disk to vault %2").arg(diskPath, vaultPath));
         };
         auto land = [&]() {
             if (!flight)

@@ -23,8 +23,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
+#include <QToolButton>
 #include <QTreeWidgetItem>
 
 namespace
@@ -62,8 +66,12 @@ ZelVaultProperty::ZelVaultProperty(QWidget *parent)
     : ZELDialog(parent), ui(new Ui::ZelVaultProperty), m_mainWindow(parent)
 {
     ui->setupUi(this);
-    for (int column = 0; column < 3; ++column)
-        ui->treeWidget->setColumnWidth(column, 100);
+    fitPeerColumns();
+    // The window's style sheet makes tool buttons see-through, which a dialog draws as a black square
+    // behind the icons: these two take the theme's button colours, light or dark.
+    for (QToolButton *b : {ui->btnadd, ui->btnRemove})
+        b->setStyleSheet(QStringLiteral("QToolButton { background-color: palette(button); color: palette(button-text); "
+                                        "border: 1px solid palette(mid); border-radius: 3px; padding: 2px; }"));
     for (QAbstractButton *b :
          {static_cast<QAbstractButton *>(ui->btnadd), static_cast<QAbstractButton *>(ui->btnClose),
           static_cast<QAbstractButton *>(ui->btnRemove), static_cast<QAbstractButton *>(ui->btnSyncNow)})
@@ -128,6 +136,31 @@ void ZelVaultProperty::fillPeers()
         auto *row = new QTreeWidgetItem(ui->treeWidget, {peer.hostName, peer.diskFolder, peer.vaultFolder});
         row->setToolTip(1, peer.diskFolder);
     }
+    fitPeerColumns();
+}
+
+void ZelVaultProperty::fitPeerColumns()
+{
+    // Each column as wide as its header and rows need (100 pixels at least); the dialog grows with the
+    // list up to two thirds of the screen, and the list scrolls beyond that.
+    QTreeWidget *list = ui->treeWidget;
+    int columns = 0;
+    for (int column = 0; column < list->columnCount(); ++column)
+    {
+        list->resizeColumnToContents(column);
+        const int width = qMax(list->columnWidth(column), 100);
+        list->setColumnWidth(column, width);
+        columns += width;
+    }
+    int cap = QWIDGETSIZE_MAX;
+    if (const QScreen *screen = this->screen())
+        cap = screen->availableGeometry().width() * 2 / 3;
+    list->setMinimumWidth(qMin(cap, columns + 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width()));
+    if (QLayout *outer = layout())
+    {
+        outer->activate();
+        resize(size().expandedTo(outer->totalMinimumSize()));
+    }
 }
 
 void ZelVaultProperty::warn(const QString &text)
@@ -159,6 +192,7 @@ int ZelVaultProperty::addPeerFolder(const QString &folder)
     }
     auto *row = new QTreeWidgetItem(ui->treeWidget, {host, folder, QStringLiteral("/")});
     row->setToolTip(1, folder);
+    fitPeerColumns();
     return 0;
 }
 

@@ -71,6 +71,8 @@ public slots:
 
 private:
     void fillPeers();
+    // Widens the peer list's columns, and the dialog with them, to what their texts need.
+    void fitPeerColumns();
     void setVaultPassword();
     void warn(const QString &text);
 

@@ -115,18 +115,32 @@ ZELItem *ZELFileSystemModel::itemFromIndex(const QModelIndex &index) const
 
 QString ZELFileSystemModel::wrapDisplayName(const QString &name)
 {
+    // Lines of at most 16 characters, broken at the last blank that allows it; a word longer than a line
+    // is broken between characters (never inside a surrogate pair).
+    constexpr int kLine = 16;
     QString result;
     const int n = name.size();
-    result.reserve(n + n / 16);
-    for (int i = 0; i + 16 <= n; i += 16)
+    result.reserve(n + n / kLine);
+    int start = 0;
+    while (n - start > kLine)
     {
-        result += name.midRef(i, 16);
+        int blank = start + kLine;
+        while (blank > start && !name.at(blank).isSpace())
+            --blank;
+        if (blank > start)
+        {
+            result += name.midRef(start, blank - start);
+            start = blank + 1;
+        }
+        else
+        {
+            const int take = name.at(start + kLine - 1).isHighSurrogate() ? kLine - 1 : kLine;
+            result += name.midRef(start, take);
+            start += take;
+        }
         result += QLatin1Char('\n');
     }
-    if (n % 16 != 0)
-        result += name.midRef(n - n % 16);
-    else if (!result.isEmpty())
-        result.chop(1);
+    result += name.midRef(start);
     return result;
 }
 

@@ -3,6 +3,7 @@
 #include "ui_mainwindow.h"
 
 #include "core/zelexception.h"
+#include "core/zellocale.h"
 #include "core/zellogger.h"
 #include "core/zeltimeouts.h"
 #include "dialogs/zeldialoghost.h"
@@ -16,13 +17,16 @@
 #include "views/zelsearchindex.h"
 #include "window/windowneighbours.h"
 
+#include <QBitmap>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileIconProvider>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLockFile>
+#include <QRegion>
 #include <QStatusBar>
 #include <QThreadPool>
 #include <QTimer>
@@ -59,6 +63,18 @@ bool isContainerModified(ZELItemContainer *container)
     ZELItemTryLocker lock(container, false, ZELTimeouts::lockTimeoutMs());
     return container->isSaveNeeded();
 }
+
+namespace
+{
+// The icon's pictures turned left to right, in every size it has.
+QIcon mirroredIcon(const QIcon &icon)
+{
+    QIcon turned;
+    for (const QSize &size : icon.availableSizes())
+        turned.addPixmap(QPixmap::fromImage(icon.pixmap(size).toImage().mirrored(true, false)));
+    return turned;
+}
+} // namespace
 
 QString MainWindow::appTitle()
 {
@@ -114,7 +130,23 @@ void MainWindow::completeForm()
     for (const auto &pair : buttons)
         pair.first->setDefaultAction(pair.second);
     ui->main_ToolBar->setFixedHeight(42);
-    ui->lblToolBarLogo->setPixmap(IconProvider::fromFile(QStringLiteral(":/res/pm_logo_morvane.png")));
+    // The logo's picture is drawn at the right of a wider transparent image: only the drawn part is shown,
+    // at the bar's outer edge on either side.
+    QPixmap logo = IconProvider::fromFile(QStringLiteral(":/res/pm_logo_morvane.png"));
+    if (const QRect drawn = QRegion(logo.mask()).boundingRect(); drawn.isValid() && !logo.mask().isNull())
+        logo = logo.copy(QRect(drawn.left(), 0, drawn.width(), logo.height()));
+    ui->lblToolBarLogo->setPixmap(logo);
+    ui->lblToolBarLogo->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
+    // Back and Forward point the way the text runs.
+    const QIcon back = ui->actionMoveBack->icon();
+    const QIcon forward = ui->actionMoveForward->icon();
+    const auto pointArrows = [this, back, forward](Qt::LayoutDirection direction) {
+        const bool mirror = direction == Qt::RightToLeft;
+        ui->actionMoveBack->setIcon(mirror ? mirroredIcon(back) : back);
+        ui->actionMoveForward->setIcon(mirror ? mirroredIcon(forward) : forward);
+    };
+    connect(qGuiApp, &QGuiApplication::layoutDirectionChanged, this, pointArrows);
+    pointArrows(QGuiApplication::layoutDirection());
     ui->lblLoginImage->setPixmap(IconProvider::fromFile(QStringLiteral(":/res/tulp_app-icon.png")));
 
     // Status bar: uic only parents its labels.
@@ -158,6 +190,9 @@ void MainWindow::completeForm()
 
 void MainWindow::retranslate()
 {
+    // Dates in the views and dialogs follow the interface language, not the system's.
+    ZELLocale::apply(MainWindow::curLanguage);
+    setLocale(QLocale());
     ui->retranslateUi(this);
     ui->cboLanguage->setItemText(0, QCoreApplication::translate("MainWindowClass", "[Select Language]"));
     // The search box is designed 20 pixels high for the program's font; the taller lines of a fallback font

@@ -3,6 +3,7 @@
 #include "ui_mainwindow.h"
 
 #include "core/zelcipher.h"
+#include "core/zellocale.h"
 #include "core/zellogger.h"
 #include "core/zelsettings.h"
 
@@ -128,6 +129,8 @@ void MainWindow::setLanguage()
     // The box's signal comes back to on_cboLanguage_currentIndexChanged, which finds the language current.
     ui->cboLanguage->setCurrentIndex(languages.indexOf(code) + 1);
     QApplication::setLayoutDirection(isArabic(code) ? Qt::RightToLeft : Qt::LeftToRight);
+    ZELLocale::apply(MainWindow::curLanguage);
+    setLocale(QLocale());
 }
 
 void MainWindow::installTranslator(const QString &path)

@@ -3,6 +3,7 @@
 #include "ui_mainwindow.h"
 
 #include "core/fileutils.h"
+#include "core/zellocale.h"
 #include "core/zellogger.h"
 #include "core/zelsettings.h"
 #include "core/zeltimeouts.h"
@@ -162,6 +163,8 @@ bool MainWindow::init()
         }
         QApplication::setLayoutDirection(MainWindow::curLanguage.startsWith(QLatin1String("ar")) ? Qt::RightToLeft
                                                                                                  : Qt::LeftToRight);
+        ZELLocale::apply(MainWindow::curLanguage);
+        setLocale(QLocale());
     }
 
     setUpViews();
@@ -300,6 +303,9 @@ bool MainWindow::init()
         ui->actionList->setEnabled(true);
         ui->actionThumbnail->setEnabled(true);
         ui->qSearchLed->setEnabled(true);
+        // The same Tools menu as after a login: Synchronize stands apart from the vault tools.
+        ui->menuTool->setSeparatorsCollapsible(true);
+        ui->menuTool->addSeparator();
         if (!isRavelin)
             ui->menuTool->addAction(ui->actionChange_Password);
         ui->menuTool->addAction(ui->actionBackupAllVault);

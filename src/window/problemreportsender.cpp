@@ -23,7 +23,7 @@ void ProblemReportSender::send(const ZELProblemReport::Problem &problem)
     QProgressDialog progress(nullptr, Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint);
     progress.setObjectName(QStringLiteral("problemReportProgress"));
     progress.setFixedSize(300, 80);
-    progress.setLabelText(QStringLiteral("Sending Report. . ."));
+    progress.setLabelText(tr("Sending Report. . ."));
     progress.setCancelButton(nullptr);
     // The bar stays full once the steps pass its end instead of resetting and hiding itself.
     progress.setAutoReset(false);
@@ -49,11 +49,10 @@ void ProblemReportSender::send(const ZELProblemReport::Problem &problem)
     progress.repaint();
     progress.close();
 
-    QString result =
-        http.errorCode != 0
-            ? QStringLiteral("Error sending report!\n%2 (%1)").arg(QString::number(http.errorCode), http.errorText)
-            : QStringLiteral("Report was sent successful!");
-    QMessageBox done(QMessageBox::Information, QStringLiteral("Send Report"), result, QMessageBox::Ok, nullptr);
+    QString result = http.errorCode != 0
+                         ? tr("Error sending report!\n%2 (%1)").arg(QString::number(http.errorCode), http.errorText)
+                         : tr("Report was sent successful!");
+    QMessageBox done(QMessageBox::Information, tr("Send Report"), result, QMessageBox::Ok, nullptr);
     done.setObjectName(QStringLiteral("problemReportResultBox"));
     done.setTextFormat(Qt::PlainText);
     done.exec();

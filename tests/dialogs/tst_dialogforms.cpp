@@ -1,5 +1,7 @@
 #include "testmain.h"
 
+#include "core/zelassert.h"
+#include "core/zellocale.h"
 #include "core/zelsettings.h"
 #include "dialogs/aboutdialog.h"
 #include "dialogs/changepassworddialog.h"
@@ -10,14 +12,22 @@
 #include "dialogs/morvaneregisterdialog.h"
 #include "dialogs/optionsdialog.h"
 #include "dialogs/zelfolderproperty.h"
+#include "dialogs/zelmessagebox.h"
 #include "dialogs/zelprogressdialog.h"
+#include "modaldriver.h"
+#include "sync/restorewizard.h"
 #include "sync/zelvaultproperty.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTranslator>
+#include <QTreeWidget>
 
 #include <functional>
 #include <memory>
@@ -69,6 +79,36 @@ class TestDialogForms : public QObject
                                     .arg(label->width())
                                     .arg(label->height());
             }
+            if (auto *combo = qobject_cast<QComboBox *>(w); combo &&
+                                                            combo->sizeAdjustPolicy() == QComboBox::AdjustToContents &&
+                                                            combo->sizeHint().width() > combo->width())
+                problems << QStringLiteral("combo %1 needs %2, has %3")
+                                .arg(w->objectName())
+                                .arg(combo->sizeHint().width())
+                                .arg(combo->width());
+            if (auto *list = qobject_cast<QTreeView *>(w); list && list->model())
+            {
+                int columns = 0;
+                for (int column = 0; column < list->model()->columnCount(); ++column)
+                {
+                    if (list->isColumnHidden(column))
+                        continue;
+                    const int need = qMax(static_cast<QAbstractItemView *>(list)->sizeHintForColumn(column),
+                                          list->header()->sectionSizeHint(column));
+                    if (need > list->columnWidth(column))
+                        problems << QStringLiteral("list %1 column %2 needs %3, has %4")
+                                        .arg(w->objectName())
+                                        .arg(column)
+                                        .arg(need)
+                                        .arg(list->columnWidth(column));
+                    columns += list->columnWidth(column);
+                }
+                if (columns > list->viewport()->width())
+                    problems << QStringLiteral("list %1 columns need %2, has %3")
+                                    .arg(w->objectName())
+                                    .arg(columns)
+                                    .arg(list->viewport()->width());
+            }
             if (button && !button->text().isEmpty())
             {
                 const QSize need = button->minimumSizeHint();
@@ -109,7 +149,11 @@ private slots:
         ZELSettings::getInstance()->setFileName(brelwick_test::testRoot() + QStringLiteral("/config.dat"));
     }
 
-    void cleanup() { QApplication::setLayoutDirection(Qt::LeftToRight); }
+    void cleanup()
+    {
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        QLocale::setDefault(QLocale::c());
+    }
 
     void formsFit_data()
     {
@@ -137,8 +181,63 @@ private slots:
              QSize(787, 378)},
             {"OptionsDialog", [] { return new OptionsDialog; }, QSize(450, 439)},
             {"ZelVaultProperty", [] { return new ZelVaultProperty; }, QSize(400, 347)},
+            {"ZelVaultProperty synchronization",
+             [] {
+                 // Under the window, whose style sheet its tool buttons take up.
+                 static QWidget window;
+                 window.setStyleSheet(
+                     QStringLiteral("QToolButton {background-color: transparent; color:white; font: bold;}"));
+                 auto *properties = new ZelVaultProperty(&window);
+                 properties->findChild<QTabWidget *>(QStringLiteral("tabWidget"))->setCurrentIndex(1);
+                 return properties;
+             },
+             QSize(400, 347)},
             {"ZelFolderProperty", [] { return new ZelFolderProperty; }, QSize(350, 300)},
             {"ZELProgressDialog", [] { return new ZELProgressDialog(nullptr, openProgress); }, QSize(410, 125)},
+            {"ZELProgressDialog with a long path",
+             [] {
+                 auto *progress = new ZELProgressDialog(nullptr, openProgress);
+                 progress->setTaskInformation(
+                     QCoreApplication::translate("MainWindow", "Encrypting..."),
+                     QStringLiteral("/home/Documents/batch3/a folder with a rather long name/r8.bin"));
+                 return progress;
+             },
+             QSize(410, 125)},
+            {"RestoreWizard",
+             [] {
+                 auto *wizard = new RestoreWizard(nullptr, false);
+                 wizard->addVaultToCombo();
+                 return wizard;
+             },
+             QSize(500, 300)},
+            // The backup list with a row as the wizard lists one: the drive's name, its age, size and date.
+            {"RestoreWizard backup list",
+             [] {
+                 auto *wizard = new RestoreWizard(nullptr, false);
+                 wizard->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->setCurrentIndex(1);
+                 auto *row = new QTreeWidgetItem(wizard->findChild<QTreeWidget *>(QStringLiteral("restoreTreeWidget")));
+                 row->setText(0, QStringLiteral("USB Flash Drive"));
+                 row->setText(1, QCoreApplication::translate("RestoreWizard", "%n Days ago", nullptr, 12));
+                 row->setText(2, QStringLiteral("1.25 MB"));
+                 row->setText(3, ZELLocale::dateTimeText(QDateTime(QDate(2026, 12, 16), QTime(17, 46, 19)),
+                                                         QStringLiteral("dd/MM/yyyy HH mm ss AP")));
+                 int count = 0;
+                 wizard->getListBackup(count, QStringLiteral("no-such-vault"));
+                 return wizard;
+             },
+             QSize(500, 300)},
+            {"ZELMessageBox",
+             [] {
+                 auto *box = new ZELMessageBox(
+                     QMessageBox::Question, QStringLiteral("Brelwick") + QChar(0x2122),
+                     QCoreApplication::translate("MainWindow", "There is already a file with the same name in this "
+                                                               "location. Do you want to replace it?"),
+                     QMessageBox::Yes | QMessageBox::No);
+                 box->button(QMessageBox::Yes)->setText(QCoreApplication::translate("MainWindow", "Yes"));
+                 box->button(QMessageBox::No)->setText(QCoreApplication::translate("MainWindow", "No"));
+                 return box;
+             },
+             QSize(0, 0)},
         };
         for (const QString &language : kLanguages)
             for (const auto &[name, factory, designed] : forms)
@@ -157,6 +256,7 @@ private slots:
             QCoreApplication::installTranslator(&translator);
         }
         QApplication::setLayoutDirection(language == QLatin1String("ar_AR") ? Qt::RightToLeft : Qt::LeftToRight);
+        ZELLocale::apply(language);
         std::unique_ptr<QDialog> form(factory());
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
@@ -175,6 +275,98 @@ private slots:
             QString name = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
             QVERIFY(form->grab().save(shots + QLatin1Char('/') + name + QStringLiteral(".png")));
         }
+    }
+
+    // The texts the program makes while it runs (progress lines, titles, the problem report), in German
+    // as the program installs it: none is left in English.
+    void runTimeTextsTranslated_data()
+    {
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("english");
+        const QList<QPair<const char *, const char *>> texts = {
+            {"ZELSync", "Starting synchronization on %1 %2 to %3"},
+            {"ZELSync", "Starting scan on %1 %2 to %3"},
+            {"ZELSync", "Copy %1 from vault to disk %2"},
+            {"ZELSync", "Copy %1 from disk to vault %2"},
+            {"VaultIndexRepair", "Start repair index file"},
+            {"VaultIndexRepair", "Done"},
+            {"MainWindow", "Moving Items..."},
+            {"ProblemReportSender", "Sending Report. . ."},
+            {"ProblemReportSender", "Error sending report!\n%2 (%1)"},
+            {"ProblemReportSender", "Report was sent successful!"},
+            {"ProblemReportSender", "Send Report"},
+            {"ZELUpdateDownload", "Download failed"},
+        };
+        for (const auto &[context, english] : texts)
+            QTest::newRow(english) << QString::fromLatin1(context) << QString::fromLatin1(english);
+    }
+    void runTimeTextsTranslated()
+    {
+        QFETCH(QString, context);
+        QFETCH(QString, english);
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(":/res/pell-mark_de_DE.qm")));
+        QCoreApplication::installTranslator(&german);
+        const QString shown =
+            QCoreApplication::translate(context.toLatin1().constData(), english.toLatin1().constData());
+        QVERIFY2(!shown.isEmpty() && shown != english, qPrintable(shown));
+    }
+
+    // A failed check's box, title and every line of its text, in German.
+    void problemReportInGerman()
+    {
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(":/res/pell-mark_de_DE.qm")));
+        QCoreApplication::installTranslator(&german);
+        brelwick_test::ModalDriver driver;
+        driver.answerMessageBox(QMessageBox::Cancel, QStringLiteral("problemReportBox"));
+        __zelassert("zelview.cpp", 42, "ZELView::paste", "item != nullptr");
+        BRELWICK_VERIFY_DRIVER(driver);
+        QCOMPARE(driver.seen().first().title, QStringLiteral("Ein Problem ist aufgetreten"));
+        const QStringList lines = driver.seen().first().text.split(QLatin1Char('\n'));
+        QCOMPARE(lines.first(), QStringLiteral("Bei der Ausführung dieses Programms ist ein Problem aufgetreten."));
+        QVERIFY2(lines.contains(QStringLiteral("Dateiname: zelview.cpp (42)")), qPrintable(lines.join('|')));
+        QVERIFY2(lines.contains(QStringLiteral("Funktion: ZELView::paste Bedingung item != nullptr")),
+                 qPrintable(lines.join('|')));
+    }
+
+    // Dates in the interface language's words, their fields in the pattern's order also in right-to-left
+    // text; left as they are in left-to-right text.
+    void datesInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("expected");
+        const QString lri(QChar(0x2066)), pdi(QChar(0x2069));
+        QTest::newRow("German month") << "de_DE"
+                                      << "d MMMM yyyy"
+                                      << "16 Dezember 2026";
+        QTest::newRow("French month") << "fr_FR"
+                                      << "d MMMM yyyy"
+                                      << "16 décembre 2026";
+        QTest::newRow("English, no marks") << "en_US"
+                                           << "dd/MM/yyyy HH mm ss"
+                                           << "16/12/2026 17 46 19";
+        QTest::newRow("Arabic, isolated") << "ar_AR"
+                                          << "dd/MM/yyyy HH mm ss"
+                                          << lri +
+                                                 QLocale(QLocale::Arabic)
+                                                     .toString(QDateTime(QDate(2026, 12, 16), QTime(17, 46, 19)),
+                                                               QStringLiteral("dd/MM/yyyy HH mm ss")) +
+                                                 pdi;
+        QTest::newRow("German short form")
+            << "de_DE"
+            << ""
+            << QLocale(QLocale::German)
+                   .toString(QDateTime(QDate(2026, 12, 16), QTime(17, 46, 19)), QLocale::ShortFormat);
+    }
+    void datesInTheInterfaceLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, pattern);
+        QApplication::setLayoutDirection(language == QLatin1String("ar_AR") ? Qt::RightToLeft : Qt::LeftToRight);
+        ZELLocale::apply(language);
+        QTEST(ZELLocale::dateTimeText(QDateTime(QDate(2026, 12, 16), QTime(17, 46, 19)), pattern), "expected");
     }
 };
 

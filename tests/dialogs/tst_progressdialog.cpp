@@ -41,16 +41,20 @@ private slots:
         QTest::addColumn<quint64>("nextMeasure");
         QTest::addColumn<int>("seconds");
         QTest::newRow("nothing to do") << quint64(0) << quint64(0) << quint64(0) << 0 << qint64(0) << 100
-                                       << quint64(1500000) << quint64(20000) << 0;
+                                       << quint64(1500000) << quint64(1000) << 0;
         QTest::newRow("initial rate") << quint64(3000000) << quint64(3000000) << quint64(3000000) << 33 << qint64(500)
-                                      << 33 << quint64(1500000) << quint64(20000) << 2;
-        QTest::newRow("measured after 20 s") << quint64(20000000) << quint64(10000000) << quint64(1000000) << 0
-                                             << qint64(25000) << 50 << quint64(416000) << quint64(25000) << 25;
+                                      << 33 << quint64(1500000) << quint64(1000) << 2;
+        // A fast batch: the first second's measure replaces the assumed rate (22 minutes at that rate).
+        QTest::newRow("measured after the first second")
+            << quint64(3000000000) << quint64(2000000000) << quint64(0) << 0 << qint64(1000) << 33
+            << quint64(1000000000) << quint64(6000) << 3;
+        QTest::newRow("measured later") << quint64(20000000) << quint64(10000000) << quint64(1000000) << 0
+                                        << qint64(25000) << 50 << quint64(400000) << quint64(6000) << 26;
         QTest::newRow("slower than a byte per ms") << quint64(100000) << quint64(99000) << quint64(1000) << 0
-                                                   << qint64(21000) << 1 << quint64(0) << quint64(25000) << 331;
+                                                   << qint64(21000) << 1 << quint64(47) << quint64(6000) << 2107;
         QTest::newRow("a file that grew reports more than 100")
             << quint64(1000) << quint64(1000) << quint64(1000) << 250 << qint64(100) << 100 << quint64(1500000)
-            << quint64(20000) << 0;
+            << quint64(1000) << 0;
     }
     void estimate()
     {
@@ -112,6 +116,34 @@ private slots:
         d.setMainProgressVisible(true);
         d.crypto_progress(50);
         QCOMPARE(label(d, "lblFilePercent"), QStringLiteral(" (50%)"));
+    }
+
+    // A path longer than the room keeps its start and its end, cut in the middle, at every width.
+    void longFileNameElidedInTheMiddle()
+    {
+        ZELProgressDialog d(&m_window, m_open);
+        d.reset();
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        const QString path =
+            QStringLiteral("/home/Documents/") + QString(60, QLatin1Char('x')) + QStringLiteral("/batch3/r8.bin");
+        d.setTaskInformation(QStringLiteral("Encrypting..."), path);
+        auto *name = d.findChild<QLabel *>(QStringLiteral("lblFileName"));
+        QCOMPARE(name->toolTip(), path);
+        const auto check = [&] {
+            const QString shown = name->text();
+            QVERIFY2(shown.contains(QChar(0x2026)), qPrintable(shown));
+            QVERIFY2(shown.startsWith(QLatin1String("/home")) && shown.endsWith(QLatin1String("r8.bin")),
+                     qPrintable(shown));
+            QVERIFY(name->fontMetrics().horizontalAdvance(shown) <= name->width());
+        };
+        check();
+        const int narrow = name->text().size();
+        d.resize(d.width() + 200, d.height());
+        QTRY_VERIFY(name->text().size() > narrow);
+        check();
+        d.setTaskInformation(QStringLiteral("Encrypting..."), QStringLiteral("/a.txt"));
+        QCOMPARE(name->text(), QStringLiteral("/a.txt"));
     }
 
     void cancelOnlyAsks()

@@ -124,6 +124,26 @@ private slots:
         QVERIFY(!model()->headerData(0, Qt::Horizontal, Qt::ToolTipRole).isValid());
     }
 
+    // Names with blanks break between words; only a word longer than a line is cut between characters.
+    void wrappingAtWords_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("wrapped");
+        QTest::newRow("Arabic words") << QString::fromUtf8("قرص فلاش محمول كبير")
+                                      << QString::fromUtf8("قرص فلاش محمول\nكبير");
+        QTest::newRow("blank at the 17th place")
+            << QStringLiteral("Sixteen letters! and more") << QStringLiteral("Sixteen letters!\nand more");
+        QTest::newRow("short word, then a long one")
+            << QStringLiteral("My abcdefghijklmnopqrstuvwxyz") << QStringLiteral("My\nabcdefghijklmnop\nqrstuvwxyz");
+        QTest::newRow("pair not split") << QString(15, QLatin1Char('a')) + QString::fromUtf8("😀b")
+                                        << QString(15, QLatin1Char('a')) + QString::fromUtf8("\n😀b");
+    }
+    void wrappingAtWords()
+    {
+        QFETCH(QString, name);
+        QTEST(ZELFileSystemModel::wrapDisplayName(name), "wrapped");
+    }
+
     void wrapping_data()
     {
         QTest::addColumn<int>("length");

@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QLabel>
+#include <QMenu>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTest>
@@ -63,6 +64,12 @@ private slots:
         const QString status = w->findChild<QLabel *>(QStringLiteral("lblStatusText"))->text();
         QVERIFY2(status.startsWith(QStringLiteral("USB Flash Drive, Vault Protection: AES128\n")), qPrintable(status));
         QVERIFY2(status.contains(MainWindow::tr("free on disk out of")), qPrintable(status));
+        // The Tools menu as a login lays it out: Synchronize, then the vault tools, then Options.
+        QStringList tools;
+        for (QAction *a : w->findChild<QMenu *>(QStringLiteral("menuTool"))->actions())
+            tools << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+        QCOMPARE(tools, QStringList({"actionSynchronize", "-", "actionChange_Password", "actionBackupAllVault",
+                                     "actionRestore_Vault", "-", "actionOptions"}));
     }
 
     void leavesTheFilesOnTheDrive()

@@ -114,8 +114,9 @@ private slots:
         // Started with -lang: the first login stores that language.
         QCOMPARE(storedValue(configFile(), QStringLiteral("Language")).toString(), QStringLiteral("en_US"));
         menuAfterFirstLogin = visibleMenu(w->findChild<QMenu *>(QStringLiteral("menuTool")));
-        QCOMPARE(menuAfterFirstLogin.count(QStringLiteral("actionChange_Password")), 1);
-        QCOMPARE(menuAfterFirstLogin.count(QStringLiteral("actionOptions")), 1);
+        QCOMPARE(menuAfterFirstLogin,
+                 QStringList({"actionSynchronize", "-", "actionChange_Password", "actionBackupAllVault",
+                              "actionRestore_Vault", "-", "actionOptions"}));
         // The vault-list actions, which the form places nowhere, are offered in the File menu.
         fileMenuAfterFirstLogin = visibleMenu(w->findChild<QMenu *>(QStringLiteral("menuFile")));
         QCOMPARE(fileMenuAfterFirstLogin,

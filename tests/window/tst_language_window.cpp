@@ -1,0 +1,117 @@
+// The window after a login in German and in Arabic: dates in the interface language, Back and Forward
+// pointing the way the text runs, the Tools menu as in English. With BRELWICK_SCREENSHOT_DIR set, each is
+// also saved there as a picture.
+
+#include "windowfixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QStyledItemDelegate>
+#include <QTreeView>
+
+using namespace window_test;
+
+namespace
+{
+const QString kPassword = QStringLiteral("Language-view3");
+
+QImage iconImage(const QIcon &icon)
+{
+    return icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+} // namespace
+
+class TestLanguageWindow : public QObject
+{
+    Q_OBJECT
+
+    NeighbourCalls calls;
+    MainWindow *w = nullptr;
+
+    void picture(const QString &name)
+    {
+        const QString shots = qEnvironmentVariable("BRELWICK_SCREENSHOT_DIR");
+        if (shots.isEmpty())
+            return;
+        QDir().mkpath(shots);
+        QVERIFY(w->grab().save(shots + QLatin1Char('/') + name + QStringLiteral(".png")));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        shortenTimers();
+        buildDriveVault(kPassword, true);
+        writeConfig(configFile(), {});
+        w = makeWindow(&calls, {QStringLiteral("-lang"), QStringLiteral("de_DE")});
+        QVERIFY(!w->init());
+        w->resize(1100, 760);
+        w->show();
+        brelwick_test::ModalDriver driver;
+        driver.closeWindow(QStringLiteral("morvane_howto"));
+        submitPassword(w, kPassword);
+        BRELWICK_VERIFY_DRIVER(driver);
+        QVERIFY(w->loggedIn());
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+    }
+    void cleanupTestCase()
+    {
+        delete w;
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void german()
+    {
+        auto *details = w->findChild<QTreeView *>(QStringLiteral("treeView"));
+        // The views format the dates with the window's locale.
+        QCOMPARE(details->locale().language(), QLocale::German);
+        QCOMPARE(QLocale().language(), QLocale::German);
+        const QDateTime december(QDate(2026, 12, 16), QTime(17, 46, 19));
+        auto *delegate = qobject_cast<QStyledItemDelegate *>(details->itemDelegate());
+        QVERIFY(delegate);
+        const QString shown = delegate->displayText(december, details->locale());
+        QCOMPARE(shown, QLocale(QLocale::German).toString(december, QLocale::ShortFormat));
+        // The vault's title and the status lines have the room their German texts need.
+        for (const char *name : {"lblVaultTitle", "lblStatusText"})
+        {
+            auto *label = w->findChild<QLabel *>(QString::fromLatin1(name));
+            QVERIFY(label);
+            QTRY_VERIFY2(label->width() >= label->sizeHint().width(), qPrintable(QStringLiteral("%1: %2 < %3 for %4")
+                                                                                     .arg(QLatin1String(name))
+                                                                                     .arg(label->width())
+                                                                                     .arg(label->sizeHint().width())
+                                                                                     .arg(label->text())));
+        }
+        picture(QStringLiteral("main_window_de_DE"));
+    }
+
+    void arabic()
+    {
+        auto *back = w->findChild<QAction *>(QStringLiteral("actionMoveBack"));
+        auto *forward = w->findChild<QAction *>(QStringLiteral("actionMoveForward"));
+        const QImage backLtr = iconImage(back->icon());
+        const QImage forwardLtr = iconImage(forward->icon());
+        auto *box = w->findChild<QComboBox *>(QStringLiteral("cboLanguage"));
+        box->setCurrentIndex(1 + languageListShort.indexOf(QStringLiteral("ar_AR")));
+        QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(w->findChild<QTreeView *>(QStringLiteral("treeView"))->locale().language(), QLocale::Arabic);
+        // Back points to the right and Forward to the left in right-to-left text.
+        QCOMPARE(iconImage(back->icon()), backLtr.mirrored(true, false));
+        QCOMPARE(iconImage(forward->icon()), forwardLtr.mirrored(true, false));
+        QCoreApplication::processEvents();
+        picture(QStringLiteral("main_window_ar_AR"));
+
+        box->setCurrentIndex(1 + languageListShort.indexOf(QStringLiteral("en_US")));
+        QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(iconImage(back->icon()), backLtr);
+    }
+};
+
+BRELWICK_TEST_MAIN(TestLanguageWindow)
+#include "tst_language_window.moc"

@@ -813,9 +813,9 @@ QString RestoreWizard::restoreOver(ZELVault *old)
         if (back)
             Cindral::FileUtils::remove(fresh, false);
         bringBack();
-        stayOnProgress = true;
         if (!back)
-            return notTakenBack(aside);
+            return notTakenBack(aside); // told on the failure page, where the old vault is
+        stayOnProgress = true;
         return tr("Unable to write vault structure. This program cannot continue.");
     }
     Cindral::FileUtils::removeDelayed(aside, false);

@@ -462,6 +462,59 @@ private slots:
                  (QStringList{QStringLiteral("since.txt"), QStringLiteral("src-v.txt")}));
     }
 
+    // The restored vault cannot be saved and the old one cannot be put back in its folder either: the wizard
+    // says where the old vault is kept rather than that nothing changed, and the next login puts it back.
+    void oldVaultNotPutBackIsReported()
+    {
+        const ZELKey key;
+        ZELVault *v = makeVault(QStringLiteral("V"), path(QStringLiteral("V")), key, {{QStringLiteral("v.txt"), "v"}});
+        QVERIFY(!backupOf(path(QStringLiteral("V")), v->GetId(), QStringLiteral("V"), key, "2026-01-01_10-00-00")
+                     .isEmpty());
+        const QString src = path(QStringLiteral("since.txt"));
+        makeFile(src, "since the backup");
+        v->addFile(src)->encrypt(src);
+        QCOMPARE(v->save(), 0);
+        const QMap<QString, QByteArray> before = tree(path(QStringLiteral("V")));
+        const QString folder = QDir::cleanPath(path(QStringLiteral("V")));
+        const QString index = folder + QStringLiteral("/index.dat");
+        // The save of the restored vault fails, and so does the second rename into the vault folder: the
+        // swap's first, the back-out's one.
+        int intoFolder = 0;
+        Cindral::AtomicFile::setFailureInjector(
+            [index, folder, &intoFolder](Cindral::AtomicFile::Step step, const QString &target) {
+                if (step != Cindral::AtomicFile::StepRename)
+                    return false;
+                const QString clean = QDir::cleanPath(target);
+                return clean == index || (clean == folder && ++intoFolder == 2);
+            });
+
+        Wizard w;
+        ModalDriver driver;
+        driver.answerMessageBox(QMessageBox::Ok);
+        driver.answerMessageBox(QMessageBox::Ok, QStringLiteral("restoreFailedBox"));
+        w.choose(1);
+        w.pickRow(0);
+        w.click("btnRestore");
+        Cindral::AtomicFile::setFailureInjector({});
+        BRELWICK_VERIFY_DRIVER(driver);
+        QThreadPool::globalInstance()->waitForDone();
+        QCOMPARE(intoFolder, 2);
+        const QString aside = folder + QStringLiteral(".replaced");
+        QCOMPARE(driver.seen().size(), 2);
+        QCOMPARE(driver.seen().at(1).text, RestoreWizard::tr("The restore could not be taken back completely. Your "
+                                                             "previous vault is kept in the folder %1.")
+                                               .arg(QDir::toNativeSeparators(aside)));
+        QCOMPARE(w.page(), 4);
+        QCOMPARE(tree(aside), before);
+        QVERIFY(QFileInfo::exists(ZELVault::restoreJournalPath(folder)));
+
+        // The next login finishes the back-out: the old vault is in its folder, nothing beside it.
+        ZELVault::finishInterruptedRestore(folder);
+        QCOMPARE(tree(folder), before);
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                 (QStringList{QStringLiteral("Backup"), QStringLiteral("V")}));
+    }
+
     // Runs in a child on a small tmpfs holding the vault: the copy of a big backup fills it.
     void fullVolumeChild()
     {

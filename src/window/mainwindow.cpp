@@ -26,6 +26,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLockFile>
+#include <QPointer>
 #include <QRegion>
 #include <QStatusBar>
 #include <QThreadPool>
@@ -138,14 +139,19 @@ void MainWindow::completeForm()
     ui->lblToolBarLogo->setPixmap(logo);
     ui->lblToolBarLogo->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
     // Back and Forward point the way the text runs.
+    // The direction also changes while the window is taken down (its translators go): guarded pointers.
     const QIcon back = ui->actionMoveBack->icon();
     const QIcon forward = ui->actionMoveForward->icon();
-    const auto pointArrows = [this, back, forward](Qt::LayoutDirection direction) {
+    const QPointer<QAction> backAction = ui->actionMoveBack;
+    const QPointer<QAction> forwardAction = ui->actionMoveForward;
+    const auto pointArrows = [back, forward, backAction, forwardAction](Qt::LayoutDirection direction) {
+        if (!backAction || !forwardAction)
+            return;
         const bool mirror = direction == Qt::RightToLeft;
-        ui->actionMoveBack->setIcon(mirror ? mirroredIcon(back) : back);
-        ui->actionMoveForward->setIcon(mirror ? mirroredIcon(forward) : forward);
+        backAction->setIcon(mirror ? mirroredIcon(back) : back);
+        forwardAction->setIcon(mirror ? mirroredIcon(forward) : forward);
     };
-    connect(qGuiApp, &QGuiApplication::layoutDirectionChanged, this, pointArrows);
+    connect(qGuiApp, &QGuiApplication::layoutDirectionChanged, ui->actionMoveBack, pointArrows);
     pointArrows(QGuiApplication::layoutDirection());
     ui->lblLoginImage->setPixmap(IconProvider::fromFile(QStringLiteral(":/res/tulp_app-icon.png")));
 

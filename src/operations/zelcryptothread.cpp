@@ -547,7 +547,7 @@ void ZELCryptoThread::runEncrypt()
             file->AssignModifiedDate(oldModified);
             file->SetSizeHasChanged_imp();
         };
-        if (vault->saveReplacing(staged, contentFile, apply, undo) == 0)
+        if (vault->saveReplacing(staged, contentFile, apply, undo, file->GetParentContainer() == vault) == 0)
             return;
         quint64 left = 0;
         const bool full = Utils::getFreeDisk(vaultFolder, left) && left < quint64(FileCipher::BlockSize);

@@ -6,6 +6,7 @@
 #include "core/zellogger.h"
 #include "vault/zelvault.h"
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
@@ -201,9 +202,11 @@ int ZELSync::delSyncPeer(ZELVault *vault, const QString &hostName, const QString
     return 0;
 }
 
-int ZELSync::readSyncDBList(const QString &path, ZELVault *vault, QHash<QString, int> &table)
+int ZELSync::readSyncDBList(const QString &path, ZELVault *vault, QHash<QString, int> &table, bool *stored)
 {
     table.clear();
+    if (stored)
+        *stored = false;
     if (!QFileInfo::exists(path))
         return 0;
     ZELCryptoFile file(path);
@@ -212,16 +215,24 @@ int ZELSync::readSyncDBList(const QString &path, ZELVault *vault, QHash<QString,
     const int opened = file.open(QIODevice::ReadOnly, &cipher, vault->vaultKey(), &value);
     if (opened == 0)
     {
-        QDataStream in(&file);
-        in.setVersion(QDataStream::Qt_5_9);
-        const bool ok = readState(in, &file, table);
+        // Decrypted in one read: the file is unbuffered, and a read per field would cost a system call and a
+        // keystream each.
+        QByteArray bytes = file.readAll();
         file.close();
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QDataStream in(&buffer);
+        in.setVersion(QDataStream::Qt_5_9);
+        const bool ok = readState(in, &buffer, table);
         if (!ok)
         {
             ZLOG_ERROR << "the sync state file" << path << "is damaged or short";
             table.clear();
             return 2;
         }
+        // Written again as it would be written now: the same cipher and form.
+        if (stored)
+            *stored = cipher == vault->cipher() && value == 1;
         return 0;
     }
     ZLOG_ERROR << "opening of" << path << "failed with error" << opened;

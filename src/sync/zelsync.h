@@ -52,8 +52,10 @@ public:
     static int delSyncPeer(ZELVault *vault, const QString &hostName, const QString &diskFolder,
                            const QString &vaultFolder);
     // 0 read (a missing file is an empty state); otherwise the metadata stream's open result, or 2 for a
-    // file that ends early or is damaged, and the table is empty. The earlier plain form is read as well.
-    static int readSyncDBList(const QString &path, ZELVault *vault, QHash<QString, int> &table);
+    // file that ends early or is damaged, and the table is empty. The earlier plain form is read as well;
+    // `stored`, when given, tells whether the file holds the table as a write now would store it (encrypted,
+    // with the vault's cipher).
+    static int readSyncDBList(const QString &path, ZELVault *vault, QHash<QString, int> &table, bool *stored = nullptr);
     // 0 written; otherwise non-zero and the previous file stays.
     static int writeSyncDBList(const QString &path, ZELVault *vault, QHash<QString, int> table);
     static QString syncStateFilePath(ZELVault *vault, const QUuid &peerId);

@@ -284,6 +284,7 @@ struct Peer
     QString statePath;
     QHash<QString, int> state;
     bool stateProven = true;
+    bool stateStored = false; // the state file holds `state` and the proven mark, encrypted
     QStringList written; // disk files this run wrote
     QHash<QString, QPair<QString, int>> stateByFold;
     ZELFolderEntryTable disk;
@@ -740,7 +741,7 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
         }
 
         p.statePath = syncStateFilePath(vault, entry.id);
-        const int stateResult = readSyncDBList(p.statePath, vault, p.state);
+        const int stateResult = readSyncDBList(p.statePath, vault, p.state, &p.stateStored);
         if (stateResult != 0)
         {
             ZLOG_ERROR << "reading the sync state" << p.statePath << "failed:" << stateResult;
@@ -748,7 +749,9 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
             *ok = false;
             continue;
         }
-        p.stateProven = p.state.remove(provenMark()) > 0 || p.state.isEmpty();
+        const bool marked = p.state.remove(provenMark()) > 0;
+        p.stateStored = p.stateStored && marked;
+        p.stateProven = marked || p.state.isEmpty();
         if (!p.stateProven)
             line(vault, tr("The last synchronization was not completed: nothing is deleted this time, missing "
                            "files are copied again"));
@@ -1113,7 +1116,18 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
         }
         for (auto it = p.walk.skipped.constBegin(); it != p.walk.skipped.constEnd(); ++it)
             newState.insert(it.key(), it.value().isDir ? 0 : stateTime(it.value().lastModified));
-        if (writeSyncDBList(p.statePath, vault, newState) != 0)
+        // A run that changed nothing leaves the stored state as it is: writing it again would cost more than
+        // the rest of such a run.
+        const bool unchanged = p.stateStored && newState.size() == p.state.size() + 1 && [&]() {
+            for (auto it = p.state.constBegin(); it != p.state.constEnd(); ++it)
+            {
+                const auto found = newState.constFind(it.key());
+                if (found == newState.constEnd() || found.value() != it.value())
+                    return false;
+            }
+            return true;
+        }();
+        if (!unchanged && writeSyncDBList(p.statePath, vault, newState) != 0)
         {
             ZLOG_ERROR << "could not write the sync state" << p.statePath;
             line(vault, tr("Failed to write sync state file"));

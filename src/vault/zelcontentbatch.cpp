@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -789,19 +790,22 @@ int ZELContentBatch::commit()
                 takenOut.insert(entry.file);
         }
     };
+    // New files at the vault's top change its own records: the save locks the vault for writing then.
+    const bool atTop = std::any_of(pending.cbegin(), pending.cend(),
+                                   [vault](const Pending &entry) { return entry.folder.data() == vault; });
     int saved = 1;
     // Items that were in the tree for a moment, in a save taken back.
     QList<Pending> shown;
     try
     {
         // The sync makes the temporaries' names durable with their content.
-        saved = vault->saveSwitching(apply, undo, true, durable);
+        saved = vault->saveSwitching(apply, undo, true, durable, atTop);
         if (saved == ZELVault::NotYetDurable)
         {
             shown = added;
             added.clear();
             dropped.clear();
-            saved = durable(false) == 0 ? vault->saveSwitching(apply, undo, true) : 1;
+            saved = durable(false) == 0 ? vault->saveSwitching(apply, undo, true, {}, atTop) : 1;
         }
     }
     catch (const std::exception &e)

@@ -126,7 +126,7 @@ void ZELFile::encrypt(QString sourcePath)
         SetCurrentSize(oldStored);
         SetSizeHasChanged_imp();
     };
-    if (vault->saveReplacing(staged, content, apply, undo) != 0)
+    if (vault->saveReplacing(staged, content, apply, undo, GetParentContainer() == vault) != 0)
     {
         quint64 free = 0;
         const bool full = Utils::getFreeDisk(vault->getFullPhysicalVaultPath_imp(), free) && free < 65536;

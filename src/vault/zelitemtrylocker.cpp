@@ -5,6 +5,7 @@
 #include "core/zeltimeouts.h"
 #include "vault/rwlock.h"
 #include "vault/zelitem.h"
+#include "vault/zellockorder.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -52,6 +53,7 @@ std::unique_ptr<ZELItemTryLocker> ZELItemTryLocker::tryLock(ZELItem *item, bool 
 
 bool ZELItemTryLocker::acquire(bool write, int timeoutMs, bool checkChildren)
 {
+    ZELLockOrder::checkTreeWait(m_item);
     const int step = ZELTimeouts::lockStepMs();
     QElapsedTimer elapsed;
     elapsed.start();
@@ -91,6 +93,7 @@ bool ZELItemTryLocker::acquire(bool write, int timeoutMs, bool checkChildren)
             return false;
     }
     ++t_heldLockers;
+    ZELLockOrder::treeTaken(m_item);
     return true;
 }
 
@@ -107,6 +110,7 @@ void ZELItemTryLocker::release()
         m_lock->unlock();
         m_locked = false;
         --t_heldLockers;
+        ZELLockOrder::treeReleased(m_item);
     }
 }
 

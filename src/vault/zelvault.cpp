@@ -9,6 +9,7 @@
 #include "core/zeltimeouts.h"
 #include "vault/zelindexwatcher.h"
 #include "vault/zelitemtrylocker.h"
+#include "vault/zellockorder.h"
 #include "vault/zelsavejournal.h"
 
 #include <QCoreApplication>
@@ -335,31 +336,72 @@ QMutex *ZELVault::saveMutexUnlessHeldHere() const
     return nullptr;
 }
 
+namespace
+{
+std::mutex s_stepHookMutex;
+ZELVault::SaveStepHook s_stepHook;
+} // namespace
+
+void ZELVault::setSaveStepHook(SaveStepHook hook)
+{
+    std::lock_guard<std::mutex> guard(s_stepHookMutex);
+    s_stepHook = std::move(hook);
+}
+
+void ZELVault::saveStep(SaveStep step)
+{
+    SaveStepHook hook;
+    {
+        std::lock_guard<std::mutex> guard(s_stepHookMutex);
+        hook = s_stepHook;
+    }
+    if (hook)
+        hook(this, step);
+}
+
+ZELVault::SaveLocker::SaveLocker(const ZELVault *vault) : m_vault(vault), m_mutex(vault->saveMutexUnlessHeldHere())
+{
+    if (!m_mutex)
+        return;
+    m_mutex->lock();
+    ZELLockOrder::saveTaken(m_vault);
+}
+
+ZELVault::SaveLocker::~SaveLocker()
+{
+    if (!m_mutex)
+        return;
+    ZELLockOrder::saveReleased(m_vault);
+    m_mutex->unlock();
+}
+
 int ZELVault::save()
 {
-    QMutexLocker saving(saveMutexUnlessHeldHere());
     ZELItemTryLocker locker(this, false, ZELTimeouts::lockTimeoutMs());
+    SaveLocker saving(this);
     return save_imp();
 }
 
 int ZELVault::saveReplacing(const QString &temporary, const QString &target, const std::function<void()> &apply,
-                            const std::function<void()> &undo)
+                            const std::function<void()> &undo, bool vaultRecords)
 {
     return saveSwitching(
         [&]() {
             apply();
             return QList<QPair<QString, QString>>{qMakePair(temporary, target)};
         },
-        undo);
+        undo, false, {}, vaultRecords);
 }
 
 int ZELVault::saveSwitching(const std::function<QList<QPair<QString, QString>>()> &apply,
                             const std::function<void()> &undo, bool namesSynced,
-                            const std::function<int(bool mayDefer)> &durable)
+                            const std::function<int(bool mayDefer)> &durable, bool vaultRecords)
 {
-    QMutexLocker saving(saveMutexUnlessHeldHere());
-    // Under the save mutex alone, so that `apply` may lock the folders it changes (the vault itself among
-    // them); no other save runs before these changes are written or undone.
+    saveStep(SaveStep::SwitchingLocks);
+    // The vault's lock before the save mutex, and held until the files have switched or the changes are
+    // undone: no other save runs meanwhile, and `apply` and `undo` may lock what they change below it.
+    ZELItemTryLocker locker(this, vaultRecords, ZELTimeouts::lockTimeoutMs());
+    SaveLocker saving(this);
     QList<QPair<QString, QString>> files;
     try
     {
@@ -371,10 +413,7 @@ int ZELVault::saveSwitching(const std::function<QList<QPair<QString, QString>>()
         undo();
         throw;
     }
-    std::unique_ptr<ZELItemTryLocker> locker;
-    // `undo` locks the folders it changes again, the vault among them: the save's read lock goes first.
     auto giveUp = [&](int result) {
-        locker.reset();
         for (const auto &file : qAsConst(files))
             QFile::remove(file.first);
         undo();
@@ -382,7 +421,6 @@ int ZELVault::saveSwitching(const std::function<QList<QPair<QString, QString>>()
     };
     try
     {
-        locker = std::make_unique<ZELItemTryLocker>(this, false, ZELTimeouts::lockTimeoutMs());
         ZELSaveJournal::Use transaction(getFullPhysicalVaultPath_imp());
         if (!transaction.isUsable())
         {
@@ -415,7 +453,6 @@ int ZELVault::saveSwitching(const std::function<QList<QPair<QString, QString>>()
             for (const auto &file : qAsConst(files))
                 transaction->unstage(file.first);
             transaction.cancel();
-            locker.reset();
             undo();
             return NotYetDurable;
         }
@@ -426,7 +463,6 @@ int ZELVault::saveSwitching(const std::function<QList<QPair<QString, QString>>()
         }
         if (!transaction.finish())
         {
-            locker.reset();
             undo();
             return 1;
         }

@@ -57,11 +57,12 @@ public:
     int save_imp() override;
     // A save in which one more file switches together with the indexes: `temporary` (complete and synced,
     // beside it) replaces `target`. `apply` changes the records that describe the new file; it runs under
-    // the save mutex (no other save runs) but before the vault's lock is taken, so it may lock what it
-    // changes; then the indexes are built. `undo` runs when the save failed (the temporary is gone then, the
-    // old file stays; also after `apply` threw). Results as save().
+    // the vault's lock and the save mutex (no other save runs), so it may lock what it changes below the
+    // vault; then the indexes are built. `undo` runs when the save failed (the temporary is gone then, the
+    // old file stays; also after `apply` threw). `vaultRecords`: `apply` or `undo` change the vault's own
+    // records (a file at its top), so the vault is locked for writing, otherwise for reading. Results as save().
     int saveReplacing(const QString &temporary, const QString &target, const std::function<void()> &apply,
-                      const std::function<void()> &undo);
+                      const std::function<void()> &undo, bool vaultRecords = false);
     // The same for many files at once (a batch of new content): `apply`, as above, changes the records and
     // answers the complete, synced temporaries with the targets they become; they switch in with the
     // indexes, or, after a failure, are removed and `undo` runs. `namesSynced`: the temporaries' names are durable in
@@ -73,7 +74,8 @@ public:
     // vault's locks for a sync).
     static const int NotYetDurable = -2;
     int saveSwitching(const std::function<QList<QPair<QString, QString>>()> &apply, const std::function<void()> &undo,
-                      bool namesSynced = false, const std::function<int(bool mayDefer)> &durable = {});
+                      bool namesSynced = false, const std::function<int(bool mayDefer)> &durable = {},
+                      bool vaultRecords = false);
     // 0 loaded, 1 unreadable or damaged root index (nothing changes) or undeterminable file-system
     // kind (loaded all the same), 12 wrong key (nothing changes), NotEncrypted: the root index is stored
     // without encryption (cipher 0), which proves no key, so the vault is not opened (nothing changes);
@@ -136,11 +138,21 @@ public:
     static void finishInterruptedRestore(const QString &vaultFolder);
     int readVaultVersion();
 
+    // Test seam: the steps of a save at which a test makes two threads meet, called on the thread that
+    // takes them, before any lock of the step.
+    enum class SaveStep
+    {
+        BackgroundSaveLocks, // the heartbeat's save on the pool
+        SwitchingLocks       // saveSwitching() and saveReplacing()
+    };
+    using SaveStepHook = std::function<void(ZELVault *, SaveStep)>;
+    static void setSaveStepHook(SaveStepHook hook);
+
     // Set while a background save runs; the heartbeat reads it.
     bool isSaveRunning() const { return m_saveRunning.loadAcquire() != 0; }
     void setSaveRunning(bool running) { m_saveRunning.storeRelease(running ? 1 : 0); }
-    // Serialises the saves of this vault; save() takes it itself, before any item lock, so a caller never
-    // holds it around save().
+    // Serialises the saves of this vault; save() takes it itself, after the vault's lock (see ZELLockOrder),
+    // so a caller never holds it around save().
     QMutex &saveMutex() const { return m_saveMutex; }
     // A hold on saves while the vault folder is copied (a backup), so the copy is one consistent picture:
     // the heartbeat skips its save and saves on other threads wait until the release. A save on the
@@ -254,7 +266,21 @@ private:
     void heartbeatSaveFinished(int result);
     // The save mutex to take, or null inside this thread's own hold on saves (which it then marks).
     QMutex *saveMutexUnlessHeldHere() const;
+    // The save mutex for one save (unless this thread holds saves), taken after the vault's lock.
+    class SaveLocker
+    {
+    public:
+        explicit SaveLocker(const ZELVault *vault);
+        ~SaveLocker();
+        SaveLocker(const SaveLocker &) = delete;
+        SaveLocker &operator=(const SaveLocker &) = delete;
+
+    private:
+        const ZELVault *m_vault;
+        QMutex *m_mutex;
+    };
     bool isClosing() const { return m_closing.loadAcquire() != 0; }
+    void saveStep(SaveStep step);
     bool watchesInWatcher(const QString &path) const;
 
     // false when the kind could not be determined (logged; the previous kind stays).

@@ -86,8 +86,8 @@ int ZELVault::Upgrade()
     const uint oldFormat = formatVersion();
     if (oldFormat >= 3)
         return 0;
-    QMutexLocker saving(saveMutexUnlessHeldHere());
     ZELItemTryLocker locker(this, true, ZELTimeouts::lockTimeoutMs(), true);
+    SaveLocker saving(this);
     // An unloaded vault holds nothing: its root index would be rewritten empty.
     if (!isLoaded())
     {

@@ -7,6 +7,7 @@
 #include "core/zeltimeouts.h"
 #include "vault/zelindexwatcher.h"
 #include "vault/zelitemtrylocker.h"
+#include "vault/zellockorder.h"
 #include "vault/zelvault.h"
 
 #include <QDir>
@@ -163,7 +164,10 @@ void ZELVault::heartbeat()
     {
         bool damaged = false;
         {
-            ZELItemTryLocker locker(this, true, ZELTimeouts::lockTimeoutMs());
+            // The window never waits for a busy vault (a sync holds it for long stretches): it is beaten again.
+            auto locker = ZELItemTryLocker::tryLock(this, true, ZELTimeouts::lockStepMs());
+            if (!locker)
+                throw ZELException(13);
             QStringList returned;
             QStringList stayedAway;
             {
@@ -210,7 +214,9 @@ void ZELVault::heartbeat()
 
         bool startSave = false;
         {
-            ZELItemTryLocker locker(this, false, ZELTimeouts::lockTimeoutMs());
+            auto locker = ZELItemTryLocker::tryLock(this, false, ZELTimeouts::lockStepMs());
+            if (!locker)
+                throw ZELException(13);
             std::lock_guard<std::mutex> guard(m_beatMutex);
             if (m_refreshPending)
             {
@@ -233,21 +239,36 @@ void ZELVault::heartbeat()
             // The beat hands the save over and returns; it never waits for it.
             runOnPool([this]() {
                 int result = kSaveSkipped;
-                // A save of this vault that runs already (the window's) is not waited for.
-                if (saveMutex().tryLock())
+                try
                 {
-                    try
+                    saveStep(SaveStep::BackgroundSaveLocks);
+                    // The vault's lock before the save mutex (see ZELLockOrder): a sync that holds the vault and
+                    // saves meanwhile gets the mutex. A save of this vault that runs already (the window's, the
+                    // sync's) is not waited for.
+                    auto locker = lockUnlessClosing(false);
+                    if (!locker)
+                        result = 1;
+                    else if (saveMutex().tryLock())
                     {
-                        auto locker = lockUnlessClosing(false);
-                        result = locker ? save_imp() : 1;
-                    }
-                    catch (...)
-                    {
+                        ZELLockOrder::saveTaken(this);
+                        try
+                        {
+                            result = save_imp();
+                        }
+                        catch (...)
+                        {
+                            ZELLockOrder::saveReleased(this);
+                            saveMutex().unlock();
+                            throw;
+                        }
+                        ZELLockOrder::saveReleased(this);
                         saveMutex().unlock();
-                        ZELHandOff::post(this, [this]() { heartbeatSaveFinished(1); });
-                        throw;
                     }
-                    saveMutex().unlock();
+                }
+                catch (...)
+                {
+                    ZELHandOff::post(this, [this]() { heartbeatSaveFinished(1); });
+                    throw;
                 }
                 ZELHandOff::post(this, [this, result]() { heartbeatSaveFinished(result); });
             });

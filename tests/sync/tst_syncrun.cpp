@@ -5,6 +5,9 @@
 #include "core/atomicfile.h"
 #include "core/mounttable.h"
 #include "core/zelexception.h"
+#include "core/zeltimeouts.h"
+#include "vault/rwlock.h"
+#include "vault/zellockorder.h"
 
 #include <QDirIterator>
 #include <QRegularExpression>
@@ -13,6 +16,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <thread>
 
 using namespace sync_test;
@@ -83,6 +87,8 @@ private slots:
     {
         ZELSync::setListingFailureHook({});
         MountTable::setPath(QString());
+        ZELVault::setSaveStepHook({});
+        ZELTimeouts::reset();
     }
 
     // Each row: a tree on both sides, then a script of changes and runs; what the last run proposed and
@@ -475,6 +481,77 @@ private slots:
             QCOMPARE(f.diskListing(), QStringList{"b.txt=B"});
             QCOMPARE(brelwick_test::readWholeFile(state), before);
         }
+    }
+
+    // The vault's background save comes due while a run replaces vault files with newer disk versions (one at
+    // the vault's top, one in a folder): each time the save is held back until the run holds the vault and asks
+    // for the save mutex. Neither waits for the other for ever, and no lock is taken in the wrong order.
+    void replaceMeetsTheBackgroundSave()
+    {
+        const int limitMs = 60000;
+        SyncFixture f;
+        QVERIFY(!f.addPeer().isEmpty());
+        f.vaultItem(QStringLiteral("a.txt=A0@10"));
+        f.vaultItem(QStringLiteral("d/b.txt=B0@10"));
+        ZELSync sync;
+        QVERIFY(runOnce(sync, f).ok);
+        ZELLockOrder::resetViolations();
+        ZELTimeouts::setSaveDelayMs(0);
+        ZELTimeouts::setHeartbeatMs(3600000);
+        f.vault->startHeartbeat();
+
+        ZELVault *vault = f.vault.get();
+        QSemaphore runAtSave;
+        QSemaphore saveGoes;
+        std::atomic<int> armed{0};
+        std::atomic<int> met{0};
+        ZELVault::setSaveStepHook([&](ZELVault *v, ZELVault::SaveStep step) {
+            if (v != vault)
+                return;
+            if (step == ZELVault::SaveStep::BackgroundSaveLocks)
+            {
+                // Until the run holds the vault and is about to save.
+                if (runAtSave.tryAcquire(1, limitMs))
+                    ++met;
+                saveGoes.release();
+            }
+            else if (v->lock().isWriteHeldByCurrentThread() && armed.exchange(0) == 1)
+            {
+                runAtSave.release();
+                saveGoes.tryAcquire(1, limitMs);
+            }
+        });
+
+        const int rounds = 12;
+        for (int round = 1; round <= rounds; ++round)
+        {
+            const QString a = QStringLiteral("A%1").arg(round);
+            const QString b = QStringLiteral("B%1").arg(round);
+            f.diskItem(QStringLiteral("a.txt=%1@%2").arg(a).arg(100 + round));
+            f.diskItem(QStringLiteral("d/b.txt=%1@%2").arg(b).arg(100 + round));
+            armed = 1;
+            f.vault->setSaveNeeded();
+            QTRY_VERIFY_WITH_TIMEOUT((f.vault->heartbeat(), f.vault->isSaveRunning()), limitMs);
+
+            std::atomic<bool> done{false};
+            std::thread runner([&] {
+                sync.syncFolders(vault);
+                done = true;
+            });
+            QElapsedTimer waited;
+            waited.start();
+            while (!done && waited.elapsed() < limitMs)
+                QTest::qWait(5);
+            if (!done)
+                // Both threads are stuck for good: nothing can be cleaned up.
+                qFatal("round %d: the run and the background save wait for each other", round);
+            runner.join();
+            QTRY_VERIFY_WITH_TIMEOUT(!f.vault->isSaveRunning(), limitMs);
+            QCOMPARE(met.load(), round);
+            QCOMPARE(f.vaultListing(), (QStringList{"a.txt=" + a, "d/", "d/b.txt=" + b}));
+        }
+        ZELVault::setSaveStepHook({});
+        QCOMPARE(ZELLockOrder::violations(), 0);
     }
 
     void cancelLeavesTheStateAndHandsNothingOver()

@@ -905,6 +905,18 @@ Please check the Brelwick website for upgrade instructions.</source>
         <source>The file [%1] cannot be opened: %2</source>
         <translation>لا يمكن فتح الملف [%1]: %2</translation>
     </message>
+    <message>
+        <source>The drive of the vault %1 was removed, so [%2] was not added. Files not added: %3.</source>
+        <translation>أُزيل محرك الخزنة %1، لذا لم تُضف [%2]. الملفات التي لم تُضف: %3.</translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be saved, so [%2] was not added. Files not added: %3.</source>
+        <translation>تعذر حفظ الخزنة %1، لذا لم تُضف [%2]. الملفات التي لم تُضف: %3.</translation>
+    </message>
+    <message>
+        <source>Hidden items in the chosen folders were not added: %1.</source>
+        <translation>لم تُضف العناصر المخفية في المجلدات المختارة: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

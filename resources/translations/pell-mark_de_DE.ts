@@ -905,6 +905,18 @@ Anleitungen zum Upgrade finden Sie auf der Brelwick-Website.</translation>
         <source>The file [%1] cannot be opened: %2</source>
         <translation>Die Datei [%1] kann nicht geöffnet werden: %2</translation>
     </message>
+    <message>
+        <source>The drive of the vault %1 was removed, so [%2] was not added. Files not added: %3.</source>
+        <translation>Das Laufwerk des Tresors %1 wurde entfernt, daher wurde [%2] nicht hinzugefügt. Nicht hinzugefügte Dateien: %3.</translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be saved, so [%2] was not added. Files not added: %3.</source>
+        <translation>Der Tresor %1 konnte nicht gespeichert werden, daher wurde [%2] nicht hinzugefügt. Nicht hinzugefügte Dateien: %3.</translation>
+    </message>
+    <message>
+        <source>Hidden items in the chosen folders were not added: %1.</source>
+        <translation>Versteckte Elemente in den gewählten Ordnern wurden nicht hinzugefügt: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

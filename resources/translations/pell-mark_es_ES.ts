@@ -905,6 +905,18 @@ Consulte el sitio web de Brelwick para ver las instrucciones de actualización.<
         <source>The file [%1] cannot be opened: %2</source>
         <translation>No se puede abrir el archivo [%1]: %2</translation>
     </message>
+    <message>
+        <source>The drive of the vault %1 was removed, so [%2] was not added. Files not added: %3.</source>
+        <translation>Se ha retirado la unidad de la caja fuerte %1, por lo que [%2] no se ha añadido. Archivos no añadidos: %3.</translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be saved, so [%2] was not added. Files not added: %3.</source>
+        <translation>No se ha podido guardar la caja fuerte %1, por lo que [%2] no se ha añadido. Archivos no añadidos: %3.</translation>
+    </message>
+    <message>
+        <source>Hidden items in the chosen folders were not added: %1.</source>
+        <translation>No se han añadido los elementos ocultos de las carpetas elegidas: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

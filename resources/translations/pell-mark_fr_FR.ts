@@ -905,6 +905,18 @@ Consultez le site web de Brelwick pour les instructions de mise à niveau.</tran
         <source>The file [%1] cannot be opened: %2</source>
         <translation>Impossible d’ouvrir le fichier [%1] : %2</translation>
     </message>
+    <message>
+        <source>The drive of the vault %1 was removed, so [%2] was not added. Files not added: %3.</source>
+        <translation>Le lecteur du coffre %1 a été retiré, donc [%2] n&apos;a pas été ajouté. Fichiers non ajoutés : %3.</translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be saved, so [%2] was not added. Files not added: %3.</source>
+        <translation>Le coffre %1 n&apos;a pas pu être enregistré, donc [%2] n&apos;a pas été ajouté. Fichiers non ajoutés : %3.</translation>
+    </message>
+    <message>
+        <source>Hidden items in the chosen folders were not added: %1.</source>
+        <translation>Éléments masqués des dossiers choisis non ajoutés : %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -905,6 +905,18 @@ Consulta il sito web di Brelwick per le istruzioni di aggiornamento.</translatio
         <source>The file [%1] cannot be opened: %2</source>
         <translation>Impossibile aprire il file [%1]: %2</translation>
     </message>
+    <message>
+        <source>The drive of the vault %1 was removed, so [%2] was not added. Files not added: %3.</source>
+        <translation>L&apos;unità della cassaforte %1 è stata rimossa, quindi [%2] non è stato aggiunto. File non aggiunti: %3.</translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be saved, so [%2] was not added. Files not added: %3.</source>
+        <translation>Impossibile salvare la cassaforte %1, quindi [%2] non è stato aggiunto. File non aggiunti: %3.</translation>
+    </message>
+    <message>
+        <source>Hidden items in the chosen folders were not added: %1.</source>
+        <translation>Elementi nascosti nelle cartelle scelte non aggiunti: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

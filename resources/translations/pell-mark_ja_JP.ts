@@ -905,6 +905,18 @@ Please check the Brelwick website for upgrade instructions.</source>
         <source>The file [%1] cannot be opened: %2</source>
         <translation>ファイル [%1] を開けません: %2</translation>
     </message>
+    <message>
+        <source>The drive of the vault %1 was removed, so [%2] was not added. Files not added: %3.</source>
+        <translation>保管庫 %1 のドライブが取り外されたため、[%2] は追加されませんでした。追加されなかったファイル: %3。</translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be saved, so [%2] was not added. Files not added: %3.</source>
+        <translation>保管庫 %1 を保存できなかったため、[%2] は追加されませんでした。追加されなかったファイル: %3。</translation>
+    </message>
+    <message>
+        <source>Hidden items in the chosen folders were not added: %1.</source>
+        <translation>選択したフォルダー内の隠し項目は追加されませんでした: %1。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

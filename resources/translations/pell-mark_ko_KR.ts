@@ -905,6 +905,18 @@ Please check the Brelwick website for upgrade instructions.</source>
         <source>The file [%1] cannot be opened: %2</source>
         <translation>파일 [%1]을(를) 열 수 없습니다: %2</translation>
     </message>
+    <message>
+        <source>The drive of the vault %1 was removed, so [%2] was not added. Files not added: %3.</source>
+        <translation>금고 %1의 드라이브가 제거되어 [%2]이(가) 추가되지 않았습니다. 추가되지 않은 파일: %3.</translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be saved, so [%2] was not added. Files not added: %3.</source>
+        <translation>금고 %1을(를) 저장할 수 없어 [%2]이(가) 추가되지 않았습니다. 추가되지 않은 파일: %3.</translation>
+    </message>
+    <message>
+        <source>Hidden items in the chosen folders were not added: %1.</source>
+        <translation>선택한 폴더의 숨김 항목은 추가되지 않았습니다: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -905,6 +905,18 @@ Raadpleeg de website van Brelwick voor instructies voor de upgrade.</translation
         <source>The file [%1] cannot be opened: %2</source>
         <translation>Het bestand [%1] kan niet worden geopend: %2</translation>
     </message>
+    <message>
+        <source>The drive of the vault %1 was removed, so [%2] was not added. Files not added: %3.</source>
+        <translation>Het station van de kluis %1 is verwijderd, dus [%2] is niet toegevoegd. Niet toegevoegde bestanden: %3.</translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be saved, so [%2] was not added. Files not added: %3.</source>
+        <translation>De kluis %1 kon niet worden opgeslagen, dus [%2] is niet toegevoegd. Niet toegevoegde bestanden: %3.</translation>
+    </message>
+    <message>
+        <source>Hidden items in the chosen folders were not added: %1.</source>
+        <translation>Verborgen items in de gekozen mappen zijn niet toegevoegd: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

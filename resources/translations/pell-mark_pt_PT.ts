@@ -905,6 +905,18 @@ Consulte o site da Brelwick para obter instruções de atualização.</translati
         <source>The file [%1] cannot be opened: %2</source>
         <translation>Não é possível abrir o ficheiro [%1]: %2</translation>
     </message>
+    <message>
+        <source>The drive of the vault %1 was removed, so [%2] was not added. Files not added: %3.</source>
+        <translation>A unidade do cofre %1 foi removida, pelo que [%2] não foi adicionado. Ficheiros não adicionados: %3.</translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be saved, so [%2] was not added. Files not added: %3.</source>
+        <translation>Não foi possível guardar o cofre %1, pelo que [%2] não foi adicionado. Ficheiros não adicionados: %3.</translation>
+    </message>
+    <message>
+        <source>Hidden items in the chosen folders were not added: %1.</source>
+        <translation>Os itens ocultos nas pastas escolhidas não foram adicionados: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -905,6 +905,18 @@ Se Brelwicks webbplats för instruktioner om uppgradering.</translation>
         <source>The file [%1] cannot be opened: %2</source>
         <translation>Filen [%1] kan inte öppnas: %2</translation>
     </message>
+    <message>
+        <source>The drive of the vault %1 was removed, so [%2] was not added. Files not added: %3.</source>
+        <translation>Enheten för valvet %1 togs bort, så [%2] lades inte till. Filer som inte lades till: %3.</translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be saved, so [%2] was not added. Files not added: %3.</source>
+        <translation>Valvet %1 kunde inte sparas, så [%2] lades inte till. Filer som inte lades till: %3.</translation>
+    </message>
+    <message>
+        <source>Hidden items in the chosen folders were not added: %1.</source>
+        <translation>Dolda objekt i de valda mapparna lades inte till: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -905,6 +905,18 @@ Yükseltme talimatları için lütfen Brelwick web sitesine bakın.</translation
         <source>The file [%1] cannot be opened: %2</source>
         <translation>[%1] dosyası açılamıyor: %2</translation>
     </message>
+    <message>
+        <source>The drive of the vault %1 was removed, so [%2] was not added. Files not added: %3.</source>
+        <translation>%1 kasasının sürücüsü çıkarıldı, bu yüzden [%2] eklenmedi. Eklenmeyen dosyalar: %3.</translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be saved, so [%2] was not added. Files not added: %3.</source>
+        <translation>%1 kasası kaydedilemedi, bu yüzden [%2] eklenmedi. Eklenmeyen dosyalar: %3.</translation>
+    </message>
+    <message>
+        <source>Hidden items in the chosen folders were not added: %1.</source>
+        <translation>Seçilen klasörlerdeki gizli öğeler eklenmedi: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

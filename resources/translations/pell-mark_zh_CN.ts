@@ -905,6 +905,18 @@ Please check the Brelwick website for upgrade instructions.</source>
         <source>The file [%1] cannot be opened: %2</source>
         <translation>无法打开文件 [%1]：%2</translation>
     </message>
+    <message>
+        <source>The drive of the vault %1 was removed, so [%2] was not added. Files not added: %3.</source>
+        <translation>保险库 %1 的驱动器已被移除，因此 [%2] 未添加。未添加的文件：%3。</translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be saved, so [%2] was not added. Files not added: %3.</source>
+        <translation>无法保存保险库 %1，因此 [%2] 未添加。未添加的文件：%3。</translation>
+    </message>
+    <message>
+        <source>Hidden items in the chosen folders were not added: %1.</source>
+        <translation>所选文件夹中的隐藏项目未添加：%1。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

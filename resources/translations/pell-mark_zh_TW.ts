@@ -905,6 +905,18 @@ Please check the Brelwick website for upgrade instructions.</source>
         <source>The file [%1] cannot be opened: %2</source>
         <translation>無法開啟檔案 [%1]：%2</translation>
     </message>
+    <message>
+        <source>The drive of the vault %1 was removed, so [%2] was not added. Files not added: %3.</source>
+        <translation>保險庫 %1 的磁碟機已被移除，因此 [%2] 未加入。未加入的檔案：%3。</translation>
+    </message>
+    <message>
+        <source>The vault %1 could not be saved, so [%2] was not added. Files not added: %3.</source>
+        <translation>無法儲存保險庫 %1，因此 [%2] 未加入。未加入的檔案：%3。</translation>
+    </message>
+    <message>
+        <source>Hidden items in the chosen folders were not added: %1.</source>
+        <translation>所選資料夾中的隱藏項目未加入：%1。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

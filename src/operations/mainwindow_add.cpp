@@ -220,7 +220,10 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
     BatchScope batch(this);
     m_lastBatchTarget = targetPath;
     m_lastBatchWritten.clear();
+    m_unsavedTold.clear();
     ZELItem *receiver = nullptr;
+    QUuid vaultId;
+    QString vaultFolder;
     {
         ZELVault *vault = nullptr;
         ZELItem *target = ZELFileSystem::getInstance()->findItemByPath(targetPath);
@@ -228,8 +231,13 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
         {
             batch.setVault(vault->GetId(), vault->GetDisplayName());
             receiver = target;
+            vaultId = vault->GetId();
+            vaultFolder = vault->getFullPhysicalVaultPath();
         }
     }
+    // A pulled drive makes every write fail; its folder going is what tells that apart from a full or
+    // refusing drive, before the poll has noticed.
+    auto driveGone = [vaultFolder]() { return !vaultFolder.isEmpty() && !QFileInfo(vaultFolder).isDir(); };
     // The figures grow as the batch's files are listed, not only at the end of the batch.
     auto refreshStats = [&]() {
         if (receiver && !batch.stopped(this) && dynamic_cast<ZELItemContainer *>(receiver))
@@ -255,6 +263,45 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
     } unlist{m_runningWorkers, &worker};
     ZELProgressDialog dialog(this, progressDialogs);
     connectWorker(worker, dialog);
+    // A write that failed because the drive went is told by the batch, once, with that cause.
+    disconnect(&worker, &ZELCryptoThread::ZELCryptToError, this, &MainWindow::crypto_Message);
+    connect(&worker, &ZELCryptoThread::ZELCryptToError, this, [this, driveGone](const QString &msg) {
+        if (!driveGone())
+            crypto_Message(msg);
+    });
+    QList<strItemToEncrypt> jobs;
+    int hiddenLeftOut = 0;
+    // The files a failure kept out of the vault, when the batch stopped at job `stoppedAt`: those written but not
+    // yet listed (they go with the part that failed) and every file from there on.
+    auto notAdded = [&](int stoppedAt) {
+        QStringList files;
+        ZELFileSystem *root = ZELFileSystem::getInstance();
+        for (int at = 0; at < jobs.size(); ++at)
+        {
+            const strItemToEncrypt &job = jobs.at(at);
+            if (job.isDir)
+                continue;
+            const auto written = m_lastBatchWritten.constFind(job.sourcePath);
+            if (at >= stoppedAt ||
+                (written != m_lastBatchWritten.cend() && !qobject_cast<ZELFile *>(root->findItemByPath(*written))))
+                files << job.sourcePath;
+        }
+        return files;
+    };
+    // One box for a batch that its vault's drive or its failed save stopped: the cause, the first file not added
+    // and how many were not.
+    auto tellNotAdded = [&](int stoppedAt) {
+        const QStringList files = notAdded(stoppedAt);
+        const QString text =
+            driveGone() ? tr("The drive of the vault %1 was removed, so [%2] was not added. Files not added: %3.")
+                        : tr("The vault %1 could not be saved, so [%2] was not added. Files not added: %3.");
+        showMessage(QMessageBox::Warning, windowTitle(), text.arg(batch.vaultName(), files.value(0)).arg(files.size()),
+                    QStringList{tr("OK")});
+    };
+    auto tellDriveGone = [&](int stoppedAt) {
+        batch.m_told = true;
+        tellNotAdded(stoppedAt);
+    };
     // Told for a file that did not go in and for a part of the batch that could not be listed alike.
     auto tellDiskFull = [this]() {
         showMessage(QMessageBox::Information, windowTitle(),
@@ -277,8 +324,7 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
             dialog.show();
             dialog.setTotalSize(quint64(qMax<qint64>(total, 0)));
             dialog.setRemainSize(quint64(qMax<qint64>(total, 0)));
-            QList<strItemToEncrypt> jobs;
-            ok = Utils::expandDirTree(paths, jobs, QString(), QString());
+            ok = Utils::expandDirTree(paths, jobs, QString(), QString(), &hiddenLeftOut);
             dialog.setMainProgressVisible(!(jobs.size() == 1 && !QFileInfo(paths.value(0)).isDir()));
             std::stable_sort(jobs.begin(), jobs.end());
             bool yesToAll = false;
@@ -407,6 +453,13 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
                     }
                     if (batch.stopped(this))
                         return endStoppedBatch(batch);
+                    if (result != ZELErrorCode::NoError && result != ZELErrorCode::FileExists &&
+                        result != ZELErrorCode::FileNotFound && result != ZELErrorCode::ActionCancelled && driveGone())
+                    {
+                        tellDriveGone(index);
+                        dialog.cancel();
+                        return false;
+                    }
                     bool retry = false;
                     switch (result)
                     {
@@ -490,21 +543,29 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
         return ok;
     };
     bool ok = addAll();
+    if (hiddenLeftOut > 0 && ui->centralStackedWidget->currentIndex() != 0)
+        ui->statusBar->showMessage(tr("Hidden items in the chosen folders were not added: %1.").arg(hiddenLeftOut),
+                                   15000);
     // What went in so far is made durable and listed, also after a cancel or an error; a batch that the
-    // window stopped (a lock, a close) leaves the vault alone.
-    if (!batch.stopped(this) && content.pendingCount() > 0)
+    // window stopped (a lock, a close) or whose drive went leaves the vault alone.
+    if (!batch.stopped(this) && !batch.m_told && content.pendingCount() > 0)
     {
         dialog.setTaskInformation(tr("Encrypting..."), QString());
         worker.mode = 2;
         const int committed = runWorker(worker);
         if (batch.stopped(this))
             return endStoppedBatch(batch);
-        if (committed == ZELErrorCode::DiskFull)
-            tellDiskFull();
-        else if (committed != ZELErrorCode::NoError)
-            tellCannotEncrypt();
         if (committed != ZELErrorCode::NoError)
+        {
+            // The vault's save failed with the commit: the refresh after the batch leaves that told.
+            if (!vaultId.isNull())
+                m_unsavedTold.append(vaultId);
+            if (committed == ZELErrorCode::DiskFull && !driveGone())
+                tellDiskFull();
+            else
+                tellNotAdded(int(jobs.size()));
             ok = false;
+        }
     }
     if (!ok)
     {
@@ -586,6 +647,7 @@ bool MainWindow::removeMovedSources(const QString &targetPath, const QStringList
 
 void MainWindow::onCrytoWorkerCompleted()
 {
+    m_unsavedTold.clear();
     try
     {
         if (ui->centralStackedWidget->currentIndex() == 0)

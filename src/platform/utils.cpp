@@ -6,13 +6,15 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace
 {
 
 // `ancestors` holds the canonical paths of the folders being expanded, so a link that leads back up the
 // tree gets its own folder job but is not entered again; links elsewhere are expanded like folders.
 bool expand(const QStringList &paths, QList<strItemToEncrypt> &items, const QString &targetFolder,
-            const QString &sourceFolder, QStringList &ancestors)
+            const QString &sourceFolder, QStringList &ancestors, int *hidden)
 {
     bool ok = true;
     for (const QString &entry : paths)
@@ -50,7 +52,15 @@ bool expand(const QStringList &paths, QList<strItemToEncrypt> &items, const QStr
             continue;
         }
         ancestors.append(key);
-        if (!expand(QDir(p).entryList(), items, target, p, ancestors))
+        const QDir folder(p);
+        if (hidden)
+        {
+            const QStringList all = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            *hidden += int(std::count_if(all.cbegin(), all.cend(), [](const QString &entryName) {
+                return entryName.startsWith(QLatin1Char('.'));
+            }));
+        }
+        if (!expand(folder.entryList(), items, target, p, ancestors, hidden))
             ok = false;
         ancestors.removeLast();
     }
@@ -60,8 +70,8 @@ bool expand(const QStringList &paths, QList<strItemToEncrypt> &items, const QStr
 } // namespace
 
 bool Utils::expandDirTree(const QStringList &paths, QList<strItemToEncrypt> &items, const QString &targetFolder,
-                          const QString &sourceFolder)
+                          const QString &sourceFolder, int *hidden)
 {
     QStringList ancestors;
-    return expand(paths, items, targetFolder, sourceFolder, ancestors);
+    return expand(paths, items, targetFolder, sourceFolder, ancestors, hidden);
 }

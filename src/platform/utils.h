@@ -41,9 +41,10 @@ public:
     // folders' contents sorted by name without regard to case, hidden entries left out). Targets are
     // formed below `targetFolder`; `sourceFolder` is put in front of entries that are bare names. False
     // when an entry names the root folder (the expansion of that list stops there) or a folder below
-    // failed.
+    // failed. `hidden`, when given, grows by the hidden entries left out inside the folders (a hidden folder
+    // counts once; nothing below it is looked at).
     static bool expandDirTree(const QStringList &paths, QList<strItemToEncrypt> &items, const QString &targetFolder,
-                              const QString &sourceFolder);
+                              const QString &sourceFolder, int *hidden = nullptr);
 
     // Whether the volume holding the path is mounted from a network share (its mounted-from name begins
     // with "//").

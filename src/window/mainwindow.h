@@ -653,6 +653,9 @@ private:
     // encrypted; a move removes only these sources.
     QString m_lastBatchTarget;
     QHash<QString, QString> m_lastBatchWritten;
+    // Vaults whose failed save an add batch has told the user of: the refresh after the batch does not tell
+    // it again. Cleared when the batch's action ends.
+    QList<QUuid> m_unsavedTold;
     int m_runningBatches = 0;
     // The batches running now, innermost last.
     QList<BatchScope *> m_batches;

@@ -197,6 +197,8 @@ void MainWindow::connect_vault_signals(ZELVault *vault)
 
 void MainWindow::onFileSystemChanged(ZELItemContainer *container)
 {
+    // The failed save of a vault that the user was just told of, by the batch that failed with it.
+    bool toldAlready = false;
     try
     {
         if (!isRoot(container))
@@ -212,7 +214,10 @@ void MainWindow::onFileSystemChanged(ZELItemContainer *container)
             if (vault && vault->isLoaded() && vaultFolderExists(vault))
             {
                 if (vault->save() != 0)
+                {
+                    toldAlready = m_unsavedTold.contains(vault->GetId());
                     throw ZELException(tr("The vault %1 could not be saved.").arg(vault->GetDisplayName()));
+                }
                 startSyncScan(vault);
             }
             ZELFileSystemTreeModel::getInstance(this)->setRootItem(ZELFileSystem::getInstance());
@@ -233,7 +238,10 @@ void MainWindow::onFileSystemChanged(ZELItemContainer *container)
             if (!vault || !vaultFolderExists(vault))
                 continue;
             if (vault->isLoaded() && isContainerModified(vault) && vault->save() != 0)
+            {
+                toldAlready = m_unsavedTold.contains(vault->GetId());
                 throw ZELException(tr("The vault %1 could not be saved.").arg(vault->GetDisplayName()));
+            }
             startSyncScan(vault);
         }
         ChangeDefaultView();
@@ -242,7 +250,10 @@ void MainWindow::onFileSystemChanged(ZELItemContainer *container)
     }
     catch (const std::exception &e)
     {
-        showException(e);
+        if (toldAlready)
+            ZLOG_ERROR << e.what();
+        else
+            showException(e);
     }
 }
 

@@ -132,8 +132,9 @@ private slots:
         QString missing = dir.filePath(QStringLiteral("gone.txt"));
 
         QList<strItemToEncrypt> items;
+        int hidden = 0;
         QVERIFY(Utils::expandDirTree({folder, folder + QStringLiteral("/.secret"), empty, missing}, items, QString(),
-                                     QString()));
+                                     QString(), &hidden));
         const QList<strItemToEncrypt> expected{
             job(folder, QStringLiteral("/F"), true, 0),
             job(folder + QStringLiteral("/.secret"), QStringLiteral("/.secret"), false, 1),
@@ -141,6 +142,9 @@ private slots:
             job(missing, QStringLiteral("/gone.txt"), false, 0),
         };
         QCOMPARE(show(items), show(expected));
+        // Left out inside F: the hidden file and the hidden folder (once, not its contents); the hidden file
+        // chosen directly is listed, not counted.
+        QCOMPARE(hidden, 2);
     }
 
     void rootFolderIsRefused_data()

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
+#include <QStatusBar>
 #include <QThread>
 #include <QTimer>
 
@@ -89,6 +90,32 @@ private slots:
         QVERIFY(f.window->encryptItems(QStringLiteral("V"), again));
         BRELWICK_VERIFY_DRIVER(driver);
         QCOMPARE(f.vault->getItemCount(), 3);
+    }
+
+    // Hidden entries inside a chosen folder stay out; the status bar says how many at the end of the batch, and
+    // says nothing when there were none.
+    void hiddenEntriesAreCounted()
+    {
+        const QString folder = f.dir.path() + QStringLiteral("/src/WithHidden");
+        brelwick_test::makeFile(folder + QStringLiteral("/shown.txt"), "shown");
+        brelwick_test::makeFile(folder + QStringLiteral("/.secret"), "s");
+        brelwick_test::makeFile(folder + QStringLiteral("/Sub/.also"), "a");
+        brelwick_test::makeFile(folder + QStringLiteral("/.cache/inside"), "i");
+        auto *bar = f.window->findChild<QStatusBar *>(QStringLiteral("statusBar"));
+        bar->clearMessage();
+        QStringList paths{folder};
+        QVERIFY(f.window->encryptItems(QStringLiteral("V"), paths));
+        QCOMPARE(bar->currentMessage(), QStringLiteral("Hidden items in the chosen folders were not added: 3."));
+        QCOMPARE(f.plainOf(QStringLiteral("V/WithHidden/shown.txt")), QByteArray("shown"));
+        for (const QString &left : {QStringLiteral("V/WithHidden/.secret"), QStringLiteral("V/WithHidden/Sub/.also"),
+                                    QStringLiteral("V/WithHidden/.cache")})
+            QVERIFY2(!ZELFileSystem::getInstance()->findItemByPath(left), qPrintable(left));
+
+        bar->clearMessage();
+        QStringList plainOnes{f.plain(QStringLiteral(".chosen-directly"), "listed")};
+        QVERIFY(f.window->encryptItems(QStringLiteral("V"), plainOnes));
+        QCOMPARE(f.plainOf(QStringLiteral("V/.chosen-directly")), QByteArray("listed"));
+        QVERIFY2(bar->currentMessage().isEmpty(), qPrintable(bar->currentMessage()));
     }
 
     // Three files of the vault added again; answers by button: 0 " Yes ", 1 "Yes to All", 2 " No ",

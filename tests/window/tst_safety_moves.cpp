@@ -102,19 +102,20 @@ private slots:
         f.window->updateView(f.vault);
         failIndexWrites(saveFails);
         ModalDriver driver;
+        // The batch cannot list its files: one box says so, and the drop's refresh does not tell it again.
         if (saveFails)
-        {
-            // The batch cannot list its files, then the drop's refresh reports the vault's unsaved folder.
             driver.expect(QStringLiteral("not added"), ModalDriver::messageBox(), window_test::pressFirstButton());
-            driver.expect(QStringLiteral("not saved"), ModalDriver::messageBox(), window_test::pressFirstButton());
-        }
         dropOn(details(), &data, Qt::ShiftModifier);
         failIndexWrites(false);
         BRELWICK_VERIFY_DRIVER(driver);
         QTest::qWait(100); // removals run on the pool
         if (saveFails)
         {
-            QVERIFY(driver.seen().first().text.startsWith(QLatin1String("It is not possible to encrypt")));
+            // It names the cause and the first file of the two not added (files go in descending order of path).
+            QCOMPARE(driver.seen().size(), 1);
+            QCOMPARE(
+                driver.seen().first().text,
+                QStringLiteral("The vault V could not be saved, so [%1] was not added. Files not added: 2.").arg(file));
             QVERIFY(!ZELFileSystem::getInstance()->findItemByPath(QStringLiteral("V/") + QFileInfo(file).fileName()));
             QVERIFY(QFileInfo::exists(file));
             QVERIFY(QFileInfo::exists(folder + QStringLiteral("/inner.txt")));
@@ -174,15 +175,16 @@ private slots:
         details()->clearSelection();
         failIndexWrites(saveFails);
         ModalDriver driver;
+        // The batch cannot list the file: one box, naming it and the cause.
         if (saveFails)
-        {
-            // The batch cannot list the file, then the view's refresh reports the failed save.
             driver.expect(QStringLiteral("not added"), ModalDriver::messageBox(), window_test::pressFirstButton());
-            driver.expect(QStringLiteral("not saved"), ModalDriver::messageBox(), window_test::pressFirstButton());
-        }
         f.window->findChild<QAction *>(QStringLiteral("actionPasteItem"))->trigger();
         failIndexWrites(false);
         BRELWICK_VERIFY_DRIVER(driver);
+        if (saveFails)
+            QCOMPARE(driver.seen().first().text,
+                     QStringLiteral("The vault V could not be saved, so [%1] was not added. Files not added: 1.")
+                         .arg(source));
         if (sourceGoes)
         {
             QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(source), 20000);

@@ -22,6 +22,8 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include <atomic>
+
 using namespace window_test;
 using namespace upkeep_test;
 using brelwick_test::ModalDriver;
@@ -61,11 +63,13 @@ class TestSafetyQuestions : public QObject
         return e.location == QLatin1String("SER-A") ? QStringLiteral("a") : QStringLiteral("b");
     }
 
-    // The drive of the vault leaves the table and its mount point goes; the mount poll unloads the vault.
+    // The drive of the vault leaves the table and its mount point goes (unless it went already); the mount poll
+    // unloads the vault.
     QString pull(const ZELFileSystemEntry &e)
     {
         attached().remove(e.location);
-        if (!QDir().rename(media(mountOf(e)), media(mountOf(e) + QStringLiteral("-pulled"))))
+        if (QFileInfo::exists(media(mountOf(e))) &&
+            !QDir().rename(media(mountOf(e)), media(mountOf(e) + QStringLiteral("-pulled"))))
             return QStringLiteral("mount point not renamed");
         isUnmount = true;
         if (!waitFor([this, e] { return !isUnmount && !vaultOf(e)->isLoaded(); }))
@@ -380,6 +384,70 @@ private slots:
             QVERIFY(vaultOf(alpha)->getItem(QStringLiteral("zz-first.txt")));
             QVERIFY(!vaultOf(alpha)->getItem(QStringLiteral("a-new.txt")));
         }
+    }
+
+    // The drive goes while a batch writes: the write fails before the poll notices. One box names the cause and
+    // the first file not added; neither the failed write's own box nor the stopped batch's follows, and the
+    // poll, coming while the box is open, adds none. The sources stay, and the vault keeps nothing half-added.
+    void driveGoneWhileABatchWrites()
+    {
+        ready();
+        ZELVault *own = vaultOf(alpha);
+        const QStringList names{QStringLiteral("c-first.bin"), QStringLiteral("b-second.bin"),
+                                QStringLiteral("a-third.bin")};
+        QStringList sources;
+        QList<QUrl> urls;
+        for (const QString &name : names)
+        {
+            sources << plain + QStringLiteral("/pulled-while-writing/") + name;
+            // Larger than a window's files: each goes on its own.
+            brelwick_test::makeFile(sources.last(), QByteArray(2 * 1024 * 1024, name.at(0).toLatin1()));
+            urls << QUrl::fromLocalFile(sources.last());
+        }
+        // Files go in descending order of their names: the drive goes as the second one's content is created,
+        // and the stick answers as a pulled one does.
+        std::atomic<int> contents{0};
+        const QString mount = media(mountOf(alpha));
+        Cindral::AtomicFile::setFailureInjector([&contents, mount](Cindral::AtomicFile::Step step,
+                                                                   const QString &target) {
+            if (step != Cindral::AtomicFile::StepCreate || QFileInfo(target).fileName().size() != 32 || ++contents != 2)
+                return false;
+            QDir().rename(mount, mount + QStringLiteral("-pulled"));
+            return true;
+        });
+        ModalDriver driver;
+        driver.expect(QStringLiteral("not added"), ModalDriver::messageBox(), [this](QWidget *box) -> QString {
+            const QString failed = pull(alpha);
+            if (!failed.isEmpty())
+                return failed;
+            qobject_cast<QMessageBox *>(box)->buttons().first()->click();
+            return QString();
+        });
+        auto *data = new QMimeData;
+        data->setUrls(urls);
+        QGuiApplication::clipboard()->setMimeData(data);
+        edit_test::show(w, own);
+        edit_test::select(w, {});
+        action("actionPasteItem")->trigger();
+        QTRY_VERIFY2(driver.allAnswered(), qPrintable(driver.report()));
+        Cindral::AtomicFile::setFailureInjector({});
+        QTest::qWait(100);
+        BRELWICK_VERIFY_DRIVER(driver);
+        QCOMPARE(contents.load(), 2);
+        QCOMPARE(driver.seen().size(), 1);
+        QCOMPARE(driver.seen().first().text,
+                 QStringLiteral("The drive of the vault Alpha was removed, so [%1] was not added. Files not added: 3.")
+                     .arg(sources.first()));
+        QGuiApplication::clipboard()->clear();
+        for (const QString &source : sources)
+            QVERIFY2(QFileInfo::exists(source), qPrintable(source));
+        // Back in, the vault opens as it was: none of the three, and no temporaries left of them.
+        ready();
+        for (const QString &name : names)
+            QVERIFY2(!vaultOf(alpha)->getItem(name), qPrintable(name));
+        QDirIterator left(media(QStringLiteral("a/Alpha")), {QStringLiteral(".brelwick-*")}, QDir::Files | QDir::Hidden,
+                          QDirIterator::Subdirectories);
+        QVERIFY2(!left.hasNext(), qPrintable(left.hasNext() ? left.next() : QString()));
     }
 
     void cleanupTestCase() { delete w; }

@@ -16,13 +16,13 @@
     <name>ChangePasswordDialog</name>
     <message>
         <source>QDialog { background-color: rgb(255, 255, 255); }
-QLabel { color: rgb(83, 83, 83); font-family: 'HelveticaNeue'; }
-QLineEdit { background-color: white; color: #535353; font-family: 'HelveticaNeue'; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
+QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
+QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
 QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
 </source>
         <translation>QDialog { background-color: rgb(255, 255, 255); }
-QLabel { color: rgb(83, 83, 83); font-family: 'HelveticaNeue'; }
-QLineEdit { background-color: white; color: #535353; font-family: 'HelveticaNeue'; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
+QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
+QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
 QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
 </translation>
     </message>
@@ -47,16 +47,16 @@ QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radi
         <translation>أعد إدخال كلمة المرور الجديدة:</translation>
     </message>
     <message>
-        <source>color: #ff625a; font-family: 'HelveticaNeue'; font-size: 10px; font-weight: 400;</source>
-        <translation>color: #ff625a; font-family: 'HelveticaNeue'; font-size: 10px; font-weight: 400;</translation>
+        <source>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</source>
+        <translation>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</translation>
     </message>
     <message>
         <source>Password Hint: (optional)</source>
         <translation>تلميح كلمة المرور: (اختياري)</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir="rtl"&gt;&lt;span style=" font-size:10pt;"&gt;يمكنك كتابة تلميح لكلمة المرور هنا ليساعدك على تذكرها.&lt;/span&gt;&lt;/p&gt;&lt;p dir="rtl"&gt;&lt;span style=" font-size:10pt;"&gt;حاول اختيار كلمة أو عبارة واضحة بما يكفي لتذكيرك، لكنها مبهمة&lt;/span&gt;&lt;/p&gt;&lt;p dir="rtl"&gt;&lt;span style=" font-size:10pt;"&gt;بما يكفي حتى لا يستطيع أحد تخمين كلمة المرور.&lt;/span&gt;&lt;/p&gt;&lt;p dir="rtl"&gt;&lt;span style=" font-size:10pt;"&gt;(مثال: إذا كانت كلمة المرور &amp;quot;SilverHarbour&amp;quot;، فقد يكون التلميح &amp;quot;قوارب&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;يمكنك كتابة تلميح لكلمة المرور هنا ليساعدك على تذكرها.&lt;/span&gt;&lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;حاول اختيار كلمة أو عبارة واضحة بما يكفي لتذكيرك، لكنها مبهمة&lt;/span&gt;&lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;بما يكفي حتى لا يستطيع أحد تخمين كلمة المرور.&lt;/span&gt;&lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(مثال: إذا كانت كلمة المرور &amp;quot;SilverHarbour&amp;quot;، فقد يكون التلميح &amp;quot;قوارب&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
@@ -120,13 +120,13 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     <name>DravoCreatePasswordDialog</name>
     <message>
         <source>QDialog { background-color: rgb(255, 255, 255); }
-QLabel { color: rgb(83, 83, 83); font-family: 'HelveticaNeue'; }
-QLineEdit { background-color: white; color: #535353; font-family: 'HelveticaNeue'; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
+QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
+QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
 QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
 </source>
         <translation>QDialog { background-color: rgb(255, 255, 255); }
-QLabel { color: rgb(83, 83, 83); font-family: 'HelveticaNeue'; }
-QLineEdit { background-color: white; color: #535353; font-family: 'HelveticaNeue'; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
+QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
+QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
 QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
 </translation>
     </message>
@@ -147,16 +147,16 @@ QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radi
         <translation>أكّد كلمة المرور:</translation>
     </message>
     <message>
-        <source>color: #ff625a; font-family: 'HelveticaNeue'; font-size: 10px; font-weight: 400;</source>
-        <translation>color: #ff625a; font-family: 'HelveticaNeue'; font-size: 10px; font-weight: 400;</translation>
+        <source>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</source>
+        <translation>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</translation>
     </message>
     <message>
         <source>Password Hint: (optional)</source>
         <translation>تلميح كلمة المرور: (اختياري)</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir="rtl"&gt;&lt;span style=" font-size:10pt;"&gt;يمكنك كتابة تلميح لكلمة المرور هنا ليساعدك على تذكرها.&lt;/span&gt;&lt;/p&gt;&lt;p dir="rtl"&gt;&lt;span style=" font-size:10pt;"&gt;حاول اختيار كلمة أو عبارة واضحة بما يكفي لتذكيرك، لكنها مبهمة&lt;/span&gt;&lt;/p&gt;&lt;p dir="rtl"&gt;&lt;span style=" font-size:10pt;"&gt;بما يكفي حتى لا يستطيع أحد تخمين كلمة المرور.&lt;/span&gt;&lt;/p&gt;&lt;p dir="rtl"&gt;&lt;span style=" font-size:10pt;"&gt;(مثال: إذا كانت كلمة المرور &amp;quot;SilverHarbour&amp;quot;، فقد يكون التلميح &amp;quot;قوارب&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;يمكنك كتابة تلميح لكلمة المرور هنا ليساعدك على تذكرها.&lt;/span&gt;&lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;حاول اختيار كلمة أو عبارة واضحة بما يكفي لتذكيرك، لكنها مبهمة&lt;/span&gt;&lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;بما يكفي حتى لا يستطيع أحد تخمين كلمة المرور.&lt;/span&gt;&lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(مثال: إذا كانت كلمة المرور &amp;quot;SilverHarbour&amp;quot;، فقد يكون التلميح &amp;quot;قوارب&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
@@ -238,7 +238,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>لا</translation>
     </message>
     <message>
-        <source>Your %1 password has reached it's timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
         <translation>انتهت صلاحية كلمة مرور %1. يُنصح بتغيير كلمة المرور باستمرار لضمان أعلى مستوى من الأمان. هل تريد تغييرها الآن؟</translation>
     </message>
     <message>
@@ -262,12 +262,12 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>يحتوي اسم الملف %1 على أحرف غير مسموح بها على جميع الأنظمة الأساسية.</translation>
     </message>
     <message>
-        <source>%1 already contains a file name '</source>
-        <translation>يحتوي %1 بالفعل على ملف باسم '</translation>
+        <source>%1 already contains a file name &apos;</source>
+        <translation>يحتوي %1 بالفعل على ملف باسم &apos;</translation>
     </message>
     <message>
-        <source>'. Would you like to replace the existing file?</source>
-        <translation>'. هل تريد استبدال الملف الموجود؟</translation>
+        <source>&apos;. Would you like to replace the existing file?</source>
+        <translation>&apos;. هل تريد استبدال الملف الموجود؟</translation>
     </message>
     <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
@@ -306,8 +306,8 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>الرجاء إدخال اسم للمجلد الجديد:                    </translation>
     </message>
     <message>
-        <source>Failed to create the '%1' directory</source>
-        <translation>تعذّر إنشاء المجلد '%1'</translation>
+        <source>Failed to create the &apos;%1&apos; directory</source>
+        <translation>تعذّر إنشاء المجلد &apos;%1&apos;</translation>
     </message>
     <message>
         <source>You cannot create a folder here.</source>
@@ -374,8 +374,8 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>لا يستطيع %1 إنشاء مجلد في المسار الذي حددته.</translation>
     </message>
     <message>
-        <source>The folder already contains a file '%1'. Would you like to replace the existing file?</source>
-        <translation>يحتوي المجلد بالفعل على ملف '%1'. هل تريد استبدال الملف الموجود؟</translation>
+        <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
+        <translation>يحتوي المجلد بالفعل على ملف &apos;%1&apos;. هل تريد استبدال الملف الموجود؟</translation>
     </message>
     <message>
         <source>Decrypting...</source>
@@ -442,7 +442,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>اكتمل النسخ الاحتياطي بنجاح.</translation>
     </message>
     <message>
-        <source>You don't have any backup file in backup location</source>
+        <source>You don&apos;t have any backup file in backup location</source>
         <translation>لا يوجد لديك أي ملف نسخ احتياطي في موقع النسخ الاحتياطي</translation>
     </message>
     <message>
@@ -498,7 +498,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>تحميل الخزنة</translation>
     </message>
     <message>
-        <source>The vault's location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
         <translation>يمكن الوصول إلى موقع الخزنة لكن تعذّر تحميل الخزنة. هل تريد محاولة إصلاح الخزنة؟</translation>
     </message>
     <message>
@@ -558,8 +558,8 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>الرجاء تحديد موقع للخزنة الجديدة:</translation>
     </message>
     <message>
-        <source>The name "%1" cannot be used for a vault. A vault name must not be empty or contain the character "|".</source>
-        <translation>لا يمكن استخدام الاسم "%1" لخزنة. يجب ألا يكون اسم الخزنة فارغًا أو يحتوي على الحرف "|".</translation>
+        <source>The name &quot;%1&quot; cannot be used for a vault. A vault name must not be empty or contain the character &quot;|&quot;.</source>
+        <translation>لا يمكن استخدام الاسم &quot;%1&quot; لخزنة. يجب ألا يكون اسم الخزنة فارغًا أو يحتوي على الحرف &quot;|&quot;.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created.</source>
@@ -602,8 +602,8 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>الرجاء إدخال اسم جديد</translation>
     </message>
     <message>
-        <source>The name "%1" cannot be used for a vault.</source>
-        <translation>لا يمكن استخدام الاسم "%1" لخزنة.</translation>
+        <source>The name &quot;%1&quot; cannot be used for a vault.</source>
+        <translation>لا يمكن استخدام الاسم &quot;%1&quot; لخزنة.</translation>
     </message>
     <message>
         <source>Enter your password to unlock the vault:</source>
@@ -688,7 +688,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>أدخل كلمة المرور مرة أخرى:</translation>
     </message>
     <message>
-        <source>The vault's key file cannot be read.</source>
+        <source>The vault&apos;s key file cannot be read.</source>
         <translation>لا يمكن قراءة ملف مفتاح الخزنة.</translation>
     </message>
     <message>
@@ -820,7 +820,7 @@ Please check the Brelwick website for upgrade instructions.</source>
         <translation>جارٍ التشفير...</translation>
     </message>
     <message>
-        <source>The application can not add more files because the vault's disk is full.</source>
+        <source>The application can not add more files because the vault&apos;s disk is full.</source>
         <translation>لا يستطيع التطبيق إضافة المزيد من الملفات لأن قرص الخزنة ممتلئ.</translation>
     </message>
     <message>
@@ -894,12 +894,12 @@ Please check the Brelwick website for upgrade instructions.</source>
         <translation>ملف القفل %1 ليس ملفًا قابلًا للقراءة (قد يكون مجلدًا أو ارتباطًا، أو أن أذوناته تمنع قراءته). احذفه أو أصلح أذوناته، ثم شغّل %2 مرة أخرى.</translation>
     </message>
     <message>
-        <source>%1 was started from this drive on the computer "%2" on %3 and has not ended there properly, or still runs there.
+        <source>%1 was started from this drive on the computer &quot;%2&quot; on %3 and has not ended there properly, or still runs there.
 
-Take over? Only do so when %1 no longer runs on "%2".</source>
-        <translation>تم تشغيل %1 من هذا المحرك على الكمبيوتر "%2" في %3 ولم يُغلق هناك بشكل صحيح، أو أنه لا يزال يعمل هناك.
+Take over? Only do so when %1 no longer runs on &quot;%2&quot;.</source>
+        <translation>تم تشغيل %1 من هذا المحرك على الكمبيوتر &quot;%2&quot; في %3 ولم يُغلق هناك بشكل صحيح، أو أنه لا يزال يعمل هناك.
 
-هل تريد تولي القفل؟ افعل ذلك فقط إذا لم يعد %1 يعمل على "%2".</translation>
+هل تريد تولي القفل؟ افعل ذلك فقط إذا لم يعد %1 يعمل على &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Take over</source>
@@ -929,7 +929,7 @@ Take over? Only do so when %1 no longer runs on "%2".</source>
         <source>Moving Items...</source>
         <translation>جارٍ نقل العناصر...</translation>
     </message>
-<message>
+    <message>
         <source>The drive of the vault %1 was removed, so [%2] was not added. Files not added: %3.</source>
         <translation>أُزيل محرك الخزنة %1، لذا لم تُضف [%2]. الملفات التي لم تُضف: %3.</translation>
     </message>
@@ -1672,11 +1672,11 @@ You can now close this Wizard and remove the device.</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Welcome to the restore wizard.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;This wizard will guide you through the process of restoring current data from a previous backup.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir="rtl"&gt;مرحبًا بك في معالج الاستعادة.&lt;/p&gt;&lt;p dir="rtl"&gt;&lt;br/&gt;سيرشدك هذا المعالج خلال عملية استعادة البيانات الحالية من نسخة احتياطية سابقة.&lt;/p&gt;&lt;p dir="rtl"&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;مرحبًا بك في معالج الاستعادة.&lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;br/&gt;سيرشدك هذا المعالج خلال عملية استعادة البيانات الحالية من نسخة احتياطية سابقة.&lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Please choose the location to be restored from the backup file and click 'Next' to proceed.</source>
-        <translation>الرجاء اختيار الموقع المراد استعادته من ملف النسخة الاحتياطية والنقر فوق 'التالي' للمتابعة.</translation>
+        <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
+        <translation>الرجاء اختيار الموقع المراد استعادته من ملف النسخة الاحتياطية والنقر فوق &apos;التالي&apos; للمتابعة.</translation>
     </message>
     <message>
         <source>Next</source>
@@ -1687,8 +1687,8 @@ You can now close this Wizard and remove the device.</source>
         <translation>إلغاء</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click 'Next' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir="rtl"&gt;الرجاء تحديد النسخة الاحتياطية المراد استعادتها والنقر فوق 'التالي' للمتابعة.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;الرجاء تحديد النسخة الاحتياطية المراد استعادتها والنقر فوق &apos;التالي&apos; للمتابعة.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1711,24 +1711,24 @@ You can now close this Wizard and remove the device.</source>
         <translation>رجوع</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click 'Next' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir="rtl"&gt;مفتاح التشفير للنسخة الاحتياطية المحددة غير متوفر. &lt;/p&gt;&lt;p dir="rtl"&gt;توجد نسخة من المفتاح في النسخة الاحتياطية، لكنها محمية بكلمة مرور.&lt;/p&gt;&lt;p dir="rtl"&gt;الرجاء إدخال كلمة المرور التي كانت مستخدمة عند إنشاء النسخة الاحتياطية والنقر فوق 'التالي' للمتابعة.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;مفتاح التشفير للنسخة الاحتياطية المحددة غير متوفر. &lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;توجد نسخة من المفتاح في النسخة الاحتياطية، لكنها محمية بكلمة مرور.&lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;الرجاء إدخال كلمة المرور التي كانت مستخدمة عند إنشاء النسخة الاحتياطية والنقر فوق &apos;التالي&apos; للمتابعة.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Password:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir="rtl"&gt;كلمة المرور:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;كلمة المرور:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You have entered an incorrect password. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir="rtl"&gt;لقد أدخلت كلمة مرور غير صحيحة. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;لقد أدخلت كلمة مرور غير صحيحة. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please go back and try again.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir="rtl"&gt;الرجاء الرجوع والمحاولة مرة أخرى.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;الرجاء الرجوع والمحاولة مرة أخرى.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking 'Restore' you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click 'Back' if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir="rtl"&gt;بالنقر فوق 'استعادة' ستستبدل كل البيانات في الخزنة المحددة ببيانات من النسخة الاحتياطية.&lt;/p&gt;&lt;p dir="rtl"&gt;انقر فوق 'رجوع' إذا لزم إجراء أي تغييرات قبل المتابعة.&lt;/p&gt;&lt;p dir="rtl"&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click &apos;Back&apos; if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;بالنقر فوق &apos;استعادة&apos; ستستبدل كل البيانات في الخزنة المحددة ببيانات من النسخة الاحتياطية.&lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;انقر فوق &apos;رجوع&apos; إذا لزم إجراء أي تغييرات قبل المتابعة.&lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -1736,15 +1736,15 @@ You can now close this Wizard and remove the device.</source>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Restoring backup data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir="rtl"&gt;جارٍ استعادة بيانات النسخة الاحتياطية.&lt;/p&gt;&lt;p dir="rtl"&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;جارٍ استعادة بيانات النسخة الاحتياطية.&lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;There are no other backup files available.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir="rtl"&gt;لا تتوفر ملفات نسخ احتياطي أخرى.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;لا تتوفر ملفات نسخ احتياطي أخرى.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored succesfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir="rtl"&gt;تمت استعادة البيانات بنجاح!&lt;br/&gt;&lt;/p&gt;&lt;p dir="rtl"&gt;يمكنك الآن إغلاق هذا المعالج والوصول إلى البيانات المستعادة.&lt;/p&gt;&lt;p dir="rtl"&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p dir=&quot;rtl&quot;&gt;تمت استعادة البيانات بنجاح!&lt;br/&gt;&lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;يمكنك الآن إغلاق هذا المعالج والوصول إلى البيانات المستعادة.&lt;/p&gt;&lt;p dir=&quot;rtl&quot;&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1771,8 +1771,8 @@ You can now close this Wizard and remove the device.</source>
         <translation>أمس</translation>
     </message>
     <message>
-        <source>The vault "%1" in %2 will be replaced.</source>
-        <translation>سيتم استبدال الخزنة "%1" الموجودة في %2.</translation>
+        <source>The vault &quot;%1&quot; in %2 will be replaced.</source>
+        <translation>سيتم استبدال الخزنة &quot;%1&quot; الموجودة في %2.</translation>
     </message>
     <message>
         <source>The backup will become a new vault in a folder that you choose.</source>
@@ -1945,7 +1945,7 @@ Please try again later.</source>
         <translation>مفتاح الخزنة لا يطابق ملفاتها</translation>
     </message>
     <message>
-        <source>The repaired index could not be saved; the vault's index files were left as they were.</source>
+        <source>The repaired index could not be saved; the vault&apos;s index files were left as they were.</source>
         <translation>تعذّر حفظ الفهرس المُصلَح؛ تُركت ملفات فهرس الخزنة كما كانت.</translation>
     </message>
     <message>
@@ -2257,11 +2257,11 @@ Please close the application which is locking that file and then try again.</sou
         <translation>تم تخطي %1: تغيّر على الجانبين وتعذّرت إعادة تسميته</translation>
     </message>
     <message>
-        <source>Changed on both sides: the disk's version of %1 is kept as %2</source>
+        <source>Changed on both sides: the disk&apos;s version of %1 is kept as %2</source>
         <translation>تغيّر على الجانبين: تم الاحتفاظ بنسخة القرص من %1 باسم %2</translation>
     </message>
     <message>
-        <source>Changed on both sides: the vault's version of %1 is kept as %2</source>
+        <source>Changed on both sides: the vault&apos;s version of %1 is kept as %2</source>
         <translation>تغيّر على الجانبين: تم الاحتفاظ بنسخة الخزنة من %1 باسم %2</translation>
     </message>
     <message>
@@ -2354,11 +2354,11 @@ You will not be able to recover this file if you continue.
         <translation>حذف</translation>
     </message>
     <message>
-        <source>Don't Delete</source>
+        <source>Don&apos;t Delete</source>
         <translation>عدم الحذف</translation>
     </message>
     <message>
-        <source>Remember my choice and don't ask again</source>
+        <source>Remember my choice and don&apos;t ask again</source>
         <translation>تذكّر اختياري ولا تسألني مرة أخرى</translation>
     </message>
     <message>
@@ -2558,7 +2558,7 @@ You will not be able to recover this file if you continue.
         <translation>إغلاق</translation>
     </message>
     <message>
-        <source>The folder %1 cannot be synchronised with this vault: it holds the vault's own files or lies among them.</source>
+        <source>The folder %1 cannot be synchronised with this vault: it holds the vault&apos;s own files or lies among them.</source>
         <translation>لا يمكن مزامنة المجلد %1 مع هذه الخزنة: فهو يحتوي على ملفات الخزنة نفسها أو يقع بينها.</translation>
     </message>
     <message>
@@ -2566,7 +2566,7 @@ You will not be able to recover this file if you continue.
         <translation>الرجاء اختيار مجلد للمزامنة معه:</translation>
     </message>
     <message>
-        <source>The vault's key could not be confirmed on its index file. The vault password was not set.</source>
+        <source>The vault&apos;s key could not be confirmed on its index file. The vault password was not set.</source>
         <translation>تعذّر تأكيد مفتاح الخزنة في ملف فهرسها. لم يتم تعيين كلمة مرور الخزنة.</translation>
     </message>
     <message>
@@ -2578,11 +2578,11 @@ You will not be able to recover this file if you continue.
         <translation>الرجاء المحاولة مرة أخرى وإدخال كلمة مرور</translation>
     </message>
     <message>
-        <source>The vault's key file could not be read. The vault password was not set.</source>
+        <source>The vault&apos;s key file could not be read. The vault password was not set.</source>
         <translation>تعذّرت قراءة ملف مفتاح الخزنة. لم يتم تعيين كلمة مرور الخزنة.</translation>
     </message>
     <message>
-        <source>The vault's key file could not be written. The vault password was not set.</source>
+        <source>The vault&apos;s key file could not be written. The vault password was not set.</source>
         <translation>تعذّرت كتابة ملف مفتاح الخزنة. لم يتم تعيين كلمة مرور الخزنة.</translation>
     </message>
     <message>
@@ -2611,18 +2611,18 @@ You will not be able to recover this file if you continue.
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
 &lt;p&gt;&lt;b&gt;BRELWICK END USER LICENSE AGREEMENT (PROVISIONAL TEXT)&lt;/b&gt;&lt;/p&gt;
-&lt;p&gt;This provisional agreement stands in for the final licence terms, which the publisher will supply. It is an agreement between you and the publisher of Brelwick (the "Software") for the copy of the Software on this drive.&lt;/p&gt;
+&lt;p&gt;This provisional agreement stands in for the final licence terms, which the publisher will supply. It is an agreement between you and the publisher of Brelwick (the &quot;Software&quot;) for the copy of the Software on this drive.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;1. Use.&lt;/b&gt; You may use the Software on any computer to which you attach the drive that carries it, to keep your own files in encrypted vaults.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;2. Your data.&lt;/b&gt; The Software encrypts your files with your password. Nobody, including the publisher, can recover your files without it. Keep your password safe and keep backups of your vaults.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;3. Restrictions.&lt;/b&gt; You may not sell, rent or sublicense the Software, or remove its notices.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;
 </source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
-&lt;p dir="rtl"&gt;&lt;b&gt;اتفاقية ترخيص المستخدم النهائي لبرنامج BRELWICK (نص مؤقت)&lt;/b&gt;&lt;/p&gt;
-&lt;p dir="rtl"&gt;تحل هذه الاتفاقية المؤقتة محل شروط الترخيص النهائية التي سيقدمها الناشر. وهي اتفاقية بينك وبين ناشر Brelwick ("البرنامج") بشأن نسخة البرنامج الموجودة على محرك الأقراص هذا.&lt;/p&gt;
-&lt;p dir="rtl"&gt;&lt;b&gt;1. الاستخدام.&lt;/b&gt; يجوز لك استخدام البرنامج على أي كمبيوتر توصّل به محرك الأقراص الذي يحمله، للاحتفاظ بملفاتك الخاصة في خزائن مشفّرة.&lt;/p&gt;
-&lt;p dir="rtl"&gt;&lt;b&gt;2. بياناتك.&lt;/b&gt; يشفّر البرنامج ملفاتك بكلمة المرور الخاصة بك. ولا يمكن لأحد، بما في ذلك الناشر، استرداد ملفاتك بدونها. احتفظ بكلمة المرور في مكان آمن واحتفظ بنسخ احتياطية من خزائنك.&lt;/p&gt;
-&lt;p dir="rtl"&gt;&lt;b&gt;3. القيود.&lt;/b&gt; لا يجوز لك بيع البرنامج أو تأجيره أو ترخيصه من الباطن أو إزالة إشعاراته.&lt;/p&gt;
+&lt;p dir=&quot;rtl&quot;&gt;&lt;b&gt;اتفاقية ترخيص المستخدم النهائي لبرنامج BRELWICK (نص مؤقت)&lt;/b&gt;&lt;/p&gt;
+&lt;p dir=&quot;rtl&quot;&gt;تحل هذه الاتفاقية المؤقتة محل شروط الترخيص النهائية التي سيقدمها الناشر. وهي اتفاقية بينك وبين ناشر Brelwick (&quot;البرنامج&quot;) بشأن نسخة البرنامج الموجودة على محرك الأقراص هذا.&lt;/p&gt;
+&lt;p dir=&quot;rtl&quot;&gt;&lt;b&gt;1. الاستخدام.&lt;/b&gt; يجوز لك استخدام البرنامج على أي كمبيوتر توصّل به محرك الأقراص الذي يحمله، للاحتفاظ بملفاتك الخاصة في خزائن مشفّرة.&lt;/p&gt;
+&lt;p dir=&quot;rtl&quot;&gt;&lt;b&gt;2. بياناتك.&lt;/b&gt; يشفّر البرنامج ملفاتك بكلمة المرور الخاصة بك. ولا يمكن لأحد، بما في ذلك الناشر، استرداد ملفاتك بدونها. احتفظ بكلمة المرور في مكان آمن واحتفظ بنسخ احتياطية من خزائنك.&lt;/p&gt;
+&lt;p dir=&quot;rtl&quot;&gt;&lt;b&gt;3. القيود.&lt;/b&gt; لا يجوز لك بيع البرنامج أو تأجيره أو ترخيصه من الباطن أو إزالة إشعاراته.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;
 </translation>
     </message>
@@ -2633,18 +2633,18 @@ You will not be able to recover this file if you continue.
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
 &lt;p&gt;&lt;b&gt;4. Updates and network use.&lt;/b&gt; The Software may check for updates and may send a problem report only when you agree to it. Your passwords and keys are never sent.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The Software is provided "as is", without warranty of any kind, to the extent the law allows.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The Software is provided &quot;as is&quot;, without warranty of any kind, to the extent the law allows.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. Limitation of liability.&lt;/b&gt; To the extent the law allows, the publisher is not liable for any loss of data or other damage arising from the use of the Software.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;7. Privacy.&lt;/b&gt; How the publisher handles personal information is described in its Privacy Statement.&lt;/p&gt;
 &lt;p&gt;By ticking the box below you confirm that you have read and agree to this agreement.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;
 </source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
-&lt;p dir="rtl"&gt;&lt;b&gt;4. التحديثات واستخدام الشبكة.&lt;/b&gt; قد يتحقق البرنامج من وجود تحديثات وقد يرسل تقريرًا عن مشكلة فقط عندما توافق على ذلك. لا تُرسَل كلمات المرور والمفاتيح الخاصة بك أبدًا.&lt;/p&gt;
-&lt;p dir="rtl"&gt;&lt;b&gt;5. إخلاء من الضمان.&lt;/b&gt; يتم توفير البرنامج "كما هو" دون أي ضمان من أي نوع، إلى الحد الذي يسمح به القانون.&lt;/p&gt;
-&lt;p dir="rtl"&gt;&lt;b&gt;6. تحديد المسؤولية.&lt;/b&gt; إلى الحد الذي يسمح به القانون، لا يتحمل الناشر المسؤولية عن أي فقدان للبيانات أو أي ضرر آخر ينشأ عن استخدام البرنامج.&lt;/p&gt;
-&lt;p dir="rtl"&gt;&lt;b&gt;7. الخصوصية.&lt;/b&gt; يرد وصف كيفية تعامل الناشر مع المعلومات الشخصية في بيان الخصوصية الخاص به.&lt;/p&gt;
-&lt;p dir="rtl"&gt;بتحديد المربع أدناه، تؤكد أنك قرأت هذه الاتفاقية وتوافق عليها.&lt;/p&gt;
+&lt;p dir=&quot;rtl&quot;&gt;&lt;b&gt;4. التحديثات واستخدام الشبكة.&lt;/b&gt; قد يتحقق البرنامج من وجود تحديثات وقد يرسل تقريرًا عن مشكلة فقط عندما توافق على ذلك. لا تُرسَل كلمات المرور والمفاتيح الخاصة بك أبدًا.&lt;/p&gt;
+&lt;p dir=&quot;rtl&quot;&gt;&lt;b&gt;5. إخلاء من الضمان.&lt;/b&gt; يتم توفير البرنامج &quot;كما هو&quot; دون أي ضمان من أي نوع، إلى الحد الذي يسمح به القانون.&lt;/p&gt;
+&lt;p dir=&quot;rtl&quot;&gt;&lt;b&gt;6. تحديد المسؤولية.&lt;/b&gt; إلى الحد الذي يسمح به القانون، لا يتحمل الناشر المسؤولية عن أي فقدان للبيانات أو أي ضرر آخر ينشأ عن استخدام البرنامج.&lt;/p&gt;
+&lt;p dir=&quot;rtl&quot;&gt;&lt;b&gt;7. الخصوصية.&lt;/b&gt; يرد وصف كيفية تعامل الناشر مع المعلومات الشخصية في بيان الخصوصية الخاص به.&lt;/p&gt;
+&lt;p dir=&quot;rtl&quot;&gt;بتحديد المربع أدناه، تؤكد أنك قرأت هذه الاتفاقية وتوافق عليها.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;
 </translation>
     </message>
@@ -2680,8 +2680,8 @@ You will not be able to recover this file if you continue.
         <translation>Ctrl-C / Ctrl-V</translation>
     </message>
     <message>
-        <source>Click 'Add files' button to browse and add files</source>
-        <translation>انقر فوق زر 'إضافة ملفات' لاستعراض الملفات وإضافتها</translation>
+        <source>Click &apos;Add files&apos; button to browse and add files</source>
+        <translation>انقر فوق زر &apos;إضافة ملفات&apos; لاستعراض الملفات وإضافتها</translation>
     </message>
     <message>
         <source>Use Backup Data to safeguard your data against loss</source>

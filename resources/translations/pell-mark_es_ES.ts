@@ -16,13 +16,13 @@
     <name>ChangePasswordDialog</name>
     <message>
         <source>QDialog { background-color: rgb(255, 255, 255); }
-QLabel { color: rgb(83, 83, 83); font-family: 'HelveticaNeue'; }
-QLineEdit { background-color: white; color: #535353; font-family: 'HelveticaNeue'; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
+QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
+QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
 QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
 </source>
         <translation>QDialog { background-color: rgb(255, 255, 255); }
-QLabel { color: rgb(83, 83, 83); font-family: 'HelveticaNeue'; }
-QLineEdit { background-color: white; color: #535353; font-family: 'HelveticaNeue'; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
+QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
+QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
 QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
 </translation>
     </message>
@@ -47,16 +47,16 @@ QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radi
         <translation>Vuelva a introducir su nueva contraseña:</translation>
     </message>
     <message>
-        <source>color: #ff625a; font-family: 'HelveticaNeue'; font-size: 10px; font-weight: 400;</source>
-        <translation>color: #ff625a; font-family: 'HelveticaNeue'; font-size: 10px; font-weight: 400;</translation>
+        <source>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</source>
+        <translation>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</translation>
     </message>
     <message>
         <source>Password Hint: (optional)</source>
         <translation>Indicio de contraseña: (opcional)</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;Puede escribir aquí un indicio de contraseña que le ayude a recordarla.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;Elija una palabra o frase lo bastante clara para recordársela, pero lo bastante vaga&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;como para que nadie pueda adivinar su contraseña.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;(Por ejemplo: si su contraseña es &amp;quot;SilverHarbour&amp;quot;, su indicio podría ser &amp;quot;barcos&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Puede escribir aquí un indicio de contraseña que le ayude a recordarla.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Elija una palabra o frase lo bastante clara para recordársela, pero lo bastante vaga&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;como para que nadie pueda adivinar su contraseña.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(Por ejemplo: si su contraseña es &amp;quot;SilverHarbour&amp;quot;, su indicio podría ser &amp;quot;barcos&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
@@ -120,13 +120,13 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     <name>DravoCreatePasswordDialog</name>
     <message>
         <source>QDialog { background-color: rgb(255, 255, 255); }
-QLabel { color: rgb(83, 83, 83); font-family: 'HelveticaNeue'; }
-QLineEdit { background-color: white; color: #535353; font-family: 'HelveticaNeue'; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
+QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
+QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
 QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
 </source>
         <translation>QDialog { background-color: rgb(255, 255, 255); }
-QLabel { color: rgb(83, 83, 83); font-family: 'HelveticaNeue'; }
-QLineEdit { background-color: white; color: #535353; font-family: 'HelveticaNeue'; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
+QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
+QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
 QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
 </translation>
     </message>
@@ -147,16 +147,16 @@ QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radi
         <translation>Confirme su contraseña:</translation>
     </message>
     <message>
-        <source>color: #ff625a; font-family: 'HelveticaNeue'; font-size: 10px; font-weight: 400;</source>
-        <translation>color: #ff625a; font-family: 'HelveticaNeue'; font-size: 10px; font-weight: 400;</translation>
+        <source>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</source>
+        <translation>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</translation>
     </message>
     <message>
         <source>Password Hint: (optional)</source>
         <translation>Indicio de contraseña: (opcional)</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;Puede escribir aquí un indicio de contraseña que le ayude a recordarla.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;Elija una palabra o frase lo bastante clara para recordársela, pero lo bastante vaga&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;como para que nadie pueda adivinar su contraseña.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;(Por ejemplo: si su contraseña es &amp;quot;SilverHarbour&amp;quot;, su indicio podría ser &amp;quot;barcos&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Puede escribir aquí un indicio de contraseña que le ayude a recordarla.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Elija una palabra o frase lo bastante clara para recordársela, pero lo bastante vaga&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;como para que nadie pueda adivinar su contraseña.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(Por ejemplo: si su contraseña es &amp;quot;SilverHarbour&amp;quot;, su indicio podría ser &amp;quot;barcos&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
@@ -238,7 +238,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>No</translation>
     </message>
     <message>
-        <source>Your %1 password has reached it's timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
         <translation>Su contraseña de %1 ha alcanzado su fecha de caducidad. Se recomienda cambiar la contraseña con frecuencia para garantizar el máximo nivel de seguridad. ¿Desea cambiarla ahora?</translation>
     </message>
     <message>
@@ -262,11 +262,11 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>El nombre de archivo %1 contiene caracteres que no se admiten en todas las plataformas.</translation>
     </message>
     <message>
-        <source>%1 already contains a file name '</source>
+        <source>%1 already contains a file name &apos;</source>
         <translation>%1 ya contiene un archivo llamado «</translation>
     </message>
     <message>
-        <source>'. Would you like to replace the existing file?</source>
+        <source>&apos;. Would you like to replace the existing file?</source>
         <translation>». ¿Desea reemplazar el archivo existente?</translation>
     </message>
     <message>
@@ -306,7 +306,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Introduzca un nombre para la nueva carpeta:                    </translation>
     </message>
     <message>
-        <source>Failed to create the '%1' directory</source>
+        <source>Failed to create the &apos;%1&apos; directory</source>
         <translation>No se pudo crear la carpeta «%1»</translation>
     </message>
     <message>
@@ -374,7 +374,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>%1 no puede crear una carpeta en su ruta.</translation>
     </message>
     <message>
-        <source>The folder already contains a file '%1'. Would you like to replace the existing file?</source>
+        <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
         <translation>La carpeta ya contiene un archivo «%1». ¿Desea reemplazar el archivo existente?</translation>
     </message>
     <message>
@@ -442,7 +442,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>La copia de seguridad se completó correctamente.</translation>
     </message>
     <message>
-        <source>You don't have any backup file in backup location</source>
+        <source>You don&apos;t have any backup file in backup location</source>
         <translation>No hay ningún archivo de copia de seguridad en la ubicación de copias de seguridad</translation>
     </message>
     <message>
@@ -498,7 +498,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Cargar caja fuerte</translation>
     </message>
     <message>
-        <source>The vault's location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
         <translation>Se puede acceder a la ubicación de la caja fuerte, pero no se pudo cargar. ¿Desea intentar repararla?</translation>
     </message>
     <message>
@@ -558,7 +558,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Seleccione una ubicación para la nueva caja fuerte:</translation>
     </message>
     <message>
-        <source>The name "%1" cannot be used for a vault. A vault name must not be empty or contain the character "|".</source>
+        <source>The name &quot;%1&quot; cannot be used for a vault. A vault name must not be empty or contain the character &quot;|&quot;.</source>
         <translation>El nombre «%1» no se puede usar para una caja fuerte. El nombre de una caja fuerte no puede estar vacío ni contener el carácter «|».</translation>
     </message>
     <message>
@@ -602,7 +602,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Introduzca un nombre nuevo</translation>
     </message>
     <message>
-        <source>The name "%1" cannot be used for a vault.</source>
+        <source>The name &quot;%1&quot; cannot be used for a vault.</source>
         <translation>El nombre «%1» no se puede usar para una caja fuerte.</translation>
     </message>
     <message>
@@ -688,7 +688,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Vuelva a introducir la contraseña:</translation>
     </message>
     <message>
-        <source>The vault's key file cannot be read.</source>
+        <source>The vault&apos;s key file cannot be read.</source>
         <translation>No se puede leer el archivo de clave de la caja fuerte.</translation>
     </message>
     <message>
@@ -824,7 +824,7 @@ Consulte el sitio web de Brelwick para ver las instrucciones de actualización.<
         <translation>Cifrando...</translation>
     </message>
     <message>
-        <source>The application can not add more files because the vault's disk is full.</source>
+        <source>The application can not add more files because the vault&apos;s disk is full.</source>
         <translation>La aplicación no puede agregar más archivos porque el disco de la caja fuerte está lleno.</translation>
     </message>
     <message>
@@ -894,12 +894,12 @@ Consulte el sitio web de Brelwick para ver las instrucciones de actualización.<
         <translation>El archivo de bloqueo %1 no es un archivo legible (puede ser una carpeta o un enlace, o sus permisos impiden leerlo). Elimínelo o repare sus permisos y vuelva a iniciar %2.</translation>
     </message>
     <message>
-        <source>%1 was started from this drive on the computer "%2" on %3 and has not ended there properly, or still runs there.
+        <source>%1 was started from this drive on the computer &quot;%2&quot; on %3 and has not ended there properly, or still runs there.
 
-Take over? Only do so when %1 no longer runs on "%2".</source>
-        <translation>%1 se inició desde esta unidad en el equipo "%2" el %3 y no terminó allí correctamente, o aún se está ejecutando allí.
+Take over? Only do so when %1 no longer runs on &quot;%2&quot;.</source>
+        <translation>%1 se inició desde esta unidad en el equipo &quot;%2&quot; el %3 y no terminó allí correctamente, o aún se está ejecutando allí.
 
-¿Tomar el control? Hágalo solo si %1 ya no se está ejecutando en "%2".</translation>
+¿Tomar el control? Hágalo solo si %1 ya no se está ejecutando en &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Take over</source>
@@ -929,7 +929,7 @@ Take over? Only do so when %1 no longer runs on "%2".</source>
         <source>Moving Items...</source>
         <translation>Moviendo elementos...</translation>
     </message>
-<message>
+    <message>
         <source>The drive of the vault %1 was removed, so [%2] was not added. Files not added: %3.</source>
         <translation>Se ha retirado la unidad de la caja fuerte %1, por lo que [%2] no se ha añadido. Archivos no añadidos: %3.</translation>
     </message>
@@ -1675,7 +1675,7 @@ Ya puede cerrar este asistente y retirar el dispositivo.</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Bienvenido al asistente de restauración.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;Este asistente le guiará en el proceso de restaurar los datos actuales a partir de una copia de seguridad anterior.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Please choose the location to be restored from the backup file and click 'Next' to proceed.</source>
+        <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
         <translation>Elija la ubicación que desea restaurar del archivo de copia de seguridad y haga clic en «Siguiente» para continuar.</translation>
     </message>
     <message>
@@ -1687,7 +1687,7 @@ Ya puede cerrar este asistente y retirar el dispositivo.</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click 'Next' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Seleccione la copia de seguridad que desea restaurar y haga clic en «Siguiente» para continuar.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -1711,7 +1711,7 @@ Ya puede cerrar este asistente y retirar el dispositivo.</translation>
         <translation>Atrás</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click 'Next' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La clave de cifrado de la copia de seguridad seleccionada no está disponible. &lt;/p&gt;&lt;p&gt;La copia de seguridad contiene una copia de la clave, pero está protegida por una contraseña.&lt;/p&gt;&lt;p&gt;Introduzca la contraseña que estaba en uso cuando se hizo la copia de seguridad y haga clic en «Siguiente» para continuar.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -1727,7 +1727,7 @@ Ya puede cerrar este asistente y retirar el dispositivo.</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Vuelva atrás e inténtelo de nuevo.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking 'Restore' you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click 'Back' if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click &apos;Back&apos; if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Al hacer clic en «Restaurar», todos los datos de la caja fuerte seleccionada se sustituirán por los datos de la copia de seguridad.&lt;/p&gt;&lt;p&gt;Haga clic en «Atrás» si necesita hacer algún cambio antes de continuar.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
@@ -1771,7 +1771,7 @@ Ya puede cerrar este asistente y retirar el dispositivo.</translation>
         <translation>Ayer</translation>
     </message>
     <message>
-        <source>The vault "%1" in %2 will be replaced.</source>
+        <source>The vault &quot;%1&quot; in %2 will be replaced.</source>
         <translation>Se reemplazará la caja fuerte «%1» de %2.</translation>
     </message>
     <message>
@@ -1937,7 +1937,7 @@ Vuelva a intentarlo más tarde.</translation>
         <translation>La clave de la caja fuerte no coincide con sus archivos</translation>
     </message>
     <message>
-        <source>The repaired index could not be saved; the vault's index files were left as they were.</source>
+        <source>The repaired index could not be saved; the vault&apos;s index files were left as they were.</source>
         <translation>No se pudo guardar el índice reparado; los archivos de índice de la caja fuerte no se han modificado.</translation>
     </message>
     <message>
@@ -2237,11 +2237,11 @@ Cierre la aplicación que bloquea el archivo e inténtelo de nuevo.</translation
         <translation>Se omitió %1: cambió en ambos lados y no se pudo cambiar el nombre</translation>
     </message>
     <message>
-        <source>Changed on both sides: the disk's version of %1 is kept as %2</source>
+        <source>Changed on both sides: the disk&apos;s version of %1 is kept as %2</source>
         <translation>Cambiado en ambos lados: la versión del disco de %1 se conserva como %2</translation>
     </message>
     <message>
-        <source>Changed on both sides: the vault's version of %1 is kept as %2</source>
+        <source>Changed on both sides: the vault&apos;s version of %1 is kept as %2</source>
         <translation>Cambiado en ambos lados: la versión de la caja fuerte de %1 se conserva como %2</translation>
     </message>
     <message>
@@ -2334,11 +2334,11 @@ Si continúa, no podrá recuperar este archivo.
         <translation>Eliminar</translation>
     </message>
     <message>
-        <source>Don't Delete</source>
+        <source>Don&apos;t Delete</source>
         <translation>No eliminar</translation>
     </message>
     <message>
-        <source>Remember my choice and don't ask again</source>
+        <source>Remember my choice and don&apos;t ask again</source>
         <translation>Recordar mi elección y no volver a preguntar</translation>
     </message>
     <message>
@@ -2538,7 +2538,7 @@ Si continúa, no podrá recuperar este archivo.
         <translation>Cerrar</translation>
     </message>
     <message>
-        <source>The folder %1 cannot be synchronised with this vault: it holds the vault's own files or lies among them.</source>
+        <source>The folder %1 cannot be synchronised with this vault: it holds the vault&apos;s own files or lies among them.</source>
         <translation>La carpeta %1 no se puede sincronizar con esta caja fuerte: contiene los archivos propios de la caja fuerte o está entre ellos.</translation>
     </message>
     <message>
@@ -2546,7 +2546,7 @@ Si continúa, no podrá recuperar este archivo.
         <translation>Elija una carpeta con la que sincronizar:</translation>
     </message>
     <message>
-        <source>The vault's key could not be confirmed on its index file. The vault password was not set.</source>
+        <source>The vault&apos;s key could not be confirmed on its index file. The vault password was not set.</source>
         <translation>No se pudo confirmar la clave de la caja fuerte en su archivo de índice. No se ha establecido la contraseña de la caja fuerte.</translation>
     </message>
     <message>
@@ -2558,11 +2558,11 @@ Si continúa, no podrá recuperar este archivo.
         <translation>Vuelva a intentarlo e introduzca una contraseña</translation>
     </message>
     <message>
-        <source>The vault's key file could not be read. The vault password was not set.</source>
+        <source>The vault&apos;s key file could not be read. The vault password was not set.</source>
         <translation>No se pudo leer el archivo de clave de la caja fuerte. No se ha establecido la contraseña de la caja fuerte.</translation>
     </message>
     <message>
-        <source>The vault's key file could not be written. The vault password was not set.</source>
+        <source>The vault&apos;s key file could not be written. The vault password was not set.</source>
         <translation>No se pudo escribir el archivo de clave de la caja fuerte. No se ha establecido la contraseña de la caja fuerte.</translation>
     </message>
     <message>
@@ -2591,7 +2591,7 @@ Si continúa, no podrá recuperar este archivo.
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
 &lt;p&gt;&lt;b&gt;BRELWICK END USER LICENSE AGREEMENT (PROVISIONAL TEXT)&lt;/b&gt;&lt;/p&gt;
-&lt;p&gt;This provisional agreement stands in for the final licence terms, which the publisher will supply. It is an agreement between you and the publisher of Brelwick (the "Software") for the copy of the Software on this drive.&lt;/p&gt;
+&lt;p&gt;This provisional agreement stands in for the final licence terms, which the publisher will supply. It is an agreement between you and the publisher of Brelwick (the &quot;Software&quot;) for the copy of the Software on this drive.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;1. Use.&lt;/b&gt; You may use the Software on any computer to which you attach the drive that carries it, to keep your own files in encrypted vaults.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;2. Your data.&lt;/b&gt; The Software encrypts your files with your password. Nobody, including the publisher, can recover your files without it. Keep your password safe and keep backups of your vaults.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;3. Restrictions.&lt;/b&gt; You may not sell, rent or sublicense the Software, or remove its notices.&lt;/p&gt;
@@ -2613,7 +2613,7 @@ Si continúa, no podrá recuperar este archivo.
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
 &lt;p&gt;&lt;b&gt;4. Updates and network use.&lt;/b&gt; The Software may check for updates and may send a problem report only when you agree to it. Your passwords and keys are never sent.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The Software is provided "as is", without warranty of any kind, to the extent the law allows.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The Software is provided &quot;as is&quot;, without warranty of any kind, to the extent the law allows.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. Limitation of liability.&lt;/b&gt; To the extent the law allows, the publisher is not liable for any loss of data or other damage arising from the use of the Software.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;7. Privacy.&lt;/b&gt; How the publisher handles personal information is described in its Privacy Statement.&lt;/p&gt;
 &lt;p&gt;By ticking the box below you confirm that you have read and agree to this agreement.&lt;/p&gt;
@@ -2660,7 +2660,7 @@ Si continúa, no podrá recuperar este archivo.
         <translation>Ctrl+C / Ctrl+V</translation>
     </message>
     <message>
-        <source>Click 'Add files' button to browse and add files</source>
+        <source>Click &apos;Add files&apos; button to browse and add files</source>
         <translation>Haga clic en el botón «Agregar archivos» para buscar y agregar archivos</translation>
     </message>
     <message>

@@ -16,13 +16,13 @@
     <name>ChangePasswordDialog</name>
     <message>
         <source>QDialog { background-color: rgb(255, 255, 255); }
-QLabel { color: rgb(83, 83, 83); font-family: 'HelveticaNeue'; }
-QLineEdit { background-color: white; color: #535353; font-family: 'HelveticaNeue'; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
+QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
+QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
 QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
 </source>
         <translation>QDialog { background-color: rgb(255, 255, 255); }
-QLabel { color: rgb(83, 83, 83); font-family: 'HelveticaNeue'; }
-QLineEdit { background-color: white; color: #535353; font-family: 'HelveticaNeue'; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
+QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
+QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
 QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
 </translation>
     </message>
@@ -36,31 +36,31 @@ QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radi
     </message>
     <message>
         <source>Enter your current password:</source>
-        <translation>Saisissez votre mot de passe actuel :</translation>
+        <translation>Saisissez votre mot de passe actuel&#xa0;:</translation>
     </message>
     <message>
         <source>Enter your new password:</source>
-        <translation>Saisissez votre nouveau mot de passe :</translation>
+        <translation>Saisissez votre nouveau mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Re-enter your new password:</source>
-        <translation>Saisissez à nouveau votre nouveau mot de passe :</translation>
+        <translation>Saisissez à nouveau votre nouveau mot de passe&#xa0;:</translation>
     </message>
     <message>
-        <source>color: #ff625a; font-family: 'HelveticaNeue'; font-size: 10px; font-weight: 400;</source>
-        <translation>color: #ff625a; font-family: 'HelveticaNeue'; font-size: 10px; font-weight: 400;</translation>
+        <source>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</source>
+        <translation>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</translation>
     </message>
     <message>
         <source>Password Hint: (optional)</source>
-        <translation>Indice de mot de passe : (facultatif)</translation>
+        <translation>Indice de mot de passe&#xa0;: (facultatif)</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;Vous pouvez saisir ici un indice pour vous aider à vous souvenir de votre mot de passe.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;Choisissez un mot ou une expression assez clair pour vous le rappeler, mais assez vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;pour que personne ne puisse deviner votre mot de passe.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;(Par exemple : si votre mot de passe est &amp;quot;SilverHarbour&amp;quot;, votre indice pourrait être &amp;quot;bateaux&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Vous pouvez saisir ici un indice pour vous aider à vous souvenir de votre mot de passe.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Choisissez un mot ou une expression assez clair pour vous le rappeler, mais assez vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;pour que personne ne puisse deviner votre mot de passe.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(Par exemple&#xa0;: si votre mot de passe est &amp;quot;SilverHarbour&amp;quot;, votre indice pourrait être &amp;quot;bateaux&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
-        <translation>Robustesse du mot de passe :</translation>
+        <translation>Robustesse du mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>QFrame#frame { border: 2px dotted black; }
@@ -90,14 +90,14 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
-        <translation>Utiliser des caractères spéciaux (#, $, !, %, &amp;&amp;, ^, *)</translation>
+        <translation>Utiliser des caractères spéciaux (#, $,&#xa0;!, %, &amp;&amp;, ^, *)</translation>
     </message>
 </context>
 <context>
     <name>ConfirmFileDeleteDialog</name>
     <message>
         <source>Are you sure you want to delete the file?</source>
-        <translation>Voulez-vous vraiment supprimer le fichier ?</translation>
+        <translation>Voulez-vous vraiment supprimer le fichier&#xa0;?</translation>
     </message>
     <message>
         <source>Don’t ask this question again.</source>
@@ -113,20 +113,20 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>Are you sure you want to delete the folder?</source>
-        <translation>Voulez-vous vraiment supprimer le dossier ?</translation>
+        <translation>Voulez-vous vraiment supprimer le dossier&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>DravoCreatePasswordDialog</name>
     <message>
         <source>QDialog { background-color: rgb(255, 255, 255); }
-QLabel { color: rgb(83, 83, 83); font-family: 'HelveticaNeue'; }
-QLineEdit { background-color: white; color: #535353; font-family: 'HelveticaNeue'; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
+QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
+QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
 QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
 </source>
         <translation>QDialog { background-color: rgb(255, 255, 255); }
-QLabel { color: rgb(83, 83, 83); font-family: 'HelveticaNeue'; }
-QLineEdit { background-color: white; color: #535353; font-family: 'HelveticaNeue'; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
+QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
+QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
 QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
 </translation>
     </message>
@@ -140,27 +140,27 @@ QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radi
     </message>
     <message>
         <source>Create your password:</source>
-        <translation>Créez votre mot de passe :</translation>
+        <translation>Créez votre mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Confirm your password:</source>
-        <translation>Confirmez votre mot de passe :</translation>
+        <translation>Confirmez votre mot de passe&#xa0;:</translation>
     </message>
     <message>
-        <source>color: #ff625a; font-family: 'HelveticaNeue'; font-size: 10px; font-weight: 400;</source>
-        <translation>color: #ff625a; font-family: 'HelveticaNeue'; font-size: 10px; font-weight: 400;</translation>
+        <source>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</source>
+        <translation>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</translation>
     </message>
     <message>
         <source>Password Hint: (optional)</source>
-        <translation>Indice de mot de passe : (facultatif)</translation>
+        <translation>Indice de mot de passe&#xa0;: (facultatif)</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;Vous pouvez saisir ici un indice pour vous aider à vous souvenir de votre mot de passe.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;Choisissez un mot ou une expression assez clair pour vous le rappeler, mais assez vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;pour que personne ne puisse deviner votre mot de passe.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;(Par exemple : si votre mot de passe est &amp;quot;SilverHarbour&amp;quot;, votre indice pourrait être &amp;quot;bateaux&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Vous pouvez saisir ici un indice pour vous aider à vous souvenir de votre mot de passe.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Choisissez un mot ou une expression assez clair pour vous le rappeler, mais assez vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;pour que personne ne puisse deviner votre mot de passe.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(Par exemple&#xa0;: si votre mot de passe est &amp;quot;SilverHarbour&amp;quot;, votre indice pourrait être &amp;quot;bateaux&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
-        <translation>Robustesse du mot de passe :</translation>
+        <translation>Robustesse du mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>QFrame#frame { border: 2px dotted black; }
@@ -190,7 +190,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>Use special characters (#, $, !, %, &amp;&amp;, ^, *)</source>
-        <translation>Utiliser des caractères spéciaux (#, $, !, %, &amp;&amp;, ^, *)</translation>
+        <translation>Utiliser des caractères spéciaux (#, $,&#xa0;!, %, &amp;&amp;, ^, *)</translation>
     </message>
 </context>
 <context>
@@ -224,7 +224,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>Only https addresses are accepted: %1</source>
-        <translation>Seules les adresses https sont acceptées : %1</translation>
+        <translation>Seules les adresses https sont acceptées&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -238,16 +238,16 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Non</translation>
     </message>
     <message>
-        <source>Your %1 password has reached it's timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
-        <translation>Votre mot de passe %1 a atteint sa date d'expiration. Il est recommandé de changer souvent de mot de passe pour garantir le plus haut niveau de sécurité. Voulez-vous le changer maintenant ?</translation>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <translation>Votre mot de passe %1 a atteint sa date d&apos;expiration. Il est recommandé de changer souvent de mot de passe pour garantir le plus haut niveau de sécurité. Voulez-vous le changer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>This app is running on a Ravelin device and is in read-only mode.</source>
-        <translation>Cette application s'exécute sur un appareil Ravelin et est en mode lecture seule.</translation>
+        <translation>Cette application s&apos;exécute sur un appareil Ravelin et est en mode lecture seule.</translation>
     </message>
     <message>
         <source>Cannot add files here.</source>
-        <translation>Impossible d'ajouter des fichiers ici.</translation>
+        <translation>Impossible d&apos;ajouter des fichiers ici.</translation>
     </message>
     <message>
         <source> - Select Files to Encrypt</source>
@@ -262,12 +262,12 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Le nom de fichier %1 contient des caractères qui ne sont pas autorisés sur toutes les plateformes.</translation>
     </message>
     <message>
-        <source>%1 already contains a file name '</source>
-        <translation>%1 contient déjà un fichier nommé « </translation>
+        <source>%1 already contains a file name &apos;</source>
+        <translation>%1 contient déjà un fichier nommé «&#xa0;</translation>
     </message>
     <message>
-        <source>'. Would you like to replace the existing file?</source>
-        <translation> ». Voulez-vous remplacer le fichier existant ?</translation>
+        <source>&apos;. Would you like to replace the existing file?</source>
+        <translation>&#xa0;». Voulez-vous remplacer le fichier existant&#xa0;?</translation>
     </message>
     <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
@@ -275,7 +275,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>This app is running on an Varnel Charger and is in read-only mode.</source>
-        <translation>Cette application s'exécute sur un Varnel Charger et est en mode lecture seule.</translation>
+        <translation>Cette application s&apos;exécute sur un Varnel Charger et est en mode lecture seule.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -291,23 +291,23 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>Copying Item...</source>
-        <translation>Copie de l'élément...</translation>
+        <translation>Copie de l&apos;élément...</translation>
     </message>
     <message>
         <source>There is already a file with the same name in this location. Do you want to replace it?</source>
-        <translation>Un fichier portant le même nom existe déjà à cet emplacement. Voulez-vous le remplacer ?</translation>
+        <translation>Un fichier portant le même nom existe déjà à cet emplacement. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved.</source>
-        <translation>Le coffre %1 n'a pas pu être enregistré.</translation>
+        <translation>Le coffre %1 n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>Please enter a name for your new folder:                    </source>
-        <translation>Saisissez un nom pour le nouveau dossier :                    </translation>
+        <translation>Saisissez un nom pour le nouveau dossier&#xa0;:                    </translation>
     </message>
     <message>
-        <source>Failed to create the '%1' directory</source>
-        <translation>Impossible de créer le dossier « %1 »</translation>
+        <source>Failed to create the &apos;%1&apos; directory</source>
+        <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>You cannot create a folder here.</source>
@@ -323,11 +323,11 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>Please enter a new name:                                        </source>
-        <translation>Saisissez un nouveau nom :                                        </translation>
+        <translation>Saisissez un nouveau nom&#xa0;:                                        </translation>
     </message>
     <message>
         <source>The file name extension is going to be changed. Do you really want to rename it?</source>
-        <translation>L'extension du nom de fichier va être modifiée. Voulez-vous vraiment renommer le fichier ?</translation>
+        <translation>L&apos;extension du nom de fichier va être modifiée. Voulez-vous vraiment renommer le fichier&#xa0;?</translation>
     </message>
     <message>
         <source>An item with the name you specified already exists. Please try again.</source>
@@ -335,23 +335,23 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>Some files of the vault %1 could not be removed from %2.</source>
-        <translation>Certains fichiers du coffre %1 n'ont pas pu être supprimés de %2.</translation>
+        <translation>Certains fichiers du coffre %1 n&apos;ont pas pu être supprimés de %2.</translation>
     </message>
     <message>
         <source>You have choosen to delete the vault titled [%1]. All files within this vault will also be deleted. Do you wish to continue?</source>
-        <translation>Vous avez choisi de supprimer le coffre [%1]. Tous les fichiers de ce coffre seront également supprimés. Voulez-vous continuer ?</translation>
+        <translation>Vous avez choisi de supprimer le coffre [%1]. Tous les fichiers de ce coffre seront également supprimés. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Do you really want to delete the selected item(s)?</source>
-        <translation>Voulez-vous vraiment supprimer les éléments sélectionnés ?</translation>
+        <translation>Voulez-vous vraiment supprimer les éléments sélectionnés&#xa0;?</translation>
     </message>
     <message>
         <source>Do you really want to remove the selected folder?</source>
-        <translation>Voulez-vous vraiment supprimer le dossier sélectionné ?</translation>
+        <translation>Voulez-vous vraiment supprimer le dossier sélectionné&#xa0;?</translation>
     </message>
     <message>
         <source>The selected item is not a folder.</source>
-        <translation>L'élément sélectionné n'est pas un dossier.</translation>
+        <translation>L&apos;élément sélectionné n&apos;est pas un dossier.</translation>
     </message>
     <message>
         <source>%1 - Confirm file delete</source>
@@ -359,7 +359,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>Please choose a folder to extract the file(s) to:</source>
-        <translation>Choisissez le dossier dans lequel extraire les fichiers :</translation>
+        <translation>Choisissez le dossier dans lequel extraire les fichiers&#xa0;:</translation>
     </message>
     <message>
         <source>The filename %1 contains characters that are not allowed on all platforms and cannot be copied.</source>
@@ -374,8 +374,8 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>%1 ne peut pas créer de dossier dans votre chemin.</translation>
     </message>
     <message>
-        <source>The folder already contains a file '%1'. Would you like to replace the existing file?</source>
-        <translation>Le dossier contient déjà un fichier « %1 ». Voulez-vous remplacer le fichier existant ?</translation>
+        <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
+        <translation>Le dossier contient déjà un fichier «&#xa0;%1&#xa0;». Voulez-vous remplacer le fichier existant&#xa0;?</translation>
     </message>
     <message>
         <source>Decrypting...</source>
@@ -387,23 +387,23 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>Selected files are extracted to: [%1]</source>
-        <translation>Les fichiers sélectionnés ont été extraits vers : [%1]</translation>
+        <translation>Les fichiers sélectionnés ont été extraits vers&#xa0;: [%1]</translation>
     </message>
     <message>
         <source>the vault folder does not exist</source>
-        <translation>le dossier du coffre n'existe pas</translation>
+        <translation>le dossier du coffre n&apos;existe pas</translation>
     </message>
     <message>
         <source>the backup folder could not be written</source>
-        <translation>le dossier de sauvegarde n'a pas pu être écrit</translation>
+        <translation>le dossier de sauvegarde n&apos;a pas pu être écrit</translation>
     </message>
     <message>
         <source>a file could not be copied (the backup disk may be full)</source>
-        <translation>un fichier n'a pas pu être copié (le disque de sauvegarde est peut-être plein)</translation>
+        <translation>un fichier n&apos;a pas pu être copié (le disque de sauvegarde est peut-être plein)</translation>
     </message>
     <message>
         <source>no random data was available for the backup header</source>
-        <translation>aucune donnée aléatoire n'était disponible pour l'en-tête de la sauvegarde</translation>
+        <translation>aucune donnée aléatoire n&apos;était disponible pour l&apos;en-tête de la sauvegarde</translation>
     </message>
     <message>
         <source>the backup folder exists already</source>
@@ -415,19 +415,19 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>There is nothing to backup as your vault does not contain any data.</source>
-        <translation>Il n'y a rien à sauvegarder, car votre coffre ne contient aucune donnée.</translation>
+        <translation>Il n&apos;y a rien à sauvegarder, car votre coffre ne contient aucune donnée.</translation>
     </message>
     <message>
         <source>Vault %1 does not exist.</source>
-        <translation>Le coffre %1 n'existe pas.</translation>
+        <translation>Le coffre %1 n&apos;existe pas.</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved, so it was not backed up.</source>
-        <translation>Le coffre %1 n'a pas pu être enregistré, il n'a donc pas été sauvegardé.</translation>
+        <translation>Le coffre %1 n&apos;a pas pu être enregistré, il n&apos;a donc pas été sauvegardé.</translation>
     </message>
     <message>
         <source>The backup of the vault %1 failed: %2.</source>
-        <translation>La sauvegarde du coffre %1 a échoué : %2.</translation>
+        <translation>La sauvegarde du coffre %1 a échoué&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Backing up...</source>
@@ -442,12 +442,12 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Sauvegarde terminée avec succès.</translation>
     </message>
     <message>
-        <source>You don't have any backup file in backup location</source>
-        <translation>Aucun fichier de sauvegarde à l'emplacement de sauvegarde</translation>
+        <source>You don&apos;t have any backup file in backup location</source>
+        <translation>Aucun fichier de sauvegarde à l&apos;emplacement de sauvegarde</translation>
     </message>
     <message>
         <source>The list of vaults could not be saved.</source>
-        <translation>La liste des coffres n'a pas pu être enregistrée.</translation>
+        <translation>La liste des coffres n&apos;a pas pu être enregistrée.</translation>
     </message>
     <message>
         <source>Getting a list of files to sync...</source>
@@ -467,7 +467,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>The application can not rename a file</source>
-        <translation>L'application ne peut pas renommer le fichier</translation>
+        <translation>L&apos;application ne peut pas renommer le fichier</translation>
     </message>
     <message>
         <source>A file or folder cannot be copied or moved onto itself or into itself.</source>
@@ -475,11 +475,11 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>This vault is unlocked with the cloud account, which is not available in this version.</source>
-        <translation>Ce coffre se déverrouille avec le compte cloud, qui n'est pas disponible dans cette version.</translation>
+        <translation>Ce coffre se déverrouille avec le compte cloud, qui n&apos;est pas disponible dans cette version.</translation>
     </message>
     <message>
         <source>That is not the correct password for this vault. Do you want to try again?</source>
-        <translation>Ce n'est pas le bon mot de passe pour ce coffre. Voulez-vous réessayer ?</translation>
+        <translation>Ce n&apos;est pas le bon mot de passe pour ce coffre. Voulez-vous réessayer&#xa0;?</translation>
     </message>
     <message>
         <source> Yes </source>
@@ -491,19 +491,19 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed.</source>
-        <translation>Ce coffre n'a pas pu être chargé. Il se trouve peut-être sur un autre ordinateur, ou le fichier d'origine du coffre a été supprimé manuellement.</translation>
+        <translation>Ce coffre n&apos;a pas pu être chargé. Il se trouve peut-être sur un autre ordinateur, ou le fichier d&apos;origine du coffre a été supprimé manuellement.</translation>
     </message>
     <message>
         <source>Load Vault</source>
         <translation>Charger le coffre</translation>
     </message>
     <message>
-        <source>The vault's location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
-        <translation>L'emplacement du coffre est accessible, mais le coffre n'a pas pu être chargé. Voulez-vous essayer de réparer le coffre ?</translation>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <translation>L&apos;emplacement du coffre est accessible, mais le coffre n&apos;a pas pu être chargé. Voulez-vous essayer de réparer le coffre&#xa0;?</translation>
     </message>
     <message>
         <source>The file [%1] cannot be opened: its name or the name of a folder or vault above it cannot be used on this computer.</source>
-        <translation>Le fichier [%1] ne peut pas être ouvert : son nom, ou celui d'un dossier ou d'un coffre qui le contient, ne peut pas être utilisé sur cet ordinateur.</translation>
+        <translation>Le fichier [%1] ne peut pas être ouvert&#xa0;: son nom, ou celui d&apos;un dossier ou d&apos;un coffre qui le contient, ne peut pas être utilisé sur cet ordinateur.</translation>
     </message>
     <message>
         <source>The folder for the working copy of [%1] cannot be created.</source>
@@ -511,27 +511,27 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>This file is already open or being used.</source>
-        <translation>Ce fichier est déjà ouvert ou en cours d'utilisation.</translation>
+        <translation>Ce fichier est déjà ouvert ou en cours d&apos;utilisation.</translation>
     </message>
     <message>
         <source>Please close the application which is locking that file and then try again.</source>
-        <translation>Fermez l'application qui verrouille ce fichier, puis réessayez.</translation>
+        <translation>Fermez l&apos;application qui verrouille ce fichier, puis réessayez.</translation>
     </message>
     <message>
         <source>The file [%1] is invalid and cannot be opened or decrypted. It is either corrupt, been tampered with or belongs to another license.</source>
-        <translation>Le fichier [%1] n'est pas valide et ne peut pas être ouvert ni déchiffré. Il est endommagé, a été falsifié ou appartient à une autre licence.</translation>
+        <translation>Le fichier [%1] n&apos;est pas valide et ne peut pas être ouvert ni déchiffré. Il est endommagé, a été falsifié ou appartient à une autre licence.</translation>
     </message>
     <message>
         <source>Do you want to delete it from your vault?</source>
-        <translation>Voulez-vous le supprimer de votre coffre ?</translation>
+        <translation>Voulez-vous le supprimer de votre coffre&#xa0;?</translation>
     </message>
     <message>
         <source>The document [%1] could not be opened.</source>
-        <translation>Le document [%1] n'a pas pu être ouvert.</translation>
+        <translation>Le document [%1] n&apos;a pas pu être ouvert.</translation>
     </message>
     <message>
         <source>There is no default application specified to open the document [%1]</source>
-        <translation>Aucune application par défaut n'est définie pour ouvrir le document [%1]</translation>
+        <translation>Aucune application par défaut n&apos;est définie pour ouvrir le document [%1]</translation>
     </message>
     <message>
         <source>Choose application...</source>
@@ -539,7 +539,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>Applications Files (*.desktop)</source>
-        <translation>Fichiers d'application (*.desktop)</translation>
+        <translation>Fichiers d&apos;application (*.desktop)</translation>
     </message>
     <message>
         <source> - Change password</source>
@@ -547,19 +547,19 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>The current password entered is invalid. Please try again.</source>
-        <translation>Le mot de passe actuel saisi n'est pas valide. Veuillez réessayer.</translation>
+        <translation>Le mot de passe actuel saisi n&apos;est pas valide. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>The password of the vault %1 could not be changed: its key file could not be written. Its current password is still in force.</source>
-        <translation>Le mot de passe du coffre %1 n'a pas pu être modifié : son fichier de clé n'a pas pu être écrit. Son mot de passe actuel reste en vigueur.</translation>
+        <translation>Le mot de passe du coffre %1 n&apos;a pas pu être modifié&#xa0;: son fichier de clé n&apos;a pas pu être écrit. Son mot de passe actuel reste en vigueur.</translation>
     </message>
     <message>
         <source>Please select a location for the new vault:</source>
-        <translation>Choisissez un emplacement pour le nouveau coffre :</translation>
+        <translation>Choisissez un emplacement pour le nouveau coffre&#xa0;:</translation>
     </message>
     <message>
-        <source>The name "%1" cannot be used for a vault. A vault name must not be empty or contain the character "|".</source>
-        <translation>Le nom « %1 » ne peut pas être utilisé pour un coffre. Un nom de coffre ne doit pas être vide ni contenir le caractère « | ».</translation>
+        <source>The name &quot;%1&quot; cannot be used for a vault. A vault name must not be empty or contain the character &quot;|&quot;.</source>
+        <translation>Le nom «&#xa0;%1&#xa0;» ne peut pas être utilisé pour un coffre. Un nom de coffre ne doit pas être vide ni contenir le caractère «&#xa0;|&#xa0;».</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created.</source>
@@ -575,15 +575,15 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation>Impossible d'écrire la structure du coffre. Le programme ne peut pas continuer.</translation>
+        <translation>Impossible d&apos;écrire la structure du coffre. Le programme ne peut pas continuer.</translation>
     </message>
     <message>
         <source>The new vault could not be written to %1, so it was not created.</source>
-        <translation>Le nouveau coffre n'a pas pu être écrit dans %1, il n'a donc pas été créé.</translation>
+        <translation>Le nouveau coffre n&apos;a pas pu être écrit dans %1, il n&apos;a donc pas été créé.</translation>
     </message>
     <message>
         <source>The vault in %1 is damaged: its version file cannot be read.</source>
-        <translation>Le coffre situé dans %1 est endommagé : son fichier de version ne peut pas être lu.</translation>
+        <translation>Le coffre situé dans %1 est endommagé&#xa0;: son fichier de version ne peut pas être lu.</translation>
     </message>
     <message>
         <source> - A Vault with the name you specified already exists. Specify a different vault name and try again.</source>
@@ -602,12 +602,12 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Saisissez un nouveau nom</translation>
     </message>
     <message>
-        <source>The name "%1" cannot be used for a vault.</source>
-        <translation>Le nom « %1 » ne peut pas être utilisé pour un coffre.</translation>
+        <source>The name &quot;%1&quot; cannot be used for a vault.</source>
+        <translation>Le nom «&#xa0;%1&#xa0;» ne peut pas être utilisé pour un coffre.</translation>
     </message>
     <message>
         <source>Enter your password to unlock the vault:</source>
-        <translation>Saisissez votre mot de passe pour déverrouiller le coffre :</translation>
+        <translation>Saisissez votre mot de passe pour déverrouiller le coffre&#xa0;:</translation>
     </message>
     <message>
         <source>Please try again and enter a password</source>
@@ -619,7 +619,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>The vault in this folder is not encrypted, so it cannot be added.</source>
-        <translation>Le coffre de ce dossier n'est pas chiffré, il ne peut donc pas être ajouté.</translation>
+        <translation>Le coffre de ce dossier n&apos;est pas chiffré, il ne peut donc pas être ajouté.</translation>
     </message>
     <message>
         <source>The selected folder does not contain a vault.</source>
@@ -627,15 +627,15 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>Please choose the folder of your existing vault(s):</source>
-        <translation>Choisissez le dossier de votre ou vos coffres existants :</translation>
+        <translation>Choisissez le dossier de votre ou vos coffres existants&#xa0;:</translation>
     </message>
     <message>
         <source>The vault in %1 could not be loaded, so it was not added.</source>
-        <translation>Le coffre situé dans %1 n'a pas pu être chargé, il n'a donc pas été ajouté.</translation>
+        <translation>Le coffre situé dans %1 n&apos;a pas pu être chargé, il n&apos;a donc pas été ajouté.</translation>
     </message>
     <message>
         <source>Unable to add this Vault. The error is: %1</source>
-        <translation>Impossible d'ajouter ce coffre. Erreur : %1</translation>
+        <translation>Impossible d&apos;ajouter ce coffre. Erreur&#xa0;: %1</translation>
     </message>
     <message>
         <source>The version file of the vault in %1 cannot be read.</source>
@@ -643,21 +643,21 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>Do you really want to remove the selected vault?</source>
-        <translation>Voulez-vous vraiment retirer le coffre sélectionné ?</translation>
+        <translation>Voulez-vous vraiment retirer le coffre sélectionné&#xa0;?</translation>
     </message>
     <message>
         <source>Changes to these files could not be saved into the vault %1, so it stays in the list:
 %2</source>
-        <translation>Les modifications de ces fichiers n'ont pas pu être enregistrées dans le coffre %1, il reste donc dans la liste :
+        <translation>Les modifications de ces fichiers n&apos;ont pas pu être enregistrées dans le coffre %1, il reste donc dans la liste&#xa0;:
 %2</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved, so it stays in the list with its changes.</source>
-        <translation>Le coffre %1 n'a pas pu être enregistré, il reste donc dans la liste avec ses modifications.</translation>
+        <translation>Le coffre %1 n&apos;a pas pu être enregistré, il reste donc dans la liste avec ses modifications.</translation>
     </message>
     <message>
         <source>The selected item is not a vault.</source>
-        <translation>L'élément sélectionné n'est pas un coffre.</translation>
+        <translation>L&apos;élément sélectionné n&apos;est pas un coffre.</translation>
     </message>
     <message>
         <source>Password Hint</source>
@@ -665,7 +665,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>The application %1 could not be started.</source>
-        <translation>L'application %1 n'a pas pu être démarrée.</translation>
+        <translation>L&apos;application %1 n&apos;a pas pu être démarrée.</translation>
     </message>
     <message>
         <source> - Create Password</source>
@@ -677,31 +677,31 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>A vault already exists on the flash drive. Do you want to use that vault?</source>
-        <translation>Un coffre existe déjà sur la clé USB. Voulez-vous utiliser ce coffre ?</translation>
+        <translation>Un coffre existe déjà sur la clé USB. Voulez-vous utiliser ce coffre&#xa0;?</translation>
     </message>
     <message>
         <source>No index file was found for this vault. Please run repair!</source>
-        <translation>Aucun fichier d'index n'a été trouvé pour ce coffre. Veuillez lancer une réparation !</translation>
+        <translation>Aucun fichier d&apos;index n&apos;a été trouvé pour ce coffre. Veuillez lancer une réparation&#xa0;!</translation>
     </message>
     <message>
         <source>Enter the password again:</source>
-        <translation>Saisissez à nouveau le mot de passe :</translation>
+        <translation>Saisissez à nouveau le mot de passe&#xa0;:</translation>
     </message>
     <message>
-        <source>The vault's key file cannot be read.</source>
+        <source>The vault&apos;s key file cannot be read.</source>
         <translation>Le fichier de clé du coffre ne peut pas être lu.</translation>
     </message>
     <message>
         <source>The passwords do not match. Do you want to try again?</source>
-        <translation>Les mots de passe ne correspondent pas. Voulez-vous réessayer ?</translation>
+        <translation>Les mots de passe ne correspondent pas. Voulez-vous réessayer&#xa0;?</translation>
     </message>
     <message>
         <source>The vault on the flash drive is not encrypted, so it cannot be used.</source>
-        <translation>Le coffre de la clé USB n'est pas chiffré, il ne peut donc pas être utilisé.</translation>
+        <translation>Le coffre de la clé USB n&apos;est pas chiffré, il ne peut donc pas être utilisé.</translation>
     </message>
     <message>
         <source>The folder on the flash drive is not a complete vault.</source>
-        <translation>Le dossier de la clé USB n'est pas un coffre complet.</translation>
+        <translation>Le dossier de la clé USB n&apos;est pas un coffre complet.</translation>
     </message>
     <message>
         <source>The vault on the flash drive is damaged and cannot be opened.</source>
@@ -721,7 +721,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>The vault on your Flash Drive is missing, do you want to create a new one?</source>
-        <translation>Le coffre de votre clé USB est introuvable. Voulez-vous en créer un nouveau ?</translation>
+        <translation>Le coffre de votre clé USB est introuvable. Voulez-vous en créer un nouveau&#xa0;?</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be created.</source>
@@ -729,15 +729,15 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>%1 is not available in this version.</source>
-        <translation>%1 n'est pas disponible dans cette version.</translation>
+        <translation>%1 n&apos;est pas disponible dans cette version.</translation>
     </message>
     <message>
         <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>
-        <translation>Ce coffre n'a pas pu être chargé. Il se trouve peut-être sur un autre ordinateur, ou le fichier d'origine du coffre a été supprimé manuellement. Erreur : %1</translation>
+        <translation>Ce coffre n&apos;a pas pu être chargé. Il se trouve peut-être sur un autre ordinateur, ou le fichier d&apos;origine du coffre a été supprimé manuellement. Erreur&#xa0;: %1</translation>
     </message>
     <message>
         <source>Please wait untill build of search index finished...</source>
-        <translation>Veuillez patienter jusqu'à la fin de la création de l'index de recherche...</translation>
+        <translation>Veuillez patienter jusqu&apos;à la fin de la création de l&apos;index de recherche...</translation>
     </message>
     <message>
         <source>%1 must be started from its USB flash drive.</source>
@@ -746,23 +746,23 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     <message>
         <source>%1 cannot create its private folder for opened files:
 %2</source>
-        <translation>%1 ne peut pas créer son dossier privé pour les fichiers ouverts :
+        <translation>%1 ne peut pas créer son dossier privé pour les fichiers ouverts&#xa0;:
 %2</translation>
     </message>
     <message>
         <source>Logging enabled. The logfile will be created here:
 %1</source>
-        <translation>Journalisation activée. Le fichier journal sera créé ici :
+        <translation>Journalisation activée. Le fichier journal sera créé ici&#xa0;:
 %1</translation>
     </message>
     <message>
         <source>%1 is already running.</source>
-        <translation>%1 est déjà en cours d'exécution.</translation>
+        <translation>%1 est déjà en cours d&apos;exécution.</translation>
     </message>
     <message>
         <source>A vault from a previous version was detected.
 Please check the Brelwick website for upgrade instructions.</source>
-        <translation>Un coffre d'une version précédente a été détecté.
+        <translation>Un coffre d&apos;une version précédente a été détecté.
 Consultez le site web de Brelwick pour les instructions de mise à niveau.</translation>
     </message>
     <message>
@@ -771,15 +771,15 @@ Consultez le site web de Brelwick pour les instructions de mise à niveau.</tran
     </message>
     <message>
         <source> - How to</source>
-        <translation> - Mode d'emploi</translation>
+        <translation> - Mode d&apos;emploi</translation>
     </message>
     <message>
         <source>, Vault Protection: %1</source>
-        <translation>, protection du coffre : %1</translation>
+        <translation>, protection du coffre&#xa0;: %1</translation>
     </message>
     <message>
         <source> (%1% used)</source>
-        <translation> (%1 % utilisés)</translation>
+        <translation> (%1&#xa0;% utilisés)</translation>
     </message>
     <message>
         <source>free on disk out of</source>
@@ -792,16 +792,16 @@ Consultez le site web de Brelwick pour les instructions de mise à niveau.</tran
     <message>
         <source>The drive of these opened files was removed, so changes to them can no longer be saved into their vault. Their unencrypted copies are kept here:
 %1</source>
-        <translation>Le lecteur de ces fichiers ouverts a été retiré : leurs modifications ne peuvent plus être enregistrées dans leur coffre. Leurs copies non chiffrées sont conservées ici :
+        <translation>Le lecteur de ces fichiers ouverts a été retiré&#xa0;: leurs modifications ne peuvent plus être enregistrées dans leur coffre. Leurs copies non chiffrées sont conservées ici&#xa0;:
 %1</translation>
     </message>
     <message>
         <source>Vault Damaged!</source>
-        <translation>Coffre endommagé !</translation>
+        <translation>Coffre endommagé&#xa0;!</translation>
     </message>
     <message>
         <source>vault damage detected. Do you want to try repairing the vault now?</source>
-        <translation>Le coffre est endommagé. Voulez-vous essayer de le réparer maintenant ?</translation>
+        <translation>Le coffre est endommagé. Voulez-vous essayer de le réparer maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>Recover now</source>
@@ -817,15 +817,15 @@ Consultez le site web de Brelwick pour les instructions de mise à niveau.</tran
     </message>
     <message>
         <source>The vault %1 is no longer available, so the batch was stopped before its end.</source>
-        <translation>Le coffre %1 n'est plus disponible, le traitement a donc été arrêté avant la fin.</translation>
+        <translation>Le coffre %1 n&apos;est plus disponible, le traitement a donc été arrêté avant la fin.</translation>
     </message>
     <message>
         <source>Encrypting...</source>
         <translation>Chiffrement...</translation>
     </message>
     <message>
-        <source>The application can not add more files because the vault's disk is full.</source>
-        <translation>L'application ne peut pas ajouter d'autres fichiers, car le disque du coffre est plein.</translation>
+        <source>The application can not add more files because the vault&apos;s disk is full.</source>
+        <translation>L&apos;application ne peut pas ajouter d&apos;autres fichiers, car le disque du coffre est plein.</translation>
     </message>
     <message>
         <source>Yes to All</source>
@@ -841,7 +841,7 @@ Consultez le site web de Brelwick pour les instructions de mise à niveau.</tran
     </message>
     <message>
         <source>The vault %1 could not be saved, so the moved files stay where they were.</source>
-        <translation>Le coffre %1 n'a pas pu être enregistré, les fichiers déplacés restent donc à leur place.</translation>
+        <translation>Le coffre %1 n&apos;a pas pu être enregistré, les fichiers déplacés restent donc à leur place.</translation>
     </message>
     <message>
         <source>Please try again</source>
@@ -849,31 +849,31 @@ Consultez le site web de Brelwick pour les instructions de mise à niveau.</tran
     </message>
     <message>
         <source>The changes to [%1] are not yet in the vault: they could not be saved into it. The file opens as you left it, and its changes go into the vault with its next save.</source>
-        <translation>Les modifications de [%1] ne sont pas encore dans le coffre : elles n'ont pas pu y être enregistrées. Le fichier s'ouvre tel que vous l'avez laissé, et ses modifications seront intégrées au coffre lors de son prochain enregistrement.</translation>
+        <translation>Les modifications de [%1] ne sont pas encore dans le coffre&#xa0;: elles n&apos;ont pas pu y être enregistrées. Le fichier s&apos;ouvre tel que vous l&apos;avez laissé, et ses modifications seront intégrées au coffre lors de son prochain enregistrement.</translation>
     </message>
     <message>
         <source>The password could not be changed: %1 Your current password is still in force.</source>
-        <translation>Le mot de passe n'a pas pu être modifié : %1 Votre mot de passe actuel reste valable.</translation>
+        <translation>Le mot de passe n&apos;a pas pu être modifié&#xa0;: %1 Votre mot de passe actuel reste valable.</translation>
     </message>
     <message>
         <source>the vault list could not be written.</source>
-        <translation>la liste des coffres n'a pas pu être écrite.</translation>
+        <translation>la liste des coffres n&apos;a pas pu être écrite.</translation>
     </message>
     <message>
         <source>the password hint could not be stored.</source>
-        <translation>l'indice du mot de passe n'a pas pu être enregistré.</translation>
+        <translation>l&apos;indice du mot de passe n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>the change could not be recorded on the drive.</source>
-        <translation>la modification n'a pas pu être enregistrée sur le lecteur.</translation>
+        <translation>la modification n&apos;a pas pu être enregistrée sur le lecteur.</translation>
     </message>
     <message>
         <source>Your password has been changed, but the key files of these vaults could not be written: %1. Adding them on another computer still needs your previous password.</source>
-        <translation>Votre mot de passe a été modifié, mais les fichiers de clé de ces coffres n'ont pas pu être écrits : %1. Pour les ajouter sur un autre ordinateur, votre ancien mot de passe reste nécessaire.</translation>
+        <translation>Votre mot de passe a été modifié, mais les fichiers de clé de ces coffres n&apos;ont pas pu être écrits&#xa0;: %1. Pour les ajouter sur un autre ordinateur, votre ancien mot de passe reste nécessaire.</translation>
     </message>
     <message>
         <source>Its files stay on the drive; Add Existing Vault brings it back.</source>
-        <translation>Ses fichiers restent sur le lecteur ; « Ajouter un coffre existant » permet de le récupérer.</translation>
+        <translation>Ses fichiers restent sur le lecteur&#xa0;; «&#xa0;Ajouter un coffre existant&#xa0;» permet de le récupérer.</translation>
     </message>
     <message>
         <source> - About</source>
@@ -881,25 +881,25 @@ Consultez le site web de Brelwick pour les instructions de mise à niveau.</tran
     </message>
     <message>
         <source>The vault %1 could not be saved. Try again, or quit and lose its latest changes?</source>
-        <translation>Le coffre %1 n'a pas pu être enregistré. Réessayer, ou quitter et perdre ses dernières modifications ?</translation>
+        <translation>Le coffre %1 n&apos;a pas pu être enregistré. Réessayer, ou quitter et perdre ses dernières modifications&#xa0;?</translation>
     </message>
     <message>
         <source>The list of vaults on this drive does not open these vaults, so they stay closed:
 %1</source>
-        <translation>La liste des coffres de ce lecteur n'ouvre pas ces coffres, ils restent donc fermés :
+        <translation>La liste des coffres de ce lecteur n&apos;ouvre pas ces coffres, ils restent donc fermés&#xa0;:
 %1</translation>
     </message>
     <message>
         <source>The lock file %1 is not a readable file (it may be a folder or a link, or its permissions forbid reading it). Remove it or repair its permissions, then start %2 again.</source>
-        <translation>Le fichier de verrouillage %1 n'est pas un fichier lisible (il peut s'agir d'un dossier ou d'un lien, ou ses autorisations en interdisent la lecture). Supprimez-le ou réparez ses autorisations, puis redémarrez %2.</translation>
+        <translation>Le fichier de verrouillage %1 n&apos;est pas un fichier lisible (il peut s&apos;agir d&apos;un dossier ou d&apos;un lien, ou ses autorisations en interdisent la lecture). Supprimez-le ou réparez ses autorisations, puis redémarrez %2.</translation>
     </message>
     <message>
-        <source>%1 was started from this drive on the computer "%2" on %3 and has not ended there properly, or still runs there.
+        <source>%1 was started from this drive on the computer &quot;%2&quot; on %3 and has not ended there properly, or still runs there.
 
-Take over? Only do so when %1 no longer runs on "%2".</source>
-        <translation>%1 a été démarré depuis ce lecteur sur l'ordinateur « %2 » le %3 et ne s'y est pas terminé correctement, ou s'y exécute encore.
+Take over? Only do so when %1 no longer runs on &quot;%2&quot;.</source>
+        <translation>%1 a été démarré depuis ce lecteur sur l&apos;ordinateur « %2 » le %3 et ne s&apos;y est pas terminé correctement, ou s&apos;y exécute encore.
 
-Prendre le relais ? Ne le faites que si %1 ne s'exécute plus sur « %2 ».</translation>
+Prendre le relais ? Ne le faites que si %1 ne s&apos;exécute plus sur « %2 ».</translation>
     </message>
     <message>
         <source>Take over</source>
@@ -907,7 +907,7 @@ Prendre le relais ? Ne le faites que si %1 ne s'exécute plus sur « %2 ».</tra
     </message>
     <message>
         <source>The key files of these vaults still could not be written: %1. Adding them on another computer still needs an earlier password until there is room on their drive.</source>
-        <translation>Les fichiers de clé de ces coffres n'ont toujours pas pu être écrits : %1. Pour les ajouter sur un autre ordinateur, un ancien mot de passe reste nécessaire tant qu'il n'y a pas de place sur leur lecteur.</translation>
+        <translation>Les fichiers de clé de ces coffres n&apos;ont toujours pas pu être écrits&#xa0;: %1. Pour les ajouter sur un autre ordinateur, un ancien mot de passe reste nécessaire tant qu&apos;il n&apos;y a pas de place sur leur lecteur.</translation>
     </message>
     <message>
         <source>[%1] cannot be pasted here: it was copied or cut in a vault with another key. Items not pasted: %2.</source>
@@ -929,13 +929,13 @@ Prendre le relais ? Ne le faites que si %1 ne s'exécute plus sur « %2 ».</tra
         <source>Moving Items...</source>
         <translation>Déplacement des éléments...</translation>
     </message>
-<message>
+    <message>
         <source>The drive of the vault %1 was removed, so [%2] was not added. Files not added: %3.</source>
-        <translation>Le lecteur du coffre %1 a été retiré, donc [%2] n'a pas été ajouté. Fichiers non ajoutés : %3.</translation>
+        <translation>Le lecteur du coffre %1 a été retiré, donc [%2] n&apos;a pas été ajouté. Fichiers non ajoutés : %3.</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved, so [%2] was not added. Files not added: %3.</source>
-        <translation>Le coffre %1 n'a pas pu être enregistré, donc [%2] n'a pas été ajouté. Fichiers non ajoutés : %3.</translation>
+        <translation>Le coffre %1 n&apos;a pas pu être enregistré, donc [%2] n&apos;a pas été ajouté. Fichiers non ajoutés : %3.</translation>
     </message>
     <message>
         <source>Hidden items in the chosen folders were not added: %1.</source>
@@ -1002,7 +1002,7 @@ Prendre le relais ? Ne le faites que si %1 ne s'exécute plus sur « %2 ».</tra
     </message>
     <message>
         <source>Main ToolBar</source>
-        <translation>Barre d'outils principale</translation>
+        <translation>Barre d&apos;outils principale</translation>
     </message>
     <message>
         <source>New</source>
@@ -1166,7 +1166,7 @@ Prendre le relais ? Ne le faites que si %1 ne s'exécute plus sur « %2 ».</tra
     </message>
     <message>
         <source>Password hint cannot be the same as the password</source>
-        <translation>L'indice ne peut pas être identique au mot de passe</translation>
+        <translation>L&apos;indice ne peut pas être identique au mot de passe</translation>
     </message>
     <message>
         <source>Please use English characters</source>
@@ -1178,7 +1178,7 @@ Prendre le relais ? Ne le faites que si %1 ne s'exécute plus sur « %2 ».</tra
     </message>
     <message>
         <source>Moving Item...</source>
-        <translation>Déplacement de l'élément...</translation>
+        <translation>Déplacement de l&apos;élément...</translation>
     </message>
     <message>
         <source>Can not move</source>
@@ -1194,7 +1194,7 @@ Prendre le relais ? Ne le faites que si %1 ne s'exécute plus sur « %2 ».</tra
     </message>
     <message>
         <source>Invalid class name in archive.</source>
-        <translation>Nom de classe non valide dans l'archive.</translation>
+        <translation>Nom de classe non valide dans l&apos;archive.</translation>
     </message>
     <message>
         <source>Drive</source>
@@ -1238,7 +1238,7 @@ Prendre le relais ? Ne le faites que si %1 ne s'exécute plus sur « %2 ».</tra
     </message>
     <message>
         <source>Duplicate item name.</source>
-        <translation>Nom d'élément en double.</translation>
+        <translation>Nom d&apos;élément en double.</translation>
     </message>
     <message>
         <source>Processing Items...</source>
@@ -1246,11 +1246,11 @@ Prendre le relais ? Ne le faites que si %1 ne s'exécute plus sur « %2 ».</tra
     </message>
     <message>
         <source>Copying Item...</source>
-        <translation>Copie de l'élément...</translation>
+        <translation>Copie de l&apos;élément...</translation>
     </message>
     <message>
         <source>There is already an item with the same name in this location. Do you want to replace it?</source>
-        <translation>Un élément portant le même nom existe déjà à cet emplacement. Voulez-vous le remplacer ?</translation>
+        <translation>Un élément portant le même nom existe déjà à cet emplacement. Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source> Yes </source>
@@ -1292,7 +1292,7 @@ Prendre le relais ? Ne le faites que si %1 ne s'exécute plus sur « %2 ».</tra
     </message>
     <message>
         <source>Login User</source>
-        <translation>Connexion de l'utilisateur</translation>
+        <translation>Connexion de l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Varnel Charger</source>
@@ -1300,11 +1300,11 @@ Prendre le relais ? Ne le faites que si %1 ne s'exécute plus sur « %2 ».</tra
     </message>
     <message>
         <source>Enter your email address:</source>
-        <translation>Saisissez votre adresse e-mail :</translation>
+        <translation>Saisissez votre adresse e-mail&#xa0;:</translation>
     </message>
     <message>
         <source>Enter your password:</source>
-        <translation>Saisissez votre mot de passe :</translation>
+        <translation>Saisissez votre mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>To reset your password click on the link below</source>
@@ -1347,11 +1347,11 @@ Prendre le relais ? Ne le faites que si %1 ne s'exécute plus sur « %2 ».</tra
     </message>
     <message>
         <source>Welcome to Brelwick!</source>
-        <translation>Bienvenue dans Brelwick !</translation>
+        <translation>Bienvenue dans Brelwick&#xa0;!</translation>
     </message>
     <message>
         <source>With this product, you will be able to help protect your precious documents, photos, and other files with password protection! You can also backup your data with the Backup utility that is included.</source>
-        <translation>Avec ce produit, vous pouvez protéger vos précieux documents, photos et autres fichiers par mot de passe ! Vous pouvez aussi sauvegarder vos données avec l'utilitaire de sauvegarde inclus.</translation>
+        <translation>Avec ce produit, vous pouvez protéger vos précieux documents, photos et autres fichiers par mot de passe&#xa0;! Vous pouvez aussi sauvegarder vos données avec l&apos;utilitaire de sauvegarde inclus.</translation>
     </message>
     <message>
         <source>Next</source>
@@ -1365,9 +1365,9 @@ Prendre le relais ? Ne le faites que si %1 ne s'exécute plus sur « %2 ».</tra
 
 This wizard will guide you through the process of configuring a new stand-alone flash drive.
 </source>
-        <translation>Bienvenue dans l'assistant de nouvel appareil.
+        <translation>Bienvenue dans l&apos;assistant de nouvel appareil.
 
-Cet assistant vous guide dans la configuration d'une nouvelle clé USB autonome.
+Cet assistant vous guide dans la configuration d&apos;une nouvelle clé USB autonome.
 </translation>
     </message>
     <message>
@@ -1400,7 +1400,7 @@ Cet assistant vous guide dans la configuration d'une nouvelle clé USB autonome.
     </message>
     <message>
         <source>Downloading setup files</source>
-        <translation>Téléchargement des fichiers d'installation</translation>
+        <translation>Téléchargement des fichiers d&apos;installation</translation>
     </message>
     <message>
         <source>Copying data to flash drive</source>
@@ -1410,9 +1410,9 @@ Cet assistant vous guide dans la configuration d'une nouvelle clé USB autonome.
         <source>Device configured successfully!
 
 You can now close this Wizard and remove the device.</source>
-        <translation>Appareil configuré avec succès !
+        <translation>Appareil configuré avec succès&#xa0;!
 
-Vous pouvez maintenant fermer cet assistant et retirer l'appareil.</translation>
+Vous pouvez maintenant fermer cet assistant et retirer l&apos;appareil.</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1424,7 +1424,7 @@ Vous pouvez maintenant fermer cet assistant et retirer l'appareil.</translation>
     </message>
     <message>
         <source>This drive is already in use: it holds the settings of %1. Please choose another drive.</source>
-        <translation>Ce lecteur est déjà utilisé : il contient les paramètres de %1. Veuillez choisir un autre lecteur.</translation>
+        <translation>Ce lecteur est déjà utilisé&#xa0;: il contient les paramètres de %1. Veuillez choisir un autre lecteur.</translation>
     </message>
     <message>
         <source>This drive already holds a list of vaults. Please choose another drive.</source>
@@ -1436,11 +1436,11 @@ Vous pouvez maintenant fermer cet assistant et retirer l'appareil.</translation>
     </message>
     <message>
         <source>This drive cannot be written to. Please choose another drive.</source>
-        <translation>Impossible d'écrire sur ce lecteur. Veuillez choisir un autre lecteur.</translation>
+        <translation>Impossible d&apos;écrire sur ce lecteur. Veuillez choisir un autre lecteur.</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation>Échec : %1</translation>
+        <translation>Échec&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 cannot be created on the drive.</source>
@@ -1448,15 +1448,15 @@ Vous pouvez maintenant fermer cet assistant et retirer l'appareil.</translation>
     </message>
     <message>
         <source>The setup files could not be read.</source>
-        <translation>Les fichiers d'installation n'ont pas pu être lus.</translation>
+        <translation>Les fichiers d&apos;installation n&apos;ont pas pu être lus.</translation>
     </message>
     <message>
         <source>Writing %1 failed. The drive may be full.</source>
-        <translation>L'écriture de %1 a échoué. Le lecteur est peut-être plein.</translation>
+        <translation>L&apos;écriture de %1 a échoué. Le lecteur est peut-être plein.</translation>
     </message>
     <message>
         <source>The drive could not be prepared: %1</source>
-        <translation>Le lecteur n'a pas pu être préparé : %1</translation>
+        <translation>Le lecteur n&apos;a pas pu être préparé&#xa0;: %1</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created on the drive.</source>
@@ -1464,15 +1464,15 @@ Vous pouvez maintenant fermer cet assistant et retirer l'appareil.</translation>
     </message>
     <message>
         <source>Unable to write vault structure.</source>
-        <translation>Impossible d'écrire la structure du coffre.</translation>
+        <translation>Impossible d&apos;écrire la structure du coffre.</translation>
     </message>
     <message>
         <source>The list of vaults could not be written to the drive.</source>
-        <translation>La liste des coffres n'a pas pu être écrite sur le lecteur.</translation>
+        <translation>La liste des coffres n&apos;a pas pu être écrite sur le lecteur.</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation>Impossible d'écrire la structure du coffre. Le programme ne peut pas continuer.</translation>
+        <translation>Impossible d&apos;écrire la structure du coffre. Le programme ne peut pas continuer.</translation>
     </message>
 </context>
 <context>
@@ -1483,11 +1483,11 @@ Vous pouvez maintenant fermer cet assistant et retirer l'appareil.</translation>
     </message>
     <message>
         <source>Application timeout</source>
-        <translation>Délai d'inactivité de l'application</translation>
+        <translation>Délai d&apos;inactivité de l&apos;application</translation>
     </message>
     <message>
         <source>Timeout in minutes:</source>
-        <translation>Délai en minutes :</translation>
+        <translation>Délai en minutes&#xa0;:</translation>
     </message>
     <message>
         <source>0 = Timeout Disabled</source>
@@ -1499,7 +1499,7 @@ Vous pouvez maintenant fermer cet assistant et retirer l'appareil.</translation>
     </message>
     <message>
         <source>Expiration in days:</source>
-        <translation>Expiration en jours :</translation>
+        <translation>Expiration en jours&#xa0;:</translation>
     </message>
     <message>
         <source>Confirmation</source>
@@ -1519,7 +1519,7 @@ Vous pouvez maintenant fermer cet assistant et retirer l'appareil.</translation>
     </message>
     <message>
         <source>Preferred encryption method:</source>
-        <translation>Méthode de chiffrement préférée :</translation>
+        <translation>Méthode de chiffrement préférée&#xa0;:</translation>
     </message>
     <message>
         <source>AES 128 bit</source>
@@ -1551,7 +1551,7 @@ Vous pouvez maintenant fermer cet assistant et retirer l'appareil.</translation>
     </message>
     <message>
         <source>Application Data</source>
-        <translation>Données d'application</translation>
+        <translation>Données d&apos;application</translation>
     </message>
     <message>
         <source>My Documents</source>
@@ -1567,7 +1567,7 @@ Vous pouvez maintenant fermer cet assistant et retirer l'appareil.</translation>
     </message>
     <message>
         <source>Keep number of backups:</source>
-        <translation>Nombre de sauvegardes à conserver :</translation>
+        <translation>Nombre de sauvegardes à conserver&#xa0;:</translation>
     </message>
     <message>
         <source>Mount options</source>
@@ -1591,11 +1591,11 @@ Vous pouvez maintenant fermer cet assistant et retirer l'appareil.</translation>
     </message>
     <message>
         <source>Enabling this option allows the user to change the password of an individual vault.</source>
-        <translation>Cette option permet à l'utilisateur de modifier le mot de passe d'un coffre en particulier.</translation>
+        <translation>Cette option permet à l&apos;utilisateur de modifier le mot de passe d&apos;un coffre en particulier.</translation>
     </message>
     <message>
         <source>Enable separate vault password option</source>
-        <translation>Activer l'option de mot de passe distinct par coffre</translation>
+        <translation>Activer l&apos;option de mot de passe distinct par coffre</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1607,11 +1607,11 @@ Vous pouvez maintenant fermer cet assistant et retirer l'appareil.</translation>
     </message>
     <message>
         <source>You will need to restart the application for these changes to take effect</source>
-        <translation>Vous devez redémarrer l'application pour que ces modifications prennent effet</translation>
+        <translation>Vous devez redémarrer l&apos;application pour que ces modifications prennent effet</translation>
     </message>
     <message>
         <source>The settings could not be saved. They apply until the application ends.</source>
-        <translation>Les paramètres n'ont pas pu être enregistrés. Ils s'appliquent jusqu'à la fermeture de l'application.</translation>
+        <translation>Les paramètres n&apos;ont pas pu être enregistrés. Ils s&apos;appliquent jusqu&apos;à la fermeture de l&apos;application.</translation>
     </message>
 </context>
 <context>
@@ -1623,7 +1623,7 @@ Vous pouvez maintenant fermer cet assistant et retirer l'appareil.</translation>
     <message>
         <source>Error sending report!
 %2 (%1)</source>
-        <translation>Erreur lors de l'envoi du rapport !
+        <translation>Erreur lors de l&apos;envoi du rapport !
 %2 (%1)</translation>
     </message>
     <message>
@@ -1657,26 +1657,26 @@ Vous pouvez maintenant fermer cet assistant et retirer l'appareil.</translation>
     </message>
     <message>
         <source>The transfer is too slow: it was ended after %1 seconds</source>
-        <translation>Le transfert est trop lent : il a été interrompu au bout de %1 secondes</translation>
+        <translation>Le transfert est trop lent&#xa0;: il a été interrompu au bout de %1 secondes</translation>
     </message>
     <message>
         <source>The server did not complete its answer within %1 seconds</source>
-        <translation>Le serveur n'a pas terminé sa réponse dans un délai de %1 secondes</translation>
+        <translation>Le serveur n&apos;a pas terminé sa réponse dans un délai de %1 secondes</translation>
     </message>
 </context>
 <context>
     <name>RestoreWizard</name>
     <message>
         <source> - User Login</source>
-        <translation> - Connexion de l'utilisateur</translation>
+        <translation> - Connexion de l&apos;utilisateur</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Welcome to the restore wizard.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;This wizard will guide you through the process of restoring current data from a previous backup.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Bienvenue dans l'assistant de restauration.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;Cet assistant vous guide dans la restauration des données actuelles à partir d'une sauvegarde précédente.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Bienvenue dans l&apos;assistant de restauration.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;Cet assistant vous guide dans la restauration des données actuelles à partir d&apos;une sauvegarde précédente.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Please choose the location to be restored from the backup file and click 'Next' to proceed.</source>
-        <translation>Choisissez l'emplacement à restaurer à partir du fichier de sauvegarde, puis cliquez sur « Suivant » pour continuer.</translation>
+        <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
+        <translation>Choisissez l&apos;emplacement à restaurer à partir du fichier de sauvegarde, puis cliquez sur «&#xa0;Suivant&#xa0;» pour continuer.</translation>
     </message>
     <message>
         <source>Next</source>
@@ -1687,8 +1687,8 @@ Vous pouvez maintenant fermer cet assistant et retirer l'appareil.</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click 'Next' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sélectionnez la sauvegarde à restaurer, puis cliquez sur « Suivant » pour continuer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Sélectionnez la sauvegarde à restaurer, puis cliquez sur «&#xa0;Suivant&#xa0;» pour continuer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1711,12 +1711,12 @@ Vous pouvez maintenant fermer cet assistant et retirer l'appareil.</translation>
         <translation>Précédent</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click 'Next' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La clé de chiffrement de la sauvegarde sélectionnée n'est pas disponible. &lt;/p&gt;&lt;p&gt;Une copie de la clé se trouve dans la sauvegarde, mais elle est protégée par un mot de passe.&lt;/p&gt;&lt;p&gt;Saisissez le mot de passe en vigueur lors de la création de la sauvegarde, puis cliquez sur « Suivant » pour continuer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La clé de chiffrement de la sauvegarde sélectionnée n&apos;est pas disponible. &lt;/p&gt;&lt;p&gt;Une copie de la clé se trouve dans la sauvegarde, mais elle est protégée par un mot de passe.&lt;/p&gt;&lt;p&gt;Saisissez le mot de passe en vigueur lors de la création de la sauvegarde, puis cliquez sur «&#xa0;Suivant&#xa0;» pour continuer.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Password:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Mot de passe :&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Mot de passe&#xa0;:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;You have entered an incorrect password. &lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1727,8 +1727,8 @@ Vous pouvez maintenant fermer cet assistant et retirer l'appareil.</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Revenez en arrière et réessayez.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking 'Restore' you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click 'Back' if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;En cliquant sur « Restaurer », vous remplacerez toutes les données du coffre sélectionné par celles de la sauvegarde.&lt;/p&gt;&lt;p&gt;Cliquez sur « Précédent » si des modifications sont nécessaires avant de continuer.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click &apos;Back&apos; if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;En cliquant sur «&#xa0;Restaurer&#xa0;», vous remplacerez toutes les données du coffre sélectionné par celles de la sauvegarde.&lt;/p&gt;&lt;p&gt;Cliquez sur «&#xa0;Précédent&#xa0;» si des modifications sont nécessaires avant de continuer.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -1740,11 +1740,11 @@ Vous pouvez maintenant fermer cet assistant et retirer l'appareil.</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;There are no other backup files available.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Aucun autre fichier de sauvegarde n'est disponible.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Aucun autre fichier de sauvegarde n&apos;est disponible.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Data restored succesfully!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;You can now close this Wizard and access the restored data.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Données restaurées avec succès !&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Vous pouvez maintenant fermer cet assistant et accéder aux données restaurées.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Données restaurées avec succès&#xa0;!&lt;br/&gt;&lt;/p&gt;&lt;p&gt;Vous pouvez maintenant fermer cet assistant et accéder aux données restaurées.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Close</source>
@@ -1764,15 +1764,15 @@ Vous pouvez maintenant fermer cet assistant et retirer l'appareil.</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation>Aujourd'hui</translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Yesterday</source>
         <translation>Hier</translation>
     </message>
     <message>
-        <source>The vault "%1" in %2 will be replaced.</source>
-        <translation>Le coffre « %1 » situé dans %2 sera remplacé.</translation>
+        <source>The vault &quot;%1&quot; in %2 will be replaced.</source>
+        <translation>Le coffre «&#xa0;%1&#xa0;» situé dans %2 sera remplacé.</translation>
     </message>
     <message>
         <source>The backup will become a new vault in a folder that you choose.</source>
@@ -1788,7 +1788,7 @@ Vous pouvez maintenant fermer cet assistant et retirer l'appareil.</translation>
     </message>
     <message>
         <source>The backup could not be restored.</source>
-        <translation>La sauvegarde n'a pas pu être restaurée.</translation>
+        <translation>La sauvegarde n&apos;a pas pu être restaurée.</translation>
     </message>
     <message>
         <source>Please choose the folder where you want to save the vault.</source>
@@ -1796,31 +1796,31 @@ Vous pouvez maintenant fermer cet assistant et retirer l'appareil.</translation>
     </message>
     <message>
         <source>The backup could not be copied completely. Nothing was changed.</source>
-        <translation>La sauvegarde n'a pas pu être copiée entièrement. Rien n'a été modifié.</translation>
+        <translation>La sauvegarde n&apos;a pas pu être copiée entièrement. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>The backup does not hold a vault that opens with its key. Nothing was changed.</source>
-        <translation>La sauvegarde ne contient aucun coffre qui s'ouvre avec sa clé. Rien n'a été modifié.</translation>
+        <translation>La sauvegarde ne contient aucun coffre qui s&apos;ouvre avec sa clé. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>The files of the vault folder could not be carried over. Nothing was changed.</source>
-        <translation>Les fichiers du dossier du coffre n'ont pas pu être transférés. Rien n'a été modifié.</translation>
+        <translation>Les fichiers du dossier du coffre n&apos;ont pas pu être transférés. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>The vault folder could not be replaced. Nothing was changed.</source>
-        <translation>Le dossier du coffre n'a pas pu être remplacé. Rien n'a été modifié.</translation>
+        <translation>Le dossier du coffre n&apos;a pas pu être remplacé. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>The restored vault could not be opened. Nothing was changed.</source>
-        <translation>Le coffre restauré n'a pas pu être ouvert. Rien n'a été modifié.</translation>
+        <translation>Le coffre restauré n&apos;a pas pu être ouvert. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
-        <translation>Impossible d'écrire la structure du coffre. Le programme ne peut pas continuer.</translation>
+        <translation>Impossible d&apos;écrire la structure du coffre. Le programme ne peut pas continuer.</translation>
     </message>
     <message>
         <source>The chosen folder does not exist.</source>
-        <translation>Le dossier choisi n'existe pas.</translation>
+        <translation>Le dossier choisi n&apos;existe pas.</translation>
     </message>
     <message numerus="yes">
         <source>%n Days ago</source>
@@ -1831,11 +1831,11 @@ Vous pouvez maintenant fermer cet assistant et retirer l'appareil.</translation>
     </message>
     <message>
         <source>The backup is damaged: %1 cannot be read. Nothing was changed.</source>
-        <translation>La sauvegarde est endommagée : %1 ne peut pas être lu. Rien n'a été modifié.</translation>
+        <translation>La sauvegarde est endommagée&#xa0;: %1 ne peut pas être lu. Rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>The restore could not be taken back completely. Your previous vault is kept in the folder %1.</source>
-        <translation>La restauration n'a pas pu être entièrement annulée. Votre coffre précédent est conservé dans le dossier %1.</translation>
+        <translation>La restauration n&apos;a pas pu être entièrement annulée. Votre coffre précédent est conservé dans le dossier %1.</translation>
     </message>
 </context>
 <context>
@@ -1861,7 +1861,7 @@ Vous pouvez maintenant fermer cet assistant et retirer l'appareil.</translation>
     </message>
     <message>
         <source>How often do you want to check for updates?</source>
-        <translation>À quelle fréquence voulez-vous rechercher des mises à jour ?</translation>
+        <translation>À quelle fréquence voulez-vous rechercher des mises à jour&#xa0;?</translation>
     </message>
     <message>
         <source>Once a week</source>
@@ -1899,8 +1899,8 @@ Vous pouvez maintenant fermer cet assistant et retirer l'appareil.</translation>
         <source>Thank you for using %1
 You are using %1 %2. There are currently no updates available.
 Please try again later.</source>
-        <translation>Merci d'utiliser %1
-Vous utilisez %1 %2. Aucune mise à jour n'est disponible pour le moment.
+        <translation>Merci d&apos;utiliser %1
+Vous utilisez %1&#xa0;%2. Aucune mise à jour n&apos;est disponible pour le moment.
 Veuillez réessayer plus tard.</translation>
     </message>
 </context>
@@ -1922,23 +1922,23 @@ Veuillez réessayer plus tard.</translation>
     <name>VaultIndexRepair</name>
     <message>
         <source>The vault folder %1 cannot be read; nothing was changed.</source>
-        <translation>Le dossier du coffre %1 ne peut pas être lu ; rien n'a été modifié.</translation>
+        <translation>Le dossier du coffre %1 ne peut pas être lu&#xa0;; rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>The folder %1 could not be read; nothing was changed.</source>
-        <translation>Le dossier %1 n'a pas pu être lu ; rien n'a été modifié.</translation>
+        <translation>Le dossier %1 n&apos;a pas pu être lu&#xa0;; rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>No content files were found in %1; nothing was changed.</source>
-        <translation>Aucun fichier de contenu n'a été trouvé dans %1 ; rien n'a été modifié.</translation>
+        <translation>Aucun fichier de contenu n&apos;a été trouvé dans %1&#xa0;; rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>The vault key does not match its files</source>
         <translation>La clé du coffre ne correspond pas à ses fichiers</translation>
     </message>
     <message>
-        <source>The repaired index could not be saved; the vault's index files were left as they were.</source>
-        <translation>L'index réparé n'a pas pu être enregistré ; les fichiers d'index du coffre sont restés inchangés.</translation>
+        <source>The repaired index could not be saved; the vault&apos;s index files were left as they were.</source>
+        <translation>L&apos;index réparé n&apos;a pas pu être enregistré&#xa0;; les fichiers d&apos;index du coffre sont restés inchangés.</translation>
     </message>
     <message>
         <source>Repair completed successfully.</source>
@@ -1946,15 +1946,15 @@ Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>Repair cancelled; nothing was changed.</source>
-        <translation>Réparation annulée ; rien n'a été modifié.</translation>
+        <translation>Réparation annulée&#xa0;; rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>The vault changed while it was being repaired; nothing was changed.</source>
-        <translation>Le coffre a été modifié pendant sa réparation ; rien n'a été modifié.</translation>
+        <translation>Le coffre a été modifié pendant sa réparation&#xa0;; rien n&apos;a été modifié.</translation>
     </message>
     <message>
         <source>Start repair index file</source>
-        <translation>Début de la réparation du fichier d'index</translation>
+        <translation>Début de la réparation du fichier d&apos;index</translation>
     </message>
     <message>
         <source>Done</source>
@@ -1969,7 +1969,7 @@ Veuillez réessayer plus tard.</translation>
     </message>
     <message>
         <source>Select a target folder:</source>
-        <translation>Sélectionnez un dossier de destination :</translation>
+        <translation>Sélectionnez un dossier de destination&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1977,29 +1977,29 @@ Veuillez réessayer plus tard.</translation>
     <message>
         <source>Cannot open file for read %1
 Error: %2</source>
-        <translation>Impossible d'ouvrir le fichier %1 en lecture
-Erreur : %2</translation>
+        <translation>Impossible d&apos;ouvrir le fichier %1 en lecture
+Erreur&#xa0;: %2</translation>
     </message>
     <message>
         <source>Cannot open file for write %1
 Error: %2</source>
-        <translation>Impossible d'ouvrir le fichier %1 en écriture
-Erreur : %2</translation>
+        <translation>Impossible d&apos;ouvrir le fichier %1 en écriture
+Erreur&#xa0;: %2</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation>Ce n'est pas un fichier ordinaire.</translation>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
 </context>
 <context>
     <name>ZELFile</name>
     <message>
         <source>File %1 does not exist</source>
-        <translation>Le fichier %1 n'existe pas</translation>
+        <translation>Le fichier %1 n&apos;existe pas</translation>
     </message>
     <message>
         <source>The file [%1] is invalid and cannot be opened or decrypted. It is either corrupt, been tampered with or belongs to another license.</source>
-        <translation>Le fichier [%1] n'est pas valide et ne peut pas être ouvert ni déchiffré. Il est endommagé, a été falsifié ou appartient à une autre licence.</translation>
+        <translation>Le fichier [%1] n&apos;est pas valide et ne peut pas être ouvert ni déchiffré. Il est endommagé, a été falsifié ou appartient à une autre licence.</translation>
     </message>
     <message>
         <source>You can either delete the file reference or check if the drive is connected and try again.</source>
@@ -2009,14 +2009,14 @@ Erreur : %2</translation>
         <source>File [%1] is locked.
 Please close the application which is locking that file and then try again.</source>
         <translation>Le fichier [%1] est verrouillé.
-Fermez l'application qui verrouille ce fichier, puis réessayez.</translation>
+Fermez l&apos;application qui verrouille ce fichier, puis réessayez.</translation>
     </message>
 </context>
 <context>
     <name>ZELFileSystem</name>
     <message>
         <source>Invalid current item name.</source>
-        <translation>Nom de l'élément actuel non valide.</translation>
+        <translation>Nom de l&apos;élément actuel non valide.</translation>
     </message>
     <message>
         <source>The password is not correct.</source>
@@ -2024,23 +2024,23 @@ Fermez l'application qui verrouille ce fichier, puis réessayez.</translation>
     </message>
     <message>
         <source>The list of your vaults could not be read: the file is damaged or incomplete. It has been left unchanged.</source>
-        <translation>La liste de vos coffres n'a pas pu être lue : le fichier est endommagé ou incomplet. Il a été laissé tel quel.</translation>
+        <translation>La liste de vos coffres n&apos;a pas pu être lue&#xa0;: le fichier est endommagé ou incomplet. Il a été laissé tel quel.</translation>
     </message>
 </context>
 <context>
     <name>ZELFileWatcher</name>
     <message>
         <source>The vault file of the working copy %1 is no longer there; the changes could not be saved into the vault.</source>
-        <translation>Le fichier du coffre de la copie de travail %1 n'existe plus ; les modifications n'ont pas pu être enregistrées dans le coffre.</translation>
+        <translation>Le fichier du coffre de la copie de travail %1 n&apos;existe plus&#xa0;; les modifications n&apos;ont pas pu être enregistrées dans le coffre.</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved.</source>
-        <translation type="vanished">Le coffre %1 n'a pas pu être enregistré.</translation>
+        <translation type="vanished">Le coffre %1 n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>Changes to these files could not be saved into their vaults. The unencrypted copies are kept here:
 %1</source>
-        <translation>Les modifications de ces fichiers n'ont pas pu être enregistrées dans leurs coffres. Les copies non chiffrées sont conservées ici :
+        <translation>Les modifications de ces fichiers n&apos;ont pas pu être enregistrées dans leurs coffres. Les copies non chiffrées sont conservées ici&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -2063,7 +2063,7 @@ Fermez l'application qui verrouille ce fichier, puis réessayez.</translation>
     <name>ZELProblemReport</name>
     <message>
         <source>A problem occured during the execution of this application.</source>
-        <translation>Un problème est survenu pendant l'exécution de cette application.</translation>
+        <translation>Un problème est survenu pendant l&apos;exécution de cette application.</translation>
     </message>
     <message>
         <source>Please click Ok to report this problem or Cancel to quit.</source>
@@ -2118,11 +2118,11 @@ Fermez l'application qui verrouille ce fichier, puis réessayez.</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation>100 %</translation>
+        <translation>100&#xa0;%</translation>
     </message>
     <message>
         <source>Estimated Time to Complete: 0.00 minutes</source>
-        <translation>Temps restant estimé : 0,00 minute</translation>
+        <translation>Temps restant estimé&#xa0;: 0,00 minute</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2134,7 +2134,7 @@ Fermez l'application qui verrouille ce fichier, puis réessayez.</translation>
     </message>
     <message>
         <source>Estimated Time to Complete:</source>
-        <translation>Temps restant estimé :</translation>
+        <translation>Temps restant estimé&#xa0;:</translation>
     </message>
     <message numerus="yes">
         <source>minutes</source>
@@ -2162,7 +2162,7 @@ Fermez l'application qui verrouille ce fichier, puis réessayez.</translation>
     <name>ZELSync</name>
     <message>
         <source>Sync failed: %1</source>
-        <translation>Échec de la synchronisation : %1</translation>
+        <translation>Échec de la synchronisation&#xa0;: %1</translation>
     </message>
     <message>
         <source>Starting...</source>
@@ -2170,7 +2170,7 @@ Fermez l'application qui verrouille ce fichier, puis réessayez.</translation>
     </message>
     <message>
         <source>Sync failed: the vault is not open</source>
-        <translation>Échec de la synchronisation : le coffre n'est pas ouvert</translation>
+        <translation>Échec de la synchronisation&#xa0;: le coffre n&apos;est pas ouvert</translation>
     </message>
     <message>
         <source>No synchronization peers defined.</source>
@@ -2182,15 +2182,15 @@ Fermez l'application qui verrouille ce fichier, puis réessayez.</translation>
     </message>
     <message>
         <source>Skipped %1: the folder holds the vault or lies inside it</source>
-        <translation>%1 ignoré : le dossier contient le coffre ou se trouve à l'intérieur</translation>
+        <translation>%1 ignoré&#xa0;: le dossier contient le coffre ou se trouve à l&apos;intérieur</translation>
     </message>
     <message>
         <source>Failed to read sync state file</source>
-        <translation>Échec de la lecture du fichier d'état de synchronisation</translation>
+        <translation>Échec de la lecture du fichier d&apos;état de synchronisation</translation>
     </message>
     <message>
         <source>Sync failed: the peer does not exist</source>
-        <translation>Échec de la synchronisation : le partenaire n'existe pas</translation>
+        <translation>Échec de la synchronisation&#xa0;: le partenaire n&apos;existe pas</translation>
     </message>
     <message>
         <source>Could not create the folder %1</source>
@@ -2198,15 +2198,15 @@ Fermez l'application qui verrouille ce fichier, puis réessayez.</translation>
     </message>
     <message>
         <source>Skipped %1: the path leads outside the synchronized folder</source>
-        <translation>%1 ignoré : le chemin sort du dossier synchronisé</translation>
+        <translation>%1 ignoré&#xa0;: le chemin sort du dossier synchronisé</translation>
     </message>
     <message>
         <source>Skipped %1: a folder of that name is in the vault</source>
-        <translation>%1 ignoré : un dossier de ce nom se trouve dans le coffre</translation>
+        <translation>%1 ignoré&#xa0;: un dossier de ce nom se trouve dans le coffre</translation>
     </message>
     <message>
         <source>Failed to write sync state file</source>
-        <translation>Échec de l'écriture du fichier d'état de synchronisation</translation>
+        <translation>Échec de l&apos;écriture du fichier d&apos;état de synchronisation</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be read (error %2).</source>
@@ -2214,51 +2214,51 @@ Fermez l'application qui verrouille ce fichier, puis réessayez.</translation>
     </message>
     <message>
         <source>Skipped %1: the name cannot be used on a disk</source>
-        <translation>%1 ignoré : ce nom ne peut pas être utilisé sur un disque</translation>
+        <translation>%1 ignoré&#xa0;: ce nom ne peut pas être utilisé sur un disque</translation>
     </message>
     <message>
         <source>Not synchronized, the names differ only in letter case: %1</source>
-        <translation>Non synchronisé, les noms ne diffèrent que par la casse : %1</translation>
+        <translation>Non synchronisé, les noms ne diffèrent que par la casse&#xa0;: %1</translation>
     </message>
     <message>
         <source>Skipped %1: the name cannot be used on this disk</source>
-        <translation>%1 ignoré : ce nom ne peut pas être utilisé sur ce disque</translation>
+        <translation>%1 ignoré&#xa0;: ce nom ne peut pas être utilisé sur ce disque</translation>
     </message>
     <message>
         <source>Skipped %1: its modification time is not valid</source>
-        <translation>%1 ignoré : sa date de modification n'est pas valide</translation>
+        <translation>%1 ignoré&#xa0;: sa date de modification n&apos;est pas valide</translation>
     </message>
     <message>
         <source>Skipped %1: the name cannot be stored in a vault</source>
-        <translation>%1 ignoré : ce nom ne peut pas être enregistré dans un coffre</translation>
+        <translation>%1 ignoré&#xa0;: ce nom ne peut pas être enregistré dans un coffre</translation>
     </message>
     <message>
         <source>Skipped %1: it changed on both sides and could not be renamed</source>
-        <translation>%1 ignoré : il a été modifié des deux côtés et n'a pas pu être renommé</translation>
+        <translation>%1 ignoré&#xa0;: il a été modifié des deux côtés et n&apos;a pas pu être renommé</translation>
     </message>
     <message>
-        <source>Changed on both sides: the disk's version of %1 is kept as %2</source>
-        <translation>Modifié des deux côtés : la version de %1 présente sur le disque est conservée sous le nom %2</translation>
+        <source>Changed on both sides: the disk&apos;s version of %1 is kept as %2</source>
+        <translation>Modifié des deux côtés&#xa0;: la version de %1 présente sur le disque est conservée sous le nom %2</translation>
     </message>
     <message>
-        <source>Changed on both sides: the vault's version of %1 is kept as %2</source>
-        <translation>Modifié des deux côtés : la version de %1 présente dans le coffre est conservée sous le nom %2</translation>
+        <source>Changed on both sides: the vault&apos;s version of %1 is kept as %2</source>
+        <translation>Modifié des deux côtés&#xa0;: la version de %1 présente dans le coffre est conservée sous le nom %2</translation>
     </message>
     <message>
         <source>The last synchronization was not completed: nothing is deleted this time, missing files are copied again</source>
-        <translation>La dernière synchronisation n'a pas été terminée : rien n'est supprimé cette fois-ci, les fichiers manquants sont copiés à nouveau</translation>
+        <translation>La dernière synchronisation n&apos;a pas été terminée&#xa0;: rien n&apos;est supprimé cette fois-ci, les fichiers manquants sont copiés à nouveau</translation>
     </message>
     <message>
         <source>Skipped, larger than 4 GiB, which this disk cannot hold: %1</source>
-        <translation>Ignoré, plus de 4 Gio, ce que ce disque ne peut pas contenir : %1</translation>
+        <translation>Ignoré, plus de 4 Gio, ce que ce disque ne peut pas contenir&#xa0;: %1</translation>
     </message>
     <message>
         <source>Sync failed: the files copied to the disk could not be written</source>
-        <translation>Échec de la synchronisation : les fichiers copiés sur le disque n'ont pas pu être écrits</translation>
+        <translation>Échec de la synchronisation&#xa0;: les fichiers copiés sur le disque n&apos;ont pas pu être écrits</translation>
     </message>
     <message>
         <source>Sync failed: the vault could not be saved</source>
-        <translation>Échec de la synchronisation : le coffre n'a pas pu être enregistré</translation>
+        <translation>Échec de la synchronisation&#xa0;: le coffre n&apos;a pas pu être enregistré</translation>
     </message>
     <message>
         <source>Starting synchronization on %1 %2 to %3</source>
@@ -2266,7 +2266,7 @@ Fermez l'application qui verrouille ce fichier, puis réessayez.</translation>
     </message>
     <message>
         <source>Starting scan on %1 %2 to %3</source>
-        <translation>Début de l'analyse sur %1 : %2 avec %3</translation>
+        <translation>Début de l&apos;analyse sur %1 : %2 avec %3</translation>
     </message>
     <message>
         <source>Copy %1 from vault to disk %2</source>
@@ -2285,7 +2285,7 @@ Fermez l'application qui verrouille ce fichier, puis réessayez.</translation>
     </message>
     <message>
         <source>Synchronization progress:</source>
-        <translation>Progression de la synchronisation :</translation>
+        <translation>Progression de la synchronisation&#xa0;:</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2301,7 +2301,7 @@ Fermez l'application qui verrouille ce fichier, puis réessayez.</translation>
     </message>
     <message>
         <source>No items is synced</source>
-        <translation>Aucun élément n'a été synchronisé</translation>
+        <translation>Aucun élément n&apos;a été synchronisé</translation>
     </message>
     <message>
         <source>Synchronization completed successfully.</source>
@@ -2324,7 +2324,7 @@ Fermez l'application qui verrouille ce fichier, puis réessayez.</translation>
 You will not be able to recover this file if you continue.
 
  %1</source>
-        <translation>Le fichier ci-dessous sera définitivement supprimé. Voulez-vous continuer ?
+        <translation>Le fichier ci-dessous sera définitivement supprimé. Voulez-vous continuer&#xa0;?
 Si vous continuez, vous ne pourrez pas récupérer ce fichier.
 
  %1</translation>
@@ -2334,11 +2334,11 @@ Si vous continuez, vous ne pourrez pas récupérer ce fichier.
         <translation>Supprimer</translation>
     </message>
     <message>
-        <source>Don't Delete</source>
+        <source>Don&apos;t Delete</source>
         <translation>Ne pas supprimer</translation>
     </message>
     <message>
-        <source>Remember my choice and don't ask again</source>
+        <source>Remember my choice and don&apos;t ask again</source>
         <translation>Mémoriser mon choix et ne plus demander</translation>
     </message>
     <message>
@@ -2369,7 +2369,7 @@ Si vous continuez, vous ne pourrez pas récupérer ce fichier.
     </message>
     <message>
         <source>there is no private temporary folder</source>
-        <translation>il n'existe pas de dossier temporaire privé</translation>
+        <translation>il n&apos;existe pas de dossier temporaire privé</translation>
     </message>
     <message>
         <source>not a valid file name</source>
@@ -2377,11 +2377,11 @@ Si vous continuez, vous ne pourrez pas récupérer ce fichier.
     </message>
     <message>
         <source>Only https addresses are accepted: %1</source>
-        <translation>Seules les adresses https sont acceptées : %1</translation>
+        <translation>Seules les adresses https sont acceptées&#xa0;: %1</translation>
     </message>
     <message>
         <source>Unable to save the file %1: %2.</source>
-        <translation>Impossible d'enregistrer le fichier %1 : %2.</translation>
+        <translation>Impossible d&apos;enregistrer le fichier %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>the signature is too large</source>
@@ -2393,15 +2393,15 @@ Si vous continuez, vous ne pourrez pas récupérer ce fichier.
     </message>
     <message>
         <source>Redirect to an address that is not https refused: %1</source>
-        <translation>Redirection vers une adresse non https refusée : %1</translation>
+        <translation>Redirection vers une adresse non https refusée&#xa0;: %1</translation>
     </message>
     <message>
         <source>Unexpected answer %1 %2</source>
-        <translation>Réponse inattendue %1 %2</translation>
+        <translation>Réponse inattendue %1&#xa0;%2</translation>
     </message>
     <message>
         <source>Failed: %1</source>
-        <translation>Échec : %1</translation>
+        <translation>Échec&#xa0;: %1</translation>
     </message>
     <message>
         <source>Download signature failed.</source>
@@ -2409,27 +2409,27 @@ Si vous continuez, vous ne pourrez pas récupérer ce fichier.
     </message>
     <message>
         <source>The process failed to install.</source>
-        <translation>Échec de l'installation.</translation>
+        <translation>Échec de l&apos;installation.</translation>
     </message>
     <message>
         <source>The application failed to update.</source>
-        <translation>L'application n'a pas pu être mise à jour.</translation>
+        <translation>L&apos;application n&apos;a pas pu être mise à jour.</translation>
     </message>
     <message>
         <source>The application will now apply the update and restart.</source>
-        <translation>L'application va maintenant appliquer la mise à jour et redémarrer.</translation>
+        <translation>L&apos;application va maintenant appliquer la mise à jour et redémarrer.</translation>
     </message>
     <message>
         <source>The updater application failed to set permissions.</source>
-        <translation>Le programme de mise à jour n'a pas pu définir les autorisations.</translation>
+        <translation>Le programme de mise à jour n&apos;a pas pu définir les autorisations.</translation>
     </message>
     <message>
         <source>The updater application failed to start.</source>
-        <translation>Le programme de mise à jour n'a pas pu démarrer.</translation>
+        <translation>Le programme de mise à jour n&apos;a pas pu démarrer.</translation>
     </message>
     <message>
         <source>The update offers version %1, which is older than the running version %2. It is not installed.</source>
-        <translation>La mise à jour propose la version %1, qui est plus ancienne que la version en cours %2. Elle n'est pas installée.</translation>
+        <translation>La mise à jour propose la version %1, qui est plus ancienne que la version en cours %2. Elle n&apos;est pas installée.</translation>
     </message>
     <message>
         <source>Download failed</source>
@@ -2448,19 +2448,19 @@ Si vous continuez, vous ne pourrez pas récupérer ce fichier.
     </message>
     <message>
         <source>Folder name:</source>
-        <translation>Nom du dossier :</translation>
+        <translation>Nom du dossier&#xa0;:</translation>
     </message>
     <message>
         <source>Total number of files:</source>
-        <translation>Nombre total de fichiers :</translation>
+        <translation>Nombre total de fichiers&#xa0;:</translation>
     </message>
     <message>
         <source>Total storage space:</source>
-        <translation>Espace de stockage total :</translation>
+        <translation>Espace de stockage total&#xa0;:</translation>
     </message>
     <message>
         <source>Full path:</source>
-        <translation>Chemin complet :</translation>
+        <translation>Chemin complet&#xa0;:</translation>
     </message>
     <message>
         <source>Close</source>
@@ -2479,7 +2479,7 @@ Si vous continuez, vous ne pourrez pas récupérer ce fichier.
     </message>
     <message>
         <source>Vault version:</source>
-        <translation>Version du coffre :</translation>
+        <translation>Version du coffre&#xa0;:</translation>
     </message>
     <message>
         <source>Upgrade</source>
@@ -2487,19 +2487,19 @@ Si vous continuez, vous ne pourrez pas récupérer ce fichier.
     </message>
     <message>
         <source>Type of encryption:</source>
-        <translation>Type de chiffrement :</translation>
+        <translation>Type de chiffrement&#xa0;:</translation>
     </message>
     <message>
         <source>Total number of files:</source>
-        <translation>Nombre total de fichiers :</translation>
+        <translation>Nombre total de fichiers&#xa0;:</translation>
     </message>
     <message>
         <source>Total storage space:</source>
-        <translation>Espace de stockage total :</translation>
+        <translation>Espace de stockage total&#xa0;:</translation>
     </message>
     <message>
         <source>Full Physical Path:</source>
-        <translation>Chemin physique complet :</translation>
+        <translation>Chemin physique complet&#xa0;:</translation>
     </message>
     <message>
         <source>Set Vault Password</source>
@@ -2515,7 +2515,7 @@ Si vous continuez, vous ne pourrez pas récupérer ce fichier.
     </message>
     <message>
         <source>Synchronization peers:</source>
-        <translation>Partenaires de synchronisation :</translation>
+        <translation>Partenaires de synchronisation&#xa0;:</translation>
     </message>
     <message>
         <source>Host</source>
@@ -2538,40 +2538,40 @@ Si vous continuez, vous ne pourrez pas récupérer ce fichier.
         <translation>Fermer</translation>
     </message>
     <message>
-        <source>The folder %1 cannot be synchronised with this vault: it holds the vault's own files or lies among them.</source>
-        <translation>Le dossier %1 ne peut pas être synchronisé avec ce coffre : il contient les fichiers propres du coffre ou se trouve parmi eux.</translation>
+        <source>The folder %1 cannot be synchronised with this vault: it holds the vault&apos;s own files or lies among them.</source>
+        <translation>Le dossier %1 ne peut pas être synchronisé avec ce coffre&#xa0;: il contient les fichiers propres du coffre ou se trouve parmi eux.</translation>
     </message>
     <message>
         <source>Please choose a folder to synchronise with:</source>
-        <translation>Choisissez un dossier avec lequel synchroniser :</translation>
+        <translation>Choisissez un dossier avec lequel synchroniser&#xa0;:</translation>
     </message>
     <message>
-        <source>The vault's key could not be confirmed on its index file. The vault password was not set.</source>
-        <translation>La clé du coffre n'a pas pu être vérifiée sur son fichier d'index. Le mot de passe du coffre n'a pas été défini.</translation>
+        <source>The vault&apos;s key could not be confirmed on its index file. The vault password was not set.</source>
+        <translation>La clé du coffre n&apos;a pas pu être vérifiée sur son fichier d&apos;index. Le mot de passe du coffre n&apos;a pas été défini.</translation>
     </message>
     <message>
         <source>Please enter a new password to encrypt the key:</source>
-        <translation>Saisissez un nouveau mot de passe pour chiffrer la clé :</translation>
+        <translation>Saisissez un nouveau mot de passe pour chiffrer la clé&#xa0;:</translation>
     </message>
     <message>
         <source>Please try again and enter a password</source>
         <translation>Veuillez réessayer en saisissant un mot de passe</translation>
     </message>
     <message>
-        <source>The vault's key file could not be read. The vault password was not set.</source>
-        <translation>Le fichier de clé du coffre n'a pas pu être lu. Le mot de passe du coffre n'a pas été défini.</translation>
+        <source>The vault&apos;s key file could not be read. The vault password was not set.</source>
+        <translation>Le fichier de clé du coffre n&apos;a pas pu être lu. Le mot de passe du coffre n&apos;a pas été défini.</translation>
     </message>
     <message>
-        <source>The vault's key file could not be written. The vault password was not set.</source>
-        <translation>Le fichier de clé du coffre n'a pas pu être écrit. Le mot de passe du coffre n'a pas été défini.</translation>
+        <source>The vault&apos;s key file could not be written. The vault password was not set.</source>
+        <translation>Le fichier de clé du coffre n&apos;a pas pu être écrit. Le mot de passe du coffre n&apos;a pas été défini.</translation>
     </message>
     <message>
         <source>Do you want to upgrade the vault to the most recent version?</source>
-        <translation>Voulez-vous mettre à niveau le coffre vers la version la plus récente ?</translation>
+        <translation>Voulez-vous mettre à niveau le coffre vers la version la plus récente&#xa0;?</translation>
     </message>
     <message>
         <source>The vault could not be upgraded; it keeps its format.</source>
-        <translation>Le coffre n'a pas pu être mis à niveau ; il conserve son format.</translation>
+        <translation>Le coffre n&apos;a pas pu être mis à niveau&#xa0;; il conserve son format.</translation>
     </message>
     <message>
         <source>Repair Progress</source>
@@ -2591,7 +2591,7 @@ Si vous continuez, vous ne pourrez pas récupérer ce fichier.
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
 &lt;p&gt;&lt;b&gt;BRELWICK END USER LICENSE AGREEMENT (PROVISIONAL TEXT)&lt;/b&gt;&lt;/p&gt;
-&lt;p&gt;This provisional agreement stands in for the final licence terms, which the publisher will supply. It is an agreement between you and the publisher of Brelwick (the "Software") for the copy of the Software on this drive.&lt;/p&gt;
+&lt;p&gt;This provisional agreement stands in for the final licence terms, which the publisher will supply. It is an agreement between you and the publisher of Brelwick (the &quot;Software&quot;) for the copy of the Software on this drive.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;1. Use.&lt;/b&gt; You may use the Software on any computer to which you attach the drive that carries it, to keep your own files in encrypted vaults.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;2. Your data.&lt;/b&gt; The Software encrypts your files with your password. Nobody, including the publisher, can recover your files without it. Keep your password safe and keep backups of your vaults.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;3. Restrictions.&lt;/b&gt; You may not sell, rent or sublicense the Software, or remove its notices.&lt;/p&gt;
@@ -2599,9 +2599,9 @@ Si vous continuez, vous ne pourrez pas récupérer ce fichier.
 </source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
 &lt;p&gt;&lt;b&gt;CONTRAT DE LICENCE UTILISATEUR FINAL DE BRELWICK (TEXTE PROVISOIRE)&lt;/b&gt;&lt;/p&gt;
-&lt;p&gt;Ce contrat provisoire tient lieu des conditions de licence définitives, que l'éditeur fournira. Il s'agit d'un contrat entre vous et l'éditeur de Brelwick (le « Logiciel ») portant sur la copie du Logiciel présente sur ce lecteur.&lt;/p&gt;
+&lt;p&gt;Ce contrat provisoire tient lieu des conditions de licence définitives, que l&apos;éditeur fournira. Il s&apos;agit d&apos;un contrat entre vous et l&apos;éditeur de Brelwick (le «&#xa0;Logiciel&#xa0;») portant sur la copie du Logiciel présente sur ce lecteur.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;1. Utilisation.&lt;/b&gt; Vous pouvez utiliser le Logiciel sur tout ordinateur auquel vous branchez le lecteur qui le contient, afin de conserver vos propres fichiers dans des coffres chiffrés.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;2. Vos données.&lt;/b&gt; Le Logiciel chiffre vos fichiers avec votre mot de passe. Personne, pas même l'éditeur, ne peut récupérer vos fichiers sans lui. Conservez votre mot de passe en lieu sûr et faites des sauvegardes de vos coffres.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. Vos données.&lt;/b&gt; Le Logiciel chiffre vos fichiers avec votre mot de passe. Personne, pas même l&apos;éditeur, ne peut récupérer vos fichiers sans lui. Conservez votre mot de passe en lieu sûr et faites des sauvegardes de vos coffres.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;3. Restrictions.&lt;/b&gt; Vous ne pouvez pas vendre, louer ni concéder en sous-licence le Logiciel, ni en retirer les mentions.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;
 </translation>
@@ -2613,24 +2613,24 @@ Si vous continuez, vous ne pourrez pas récupérer ce fichier.
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
 &lt;p&gt;&lt;b&gt;4. Updates and network use.&lt;/b&gt; The Software may check for updates and may send a problem report only when you agree to it. Your passwords and keys are never sent.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The Software is provided "as is", without warranty of any kind, to the extent the law allows.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The Software is provided &quot;as is&quot;, without warranty of any kind, to the extent the law allows.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. Limitation of liability.&lt;/b&gt; To the extent the law allows, the publisher is not liable for any loss of data or other damage arising from the use of the Software.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;7. Privacy.&lt;/b&gt; How the publisher handles personal information is described in its Privacy Statement.&lt;/p&gt;
 &lt;p&gt;By ticking the box below you confirm that you have read and agree to this agreement.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;
 </source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
-&lt;p&gt;&lt;b&gt;4. Mises à jour et utilisation du réseau.&lt;/b&gt; Le Logiciel peut rechercher des mises à jour et ne peut envoyer un rapport de problème qu'avec votre accord. Vos mots de passe et vos clés ne sont jamais envoyés.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;5. Absence de garantie.&lt;/b&gt; Le Logiciel est fourni « en l'état », sans garantie d'aucune sorte, dans les limites permises par la loi.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;6. Limitation de responsabilité.&lt;/b&gt; Dans les limites permises par la loi, l'éditeur n'est pas responsable des pertes de données ou autres dommages résultant de l'utilisation du Logiciel.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;7. Confidentialité.&lt;/b&gt; La manière dont l'éditeur traite les informations personnelles est décrite dans sa déclaration de confidentialité.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;4. Mises à jour et utilisation du réseau.&lt;/b&gt; Le Logiciel peut rechercher des mises à jour et ne peut envoyer un rapport de problème qu&apos;avec votre accord. Vos mots de passe et vos clés ne sont jamais envoyés.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;5. Absence de garantie.&lt;/b&gt; Le Logiciel est fourni «&#xa0;en l&apos;état&#xa0;», sans garantie d&apos;aucune sorte, dans les limites permises par la loi.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;6. Limitation de responsabilité.&lt;/b&gt; Dans les limites permises par la loi, l&apos;éditeur n&apos;est pas responsable des pertes de données ou autres dommages résultant de l&apos;utilisation du Logiciel.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;7. Confidentialité.&lt;/b&gt; La manière dont l&apos;éditeur traite les informations personnelles est décrite dans sa déclaration de confidentialité.&lt;/p&gt;
 &lt;p&gt;En cochant la case ci-dessous, vous confirmez avoir lu et accepté ce contrat.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;
 </translation>
     </message>
     <message>
         <source>I have read and agree to the License Agreement and </source>
-        <translation>J'ai lu et j'accepte le contrat de licence et la </translation>
+        <translation>J&apos;ai lu et j&apos;accepte le contrat de licence et la </translation>
     </message>
     <message>
         <source>Privacy Statement</source>
@@ -2649,23 +2649,23 @@ Si vous continuez, vous ne pourrez pas récupérer ce fichier.
     </message>
     <message>
         <source>Drag and drop files onto main screen</source>
-        <translation>Glissez-déposez des fichiers sur l'écran principal</translation>
+        <translation>Glissez-déposez des fichiers sur l&apos;écran principal</translation>
     </message>
     <message>
         <source>Copy and paste files onto main screen</source>
-        <translation>Copiez et collez des fichiers sur l'écran principal</translation>
+        <translation>Copiez et collez des fichiers sur l&apos;écran principal</translation>
     </message>
     <message>
         <source>Ctrl-C / Ctrl-V</source>
         <translation>Ctrl+C / Ctrl+V</translation>
     </message>
     <message>
-        <source>Click 'Add files' button to browse and add files</source>
-        <translation>Cliquez sur le bouton « Ajouter des fichiers » pour parcourir et ajouter des fichiers</translation>
+        <source>Click &apos;Add files&apos; button to browse and add files</source>
+        <translation>Cliquez sur le bouton «&#xa0;Ajouter des fichiers&#xa0;» pour parcourir et ajouter des fichiers</translation>
     </message>
     <message>
         <source>Use Backup Data to safeguard your data against loss</source>
-        <translation>Utilisez « Sauvegarder les données » pour protéger vos données contre la perte</translation>
+        <translation>Utilisez «&#xa0;Sauvegarder les données&#xa0;» pour protéger vos données contre la perte</translation>
     </message>
     <message>
         <source>Do not show again</source>

@@ -16,13 +16,13 @@
     <name>ChangePasswordDialog</name>
     <message>
         <source>QDialog { background-color: rgb(255, 255, 255); }
-QLabel { color: rgb(83, 83, 83); font-family: 'HelveticaNeue'; }
-QLineEdit { background-color: white; color: #535353; font-family: 'HelveticaNeue'; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
+QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
+QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
 QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
 </source>
         <translation>QDialog { background-color: rgb(255, 255, 255); }
-QLabel { color: rgb(83, 83, 83); font-family: 'HelveticaNeue'; }
-QLineEdit { background-color: white; color: #535353; font-family: 'HelveticaNeue'; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
+QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
+QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
 QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
 </translation>
     </message>
@@ -47,16 +47,16 @@ QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radi
         <translation>Inserisci di nuovo la nuova password:</translation>
     </message>
     <message>
-        <source>color: #ff625a; font-family: 'HelveticaNeue'; font-size: 10px; font-weight: 400;</source>
-        <translation>color: #ff625a; font-family: 'HelveticaNeue'; font-size: 10px; font-weight: 400;</translation>
+        <source>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</source>
+        <translation>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</translation>
     </message>
     <message>
         <source>Password Hint: (optional)</source>
         <translation>Suggerimento password: (facoltativo)</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;Qui puoi digitare un suggerimento che ti aiuti a ricordare la password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;Scegli una parola o una frase abbastanza chiara da fartela ricordare, ma abbastanza vaga&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;da non permettere a nessuno di indovinare la password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;(Per esempio: se la tua password è &amp;quot;SilverHarbour&amp;quot;, il suggerimento potrebbe essere &amp;quot;barche&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Qui puoi digitare un suggerimento che ti aiuti a ricordare la password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Scegli una parola o una frase abbastanza chiara da fartela ricordare, ma abbastanza vaga&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;da non permettere a nessuno di indovinare la password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(Per esempio: se la tua password è &amp;quot;SilverHarbour&amp;quot;, il suggerimento potrebbe essere &amp;quot;barche&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
@@ -120,13 +120,13 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     <name>DravoCreatePasswordDialog</name>
     <message>
         <source>QDialog { background-color: rgb(255, 255, 255); }
-QLabel { color: rgb(83, 83, 83); font-family: 'HelveticaNeue'; }
-QLineEdit { background-color: white; color: #535353; font-family: 'HelveticaNeue'; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
+QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
+QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
 QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
 </source>
         <translation>QDialog { background-color: rgb(255, 255, 255); }
-QLabel { color: rgb(83, 83, 83); font-family: 'HelveticaNeue'; }
-QLineEdit { background-color: white; color: #535353; font-family: 'HelveticaNeue'; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
+QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
+QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
 QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
 </translation>
     </message>
@@ -147,16 +147,16 @@ QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radi
         <translation>Conferma la password:</translation>
     </message>
     <message>
-        <source>color: #ff625a; font-family: 'HelveticaNeue'; font-size: 10px; font-weight: 400;</source>
-        <translation>color: #ff625a; font-family: 'HelveticaNeue'; font-size: 10px; font-weight: 400;</translation>
+        <source>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</source>
+        <translation>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</translation>
     </message>
     <message>
         <source>Password Hint: (optional)</source>
         <translation>Suggerimento password: (facoltativo)</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;Qui puoi digitare un suggerimento che ti aiuti a ricordare la password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;Scegli una parola o una frase abbastanza chiara da fartela ricordare, ma abbastanza vaga&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;da non permettere a nessuno di indovinare la password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;(Per esempio: se la tua password è &amp;quot;SilverHarbour&amp;quot;, il suggerimento potrebbe essere &amp;quot;barche&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Qui puoi digitare un suggerimento che ti aiuti a ricordare la password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Scegli una parola o una frase abbastanza chiara da fartela ricordare, ma abbastanza vaga&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;da non permettere a nessuno di indovinare la password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(Per esempio: se la tua password è &amp;quot;SilverHarbour&amp;quot;, il suggerimento potrebbe essere &amp;quot;barche&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
@@ -238,7 +238,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>No</translation>
     </message>
     <message>
-        <source>Your %1 password has reached it's timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
         <translation>La password di %1 è scaduta. Per garantire il massimo livello di sicurezza è consigliabile cambiare spesso la password. Vuoi cambiarla ora?</translation>
     </message>
     <message>
@@ -262,16 +262,16 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Il nome file %1 contiene caratteri non consentiti su tutte le piattaforme.</translation>
     </message>
     <message>
-        <source>%1 already contains a file name '</source>
-        <translation>%1 contiene già un file denominato "</translation>
+        <source>%1 already contains a file name &apos;</source>
+        <translation>%1 contiene già un file denominato &quot;</translation>
     </message>
     <message>
-        <source>'. Would you like to replace the existing file?</source>
-        <translation>". Vuoi sostituire il file esistente?</translation>
+        <source>&apos;. Would you like to replace the existing file?</source>
+        <translation>&quot;. Vuoi sostituire il file esistente?</translation>
     </message>
     <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
-        <translation>Impossibile crittografare il file selezionato. Il motivo può essere una limitazione del file system dell'unità flash USB oppure l'unità è piena.</translation>
+        <translation>Impossibile crittografare il file selezionato. Il motivo può essere una limitazione del file system dell&apos;unità flash USB oppure l&apos;unità è piena.</translation>
     </message>
     <message>
         <source>This app is running on an Varnel Charger and is in read-only mode.</source>
@@ -291,7 +291,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>Copying Item...</source>
-        <translation>Copia dell'elemento in corso...</translation>
+        <translation>Copia dell&apos;elemento in corso...</translation>
     </message>
     <message>
         <source>There is already a file with the same name in this location. Do you want to replace it?</source>
@@ -306,8 +306,8 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Inserisci un nome per la nuova cartella:                    </translation>
     </message>
     <message>
-        <source>Failed to create the '%1' directory</source>
-        <translation>Impossibile creare la cartella "%1"</translation>
+        <source>Failed to create the &apos;%1&apos; directory</source>
+        <translation>Impossibile creare la cartella &quot;%1&quot;</translation>
     </message>
     <message>
         <source>You cannot create a folder here.</source>
@@ -327,7 +327,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>The file name extension is going to be changed. Do you really want to rename it?</source>
-        <translation>L'estensione del nome file verrà modificata. Vuoi davvero rinominare il file?</translation>
+        <translation>L&apos;estensione del nome file verrà modificata. Vuoi davvero rinominare il file?</translation>
     </message>
     <message>
         <source>An item with the name you specified already exists. Please try again.</source>
@@ -351,7 +351,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>The selected item is not a folder.</source>
-        <translation>L'elemento selezionato non è una cartella.</translation>
+        <translation>L&apos;elemento selezionato non è una cartella.</translation>
     </message>
     <message>
         <source>%1 - Confirm file delete</source>
@@ -374,8 +374,8 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>%1 non può creare una cartella nel percorso indicato.</translation>
     </message>
     <message>
-        <source>The folder already contains a file '%1'. Would you like to replace the existing file?</source>
-        <translation>La cartella contiene già un file "%1". Vuoi sostituire il file esistente?</translation>
+        <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
+        <translation>La cartella contiene già un file &quot;%1&quot;. Vuoi sostituire il file esistente?</translation>
     </message>
     <message>
         <source>Decrypting...</source>
@@ -403,7 +403,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>no random data was available for the backup header</source>
-        <translation>nessun dato casuale disponibile per l'intestazione del backup</translation>
+        <translation>nessun dato casuale disponibile per l&apos;intestazione del backup</translation>
     </message>
     <message>
         <source>the backup folder exists already</source>
@@ -415,7 +415,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>There is nothing to backup as your vault does not contain any data.</source>
-        <translation>Non c'è niente da salvare perché la cassaforte non contiene dati.</translation>
+        <translation>Non c&apos;è niente da salvare perché la cassaforte non contiene dati.</translation>
     </message>
     <message>
         <source>Vault %1 does not exist.</source>
@@ -442,16 +442,16 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Backup completato.</translation>
     </message>
     <message>
-        <source>You don't have any backup file in backup location</source>
+        <source>You don&apos;t have any backup file in backup location</source>
         <translation>Nessun file di backup nel percorso di backup</translation>
     </message>
     <message>
         <source>The list of vaults could not be saved.</source>
-        <translation>Impossibile salvare l'elenco delle casseforti.</translation>
+        <translation>Impossibile salvare l&apos;elenco delle casseforti.</translation>
     </message>
     <message>
         <source>Getting a list of files to sync...</source>
-        <translation>Recupero dell'elenco dei file da sincronizzare...</translation>
+        <translation>Recupero dell&apos;elenco dei file da sincronizzare...</translation>
     </message>
     <message>
         <source> - Options</source>
@@ -467,7 +467,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>The application can not rename a file</source>
-        <translation>L'applicazione non può rinominare il file</translation>
+        <translation>L&apos;applicazione non può rinominare il file</translation>
     </message>
     <message>
         <source>A file or folder cannot be copied or moved onto itself or into itself.</source>
@@ -475,7 +475,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>This vault is unlocked with the cloud account, which is not available in this version.</source>
-        <translation>Questa cassaforte si sblocca con l'account cloud, che non è disponibile in questa versione.</translation>
+        <translation>Questa cassaforte si sblocca con l&apos;account cloud, che non è disponibile in questa versione.</translation>
     </message>
     <message>
         <source>That is not the correct password for this vault. Do you want to try again?</source>
@@ -498,7 +498,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Carica cassaforte</translation>
     </message>
     <message>
-        <source>The vault's location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
         <translation>La posizione della cassaforte è accessibile, ma non è stato possibile caricare la cassaforte. Vuoi provare a ripararla?</translation>
     </message>
     <message>
@@ -515,11 +515,11 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>Please close the application which is locking that file and then try again.</source>
-        <translation>Chiudi l'applicazione che blocca il file e riprova.</translation>
+        <translation>Chiudi l&apos;applicazione che blocca il file e riprova.</translation>
     </message>
     <message>
         <source>The file [%1] is invalid and cannot be opened or decrypted. It is either corrupt, been tampered with or belongs to another license.</source>
-        <translation>Il file [%1] non è valido e non può essere aperto né decrittografato. È danneggiato, è stato manomesso oppure appartiene a un'altra licenza.</translation>
+        <translation>Il file [%1] non è valido e non può essere aperto né decrittografato. È danneggiato, è stato manomesso oppure appartiene a un&apos;altra licenza.</translation>
     </message>
     <message>
         <source>Do you want to delete it from your vault?</source>
@@ -531,7 +531,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>There is no default application specified to open the document [%1]</source>
-        <translation>Non è stata specificata un'applicazione predefinita per aprire il documento [%1]</translation>
+        <translation>Non è stata specificata un&apos;applicazione predefinita per aprire il documento [%1]</translation>
     </message>
     <message>
         <source>Choose application...</source>
@@ -558,8 +558,8 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Seleziona una posizione per la nuova cassaforte:</translation>
     </message>
     <message>
-        <source>The name "%1" cannot be used for a vault. A vault name must not be empty or contain the character "|".</source>
-        <translation>Il nome "%1" non può essere usato per una cassaforte. Il nome di una cassaforte non può essere vuoto né contenere il carattere "|".</translation>
+        <source>The name &quot;%1&quot; cannot be used for a vault. A vault name must not be empty or contain the character &quot;|&quot;.</source>
+        <translation>Il nome &quot;%1&quot; non può essere usato per una cassaforte. Il nome di una cassaforte non può essere vuoto né contenere il carattere &quot;|&quot;.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created.</source>
@@ -571,7 +571,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>The folder %1 already contains a vault. Please choose another folder.</source>
-        <translation>La cartella %1 contiene già una cassaforte. Scegli un'altra cartella.</translation>
+        <translation>La cartella %1 contiene già una cassaforte. Scegli un&apos;altra cartella.</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
@@ -602,8 +602,8 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Inserisci un nuovo nome</translation>
     </message>
     <message>
-        <source>The name "%1" cannot be used for a vault.</source>
-        <translation>Il nome "%1" non può essere usato per una cassaforte.</translation>
+        <source>The name &quot;%1&quot; cannot be used for a vault.</source>
+        <translation>Il nome &quot;%1&quot; non può essere usato per una cassaforte.</translation>
     </message>
     <message>
         <source>Enter your password to unlock the vault:</source>
@@ -648,16 +648,16 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     <message>
         <source>Changes to these files could not be saved into the vault %1, so it stays in the list:
 %2</source>
-        <translation>Impossibile salvare nella cassaforte %1 le modifiche a questi file, pertanto resta nell'elenco:
+        <translation>Impossibile salvare nella cassaforte %1 le modifiche a questi file, pertanto resta nell&apos;elenco:
 %2</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved, so it stays in the list with its changes.</source>
-        <translation>Impossibile salvare la cassaforte %1, pertanto resta nell'elenco con le sue modifiche.</translation>
+        <translation>Impossibile salvare la cassaforte %1, pertanto resta nell&apos;elenco con le sue modifiche.</translation>
     </message>
     <message>
         <source>The selected item is not a vault.</source>
-        <translation>L'elemento selezionato non è una cassaforte.</translation>
+        <translation>L&apos;elemento selezionato non è una cassaforte.</translation>
     </message>
     <message>
         <source>Password Hint</source>
@@ -665,7 +665,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>The application %1 could not be started.</source>
-        <translation>Impossibile avviare l'applicazione %1.</translation>
+        <translation>Impossibile avviare l&apos;applicazione %1.</translation>
     </message>
     <message>
         <source> - Create Password</source>
@@ -673,11 +673,11 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>%1 cannot continue as there is already a vault on the flash drive. Please remove it and try again.</source>
-        <translation>%1 non può continuare perché sull'unità flash è già presente una cassaforte. Rimuovila e riprova.</translation>
+        <translation>%1 non può continuare perché sull&apos;unità flash è già presente una cassaforte. Rimuovila e riprova.</translation>
     </message>
     <message>
         <source>A vault already exists on the flash drive. Do you want to use that vault?</source>
-        <translation>Sull'unità flash esiste già una cassaforte. Vuoi usarla?</translation>
+        <translation>Sull&apos;unità flash esiste già una cassaforte. Vuoi usarla?</translation>
     </message>
     <message>
         <source>No index file was found for this vault. Please run repair!</source>
@@ -688,7 +688,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Inserisci di nuovo la password:</translation>
     </message>
     <message>
-        <source>The vault's key file cannot be read.</source>
+        <source>The vault&apos;s key file cannot be read.</source>
         <translation>Impossibile leggere il file di chiave della cassaforte.</translation>
     </message>
     <message>
@@ -697,15 +697,15 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>The vault on the flash drive is not encrypted, so it cannot be used.</source>
-        <translation>La cassaforte sull'unità flash non è crittografata, pertanto non può essere usata.</translation>
+        <translation>La cassaforte sull&apos;unità flash non è crittografata, pertanto non può essere usata.</translation>
     </message>
     <message>
         <source>The folder on the flash drive is not a complete vault.</source>
-        <translation>La cartella sull'unità flash non è una cassaforte completa.</translation>
+        <translation>La cartella sull&apos;unità flash non è una cassaforte completa.</translation>
     </message>
     <message>
         <source>The vault on the flash drive is damaged and cannot be opened.</source>
-        <translation>La cassaforte sull'unità flash è danneggiata e non può essere aperta.</translation>
+        <translation>La cassaforte sull&apos;unità flash è danneggiata e non può essere aperta.</translation>
     </message>
     <message>
         <source>Your password is not correct. Please try again.</source>
@@ -721,7 +721,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>The vault on your Flash Drive is missing, do you want to create a new one?</source>
-        <translation>La cassaforte sull'unità flash non è presente. Vuoi crearne una nuova?</translation>
+        <translation>La cassaforte sull&apos;unità flash non è presente. Vuoi crearne una nuova?</translation>
     </message>
     <message>
         <source>The vault folder %1 cannot be created.</source>
@@ -737,7 +737,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>Please wait untill build of search index finished...</source>
-        <translation>Attendi il completamento dell'indice di ricerca...</translation>
+        <translation>Attendi il completamento dell&apos;indice di ricerca...</translation>
     </message>
     <message>
         <source>%1 must be started from its USB flash drive.</source>
@@ -767,7 +767,7 @@ Consulta il sito web di Brelwick per le istruzioni di aggiornamento.</translatio
     </message>
     <message>
         <source> - End User License Agreement</source>
-        <translation> - Contratto di licenza con l'utente finale</translation>
+        <translation> - Contratto di licenza con l&apos;utente finale</translation>
     </message>
     <message>
         <source> - How to</source>
@@ -787,12 +787,12 @@ Consulta il sito web di Brelwick per le istruzioni di aggiornamento.</translatio
     </message>
     <message>
         <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
-        <translation>%1 non può continuare perché l'unità USB in uso è stata rimossa. Fai clic su OK per uscire da %1</translation>
+        <translation>%1 non può continuare perché l&apos;unità USB in uso è stata rimossa. Fai clic su OK per uscire da %1</translation>
     </message>
     <message>
         <source>The drive of these opened files was removed, so changes to them can no longer be saved into their vault. Their unencrypted copies are kept here:
 %1</source>
-        <translation>L'unità di questi file aperti è stata rimossa, pertanto le loro modifiche non possono più essere salvate nella cassaforte. Le copie non crittografate sono conservate qui:
+        <translation>L&apos;unità di questi file aperti è stata rimossa, pertanto le loro modifiche non possono più essere salvate nella cassaforte. Le copie non crittografate sono conservate qui:
 %1</translation>
     </message>
     <message>
@@ -817,15 +817,15 @@ Consulta il sito web di Brelwick per le istruzioni di aggiornamento.</translatio
     </message>
     <message>
         <source>The vault %1 is no longer available, so the batch was stopped before its end.</source>
-        <translation>La cassaforte %1 non è più disponibile, pertanto l'operazione è stata interrotta prima del termine.</translation>
+        <translation>La cassaforte %1 non è più disponibile, pertanto l&apos;operazione è stata interrotta prima del termine.</translation>
     </message>
     <message>
         <source>Encrypting...</source>
         <translation>Crittografia in corso...</translation>
     </message>
     <message>
-        <source>The application can not add more files because the vault's disk is full.</source>
-        <translation>L'applicazione non può aggiungere altri file perché il disco della cassaforte è pieno.</translation>
+        <source>The application can not add more files because the vault&apos;s disk is full.</source>
+        <translation>L&apos;applicazione non può aggiungere altri file perché il disco della cassaforte è pieno.</translation>
     </message>
     <message>
         <source>Yes to All</source>
@@ -849,7 +849,7 @@ Consulta il sito web di Brelwick per le istruzioni di aggiornamento.</translatio
     </message>
     <message>
         <source>The changes to [%1] are not yet in the vault: they could not be saved into it. The file opens as you left it, and its changes go into the vault with its next save.</source>
-        <translation>Le modifiche a [%1] non sono ancora nella cassaforte: non è stato possibile salvarle al suo interno. Il file si apre come l'hai lasciato e le sue modifiche entreranno nella cassaforte al prossimo salvataggio.</translation>
+        <translation>Le modifiche a [%1] non sono ancora nella cassaforte: non è stato possibile salvarle al suo interno. Il file si apre come l&apos;hai lasciato e le sue modifiche entreranno nella cassaforte al prossimo salvataggio.</translation>
     </message>
     <message>
         <source>The password could not be changed: %1 Your current password is still in force.</source>
@@ -857,7 +857,7 @@ Consulta il sito web di Brelwick per le istruzioni di aggiornamento.</translatio
     </message>
     <message>
         <source>the vault list could not be written.</source>
-        <translation>impossibile scrivere l'elenco delle casseforti.</translation>
+        <translation>impossibile scrivere l&apos;elenco delle casseforti.</translation>
     </message>
     <message>
         <source>the password hint could not be stored.</source>
@@ -865,7 +865,7 @@ Consulta il sito web di Brelwick per le istruzioni di aggiornamento.</translatio
     </message>
     <message>
         <source>the change could not be recorded on the drive.</source>
-        <translation>impossibile registrare la modifica sull'unità.</translation>
+        <translation>impossibile registrare la modifica sull&apos;unità.</translation>
     </message>
     <message>
         <source>Your password has been changed, but the key files of these vaults could not be written: %1. Adding them on another computer still needs your previous password.</source>
@@ -873,7 +873,7 @@ Consulta il sito web di Brelwick per le istruzioni di aggiornamento.</translatio
     </message>
     <message>
         <source>Its files stay on the drive; Add Existing Vault brings it back.</source>
-        <translation>I suoi file restano sull'unità; con "Aggiungi cassaforte esistente" puoi recuperarla.</translation>
+        <translation>I suoi file restano sull&apos;unità; con &quot;Aggiungi cassaforte esistente&quot; puoi recuperarla.</translation>
     </message>
     <message>
         <source> - About</source>
@@ -886,7 +886,7 @@ Consulta il sito web di Brelwick per le istruzioni di aggiornamento.</translatio
     <message>
         <source>The list of vaults on this drive does not open these vaults, so they stay closed:
 %1</source>
-        <translation>L'elenco delle casseforti su questa unità non apre queste casseforti, pertanto restano chiuse:
+        <translation>L&apos;elenco delle casseforti su questa unità non apre queste casseforti, pertanto restano chiuse:
 %1</translation>
     </message>
     <message>
@@ -894,12 +894,12 @@ Consulta il sito web di Brelwick per le istruzioni di aggiornamento.</translatio
         <translation>Il file di blocco %1 non è un file leggibile (potrebbe essere una cartella o un collegamento, oppure i suoi permessi ne vietano la lettura). Rimuovilo o ripara i suoi permessi, quindi avvia di nuovo %2.</translation>
     </message>
     <message>
-        <source>%1 was started from this drive on the computer "%2" on %3 and has not ended there properly, or still runs there.
+        <source>%1 was started from this drive on the computer &quot;%2&quot; on %3 and has not ended there properly, or still runs there.
 
-Take over? Only do so when %1 no longer runs on "%2".</source>
-        <translation>%1 è stato avviato da questa unità sul computer "%2" il %3 e non è terminato correttamente, oppure è ancora in esecuzione lì.
+Take over? Only do so when %1 no longer runs on &quot;%2&quot;.</source>
+        <translation>%1 è stato avviato da questa unità sul computer &quot;%2&quot; il %3 e non è terminato correttamente, oppure è ancora in esecuzione lì.
 
-Subentrare? Fallo solo se %1 non è più in esecuzione su "%2".</translation>
+Subentrare? Fallo solo se %1 non è più in esecuzione su &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Take over</source>
@@ -929,9 +929,9 @@ Subentrare? Fallo solo se %1 non è più in esecuzione su "%2".</translation>
         <source>Moving Items...</source>
         <translation>Spostamento degli elementi...</translation>
     </message>
-<message>
+    <message>
         <source>The drive of the vault %1 was removed, so [%2] was not added. Files not added: %3.</source>
-        <translation>L'unità della cassaforte %1 è stata rimossa, quindi [%2] non è stato aggiunto. File non aggiunti: %3.</translation>
+        <translation>L&apos;unità della cassaforte %1 è stata rimossa, quindi [%2] non è stato aggiunto. File non aggiunti: %3.</translation>
     </message>
     <message>
         <source>The vault %1 could not be saved, so [%2] was not added. Files not added: %3.</source>
@@ -1110,7 +1110,7 @@ Subentrare? Fallo solo se %1 non è più in esecuzione su "%2".</translation>
     </message>
     <message>
         <source>Go Home</source>
-        <translation>Vai all'inizio</translation>
+        <translation>Vai all&apos;inizio</translation>
     </message>
     <message>
         <source>Select All</source>
@@ -1178,7 +1178,7 @@ Subentrare? Fallo solo se %1 non è più in esecuzione su "%2".</translation>
     </message>
     <message>
         <source>Moving Item...</source>
-        <translation>Spostamento dell'elemento...</translation>
+        <translation>Spostamento dell&apos;elemento...</translation>
     </message>
     <message>
         <source>Can not move</source>
@@ -1194,7 +1194,7 @@ Subentrare? Fallo solo se %1 non è più in esecuzione su "%2".</translation>
     </message>
     <message>
         <source>Invalid class name in archive.</source>
-        <translation>Nome di classe non valido nell'archivio.</translation>
+        <translation>Nome di classe non valido nell&apos;archivio.</translation>
     </message>
     <message>
         <source>Drive</source>
@@ -1238,7 +1238,7 @@ Subentrare? Fallo solo se %1 non è più in esecuzione su "%2".</translation>
     </message>
     <message>
         <source>Duplicate item name.</source>
-        <translation>Nome dell'elemento duplicato.</translation>
+        <translation>Nome dell&apos;elemento duplicato.</translation>
     </message>
     <message>
         <source>Processing Items...</source>
@@ -1246,7 +1246,7 @@ Subentrare? Fallo solo se %1 non è più in esecuzione su "%2".</translation>
     </message>
     <message>
         <source>Copying Item...</source>
-        <translation>Copia dell'elemento in corso...</translation>
+        <translation>Copia dell&apos;elemento in corso...</translation>
     </message>
     <message>
         <source>There is already an item with the same name in this location. Do you want to replace it?</source>
@@ -1320,11 +1320,11 @@ Subentrare? Fallo solo se %1 non è più in esecuzione su "%2".</translation>
     </message>
     <message>
         <source>Your password and email id is not correct, please try again.</source>
-        <translation>La password e l'indirizzo email non sono corretti. Riprova.</translation>
+        <translation>La password e l&apos;indirizzo email non sono corretti. Riprova.</translation>
     </message>
     <message>
         <source>Your password or email is empty. Please try again.</source>
-        <translation>La password o l'indirizzo email sono vuoti. Riprova.</translation>
+        <translation>La password o l&apos;indirizzo email sono vuoti. Riprova.</translation>
     </message>
     <message>
         <source>The Cloud Login service is not reachable, please check you Internet connection.</source>
@@ -1336,7 +1336,7 @@ Subentrare? Fallo solo se %1 non è più in esecuzione su "%2".</translation>
     </message>
     <message>
         <source>Your password or email is not correct. Please try again.</source>
-        <translation>La password o l'indirizzo email non sono corretti. Riprova.</translation>
+        <translation>La password o l&apos;indirizzo email non sono corretti. Riprova.</translation>
     </message>
 </context>
 <context>
@@ -1351,7 +1351,7 @@ Subentrare? Fallo solo se %1 non è più in esecuzione su "%2".</translation>
     </message>
     <message>
         <source>With this product, you will be able to help protect your precious documents, photos, and other files with password protection! You can also backup your data with the Backup utility that is included.</source>
-        <translation>Con questo prodotto puoi proteggere con una password i tuoi preziosi documenti, foto e altri file! Puoi anche eseguire il backup dei tuoi dati con l'utilità di backup inclusa.</translation>
+        <translation>Con questo prodotto puoi proteggere con una password i tuoi preziosi documenti, foto e altri file! Puoi anche eseguire il backup dei tuoi dati con l&apos;utilità di backup inclusa.</translation>
     </message>
     <message>
         <source>Next</source>
@@ -1372,7 +1372,7 @@ Questa procedura guidata ti accompagna nella configurazione di una nuova unità 
     </message>
     <message>
         <source>Please select a USB Drive from the list below </source>
-        <translation>Seleziona un'unità USB dall'elenco qui sotto </translation>
+        <translation>Seleziona un&apos;unità USB dall&apos;elenco qui sotto </translation>
     </message>
     <message>
         <source>Drive</source>
@@ -1396,7 +1396,7 @@ Questa procedura guidata ti accompagna nella configurazione di una nuova unità 
     </message>
     <message>
         <source>Pellmark is downloading and copying data to make your USB Flash Drive portable. This process may take several minutes</source>
-        <translation>Pellmark sta scaricando e copiando i dati per rendere portatile la tua unità flash USB. L'operazione può richiedere alcuni minuti</translation>
+        <translation>Pellmark sta scaricando e copiando i dati per rendere portatile la tua unità flash USB. L&apos;operazione può richiedere alcuni minuti</translation>
     </message>
     <message>
         <source>Downloading setup files</source>
@@ -1404,7 +1404,7 @@ Questa procedura guidata ti accompagna nella configurazione di una nuova unità 
     </message>
     <message>
         <source>Copying data to flash drive</source>
-        <translation>Copia dei dati sull'unità flash</translation>
+        <translation>Copia dei dati sull&apos;unità flash</translation>
     </message>
     <message>
         <source>Device configured successfully!
@@ -1424,19 +1424,19 @@ Ora puoi chiudere questa procedura guidata e rimuovere il dispositivo.</translat
     </message>
     <message>
         <source>This drive is already in use: it holds the settings of %1. Please choose another drive.</source>
-        <translation>Questa unità è già in uso: contiene le impostazioni di %1. Scegli un'altra unità.</translation>
+        <translation>Questa unità è già in uso: contiene le impostazioni di %1. Scegli un&apos;altra unità.</translation>
     </message>
     <message>
         <source>This drive already holds a list of vaults. Please choose another drive.</source>
-        <translation>Questa unità contiene già un elenco di casseforti. Scegli un'altra unità.</translation>
+        <translation>Questa unità contiene già un elenco di casseforti. Scegli un&apos;altra unità.</translation>
     </message>
     <message>
         <source>This drive already holds a vault. Please choose another drive.</source>
-        <translation>Questa unità contiene già una cassaforte. Scegli un'altra unità.</translation>
+        <translation>Questa unità contiene già una cassaforte. Scegli un&apos;altra unità.</translation>
     </message>
     <message>
         <source>This drive cannot be written to. Please choose another drive.</source>
-        <translation>Impossibile scrivere su questa unità. Scegli un'altra unità.</translation>
+        <translation>Impossibile scrivere su questa unità. Scegli un&apos;altra unità.</translation>
     </message>
     <message>
         <source>Failed: %1</source>
@@ -1444,7 +1444,7 @@ Ora puoi chiudere questa procedura guidata e rimuovere il dispositivo.</translat
     </message>
     <message>
         <source>%1 cannot be created on the drive.</source>
-        <translation>Impossibile creare %1 sull'unità.</translation>
+        <translation>Impossibile creare %1 sull&apos;unità.</translation>
     </message>
     <message>
         <source>The setup files could not be read.</source>
@@ -1452,15 +1452,15 @@ Ora puoi chiudere questa procedura guidata e rimuovere il dispositivo.</translat
     </message>
     <message>
         <source>Writing %1 failed. The drive may be full.</source>
-        <translation>Scrittura di %1 non riuscita. L'unità potrebbe essere piena.</translation>
+        <translation>Scrittura di %1 non riuscita. L&apos;unità potrebbe essere piena.</translation>
     </message>
     <message>
         <source>The drive could not be prepared: %1</source>
-        <translation>Impossibile preparare l'unità: %1</translation>
+        <translation>Impossibile preparare l&apos;unità: %1</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created on the drive.</source>
-        <translation>Impossibile creare la cartella %1 sull'unità.</translation>
+        <translation>Impossibile creare la cartella %1 sull&apos;unità.</translation>
     </message>
     <message>
         <source>Unable to write vault structure.</source>
@@ -1468,7 +1468,7 @@ Ora puoi chiudere questa procedura guidata e rimuovere il dispositivo.</translat
     </message>
     <message>
         <source>The list of vaults could not be written to the drive.</source>
-        <translation>Impossibile scrivere l'elenco delle casseforti sull'unità.</translation>
+        <translation>Impossibile scrivere l&apos;elenco delle casseforti sull&apos;unità.</translation>
     </message>
     <message>
         <source>Unable to write vault structure. This program cannot continue.</source>
@@ -1483,7 +1483,7 @@ Ora puoi chiudere questa procedura guidata e rimuovere il dispositivo.</translat
     </message>
     <message>
         <source>Application timeout</source>
-        <translation>Timeout dell'applicazione</translation>
+        <translation>Timeout dell&apos;applicazione</translation>
     </message>
     <message>
         <source>Timeout in minutes:</source>
@@ -1591,11 +1591,11 @@ Ora puoi chiudere questa procedura guidata e rimuovere il dispositivo.</translat
     </message>
     <message>
         <source>Enabling this option allows the user to change the password of an individual vault.</source>
-        <translation>Attivando questa opzione l'utente può cambiare la password di una singola cassaforte.</translation>
+        <translation>Attivando questa opzione l&apos;utente può cambiare la password di una singola cassaforte.</translation>
     </message>
     <message>
         <source>Enable separate vault password option</source>
-        <translation>Attiva l'opzione di password separata per cassaforte</translation>
+        <translation>Attiva l&apos;opzione di password separata per cassaforte</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1607,11 +1607,11 @@ Ora puoi chiudere questa procedura guidata e rimuovere il dispositivo.</translat
     </message>
     <message>
         <source>You will need to restart the application for these changes to take effect</source>
-        <translation>Per rendere effettive queste modifiche è necessario riavviare l'applicazione</translation>
+        <translation>Per rendere effettive queste modifiche è necessario riavviare l&apos;applicazione</translation>
     </message>
     <message>
         <source>The settings could not be saved. They apply until the application ends.</source>
-        <translation>Impossibile salvare le impostazioni. Restano valide fino alla chiusura dell'applicazione.</translation>
+        <translation>Impossibile salvare le impostazioni. Restano valide fino alla chiusura dell&apos;applicazione.</translation>
     </message>
 </context>
 <context>
@@ -1623,7 +1623,7 @@ Ora puoi chiudere questa procedura guidata e rimuovere il dispositivo.</translat
     <message>
         <source>Error sending report!
 %2 (%1)</source>
-        <translation>Errore durante l'invio della segnalazione!
+        <translation>Errore durante l&apos;invio della segnalazione!
 %2 (%1)</translation>
     </message>
     <message>
@@ -1675,8 +1675,8 @@ Ora puoi chiudere questa procedura guidata e rimuovere il dispositivo.</translat
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Benvenuto nella procedura guidata di ripristino.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;Questa procedura guidata ti accompagna nel ripristino dei dati attuali da un backup precedente.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Please choose the location to be restored from the backup file and click 'Next' to proceed.</source>
-        <translation>Scegli la posizione da ripristinare dal file di backup e fai clic su "Avanti" per procedere.</translation>
+        <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
+        <translation>Scegli la posizione da ripristinare dal file di backup e fai clic su &quot;Avanti&quot; per procedere.</translation>
     </message>
     <message>
         <source>Next</source>
@@ -1687,8 +1687,8 @@ Ora puoi chiudere questa procedura guidata e rimuovere il dispositivo.</translat
         <translation>Annulla</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click 'Next' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Seleziona il backup da ripristinare e fai clic su "Avanti" per procedere.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Seleziona il backup da ripristinare e fai clic su &quot;Avanti&quot; per procedere.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1711,8 +1711,8 @@ Ora puoi chiudere questa procedura guidata e rimuovere il dispositivo.</translat
         <translation>Indietro</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click 'Next' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La chiave di crittografia del backup selezionato non è disponibile. &lt;/p&gt;&lt;p&gt;Nel backup è presente una copia della chiave, ma è protetta da una password.&lt;/p&gt;&lt;p&gt;Inserisci la password in uso al momento del backup e fai clic su "Avanti" per procedere.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;La chiave di crittografia del backup selezionato non è disponibile. &lt;/p&gt;&lt;p&gt;Nel backup è presente una copia della chiave, ma è protetta da una password.&lt;/p&gt;&lt;p&gt;Inserisci la password in uso al momento del backup e fai clic su &quot;Avanti&quot; per procedere.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Password:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1727,8 +1727,8 @@ Ora puoi chiudere questa procedura guidata e rimuovere il dispositivo.</translat
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Torna indietro e riprova.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking 'Restore' you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click 'Back' if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Facendo clic su "Ripristina" tutti i dati della cassaforte selezionata verranno sostituiti con quelli del backup.&lt;/p&gt;&lt;p&gt;Fai clic su "Indietro" se prima di procedere devi apportare modifiche.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click &apos;Back&apos; if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Facendo clic su &quot;Ripristina&quot; tutti i dati della cassaforte selezionata verranno sostituiti con quelli del backup.&lt;/p&gt;&lt;p&gt;Fai clic su &quot;Indietro&quot; se prima di procedere devi apportare modifiche.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -1771,8 +1771,8 @@ Ora puoi chiudere questa procedura guidata e rimuovere il dispositivo.</translat
         <translation>Ieri</translation>
     </message>
     <message>
-        <source>The vault "%1" in %2 will be replaced.</source>
-        <translation>La cassaforte "%1" in %2 verrà sostituita.</translation>
+        <source>The vault &quot;%1&quot; in %2 will be replaced.</source>
+        <translation>La cassaforte &quot;%1&quot; in %2 verrà sostituita.</translation>
     </message>
     <message>
         <source>The backup will become a new vault in a folder that you choose.</source>
@@ -1784,7 +1784,7 @@ Ora puoi chiudere questa procedura guidata e rimuovere il dispositivo.</translat
     </message>
     <message>
         <source>The vault to restore is no longer in the list.</source>
-        <translation>La cassaforte da ripristinare non è più nell'elenco.</translation>
+        <translation>La cassaforte da ripristinare non è più nell&apos;elenco.</translation>
     </message>
     <message>
         <source>The backup could not be restored.</source>
@@ -1913,7 +1913,7 @@ Riprova più tardi.</translation>
     <message numerus="yes">
         <source>There are %n file(s) to be synchronized.</source>
         <translation>
-            <numerusform>C'è %n file da sincronizzare.</numerusform>
+            <numerusform>C&apos;è %n file da sincronizzare.</numerusform>
             <numerusform>Ci sono %n file da sincronizzare.</numerusform>
         </translation>
     </message>
@@ -1937,8 +1937,8 @@ Riprova più tardi.</translation>
         <translation>La chiave della cassaforte non corrisponde ai suoi file</translation>
     </message>
     <message>
-        <source>The repaired index could not be saved; the vault's index files were left as they were.</source>
-        <translation>Impossibile salvare l'indice riparato; i file di indice della cassaforte non sono stati modificati.</translation>
+        <source>The repaired index could not be saved; the vault&apos;s index files were left as they were.</source>
+        <translation>Impossibile salvare l&apos;indice riparato; i file di indice della cassaforte non sono stati modificati.</translation>
     </message>
     <message>
         <source>Repair completed successfully.</source>
@@ -1999,24 +1999,24 @@ Errore: %2</translation>
     </message>
     <message>
         <source>The file [%1] is invalid and cannot be opened or decrypted. It is either corrupt, been tampered with or belongs to another license.</source>
-        <translation>Il file [%1] non è valido e non può essere aperto né decrittografato. È danneggiato, è stato manomesso oppure appartiene a un'altra licenza.</translation>
+        <translation>Il file [%1] non è valido e non può essere aperto né decrittografato. È danneggiato, è stato manomesso oppure appartiene a un&apos;altra licenza.</translation>
     </message>
     <message>
         <source>You can either delete the file reference or check if the drive is connected and try again.</source>
-        <translation>Puoi eliminare il riferimento al file oppure verificare che l'unità sia collegata e riprovare.</translation>
+        <translation>Puoi eliminare il riferimento al file oppure verificare che l&apos;unità sia collegata e riprovare.</translation>
     </message>
     <message>
         <source>File [%1] is locked.
 Please close the application which is locking that file and then try again.</source>
         <translation>Il file [%1] è bloccato.
-Chiudi l'applicazione che blocca il file e riprova.</translation>
+Chiudi l&apos;applicazione che blocca il file e riprova.</translation>
     </message>
 </context>
 <context>
     <name>ZELFileSystem</name>
     <message>
         <source>Invalid current item name.</source>
-        <translation>Nome dell'elemento corrente non valido.</translation>
+        <translation>Nome dell&apos;elemento corrente non valido.</translation>
     </message>
     <message>
         <source>The password is not correct.</source>
@@ -2024,7 +2024,7 @@ Chiudi l'applicazione che blocca il file e riprova.</translation>
     </message>
     <message>
         <source>The list of your vaults could not be read: the file is damaged or incomplete. It has been left unchanged.</source>
-        <translation>Impossibile leggere l'elenco delle casseforti: il file è danneggiato o incompleto. Non è stato modificato.</translation>
+        <translation>Impossibile leggere l&apos;elenco delle casseforti: il file è danneggiato o incompleto. Non è stato modificato.</translation>
     </message>
 </context>
 <context>
@@ -2063,7 +2063,7 @@ Chiudi l'applicazione che blocca il file e riprova.</translation>
     <name>ZELProblemReport</name>
     <message>
         <source>A problem occured during the execution of this application.</source>
-        <translation>Si è verificato un problema durante l'esecuzione di questa applicazione.</translation>
+        <translation>Si è verificato un problema durante l&apos;esecuzione di questa applicazione.</translation>
     </message>
     <message>
         <source>Please click Ok to report this problem or Cancel to quit.</source>
@@ -2079,7 +2079,7 @@ Chiudi l'applicazione che blocca il file e riprova.</translation>
     </message>
     <message>
         <source>Please download the latest beta from our download page and verify</source>
-        <translation>Scarichi l'ultima beta dalla nostra pagina di download e verifichi</translation>
+        <translation>Scarichi l&apos;ultima beta dalla nostra pagina di download e verifichi</translation>
     </message>
     <message>
         <source>if the problem is still in the latest beta. The download link for</source>
@@ -2202,7 +2202,7 @@ Chiudi l'applicazione che blocca il file e riprova.</translation>
     </message>
     <message>
         <source>Skipped %1: a folder of that name is in the vault</source>
-        <translation>%1 ignorato: nella cassaforte c'è una cartella con quel nome</translation>
+        <translation>%1 ignorato: nella cassaforte c&apos;è una cartella con quel nome</translation>
     </message>
     <message>
         <source>Failed to write sync state file</source>
@@ -2237,16 +2237,16 @@ Chiudi l'applicazione che blocca il file e riprova.</translation>
         <translation>%1 ignorato: è stato modificato su entrambi i lati e non è stato possibile rinominarlo</translation>
     </message>
     <message>
-        <source>Changed on both sides: the disk's version of %1 is kept as %2</source>
+        <source>Changed on both sides: the disk&apos;s version of %1 is kept as %2</source>
         <translation>Modificato su entrambi i lati: la versione di %1 sul disco viene conservata come %2</translation>
     </message>
     <message>
-        <source>Changed on both sides: the vault's version of %1 is kept as %2</source>
+        <source>Changed on both sides: the vault&apos;s version of %1 is kept as %2</source>
         <translation>Modificato su entrambi i lati: la versione di %1 nella cassaforte viene conservata come %2</translation>
     </message>
     <message>
         <source>The last synchronization was not completed: nothing is deleted this time, missing files are copied again</source>
-        <translation>L'ultima sincronizzazione non è stata completata: questa volta non viene eliminato nulla e i file mancanti vengono copiati di nuovo</translation>
+        <translation>L&apos;ultima sincronizzazione non è stata completata: questa volta non viene eliminato nulla e i file mancanti vengono copiati di nuovo</translation>
     </message>
     <message>
         <source>Skipped, larger than 4 GiB, which this disk cannot hold: %1</source>
@@ -2266,7 +2266,7 @@ Chiudi l'applicazione che blocca il file e riprova.</translation>
     </message>
     <message>
         <source>Starting scan on %1 %2 to %3</source>
-        <translation>Avvio dell'analisi su %1: %2 con %3</translation>
+        <translation>Avvio dell&apos;analisi su %1: %2 con %3</translation>
     </message>
     <message>
         <source>Copy %1 from vault to disk %2</source>
@@ -2334,11 +2334,11 @@ Se continui, non potrai recuperare questo file.
         <translation>Elimina</translation>
     </message>
     <message>
-        <source>Don't Delete</source>
+        <source>Don&apos;t Delete</source>
         <translation>Non eliminare</translation>
     </message>
     <message>
-        <source>Remember my choice and don't ask again</source>
+        <source>Remember my choice and don&apos;t ask again</source>
         <translation>Ricorda la mia scelta e non chiedere più</translation>
     </message>
     <message>
@@ -2365,7 +2365,7 @@ Se continui, non potrai recuperare questo file.
     <name>ZELUpdateDownload</name>
     <message>
         <source>Downloading the update...              </source>
-        <translation>Download dell'aggiornamento in corso...              </translation>
+        <translation>Download dell&apos;aggiornamento in corso...              </translation>
     </message>
     <message>
         <source>there is no private temporary folder</source>
@@ -2413,11 +2413,11 @@ Se continui, non potrai recuperare questo file.
     </message>
     <message>
         <source>The application failed to update.</source>
-        <translation>Impossibile aggiornare l'applicazione.</translation>
+        <translation>Impossibile aggiornare l&apos;applicazione.</translation>
     </message>
     <message>
         <source>The application will now apply the update and restart.</source>
-        <translation>L'applicazione ora applicherà l'aggiornamento e si riavvierà.</translation>
+        <translation>L&apos;applicazione ora applicherà l&apos;aggiornamento e si riavvierà.</translation>
     </message>
     <message>
         <source>The updater application failed to set permissions.</source>
@@ -2429,7 +2429,7 @@ Se continui, non potrai recuperare questo file.
     </message>
     <message>
         <source>The update offers version %1, which is older than the running version %2. It is not installed.</source>
-        <translation>L'aggiornamento offre la versione %1, che è precedente alla versione in esecuzione %2. Non viene installato.</translation>
+        <translation>L&apos;aggiornamento offre la versione %1, che è precedente alla versione in esecuzione %2. Non viene installato.</translation>
     </message>
     <message>
         <source>Download failed</source>
@@ -2538,7 +2538,7 @@ Se continui, non potrai recuperare questo file.
         <translation>Chiudi</translation>
     </message>
     <message>
-        <source>The folder %1 cannot be synchronised with this vault: it holds the vault's own files or lies among them.</source>
+        <source>The folder %1 cannot be synchronised with this vault: it holds the vault&apos;s own files or lies among them.</source>
         <translation>La cartella %1 non può essere sincronizzata con questa cassaforte: contiene i file della cassaforte stessa o si trova tra di essi.</translation>
     </message>
     <message>
@@ -2546,7 +2546,7 @@ Se continui, non potrai recuperare questo file.
         <translation>Scegli una cartella con cui sincronizzare:</translation>
     </message>
     <message>
-        <source>The vault's key could not be confirmed on its index file. The vault password was not set.</source>
+        <source>The vault&apos;s key could not be confirmed on its index file. The vault password was not set.</source>
         <translation>Impossibile verificare la chiave della cassaforte sul suo file di indice. La password della cassaforte non è stata impostata.</translation>
     </message>
     <message>
@@ -2558,11 +2558,11 @@ Se continui, non potrai recuperare questo file.
         <translation>Riprova e inserisci una password</translation>
     </message>
     <message>
-        <source>The vault's key file could not be read. The vault password was not set.</source>
+        <source>The vault&apos;s key file could not be read. The vault password was not set.</source>
         <translation>Impossibile leggere il file di chiave della cassaforte. La password della cassaforte non è stata impostata.</translation>
     </message>
     <message>
-        <source>The vault's key file could not be written. The vault password was not set.</source>
+        <source>The vault&apos;s key file could not be written. The vault password was not set.</source>
         <translation>Impossibile scrivere il file di chiave della cassaforte. La password della cassaforte non è stata impostata.</translation>
     </message>
     <message>
@@ -2582,7 +2582,7 @@ Se continui, non potrai recuperare questo file.
     <name>morvane_eula</name>
     <message>
         <source>End User License Agreement</source>
-        <translation>Contratto di licenza con l'utente finale</translation>
+        <translation>Contratto di licenza con l&apos;utente finale</translation>
     </message>
     <message>
         <source>Please read the following License Agreement carefully</source>
@@ -2591,17 +2591,17 @@ Se continui, non potrai recuperare questo file.
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
 &lt;p&gt;&lt;b&gt;BRELWICK END USER LICENSE AGREEMENT (PROVISIONAL TEXT)&lt;/b&gt;&lt;/p&gt;
-&lt;p&gt;This provisional agreement stands in for the final licence terms, which the publisher will supply. It is an agreement between you and the publisher of Brelwick (the "Software") for the copy of the Software on this drive.&lt;/p&gt;
+&lt;p&gt;This provisional agreement stands in for the final licence terms, which the publisher will supply. It is an agreement between you and the publisher of Brelwick (the &quot;Software&quot;) for the copy of the Software on this drive.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;1. Use.&lt;/b&gt; You may use the Software on any computer to which you attach the drive that carries it, to keep your own files in encrypted vaults.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;2. Your data.&lt;/b&gt; The Software encrypts your files with your password. Nobody, including the publisher, can recover your files without it. Keep your password safe and keep backups of your vaults.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;3. Restrictions.&lt;/b&gt; You may not sell, rent or sublicense the Software, or remove its notices.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;
 </source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
-&lt;p&gt;&lt;b&gt;CONTRATTO DI LICENZA CON L'UTENTE FINALE DI BRELWICK (TESTO PROVVISORIO)&lt;/b&gt;&lt;/p&gt;
-&lt;p&gt;Questo contratto provvisorio sostituisce le condizioni di licenza definitive, che saranno fornite dall'editore. È un contratto tra te e l'editore di Brelwick (il "Software") relativo alla copia del Software presente su questa unità.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;1. Uso.&lt;/b&gt; Puoi usare il Software su qualsiasi computer a cui colleghi l'unità che lo contiene, per conservare i tuoi file in casseforti crittografate.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;2. I tuoi dati.&lt;/b&gt; Il Software crittografa i tuoi file con la tua password. Senza di essa nessuno, nemmeno l'editore, può recuperare i tuoi file. Conserva la password in un luogo sicuro ed esegui il backup delle tue casseforti.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;CONTRATTO DI LICENZA CON L&apos;UTENTE FINALE DI BRELWICK (TESTO PROVVISORIO)&lt;/b&gt;&lt;/p&gt;
+&lt;p&gt;Questo contratto provvisorio sostituisce le condizioni di licenza definitive, che saranno fornite dall&apos;editore. È un contratto tra te e l&apos;editore di Brelwick (il &quot;Software&quot;) relativo alla copia del Software presente su questa unità.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;1. Uso.&lt;/b&gt; Puoi usare il Software su qualsiasi computer a cui colleghi l&apos;unità che lo contiene, per conservare i tuoi file in casseforti crittografate.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;2. I tuoi dati.&lt;/b&gt; Il Software crittografa i tuoi file con la tua password. Senza di essa nessuno, nemmeno l&apos;editore, può recuperare i tuoi file. Conserva la password in un luogo sicuro ed esegui il backup delle tue casseforti.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;3. Limitazioni.&lt;/b&gt; Non puoi vendere, noleggiare o concedere in sublicenza il Software, né rimuoverne le note.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;
 </translation>
@@ -2613,7 +2613,7 @@ Se continui, non potrai recuperare questo file.
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
 &lt;p&gt;&lt;b&gt;4. Updates and network use.&lt;/b&gt; The Software may check for updates and may send a problem report only when you agree to it. Your passwords and keys are never sent.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The Software is provided "as is", without warranty of any kind, to the extent the law allows.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The Software is provided &quot;as is&quot;, without warranty of any kind, to the extent the law allows.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. Limitation of liability.&lt;/b&gt; To the extent the law allows, the publisher is not liable for any loss of data or other damage arising from the use of the Software.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;7. Privacy.&lt;/b&gt; How the publisher handles personal information is described in its Privacy Statement.&lt;/p&gt;
 &lt;p&gt;By ticking the box below you confirm that you have read and agree to this agreement.&lt;/p&gt;
@@ -2621,9 +2621,9 @@ Se continui, non potrai recuperare questo file.
 </source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
 &lt;p&gt;&lt;b&gt;4. Aggiornamenti e uso della rete.&lt;/b&gt; Il Software può verificare la disponibilità di aggiornamenti e può inviare una segnalazione di problemi solo con il tuo consenso. Le tue password e chiavi non vengono mai inviate.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;5. Nessuna garanzia.&lt;/b&gt; Il Software è fornito "così com'è", senza garanzie di alcun tipo, nei limiti consentiti dalla legge.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;6. Limitazione di responsabilità.&lt;/b&gt; Nei limiti consentiti dalla legge, l'editore non è responsabile di alcuna perdita di dati o di altri danni derivanti dall'uso del Software.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;7. Privacy.&lt;/b&gt; Il modo in cui l'editore tratta le informazioni personali è descritto nella sua Informativa sulla privacy.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;5. Nessuna garanzia.&lt;/b&gt; Il Software è fornito &quot;così com&apos;è&quot;, senza garanzie di alcun tipo, nei limiti consentiti dalla legge.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;6. Limitazione di responsabilità.&lt;/b&gt; Nei limiti consentiti dalla legge, l&apos;editore non è responsabile di alcuna perdita di dati o di altri danni derivanti dall&apos;uso del Software.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;7. Privacy.&lt;/b&gt; Il modo in cui l&apos;editore tratta le informazioni personali è descritto nella sua Informativa sulla privacy.&lt;/p&gt;
 &lt;p&gt;Selezionando la casella qui sotto confermi di aver letto e di accettare questo contratto.&lt;/p&gt;
 &lt;/body&gt;&lt;/html&gt;
 </translation>
@@ -2634,7 +2634,7 @@ Se continui, non potrai recuperare questo file.
     </message>
     <message>
         <source>Privacy Statement</source>
-        <translation>l'Informativa sulla privacy</translation>
+        <translation>l&apos;Informativa sulla privacy</translation>
     </message>
 </context>
 <context>
@@ -2660,12 +2660,12 @@ Se continui, non potrai recuperare questo file.
         <translation>Ctrl+C / Ctrl+V</translation>
     </message>
     <message>
-        <source>Click 'Add files' button to browse and add files</source>
-        <translation>Fai clic sul pulsante "Aggiungi file" per cercare e aggiungere file</translation>
+        <source>Click &apos;Add files&apos; button to browse and add files</source>
+        <translation>Fai clic sul pulsante &quot;Aggiungi file&quot; per cercare e aggiungere file</translation>
     </message>
     <message>
         <source>Use Backup Data to safeguard your data against loss</source>
-        <translation>Usa "Backup dati" per proteggere i tuoi dati dalla perdita</translation>
+        <translation>Usa &quot;Backup dati&quot; per proteggere i tuoi dati dalla perdita</translation>
     </message>
     <message>
         <source>Do not show again</source>

@@ -16,13 +16,13 @@
     <name>ChangePasswordDialog</name>
     <message>
         <source>QDialog { background-color: rgb(255, 255, 255); }
-QLabel { color: rgb(83, 83, 83); font-family: 'HelveticaNeue'; }
-QLineEdit { background-color: white; color: #535353; font-family: 'HelveticaNeue'; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
+QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
+QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
 QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
 </source>
         <translation>QDialog { background-color: rgb(255, 255, 255); }
-QLabel { color: rgb(83, 83, 83); font-family: 'HelveticaNeue'; }
-QLineEdit { background-color: white; color: #535353; font-family: 'HelveticaNeue'; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
+QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
+QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
 QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
 </translation>
     </message>
@@ -47,16 +47,16 @@ QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radi
         <translation>새 비밀번호를 다시 입력하십시오:</translation>
     </message>
     <message>
-        <source>color: #ff625a; font-family: 'HelveticaNeue'; font-size: 10px; font-weight: 400;</source>
-        <translation>color: #ff625a; font-family: 'HelveticaNeue'; font-size: 10px; font-weight: 400;</translation>
+        <source>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</source>
+        <translation>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</translation>
     </message>
     <message>
         <source>Password Hint: (optional)</source>
         <translation>비밀번호 힌트: (선택 사항)</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;비밀번호를 기억하는 데 도움이 되도록 여기에 비밀번호 힌트를 입력할 수 있습니다.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;본인은 떠올릴 수 있을 만큼 분명하지만, 다른 사람은&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;비밀번호를 짐작할 수 없을 만큼 모호한 단어나 문구를 고르십시오.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;(예: 비밀번호가 &amp;quot;SilverHarbour&amp;quot;라면 힌트는 &amp;quot;배&amp;quot;로 할 수 있습니다.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;비밀번호를 기억하는 데 도움이 되도록 여기에 비밀번호 힌트를 입력할 수 있습니다.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;본인은 떠올릴 수 있을 만큼 분명하지만, 다른 사람은&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;비밀번호를 짐작할 수 없을 만큼 모호한 단어나 문구를 고르십시오.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(예: 비밀번호가 &amp;quot;SilverHarbour&amp;quot;라면 힌트는 &amp;quot;배&amp;quot;로 할 수 있습니다.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
@@ -120,13 +120,13 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     <name>DravoCreatePasswordDialog</name>
     <message>
         <source>QDialog { background-color: rgb(255, 255, 255); }
-QLabel { color: rgb(83, 83, 83); font-family: 'HelveticaNeue'; }
-QLineEdit { background-color: white; color: #535353; font-family: 'HelveticaNeue'; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
+QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
+QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
 QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
 </source>
         <translation>QDialog { background-color: rgb(255, 255, 255); }
-QLabel { color: rgb(83, 83, 83); font-family: 'HelveticaNeue'; }
-QLineEdit { background-color: white; color: #535353; font-family: 'HelveticaNeue'; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
+QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
+QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
 QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
 </translation>
     </message>
@@ -147,16 +147,16 @@ QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radi
         <translation>비밀번호를 확인하십시오:</translation>
     </message>
     <message>
-        <source>color: #ff625a; font-family: 'HelveticaNeue'; font-size: 10px; font-weight: 400;</source>
-        <translation>color: #ff625a; font-family: 'HelveticaNeue'; font-size: 10px; font-weight: 400;</translation>
+        <source>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</source>
+        <translation>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</translation>
     </message>
     <message>
         <source>Password Hint: (optional)</source>
         <translation>비밀번호 힌트: (선택 사항)</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;비밀번호를 기억하는 데 도움이 되도록 여기에 비밀번호 힌트를 입력할 수 있습니다.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;본인은 떠올릴 수 있을 만큼 분명하지만, 다른 사람은&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;비밀번호를 짐작할 수 없을 만큼 모호한 단어나 문구를 고르십시오.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;(예: 비밀번호가 &amp;quot;SilverHarbour&amp;quot;라면 힌트는 &amp;quot;배&amp;quot;로 할 수 있습니다.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;비밀번호를 기억하는 데 도움이 되도록 여기에 비밀번호 힌트를 입력할 수 있습니다.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;본인은 떠올릴 수 있을 만큼 분명하지만, 다른 사람은&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;비밀번호를 짐작할 수 없을 만큼 모호한 단어나 문구를 고르십시오.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(예: 비밀번호가 &amp;quot;SilverHarbour&amp;quot;라면 힌트는 &amp;quot;배&amp;quot;로 할 수 있습니다.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
@@ -238,7 +238,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>아니요</translation>
     </message>
     <message>
-        <source>Your %1 password has reached it's timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
         <translation>%1 비밀번호의 유효 기간이 되었습니다. 최고 수준의 보안을 유지하려면 비밀번호를 자주 변경하는 것이 좋습니다. 지금 변경하시겠습니까?</translation>
     </message>
     <message>
@@ -262,12 +262,12 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>파일 이름 %1에 일부 플랫폼에서 사용할 수 없는 문자가 포함되어 있습니다.</translation>
     </message>
     <message>
-        <source>%1 already contains a file name '</source>
-        <translation>%1에 이미 다음 이름의 파일이 있습니다: '</translation>
+        <source>%1 already contains a file name &apos;</source>
+        <translation>%1에 이미 다음 이름의 파일이 있습니다: &apos;</translation>
     </message>
     <message>
-        <source>'. Would you like to replace the existing file?</source>
-        <translation>'. 기존 파일을 바꾸시겠습니까?</translation>
+        <source>&apos;. Would you like to replace the existing file?</source>
+        <translation>&apos;. 기존 파일을 바꾸시겠습니까?</translation>
     </message>
     <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
@@ -306,8 +306,8 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>새 폴더의 이름을 입력하십시오:                    </translation>
     </message>
     <message>
-        <source>Failed to create the '%1' directory</source>
-        <translation>'%1' 폴더를 만들지 못했습니다</translation>
+        <source>Failed to create the &apos;%1&apos; directory</source>
+        <translation>&apos;%1&apos; 폴더를 만들지 못했습니다</translation>
     </message>
     <message>
         <source>You cannot create a folder here.</source>
@@ -374,8 +374,8 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>%1에서 지정한 경로에 폴더를 만들 수 없습니다.</translation>
     </message>
     <message>
-        <source>The folder already contains a file '%1'. Would you like to replace the existing file?</source>
-        <translation>폴더에 이미 '%1' 파일이 있습니다. 기존 파일을 바꾸시겠습니까?</translation>
+        <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
+        <translation>폴더에 이미 &apos;%1&apos; 파일이 있습니다. 기존 파일을 바꾸시겠습니까?</translation>
     </message>
     <message>
         <source>Decrypting...</source>
@@ -442,7 +442,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>백업이 완료되었습니다.</translation>
     </message>
     <message>
-        <source>You don't have any backup file in backup location</source>
+        <source>You don&apos;t have any backup file in backup location</source>
         <translation>백업 위치에 백업 파일이 없습니다</translation>
     </message>
     <message>
@@ -498,7 +498,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>금고 불러오기</translation>
     </message>
     <message>
-        <source>The vault's location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
         <translation>금고 위치에는 접근할 수 있지만 금고를 불러올 수 없습니다. 금고 복구를 시도하시겠습니까?</translation>
     </message>
     <message>
@@ -558,8 +558,8 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>새 금고의 위치를 선택하십시오:</translation>
     </message>
     <message>
-        <source>The name "%1" cannot be used for a vault. A vault name must not be empty or contain the character "|".</source>
-        <translation>"%1"은(는) 금고 이름으로 사용할 수 없습니다. 금고 이름은 비어 있거나 "|" 문자를 포함할 수 없습니다.</translation>
+        <source>The name &quot;%1&quot; cannot be used for a vault. A vault name must not be empty or contain the character &quot;|&quot;.</source>
+        <translation>&quot;%1&quot;은(는) 금고 이름으로 사용할 수 없습니다. 금고 이름은 비어 있거나 &quot;|&quot; 문자를 포함할 수 없습니다.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created.</source>
@@ -602,8 +602,8 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>새 이름을 입력하십시오</translation>
     </message>
     <message>
-        <source>The name "%1" cannot be used for a vault.</source>
-        <translation>"%1"은(는) 금고 이름으로 사용할 수 없습니다.</translation>
+        <source>The name &quot;%1&quot; cannot be used for a vault.</source>
+        <translation>&quot;%1&quot;은(는) 금고 이름으로 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>Enter your password to unlock the vault:</source>
@@ -688,7 +688,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>비밀번호를 다시 입력하십시오:</translation>
     </message>
     <message>
-        <source>The vault's key file cannot be read.</source>
+        <source>The vault&apos;s key file cannot be read.</source>
         <translation>금고의 키 파일을 읽을 수 없습니다.</translation>
     </message>
     <message>
@@ -820,7 +820,7 @@ Please check the Brelwick website for upgrade instructions.</source>
         <translation>암호화 중...</translation>
     </message>
     <message>
-        <source>The application can not add more files because the vault's disk is full.</source>
+        <source>The application can not add more files because the vault&apos;s disk is full.</source>
         <translation>금고의 디스크가 가득 차서 응용 프로그램에서 파일을 더 추가할 수 없습니다.</translation>
     </message>
     <message>
@@ -894,12 +894,12 @@ Please check the Brelwick website for upgrade instructions.</source>
         <translation>잠금 파일 %1은(는) 읽을 수 있는 파일이 아닙니다(폴더나 링크이거나 권한 때문에 읽을 수 없습니다). 파일을 삭제하거나 권한을 복구한 다음 %2을(를) 다시 시작하십시오.</translation>
     </message>
     <message>
-        <source>%1 was started from this drive on the computer "%2" on %3 and has not ended there properly, or still runs there.
+        <source>%1 was started from this drive on the computer &quot;%2&quot; on %3 and has not ended there properly, or still runs there.
 
-Take over? Only do so when %1 no longer runs on "%2".</source>
-        <translation>%1이(가) 이 드라이브에서 컴퓨터 "%2"에서 %3에 시작되었으며 그곳에서 제대로 종료되지 않았거나 아직 실행 중입니다.
+Take over? Only do so when %1 no longer runs on &quot;%2&quot;.</source>
+        <translation>%1이(가) 이 드라이브에서 컴퓨터 &quot;%2&quot;에서 %3에 시작되었으며 그곳에서 제대로 종료되지 않았거나 아직 실행 중입니다.
 
-인계하시겠습니까? %1이(가) "%2"에서 더 이상 실행되지 않을 때만 인계하십시오.</translation>
+인계하시겠습니까? %1이(가) &quot;%2&quot;에서 더 이상 실행되지 않을 때만 인계하십시오.</translation>
     </message>
     <message>
         <source>Take over</source>
@@ -929,7 +929,7 @@ Take over? Only do so when %1 no longer runs on "%2".</source>
         <source>Moving Items...</source>
         <translation>항목 이동 중...</translation>
     </message>
-<message>
+    <message>
         <source>The drive of the vault %1 was removed, so [%2] was not added. Files not added: %3.</source>
         <translation>금고 %1의 드라이브가 제거되어 [%2]이(가) 추가되지 않았습니다. 추가되지 않은 파일: %3.</translation>
     </message>
@@ -1675,8 +1675,8 @@ You can now close this Wizard and remove the device.</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;복원 마법사를 시작합니다.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;이 마법사는 이전 백업에서 현재 데이터를 복원하는 과정을 안내합니다.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Please choose the location to be restored from the backup file and click 'Next' to proceed.</source>
-        <translation>백업 파일에서 복원할 위치를 선택하고 '다음'을 클릭하여 계속하십시오.</translation>
+        <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
+        <translation>백업 파일에서 복원할 위치를 선택하고 &apos;다음&apos;을 클릭하여 계속하십시오.</translation>
     </message>
     <message>
         <source>Next</source>
@@ -1687,8 +1687,8 @@ You can now close this Wizard and remove the device.</source>
         <translation>취소</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click 'Next' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;복원할 백업을 선택하고 '다음'을 클릭하여 계속하십시오.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;복원할 백업을 선택하고 &apos;다음&apos;을 클릭하여 계속하십시오.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1711,8 +1711,8 @@ You can now close this Wizard and remove the device.</source>
         <translation>뒤로</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click 'Next' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;선택한 백업의 암호화 키를 사용할 수 없습니다. &lt;/p&gt;&lt;p&gt;백업 안에 키 사본이 있지만 비밀번호로 보호되어 있습니다.&lt;/p&gt;&lt;p&gt;백업을 만들 때 사용하던 비밀번호를 입력하고 '다음'을 클릭하여 계속하십시오.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;선택한 백업의 암호화 키를 사용할 수 없습니다. &lt;/p&gt;&lt;p&gt;백업 안에 키 사본이 있지만 비밀번호로 보호되어 있습니다.&lt;/p&gt;&lt;p&gt;백업을 만들 때 사용하던 비밀번호를 입력하고 &apos;다음&apos;을 클릭하여 계속하십시오.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Password:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1727,8 +1727,8 @@ You can now close this Wizard and remove the device.</source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;뒤로 돌아가 다시 시도하십시오.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking 'Restore' you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click 'Back' if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;'복원'을 클릭하면 선택한 금고의 모든 데이터가 백업의 데이터로 바뀝니다.&lt;/p&gt;&lt;p&gt;계속하기 전에 변경할 내용이 있으면 '뒤로'를 클릭하십시오.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click &apos;Back&apos; if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&apos;복원&apos;을 클릭하면 선택한 금고의 모든 데이터가 백업의 데이터로 바뀝니다.&lt;/p&gt;&lt;p&gt;계속하기 전에 변경할 내용이 있으면 &apos;뒤로&apos;를 클릭하십시오.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -1771,8 +1771,8 @@ You can now close this Wizard and remove the device.</source>
         <translation>어제</translation>
     </message>
     <message>
-        <source>The vault "%1" in %2 will be replaced.</source>
-        <translation>%2의 금고 "%1"이(가) 바뀝니다.</translation>
+        <source>The vault &quot;%1&quot; in %2 will be replaced.</source>
+        <translation>%2의 금고 &quot;%1&quot;이(가) 바뀝니다.</translation>
     </message>
     <message>
         <source>The backup will become a new vault in a folder that you choose.</source>
@@ -1935,7 +1935,7 @@ Please try again later.</source>
         <translation>금고 키가 파일과 일치하지 않습니다</translation>
     </message>
     <message>
-        <source>The repaired index could not be saved; the vault's index files were left as they were.</source>
+        <source>The repaired index could not be saved; the vault&apos;s index files were left as they were.</source>
         <translation>복구된 인덱스를 저장할 수 없습니다. 금고의 인덱스 파일은 그대로 남아 있습니다.</translation>
     </message>
     <message>
@@ -2232,11 +2232,11 @@ Please close the application which is locking that file and then try again.</sou
         <translation>%1 건너뜀: 양쪽에서 변경되었고 이름을 바꿀 수 없습니다</translation>
     </message>
     <message>
-        <source>Changed on both sides: the disk's version of %1 is kept as %2</source>
+        <source>Changed on both sides: the disk&apos;s version of %1 is kept as %2</source>
         <translation>양쪽에서 변경됨: %1의 디스크 버전을 %2(으)로 보관했습니다</translation>
     </message>
     <message>
-        <source>Changed on both sides: the vault's version of %1 is kept as %2</source>
+        <source>Changed on both sides: the vault&apos;s version of %1 is kept as %2</source>
         <translation>양쪽에서 변경됨: %1의 금고 버전을 %2(으)로 보관했습니다</translation>
     </message>
     <message>
@@ -2329,11 +2329,11 @@ You will not be able to recover this file if you continue.
         <translation>삭제</translation>
     </message>
     <message>
-        <source>Don't Delete</source>
+        <source>Don&apos;t Delete</source>
         <translation>삭제 안 함</translation>
     </message>
     <message>
-        <source>Remember my choice and don't ask again</source>
+        <source>Remember my choice and don&apos;t ask again</source>
         <translation>선택을 기억하고 다시 묻지 않음</translation>
     </message>
     <message>
@@ -2533,7 +2533,7 @@ You will not be able to recover this file if you continue.
         <translation>닫기</translation>
     </message>
     <message>
-        <source>The folder %1 cannot be synchronised with this vault: it holds the vault's own files or lies among them.</source>
+        <source>The folder %1 cannot be synchronised with this vault: it holds the vault&apos;s own files or lies among them.</source>
         <translation>%1 폴더는 이 금고와 동기화할 수 없습니다: 이 폴더에 금고 자체의 파일이 있거나 이 폴더가 그 파일들 사이에 있습니다.</translation>
     </message>
     <message>
@@ -2541,7 +2541,7 @@ You will not be able to recover this file if you continue.
         <translation>동기화할 폴더를 선택하십시오:</translation>
     </message>
     <message>
-        <source>The vault's key could not be confirmed on its index file. The vault password was not set.</source>
+        <source>The vault&apos;s key could not be confirmed on its index file. The vault password was not set.</source>
         <translation>금고의 키를 인덱스 파일에서 확인할 수 없습니다. 금고 비밀번호가 설정되지 않았습니다.</translation>
     </message>
     <message>
@@ -2553,11 +2553,11 @@ You will not be able to recover this file if you continue.
         <translation>다시 시도하여 비밀번호를 입력하십시오</translation>
     </message>
     <message>
-        <source>The vault's key file could not be read. The vault password was not set.</source>
+        <source>The vault&apos;s key file could not be read. The vault password was not set.</source>
         <translation>금고의 키 파일을 읽을 수 없습니다. 금고 비밀번호가 설정되지 않았습니다.</translation>
     </message>
     <message>
-        <source>The vault's key file could not be written. The vault password was not set.</source>
+        <source>The vault&apos;s key file could not be written. The vault password was not set.</source>
         <translation>금고의 키 파일을 쓸 수 없습니다. 금고 비밀번호가 설정되지 않았습니다.</translation>
     </message>
     <message>
@@ -2586,7 +2586,7 @@ You will not be able to recover this file if you continue.
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
 &lt;p&gt;&lt;b&gt;BRELWICK END USER LICENSE AGREEMENT (PROVISIONAL TEXT)&lt;/b&gt;&lt;/p&gt;
-&lt;p&gt;This provisional agreement stands in for the final licence terms, which the publisher will supply. It is an agreement between you and the publisher of Brelwick (the "Software") for the copy of the Software on this drive.&lt;/p&gt;
+&lt;p&gt;This provisional agreement stands in for the final licence terms, which the publisher will supply. It is an agreement between you and the publisher of Brelwick (the &quot;Software&quot;) for the copy of the Software on this drive.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;1. Use.&lt;/b&gt; You may use the Software on any computer to which you attach the drive that carries it, to keep your own files in encrypted vaults.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;2. Your data.&lt;/b&gt; The Software encrypts your files with your password. Nobody, including the publisher, can recover your files without it. Keep your password safe and keep backups of your vaults.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;3. Restrictions.&lt;/b&gt; You may not sell, rent or sublicense the Software, or remove its notices.&lt;/p&gt;
@@ -2594,7 +2594,7 @@ You will not be able to recover this file if you continue.
 </source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
 &lt;p&gt;&lt;b&gt;BRELWICK 최종 사용자 사용권 계약 (임시 문안)&lt;/b&gt;&lt;/p&gt;
-&lt;p&gt;이 임시 계약은 게시자가 제공할 최종 사용권 조건을 대신합니다. 본 계약은 이 드라이브에 있는 Brelwick(이하 "소프트웨어") 사본에 관하여 귀하와 소프트웨어 게시자 간에 체결되는 계약입니다.&lt;/p&gt;
+&lt;p&gt;이 임시 계약은 게시자가 제공할 최종 사용권 조건을 대신합니다. 본 계약은 이 드라이브에 있는 Brelwick(이하 &quot;소프트웨어&quot;) 사본에 관하여 귀하와 소프트웨어 게시자 간에 체결되는 계약입니다.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;1. 사용.&lt;/b&gt; 귀하는 소프트웨어가 들어 있는 드라이브를 연결한 모든 컴퓨터에서 자신의 파일을 암호화된 금고에 보관하기 위해 소프트웨어를 사용할 수 있습니다.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;2. 귀하의 데이터.&lt;/b&gt; 소프트웨어는 귀하의 비밀번호로 파일을 암호화합니다. 비밀번호가 없으면 게시자를 포함한 누구도 파일을 복구할 수 없습니다. 비밀번호를 안전하게 보관하고 금고를 백업해 두십시오.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;3. 제한.&lt;/b&gt; 귀하는 소프트웨어를 판매, 대여 또는 재사용 허가하거나 소프트웨어의 고지 사항을 제거할 수 없습니다.&lt;/p&gt;
@@ -2608,7 +2608,7 @@ You will not be able to recover this file if you continue.
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
 &lt;p&gt;&lt;b&gt;4. Updates and network use.&lt;/b&gt; The Software may check for updates and may send a problem report only when you agree to it. Your passwords and keys are never sent.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The Software is provided "as is", without warranty of any kind, to the extent the law allows.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The Software is provided &quot;as is&quot;, without warranty of any kind, to the extent the law allows.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. Limitation of liability.&lt;/b&gt; To the extent the law allows, the publisher is not liable for any loss of data or other damage arising from the use of the Software.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;7. Privacy.&lt;/b&gt; How the publisher handles personal information is described in its Privacy Statement.&lt;/p&gt;
 &lt;p&gt;By ticking the box below you confirm that you have read and agree to this agreement.&lt;/p&gt;
@@ -2616,7 +2616,7 @@ You will not be able to recover this file if you continue.
 </source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
 &lt;p&gt;&lt;b&gt;4. 업데이트 및 네트워크 사용.&lt;/b&gt; 소프트웨어는 업데이트를 확인할 수 있으며, 귀하가 동의한 경우에만 문제 보고서를 보낼 수 있습니다. 귀하의 비밀번호와 키는 절대 전송되지 않습니다.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;5. 보증의 부인.&lt;/b&gt; 소프트웨어는 법이 허용하는 범위 내에서 어떠한 종류의 보증도 없이 "있는 그대로" 제공됩니다.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;5. 보증의 부인.&lt;/b&gt; 소프트웨어는 법이 허용하는 범위 내에서 어떠한 종류의 보증도 없이 &quot;있는 그대로&quot; 제공됩니다.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. 책임의 제한.&lt;/b&gt; 법이 허용하는 범위 내에서 게시자는 소프트웨어 사용으로 인해 발생하는 데이터 손실이나 기타 손해에 대해 책임을 지지 않습니다.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;7. 개인정보.&lt;/b&gt; 게시자가 개인 정보를 처리하는 방법은 게시자의 개인정보 처리방침에 설명되어 있습니다.&lt;/p&gt;
 &lt;p&gt;아래 확인란을 선택하면 본 계약을 읽고 이에 동의함을 확인하는 것입니다.&lt;/p&gt;
@@ -2655,8 +2655,8 @@ You will not be able to recover this file if you continue.
         <translation>Ctrl-C / Ctrl-V</translation>
     </message>
     <message>
-        <source>Click 'Add files' button to browse and add files</source>
-        <translation>'파일 추가' 단추를 클릭하여 파일을 찾아 추가하기</translation>
+        <source>Click &apos;Add files&apos; button to browse and add files</source>
+        <translation>&apos;파일 추가&apos; 단추를 클릭하여 파일을 찾아 추가하기</translation>
     </message>
     <message>
         <source>Use Backup Data to safeguard your data against loss</source>

@@ -16,13 +16,13 @@
     <name>ChangePasswordDialog</name>
     <message>
         <source>QDialog { background-color: rgb(255, 255, 255); }
-QLabel { color: rgb(83, 83, 83); font-family: 'HelveticaNeue'; }
-QLineEdit { background-color: white; color: #535353; font-family: 'HelveticaNeue'; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
+QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
+QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
 QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
 </source>
         <translation>QDialog { background-color: rgb(255, 255, 255); }
-QLabel { color: rgb(83, 83, 83); font-family: 'HelveticaNeue'; }
-QLineEdit { background-color: white; color: #535353; font-family: 'HelveticaNeue'; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
+QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
+QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
 QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
 </translation>
     </message>
@@ -47,16 +47,16 @@ QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radi
         <translation>Voer uw nieuwe wachtwoord opnieuw in:</translation>
     </message>
     <message>
-        <source>color: #ff625a; font-family: 'HelveticaNeue'; font-size: 10px; font-weight: 400;</source>
-        <translation>color: #ff625a; font-family: 'HelveticaNeue'; font-size: 10px; font-weight: 400;</translation>
+        <source>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</source>
+        <translation>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</translation>
     </message>
     <message>
         <source>Password Hint: (optional)</source>
         <translation>Wachtwoordhint: (optioneel)</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;Hier kunt u een wachtwoordhint typen die u helpt uw wachtwoord te onthouden.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;Kies een woord of zin die duidelijk genoeg is om u eraan te herinneren, maar vaag genoeg&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;dat niemand uw wachtwoord kan raden.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;(Bijvoorbeeld: als uw wachtwoord &amp;quot;SilverHarbour&amp;quot; is, kan uw hint &amp;quot;boten&amp;quot; zijn.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Hier kunt u een wachtwoordhint typen die u helpt uw wachtwoord te onthouden.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Kies een woord of zin die duidelijk genoeg is om u eraan te herinneren, maar vaag genoeg&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;dat niemand uw wachtwoord kan raden.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(Bijvoorbeeld: als uw wachtwoord &amp;quot;SilverHarbour&amp;quot; is, kan uw hint &amp;quot;boten&amp;quot; zijn.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
@@ -120,13 +120,13 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     <name>DravoCreatePasswordDialog</name>
     <message>
         <source>QDialog { background-color: rgb(255, 255, 255); }
-QLabel { color: rgb(83, 83, 83); font-family: 'HelveticaNeue'; }
-QLineEdit { background-color: white; color: #535353; font-family: 'HelveticaNeue'; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
+QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
+QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
 QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
 </source>
         <translation>QDialog { background-color: rgb(255, 255, 255); }
-QLabel { color: rgb(83, 83, 83); font-family: 'HelveticaNeue'; }
-QLineEdit { background-color: white; color: #535353; font-family: 'HelveticaNeue'; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
+QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
+QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
 QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
 </translation>
     </message>
@@ -147,16 +147,16 @@ QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radi
         <translation>Bevestig uw wachtwoord:</translation>
     </message>
     <message>
-        <source>color: #ff625a; font-family: 'HelveticaNeue'; font-size: 10px; font-weight: 400;</source>
-        <translation>color: #ff625a; font-family: 'HelveticaNeue'; font-size: 10px; font-weight: 400;</translation>
+        <source>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</source>
+        <translation>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</translation>
     </message>
     <message>
         <source>Password Hint: (optional)</source>
         <translation>Wachtwoordhint: (optioneel)</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;Hier kunt u een wachtwoordhint typen die u helpt uw wachtwoord te onthouden.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;Kies een woord of zin die duidelijk genoeg is om u eraan te herinneren, maar vaag genoeg&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;dat niemand uw wachtwoord kan raden.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;(Bijvoorbeeld: als uw wachtwoord &amp;quot;SilverHarbour&amp;quot; is, kan uw hint &amp;quot;boten&amp;quot; zijn.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Hier kunt u een wachtwoordhint typen die u helpt uw wachtwoord te onthouden.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Kies een woord of zin die duidelijk genoeg is om u eraan te herinneren, maar vaag genoeg&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;dat niemand uw wachtwoord kan raden.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(Bijvoorbeeld: als uw wachtwoord &amp;quot;SilverHarbour&amp;quot; is, kan uw hint &amp;quot;boten&amp;quot; zijn.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
@@ -238,7 +238,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Nee</translation>
     </message>
     <message>
-        <source>Your %1 password has reached it's timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
         <translation>Uw %1-wachtwoord is verlopen. Het wordt aanbevolen uw wachtwoord regelmatig te wijzigen voor de hoogste beveiliging. Wilt u het nu wijzigen?</translation>
     </message>
     <message>
@@ -262,12 +262,12 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>De bestandsnaam %1 bevat tekens die niet op alle platforms zijn toegestaan.</translation>
     </message>
     <message>
-        <source>%1 already contains a file name '</source>
-        <translation>%1 bevat al een bestand met de naam '</translation>
+        <source>%1 already contains a file name &apos;</source>
+        <translation>%1 bevat al een bestand met de naam &apos;</translation>
     </message>
     <message>
-        <source>'. Would you like to replace the existing file?</source>
-        <translation>'. Wilt u het bestaande bestand vervangen?</translation>
+        <source>&apos;. Would you like to replace the existing file?</source>
+        <translation>&apos;. Wilt u het bestaande bestand vervangen?</translation>
     </message>
     <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
@@ -306,8 +306,8 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Voer een naam in voor de nieuwe map:                    </translation>
     </message>
     <message>
-        <source>Failed to create the '%1' directory</source>
-        <translation>Kan de map '%1' niet maken</translation>
+        <source>Failed to create the &apos;%1&apos; directory</source>
+        <translation>Kan de map &apos;%1&apos; niet maken</translation>
     </message>
     <message>
         <source>You cannot create a folder here.</source>
@@ -374,8 +374,8 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>%1 kan in uw pad geen map maken.</translation>
     </message>
     <message>
-        <source>The folder already contains a file '%1'. Would you like to replace the existing file?</source>
-        <translation>De map bevat al een bestand '%1'. Wilt u het bestaande bestand vervangen?</translation>
+        <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
+        <translation>De map bevat al een bestand &apos;%1&apos;. Wilt u het bestaande bestand vervangen?</translation>
     </message>
     <message>
         <source>Decrypting...</source>
@@ -442,7 +442,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Back-up voltooid.</translation>
     </message>
     <message>
-        <source>You don't have any backup file in backup location</source>
+        <source>You don&apos;t have any backup file in backup location</source>
         <translation>Er staat geen back-upbestand op de back-uplocatie</translation>
     </message>
     <message>
@@ -498,7 +498,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Kluis laden</translation>
     </message>
     <message>
-        <source>The vault's location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
         <translation>De locatie van de kluis is bereikbaar, maar de kluis kan niet worden geladen. Wilt u proberen de kluis te herstellen?</translation>
     </message>
     <message>
@@ -558,8 +558,8 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Selecteer een locatie voor de nieuwe kluis:</translation>
     </message>
     <message>
-        <source>The name "%1" cannot be used for a vault. A vault name must not be empty or contain the character "|".</source>
-        <translation>De naam '%1' kan niet voor een kluis worden gebruikt. Een kluisnaam mag niet leeg zijn en mag het teken '|' niet bevatten.</translation>
+        <source>The name &quot;%1&quot; cannot be used for a vault. A vault name must not be empty or contain the character &quot;|&quot;.</source>
+        <translation>De naam &apos;%1&apos; kan niet voor een kluis worden gebruikt. Een kluisnaam mag niet leeg zijn en mag het teken &apos;|&apos; niet bevatten.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created.</source>
@@ -602,8 +602,8 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Voer een nieuwe naam in</translation>
     </message>
     <message>
-        <source>The name "%1" cannot be used for a vault.</source>
-        <translation>De naam '%1' kan niet voor een kluis worden gebruikt.</translation>
+        <source>The name &quot;%1&quot; cannot be used for a vault.</source>
+        <translation>De naam &apos;%1&apos; kan niet voor een kluis worden gebruikt.</translation>
     </message>
     <message>
         <source>Enter your password to unlock the vault:</source>
@@ -688,7 +688,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Voer het wachtwoord opnieuw in:</translation>
     </message>
     <message>
-        <source>The vault's key file cannot be read.</source>
+        <source>The vault&apos;s key file cannot be read.</source>
         <translation>Het sleutelbestand van de kluis kan niet worden gelezen.</translation>
     </message>
     <message>
@@ -824,7 +824,7 @@ Raadpleeg de website van Brelwick voor instructies voor de upgrade.</translation
         <translation>Versleutelen...</translation>
     </message>
     <message>
-        <source>The application can not add more files because the vault's disk is full.</source>
+        <source>The application can not add more files because the vault&apos;s disk is full.</source>
         <translation>De toepassing kan geen bestanden meer toevoegen, omdat de schijf van de kluis vol is.</translation>
     </message>
     <message>
@@ -873,7 +873,7 @@ Raadpleeg de website van Brelwick voor instructies voor de upgrade.</translation
     </message>
     <message>
         <source>Its files stay on the drive; Add Existing Vault brings it back.</source>
-        <translation>De bestanden blijven op het station staan; met 'Bestaande kluis toevoegen' haalt u de kluis terug.</translation>
+        <translation>De bestanden blijven op het station staan; met &apos;Bestaande kluis toevoegen&apos; haalt u de kluis terug.</translation>
     </message>
     <message>
         <source> - About</source>
@@ -894,12 +894,12 @@ Raadpleeg de website van Brelwick voor instructies voor de upgrade.</translation
         <translation>Het vergrendelingsbestand %1 is geen leesbaar bestand (het kan een map of een koppeling zijn, of de rechten verbieden het lezen). Verwijder het of herstel de rechten en start %2 daarna opnieuw.</translation>
     </message>
     <message>
-        <source>%1 was started from this drive on the computer "%2" on %3 and has not ended there properly, or still runs there.
+        <source>%1 was started from this drive on the computer &quot;%2&quot; on %3 and has not ended there properly, or still runs there.
 
-Take over? Only do so when %1 no longer runs on "%2".</source>
-        <translation>%1 is vanaf dit station gestart op de computer "%2" op %3 en is daar niet correct afgesloten, of draait daar nog.
+Take over? Only do so when %1 no longer runs on &quot;%2&quot;.</source>
+        <translation>%1 is vanaf dit station gestart op de computer &quot;%2&quot; op %3 en is daar niet correct afgesloten, of draait daar nog.
 
-Overnemen? Doe dit alleen als %1 niet meer draait op "%2".</translation>
+Overnemen? Doe dit alleen als %1 niet meer draait op &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Take over</source>
@@ -929,7 +929,7 @@ Overnemen? Doe dit alleen als %1 niet meer draait op "%2".</translation>
         <source>Moving Items...</source>
         <translation>Items worden verplaatst...</translation>
     </message>
-<message>
+    <message>
         <source>The drive of the vault %1 was removed, so [%2] was not added. Files not added: %3.</source>
         <translation>Het station van de kluis %1 is verwijderd, dus [%2] is niet toegevoegd. Niet toegevoegde bestanden: %3.</translation>
     </message>
@@ -1351,7 +1351,7 @@ Overnemen? Doe dit alleen als %1 niet meer draait op "%2".</translation>
     </message>
     <message>
         <source>With this product, you will be able to help protect your precious documents, photos, and other files with password protection! You can also backup your data with the Backup utility that is included.</source>
-        <translation>Met dit product kunt u uw waardevolle documenten, foto's en andere bestanden met een wachtwoord beveiligen! U kunt ook een back-up van uw gegevens maken met het meegeleverde back-upprogramma.</translation>
+        <translation>Met dit product kunt u uw waardevolle documenten, foto&apos;s en andere bestanden met een wachtwoord beveiligen! U kunt ook een back-up van uw gegevens maken met het meegeleverde back-upprogramma.</translation>
     </message>
     <message>
         <source>Next</source>
@@ -1675,8 +1675,8 @@ U kunt deze wizard nu sluiten en het apparaat verwijderen.</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Welkom bij de wizard voor het terugzetten van back-ups.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;Deze wizard helpt u bij het terugzetten van actuele gegevens uit een eerdere back-up.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Please choose the location to be restored from the backup file and click 'Next' to proceed.</source>
-        <translation>Kies de locatie die uit het back-upbestand moet worden teruggezet en klik op 'Volgende' om door te gaan.</translation>
+        <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
+        <translation>Kies de locatie die uit het back-upbestand moet worden teruggezet en klik op &apos;Volgende&apos; om door te gaan.</translation>
     </message>
     <message>
         <source>Next</source>
@@ -1687,8 +1687,8 @@ U kunt deze wizard nu sluiten en het apparaat verwijderen.</translation>
         <translation>Annuleren</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click 'Next' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Selecteer de back-up die moet worden teruggezet en klik op 'Volgende' om door te gaan.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Selecteer de back-up die moet worden teruggezet en klik op &apos;Volgende&apos; om door te gaan.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1711,8 +1711,8 @@ U kunt deze wizard nu sluiten en het apparaat verwijderen.</translation>
         <translation>Vorige</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click 'Next' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;De versleutelingssleutel voor de geselecteerde back-up is niet beschikbaar. &lt;/p&gt;&lt;p&gt;Er staat een kopie van de sleutel in de back-up, maar die is met een wachtwoord beveiligd.&lt;/p&gt;&lt;p&gt;Voer het wachtwoord in dat werd gebruikt toen de back-up werd gemaakt en klik op 'Volgende' om door te gaan.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;De versleutelingssleutel voor de geselecteerde back-up is niet beschikbaar. &lt;/p&gt;&lt;p&gt;Er staat een kopie van de sleutel in de back-up, maar die is met een wachtwoord beveiligd.&lt;/p&gt;&lt;p&gt;Voer het wachtwoord in dat werd gebruikt toen de back-up werd gemaakt en klik op &apos;Volgende&apos; om door te gaan.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Password:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1727,8 +1727,8 @@ U kunt deze wizard nu sluiten en het apparaat verwijderen.</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ga terug en probeer het opnieuw.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking 'Restore' you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click 'Back' if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Als u op 'Terugzetten' klikt, worden alle gegevens in de geselecteerde kluis vervangen door de gegevens uit de back-up.&lt;/p&gt;&lt;p&gt;Klik op 'Vorige' als er eerst nog iets moet worden gewijzigd.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click &apos;Back&apos; if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Als u op &apos;Terugzetten&apos; klikt, worden alle gegevens in de geselecteerde kluis vervangen door de gegevens uit de back-up.&lt;/p&gt;&lt;p&gt;Klik op &apos;Vorige&apos; als er eerst nog iets moet worden gewijzigd.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -1771,8 +1771,8 @@ U kunt deze wizard nu sluiten en het apparaat verwijderen.</translation>
         <translation>Gisteren</translation>
     </message>
     <message>
-        <source>The vault "%1" in %2 will be replaced.</source>
-        <translation>De kluis '%1' in %2 wordt vervangen.</translation>
+        <source>The vault &quot;%1&quot; in %2 will be replaced.</source>
+        <translation>De kluis &apos;%1&apos; in %2 wordt vervangen.</translation>
     </message>
     <message>
         <source>The backup will become a new vault in a folder that you choose.</source>
@@ -1937,7 +1937,7 @@ Probeer het later opnieuw.</translation>
         <translation>De kluissleutel past niet bij de bestanden</translation>
     </message>
     <message>
-        <source>The repaired index could not be saved; the vault's index files were left as they were.</source>
+        <source>The repaired index could not be saved; the vault&apos;s index files were left as they were.</source>
         <translation>De herstelde index kan niet worden opgeslagen; de indexbestanden van de kluis zijn ongewijzigd gelaten.</translation>
     </message>
     <message>
@@ -2237,11 +2237,11 @@ Sluit de toepassing die het bestand vergrendelt en probeer het opnieuw.</transla
         <translation>%1 overgeslagen: het is aan beide kanten gewijzigd en kan niet worden hernoemd</translation>
     </message>
     <message>
-        <source>Changed on both sides: the disk's version of %1 is kept as %2</source>
+        <source>Changed on both sides: the disk&apos;s version of %1 is kept as %2</source>
         <translation>Aan beide kanten gewijzigd: de versie van %1 op de schijf wordt bewaard als %2</translation>
     </message>
     <message>
-        <source>Changed on both sides: the vault's version of %1 is kept as %2</source>
+        <source>Changed on both sides: the vault&apos;s version of %1 is kept as %2</source>
         <translation>Aan beide kanten gewijzigd: de versie van %1 in de kluis wordt bewaard als %2</translation>
     </message>
     <message>
@@ -2334,11 +2334,11 @@ Als u doorgaat, kunt u dit bestand niet meer terughalen.
         <translation>Verwijderen</translation>
     </message>
     <message>
-        <source>Don't Delete</source>
+        <source>Don&apos;t Delete</source>
         <translation>Niet verwijderen</translation>
     </message>
     <message>
-        <source>Remember my choice and don't ask again</source>
+        <source>Remember my choice and don&apos;t ask again</source>
         <translation>Mijn keuze onthouden en niet meer vragen</translation>
     </message>
     <message>
@@ -2538,7 +2538,7 @@ Als u doorgaat, kunt u dit bestand niet meer terughalen.
         <translation>Sluiten</translation>
     </message>
     <message>
-        <source>The folder %1 cannot be synchronised with this vault: it holds the vault's own files or lies among them.</source>
+        <source>The folder %1 cannot be synchronised with this vault: it holds the vault&apos;s own files or lies among them.</source>
         <translation>De map %1 kan niet met deze kluis worden gesynchroniseerd: hij bevat de eigen bestanden van de kluis of ligt daartussen.</translation>
     </message>
     <message>
@@ -2546,7 +2546,7 @@ Als u doorgaat, kunt u dit bestand niet meer terughalen.
         <translation>Kies een map om mee te synchroniseren:</translation>
     </message>
     <message>
-        <source>The vault's key could not be confirmed on its index file. The vault password was not set.</source>
+        <source>The vault&apos;s key could not be confirmed on its index file. The vault password was not set.</source>
         <translation>De sleutel van de kluis kan niet aan de hand van het indexbestand worden bevestigd. Het kluiswachtwoord is niet ingesteld.</translation>
     </message>
     <message>
@@ -2558,11 +2558,11 @@ Als u doorgaat, kunt u dit bestand niet meer terughalen.
         <translation>Probeer het opnieuw en voer een wachtwoord in</translation>
     </message>
     <message>
-        <source>The vault's key file could not be read. The vault password was not set.</source>
+        <source>The vault&apos;s key file could not be read. The vault password was not set.</source>
         <translation>Het sleutelbestand van de kluis kan niet worden gelezen. Het kluiswachtwoord is niet ingesteld.</translation>
     </message>
     <message>
-        <source>The vault's key file could not be written. The vault password was not set.</source>
+        <source>The vault&apos;s key file could not be written. The vault password was not set.</source>
         <translation>Het sleutelbestand van de kluis kan niet worden geschreven. Het kluiswachtwoord is niet ingesteld.</translation>
     </message>
     <message>
@@ -2591,7 +2591,7 @@ Als u doorgaat, kunt u dit bestand niet meer terughalen.
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
 &lt;p&gt;&lt;b&gt;BRELWICK END USER LICENSE AGREEMENT (PROVISIONAL TEXT)&lt;/b&gt;&lt;/p&gt;
-&lt;p&gt;This provisional agreement stands in for the final licence terms, which the publisher will supply. It is an agreement between you and the publisher of Brelwick (the "Software") for the copy of the Software on this drive.&lt;/p&gt;
+&lt;p&gt;This provisional agreement stands in for the final licence terms, which the publisher will supply. It is an agreement between you and the publisher of Brelwick (the &quot;Software&quot;) for the copy of the Software on this drive.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;1. Use.&lt;/b&gt; You may use the Software on any computer to which you attach the drive that carries it, to keep your own files in encrypted vaults.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;2. Your data.&lt;/b&gt; The Software encrypts your files with your password. Nobody, including the publisher, can recover your files without it. Keep your password safe and keep backups of your vaults.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;3. Restrictions.&lt;/b&gt; You may not sell, rent or sublicense the Software, or remove its notices.&lt;/p&gt;
@@ -2599,7 +2599,7 @@ Als u doorgaat, kunt u dit bestand niet meer terughalen.
 </source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
 &lt;p&gt;&lt;b&gt;BRELWICK LICENTIEOVEREENKOMST VOOR EINDGEBRUIKERS (VOORLOPIGE TEKST)&lt;/b&gt;&lt;/p&gt;
-&lt;p&gt;Deze voorlopige overeenkomst staat in de plaats van de definitieve licentievoorwaarden, die de uitgever zal leveren. Het is een overeenkomst tussen u en de uitgever van Brelwick (de 'Software') voor de kopie van de Software op dit station.&lt;/p&gt;
+&lt;p&gt;Deze voorlopige overeenkomst staat in de plaats van de definitieve licentievoorwaarden, die de uitgever zal leveren. Het is een overeenkomst tussen u en de uitgever van Brelwick (de &apos;Software&apos;) voor de kopie van de Software op dit station.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;1. Gebruik.&lt;/b&gt; U mag de Software gebruiken op elke computer waarop u het station met de Software aansluit, om uw eigen bestanden in versleutelde kluizen te bewaren.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;2. Uw gegevens.&lt;/b&gt; De Software versleutelt uw bestanden met uw wachtwoord. Niemand, ook de uitgever niet, kan uw bestanden zonder dat wachtwoord terughalen. Bewaar uw wachtwoord veilig en maak back-ups van uw kluizen.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;3. Beperkingen.&lt;/b&gt; U mag de Software niet verkopen, verhuren of in sublicentie geven, en de vermeldingen erin niet verwijderen.&lt;/p&gt;
@@ -2613,7 +2613,7 @@ Als u doorgaat, kunt u dit bestand niet meer terughalen.
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
 &lt;p&gt;&lt;b&gt;4. Updates and network use.&lt;/b&gt; The Software may check for updates and may send a problem report only when you agree to it. Your passwords and keys are never sent.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The Software is provided "as is", without warranty of any kind, to the extent the law allows.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The Software is provided &quot;as is&quot;, without warranty of any kind, to the extent the law allows.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. Limitation of liability.&lt;/b&gt; To the extent the law allows, the publisher is not liable for any loss of data or other damage arising from the use of the Software.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;7. Privacy.&lt;/b&gt; How the publisher handles personal information is described in its Privacy Statement.&lt;/p&gt;
 &lt;p&gt;By ticking the box below you confirm that you have read and agree to this agreement.&lt;/p&gt;
@@ -2621,7 +2621,7 @@ Als u doorgaat, kunt u dit bestand niet meer terughalen.
 </source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
 &lt;p&gt;&lt;b&gt;4. Updates en netwerkgebruik.&lt;/b&gt; De Software kan controleren op updates en verstuurt alleen een probleemrapport als u daarmee instemt. Uw wachtwoorden en sleutels worden nooit verstuurd.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;5. Geen garantie.&lt;/b&gt; De Software wordt geleverd 'zoals hij is', zonder enige garantie, voor zover de wet dat toestaat.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;5. Geen garantie.&lt;/b&gt; De Software wordt geleverd &apos;zoals hij is&apos;, zonder enige garantie, voor zover de wet dat toestaat.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. Beperking van aansprakelijkheid.&lt;/b&gt; Voor zover de wet dat toestaat, is de uitgever niet aansprakelijk voor gegevensverlies of andere schade die voortvloeit uit het gebruik van de Software.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;7. Privacy.&lt;/b&gt; Hoe de uitgever met persoonsgegevens omgaat, staat beschreven in de privacyverklaring.&lt;/p&gt;
 &lt;p&gt;Door het vakje hieronder aan te vinken, bevestigt u dat u deze overeenkomst hebt gelezen en ermee akkoord gaat.&lt;/p&gt;
@@ -2660,12 +2660,12 @@ Als u doorgaat, kunt u dit bestand niet meer terughalen.
         <translation>Ctrl+C / Ctrl+V</translation>
     </message>
     <message>
-        <source>Click 'Add files' button to browse and add files</source>
-        <translation>Klik op de knop 'Bestanden toevoegen' om bestanden te zoeken en toe te voegen</translation>
+        <source>Click &apos;Add files&apos; button to browse and add files</source>
+        <translation>Klik op de knop &apos;Bestanden toevoegen&apos; om bestanden te zoeken en toe te voegen</translation>
     </message>
     <message>
         <source>Use Backup Data to safeguard your data against loss</source>
-        <translation>Gebruik 'Back-up van gegevens' om uw gegevens tegen verlies te beschermen</translation>
+        <translation>Gebruik &apos;Back-up van gegevens&apos; om uw gegevens tegen verlies te beschermen</translation>
     </message>
     <message>
         <source>Do not show again</source>

@@ -16,13 +16,13 @@
     <name>ChangePasswordDialog</name>
     <message>
         <source>QDialog { background-color: rgb(255, 255, 255); }
-QLabel { color: rgb(83, 83, 83); font-family: 'HelveticaNeue'; }
-QLineEdit { background-color: white; color: #535353; font-family: 'HelveticaNeue'; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
+QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
+QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
 QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
 </source>
         <translation>QDialog { background-color: rgb(255, 255, 255); }
-QLabel { color: rgb(83, 83, 83); font-family: 'HelveticaNeue'; }
-QLineEdit { background-color: white; color: #535353; font-family: 'HelveticaNeue'; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
+QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
+QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
 QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
 </translation>
     </message>
@@ -47,16 +47,16 @@ QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radi
         <translation>Introduza novamente a sua nova palavra-passe:</translation>
     </message>
     <message>
-        <source>color: #ff625a; font-family: 'HelveticaNeue'; font-size: 10px; font-weight: 400;</source>
-        <translation>color: #ff625a; font-family: 'HelveticaNeue'; font-size: 10px; font-weight: 400;</translation>
+        <source>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</source>
+        <translation>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</translation>
     </message>
     <message>
         <source>Password Hint: (optional)</source>
         <translation>Dica da palavra-passe: (opcional)</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;Pode escrever aqui uma dica que o ajude a lembrar-se da sua palavra-passe.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;Escolha uma palavra ou expressão suficientemente clara para o fazer lembrar, mas suficientemente vaga&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;para que ninguém consiga adivinhar a sua palavra-passe.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;(Por exemplo: se a sua palavra-passe for &amp;quot;SilverHarbour&amp;quot;, a dica poderia ser &amp;quot;barcos&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Pode escrever aqui uma dica que o ajude a lembrar-se da sua palavra-passe.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Escolha uma palavra ou expressão suficientemente clara para o fazer lembrar, mas suficientemente vaga&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;para que ninguém consiga adivinhar a sua palavra-passe.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(Por exemplo: se a sua palavra-passe for &amp;quot;SilverHarbour&amp;quot;, a dica poderia ser &amp;quot;barcos&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
@@ -120,13 +120,13 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     <name>DravoCreatePasswordDialog</name>
     <message>
         <source>QDialog { background-color: rgb(255, 255, 255); }
-QLabel { color: rgb(83, 83, 83); font-family: 'HelveticaNeue'; }
-QLineEdit { background-color: white; color: #535353; font-family: 'HelveticaNeue'; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
+QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
+QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
 QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
 </source>
         <translation>QDialog { background-color: rgb(255, 255, 255); }
-QLabel { color: rgb(83, 83, 83); font-family: 'HelveticaNeue'; }
-QLineEdit { background-color: white; color: #535353; font-family: 'HelveticaNeue'; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
+QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
+QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
 QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
 </translation>
     </message>
@@ -147,16 +147,16 @@ QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radi
         <translation>Confirme a sua palavra-passe:</translation>
     </message>
     <message>
-        <source>color: #ff625a; font-family: 'HelveticaNeue'; font-size: 10px; font-weight: 400;</source>
-        <translation>color: #ff625a; font-family: 'HelveticaNeue'; font-size: 10px; font-weight: 400;</translation>
+        <source>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</source>
+        <translation>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</translation>
     </message>
     <message>
         <source>Password Hint: (optional)</source>
         <translation>Dica da palavra-passe: (opcional)</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;Pode escrever aqui uma dica que o ajude a lembrar-se da sua palavra-passe.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;Escolha uma palavra ou expressão suficientemente clara para o fazer lembrar, mas suficientemente vaga&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;para que ninguém consiga adivinhar a sua palavra-passe.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;(Por exemplo: se a sua palavra-passe for &amp;quot;SilverHarbour&amp;quot;, a dica poderia ser &amp;quot;barcos&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Pode escrever aqui uma dica que o ajude a lembrar-se da sua palavra-passe.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Escolha uma palavra ou expressão suficientemente clara para o fazer lembrar, mas suficientemente vaga&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;para que ninguém consiga adivinhar a sua palavra-passe.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(Por exemplo: se a sua palavra-passe for &amp;quot;SilverHarbour&amp;quot;, a dica poderia ser &amp;quot;barcos&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
@@ -238,7 +238,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Não</translation>
     </message>
     <message>
-        <source>Your %1 password has reached it's timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
         <translation>A sua palavra-passe do %1 atingiu a data de expiração. Recomenda-se que altere a palavra-passe com frequência para garantir o mais elevado nível de segurança. Pretende alterá-la agora?</translation>
     </message>
     <message>
@@ -262,12 +262,12 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>O nome de ficheiro %1 contém carateres que não são permitidos em todas as plataformas.</translation>
     </message>
     <message>
-        <source>%1 already contains a file name '</source>
-        <translation>%1 já contém um ficheiro com o nome "</translation>
+        <source>%1 already contains a file name &apos;</source>
+        <translation>%1 já contém um ficheiro com o nome &quot;</translation>
     </message>
     <message>
-        <source>'. Would you like to replace the existing file?</source>
-        <translation>". Pretende substituir o ficheiro existente?</translation>
+        <source>&apos;. Would you like to replace the existing file?</source>
+        <translation>&quot;. Pretende substituir o ficheiro existente?</translation>
     </message>
     <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
@@ -306,8 +306,8 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Introduza um nome para a nova pasta:                    </translation>
     </message>
     <message>
-        <source>Failed to create the '%1' directory</source>
-        <translation>Não foi possível criar a pasta "%1"</translation>
+        <source>Failed to create the &apos;%1&apos; directory</source>
+        <translation>Não foi possível criar a pasta &quot;%1&quot;</translation>
     </message>
     <message>
         <source>You cannot create a folder here.</source>
@@ -374,8 +374,8 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>O %1 não consegue criar uma pasta no seu caminho.</translation>
     </message>
     <message>
-        <source>The folder already contains a file '%1'. Would you like to replace the existing file?</source>
-        <translation>A pasta já contém um ficheiro "%1". Pretende substituir o ficheiro existente?</translation>
+        <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
+        <translation>A pasta já contém um ficheiro &quot;%1&quot;. Pretende substituir o ficheiro existente?</translation>
     </message>
     <message>
         <source>Decrypting...</source>
@@ -442,7 +442,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Cópia de segurança concluída com êxito.</translation>
     </message>
     <message>
-        <source>You don't have any backup file in backup location</source>
+        <source>You don&apos;t have any backup file in backup location</source>
         <translation>Não existe nenhum ficheiro de cópia de segurança na localização das cópias de segurança</translation>
     </message>
     <message>
@@ -498,7 +498,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Carregar cofre</translation>
     </message>
     <message>
-        <source>The vault's location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
         <translation>A localização do cofre está acessível, mas não foi possível carregar o cofre. Pretende tentar reparar o cofre?</translation>
     </message>
     <message>
@@ -558,8 +558,8 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Selecione uma localização para o novo cofre:</translation>
     </message>
     <message>
-        <source>The name "%1" cannot be used for a vault. A vault name must not be empty or contain the character "|".</source>
-        <translation>O nome "%1" não pode ser utilizado para um cofre. O nome de um cofre não pode estar vazio nem conter o caráter "|".</translation>
+        <source>The name &quot;%1&quot; cannot be used for a vault. A vault name must not be empty or contain the character &quot;|&quot;.</source>
+        <translation>O nome &quot;%1&quot; não pode ser utilizado para um cofre. O nome de um cofre não pode estar vazio nem conter o caráter &quot;|&quot;.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created.</source>
@@ -602,8 +602,8 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Introduza um novo nome</translation>
     </message>
     <message>
-        <source>The name "%1" cannot be used for a vault.</source>
-        <translation>O nome "%1" não pode ser utilizado para um cofre.</translation>
+        <source>The name &quot;%1&quot; cannot be used for a vault.</source>
+        <translation>O nome &quot;%1&quot; não pode ser utilizado para um cofre.</translation>
     </message>
     <message>
         <source>Enter your password to unlock the vault:</source>
@@ -688,7 +688,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Introduza novamente a palavra-passe:</translation>
     </message>
     <message>
-        <source>The vault's key file cannot be read.</source>
+        <source>The vault&apos;s key file cannot be read.</source>
         <translation>Não é possível ler o ficheiro de chave do cofre.</translation>
     </message>
     <message>
@@ -824,7 +824,7 @@ Consulte o site da Brelwick para obter instruções de atualização.</translati
         <translation>A encriptar...</translation>
     </message>
     <message>
-        <source>The application can not add more files because the vault's disk is full.</source>
+        <source>The application can not add more files because the vault&apos;s disk is full.</source>
         <translation>A aplicação não consegue adicionar mais ficheiros porque o disco do cofre está cheio.</translation>
     </message>
     <message>
@@ -873,7 +873,7 @@ Consulte o site da Brelwick para obter instruções de atualização.</translati
     </message>
     <message>
         <source>Its files stay on the drive; Add Existing Vault brings it back.</source>
-        <translation>Os seus ficheiros ficam na unidade; "Adicionar cofre existente" permite recuperá-lo.</translation>
+        <translation>Os seus ficheiros ficam na unidade; &quot;Adicionar cofre existente&quot; permite recuperá-lo.</translation>
     </message>
     <message>
         <source> - About</source>
@@ -894,12 +894,12 @@ Consulte o site da Brelwick para obter instruções de atualização.</translati
         <translation>O ficheiro de bloqueio %1 não é um ficheiro legível (pode ser uma pasta ou uma ligação, ou as suas permissões impedem a leitura). Remova-o ou repare as suas permissões e inicie o %2 novamente.</translation>
     </message>
     <message>
-        <source>%1 was started from this drive on the computer "%2" on %3 and has not ended there properly, or still runs there.
+        <source>%1 was started from this drive on the computer &quot;%2&quot; on %3 and has not ended there properly, or still runs there.
 
-Take over? Only do so when %1 no longer runs on "%2".</source>
-        <translation>O %1 foi iniciado a partir desta unidade no computador "%2" em %3 e não terminou corretamente, ou ainda está em execução.
+Take over? Only do so when %1 no longer runs on &quot;%2&quot;.</source>
+        <translation>O %1 foi iniciado a partir desta unidade no computador &quot;%2&quot; em %3 e não terminou corretamente, ou ainda está em execução.
 
-Assumir o controlo? Faça-o apenas quando o %1 já não estiver em execução em "%2".</translation>
+Assumir o controlo? Faça-o apenas quando o %1 já não estiver em execução em &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Take over</source>
@@ -929,7 +929,7 @@ Assumir o controlo? Faça-o apenas quando o %1 já não estiver em execução em
         <source>Moving Items...</source>
         <translation>A mover itens...</translation>
     </message>
-<message>
+    <message>
         <source>The drive of the vault %1 was removed, so [%2] was not added. Files not added: %3.</source>
         <translation>A unidade do cofre %1 foi removida, pelo que [%2] não foi adicionado. Ficheiros não adicionados: %3.</translation>
     </message>
@@ -1675,8 +1675,8 @@ Já pode fechar este assistente e remover o dispositivo.</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Bem-vindo ao assistente de restauro.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;Este assistente irá guiá-lo no processo de restaurar os dados atuais a partir de uma cópia de segurança anterior.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Please choose the location to be restored from the backup file and click 'Next' to proceed.</source>
-        <translation>Escolha a localização a restaurar a partir do ficheiro de cópia de segurança e clique em "Seguinte" para continuar.</translation>
+        <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
+        <translation>Escolha a localização a restaurar a partir do ficheiro de cópia de segurança e clique em &quot;Seguinte&quot; para continuar.</translation>
     </message>
     <message>
         <source>Next</source>
@@ -1687,8 +1687,8 @@ Já pode fechar este assistente e remover o dispositivo.</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click 'Next' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Selecione a cópia de segurança a restaurar e clique em "Seguinte" para continuar.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Selecione a cópia de segurança a restaurar e clique em &quot;Seguinte&quot; para continuar.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1711,8 +1711,8 @@ Já pode fechar este assistente e remover o dispositivo.</translation>
         <translation>Anterior</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click 'Next' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A chave de encriptação da cópia de segurança selecionada não está disponível. &lt;/p&gt;&lt;p&gt;A cópia de segurança contém uma cópia da chave, mas está protegida por uma palavra-passe.&lt;/p&gt;&lt;p&gt;Introduza a palavra-passe que estava em uso quando a cópia de segurança foi feita e clique em "Seguinte" para continuar.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;A chave de encriptação da cópia de segurança selecionada não está disponível. &lt;/p&gt;&lt;p&gt;A cópia de segurança contém uma cópia da chave, mas está protegida por uma palavra-passe.&lt;/p&gt;&lt;p&gt;Introduza a palavra-passe que estava em uso quando a cópia de segurança foi feita e clique em &quot;Seguinte&quot; para continuar.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Password:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1727,8 +1727,8 @@ Já pode fechar este assistente e remover o dispositivo.</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Volte atrás e tente novamente.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking 'Restore' you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click 'Back' if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ao clicar em "Restaurar", todos os dados do cofre selecionado serão substituídos pelos dados da cópia de segurança.&lt;/p&gt;&lt;p&gt;Clique em "Anterior" se for necessário fazer alterações antes de continuar.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click &apos;Back&apos; if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Ao clicar em &quot;Restaurar&quot;, todos os dados do cofre selecionado serão substituídos pelos dados da cópia de segurança.&lt;/p&gt;&lt;p&gt;Clique em &quot;Anterior&quot; se for necessário fazer alterações antes de continuar.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -1771,8 +1771,8 @@ Já pode fechar este assistente e remover o dispositivo.</translation>
         <translation>Ontem</translation>
     </message>
     <message>
-        <source>The vault "%1" in %2 will be replaced.</source>
-        <translation>O cofre "%1" em %2 será substituído.</translation>
+        <source>The vault &quot;%1&quot; in %2 will be replaced.</source>
+        <translation>O cofre &quot;%1&quot; em %2 será substituído.</translation>
     </message>
     <message>
         <source>The backup will become a new vault in a folder that you choose.</source>
@@ -1937,7 +1937,7 @@ Tente novamente mais tarde.</translation>
         <translation>A chave do cofre não corresponde aos seus ficheiros</translation>
     </message>
     <message>
-        <source>The repaired index could not be saved; the vault's index files were left as they were.</source>
+        <source>The repaired index could not be saved; the vault&apos;s index files were left as they were.</source>
         <translation>Não foi possível guardar o índice reparado; os ficheiros de índice do cofre ficaram como estavam.</translation>
     </message>
     <message>
@@ -2237,11 +2237,11 @@ Feche a aplicação que está a bloquear o ficheiro e tente novamente.</translat
         <translation>%1 ignorado: foi alterado em ambos os lados e não foi possível mudar-lhe o nome</translation>
     </message>
     <message>
-        <source>Changed on both sides: the disk's version of %1 is kept as %2</source>
+        <source>Changed on both sides: the disk&apos;s version of %1 is kept as %2</source>
         <translation>Alterado em ambos os lados: a versão de %1 no disco é mantida como %2</translation>
     </message>
     <message>
-        <source>Changed on both sides: the vault's version of %1 is kept as %2</source>
+        <source>Changed on both sides: the vault&apos;s version of %1 is kept as %2</source>
         <translation>Alterado em ambos os lados: a versão de %1 no cofre é mantida como %2</translation>
     </message>
     <message>
@@ -2334,11 +2334,11 @@ Se continuar, não poderá recuperar este ficheiro.
         <translation>Eliminar</translation>
     </message>
     <message>
-        <source>Don't Delete</source>
+        <source>Don&apos;t Delete</source>
         <translation>Não eliminar</translation>
     </message>
     <message>
-        <source>Remember my choice and don't ask again</source>
+        <source>Remember my choice and don&apos;t ask again</source>
         <translation>Memorizar a minha escolha e não voltar a perguntar</translation>
     </message>
     <message>
@@ -2538,7 +2538,7 @@ Se continuar, não poderá recuperar este ficheiro.
         <translation>Fechar</translation>
     </message>
     <message>
-        <source>The folder %1 cannot be synchronised with this vault: it holds the vault's own files or lies among them.</source>
+        <source>The folder %1 cannot be synchronised with this vault: it holds the vault&apos;s own files or lies among them.</source>
         <translation>Não é possível sincronizar a pasta %1 com este cofre: contém os próprios ficheiros do cofre ou está entre eles.</translation>
     </message>
     <message>
@@ -2546,7 +2546,7 @@ Se continuar, não poderá recuperar este ficheiro.
         <translation>Escolha uma pasta com a qual sincronizar:</translation>
     </message>
     <message>
-        <source>The vault's key could not be confirmed on its index file. The vault password was not set.</source>
+        <source>The vault&apos;s key could not be confirmed on its index file. The vault password was not set.</source>
         <translation>Não foi possível confirmar a chave do cofre no respetivo ficheiro de índice. A palavra-passe do cofre não foi definida.</translation>
     </message>
     <message>
@@ -2558,11 +2558,11 @@ Se continuar, não poderá recuperar este ficheiro.
         <translation>Tente novamente e introduza uma palavra-passe</translation>
     </message>
     <message>
-        <source>The vault's key file could not be read. The vault password was not set.</source>
+        <source>The vault&apos;s key file could not be read. The vault password was not set.</source>
         <translation>Não foi possível ler o ficheiro de chave do cofre. A palavra-passe do cofre não foi definida.</translation>
     </message>
     <message>
-        <source>The vault's key file could not be written. The vault password was not set.</source>
+        <source>The vault&apos;s key file could not be written. The vault password was not set.</source>
         <translation>Não foi possível escrever o ficheiro de chave do cofre. A palavra-passe do cofre não foi definida.</translation>
     </message>
     <message>
@@ -2591,7 +2591,7 @@ Se continuar, não poderá recuperar este ficheiro.
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
 &lt;p&gt;&lt;b&gt;BRELWICK END USER LICENSE AGREEMENT (PROVISIONAL TEXT)&lt;/b&gt;&lt;/p&gt;
-&lt;p&gt;This provisional agreement stands in for the final licence terms, which the publisher will supply. It is an agreement between you and the publisher of Brelwick (the "Software") for the copy of the Software on this drive.&lt;/p&gt;
+&lt;p&gt;This provisional agreement stands in for the final licence terms, which the publisher will supply. It is an agreement between you and the publisher of Brelwick (the &quot;Software&quot;) for the copy of the Software on this drive.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;1. Use.&lt;/b&gt; You may use the Software on any computer to which you attach the drive that carries it, to keep your own files in encrypted vaults.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;2. Your data.&lt;/b&gt; The Software encrypts your files with your password. Nobody, including the publisher, can recover your files without it. Keep your password safe and keep backups of your vaults.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;3. Restrictions.&lt;/b&gt; You may not sell, rent or sublicense the Software, or remove its notices.&lt;/p&gt;
@@ -2599,7 +2599,7 @@ Se continuar, não poderá recuperar este ficheiro.
 </source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
 &lt;p&gt;&lt;b&gt;CONTRATO DE LICENÇA DO UTILIZADOR FINAL DO BRELWICK (TEXTO PROVISÓRIO)&lt;/b&gt;&lt;/p&gt;
-&lt;p&gt;Este contrato provisório substitui os termos de licença definitivos, que o editor irá fornecer. É um contrato entre si e o editor do Brelwick (o "Software") relativo à cópia do Software existente nesta unidade.&lt;/p&gt;
+&lt;p&gt;Este contrato provisório substitui os termos de licença definitivos, que o editor irá fornecer. É um contrato entre si e o editor do Brelwick (o &quot;Software&quot;) relativo à cópia do Software existente nesta unidade.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;1. Utilização.&lt;/b&gt; Pode utilizar o Software em qualquer computador ao qual ligue a unidade que o contém, para guardar os seus próprios ficheiros em cofres encriptados.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;2. Os seus dados.&lt;/b&gt; O Software encripta os seus ficheiros com a sua palavra-passe. Ninguém, nem mesmo o editor, consegue recuperar os seus ficheiros sem ela. Guarde a sua palavra-passe em segurança e faça cópias de segurança dos seus cofres.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;3. Restrições.&lt;/b&gt; Não pode vender, alugar nem sublicenciar o Software, nem remover os seus avisos.&lt;/p&gt;
@@ -2613,7 +2613,7 @@ Se continuar, não poderá recuperar este ficheiro.
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
 &lt;p&gt;&lt;b&gt;4. Updates and network use.&lt;/b&gt; The Software may check for updates and may send a problem report only when you agree to it. Your passwords and keys are never sent.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The Software is provided "as is", without warranty of any kind, to the extent the law allows.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The Software is provided &quot;as is&quot;, without warranty of any kind, to the extent the law allows.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. Limitation of liability.&lt;/b&gt; To the extent the law allows, the publisher is not liable for any loss of data or other damage arising from the use of the Software.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;7. Privacy.&lt;/b&gt; How the publisher handles personal information is described in its Privacy Statement.&lt;/p&gt;
 &lt;p&gt;By ticking the box below you confirm that you have read and agree to this agreement.&lt;/p&gt;
@@ -2621,7 +2621,7 @@ Se continuar, não poderá recuperar este ficheiro.
 </source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
 &lt;p&gt;&lt;b&gt;4. Atualizações e utilização da rede.&lt;/b&gt; O Software pode procurar atualizações e só pode enviar um relatório de problemas se o autorizar. As suas palavras-passe e chaves nunca são enviadas.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;5. Sem garantia.&lt;/b&gt; O Software é fornecido "tal como está", sem garantia de qualquer tipo, na medida em que a lei o permita.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;5. Sem garantia.&lt;/b&gt; O Software é fornecido &quot;tal como está&quot;, sem garantia de qualquer tipo, na medida em que a lei o permita.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. Limitação de responsabilidade.&lt;/b&gt; Na medida em que a lei o permita, o editor não é responsável por qualquer perda de dados ou outros danos resultantes da utilização do Software.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;7. Privacidade.&lt;/b&gt; A forma como o editor trata as informações pessoais está descrita na sua Declaração de Privacidade.&lt;/p&gt;
 &lt;p&gt;Ao selecionar a caixa abaixo, confirma que leu e aceita este contrato.&lt;/p&gt;
@@ -2660,12 +2660,12 @@ Se continuar, não poderá recuperar este ficheiro.
         <translation>Ctrl+C / Ctrl+V</translation>
     </message>
     <message>
-        <source>Click 'Add files' button to browse and add files</source>
-        <translation>Clique no botão "Adicionar ficheiros" para procurar e adicionar ficheiros</translation>
+        <source>Click &apos;Add files&apos; button to browse and add files</source>
+        <translation>Clique no botão &quot;Adicionar ficheiros&quot; para procurar e adicionar ficheiros</translation>
     </message>
     <message>
         <source>Use Backup Data to safeguard your data against loss</source>
-        <translation>Utilize "Cópia de segurança dos dados" para proteger os seus dados contra perdas</translation>
+        <translation>Utilize &quot;Cópia de segurança dos dados&quot; para proteger os seus dados contra perdas</translation>
     </message>
     <message>
         <source>Do not show again</source>

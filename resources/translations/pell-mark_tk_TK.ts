@@ -16,13 +16,13 @@
     <name>ChangePasswordDialog</name>
     <message>
         <source>QDialog { background-color: rgb(255, 255, 255); }
-QLabel { color: rgb(83, 83, 83); font-family: 'HelveticaNeue'; }
-QLineEdit { background-color: white; color: #535353; font-family: 'HelveticaNeue'; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
+QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
+QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
 QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
 </source>
         <translation>QDialog { background-color: rgb(255, 255, 255); }
-QLabel { color: rgb(83, 83, 83); font-family: 'HelveticaNeue'; }
-QLineEdit { background-color: white; color: #535353; font-family: 'HelveticaNeue'; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
+QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
+QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
 QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
 </translation>
     </message>
@@ -47,16 +47,16 @@ QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radi
         <translation>Yeni parolanızı yeniden girin:</translation>
     </message>
     <message>
-        <source>color: #ff625a; font-family: 'HelveticaNeue'; font-size: 10px; font-weight: 400;</source>
-        <translation>color: #ff625a; font-family: 'HelveticaNeue'; font-size: 10px; font-weight: 400;</translation>
+        <source>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</source>
+        <translation>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</translation>
     </message>
     <message>
         <source>Password Hint: (optional)</source>
         <translation>Parola İpucu: (isteğe bağlı)</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;Parolanızı hatırlamanıza yardımcı olması için buraya bir parola ipucu yazabilirsiniz.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;Size hatırlatacak kadar açık, ancak kimsenin parolanızı&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;tahmin edemeyeceği kadar belirsiz bir sözcük veya ifade seçin.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;(Örneğin: parolanız &amp;quot;SilverHarbour&amp;quot; ise ipucunuz &amp;quot;tekneler&amp;quot; olabilir.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Parolanızı hatırlamanıza yardımcı olması için buraya bir parola ipucu yazabilirsiniz.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Size hatırlatacak kadar açık, ancak kimsenin parolanızı&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;tahmin edemeyeceği kadar belirsiz bir sözcük veya ifade seçin.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(Örneğin: parolanız &amp;quot;SilverHarbour&amp;quot; ise ipucunuz &amp;quot;tekneler&amp;quot; olabilir.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
@@ -120,13 +120,13 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     <name>DravoCreatePasswordDialog</name>
     <message>
         <source>QDialog { background-color: rgb(255, 255, 255); }
-QLabel { color: rgb(83, 83, 83); font-family: 'HelveticaNeue'; }
-QLineEdit { background-color: white; color: #535353; font-family: 'HelveticaNeue'; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
+QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
+QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
 QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
 </source>
         <translation>QDialog { background-color: rgb(255, 255, 255); }
-QLabel { color: rgb(83, 83, 83); font-family: 'HelveticaNeue'; }
-QLineEdit { background-color: white; color: #535353; font-family: 'HelveticaNeue'; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
+QLabel { color: rgb(83, 83, 83); font-family: &apos;HelveticaNeue&apos;; }
+QLineEdit { background-color: white; color: #535353; font-family: &apos;HelveticaNeue&apos;; font-weight: 500; padding-left: 8px; padding-right: 8px; border-left: 1px solid rgb(220, 220, 220); border-right: 1px solid rgb(220, 220, 220); border-top: none; border-bottom: 2px solid rgb(160, 160, 160); border-radius: 3px; }
 QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radius: 3px; padding-left: 20px; padding-right: 20px; padding-top: 5px; padding-bottom: 5px; color: rgb(83, 83, 83); }
 </translation>
     </message>
@@ -147,16 +147,16 @@ QDialogButtonBox QPushButton { border: 1px solid rgb(210, 210, 210); border-radi
         <translation>Parolanızı doğrulayın:</translation>
     </message>
     <message>
-        <source>color: #ff625a; font-family: 'HelveticaNeue'; font-size: 10px; font-weight: 400;</source>
-        <translation>color: #ff625a; font-family: 'HelveticaNeue'; font-size: 10px; font-weight: 400;</translation>
+        <source>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</source>
+        <translation>color: #ff625a; font-family: &apos;HelveticaNeue&apos;; font-size: 10px; font-weight: 400;</translation>
     </message>
     <message>
         <source>Password Hint: (optional)</source>
         <translation>Parola İpucu: (isteğe bağlı)</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;Parolanızı hatırlamanıza yardımcı olması için buraya bir parola ipucu yazabilirsiniz.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;Size hatırlatacak kadar açık, ancak kimsenin parolanızı&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;tahmin edemeyeceği kadar belirsiz bir sözcük veya ifade seçin.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=" font-size:10pt;"&gt;(Örneğin: parolanız &amp;quot;SilverHarbour&amp;quot; ise ipucunuz &amp;quot;tekneler&amp;quot; olabilir.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;You can type a password hint here, to help you remember your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Try to pick a word or phrase that is clear enough to remind you, but vague&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;enough that nobody can guess your password.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(For example: if your password is &amp;quot;SilverHarbour&amp;quot;, your hint could be &amp;quot;boats&amp;quot;.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Parolanızı hatırlamanıza yardımcı olması için buraya bir parola ipucu yazabilirsiniz.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;Size hatırlatacak kadar açık, ancak kimsenin parolanızı&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;tahmin edemeyeceği kadar belirsiz bir sözcük veya ifade seçin.&lt;/span&gt;&lt;/p&gt;&lt;p&gt;&lt;span style=&quot; font-size:10pt;&quot;&gt;(Örneğin: parolanız &amp;quot;SilverHarbour&amp;quot; ise ipucunuz &amp;quot;tekneler&amp;quot; olabilir.)&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Password Strength:</source>
@@ -238,7 +238,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Hayır</translation>
     </message>
     <message>
-        <source>Your %1 password has reached it's timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
+        <source>Your %1 password has reached it&apos;s timeout date. It is recommended that you change your password often to ensure the highest level of security. Would you like to change it now?</source>
         <translation>%1 parolanızın süresi doldu. En yüksek güvenlik düzeyi için parolanızı sık sık değiştirmeniz önerilir. Şimdi değiştirmek ister misiniz?</translation>
     </message>
     <message>
@@ -262,12 +262,12 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>%1 dosya adı, her platformda izin verilmeyen karakterler içeriyor.</translation>
     </message>
     <message>
-        <source>%1 already contains a file name '</source>
-        <translation>%1 içinde zaten şu adda bir dosya var: '</translation>
+        <source>%1 already contains a file name &apos;</source>
+        <translation>%1 içinde zaten şu adda bir dosya var: &apos;</translation>
     </message>
     <message>
-        <source>'. Would you like to replace the existing file?</source>
-        <translation>'. Var olan dosyayı değiştirmek ister misiniz?</translation>
+        <source>&apos;. Would you like to replace the existing file?</source>
+        <translation>&apos;. Var olan dosyayı değiştirmek ister misiniz?</translation>
     </message>
     <message>
         <source>It is not possible to encrypt the selected file. This may be due to a restriction of the USB flash drive file system or the drive is full.</source>
@@ -306,8 +306,8 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Yeni klasörünüz için bir ad girin:                    </translation>
     </message>
     <message>
-        <source>Failed to create the '%1' directory</source>
-        <translation>'%1' klasörü oluşturulamadı</translation>
+        <source>Failed to create the &apos;%1&apos; directory</source>
+        <translation>&apos;%1&apos; klasörü oluşturulamadı</translation>
     </message>
     <message>
         <source>You cannot create a folder here.</source>
@@ -374,8 +374,8 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>%1, belirttiğiniz yolda klasör oluşturamıyor.</translation>
     </message>
     <message>
-        <source>The folder already contains a file '%1'. Would you like to replace the existing file?</source>
-        <translation>Klasörde zaten '%1' dosyası var. Var olan dosyayı değiştirmek ister misiniz?</translation>
+        <source>The folder already contains a file &apos;%1&apos;. Would you like to replace the existing file?</source>
+        <translation>Klasörde zaten &apos;%1&apos; dosyası var. Var olan dosyayı değiştirmek ister misiniz?</translation>
     </message>
     <message>
         <source>Decrypting...</source>
@@ -442,7 +442,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Yedekleme başarıyla tamamlandı.</translation>
     </message>
     <message>
-        <source>You don't have any backup file in backup location</source>
+        <source>You don&apos;t have any backup file in backup location</source>
         <translation>Yedekleme konumunda hiç yedek dosyanız yok</translation>
     </message>
     <message>
@@ -498,7 +498,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Kasayı Yükle</translation>
     </message>
     <message>
-        <source>The vault's location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
+        <source>The vault&apos;s location is accessible but the vault could not be loaded. Do you want to try to repair the vault?</source>
         <translation>Kasanın konumuna erişilebiliyor ancak kasa yüklenemedi. Kasayı onarmayı denemek istiyor musunuz?</translation>
     </message>
     <message>
@@ -558,8 +558,8 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Lütfen yeni kasa için bir konum seçin:</translation>
     </message>
     <message>
-        <source>The name "%1" cannot be used for a vault. A vault name must not be empty or contain the character "|".</source>
-        <translation>"%1" adı bir kasa için kullanılamaz. Kasa adı boş olamaz ve "|" karakterini içeremez.</translation>
+        <source>The name &quot;%1&quot; cannot be used for a vault. A vault name must not be empty or contain the character &quot;|&quot;.</source>
+        <translation>&quot;%1&quot; adı bir kasa için kullanılamaz. Kasa adı boş olamaz ve &quot;|&quot; karakterini içeremez.</translation>
     </message>
     <message>
         <source>The folder %1 cannot be created.</source>
@@ -602,8 +602,8 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Lütfen yeni bir ad girin</translation>
     </message>
     <message>
-        <source>The name "%1" cannot be used for a vault.</source>
-        <translation>"%1" adı bir kasa için kullanılamaz.</translation>
+        <source>The name &quot;%1&quot; cannot be used for a vault.</source>
+        <translation>&quot;%1&quot; adı bir kasa için kullanılamaz.</translation>
     </message>
     <message>
         <source>Enter your password to unlock the vault:</source>
@@ -688,7 +688,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Parolayı yeniden girin:</translation>
     </message>
     <message>
-        <source>The vault's key file cannot be read.</source>
+        <source>The vault&apos;s key file cannot be read.</source>
         <translation>Kasanın anahtar dosyası okunamıyor.</translation>
     </message>
     <message>
@@ -787,7 +787,7 @@ Yükseltme talimatları için lütfen Brelwick web sitesine bakın.</translation
     </message>
     <message>
         <source>%1 cannot continue because the USB drive used has been removed. Click OK to exit %1</source>
-        <translation>Kullanılan USB sürücü çıkarıldığından %1 devam edemiyor. %1 uygulamasından çıkmak için Tamam'a tıklayın</translation>
+        <translation>Kullanılan USB sürücü çıkarıldığından %1 devam edemiyor. %1 uygulamasından çıkmak için Tamam&apos;a tıklayın</translation>
     </message>
     <message>
         <source>The drive of these opened files was removed, so changes to them can no longer be saved into their vault. Their unencrypted copies are kept here:
@@ -820,7 +820,7 @@ Yükseltme talimatları için lütfen Brelwick web sitesine bakın.</translation
         <translation>Şifreleniyor...</translation>
     </message>
     <message>
-        <source>The application can not add more files because the vault's disk is full.</source>
+        <source>The application can not add more files because the vault&apos;s disk is full.</source>
         <translation>Kasanın diski dolu olduğundan uygulama daha fazla dosya ekleyemiyor.</translation>
     </message>
     <message>
@@ -894,12 +894,12 @@ Yükseltme talimatları için lütfen Brelwick web sitesine bakın.</translation
         <translation>Kilit dosyası %1 okunabilir bir dosya değil (bir klasör ya da bağlantı olabilir veya izinleri okumayı engelliyor). Dosyayı kaldırın ya da izinlerini onarın, ardından %2 uygulamasını yeniden başlatın.</translation>
     </message>
     <message>
-        <source>%1 was started from this drive on the computer "%2" on %3 and has not ended there properly, or still runs there.
+        <source>%1 was started from this drive on the computer &quot;%2&quot; on %3 and has not ended there properly, or still runs there.
 
-Take over? Only do so when %1 no longer runs on "%2".</source>
-        <translation>%1, bu sürücüden "%2" bilgisayarında %3 tarihinde başlatıldı ve orada düzgün kapanmadı ya da hâlâ çalışıyor.
+Take over? Only do so when %1 no longer runs on &quot;%2&quot;.</source>
+        <translation>%1, bu sürücüden &quot;%2&quot; bilgisayarında %3 tarihinde başlatıldı ve orada düzgün kapanmadı ya da hâlâ çalışıyor.
 
-Devralınsın mı? Bunu yalnızca %1 artık "%2" üzerinde çalışmıyorsa yapın.</translation>
+Devralınsın mı? Bunu yalnızca %1 artık &quot;%2&quot; üzerinde çalışmıyorsa yapın.</translation>
     </message>
     <message>
         <source>Take over</source>
@@ -929,7 +929,7 @@ Devralınsın mı? Bunu yalnızca %1 artık "%2" üzerinde çalışmıyorsa yap�
         <source>Moving Items...</source>
         <translation>Öğeler taşınıyor...</translation>
     </message>
-<message>
+    <message>
         <source>The drive of the vault %1 was removed, so [%2] was not added. Files not added: %3.</source>
         <translation>%1 kasasının sürücüsü çıkarıldı, bu yüzden [%2] eklenmedi. Eklenmeyen dosyalar: %3.</translation>
     </message>
@@ -1146,7 +1146,7 @@ Devralınsın mı? Bunu yalnızca %1 artık "%2" üzerinde çalışmıyorsa yap�
     </message>
     <message>
         <source>Reveal in Finder</source>
-        <translation>Finder'da Göster</translation>
+        <translation>Finder&apos;da Göster</translation>
     </message>
     <message>
         <source>Backup Vault</source>
@@ -1347,7 +1347,7 @@ Devralınsın mı? Bunu yalnızca %1 artık "%2" üzerinde çalışmıyorsa yap�
     </message>
     <message>
         <source>Welcome to Brelwick!</source>
-        <translation>Brelwick'e Hoş Geldiniz!</translation>
+        <translation>Brelwick&apos;e Hoş Geldiniz!</translation>
     </message>
     <message>
         <source>With this product, you will be able to help protect your precious documents, photos, and other files with password protection! You can also backup your data with the Backup utility that is included.</source>
@@ -1675,8 +1675,8 @@ Artık bu sihirbazı kapatıp aygıtı çıkarabilirsiniz.</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Geri yükleme sihirbazına hoş geldiniz.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;Bu sihirbaz, güncel verileri önceki bir yedekten geri yükleme işleminde size yol gösterecek.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>Please choose the location to be restored from the backup file and click 'Next' to proceed.</source>
-        <translation>Lütfen yedek dosyasından geri yüklenecek konumu seçin ve devam etmek için 'İleri'ye tıklayın.</translation>
+        <source>Please choose the location to be restored from the backup file and click &apos;Next&apos; to proceed.</source>
+        <translation>Lütfen yedek dosyasından geri yüklenecek konumu seçin ve devam etmek için &apos;İleri&apos;ye tıklayın.</translation>
     </message>
     <message>
         <source>Next</source>
@@ -1687,8 +1687,8 @@ Artık bu sihirbazı kapatıp aygıtı çıkarabilirsiniz.</translation>
         <translation>İptal</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click 'Next' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Lütfen geri yüklenecek yedeği seçin ve devam etmek için 'İleri'ye tıklayın.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Please select the backup to be restored and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Lütfen geri yüklenecek yedeği seçin ve devam etmek için &apos;İleri&apos;ye tıklayın.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1711,8 +1711,8 @@ Artık bu sihirbazı kapatıp aygıtı çıkarabilirsiniz.</translation>
         <translation>Geri</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click 'Next' to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Seçilen yedeğin şifreleme anahtarı kullanılamıyor. &lt;/p&gt;&lt;p&gt;Anahtarın bir kopyası yedekte bulunuyor, ancak bir parolayla korunuyor.&lt;/p&gt;&lt;p&gt;Lütfen yedek alınırken kullanılan parolayı girin ve devam etmek için 'İleri'ye tıklayın.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The encryption key for the selected backup is not available. &lt;/p&gt;&lt;p&gt;A copy of the key is present in the backup, but is protected by a password.&lt;/p&gt;&lt;p&gt;Please enter the password that was in use when the backup was made and click &apos;Next&apos; to proceed.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Seçilen yedeğin şifreleme anahtarı kullanılamıyor. &lt;/p&gt;&lt;p&gt;Anahtarın bir kopyası yedekte bulunuyor, ancak bir parolayla korunuyor.&lt;/p&gt;&lt;p&gt;Lütfen yedek alınırken kullanılan parolayı girin ve devam etmek için &apos;İleri&apos;ye tıklayın.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Password:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1727,8 +1727,8 @@ Artık bu sihirbazı kapatıp aygıtı çıkarabilirsiniz.</translation>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Lütfen geri dönüp yeniden deneyin.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking 'Restore' you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click 'Back' if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;'Geri Yükle'ye tıkladığınızda seçili kasadaki tüm veriler yedekteki verilerle değiştirilecek.&lt;/p&gt;&lt;p&gt;Devam etmeden önce değişiklik gerekiyorsa 'Geri'ye tıklayın.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;By clicking &apos;Restore&apos; you will replace all data in the selected vault with data from the backup.&lt;/p&gt;&lt;p&gt;Click &apos;Back&apos; if any changes are needed before proceeding.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&apos;Geri Yükle&apos;ye tıkladığınızda seçili kasadaki tüm veriler yedekteki verilerle değiştirilecek.&lt;/p&gt;&lt;p&gt;Devam etmeden önce değişiklik gerekiyorsa &apos;Geri&apos;ye tıklayın.&lt;/p&gt;&lt;p&gt;&lt;br/&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Restore</source>
@@ -1771,8 +1771,8 @@ Artık bu sihirbazı kapatıp aygıtı çıkarabilirsiniz.</translation>
         <translation>Dün</translation>
     </message>
     <message>
-        <source>The vault "%1" in %2 will be replaced.</source>
-        <translation>%2 konumundaki "%1" kasası değiştirilecek.</translation>
+        <source>The vault &quot;%1&quot; in %2 will be replaced.</source>
+        <translation>%2 konumundaki &quot;%1&quot; kasası değiştirilecek.</translation>
     </message>
     <message>
         <source>The backup will become a new vault in a folder that you choose.</source>
@@ -1937,7 +1937,7 @@ Lütfen daha sonra yeniden deneyin.</translation>
         <translation>Kasa anahtarı dosyalarıyla eşleşmiyor</translation>
     </message>
     <message>
-        <source>The repaired index could not be saved; the vault's index files were left as they were.</source>
+        <source>The repaired index could not be saved; the vault&apos;s index files were left as they were.</source>
         <translation>Onarılan dizin kaydedilemedi; kasanın dizin dosyaları olduğu gibi bırakıldı.</translation>
     </message>
     <message>
@@ -2067,7 +2067,7 @@ Lütfen dosyayı kilitleyen uygulamayı kapatıp yeniden deneyin.</translation>
     </message>
     <message>
         <source>Please click Ok to report this problem or Cancel to quit.</source>
-        <translation>Bu sorunu bildirmek için Tamam'a, çıkmak için İptal'e tıklayın.</translation>
+        <translation>Bu sorunu bildirmek için Tamam&apos;a, çıkmak için İptal&apos;e tıklayın.</translation>
     </message>
     <message>
         <source>If you have this same problem more often and can tell us</source>
@@ -2237,11 +2237,11 @@ Lütfen dosyayı kilitleyen uygulamayı kapatıp yeniden deneyin.</translation>
         <translation>%1 atlandı: her iki tarafta da değişti ve yeniden adlandırılamadı</translation>
     </message>
     <message>
-        <source>Changed on both sides: the disk's version of %1 is kept as %2</source>
+        <source>Changed on both sides: the disk&apos;s version of %1 is kept as %2</source>
         <translation>Her iki tarafta da değişti: %1 dosyasının diskteki sürümü %2 olarak saklandı</translation>
     </message>
     <message>
-        <source>Changed on both sides: the vault's version of %1 is kept as %2</source>
+        <source>Changed on both sides: the vault&apos;s version of %1 is kept as %2</source>
         <translation>Her iki tarafta da değişti: %1 dosyasının kasadaki sürümü %2 olarak saklandı</translation>
     </message>
     <message>
@@ -2334,11 +2334,11 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
         <translation>Sil</translation>
     </message>
     <message>
-        <source>Don't Delete</source>
+        <source>Don&apos;t Delete</source>
         <translation>Silme</translation>
     </message>
     <message>
-        <source>Remember my choice and don't ask again</source>
+        <source>Remember my choice and don&apos;t ask again</source>
         <translation>Seçimimi hatırla ve bir daha sorma</translation>
     </message>
     <message>
@@ -2538,7 +2538,7 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
         <translation>Kapat</translation>
     </message>
     <message>
-        <source>The folder %1 cannot be synchronised with this vault: it holds the vault's own files or lies among them.</source>
+        <source>The folder %1 cannot be synchronised with this vault: it holds the vault&apos;s own files or lies among them.</source>
         <translation>%1 klasörü bu kasayla eşitlenemez: kasanın kendi dosyalarını içeriyor veya onların arasında bulunuyor.</translation>
     </message>
     <message>
@@ -2546,7 +2546,7 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
         <translation>Lütfen eşitlenecek bir klasör seçin:</translation>
     </message>
     <message>
-        <source>The vault's key could not be confirmed on its index file. The vault password was not set.</source>
+        <source>The vault&apos;s key could not be confirmed on its index file. The vault password was not set.</source>
         <translation>Kasanın anahtarı dizin dosyasında doğrulanamadı. Kasa parolası belirlenmedi.</translation>
     </message>
     <message>
@@ -2558,11 +2558,11 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
         <translation>Lütfen yeniden deneyin ve bir parola girin</translation>
     </message>
     <message>
-        <source>The vault's key file could not be read. The vault password was not set.</source>
+        <source>The vault&apos;s key file could not be read. The vault password was not set.</source>
         <translation>Kasanın anahtar dosyası okunamadı. Kasa parolası belirlenmedi.</translation>
     </message>
     <message>
-        <source>The vault's key file could not be written. The vault password was not set.</source>
+        <source>The vault&apos;s key file could not be written. The vault password was not set.</source>
         <translation>Kasanın anahtar dosyası yazılamadı. Kasa parolası belirlenmedi.</translation>
     </message>
     <message>
@@ -2591,7 +2591,7 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
 &lt;p&gt;&lt;b&gt;BRELWICK END USER LICENSE AGREEMENT (PROVISIONAL TEXT)&lt;/b&gt;&lt;/p&gt;
-&lt;p&gt;This provisional agreement stands in for the final licence terms, which the publisher will supply. It is an agreement between you and the publisher of Brelwick (the "Software") for the copy of the Software on this drive.&lt;/p&gt;
+&lt;p&gt;This provisional agreement stands in for the final licence terms, which the publisher will supply. It is an agreement between you and the publisher of Brelwick (the &quot;Software&quot;) for the copy of the Software on this drive.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;1. Use.&lt;/b&gt; You may use the Software on any computer to which you attach the drive that carries it, to keep your own files in encrypted vaults.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;2. Your data.&lt;/b&gt; The Software encrypts your files with your password. Nobody, including the publisher, can recover your files without it. Keep your password safe and keep backups of your vaults.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;3. Restrictions.&lt;/b&gt; You may not sell, rent or sublicense the Software, or remove its notices.&lt;/p&gt;
@@ -2599,7 +2599,7 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
 </source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
 &lt;p&gt;&lt;b&gt;BRELWICK SON KULLANICI LİSANS SÖZLEŞMESİ (GEÇİCİ METİN)&lt;/b&gt;&lt;/p&gt;
-&lt;p&gt;Bu geçici sözleşme, yayıncının sağlayacağı nihai lisans koşullarının yerine geçer. Bu sözleşme, bu sürücüdeki Brelwick ("Yazılım") kopyası için sizinle Yazılımın yayıncısı arasında yapılan bir sözleşmedir.&lt;/p&gt;
+&lt;p&gt;Bu geçici sözleşme, yayıncının sağlayacağı nihai lisans koşullarının yerine geçer. Bu sözleşme, bu sürücüdeki Brelwick (&quot;Yazılım&quot;) kopyası için sizinle Yazılımın yayıncısı arasında yapılan bir sözleşmedir.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;1. Kullanım.&lt;/b&gt; Yazılımı, kendi dosyalarınızı şifreli kasalarda saklamak için, Yazılımı taşıyan sürücüyü taktığınız herhangi bir bilgisayarda kullanabilirsiniz.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;2. Verileriniz.&lt;/b&gt; Yazılım dosyalarınızı parolanızla şifreler. Parolanız olmadan yayıncı dahil hiç kimse dosyalarınızı kurtaramaz. Parolanızı güvende tutun ve kasalarınızın yedeklerini alın.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;3. Kısıtlamalar.&lt;/b&gt; Yazılımı satamaz, kiralayamaz, alt lisanslayamaz veya bildirimlerini kaldıramazsınız.&lt;/p&gt;
@@ -2613,7 +2613,7 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
 &lt;p&gt;&lt;b&gt;4. Updates and network use.&lt;/b&gt; The Software may check for updates and may send a problem report only when you agree to it. Your passwords and keys are never sent.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The Software is provided "as is", without warranty of any kind, to the extent the law allows.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;5. No warranty.&lt;/b&gt; The Software is provided &quot;as is&quot;, without warranty of any kind, to the extent the law allows.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. Limitation of liability.&lt;/b&gt; To the extent the law allows, the publisher is not liable for any loss of data or other damage arising from the use of the Software.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;7. Privacy.&lt;/b&gt; How the publisher handles personal information is described in its Privacy Statement.&lt;/p&gt;
 &lt;p&gt;By ticking the box below you confirm that you have read and agree to this agreement.&lt;/p&gt;
@@ -2621,7 +2621,7 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
 </source>
         <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
 &lt;p&gt;&lt;b&gt;4. Güncellemeler ve ağ kullanımı.&lt;/b&gt; Yazılım güncellemeleri denetleyebilir ve yalnızca siz kabul ettiğinizde bir sorun raporu gönderebilir. Parolalarınız ve anahtarlarınız asla gönderilmez.&lt;/p&gt;
-&lt;p&gt;&lt;b&gt;5. Garanti yoktur.&lt;/b&gt; Yazılım, yasaların izin verdiği ölçüde, hiçbir türde garanti olmaksızın "olduğu gibi" sağlanır.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;5. Garanti yoktur.&lt;/b&gt; Yazılım, yasaların izin verdiği ölçüde, hiçbir türde garanti olmaksızın &quot;olduğu gibi&quot; sağlanır.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;6. Sorumluluğun sınırlandırılması.&lt;/b&gt; Yasaların izin verdiği ölçüde yayıncı, Yazılımın kullanımından doğan veri kaybı veya diğer zararlardan sorumlu değildir.&lt;/p&gt;
 &lt;p&gt;&lt;b&gt;7. Gizlilik.&lt;/b&gt; Yayıncının kişisel bilgileri nasıl işlediği Gizlilik Bildiriminde açıklanmıştır.&lt;/p&gt;
 &lt;p&gt;Aşağıdaki kutuyu işaretleyerek bu sözleşmeyi okuduğunuzu ve kabul ettiğinizi onaylarsınız.&lt;/p&gt;
@@ -2660,12 +2660,12 @@ Devam ederseniz bu dosyayı kurtaramazsınız.
         <translation>Ctrl-C / Ctrl-V</translation>
     </message>
     <message>
-        <source>Click 'Add files' button to browse and add files</source>
-        <translation>Dosyalara göz atıp eklemek için 'Dosya Ekle' düğmesine tıklayın</translation>
+        <source>Click &apos;Add files&apos; button to browse and add files</source>
+        <translation>Dosyalara göz atıp eklemek için &apos;Dosya Ekle&apos; düğmesine tıklayın</translation>
     </message>
     <message>
         <source>Use Backup Data to safeguard your data against loss</source>
-        <translation>Verilerinizi kayba karşı korumak için Verileri Yedekle'yi kullanın</translation>
+        <translation>Verilerinizi kayba karşı korumak için Verileri Yedekle&apos;yi kullanın</translation>
     </message>
     <message>
         <source>Do not show again</source>

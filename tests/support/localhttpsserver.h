@@ -87,7 +87,7 @@ public:
     QList<Request> requests() const;
     int connectionCount() const;
     int handshakeFailures() const;
-    // Spins the calling thread's event loop until that many requests arrived or the time ran out.
+    // Spins the calling thread's event loop until that many requests arrived or the (stretched) time ran out.
     bool waitForRequests(int count, int timeoutMs = 10000) const;
 
 private:

@@ -187,7 +187,7 @@ private slots:
             QVERIFY(FileUtils::removeDir(given, wipe));
         else
             FileUtils::removeDelayed(given, wipe);
-        QTRY_VERIFY_WITH_TIMEOUT(!exists(link), 10000);
+        BRELWICK_TRY_VERIFY_WITH_TIMEOUT(!exists(link), 10000);
         checkOutsideIntact(outside);
     }
 
@@ -205,7 +205,7 @@ private slots:
         FileUtils::removeDelayed(tree, false);
         FileUtils::removeDelayed(tree, false);
         FileUtils::removeDelayed(QStringList{single, listed, dir.filePath(QStringLiteral("missing"))}, true);
-        QTRY_VERIFY_WITH_TIMEOUT(!exists(tree) && !exists(single) && !exists(listed), 10000);
+        BRELWICK_TRY_VERIFY_WITH_TIMEOUT(!exists(tree) && !exists(single) && !exists(listed), 10000);
         QVERIFY(QFileInfo::exists(dir.path()));
     }
 

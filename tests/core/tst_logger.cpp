@@ -234,7 +234,7 @@ private slots:
             env.insert(QStringLiteral("BRELWICK_LOG_RUN"), QString::number(run));
             child.setProcessEnvironment(env);
             child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("childWritesLog")});
-            QVERIFY(child.waitForFinished(60000));
+            QVERIFY(child.waitForFinished(brelwick_test::scaledMs(60000)));
             QVERIFY2(child.exitCode() == 0, child.readAll().constData());
         }
         // The log names item paths: it is the owner's alone, whether made now or by an earlier version.

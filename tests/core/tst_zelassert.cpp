@@ -114,7 +114,8 @@ private slots:
         QCOMPARE(box.text,
                  expectedBoxText(QStringLiteral("help@example.invalid"), QStringLiteral("../shared/mainwindow_shared"),
                                  117, QStringLiteral("updateView"), QStringLiteral("container")));
-        QTest::qWait(300);
+        // Nothing may be sent: a short spell in which no connection may come.
+        brelwick_test::settle(300);
         QCOMPARE(m_server->connectionCount(), before);
     }
 
@@ -128,7 +129,8 @@ private slots:
         __zelassert("file.cpp", 1, "f", "false");
         BRELWICK_VERIFY_DRIVER(driver);
         QCOMPARE(driver.seen().size(), 1);
-        QTest::qWait(300);
+        // Nothing may be sent: a short spell in which no connection may come.
+        brelwick_test::settle(300);
         QCOMPARE(m_server->connectionCount(), before);
     }
 
@@ -343,7 +345,7 @@ private slots:
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("checkSiteEndsProcess:") +
                                                               QString::fromLatin1(answer == "ok" ? "send" : "cancel")});
-        QVERIFY(child.waitForFinished(60000));
+        QVERIFY(child.waitForFinished(brelwick_test::scaledMs(60000)));
         QByteArray out = child.readAllStandardOutput();
         QByteArray err = child.readAllStandardError();
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
@@ -363,9 +365,10 @@ private slots:
         ModalDriver driver;
         QThread *t = QThread::create([] { __zelassert("file.cpp", 1, "worker", "false"); });
         t->start();
-        QVERIFY(t->wait(10000));
+        QVERIFY(t->wait(brelwick_test::scaledMs(10000)));
         delete t;
-        QTest::qWait(100);
+        // No box may show: a short spell for the driver to see one.
+        brelwick_test::settle(100);
         BRELWICK_VERIFY_DRIVER(driver);
     }
 };

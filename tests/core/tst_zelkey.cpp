@@ -197,7 +197,7 @@ private slots:
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("randomFailureEndsProcessWithFatalRecord")});
-        QVERIFY(child.waitForFinished(60000));
+        QVERIFY(child.waitForFinished(brelwick_test::scaledMs(60000)));
         QString out = QString::fromUtf8(child.readAllStandardOutput());
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.exitCode(), 0);

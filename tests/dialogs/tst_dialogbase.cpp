@@ -379,7 +379,7 @@ private slots:
         QListView *list = dialog.findChild<QListView *>(QStringLiteral("listView"));
         QVERIFY(list);
         QCOMPARE(list->selectionMode(), QAbstractItemView::ExtendedSelection);
-        QTRY_COMPARE(list->model()->rowCount(list->rootIndex()), 3);
+        BRELWICK_TRY_COMPARE(list->model()->rowCount(list->rootIndex()), 3);
         list->selectAll();
         QPushButton *open = dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Open);
         QVERIFY(open);

@@ -385,7 +385,7 @@ private slots:
             child.setProcessEnvironment(env);
             child.setProcessChannelMode(QProcess::MergedChannels);
             child.start(QCoreApplication::applicationFilePath(), {"killedRepairLeavesOldOrNew", "-silent"});
-            QVERIFY(child.waitForFinished(60000));
+            QVERIFY(child.waitForFinished(brelwick_test::scaledMs(60000)));
             const QByteArray output = child.readAll();
             QVERIFY2(child.exitStatus() == QProcess::NormalExit, output.constData());
             QVERIFY2(child.exitCode() == 42 || child.exitCode() == 0, output.constData());

@@ -30,11 +30,7 @@ const QByteArray kTokens = R"({"access_token":"AT","refresh_token":"RT","id_toke
 
 bool waitFor(const std::function<bool()> &done, int timeoutMs = 10000)
 {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < timeoutMs)
-        QTest::qWait(5);
-    return done();
+    return brelwick_test::waitUntil(done, timeoutMs);
 }
 
 QString wrongPassword()
@@ -78,7 +74,8 @@ class TestMorvaneLoginDialog : public QObject
         pressLogin(&d);
         if (!waitFor([&] { return driver.allAnswered(); }))
             return QStringLiteral("<no box>");
-        QTest::qWait(20);
+        // A second box would follow at once: a short spell in which none may show.
+        brelwick_test::settle(20);
         return driver.ok() && driver.seen().size() == 1 ? driver.seen().first().text : QStringLiteral("<wrong boxes>");
     }
 
@@ -215,7 +212,8 @@ private slots:
         BRELWICK_VERIFY_DRIVER(driver);
         QCOMPARE(driver.seen().first().text,
                  MorvaneLoginDialog::tr("Your password or email is empty. Please try again."));
-        QTest::qWait(50);
+        // Nothing may be sent: a short spell in which no request may arrive.
+        brelwick_test::settle(50);
         QCOMPARE(m_server->requests().size(), before);
         QVERIFY(d.isVisible());
     }
@@ -225,7 +223,7 @@ private slots:
     {
         setTokensReply(401);
         const int before = signInRequests();
-        MorvaneLoginDialog d(nullptr, 400);
+        MorvaneLoginDialog d(nullptr, brelwick_test::scaledMs(400));
         d.show();
         for (int i = 1; i <= 9; ++i)
             QCOMPARE(loginExpectingBox(d, QStringLiteral("wrong")), wrongPassword());
@@ -235,14 +233,18 @@ private slots:
 
         const int sent = signInRequests();
         QCOMPARE(sent - before, 10);
-        QCOMPARE(loginExpectingBox(d, QStringLiteral("wrong")),
-                 MorvaneLoginDialog::tr("Your password and email id is not correct, please try again."));
-        QTest::qWait(50);
+        const QString refused = MorvaneLoginDialog::tr("Your password and email id is not correct, please try again.");
+        QCOMPARE(loginExpectingBox(d, QStringLiteral("wrong")), refused);
+        // Nothing may be sent: a short spell in which no request may arrive.
+        brelwick_test::settle(50);
         QCOMPARE(signInRequests(), sent);
 
-        QTest::qWait(450);
-        // The counter started again at 1 with the lock-out.
-        QCOMPARE(loginExpectingBox(d, QStringLiteral("wrong")), wrongPassword());
+        // Presses during the lock-out are refused without a request; the first one after it is sent, and the
+        // counter started again at 1 with the lock-out.
+        QString answer;
+        QVERIFY(brelwick_test::waitUntil(
+            [&] { return (answer = loginExpectingBox(d, QStringLiteral("wrong"))) != refused; }));
+        QCOMPARE(answer, wrongPassword());
         QCOMPARE(signInRequests(), sent + 1);
     }
 
@@ -266,7 +268,8 @@ private slots:
                         return true;
                 return false;
             }));
-            QTest::qWait(100);
+            // Nothing may be shown: a short spell in which no box may come up.
+            brelwick_test::settle(100);
             BRELWICK_VERIFY_DRIVER(quiet);
             QVERIFY(quiet.seen().isEmpty());
             QVERIFY(d.isVisible());

@@ -100,7 +100,7 @@ class TestNewDeviceWizard : public QObject
     {
         QProcess p;
         p.start(QStringLiteral("openssl"), args);
-        if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        if (!p.waitForFinished(brelwick_test::scaledMs(30000)) || p.exitCode() != 0)
             return QString::fromLocal8Bit(p.readAllStandardError()) + QStringLiteral(" (openssl failed)");
         return QString();
     }
@@ -175,11 +175,11 @@ class TestNewDeviceWizard : public QObject
         w->show();
         auto *pages = w->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
         w->findChild<QPushButton *>(QStringLiteral("btnUSBSelectionNext"))->click();
-        QElapsedTimer t;
-        t.start();
-        while ((pages->currentIndex() == NewDeviceWizard::Download || download.isBusy() || !driver.allAnswered()) &&
-               t.elapsed() < 30000)
-            QTest::qWait(10);
+        brelwick_test::waitUntil(
+            [&] {
+                return pages->currentIndex() != NewDeviceWizard::Download && !download.isBusy() && driver.allAnswered();
+            },
+            30000);
         o.page = pages->currentIndex();
         o.warning = w->findChild<QLabel *>(QStringLiteral("lbWarning"))->text();
         const char *close = o.page == NewDeviceWizard::Done      ? "btnCompleteClose"
@@ -416,7 +416,7 @@ private slots:
         driver.answerMessageBox(QMessageBox::Ok);
         w.show();
         w.findChild<QPushButton *>(QStringLiteral("btnUSBSelectionNext"))->click();
-        QTRY_VERIFY_WITH_TIMEOUT(driver.allAnswered() && !download.isBusy(), 20000);
+        BRELWICK_TRY_VERIFY_WITH_TIMEOUT(driver.allAnswered() && !download.isBusy(), 20000);
         BRELWICK_VERIFY_DRIVER(driver);
         QCOMPARE(driver.seen().value(0).text, QStringLiteral("Download signature failed."));
         auto *pages = w.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));

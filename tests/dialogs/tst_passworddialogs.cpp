@@ -158,7 +158,8 @@ private slots:
             ModalDriver quiet; // the same character elsewhere warns nothing
             typeText(again, QString::fromUtf8("\u00e9"));
             again->setText(QStringLiteral("Abcdef1!"));
-            QTest::qWait(60);
+            // No warning may come up: a spell of a few driver polls in which nothing shows.
+            brelwick_test::settle(60);
             BRELWICK_VERIFY_DRIVER(quiet);
         }
 
@@ -167,7 +168,7 @@ private slots:
         QTest::keyClicks(pwd, QStringLiteral("Abcdef1!"));
         QVERIFY(ok(d.get())->isEnabled());
         typeText(pwd, QString::fromUtf8("\u00e9"));
-        QTRY_VERIFY(driver.allAnswered());
+        BRELWICK_TRY_VERIFY(driver.allAnswered());
         BRELWICK_VERIFY_DRIVER(driver);
         QCOMPARE(driver.seen().size(), 1);
         QCOMPARE(driver.seen().first().title, m_opener.windowTitle());
@@ -247,7 +248,7 @@ private slots:
         d->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(d));
         edit(d, "lnePassword")->setFocus();
-        QTRY_VERIFY(edit(d, "lnePassword")->hasFocus());
+        BRELWICK_TRY_VERIFY(edit(d, "lnePassword")->hasFocus());
         const int before = restarts.count();
         delete d;
         QCOMPARE(restarts.count(), before);
@@ -283,7 +284,8 @@ private slots:
         QVERIFY(ok(&d)->isEnabled());
         edit(&d, "lneCurPwd")->clear();
         QVERIFY(ok(&d)->isEnabled());
-        QTest::qWait(60);
+        // No warning may come up: a spell of a few driver polls in which nothing shows.
+        brelwick_test::settle(60);
         BRELWICK_VERIFY_DRIVER(quiet);
     }
 

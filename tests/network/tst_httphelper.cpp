@@ -37,11 +37,7 @@ class TestHttpHelper : public QObject
 
     static bool waitDone(HttpHelper &h, int timeoutMs = 15000)
     {
-        QElapsedTimer t;
-        t.start();
-        while (h.isRunning() && t.elapsed() < timeoutMs)
-            QTest::qWait(5);
-        return !h.isRunning();
+        return brelwick_test::waitUntil([&h] { return !h.isRunning(); }, timeoutMs);
     }
 
     QStringList errorRecords() const
@@ -77,7 +73,8 @@ private slots:
         hang.hangCloseMs = 700;
         m_server->route("/hangshort", hang);
         LocalHttpsServer::Response slow = LocalHttpsServer::reply(200, "OK", "late");
-        slow.delayMs = 700;
+        // Stretched with the limits that timeOutBelongsToItsRequest sets around it.
+        slow.delayMs = brelwick_test::scaledMs(700);
         m_server->route("/slow", slow);
         // Just above the cap, with its size announced and without.
         LocalHttpsServer::Response large =
@@ -213,7 +210,7 @@ private slots:
         QVERIFY(h.replyText.isEmpty());
         // The trickle alone would take ten seconds.
         if (trickle)
-            QVERIFY2(t.elapsed() < 4000, qPrintable(QString::number(t.elapsed())));
+            QVERIFY2(t.elapsed() < qMin(brelwick_test::scaledMs(4000), 9000), qPrintable(QString::number(t.elapsed())));
         if (plain)
             QCOMPARE(m_plain->connectionCount(), 0);
     }
@@ -248,7 +245,8 @@ private slots:
     {
         HttpHelper h;
         h.doRequest(m_server->url(QStringLiteral("/hang")));
-        QTest::qWait(100);
+        // The server never answers: the request must still run after this short spell.
+        brelwick_test::settle(100);
         QVERIFY(h.isRunning());
         h.abort();
         QVERIFY(!h.isRunning());
@@ -263,7 +261,8 @@ private slots:
         h.setTimeOut(200);
         h.doRequest(m_server->url(QStringLiteral("/ok")));
         QVERIFY(waitDone(h));
-        QTest::qWait(400);
+        // Past the 200 ms limit nothing may change the finished request.
+        brelwick_test::settle(400);
         QCOMPARE(h.errorCode, 0);
         QCOMPARE(h.replyText, QStringLiteral("hello"));
     }
@@ -272,10 +271,12 @@ private slots:
     void timeOutBelongsToItsRequest()
     {
         HttpHelper h;
-        h.setTimeOut(1200);
+        // The first limit would run out while the later request waits for its slow answer; all three times
+        // stretch together, so a slow machine keeps that order.
+        h.setTimeOut(brelwick_test::scaledMs(1200));
         h.doRequest(m_server->url(QStringLiteral("/ok")));
         QVERIFY(waitDone(h));
-        QTest::qWait(700);
+        QTest::qWait(brelwick_test::scaledMs(700));
         h.doRequest(m_server->url(QStringLiteral("/slow")));
         QVERIFY(waitDone(h));
         QCOMPARE(h.errorCode, 0);
@@ -363,7 +364,7 @@ private slots:
         h->setTimeOut(150);
         // The peer never answers the TLS handshake: the request is under way once its first bytes arrived.
         h->doRequest(QUrl(QStringLiteral("https://127.0.0.1:%1/hang").arg(server.serverPort())));
-        QTRY_VERIFY_WITH_TIMEOUT(!received.isEmpty(), 10000);
+        BRELWICK_TRY_VERIFY_WITH_TIMEOUT(!received.isEmpty(), 10000);
         QVERIFY(h->isRunning());
         QVERIFY(!closed);
 
@@ -371,8 +372,8 @@ private slots:
         h->~HttpHelper();
         std::memset(storage, 0xA5, sizeof storage);
         // The server never answers, so only the client can close the connection.
-        QTRY_VERIFY_WITH_TIMEOUT(closed, 5000);
-        QTest::qWait(400); // well past the time limit the dead object had set
+        BRELWICK_TRY_VERIFY_WITH_TIMEOUT(closed, 5000);
+        brelwick_test::settle(400); // well past the time limit the dead object had set: nothing may touch it
         for (unsigned char b : storage)
             QCOMPARE(int(b), 0xA5);
     }

@@ -52,10 +52,7 @@ class TestMorVaneLoginManager : public QObject
         QSignalSpy bad(m, &MorVaneLoginManager::serverReplyError);
         QSignalSpy sys(m, &MorVaneLoginManager::serverReplySystemError);
         start();
-        QElapsedTimer t;
-        t.start();
-        while (ok.isEmpty() && bad.isEmpty() && t.elapsed() < timeoutMs)
-            QTest::qWait(5);
+        brelwick_test::waitUntil([&] { return !ok.isEmpty() || !bad.isEmpty(); }, timeoutMs);
         Outcome o;
         o.systemErrors = sys.count();
         if (!ok.isEmpty())
@@ -302,7 +299,7 @@ private slots:
         QCOMPARE(o.action, int(MorVaneLoginManager::SignIn));
         QCOMPARE(o.error, error);
         // The trickle alone would take ten seconds.
-        QVERIFY2(t.elapsed() < 4000, qPrintable(QString::number(t.elapsed())));
+        QVERIFY2(t.elapsed() < qMin(brelwick_test::scaledMs(4000), 9000), qPrintable(QString::number(t.elapsed())));
     }
 
     void resolveBaseUrl_data()

@@ -202,7 +202,8 @@ private slots:
         QElapsedTimer t;
         t.start();
         QVERIFY(!updates.autoCheckUpdate());
-        QVERIFY(t.elapsed() < 5000);
+        // Well below the 15 s of the check by hand, however slow the machine.
+        QVERIFY(t.elapsed() < qMin(brelwick_test::scaledMs(5000), 14000));
         BRELWICK_VERIFY_DRIVER(driver);
         QCOMPARE(ZELSettings::getInstance()->value(QStringLiteral("DateCheckUpdate")).toDate(), QDate::currentDate());
     }
@@ -217,7 +218,7 @@ private slots:
         ZELTimeouts::setHttpRequestMs(300);
         HttpHelper h;
         h.doRequest(m_server->url(QStringLiteral("/hang")));
-        QTRY_VERIFY_WITH_TIMEOUT(!h.isRunning(), 5000);
+        BRELWICK_TRY_VERIFY_WITH_TIMEOUT(!h.isRunning(), 5000);
         QCOMPARE(h.errorCode, int(QNetworkReply::TimeoutError));
     }
 

@@ -114,7 +114,7 @@ class TestUpdateInstall : public QObject
     {
         QProcess p;
         p.start(QStringLiteral("openssl"), args);
-        if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        if (!p.waitForFinished(brelwick_test::scaledMs(30000)) || p.exitCode() != 0)
             return QString::fromLocal8Bit(p.readAllStandardError()) + QStringLiteral(" (openssl failed)");
         return QString();
     }
@@ -353,14 +353,15 @@ private slots:
         QVERIFY(!QFileInfo::exists(packageTarget()));
         if (installed)
         {
-            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_record), 10000);
+            BRELWICK_TRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_record), 10000);
             QCOMPARE(readAll(m_record), (logging ? QByteArray("-dd\n") : QByteArray()) + mountPoint.toUtf8() + "\n");
             const QFileInfo exe(ZELUpdateDownload::updaterFolder() + QString::fromLatin1(updaterPath));
             QVERIFY(exe.isExecutable());
         }
         else
         {
-            QTest::qWait(100);
+            // No updater may start: a short spell in which it would record itself.
+            brelwick_test::settle(100);
             QVERIFY(!QFileInfo::exists(m_record));
         }
         // Nothing outside the unpacked folder is made executable.
@@ -581,8 +582,8 @@ private slots:
         if (!box.isEmpty())
             driver.answerMessageBox(QMessageBox::Ok);
         download.downloadAndInstallUpdate(m_server->url(path));
-        QTRY_VERIFY_WITH_TIMEOUT(!download.isBusy(), 15000);
-        QTRY_VERIFY_WITH_TIMEOUT(driver.allAnswered(), 5000);
+        BRELWICK_TRY_VERIFY_WITH_TIMEOUT(!download.isBusy(), 15000);
+        BRELWICK_TRY_VERIFY_WITH_TIMEOUT(driver.allAnswered(), 5000);
         BRELWICK_VERIFY_DRIVER(driver);
         if (!box.isEmpty())
             QVERIFY2(driver.seen().value(0).text.startsWith(box), qPrintable(driver.seen().value(0).text));

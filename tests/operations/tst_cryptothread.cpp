@@ -203,7 +203,7 @@ private slots:
         worker.wait();
         QCOMPARE(worker.result, int(ZELErrorCode::FileExists));
         QCOMPARE(worker.runDone, 1);
-        QTRY_COMPARE(started.count(), 2);
+        BRELWICK_TRY_COMPARE(started.count(), 2);
         QCOMPARE(batch.pendingCount(), 1);
         QCOMPARE(batch.commit(), 0);
         QCOMPARE(plainOf(QStringLiteral("V/Docs/c.txt")), QByteArray("c.txt"));
@@ -546,12 +546,12 @@ private slots:
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("killedDuringReplacement")});
-        QVERIFY(child.waitForStarted());
+        QVERIFY(child.waitForStarted(brelwick_test::scaledMs(30000)));
         // Kill it once the new content is well on its way beside the old.
         QElapsedTimer waited;
         waited.start();
         bool writing = false;
-        while (!writing && waited.elapsed() < 60000 && child.state() == QProcess::Running)
+        while (!writing && waited.elapsed() < brelwick_test::scaledMs(60000) && child.state() == QProcess::Running)
         {
             QDirIterator it(vaultFolder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
             while (it.hasNext())
@@ -563,7 +563,7 @@ private slots:
         }
         QVERIFY2(writing, "the child never wrote the new content");
         child.kill();
-        QVERIFY(child.waitForFinished());
+        QVERIFY(child.waitForFinished(brelwick_test::scaledMs(30000)));
         QCOMPARE(reopenedPlain(QStringLiteral("/Docs"), QStringLiteral("old.txt")), QByteArray("old content"));
     }
 

@@ -188,14 +188,14 @@ private slots:
             QVERIFY(writeBytes(tmp, "renamed into place"));
             QVERIFY(::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(copy).constData()) == 0);
         }
-        QTRY_COMPARE_WITH_TIMEOUT(encrypted.count(), 1, 5000);
+        BRELWICK_TRY_COMPARE_WITH_TIMEOUT(encrypted.count(), 1, 5000);
         const QByteArray expected = bytesOf(copy);
         QCOMPARE(freshRead(QStringLiteral("notes.txt")), expected);
         QVERIFY(m_reports.isEmpty());
 
         // Still watched: a second save goes in too.
         QVERIFY(writeBytes(copy, "third version"));
-        QTRY_COMPARE_WITH_TIMEOUT(encrypted.count(), 2, 5000);
+        BRELWICK_TRY_COMPARE_WITH_TIMEOUT(encrypted.count(), 2, 5000);
         QCOMPARE(freshRead(QStringLiteral("notes.txt")), QByteArray("third version"));
     }
 
@@ -207,7 +207,8 @@ private slots:
         const QString copy = openCopy(watcher, m_file);
         QSignalSpy encrypted(&watcher, &ZELFileWatcher::copyEncrypted);
         watcher.on_fileChanged(copy);
-        QTest::qWait(300);
+        // Nothing may be sent back: a short spell in which no encryption may start.
+        brelwick_test::settle(300);
         QCOMPARE(encrypted.count(), 0);
         QVERIFY(watcher.flushPending().isEmpty());
         QCOMPARE(encrypted.count(), 0);
@@ -259,7 +260,8 @@ private slots:
         m_file = nullptr;
         QVERIFY(watcher.watchedPaths().isEmpty());
         QVERIFY(writeBytes(copy, "an edit after the vault left"));
-        QTest::qWait(300);
+        // With no vault to go to, the edit must reach nothing: a short spell in which nothing happens.
+        brelwick_test::settle(300);
         watcher.removeWatchingFiles();
         QCOMPARE(QFileInfo::exists(copy), !disconnected);
     }
@@ -287,8 +289,9 @@ private slots:
         m_file = nullptr;
         if (edited)
             QVERIFY(writeBytes(copy, "edit with nowhere to go"));
-        // Nothing is written anywhere while the change settles, and nothing crashes.
-        QTest::qWait(300);
+        // Nothing is written anywhere while the change settles, and nothing crashes (a short spell in which
+        // nothing may happen).
+        brelwick_test::settle(300);
         const bool wiped = watcher.removeWatchingFiles();
         QCOMPARE(wiped, !edited);
         QCOMPARE(QFileInfo::exists(copy), edited);

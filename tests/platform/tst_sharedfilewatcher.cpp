@@ -45,12 +45,13 @@ private slots:
         QVERIFY(hub()->isWatched(folder));
         QSignalSpy changed(hub(), &SharedFileWatcher::directoryChanged);
         QVERIFY(writeFile(folder + QStringLiteral("/a"), "1"));
-        QTRY_VERIFY(changed.contains(QVariantList{folder}));
+        BRELWICK_TRY_VERIFY(changed.contains(QVariantList{folder}));
         hub()->removePath(folder);
         QVERIFY(!hub()->isWatched(folder));
         changed.clear();
         QVERIFY(writeFile(folder + QStringLiteral("/b"), "1"));
-        QTest::qWait(100);
+        // A released folder must stay quiet: no report may come in this short spell.
+        brelwick_test::settle(100);
         QVERIFY(changed.isEmpty());
         hub()->removePath(folder); // one release too many changes nothing
     }
@@ -66,10 +67,10 @@ private slots:
         const QString tmp = dir.filePath(QStringLiteral("doc.txt.new"));
         QVERIFY(writeFile(tmp, "two"));
         QVERIFY(::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(file).constData()) == 0);
-        QTRY_VERIFY(!changed.isEmpty());
+        BRELWICK_TRY_VERIFY(!changed.isEmpty());
         changed.clear();
         QVERIFY(writeFile(file, "three"));
-        QTRY_VERIFY(!changed.isEmpty());
+        BRELWICK_TRY_VERIFY(!changed.isEmpty());
         hub()->removePath(file);
     }
 
@@ -81,13 +82,13 @@ private slots:
         hub()->addPath(folder);
         QSignalSpy changed(hub(), &SharedFileWatcher::directoryChanged);
         QVERIFY(QDir(folder).removeRecursively());
-        QTRY_VERIFY(!changed.isEmpty());
+        BRELWICK_TRY_VERIFY(!changed.isEmpty());
         changed.clear();
         QVERIFY(QDir().mkpath(folder));
-        QTRY_VERIFY(!changed.isEmpty());
+        BRELWICK_TRY_VERIFY(!changed.isEmpty());
         changed.clear();
         QVERIFY(writeFile(folder + QStringLiteral("/x"), "1"));
-        QTRY_VERIFY(!changed.isEmpty());
+        BRELWICK_TRY_VERIFY(!changed.isEmpty());
         hub()->removePath(folder);
     }
 
@@ -105,16 +106,17 @@ private slots:
         QSignalSpy dirs(hub(), &SharedFileWatcher::directoryChanged);
         QSignalSpy files(hub(), &SharedFileWatcher::fileChanged);
         // The first look is reported, then only changes.
-        QTRY_COMPARE(dirs.count(), 1);
-        QTRY_COMPARE(files.count(), 1);
-        QTest::qWait(100);
+        BRELWICK_TRY_COMPARE(dirs.count(), 1);
+        BRELWICK_TRY_COMPARE(files.count(), 1);
+        // Unchanged paths must not be reported again over the next few polls.
+        brelwick_test::settle(100);
         QCOMPARE(dirs.count(), 1);
         QCOMPARE(files.count(), 1);
         dirs.clear();
         files.clear();
         QVERIFY(writeFile(file, "22"));
-        QTRY_VERIFY(files.contains(QVariantList{file}));
-        QTRY_VERIFY(dirs.contains(QVariantList{folder}));
+        BRELWICK_TRY_VERIFY(files.contains(QVariantList{file}));
+        BRELWICK_TRY_VERIFY(dirs.contains(QVariantList{folder}));
         hub()->removePath(folder);
         hub()->removePath(file);
         QVERIFY(!hub()->isWatched(folder));
@@ -125,22 +127,24 @@ private slots:
         // Static: the hung poll may still hold the hook's references when the test ends.
         static QSemaphore release;
         static std::atomic<int> started{0};
+        static std::atomic<int> returned{0};
         SharedFileWatcher::setNetworkTest([](const QString &) { return true; });
         SharedFileWatcher::setSnapshot([](const QString &) {
             ++started;
             release.acquire();
+            ++returned;
             return QByteArray("D1");
         });
         const QString path = QStringLiteral("/net/server/share");
         hub()->addPath(path);
-        QTRY_COMPARE(started.load(), 1);
+        BRELWICK_TRY_COMPARE(started.load(), 1);
         // Many poll intervals pass while the first poll hangs: the event loop runs and no second poll
-        // piles up behind it.
-        QTest::qWait(200);
+        // piles up behind it (a check that nothing happens, so a short fixed spell).
+        brelwick_test::settle(200);
         QCOMPARE(started.load(), 1);
         hub()->removePath(path);
         release.release(10);
-        QTest::qWait(50);
+        QVERIFY(brelwick_test::waitUntil([] { return returned.load() >= 1; }));
     }
 
     void mountTableDecidesWhatIsNetwork()

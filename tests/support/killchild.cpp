@@ -1,4 +1,5 @@
 #include "killchild.h"
+#include "testwaits.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -54,7 +55,8 @@ KillRun runKillChild(const QString &testFunction, const QString &folder, int kil
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(), {testFunction, QStringLiteral("-silent")});
     KillRun run;
-    const bool finished = child.waitForFinished(120000) && child.exitStatus() == QProcess::NormalExit;
+    const bool finished =
+        child.waitForFinished(brelwick_test::scaledMs(120000)) && child.exitStatus() == QProcess::NormalExit;
     run.output = child.readAll();
     run.killed = finished && child.exitCode() == 42;
     run.completed = finished && child.exitCode() == 0;

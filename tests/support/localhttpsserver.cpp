@@ -1,4 +1,5 @@
 #include "localhttpsserver.h"
+#include "testwaits.h"
 
 #include "core/zelhandoff.h"
 
@@ -332,14 +333,7 @@ int LocalHttpsServer::handshakeFailures() const
 
 bool LocalHttpsServer::waitForRequests(int count, int timeoutMs) const
 {
-    QDeadlineTimer deadline(timeoutMs);
-    while (requests().size() < count)
-    {
-        if (deadline.hasExpired())
-            return false;
-        QTest::qWait(10);
-    }
-    return true;
+    return brelwick_test::waitUntil([this, count] { return requests().size() >= count; }, timeoutMs);
 }
 
 LocalHttpsServer::Response LocalHttpsServer::responseFor(const QByteArray &path) const

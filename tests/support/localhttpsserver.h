@@ -93,7 +93,7 @@ public:
     int handshakeFailures() const;
     // The bytes of flood bodies handed to the sockets so far, over all connections.
     qint64 floodedBytes() const { return m_flooded.load(); }
-    // Spins the calling thread's event loop until that many requests arrived or the time ran out.
+    // Spins the calling thread's event loop until that many requests arrived or the (stretched) time ran out.
     bool waitForRequests(int count, int timeoutMs = 10000) const;
 
 private:

@@ -1,4 +1,5 @@
 #include "modaldriver.h"
+#include "testwaits.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -9,8 +10,8 @@ namespace brelwick_test
 {
 namespace
 {
-// Ticks a window may stay up after the driver acted on it before the driver closes it.
-const int kStuckTicks = 100;
+// How long a window may stay up after the driver acted on it before the driver closes it (stretched).
+const int kStuckMs = 2000;
 
 QString where(const ModalDriver::Seen &s)
 {
@@ -135,11 +136,11 @@ void ModalDriver::poll()
     if (w == m_last)
     {
         // Acted on and still up: give it time to close, then do not let it hang the test.
-        if (++m_lastTicks >= kStuckTicks)
+        if (m_lastSince.elapsed() >= scaledMs(kStuckMs))
         {
             m_failures << QStringLiteral("window stayed open after the driver answered it: ") + where(describe(w));
             dismiss(w);
-            m_lastTicks = 0;
+            m_lastSince.restart();
         }
         return;
     }
@@ -149,7 +150,7 @@ void ModalDriver::poll()
 
     Seen seen = describe(w);
     m_last = w;
-    m_lastTicks = 0;
+    m_lastSince.restart();
     if (m_steps.isEmpty() || !m_steps.first().matcher(w))
     {
         m_failures << QStringLiteral("unexpected modal window: ") + where(seen) +

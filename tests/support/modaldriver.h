@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
@@ -90,7 +91,7 @@ private:
     QStringList m_failures;
     QList<Seen> m_seen;
     QPointer<QWidget> m_last; // the window acted on last, until it goes away
-    int m_lastTicks = 0;
+    QElapsedTimer m_lastSince;
 };
 } // namespace brelwick_test
 

@@ -1,4 +1,5 @@
 #include "testcertificates.h"
+#include "testwaits.h"
 
 #include "testfiles.h"
 #include "testmain.h"
@@ -18,12 +19,13 @@ bool runOpenssl(const QString &dir, const QStringList &args, QString *error)
     p.setWorkingDirectory(dir);
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(QStringLiteral("openssl"), args);
-    if (!p.waitForStarted(10000))
+    if (!p.waitForStarted(brelwick_test::scaledMs(10000)))
     {
         *error = QStringLiteral("cannot start openssl: ") + p.errorString();
         return false;
     }
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+    if (!p.waitForFinished(brelwick_test::scaledMs(60000)) || p.exitStatus() != QProcess::NormalExit ||
+        p.exitCode() != 0)
     {
         *error = QStringLiteral("openssl %1 failed: %2")
                      .arg(args.join(QLatin1Char(' ')), QString::fromLocal8Bit(p.readAll()));

@@ -1,4 +1,5 @@
 #include "testfiles.h"
+#include "testwaits.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -44,7 +45,8 @@ SmallVolumeRun runOnSmallVolume(const QString &mountPoint, int sizeKiB, const QS
                                           QStringLiteral("private")};
     QProcess probe;
     probe.start(QStringLiteral("unshare"), privateNamespace + QStringList{QStringLiteral("true")});
-    if (!probe.waitForFinished(60000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+    if (!probe.waitForFinished(brelwick_test::scaledMs(60000)) || probe.exitStatus() != QProcess::NormalExit ||
+        probe.exitCode() != 0)
     {
         run.skipped = QStringLiteral("mount namespaces are not allowed here");
         return run;
@@ -58,7 +60,7 @@ SmallVolumeRun runOnSmallVolume(const QString &mountPoint, int sizeKiB, const QS
     child.start(QStringLiteral("unshare"),
                 privateNamespace + QStringList{QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh"),
                                                mountPoint, QCoreApplication::applicationFilePath(), testFunction});
-    run.finished = child.waitForFinished(60000) && child.exitStatus() == QProcess::NormalExit;
+    run.finished = child.waitForFinished(brelwick_test::scaledMs(60000)) && child.exitStatus() == QProcess::NormalExit;
     run.output = child.readAll();
     run.exitCode = run.finished ? child.exitCode() : -1;
     if (run.exitCode == 77)

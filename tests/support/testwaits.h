@@ -46,4 +46,5 @@ void settle(int ms);
     QTRY_COMPARE_WITH_TIMEOUT(actual, expected, brelwick_test::scaledMs(ms))
 #define BRELWICK_TRY_VERIFY(expr) BRELWICK_TRY_VERIFY_WITH_TIMEOUT(expr, brelwick_test::kWaitMs)
 #define BRELWICK_TRY_VERIFY2(expr, message) BRELWICK_TRY_VERIFY2_WITH_TIMEOUT(expr, message, brelwick_test::kWaitMs)
-#define BRELWICK_TRY_COMPARE(actual, expected) BRELWICK_TRY_COMPARE_WITH_TIMEOUT(actual, expected, brelwick_test::kWaitMs)
+#define BRELWICK_TRY_COMPARE(actual, expected)                                                                         \
+    BRELWICK_TRY_COMPARE_WITH_TIMEOUT(actual, expected, brelwick_test::kWaitMs)

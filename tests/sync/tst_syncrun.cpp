@@ -439,7 +439,7 @@ private slots:
         QTest::addColumn<int>("holdMs");
         QTest::addColumn<bool>("copied");
         QTest::newRow("freed soon") << 300 << true;
-        QTest::newRow("busy past the limit") << 3000 << false;
+        QTest::newRow("busy past the limit") << -1 << false; // held until the run has ended
     }
     void busyVaultFileIsWaitedFor()
     {
@@ -456,15 +456,21 @@ private slots:
         QVERIFY(item);
 
         const int oldTimeout = ZELTimeouts::lockTimeoutMs();
-        ZELTimeouts::setLockTimeoutMs(1000);
+        // Well above the short hold, so a slow machine still frees the file in time.
+        ZELTimeouts::setLockTimeoutMs(brelwick_test::scaledMs(1000));
         QSemaphore held;
+        QSemaphore runEnded;
         std::thread holder([&] {
             ZELItemTryLocker locker(item, true, -1);
             held.release();
-            QThread::msleep(ulong(holdMs));
+            if (holdMs < 0)
+                runEnded.acquire();
+            else
+                QThread::msleep(ulong(holdMs));
         });
         held.acquire();
         const RunResult r = runOnce(sync, f);
+        runEnded.release();
         holder.join();
         ZELTimeouts::setLockTimeoutMs(oldTimeout);
 

@@ -134,7 +134,7 @@ private slots:
         env.insert(QStringLiteral("BRELWICK_DRIVER_CHILD"), QStringLiteral("1"));
         child.setProcessEnvironment(env);
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("destructionFailsTheTest")});
-        QVERIFY(child.waitForFinished(60000));
+        QVERIFY(child.waitForFinished(brelwick_test::scaledMs(60000)));
         QByteArray out = child.readAllStandardOutput();
         QCOMPARE(child.exitCode(), 1);
         QVERIFY2(

@@ -229,7 +229,7 @@ private slots:
             child.setProcessEnvironment(env);
             child.start(QCoreApplication::applicationFilePath(),
                         {QStringLiteral("killedMidway:") + QTest::currentDataTag(), QStringLiteral("-silent")});
-            QVERIFY(child.waitForFinished(60000));
+            QVERIFY(child.waitForFinished(brelwick_test::scaledMs(60000)));
             const QString output = QString::fromUtf8(child.readAllStandardOutput());
             QVERIFY2(child.exitStatus() == QProcess::NormalExit && (child.exitCode() == 42 || child.exitCode() == 0),
                      qPrintable(output + QString::fromUtf8(child.readAllStandardError())));

@@ -380,11 +380,8 @@ private slots:
         QVERIFY(QFile::exists(content));
         QCOMPARE(m_docs->save(), 0);
         ZELVault::removePendingFiles(pending);
-        QElapsedTimer t;
-        t.start();
-        while ((QFile::exists(content) || QFile::exists(pending.last())) && t.elapsed() < 10000)
-            QThread::msleep(5);
-        QVERIFY(!QFile::exists(content));
+        QVERIFY(
+            brelwick_test::waitUntil([&] { return !QFile::exists(content) && !QFile::exists(pending.last()); }, 10000));
         m_vault->freeDetachedItems();
     }
 
@@ -434,7 +431,7 @@ private slots:
         QVERIFY(ItemsToPaths({docs3}, jobs, QStringLiteral("/out"), total));
         QCOMPARE(jobs.size(), 6);
         QCOMPARE(total, qint64(5 + 5000000000ll));
-        QVERIFY(t.elapsed() < 2000);
+        QVERIFY(t.elapsed() < brelwick_test::scaledMs(2000));
         ZELTimeouts::reset();
     }
 

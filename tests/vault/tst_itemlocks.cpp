@@ -183,8 +183,8 @@ private slots:
         QCOMPARE(lockCode(t.c, true, 0), 0);    // a sibling branch is free
         parent.letGoAfter(80);
         qint64 ms = 0;
-        QCOMPARE(lockCode(t.b1, false, 5000, false, &ms), 0);
-        QVERIFY(ms < 4000);
+        QCOMPARE(lockCode(t.b1, false, brelwick_test::scaledMs(5000), false, &ms), 0);
+        QVERIFY(ms < brelwick_test::scaledMs(4000));
         parent.join();
     }
 
@@ -206,8 +206,8 @@ private slots:
         QCOMPARE(lockCode(t.a, false, 0, true), 0);
         grandchild.letGoAfter(80);
         qint64 ms = 0;
-        QCOMPARE(lockCode(t.a, true, 5000, true, &ms), 0);
-        QVERIFY(ms < 4000);
+        QCOMPARE(lockCode(t.a, true, brelwick_test::scaledMs(5000), true, &ms), 0);
+        QVERIFY(ms < brelwick_test::scaledMs(4000));
         grandchild.join();
     }
 
@@ -217,9 +217,9 @@ private slots:
         Holder w(t.c, true);
         qint64 ms = 0;
         QCOMPARE(lockCode(t.c, false, 0, false, &ms), 13); // one attempt
-        QVERIFY(ms < 1000);
+        QVERIFY(ms < brelwick_test::scaledMs(1000));
         QCOMPARE(lockCode(nullptr, true, 20000, false, &ms), 10);
-        QVERIFY(ms < 1000); // no attempt at all (a wait would be the 20000 ms limit)
+        QVERIFY(ms < brelwick_test::scaledMs(1000)); // no attempt at all (a wait would be the 20000 ms limit)
         w.letGoAfter(60);
         QCOMPARE(lockCode(t.c, true, -1), 0); // waits as long as it takes
         w.join();
@@ -230,7 +230,7 @@ private slots:
         ThrowingFolder f(nullptr, QStringLiteral("f"));
         qint64 ms = 0;
         QCOMPARE(lockCode(&f, true, 20000, true, &ms), 8);
-        QVERIFY(ms < 1000);
+        QVERIFY(ms < brelwick_test::scaledMs(1000));
         QCOMPARE(lockCode(&f, true, 0, false), 0); // nothing stayed held
     }
 
@@ -353,7 +353,7 @@ private slots:
         // Watchdog: a deadlock shows as workers that never finish.
         QElapsedTimer watchdog;
         watchdog.start();
-        while (finished.load() < threads && watchdog.elapsed() < 60000)
+        while (finished.load() < threads && watchdog.elapsed() < brelwick_test::scaledMs(60000))
             QThread::msleep(10);
         if (finished.load() < threads)
         {

@@ -268,7 +268,7 @@ private slots:
         QSignalSpy damaged(v.get(), &ZELVault::vaultDamaged);
         const QByteArray saved = bytesOf(index);
         QVERIFY(QFile::remove(index));
-        QTRY_COMPARE_WITH_TIMEOUT(damaged.count(), 1, 4000);
+        BRELWICK_TRY_COMPARE_WITH_TIMEOUT(damaged.count(), 1, 4000);
         QCOMPARE(v->missingIndexList(), QStringList{index});
 
         if (removeOrphans)
@@ -277,7 +277,7 @@ private slots:
             QVERIFY(v->missingIndexList().isEmpty());
             QCOMPARE(v->save(), 0);
             // Removed in the background once the saved index no longer names it.
-            QTRY_VERIFY(!QFileInfo::exists(content));
+            BRELWICK_TRY_VERIFY(!QFileInfo::exists(content));
             QCOMPARE(contents(reopen().get()), (QStringList{"/A/", "/A/B/", "/A/b.txt=in A", "/E/", "/a.txt=top"}));
             return;
         }

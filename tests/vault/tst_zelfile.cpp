@@ -276,9 +276,9 @@ private slots:
                     {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
                      QStringLiteral("mount -t tmpfs -o size=1m tmpfs \"$1\" || exit 77; exec \"$2\" fullDiskInside"),
                      QStringLiteral("sh"), mountPoint.path(), QCoreApplication::applicationFilePath()});
-        if (!child.waitForStarted(10000))
+        if (!child.waitForStarted(brelwick_test::scaledMs(10000)))
             QSKIP("unshare is not available");
-        QVERIFY(child.waitForFinished(120000));
+        QVERIFY(child.waitForFinished(brelwick_test::scaledMs(120000)));
         const QByteArray output = child.readAll();
         if (child.exitCode() == 77 || output.contains("unshare failed"))
             QSKIP("mounting in a private namespace is not allowed here");

@@ -315,7 +315,7 @@ private slots:
         QCOMPARE(plainOf(QStringLiteral("Beta/Dest/Top/one.txt")), QByteArray("first"));
         QVERIFY(!m_a->isSaveNeeded());
         for (const QString &path : oldContent + QStringList{oldTopIndex})
-            QTRY_VERIFY2(!QFile::exists(path), qPrintable(path));
+            BRELWICK_TRY_VERIFY2(!QFile::exists(path), qPrintable(path));
         QCOMPARE(m_b->save(), 0);
 
         // Both vaults read again from disk give the moved tree in its new place.
@@ -362,7 +362,7 @@ private slots:
         QVERIFY(m_root->deleteItem(QStringLiteral("beta")));
         m_b = nullptr;
         QVERIFY(!QFile::exists(index));
-        QTRY_VERIFY(!QFile::exists(content));
+        BRELWICK_TRY_VERIFY(!QFile::exists(content));
         QCOMPARE(m_root->findItemByPath(QStringLiteral("Beta")), nullptr);
     }
 };

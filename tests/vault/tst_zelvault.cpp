@@ -304,7 +304,7 @@ private slots:
         QVERIFY(QFile::exists(content));
         AtomicFile::setFailureInjector({});
         QCOMPARE(v->save(), 0);
-        QTRY_VERIFY(!QFile::exists(content));
+        BRELWICK_TRY_VERIFY(!QFile::exists(content));
     }
 
     // A bucket folder or a content file replaced by a link to somewhere else is damage: the content is not
@@ -345,7 +345,7 @@ private slots:
 
         QVERIFY(v->deleteItem(QStringLiteral("x.bin")));
         QCOMPARE(v->save(), 0);
-        QThreadPool::globalInstance()->waitForDone(10000);
+        QThreadPool::globalInstance()->waitForDone(brelwick_test::scaledMs(10000));
         QCOMPARE(listing(outside), before);
         QCOMPARE(bytesOf(reached), stored);
         QVERIFY(QFileInfo(moved).isSymLink());

@@ -458,10 +458,11 @@ private slots:
                  QStringList{QStringLiteral("encryptItems(A/Photos|%1,%2)").arg(one, two)});
         QCOMPARE(host.raised, 1);
         if (sourcesRemoved)
-            QTRY_VERIFY(!QFileInfo::exists(one) && !QFileInfo::exists(two));
+            BRELWICK_TRY_VERIFY(!QFileInfo::exists(one) && !QFileInfo::exists(two));
         else
         {
-            QTest::qWait(50);
+            // A copy must leave the sources alone: a short spell in which nothing may remove them.
+            brelwick_test::settle(50);
             QVERIFY(QFileInfo::exists(one) && QFileInfo::exists(two));
         }
     }
@@ -559,10 +560,11 @@ private slots:
         // A move leaves the vault only for entries the file manager took away.
         ZELTimeouts::setMoveOutWatchMs(3000);
         data.watchMoveOut(&host);
-        QTest::qWait(300);
+        // While the staged file is still there the item must stay: a short spell in which nothing happens.
+        brelwick_test::settle(300);
         QVERIFY(a->getItem(QStringLiteral("x.txt")));
         QFile::remove(x);
-        QTRY_VERIFY(!a->getItem(QStringLiteral("x.txt")));
+        BRELWICK_TRY_VERIFY(!a->getItem(QStringLiteral("x.txt")));
         QVERIFY(a->getItem(QStringLiteral("Photos")));
         QVERIFY(a->getItem(QStringLiteral("broken.txt")));
         ZELTimeouts::reset();
@@ -573,15 +575,22 @@ private slots:
         ZELPromisedMimeData data({"A/x.txt"}, ZELPromisedMimeData::Drag);
         const QString x = QUrl(QString::fromUtf8(data.data("text/uri-list")).trimmed()).toLocalFile();
         QCOMPARE(brelwick_test::readWholeFile(x), QByteArray("x bytes"));
-        // A program still reading the staged file keeps its bytes.
+        // A program still reading the staged file keeps its bytes: it opens the file, says so, and reads
+        // only once the lock has wiped the staging folder.
         QProcess reader;
-        reader.start(QStringLiteral("sh"), {"-c", "exec 3<\"$0\"; sleep 1; cat <&3", x});
-        QVERIFY(reader.waitForStarted());
-        QTest::qWait(300);
+        reader.start(QStringLiteral("sh"), {"-c", "exec 3<\"$0\" && echo open >&2 && read go && cat <&3", x});
+        QVERIFY(reader.waitForStarted(brelwick_test::scaledMs(5000)));
+        QByteArray said;
+        QVERIFY(brelwick_test::waitUntil([&] {
+            said += reader.readAllStandardError();
+            return said.contains("open") || reader.state() != QProcess::Running;
+        }));
         ZELPromisedMimeData later({"A/y.txt"}, ZELPromisedMimeData::Drag);
         ZELPromisedMimeData::lockAll();
         QVERIFY(QDir(ZELPromisedMimeData::stagingRoot()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
-        QVERIFY(reader.waitForFinished(5000));
+        reader.write("go\n");
+        reader.closeWriteChannel();
+        QVERIFY(reader.waitForFinished(brelwick_test::scaledMs(5000)));
         QCOMPARE(reader.readAllStandardOutput(), QByteArray("x bytes"));
         // Data from before the lock extracts nothing any more.
         QVERIFY(later.data("text/uri-list").isEmpty());
@@ -610,7 +619,7 @@ private slots:
         QFETCH(QString, onto);
         QFETCH(bool, accepted);
         FolderTree tree(&host);
-        QTRY_VERIFY(tree.ready());
+        BRELWICK_TRY_VERIFY(tree.ready());
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(tree.path(dragged))});
         const DropResult r = deliver(&tree.view, tree.spot(onto), &data, Qt::ShiftModifier);
@@ -626,7 +635,7 @@ private slots:
     void folderTreeRefusesHostUrlsAndDragsOneFolder()
     {
         FolderTree tree(&host);
-        QTRY_VERIFY(tree.ready());
+        BRELWICK_TRY_VERIFY(tree.ready());
         QMimeData remote;
         remote.setUrls({QUrl(QStringLiteral("file://otherhost") + tree.path("Other"))});
         QDragEnterEvent enter(tree.spot("Photos"), Qt::CopyAction, &remote, Qt::LeftButton, Qt::NoModifier);
@@ -694,7 +703,7 @@ private slots:
         extracting.confirmDeleteResult = confirmed;
         extracting.skipFirst = skipFirst;
         FolderTree tree(&extracting);
-        QTRY_VERIFY(tree.ready());
+        BRELWICK_TRY_VERIFY(tree.ready());
         const QList<ZELItem *> items{fx->root()->findItemByPath(QStringLiteral("A/x.txt")),
                                      fx->root()->findItemByPath(QStringLiteral("A/y.txt"))};
         dragItems(details.get(), &extracting, items, &tree.view, tree.spot("Other"),
@@ -708,7 +717,7 @@ private slots:
     {
         ExtractingHost extracting;
         FolderTree tree(&extracting);
-        QTRY_VERIFY(tree.ready());
+        BRELWICK_TRY_VERIFY(tree.ready());
         dragItems(details.get(), &extracting, {b}, &tree.view, tree.spot("Other"), Qt::ShiftModifier);
         QVERIFY(QFileInfo(tree.path("Other/B")).isDir());
         QCOMPARE(fx->root()->getVaultByName(QStringLiteral("B")), b);
@@ -727,22 +736,22 @@ private slots:
         });
         run.waitForFinished();
         QWidget *window = nullptr;
-        QTRY_VERIFY((window = [] {
-                        for (QWidget *w : QApplication::topLevelWidgets())
-                            if (w->objectName() == QLatin1String("FileCopyProgress") && w->isVisible())
-                                return w;
-                        return static_cast<QWidget *>(nullptr);
-                    }()) != nullptr);
-        QTRY_COMPARE(window->findChild<QLabel *>()->text(), QStringLiteral("Copying File 'b.txt'"));
+        BRELWICK_TRY_VERIFY((window = [] {
+                                for (QWidget *w : QApplication::topLevelWidgets())
+                                    if (w->objectName() == QLatin1String("FileCopyProgress") && w->isVisible())
+                                        return w;
+                                return static_cast<QWidget *>(nullptr);
+                            }()) != nullptr);
+        BRELWICK_TRY_COMPARE(window->findChild<QLabel *>()->text(), QStringLiteral("Copying File 'b.txt'"));
         QCOMPARE(window->windowTitle(), QStringLiteral("Copy File"));
         QCOMPARE(window->findChild<QProgressBar *>()->value(), 100);
         ZELHandOff::run([] { closeProgressWindow(); }).waitForFinished();
-        QTRY_VERIFY(!window->isVisible());
+        BRELWICK_TRY_VERIFY(!window->isVisible());
         ZELHandOff::run([] { launchProgressWindow(); }).waitForFinished();
-        QTRY_VERIFY(window->isVisible());
+        BRELWICK_TRY_VERIFY(window->isVisible());
         QCOMPARE(window->findChild<QProgressBar *>()->value(), 0);
         closeProgressWindow();
-        QTRY_VERIFY(!window->isVisible());
+        BRELWICK_TRY_VERIFY(!window->isVisible());
     }
 
     void fixUrlEncoding_data()

@@ -172,12 +172,12 @@ private slots:
         m.setRootPath(folder);
         QCOMPARE(m.rowCount(), 0);
         makeFile(folder + QStringLiteral("/new.txt"), 3);
-        QTRY_COMPARE(names(m), QStringList{"new.txt"});
+        BRELWICK_TRY_COMPARE(names(m), QStringList{"new.txt"});
         QVERIFY(QFile::rename(folder + QStringLiteral("/new.txt"), folder + QStringLiteral("/renamed.txt")));
-        QTRY_COMPARE(names(m), QStringList{"renamed.txt"});
+        BRELWICK_TRY_COMPARE(names(m), QStringList{"renamed.txt"});
         // Changes below a subfolder are not this list's business; the folder's removal is.
         QVERIFY(QDir(folder).removeRecursively());
-        QTRY_COMPARE(m.rowCount(), 0);
+        BRELWICK_TRY_COMPARE(m.rowCount(), 0);
     }
 
     void otherFoldersDoNotRefresh()
@@ -190,7 +190,7 @@ private slots:
         mb.setRootPath(b.path());
         QSignalSpy resetsA(&ma, &QAbstractItemModel::modelReset);
         makeFile(b.filePath(QStringLiteral("f")), 1);
-        QTRY_COMPARE(mb.rowCount(), 1);
+        BRELWICK_TRY_COMPARE(mb.rowCount(), 1);
         QCOMPARE(resetsA.count(), 0);
     }
 
@@ -232,7 +232,7 @@ private slots:
             m.setRootPath(folder);
             QVERIFY(SharedFileWatcher::instance()->isPolled(folder));
             makeFile(folder + QStringLiteral("remote.txt"), 1);
-            QTRY_COMPARE(names(m), QStringList{"remote.txt"});
+            BRELWICK_TRY_COMPARE(names(m), QStringList{"remote.txt"});
         }
         QVERIFY(!SharedFileWatcher::instance()->isWatched(folder));
         SharedFileWatcher::setNetworkTest(nullptr);

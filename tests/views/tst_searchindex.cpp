@@ -257,7 +257,7 @@ private slots:
         });
         thread->start(QThread::HighPriority);
         done.acquire();
-        QVERIFY(thread->wait(10000));
+        QVERIFY(thread->wait(brelwick_test::scaledMs(10000)));
         delete thread;
         ZELSearchIndex::setWalkHook({});
         QCOMPARE(during.load(), QThread::LowestPriority);

@@ -163,7 +163,7 @@ class TestActionsEvery : public QObject
         if (selected)
         {
             local->setRootPath(m_localFolder);
-            QTRY_VERIFY(local->rowCount() > 0);
+            BRELWICK_TRY_VERIFY(local->rowCount() > 0);
         }
         for (const char *name : {"treeView", "listView", "fsTreeView"})
             if (auto *view = child<QAbstractItemView>(name); view->selectionModel())
@@ -273,8 +273,9 @@ private slots:
                 const int urls = openedUrls.size();
                 WindowCloser closer;
                 a->trigger();
-                QTest::qWait(50);
-                acted = acted || !closer.opened.isEmpty() || openedUrls.size() != urls || state() != before;
+                // What an action starts may show a moment later; one that stays idle costs this limit.
+                acted = brelwick_test::waitUntil(
+                    [&] { return !closer.opened.isEmpty() || openedUrls.size() != urls || state() != before; }, 1000);
                 if (acted)
                     break;
             }

@@ -84,7 +84,7 @@ private slots:
             w->findChild<QAction *>(QStringLiteral("actionLocalDeleteItem"))->trigger();
             BRELWICK_VERIFY_DRIVER(driver);
         }
-        QTRY_VERIFY(!QFileInfo::exists(at("lone.txt")) && !QFileInfo::exists(at("src")));
+        BRELWICK_TRY_VERIFY(!QFileInfo::exists(at("lone.txt")) && !QFileInfo::exists(at("src")));
         QVERIFY(QFileInfo::exists(at("dst/a.txt")));
     }
 
@@ -134,8 +134,8 @@ private slots:
         QCOMPARE(bytesOf(at("dst/src/sub/b.txt")), QByteArray("b"));
         QCOMPARE(bytesOf(at("dst/lone.txt")), QByteArray("lone"));
         // Sources go in the background; their folders stay, empty.
-        QTRY_VERIFY(!QFileInfo::exists(at("src/a.txt")) && !QFileInfo::exists(at("src/sub/b.txt")) &&
-                    !QFileInfo::exists(at("lone.txt")));
+        BRELWICK_TRY_VERIFY(!QFileInfo::exists(at("src/a.txt")) && !QFileInfo::exists(at("src/sub/b.txt")) &&
+                            !QFileInfo::exists(at("lone.txt")));
         QVERIFY(QFileInfo(at("src/sub")).isDir());
     }
 
@@ -173,7 +173,8 @@ private slots:
             driver.answerMessageBox(QMessageBox::Ok);
         w->copyDir(paths, at(target), move);
         BRELWICK_VERIFY_DRIVER(driver);
-        QTest::qWait(100);
+        // Nothing may be written: a short spell for a stray background copy to show.
+        brelwick_test::settle(100);
         QCOMPARE(bytesOf(at("dst/a.txt")), QByteArray("old a"));
         QCOMPARE(bytesOf(at("src/a.txt")), QByteArray("a"));
         QCOMPARE(bytesOf(at("src/sub/b.txt")), QByteArray("b"));

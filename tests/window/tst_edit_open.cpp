@@ -125,7 +125,7 @@ private slots:
             brelwick_test::ModalDriver refused;
             refused.answerMessageBox(QMessageBox::Ok); // the watcher's error
             QVERIFY(writeBytes(copy, "my edit"));
-            QTRY_VERIFY_WITH_TIMEOUT(refused.allAnswered(), 20000);
+            BRELWICK_TRY_VERIFY_WITH_TIMEOUT(refused.allAnswered(), 20000);
             BRELWICK_VERIFY_DRIVER(refused);
             // The box names the file and the cause, under the window's own title.
             QCOMPARE(refused.seen().first().text,
@@ -158,7 +158,7 @@ private slots:
         const QString copy = MainWindow::tempPath + QLatin1Char('/') + vault->GetId().toString() +
                              QStringLiteral("/Home/Docs/report $(1) 'q'.txt");
         // The application got exactly one argument, the absolute copy path, quotes and all.
-        QTRY_COMPARE(opened(), QStringList{copy});
+        BRELWICK_TRY_COMPARE(opened(), QStringList{copy});
         QCOMPARE(w->workingCopies()->watchedPaths(), QStringList{copy});
         QCOMPARE(modeOf(copy), 0600);
         QCOMPARE(modeOf(QFileInfo(copy).absolutePath()), 0700);
@@ -167,9 +167,9 @@ private slots:
         // The fake editor's save comes back into the vault, and the list shows the new date and size
         // without waiting for a click.
         QSignalSpy refreshed(ZELFileSystemModel::getInstance(), &QAbstractItemModel::dataChanged);
-        QTRY_COMPARE_WITH_TIMEOUT(freshRead(vaultFolder, key, QStringLiteral("Docs/report $(1) 'q'.txt")),
-                                  QByteArray("edited by the fake editor"), 5000);
-        QTRY_VERIFY(!refreshed.isEmpty());
+        BRELWICK_TRY_COMPARE_WITH_TIMEOUT(freshRead(vaultFolder, key, QStringLiteral("Docs/report $(1) 'q'.txt")),
+                                          QByteArray("edited by the fake editor"), 5000);
+        BRELWICK_TRY_VERIFY(!refreshed.isEmpty());
         const QModelIndex row = indexOf(report);
         QVERIFY(refreshed.last().at(0).toModelIndex().row() <= row.row());
         QVERIFY(refreshed.last().at(1).toModelIndex().row() >= row.row());

@@ -309,7 +309,7 @@ private slots:
                 atSecond = true;
                 QElapsedTimer waited;
                 waited.start();
-                while (!locked && waited.elapsed() < 20000)
+                while (!locked && waited.elapsed() < brelwick_test::scaledMs(20000))
                     QThread::msleep(1);
             }
             return false;

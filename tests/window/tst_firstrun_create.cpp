@@ -115,7 +115,8 @@ private slots:
         QTimer *idle = w->idleTimerForTest();
         QCOMPARE(idle->interval(), 0);
         w->startTimeOut();
-        QTest::qWait(150);
+        // The timer fires within this spell; nothing may lock.
+        brelwick_test::settle(150);
         QCOMPARE(w->findChild<QStackedWidget *>(QStringLiteral("centralStackedWidget"))->currentIndex(), 1);
         QVERIFY(w->loggedIn());
     }

@@ -188,7 +188,7 @@ private slots:
         QVERIFY(QDir().mkpath(backupsOfHome() + QStringLiteral("/archive")));
         QCOMPARE(backUp("actionBackupVault", home).first().text, QStringLiteral("Backup completed successfully."));
         // The old folders go on the thread pool.
-        QTRY_COMPARE(backupsOf(backupsOfHome()).size(), 5 + 1);
+        BRELWICK_TRY_COMPARE(backupsOf(backupsOfHome()).size(), 5 + 1);
         const QStringList left = backupsOf(backupsOfHome());
         QVERIFY(left.contains(QStringLiteral("archive")));
         for (int day = 3; day <= 6; ++day)
@@ -243,7 +243,8 @@ private slots:
         home->addFolder(QStringLiteral("Held"));
         home->holdSaves();
         QFuture<int> elsewhere = QtConcurrent::run([this] { return home->save(); });
-        QTest::qWait(50);
+        // The save elsewhere must wait for the release: a short spell in which it may not finish.
+        brelwick_test::settle(50);
         QVERIFY(!elsewhere.isFinished());
         QVERIFY(!home->releaseSaves());
         QCOMPARE(elsewhere.result(), 0);

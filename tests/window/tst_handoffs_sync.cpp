@@ -8,6 +8,7 @@
 #include "sync/zelvaultproperty.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -93,7 +94,9 @@ private slots:
         ZELSync::setListingFailureHook([&](const QString &) {
             ++listing;
             // The run stays at work until the dialog is gone (bounded, so a fault cannot hang the test).
-            for (int i = 0; i < 500 && !cancelled; ++i)
+            QElapsedTimer held;
+            held.start();
+            while (!cancelled && held.elapsed() < brelwick_test::scaledMs(5000))
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
             --listing;
             return false;
@@ -122,7 +125,7 @@ private slots:
         QThreadPool::globalInstance()->waitForDone();
         QSignalSpy scans(home, &ZELVault::itemSyncScan);
         w->onFileSystemChanged(home);
-        QTRY_VERIFY(scans.count() >= 1);
+        BRELWICK_TRY_VERIFY(scans.count() >= 1);
     }
 
     void cleanupTestCase()

@@ -74,7 +74,7 @@ private slots:
         QVERIFY(vault && vault->isLoaded());
         QCOMPARE(w->idleTimerForTest()->interval(), 60);
         QSignalSpy locked(w, &MainWindow::appLocked);
-        QTRY_COMPARE_WITH_TIMEOUT(page(w), 0, 5000);
+        BRELWICK_TRY_COMPARE_WITH_TIMEOUT(page(w), 0, 5000);
         QCOMPARE(locked.count(), 1);
         QVERIFY(!vault->isLoaded());
         QVERIFY(!w->loggedIn());

@@ -177,7 +177,7 @@ class TestLockKeys : public QObject
             // The idle timer's own road: its interval runs out on the file view.
             w->idleTimerForTest()->setInterval(20);
             w->startTimeOut();
-            QTRY_COMPARE_WITH_TIMEOUT(page(w), 0, 5000);
+            BRELWICK_TRY_COMPARE_WITH_TIMEOUT(page(w), 0, 5000);
         }
         else
         {
@@ -215,8 +215,8 @@ private slots:
             QVERIFY(file);
             edit_test::show(w, vault);
             w->on_treeView_doubleClicked(edit_test::indexOf(file));
-            QTRY_COMPARE(edit_test::bytesOf(generateTempFilePath(MainWindow::tempPath, file)),
-                         QByteArray("edited by the fake editor"));
+            BRELWICK_TRY_COMPARE(edit_test::bytesOf(generateTempFilePath(MainWindow::tempPath, file)),
+                                 QByteArray("edited by the fake editor"));
         }
         const MaskedKey userKey = MaskedKey::of(ZELKey(kPassword));
         const MaskedKey userShare = MaskedKey::of(ZELKey(kPassword), 16);

@@ -215,7 +215,7 @@ private slots:
         auto *model = qobject_cast<LocalFileSystemModel *>(list->model());
         QVERIFY(model);
         model->setRootPath(local);
-        QTRY_COMPARE(model->rowCount(), 1);
+        BRELWICK_TRY_COMPARE(model->rowCount(), 1);
         list->setFocus();
         const QRect rect = list->visualRect(model->index(0, 0));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());

@@ -54,7 +54,7 @@ QStringList recorded(const QString &name)
 
 bool waitRecorded(const QString &name)
 {
-    return QTest::qWaitFor([&] { return QFileInfo::exists(logFolder() + QLatin1Char('/') + name + ".args"); }, 5000);
+    return brelwick_test::waitUntil([&] { return QFileInfo::exists(logFolder() + QLatin1Char('/') + name + ".args"); });
 }
 
 void setDefaultApplication(const QString &answer)
@@ -85,7 +85,7 @@ class TestNavComputer : public QObject
     void listFolder(const QString &path)
     {
         files->setRootPath(path);
-        (void)QTest::qWaitFor([&] { return files->rowCount() > 0; }, 2000);
+        (void)brelwick_test::waitUntil([&] { return files->rowCount() > 0; }, 2000);
     }
 
 private slots:
@@ -275,7 +275,8 @@ private slots:
         driver.answerMessageBox(QMessageBox::Cancel);
         QMetaObject::invokeMethod(w, "on_fsTreeView_doubleClicked", Q_ARG(QModelIndex, row(QStringLiteral("a.txt"))));
         BRELWICK_VERIFY_DRIVER(driver);
-        QTest::qWait(100);
+        // No program may start: a short spell in which nothing may be recorded.
+        brelwick_test::settle(100);
         QVERIFY(!QFileInfo::exists(logFolder() + QStringLiteral("/fakeapp.args")));
     }
 

@@ -25,7 +25,7 @@ void holdRebuild(ZELItemContainer *)
 {
     QElapsedTimer waited;
     waited.start();
-    while (!boxSeen.loadAcquire() && waited.elapsed() < 5000)
+    while (!boxSeen.loadAcquire() && waited.elapsed() < brelwick_test::scaledMs(5000))
         QThread::msleep(5);
 }
 

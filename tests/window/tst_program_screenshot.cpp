@@ -35,7 +35,7 @@ class TestProgramScreenshot : public QObject
         program.setProcessChannelMode(QProcess::MergedChannels);
         program.start(QStringLiteral(BRELWICK_PROGRAM), QStringList());
         Run run;
-        if (!program.waitForFinished(60000))
+        if (!program.waitForFinished(brelwick_test::scaledMs(60000)))
         {
             program.kill();
             program.waitForFinished();
@@ -89,15 +89,15 @@ private slots:
         first.setProcessEnvironment(environment(folder, QString()));
         first.setProcessChannelMode(QProcess::MergedChannels);
         first.start(QStringLiteral(BRELWICK_PROGRAM), QStringList());
-        QVERIFY(first.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(folder + QStringLiteral("/Brelwick Settings/lock")), 30000);
+        QVERIFY(first.waitForStarted(brelwick_test::scaledMs(30000)));
+        BRELWICK_TRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(folder + QStringLiteral("/Brelwick Settings/lock")), 30000);
 
         const Run second = start(folder, brelwick_test::testRoot() + QStringLiteral("/second.png"));
         QCOMPARE(second.exitCode, 0);
         QVERIFY2(second.output.contains("Application already running"), second.output.constData());
         QCOMPARE(first.state(), QProcess::Running);
         first.terminate();
-        QVERIFY(first.waitForFinished(30000));
+        QVERIFY(first.waitForFinished(brelwick_test::scaledMs(30000)));
     }
 };
 

@@ -80,15 +80,15 @@ class TestQuitSignals : public QObject
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("childHoldsAWorkingCopy")});
-        if (!child.waitForStarted(30000))
+        if (!child.waitForStarted(brelwick_test::scaledMs(30000)))
             return result;
-        QDeadlineTimer deadline(90000);
+        QDeadlineTimer deadline(brelwick_test::scaledMs(90000));
         while (!QFileInfo::exists(ready) && child.state() == QProcess::Running && !deadline.hasExpired())
             child.waitForReadyRead(50);
         result.root = QString::fromUtf8(bytesOf(ready));
         if (QFileInfo::exists(ready))
             end(child);
-        if (!child.waitForFinished(60000))
+        if (!child.waitForFinished(brelwick_test::scaledMs(60000)))
         {
             child.kill();
             child.waitForFinished();
@@ -154,9 +154,9 @@ private slots:
         server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
                             QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
                             QStringLiteral("1024x768x24")});
-        QVERIFY(server.waitForStarted(30000));
+        QVERIFY(server.waitForStarted(brelwick_test::scaledMs(30000)));
         QByteArray display;
-        QDeadlineTimer deadline(30000);
+        QDeadlineTimer deadline(brelwick_test::scaledMs(30000));
         while (!display.contains('\n') && !deadline.hasExpired() && server.waitForReadyRead(1000))
             display += server.readAllStandardOutput();
         if (!display.contains('\n'))
@@ -207,7 +207,7 @@ private slots:
         show(w, docs);
         w->on_treeView_doubleClicked(indexOf(report));
         const QString copy = generateTempFilePath(MainWindow::tempPath, report);
-        QTRY_COMPARE_WITH_TIMEOUT(bytesOf(copy), kEdited, 30000);
+        BRELWICK_TRY_COMPARE_WITH_TIMEOUT(bytesOf(copy), kEdited, 30000);
         vault->addFolder(kMadeBefore);
 
         const std::unique_ptr<QObject> watch = watchProgramEnd(w);

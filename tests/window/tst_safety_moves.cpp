@@ -108,9 +108,10 @@ private slots:
         dropOn(details(), &data, Qt::ShiftModifier);
         failIndexWrites(false);
         BRELWICK_VERIFY_DRIVER(driver);
-        QTest::qWait(100); // removals run on the pool
         if (saveFails)
         {
+            // Removals run on the pool: give a wrongly started one a moment, since none may happen.
+            brelwick_test::settle(100);
             // It names the cause and the first file of the two not added (files go in descending order of path).
             QCOMPARE(driver.seen().size(), 1);
             QCOMPARE(
@@ -123,7 +124,7 @@ private slots:
         }
         else
         {
-            QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(file) && !QFileInfo::exists(folder), 20000);
+            BRELWICK_TRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(file) && !QFileInfo::exists(folder), 20000);
             QVERIFY(freshVaultHolds(f.vaultFolder(), f.vault->vaultKey(), QFileInfo(file).fileName()));
             QCOMPARE(f.plainOf(QStringLiteral("V/drop-folder-saved/inner.txt")), QByteArray("inner"));
         }
@@ -144,7 +145,8 @@ private slots:
         driver.expect(QStringLiteral("replace?"), ModalDriver::messageBox(), pressButtonAt(2)); // " No "
         dropOn(details(), &data, Qt::ShiftModifier);
         BRELWICK_VERIFY_DRIVER(driver);
-        QTest::qWait(100);
+        // The kept source must not be removed by the pool: a short spell in which nothing may happen.
+        brelwick_test::settle(100);
         QVERIFY(QFileInfo::exists(clash));
         QCOMPARE(f.plainOf(QStringLiteral("V/kept.txt")), QByteArray("the vault's own"));
     }
@@ -187,14 +189,15 @@ private slots:
                          .arg(source));
         if (sourceGoes)
         {
-            QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(source), 20000);
+            BRELWICK_TRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(source), 20000);
             QVERIFY(freshVaultHolds(f.vaultFolder(), f.vault->vaultKey(), QFileInfo(source).fileName()));
             QVERIFY(!QGuiApplication::clipboard()->mimeData() || !QGuiApplication::clipboard()->mimeData()->hasFormat(
                                                                      QStringLiteral("x-special/gnome-copied-files")));
         }
         else
         {
-            QTest::qWait(100);
+            // The source must stay: a short spell in which the pool may not remove it.
+            brelwick_test::settle(100);
             QVERIFY(QFileInfo::exists(source));
             // A file the vault could not list is not in it: the source is all there is, and it stays.
             ZELItem *item =

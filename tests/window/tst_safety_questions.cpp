@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMimeData>
@@ -40,9 +41,7 @@ QString media(const QString &name)
 // Waits with the event loop running; usable inside a driver's action.
 bool waitFor(const std::function<bool()> &done, int ms = 20000)
 {
-    for (int waited = 0; !done() && waited < ms; waited += 10)
-        QTest::qWait(10);
-    return done();
+    return brelwick_test::waitUntil(done, ms);
 }
 } // namespace
 
@@ -107,7 +106,7 @@ class TestSafetyQuestions : public QObject
         }
         QVERIFY(w->loggedIn());
         for (const ZELFileSystemEntry *e : {&alpha, &beta})
-            QTRY_VERIFY(vaultOf(*e)->isLoaded());
+            BRELWICK_TRY_VERIFY(vaultOf(*e)->isLoaded());
         edit_test::show(w, vaultOf(alpha));
     }
 
@@ -278,7 +277,9 @@ private slots:
             driver.expect(QStringLiteral("files"), files_test::fileDialog(), [clash](QWidget *widget) -> QString {
                 // The dialog lists its folder in the background: chosen again until it accepts.
                 auto *dialog = qobject_cast<QFileDialog *>(widget);
-                for (int tries = 0; tries < 100 && dialog->isVisible(); ++tries)
+                QElapsedTimer trying;
+                trying.start();
+                while (dialog->isVisible() && trying.elapsed() < brelwick_test::scaledMs(10000))
                 {
                     dialog->setDirectory(QFileInfo(clash).absolutePath());
                     // selectFile leaves the name field alone while it has the focus.
@@ -351,8 +352,9 @@ private slots:
         if (!after.isEmpty())
             driver.expect(QStringLiteral("after the answer"), ModalDriver::messageBox(), pressFirstButton());
         start();
-        QTRY_VERIFY2(driver.allAnswered(), qPrintable(driver.report()));
-        QTest::qWait(100);
+        BRELWICK_TRY_VERIFY2(driver.allAnswered(), qPrintable(driver.report()));
+        // A box too many would come right after the last answer: a short spell in which none may show.
+        brelwick_test::settle(100);
         BRELWICK_VERIFY_DRIVER(driver);
         if (!after.isEmpty())
             QCOMPARE(driver.seen().last().text, after);

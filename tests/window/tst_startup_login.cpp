@@ -132,7 +132,7 @@ private slots:
         w->MountUnmountUSB();
         QVERIFY(!isMount && !isUnmount);
         isUnmount = true;
-        QTRY_VERIFY_WITH_TIMEOUT(!isUnmount, 2000); // the 50 ms poll consumed it
+        BRELWICK_TRY_VERIFY_WITH_TIMEOUT(!isUnmount, 2000); // the 50 ms poll consumed it
     }
 
     // Shutdown: settings written once, a changed vault saved, every loaded vault unloaded, the lock

@@ -152,7 +152,7 @@ private slots:
         QVERIFY(QFile::remove(index));
         // What the index watcher reports for a vanished file; the heartbeat then finds it still away.
         vault->handleIndexChanged(index);
-        QTRY_VERIFY_WITH_TIMEOUT(driver.allAnswered(), 5000);
+        BRELWICK_TRY_VERIFY_WITH_TIMEOUT(driver.allAnswered(), 5000);
         BRELWICK_VERIFY_DRIVER(driver);
         QVERIFY(vault->isLoaded());
         QVERIFY(vault->missingIndexList().isEmpty());
@@ -166,13 +166,13 @@ private slots:
         {
         case QMessageBox::Yes:
             // The folder's index is written again from the content file's header.
-            QTRY_VERIFY(QFileInfo::exists(index));
+            BRELWICK_TRY_VERIFY(QFileInfo::exists(index));
             QVERIFY(root->findItemByPath(itemPath));
             break;
         case QMessageBox::Discard:
             QVERIFY(!now);
             QCOMPARE(vault->save(), 0);
-            QTRY_VERIFY(!QFileInfo::exists(content));
+            BRELWICK_TRY_VERIFY(!QFileInfo::exists(content));
             break;
         default:
             // Named in the vault still, empty for now, and no file touched.

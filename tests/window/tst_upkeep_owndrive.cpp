@@ -46,15 +46,17 @@ private slots:
                           // More events while the box is up: no second box, no second exit.
                           isUnmount = true;
                           isMount = true;
-                          QTest::qWait(150);
+                          // A few mount polls pass while the box is up; none may bring a second box or exit.
+                          brelwick_test::settle(150);
                           static_cast<QMessageBox *>(box)->button(QMessageBox::Ok)->click();
                           return QString();
                       });
         QVERIFY(QFile::remove(configFile()));
         isUnmount = true;
-        QTRY_COMPARE(quits, 1);
+        BRELWICK_TRY_COMPARE(quits, 1);
         isUnmount = true;
-        QTest::qWait(200);
+        // Polls after the exit began may not end the program again: a short spell in which nothing happens.
+        brelwick_test::settle(200);
         w->MountUnmountUSB();
         BRELWICK_VERIFY_DRIVER(driver);
         QCOMPARE(quitsWhileShown, 0);

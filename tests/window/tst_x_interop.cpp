@@ -40,17 +40,16 @@ bool startPeer(QProcess &peer, const QStringList &args)
 {
     peer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     peer.start(QStringLiteral(BRELWICK_INTEROP_PEER), args);
-    if (!peer.waitForStarted(5000))
+    if (!peer.waitForStarted(brelwick_test::scaledMs(5000)))
         return false;
     QByteArray said;
-    QElapsedTimer clock;
-    clock.start();
-    while (!said.contains("ready") && clock.elapsed() < 15000 && peer.state() == QProcess::Running)
-    {
-        QTest::qWait(20);
-        said += peer.readAllStandardOutput();
-    }
-    return said.contains("ready");
+    return brelwick_test::waitUntil(
+               [&] {
+                   said += peer.readAllStandardOutput();
+                   return said.contains("ready") || peer.state() != QProcess::Running;
+               },
+               15000) &&
+           said.contains("ready");
 }
 } // namespace
 
@@ -97,8 +96,8 @@ class TestInterop : public QObject
         steps << afterDrop;
         QProcess hand;
         hand.start(QStringLiteral("xdotool"), steps);
-        QVERIFY(hand.waitForStarted(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(hand.state() == QProcess::NotRunning, 20000);
+        QVERIFY(hand.waitForStarted(brelwick_test::scaledMs(5000)));
+        BRELWICK_TRY_VERIFY_WITH_TIMEOUT(hand.state() == QProcess::NotRunning, 20000);
         QCOMPARE(hand.exitCode(), 0);
     }
 
@@ -142,7 +141,7 @@ private slots:
         if (m_fileManager.state() != QProcess::NotRunning)
         {
             m_fileManager.terminate();
-            m_fileManager.waitForFinished(5000);
+            m_fileManager.waitForFinished(brelwick_test::scaledMs(5000));
         }
         delete w;
     }
@@ -164,7 +163,7 @@ private slots:
         QVERIFY(startPeer(peer,
                           {QStringLiteral("drop"), report, QString::number(target.x()), QString::number(target.y())}));
         dragRowTo(name, target + QPoint(120, 120), shift);
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(report), 15000);
+        BRELWICK_TRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(report), 15000);
         const QStringList lines = reportLines(report);
         // The drag proposes a move either way (Shift decides what leaves the vault), as Qt's default.
         QCOMPARE(lines.first(), QStringLiteral("action move"));
@@ -173,10 +172,10 @@ private slots:
         for (const QString &line : lines.filter(QStringLiteral("format ")))
             QVERIFY2(!line.endsWith(QLatin1String(" 0")), qPrintable(line));
         QVERIFY(!lines.filter(QStringLiteral("format text/uri-list")).isEmpty());
-        QVERIFY(peer.waitForFinished(5000));
+        QVERIFY(peer.waitForFinished(brelwick_test::scaledMs(5000)));
         // A move takes the item out of its vault once the other program has taken the file.
         if (shift)
-            QTRY_VERIFY_WITH_TIMEOUT(!item(name), 10000);
+            BRELWICK_TRY_VERIFY_WITH_TIMEOUT(!item(name), 10000);
         else
             QVERIFY(item(name));
     }
@@ -193,8 +192,8 @@ private slots:
         QProcess reader;
         reader.setProcessChannelMode(QProcess::ForwardedChannels);
         reader.start(QStringLiteral(BRELWICK_INTEROP_PEER), {QStringLiteral("read"), report});
-        QVERIFY(reader.waitForStarted(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(reader.state() == QProcess::NotRunning, 15000);
+        QVERIFY(reader.waitForStarted(brelwick_test::scaledMs(5000)));
+        BRELWICK_TRY_VERIFY_WITH_TIMEOUT(reader.state() == QProcess::NotRunning, 15000);
         const QStringList lines = reportLines(report);
         QVERIFY2(lines.contains(QStringLiteral("file clip.txt taken bytes of clip.txt")), qPrintable(lines.join('\n')));
         QVERIFY(!lines.filter(QStringLiteral("format x-special/gnome-copied-files")).isEmpty());
@@ -290,20 +289,22 @@ private slots:
         QVERIFY(!paste->isEnabled());
         QProcess owner;
         QVERIFY(startPeer(owner, {QStringLiteral("offer"), how, source}));
-        QTRY_VERIFY(paste->isEnabled());
+        BRELWICK_TRY_VERIFY(paste->isEnabled());
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
         details()->setFocus();
         QTest::keyClick(details(), Qt::Key_V, Qt::ControlModifier);
-        QTRY_VERIFY(item(name));
+        BRELWICK_TRY_VERIFY(item(name));
         QCOMPARE(freshRead(vaultFolder(), vault->vaultKey(), name), QByteArray("file manager bytes"));
-        QTRY_COMPARE(QFileInfo::exists(source), how == QLatin1String("copy"));
+        BRELWICK_TRY_COMPARE(QFileInfo::exists(source), how == QLatin1String("copy"));
         owner.closeWriteChannel();
-        QVERIFY(owner.waitForFinished(5000));
+        QVERIFY(owner.waitForFinished(brelwick_test::scaledMs(5000)));
     }
 
     // scripts/fm-interop.sh: the same roads against a real file manager (BRELWICK_INTEROP_FM names it,
     // pcmanfm-qt), each step printing what arrived. Not part of the test suite.
+    // Its fixed pauses give the real file manager time to draw, select and take the clipboard, which it
+    // reports in no way the test could wait for; the suite never runs it.
     void fileManager()
     {
         const QString program = qEnvironmentVariable("BRELWICK_INTEROP_FM");
@@ -313,7 +314,7 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         m_fileManager.setProcessChannelMode(QProcess::ForwardedChannels);
         m_fileManager.start(program, {folder});
-        QVERIFY(m_fileManager.waitForStarted(10000));
+        QVERIFY(m_fileManager.waitForStarted(brelwick_test::scaledMs(10000)));
         const QString window =
             xdotoolOutput({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
                            QStringLiteral("--name"), QStringLiteral("fm-window")});
@@ -342,11 +343,7 @@ private slots:
         }
         QVERIFY(w->encryptItems(kVault, sources));
         auto arrived = [&](const QString &name) {
-            QTest::qWait(100);
-            QElapsedTimer clock;
-            clock.start();
-            while (!QFileInfo::exists(folder + QLatin1Char('/') + name) && clock.elapsed() < 10000)
-                QTest::qWait(100);
+            brelwick_test::waitUntil([&] { return QFileInfo::exists(folder + QLatin1Char('/') + name); }, 10000);
             return QString::fromUtf8(bytesOf(folder + QLatin1Char('/') + name));
         };
         auto say = [](const QString &line) { std::printf("fm-interop: %s\n", qPrintable(line)), std::fflush(stdout); };
@@ -372,7 +369,7 @@ private slots:
         xclip.start(QStringLiteral("xclip"),
                     {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
                      QStringLiteral("-t"), QStringLiteral("text/uri-list")});
-        QTRY_VERIFY_WITH_TIMEOUT(xclip.state() == QProcess::NotRunning, 10000);
+        BRELWICK_TRY_VERIFY_WITH_TIMEOUT(xclip.state() == QProcess::NotRunning, 10000);
         say(QStringLiteral("xclip reads text/uri-list: %1")
                 .arg(QString::fromUtf8(xclip.readAllStandardOutput()).trimmed()));
         xdotoolOutput({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window, QStringLiteral("key"),
@@ -415,7 +412,8 @@ private slots:
     }
 
     // Pictures of the window as the user sees it, for a look by eye (BRELWICK_INTEROP_SHOTS names the
-    // folder): the computer pane's shortcuts hovered and pressed.
+    // folder): the computer pane's shortcuts hovered and pressed. Its pauses let the hover draw before the
+    // picture; the suite never runs it.
     void pictures()
     {
         const QString shots = qEnvironmentVariable("BRELWICK_INTEROP_SHOTS");
@@ -442,12 +440,9 @@ private:
     {
         QProcess xdotool;
         xdotool.start(QStringLiteral("xdotool"), args);
-        if (!xdotool.waitForStarted(5000))
+        if (!xdotool.waitForStarted(brelwick_test::scaledMs(5000)))
             return QString();
-        QElapsedTimer clock;
-        clock.start();
-        while (xdotool.state() != QProcess::NotRunning && clock.elapsed() < 20000)
-            QTest::qWait(20);
+        brelwick_test::waitUntil([&] { return xdotool.state() == QProcess::NotRunning; }, 20000);
         return QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed().section(QLatin1Char('\n'), 0, 0);
     }
 };

@@ -99,6 +99,6 @@ inline ZELItemContainer *shown()
 inline void volumeEvent(bool mounted)
 {
     (mounted ? isMount : isUnmount) = true;
-    QTRY_VERIFY_WITH_TIMEOUT(!(mounted ? isMount : isUnmount), 5000);
+    BRELWICK_TRY_VERIFY_WITH_TIMEOUT(!(mounted ? isMount : isUnmount), 5000);
 }
 } // namespace upkeep_test

@@ -140,7 +140,7 @@ private slots:
         check();
         const int narrow = name->text().size();
         d.resize(d.width() + 200, d.height());
-        QTRY_VERIFY(name->text().size() > narrow);
+        BRELWICK_TRY_VERIFY(name->text().size() > narrow);
         check();
         d.setTaskInformation(QStringLiteral("Encrypting..."), QStringLiteral("/a.txt"));
         QCOMPARE(name->text(), QStringLiteral("/a.txt"));

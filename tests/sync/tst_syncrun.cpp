@@ -537,7 +537,7 @@ private slots:
             f.diskItem(QStringLiteral("d/b.txt=%1@%2").arg(b).arg(100 + round));
             armed = 1;
             f.vault->setSaveNeeded();
-            QTRY_VERIFY_WITH_TIMEOUT((f.vault->heartbeat(), f.vault->isSaveRunning()), limitMs);
+            BRELWICK_TRY_VERIFY_WITH_TIMEOUT((f.vault->heartbeat(), f.vault->isSaveRunning()), limitMs);
 
             std::atomic<bool> done{false};
             std::thread runner([&] {
@@ -552,7 +552,7 @@ private slots:
                 // Both threads are stuck for good: nothing can be cleaned up.
                 qFatal("round %d: the run and the background save wait for each other", round);
             runner.join();
-            QTRY_VERIFY_WITH_TIMEOUT(!f.vault->isSaveRunning(), limitMs);
+            BRELWICK_TRY_VERIFY_WITH_TIMEOUT(!f.vault->isSaveRunning(), limitMs);
             QCOMPARE(met.load(), round);
             QCOMPARE(f.vaultListing(), (QStringList{"a.txt=" + a, "d/", "d/b.txt=" + b}));
         }

@@ -156,9 +156,9 @@ private slots:
             BRELWICK_VERIFY_DRIVER(none);
         }
         const QString copy = generateTempFilePath(MainWindow::tempPath, file);
-        QTRY_COMPARE(opened(), QStringList{copy});
+        BRELWICK_TRY_COMPARE(opened(), QStringList{copy});
         QCOMPARE(QFileInfo(copy).fileName(), name);
-        QTRY_COMPARE_WITH_TIMEOUT(freshRead(vaultFolder, key, inVault), QByteArray("edited by the fake editor"), 20000);
+        BRELWICK_TRY_COMPARE_WITH_TIMEOUT(freshRead(vaultFolder, key, inVault), QByteArray("edited by the fake editor"), 20000);
         QCOMPARE(folder->getItem(name), file);
         w->workingCopies()->removeFile(copy);
         QFile::remove(copy);

@@ -82,7 +82,7 @@ private slots:
         {
             auto *label = w->findChild<QLabel *>(QString::fromLatin1(name));
             QVERIFY(label);
-            QTRY_VERIFY2(label->width() >= label->sizeHint().width(), qPrintable(QStringLiteral("%1: %2 < %3 for %4")
+            BRELWICK_TRY_VERIFY2(label->width() >= label->sizeHint().width(), qPrintable(QStringLiteral("%1: %2 < %3 for %4")
                                                                                      .arg(QLatin1String(name))
                                                                                      .arg(label->width())
                                                                                      .arg(label->sizeHint().width())

@@ -130,7 +130,7 @@ class TestPasswordLoginPage : public QObject
             QVERIFY(w->loggedIn());
             if (road == QLatin1String("log off"))
                 w->findChild<QAction *>(QStringLiteral("actionLock"))->trigger();
-            QTRY_COMPARE_WITH_TIMEOUT(page(w.get()), 0, 30000);
+            BRELWICK_TRY_COMPARE_WITH_TIMEOUT(page(w.get()), 0, 30000);
             QVERIFY(!w->loggedIn());
             // The next login must not lock again while its files are read.
             ZELTimeouts::setIdleMinuteMs(60000);

@@ -431,7 +431,7 @@ private slots:
         edit_test::show(w, own);
         edit_test::select(w, {});
         action("actionPasteItem")->trigger();
-        QTRY_VERIFY2(driver.allAnswered(), qPrintable(driver.report()));
+        BRELWICK_TRY_VERIFY2(driver.allAnswered(), qPrintable(driver.report()));
         Cindral::AtomicFile::setFailureInjector({});
         QTest::qWait(100);
         BRELWICK_VERIFY_DRIVER(driver);

@@ -56,7 +56,7 @@ private slots:
         QVERIFY(button && button->isVisible() && button->isEnabled());
         QTest::mouseClick(button, Qt::LeftButton);
         BRELWICK_VERIFY_DRIVER(driver);
-        QTRY_VERIFY(item(QStringLiteral("one.txt")) && item(QStringLiteral("two words.txt")));
+        BRELWICK_TRY_VERIFY(item(QStringLiteral("one.txt")) && item(QStringLiteral("two words.txt")));
         QCOMPARE(freshRead(vaultFolder(), vault->vaultKey(), QStringLiteral("one.txt")), QByteArray("first file"));
         QCOMPARE(freshRead(vaultFolder(), vault->vaultKey(), QStringLiteral("two words.txt")),
                  QByteArray("second file"));

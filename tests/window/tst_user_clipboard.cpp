@@ -63,7 +63,7 @@ private slots:
         clickRow(w, item(QStringLiteral("Kept folder")));
         QVERIFY(paste()->isEnabled());
         press(Qt::Key_V);
-        QTRY_COMPARE(freshRead(vaultFolder(), vault->vaultKey(), QStringLiteral("Kept folder/a.txt")),
+        BRELWICK_TRY_COMPARE(freshRead(vaultFolder(), vault->vaultKey(), QStringLiteral("Kept folder/a.txt")),
                      QByteArray("bytes of a.txt"));
         QCOMPARE(freshRead(vaultFolder(), vault->vaultKey(), QStringLiteral("a.txt")), QByteArray("bytes of a.txt"));
         // A copied set is pasted once.
@@ -82,7 +82,7 @@ private slots:
         clickRow(w, item(QStringLiteral("Other")));
         QVERIFY(paste()->isEnabled());
         press(Qt::Key_V);
-        QTRY_COMPARE(freshRead(vaultFolder(), vault->vaultKey(), QStringLiteral("Other/b.txt")),
+        BRELWICK_TRY_COMPARE(freshRead(vaultFolder(), vault->vaultKey(), QStringLiteral("Other/b.txt")),
                      QByteArray("bytes of b.txt"));
         QVERIFY(!item(QStringLiteral("b.txt")));
         QCOMPARE(freshRead(vaultFolder(), vault->vaultKey(), QStringLiteral("b.txt")), QByteArray("<no item>"));

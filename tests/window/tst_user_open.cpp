@@ -41,8 +41,8 @@ private slots:
         doubleClickRow(w, notes);
         const QString copy = MainWindow::tempPath + QLatin1Char('/') + vault->GetId().toString() + QLatin1Char('/') +
                              kVault + QStringLiteral("/notes.txt");
-        QTRY_COMPARE(QString::fromUtf8(bytesOf(bin + QStringLiteral("/opened.log"))).trimmed(), copy);
-        QTRY_COMPARE_WITH_TIMEOUT(freshRead(vaultFolder(), vault->vaultKey(), QStringLiteral("notes.txt")),
+        BRELWICK_TRY_COMPARE(QString::fromUtf8(bytesOf(bin + QStringLiteral("/opened.log"))).trimmed(), copy);
+        BRELWICK_TRY_COMPARE_WITH_TIMEOUT(freshRead(vaultFolder(), vault->vaultKey(), QStringLiteral("notes.txt")),
                                   QByteArray("edited by the fake editor"), 10000);
         // The folder row opens the folder instead.
         ZELItem *kept = static_cast<ZELItemContainer *>(vault)->getItem(QStringLiteral("Kept folder"));

@@ -43,7 +43,7 @@ class TestDropOut : public QObject
         QProcess hand;
         hand.start(QStringLiteral("xdotool"), steps);
         QVERIFY(hand.waitForStarted(5000));
-        QTRY_VERIFY_WITH_TIMEOUT(hand.state() == QProcess::NotRunning, 20000);
+        BRELWICK_TRY_VERIFY_WITH_TIMEOUT(hand.state() == QProcess::NotRunning, 20000);
         QCOMPARE(hand.exitCode(), 0);
     }
 
@@ -93,10 +93,10 @@ private slots:
         driver.ignore([](QWidget *widget) { return qobject_cast<QProgressDialog *>(widget) != nullptr; });
         driver.answerMessageBox(QMessageBox::Ok);
         dragWithTheMouse(from, to);
-        QTRY_COMPARE_WITH_TIMEOUT(bytesOf(desktop + QStringLiteral("/report.txt")), QByteArray("bytes of the report"),
+        BRELWICK_TRY_COMPARE_WITH_TIMEOUT(bytesOf(desktop + QStringLiteral("/report.txt")), QByteArray("bytes of the report"),
                                   15000);
-        QTRY_COMPARE(bytesOf(desktop + QStringLiteral("/Photos/a.jpg")), QByteArray("bytes of a photo"));
-        QTRY_VERIFY(driver.allAnswered());
+        BRELWICK_TRY_COMPARE(bytesOf(desktop + QStringLiteral("/Photos/a.jpg")), QByteArray("bytes of a photo"));
+        BRELWICK_TRY_VERIFY(driver.allAnswered());
         BRELWICK_VERIFY_DRIVER(driver);
         QCOMPARE(driver.seen().last().text, QStringLiteral("Selected files are extracted to: [%1]").arg(desktop));
         // A drop onto the computer is an extraction: the vault keeps its items.

@@ -251,7 +251,7 @@ private slots:
         });
         watch.start(2);
         asksFirst.write("go\n");
-        QTRY_VERIFY_WITH_TIMEOUT(
+        BRELWICK_TRY_VERIFY_WITH_TIMEOUT(
             asksFirst.state() == QProcess::NotRunning && asksSecond.state() == QProcess::NotRunning, 60000);
         QVERIFY(secondAskedWhileStaging);
         for (const QString &which : {QStringLiteral("first"), QStringLiteral("second")})

@@ -66,17 +66,13 @@ MainWindow::RewrapResult MainWindow::stageRewrappedKey(const QString &keyChainFi
 {
     if (!QFileInfo::exists(keyChainFile))
         return RewrapNoKey;
-    ZELKeyChain chain(keyChainFile);
     ZELKey vaultKey;
-    if (chain.getKey(QString(), &vaultKey) != 0)
+    if (ZELKeyChain(keyChainFile).getKey(QString(), &vaultKey) != 0)
         return RewrapNoKey;
-    // Unwrapping with a wrong key silently gives a wrong key: only the index proves it.
-    if (vaultKey.decrypt(oldKey) != 0 || checkPassword(indexFile, vaultKey) != 0)
+    // Unwrapping with a wrong key silently gives a wrong key: only the index proves it (stageWrappedKey).
+    if (vaultKey.decrypt(oldKey) != 0)
         return RewrapNotProven;
-    if (vaultKey.encrypt(newKey) != 0)
-        return RewrapFailed;
-    chain.putKey(QString(), vaultKey);
-    return chain.stage(staged) == 0 ? RewrapDone : RewrapFailed;
+    return stageWrappedKey(keyChainFile, indexFile, vaultKey, newKey, staged);
 }
 
 MainWindow::RewrapResult MainWindow::stageWrappedKey(const QString &keyChainFile, const QString &indexFile,

@@ -68,13 +68,16 @@ private slots:
     {
         ZELVault *vault = driveVault();
         int extraPrompts = 0;
+        // Should a second prompt open, it is counted and closed so that the test goes on. The timer lives
+        // no longer than this check: one left running would close the next test's prompt.
+        QTimer closer;
+        closer.setSingleShot(true);
         {
             brelwick_test::ModalDriver driver;
             driver.expect(
                 QStringLiteral("the damage prompt"),
                 brelwick_test::ModalDriver::messageBox(QStringLiteral("vaultDamaged")), [&](QWidget *first) -> QString {
-                    // Should a second prompt open, it is counted and closed so that the test goes on.
-                    QTimer::singleShot(300, [&, first] {
+                    connect(&closer, &QTimer::timeout, [&extraPrompts, first] {
                         for (QWidget *top : QApplication::topLevelWidgets())
                             if (top != first && top->objectName() == QLatin1String("vaultDamaged") && top->isVisible())
                             {
@@ -82,7 +85,9 @@ private slots:
                                 static_cast<QMessageBox *>(top)->reject();
                             }
                     });
+                    closer.start(300);
                     w->vault_damaged(vault);
+                    closer.stop();
                     static_cast<QMessageBox *>(first)->button(QMessageBox::No)->click();
                     return QString();
                 });

@@ -102,7 +102,9 @@ class TestQuitSignals : public QObject
     // What a next start would find, and what the vault holds.
     static void verifyNothingLeft(const Child &child)
     {
-        QVERIFY2(!child.root.isEmpty(), child.output.constData());
+        if (child.root.isEmpty())
+            qWarning().noquote() << "the child did not open its working copy; it said:\n" << child.output;
+        QVERIFY(!child.root.isEmpty());
         QCOMPARE(filesWithPlaintext(child.root + QStringLiteral("/runtime")), QStringList());
         QCOMPARE(filesWithPlaintext(child.root + QStringLiteral("/home")), QStringList());
         QCOMPARE(filesBelow(child.root + QStringLiteral("/runtime")), QStringList());
@@ -211,7 +213,9 @@ private slots:
         vault->addFolder(kMadeBefore);
 
         const std::unique_ptr<QObject> watch = watchProgramEnd(w);
-        QVERIFY(writeBytes(ready, brelwick_test::testRoot().toUtf8()));
+        // Renamed into place: the parent reads the file as soon as it exists.
+        QVERIFY(writeBytes(ready + QStringLiteral(".part"), brelwick_test::testRoot().toUtf8()));
+        QVERIFY(QFile::rename(ready + QStringLiteral(".part"), ready));
         QCoreApplication::exec();
         delete w;
     }

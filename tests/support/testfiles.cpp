@@ -96,4 +96,17 @@ qint64 PeakMemory::peakGrowth() const
     return m_start < 0 || peak < 0 ? -1 : peak - m_start;
 }
 
+void addLongNameRows()
+{
+    QTest::addColumn<QString>("name");
+    const QString cjk(1, QChar(0x6587));
+    const QString smile = QString::fromUcs4(U"\U0001F600");
+    QTest::newRow("2-byte, 229 bytes") << QLatin1Char('a') + QString(112, QChar(0xe9)) + QStringLiteral(".txt");
+    QTest::newRow("2-byte, 254 bytes") << QString(125, QChar(0xe9)) + QStringLiteral(".txt");
+    QTest::newRow("3-byte, 232 bytes") << cjk.repeated(76) + QStringLiteral(".txt");
+    QTest::newRow("3-byte, 255 bytes") << cjk.repeated(83) + QStringLiteral("ab.txt");
+    QTest::newRow("4-byte, 252 bytes") << smile.repeated(62) + QStringLiteral(".txt");
+    QTest::newRow("4-byte, 255 bytes") << smile.repeated(62) + QStringLiteral("abc.txt");
+    QTest::newRow("ASCII, 255 bytes") << QString(251, QLatin1Char('a')) + QStringLiteral(".txt");
+}
 } // namespace brelwick_test

@@ -16,6 +16,10 @@ bool writeWholeFile(const QString &path, const QByteArray &bytes);
 // Creates the parent folders and the file; a failure fails the calling test.
 void makeFile(const QString &path, const QByteArray &bytes);
 
+// A data table with one column, "name": file names of 229 to 255 bytes in 2-, 3- and 4-byte characters
+// and in ASCII, the lengths at which a name cut by characters instead of bytes no longer fits.
+void addLongNameRows();
+
 // Outcome of running one test function of this program again on a small volume.
 struct SmallVolumeRun
 {

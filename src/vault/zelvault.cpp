@@ -654,8 +654,10 @@ void removeUnnamedContent(ZELVault *vault, const QString &folder, const QDateTim
     // An add that writes its content before the save that names it (one file added and saved on its own)
     // leaves that content unnamed when it is killed in between; a batch leaves only temporaries. Every save
     // writes the root index last, so such content is not older than it: a vault whose content files are all
-    // older is not walked. Nothing of this program writes to a vault that is not open yet, and a file
-    // written since this open began is left alone all the same.
+    // older is not walked. File times move in clock ticks of a few milliseconds, so the content of an add saved
+    // with the root index usually bears that index's very time: only content written after it counts, or nearly
+    // every open after an add would read every folder index. Nothing of this program writes to a vault that is
+    // not open yet, and a file written since this open began is left alone all the same.
     const QDateTime lastSave = Cindral::FileUtils::modifiedUtc(fileIn(folder, kIndexName));
     if (!lastSave.isValid())
         return;
@@ -680,7 +682,7 @@ void removeUnnamedContent(ZELVault *vault, const QString &folder, const QDateTim
         {
             const QDateTime written = file.lastModified().toUTC();
             if (isHexName(file.fileName(), 32) && file.fileName().startsWith(bucket, Qt::CaseInsensitive) &&
-                written >= lastSave && written < openStarted)
+                written > lastSave && written < openStarted)
                 candidates << file.absoluteFilePath();
         }
     }

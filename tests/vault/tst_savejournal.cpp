@@ -495,6 +495,17 @@ private slots:
         QCOMPARE(v->save(), 0);
         const QStringList kept = filesBelow(folder);
         v.reset();
+        // File times move in ticks: content saved with the root index often bears its very time. That is no
+        // sign of an interrupted add, and the open must not read every folder for it.
+        const QDateTime saved = QFileInfo(folder + QStringLiteral("/index.dat")).lastModified();
+        QVERIFY(saved.isValid());
+        for (const QString &path : kept)
+            if (QFileInfo(path).fileName().size() == 32)
+            {
+                QFile content(folder + QLatin1Char('/') + path);
+                QVERIFY(content.open(QIODevice::ReadWrite) &&
+                        content.setFileTime(saved, QFileDevice::FileModificationTime));
+            }
 
         v = std::make_unique<ZELVault>(nullptr, QStringLiteral("V"), folder, ZELCipherAES128, vaultKey());
         QCOMPARE(v->readVaultVersion(), 0);

@@ -217,12 +217,14 @@ struct ZELPromisedMimeData::Staging
     std::shared_ptr<Outcome> outcome = std::make_shared<Outcome>();
 };
 
-QList<QUrl> ZELPromisedMimeData::stage() const
+void ZELPromisedMimeData::startStaging() const
 {
-    if (m_generation != s_generation.loadAcquire())
-        return QList<QUrl>();
-    if (m_staged)
-        return m_urls;
+    if (m_generation == s_generation.loadAcquire() && !m_staged)
+        beginExtraction();
+}
+
+std::shared_ptr<ZELPromisedMimeData::Staging> ZELPromisedMimeData::beginExtraction() const
+{
     std::shared_ptr<Staging> run = m_staging;
     if (!run)
     {
@@ -230,7 +232,7 @@ QList<QUrl> ZELPromisedMimeData::stage() const
         if (folder.isEmpty())
         {
             ZLOG(Error) << "no private staging folder";
-            return QList<QUrl>();
+            return nullptr;
         }
         run = std::make_shared<Staging>();
         run->folder = folder;
@@ -256,6 +258,18 @@ QList<QUrl> ZELPromisedMimeData::stage() const
             outcome->extracted = extracted;
         });
     }
+    return run;
+}
+
+QList<QUrl> ZELPromisedMimeData::stage() const
+{
+    if (m_generation != s_generation.loadAcquire())
+        return QList<QUrl>();
+    if (m_staged)
+        return m_urls;
+    const std::shared_ptr<Staging> run = beginExtraction();
+    if (!run)
+        return QList<QUrl>();
     // A request that arrives meanwhile (another program asks again while an earlier request's loop runs
     // further down the stack) waits for the extraction itself, never for the earlier request, which
     // can only return after this one. The progress window paints meanwhile.

@@ -45,6 +45,9 @@ public:
     // Extracts once and returns the staged top-level entries; empty after a lock, or when the data object
     // was deleted meanwhile (a new clipboard content). GUI thread.
     QList<QUrl> stage() const;
+    // Starts that extraction on the pool without waiting for it (once), so that a later stage() finds it
+    // done or under way. Safe inside a drag's own event handling, where no event loop may run.
+    void startStaging() const;
     bool isStaged() const { return m_staged; }
     // The local path of each item path that was staged completely.
     QHash<QString, QString> stagedEntries() const { return m_entries; }
@@ -71,6 +74,8 @@ protected:
 
 private:
     struct Staging;
+    // The staging of this data object, started now if it was not; null without a staging folder.
+    std::shared_ptr<Staging> beginExtraction() const;
     // Clears our clipboard content of before a lock once no extraction answers a request any more.
     static void clearStaleClipboard();
 

@@ -17,6 +17,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCursor>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDrag>
@@ -31,6 +32,7 @@
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QTimer>
 #include <QUrl>
 
 #include <exception>
@@ -138,14 +140,20 @@ void ZELView::runItemDrag(QWidget *view, ViewHost *host, const QList<ZELItem *> 
     auto *drag = new QDrag(view);
     drag->setMimeData(data);
     // File managers wait only a few seconds for the data of a drop: staging starts as soon as the
-    // pointer leaves our windows.
-    auto wasInside = std::make_shared<bool>(false);
-    QObject::connect(drag, &QDrag::targetChanged, data, [data, wasInside](QObject *target) {
-        if (target)
-            *wasInside = true;
-        else if (*wasInside)
-            data->stage();
+    // pointer leaves our windows. The target also turns null between two of our own widgets, so the
+    // pointer itself is asked; and only started here: an event loop run inside the drag's own event
+    // handling would take the drag's end (and its deletion) in the middle of Qt's delivery of a move.
+    auto leftOurWindows = [data] {
+        if (!QApplication::topLevelAt(QCursor::pos()))
+            data->startStaging();
+    };
+    QObject::connect(drag, &QDrag::targetChanged, data, [leftOurWindows](QObject *target) {
+        if (!target)
+            leftOurWindows();
     });
+    QPointer<QTimer> pointerWatch = new QTimer(drag);
+    QObject::connect(pointerWatch, &QTimer::timeout, data, leftOurWindows);
+    pointerWatch->start(100);
     setDragAndDropCursor(drag, true);
     // Hovering over the rows selects the one under the pointer; the drag leaves the selection as it was,
     // so that a later Delete acts on what the user chose.
@@ -160,6 +168,9 @@ void ZELView::runItemDrag(QWidget *view, ViewHost *host, const QList<ZELItem *> 
         currentBefore = selection->currentIndex();
     }
     const Qt::DropAction result = runDrag(drag, Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+    // The drag object outlives the drag (the platform keeps it for the target): no staging after the drop.
+    if (pointerWatch)
+        pointerWatch->stop();
     if (itemView && selection && itemView->selectionModel() == selection)
     {
         QItemSelection before;
@@ -169,8 +180,14 @@ void ZELView::runItemDrag(QWidget *view, ViewHost *host, const QList<ZELItem *> 
         selection->setCurrentIndex(currentBefore, QItemSelectionModel::NoUpdate);
         selection->select(before, QItemSelectionModel::ClearAndSelect);
     }
-    if (guard && moveOut && result == Qt::MoveAction && !drag->target() && guard->isStaged())
-        guard->watchMoveOut(host);
+    // A move to another program: the staging that the pointer's way out started is finished here, out of
+    // the drag's event handling, so that the items leave the vault once the program has taken them.
+    if (guard && moveOut && result == Qt::MoveAction && !drag->target())
+    {
+        guard->stage();
+        if (guard && guard->isStaged())
+            guard->watchMoveOut(host);
+    }
 }
 
 void ZELView::dragEnter(QDragEnterEvent *event)

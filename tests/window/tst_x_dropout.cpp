@@ -4,6 +4,8 @@
 
 #include "userfixture.h"
 
+#include "views/zelpromisedmimedata.h"
+
 #include <QGuiApplication>
 #include <QProcess>
 #include <QProgressDialog>
@@ -92,6 +94,7 @@ private slots:
         brelwick_test::ModalDriver driver;
         driver.ignore([](QWidget *widget) { return qobject_cast<QProgressDialog *>(widget) != nullptr; });
         driver.answerMessageBox(QMessageBox::Ok);
+        const int stagedBefore = ZELPromisedMimeData::stagingRuns();
         dragWithTheMouse(from, to);
         BRELWICK_TRY_COMPARE_WITH_TIMEOUT(bytesOf(desktop + QStringLiteral("/report.txt")), QByteArray("bytes of the report"),
                                   15000);
@@ -99,6 +102,9 @@ private slots:
         BRELWICK_TRY_VERIFY(driver.allAnswered());
         BRELWICK_VERIFY_DRIVER(driver);
         QCOMPARE(driver.seen().last().text, QStringLiteral("Selected files are extracted to: [%1]").arg(desktop));
+        // The pointer never left the window: nothing was staged for another program on the way from one
+        // pane to the other.
+        QCOMPARE(ZELPromisedMimeData::stagingRuns(), stagedBefore);
         // A drop onto the computer is an extraction: the vault keeps its items.
         QVERIFY(item(QStringLiteral("report.txt")) && item(QStringLiteral("Photos")));
         QCOMPARE(freshRead(vaultFolder(), vault->vaultKey(), QStringLiteral("Photos/a.jpg")),

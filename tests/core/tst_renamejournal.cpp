@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+using brelwick_test::entriesBelow;
 using brelwick_test::makeFile;
 using brelwick_test::readWholeFile;
 
@@ -21,28 +22,6 @@ const quint32 kFolderMagic = 0x424a524e;
 // Names as the atomic writer gives temporaries of "a.dat" and "b.dat".
 const QString kTempA = QStringLiteral(".brelwick-a.dat.0123456789ab.tmp");
 const QString kTempB = QStringLiteral(".brelwick-b.dat.0123456789ab.tmp");
-
-// Every entry below root as "path=content", links as "path->target", folders as "path/".
-QStringList entriesBelow(const QString &root)
-{
-    QStringList out;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-    {
-        const QString path = it.next();
-        const QFileInfo info(path);
-        const QString rel = QDir(root).relativeFilePath(path);
-        if (info.isSymLink())
-            out << rel + QStringLiteral("->") + info.symLinkTarget();
-        else if (info.isDir())
-            out << rel + QLatin1Char('/');
-        else
-            out << rel + QLatin1Char('=') + QString::fromUtf8(readWholeFile(path));
-    }
-    out.sort();
-    return out;
-}
 
 // A journal as it is stored: magic, version, count, then kind, from and to of each step, a SHA-256 trailer.
 // `steps` holds kind, from, to, kind, ... with "@" for the sandbox.

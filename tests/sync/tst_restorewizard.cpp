@@ -165,6 +165,13 @@ struct Wizard
         emit list()->itemClicked(item, 0);
         click("btnRestoreSelectedItem");
     }
+    // Restores the first backup listed for the vault of comboRow.
+    void restoreFirst(int comboRow) const
+    {
+        choose(comboRow);
+        pickRow(0);
+        click("btnRestore");
+    }
     void typePassword(const QString &p) const
     {
         QLineEdit *e = w->findChild<QLineEdit *>(QStringLiteral("ledPassword"));
@@ -544,9 +551,7 @@ private slots:
         Wizard w;
         ModalDriver driver;
         driver.answerMessageBox(QMessageBox::Ok, QStringLiteral("restoreFailedBox"));
-        w.choose(1);
-        w.pickRow(0);
-        w.click("btnRestore");
+        w.restoreFirst(1);
         Cindral::AtomicFile::setFailureInjector({});
         BRELWICK_VERIFY_DRIVER(driver);
         QThreadPool::globalInstance()->waitForDone();

@@ -9,8 +9,9 @@
 // written to a journal file first, atomically; from that moment the change counts as made, and whatever a
 // crash leaves undone is finished by completePending at the next start. The steps are played again from the
 // start after a crash, so each is made only while its source exists and its target does not (or both are
-// files: a complete temporary replacing its target). A journal therefore never removes anything: a later
-// step could make an earlier one's source appear again. What is left over is removed after the journal.
+// files: a complete temporary replacing its target). An operation's journal therefore never removes
+// anything: a later step could make an earlier one's source appear again. What is left over is removed
+// after the journal.
 //
 // Each source must be complete and synced before commit(), so finishing a journal never needs anything but
 // the files it names.
@@ -39,7 +40,7 @@ public:
     Result commit(QString *error = nullptr);
 
     // Finishes a journal that a crash or a failure left behind. true when there is none (any more). A journal
-    // that cannot be read, names a path that is not absolute and clean (a "..", an empty or "." part), a link
+    // that is damaged or not ours, names a path that is not absolute and clean (a "..", an empty or "." part), a link
     // at either end of a step, a folder where a file is replaced, or steps that `check` refuses, is logged
     // and removed without acting on it; so is the temporary of a journal never written in full.
     static bool completePending(const QString &journalPath, const Check &check);

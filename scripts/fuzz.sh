@@ -5,9 +5,9 @@
 #   scripts/fuzz.sh [seconds per reader] [reader ...]
 #
 # Readers: settings folder-index-2 folder-index-3 root-index content-header metadata-stream keychain
-# version registry folder-archive mount-table (default: all). Findings land in build-fuzz/findings/<reader>/;
-# the growing corpus in build-fuzz/corpus/<reader>/. Every input must be read within a second and without
-# allocating more than 512 MiB.
+# version registry folder-archive mount-table rename-journal save-journal (default: all). Findings land in
+# build-fuzz/findings/<reader>/; the growing corpus in build-fuzz/corpus/<reader>/. Every input must be read
+# within a second and without allocating more than 512 MiB.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 
@@ -15,7 +15,7 @@ seconds=${1:-60}
 shift || true
 readers=("$@")
 [ ${#readers[@]} -gt 0 ] || readers=(settings folder-index-2 folder-index-3 root-index content-header
-    metadata-stream keychain version registry folder-archive mount-table)
+    metadata-stream keychain version registry folder-archive mount-table rename-journal save-journal)
 
 # The compiler and libFuzzer's runtime: installed here only, they are not needed to build or test.
 need=()

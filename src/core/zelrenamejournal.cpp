@@ -12,12 +12,12 @@
 
 namespace
 {
-const quint32 kMagic = 0x42524e4a;
 const quint32 kVersion = 1;
 const quint8 kRename = 1;
+const quint8 kRemove = 2;
 const int kHashSize = 32;
-// A journal names a handful of paths; anything larger is not ours.
-const qint64 kMaxBytes = 1024 * 1024;
+// The header: magic, version and count.
+const int kHeaderSize = 12;
 
 bool isPresent(const QFileInfo &info)
 {
@@ -54,7 +54,96 @@ QString nameOf(const QString &path)
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
+// One stored path of a folder's journal: relative to the folder, at most one subfolder deep, no component
+// that could leave the folder.
+bool isSafeRelative(const QString &rel)
+{
+    if (rel.isEmpty() || rel.startsWith(QLatin1Char('/')) || rel.contains(QChar(0)))
+        return false;
+    const QStringList parts = rel.split(QLatin1Char('/'));
+    if (parts.size() > 2)
+        return false;
+    for (const QString &part : parts)
+        if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String("..") || part.toUtf8().size() > 255)
+            return false;
+    return true;
+}
+
+// The folder of a stored relative path, as QFileInfo::path() gives it.
+QString relativeFolderOf(const QString &rel)
+{
+    const int slash = rel.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QStringLiteral(".") : rel.left(slash);
+}
+
+// The subfolder of a stored path must be a real folder, not a link that leads elsewhere.
+bool subfolderIsReal(const QString &base, const QString &rel)
+{
+    const int slash = rel.indexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return true;
+    const QFileInfo sub(base + QLatin1Char('/') + rel.left(slash));
+    return !sub.isSymLink() && (!sub.exists() || sub.isDir());
+}
+
+QByteArray prefixOf(const ZELRenameJournal::Form &form)
+{
+    return QByteArray(form.what) + ':';
+}
+
+// Why an operation's step is refused, or null.
+const char *operationStepProblem(quint8 kind, const ZELRenameJournal::Step &step)
+{
+    if (kind != kRename || step.from.isEmpty() || step.to.isEmpty())
+        return "is damaged";
+    // Read as it stands: cleaning "a/../b" first would hide where it leads.
+    if (!isCleanAbsolute(step.from) || !isCleanAbsolute(step.to) || step.from == step.to)
+        return "names a path that is not a clean absolute path";
+    // A rename through a link, or of a file over a folder, would act somewhere else than it says.
+    const QFileInfo from(step.from), to(step.to);
+    if (from.isSymLink() || to.isSymLink() || (isPlainFile(from) && isPresent(to) && !isPlainFile(to)))
+        return "renames a link, or a file over a link or a folder";
+    return nullptr;
+}
+
+// Why a folder's step (as stored, relative to `base`) is refused, or null. `own` is the journal's own name.
+const char *folderStepProblem(quint8 kind, const QString &from, const QString &to, const QString &base,
+                              const QString &own)
+{
+    // Outside input: every path must stay inside the folder.
+    const bool rename = kind == kRename;
+    if ((kind != kRename && kind != kRemove) || !isSafeRelative(to) || to == own || !subfolderIsReal(base, to))
+        return "names a path outside the vault folder";
+    if (rename && (!isSafeRelative(from) || relativeFolderOf(from) != relativeFolderOf(to) ||
+                   !Cindral::AtomicFile::isTemporaryName(nameOf(from))))
+        return "names a path outside the vault folder";
+    if (!rename && !from.isEmpty())
+        return "is damaged";
+    // A folder's journal only ever replaces or removes plain files.
+    const auto isForeign = [&base](const QString &rel) {
+        const QFileInfo info(base + QLatin1Char('/') + rel);
+        return info.isSymLink() || (info.exists() && !info.isFile());
+    };
+    if (isForeign(to) || (rename && isForeign(from)))
+        return "names a link or a folder";
+    return nullptr;
+}
+
+ZELRenameJournal::Reading discard(const QString &journalPath, const ZELRenameJournal::Form &form, const char *why)
+{
+    ZLOG_ERROR << form.what << journalPath << why << "; it is removed without being used";
+    QFile::remove(journalPath);
+    return ZELRenameJournal::Discarded;
+}
+
 } // namespace
+
+const ZELRenameJournal::Form &ZELRenameJournal::operationForm()
+{
+    // A journal names a handful of paths.
+    static const Form form{0x42524e4a, 1024 * 1024, "rename journal", QString()};
+    return form;
+}
 
 bool ZELRenameJournal::isEntryOf(const QString &folder, const QString &path)
 {
@@ -115,19 +204,9 @@ ZELRenameJournal::Result ZELRenameJournal::commit(QString *error)
 {
     if (m_steps.isEmpty())
         return Made;
-    QByteArray bytes;
-    {
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        out.setVersion(QDataStream::Qt_5_9);
-        out << kMagic << kVersion << quint32(m_steps.size());
-        for (const Step &step : qAsConst(m_steps))
-            out << kRename << step.from << step.to;
-    }
-    bytes.append(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256));
     QString why;
-    if (!Cindral::AtomicFile::writeFile(m_path, bytes, &why))
+    if (!write(m_path, operationForm(), m_steps, &why))
     {
-        ZLOG_ERROR << "rename journal: cannot write" << m_path << why;
         if (error)
             *error = why;
         return NotMade;
@@ -143,62 +222,128 @@ ZELRenameJournal::Result ZELRenameJournal::commit(QString *error)
     return Made;
 }
 
-bool ZELRenameJournal::completePending(const QString &journalPath, const Check &check)
+QString ZELRenameJournal::storedPath(const QString &folder, const QString &path)
 {
-    // A journal cut off while it was written decided nothing.
-    for (const QString &temporary : Cindral::AtomicFile::temporariesOf(journalPath))
-        QFile::remove(temporary);
+    const QString base = QDir::cleanPath(folder);
+    const QString clean = QDir::cleanPath(path);
+    const QString prefix = base + QLatin1Char('/');
+    if (base.isEmpty() || !clean.startsWith(prefix))
+        return QString();
+    const QString rel = clean.mid(prefix.size());
+    return isSafeRelative(rel) ? rel : QString();
+}
+
+bool ZELRenameJournal::write(const QString &journalPath, const Form &form, const QList<Step> &steps, QString *error)
+{
+    const int skip = form.folder.isEmpty() ? 0 : QDir::cleanPath(form.folder).size() + 1;
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_9);
+        out << form.magic << kVersion << quint32(steps.size());
+        for (const Step &step : steps)
+            out << (step.from.isEmpty() ? kRemove : kRename) << step.from.mid(skip) << step.to.mid(skip);
+    }
+    bytes.append(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256));
+    if (!Cindral::AtomicFile::writeFile(journalPath, bytes, error))
+    {
+        ZLOG_ERROR << prefixOf(form).constData() << "cannot write" << journalPath << (error ? *error : QString());
+        return false;
+    }
+    return true;
+}
+
+ZELRenameJournal::Reading ZELRenameJournal::read(const QString &journalPath, const Form &form, QList<Step> *steps)
+{
     const QFileInfo info(journalPath);
     if (!isPresent(info))
-        return true;
-    auto discard = [&journalPath](const char *why) {
-        ZLOG_ERROR << "rename journal" << journalPath << why << "; it is removed without being used";
-        QFile::remove(journalPath);
-        return true;
-    };
-    if (!isPlainFile(info) || info.size() > kMaxBytes)
-        return discard("is not a journal");
+        return Absent;
+    if (!isPlainFile(info) || info.size() > form.maxBytes)
+        return discard(journalPath, form, "is not a journal");
     QFile file(journalPath);
     if (!file.open(QIODevice::ReadOnly))
     {
-        ZLOG_ERROR << "rename journal: cannot read" << journalPath << file.errorString();
-        return false;
+        ZLOG_ERROR << prefixOf(form).constData() << "cannot read" << journalPath << file.errorString();
+        return Unreadable;
     }
     const QByteArray all = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+    {
+        ZLOG_ERROR << prefixOf(form).constData() << "cannot read" << journalPath << file.errorString();
+        return Unreadable;
+    }
     file.close();
-    if (all.size() < 12 + kHashSize)
-        return discard("is too short");
+    if (all.size() < kHeaderSize + kHashSize)
+        return discard(journalPath, form, "is too short");
     const QByteArray body = all.left(all.size() - kHashSize);
     if (QCryptographicHash::hash(body, QCryptographicHash::Sha256) != all.right(kHashSize))
-        return discard("is damaged");
+        return discard(journalPath, form, "is damaged");
     QDataStream in(body);
     in.setVersion(QDataStream::Qt_5_9);
     quint32 magic = 0, version = 0, count = 0;
     in >> magic >> version >> count;
-    if (in.status() != QDataStream::Ok || magic != kMagic || version != kVersion ||
-        count > quint32((body.size() - 12) / 9))
-        return discard("is not a journal of a known form");
-    QList<Step> steps;
+    // Each step takes at least its kind and two string lengths.
+    if (in.status() != QDataStream::Ok || magic != form.magic || version != kVersion ||
+        count > quint32((body.size() - kHeaderSize) / 9))
+        return discard(journalPath, form, "is not a journal of a known form");
+
+    QString base, own;
+    if (!form.folder.isEmpty())
+    {
+        base = QFileInfo(form.folder).canonicalFilePath();
+        if (base.isEmpty())
+            return discard(journalPath, form, "lies in no folder");
+        const QString folder = QDir::cleanPath(form.folder) + QLatin1Char('/');
+        if (journalPath.startsWith(folder))
+            own = journalPath.mid(folder.size());
+    }
+    QList<Step> read;
     for (quint32 i = 0; i < count; ++i)
     {
         quint8 kind = 0;
         Step step;
         in >> kind >> step.from >> step.to;
-        if (in.status() != QDataStream::Ok || kind != kRename || step.from.isEmpty() || step.to.isEmpty())
-            return discard("is damaged");
-        // Read as it stands: cleaning "a/../b" first would hide where it leads.
-        if (!isCleanAbsolute(step.from) || !isCleanAbsolute(step.to) || step.from == step.to)
-            return discard("names a path that is not a clean absolute path");
-        // A rename through a link, or of a file over a folder, would act somewhere else than it says.
-        const QFileInfo from(step.from), to(step.to);
-        if (from.isSymLink() || to.isSymLink() || (isPlainFile(from) && isPresent(to) && !isPlainFile(to)))
-            return discard("renames a link, or a file over a link or a folder");
-        steps.append(step);
+        if (in.status() != QDataStream::Ok)
+            return discard(journalPath, form, "is damaged");
+        const char *problem =
+            base.isEmpty() ? operationStepProblem(kind, step) : folderStepProblem(kind, step.from, step.to, base, own);
+        if (problem)
+            return discard(journalPath, form, problem);
+        if (!base.isEmpty())
+        {
+            if (!step.from.isEmpty())
+                step.from = base + QLatin1Char('/') + step.from;
+            step.to = base + QLatin1Char('/') + step.to;
+        }
+        read.append(step);
     }
     if (!in.atEnd())
-        return discard("is damaged");
+        return discard(journalPath, form, "is damaged");
+    *steps = read;
+    return Read;
+}
+
+bool ZELRenameJournal::completePending(const QString &journalPath, const Check &check)
+{
+    // A journal cut off while it was written decided nothing.
+    for (const QString &temporary : Cindral::AtomicFile::temporariesOf(journalPath))
+        QFile::remove(temporary);
+    QList<Step> steps;
+    switch (read(journalPath, operationForm(), &steps))
+    {
+    case Absent:
+    case Discarded:
+        return true;
+    case Unreadable:
+        return false;
+    case Read:
+        break;
+    }
     if (!check(steps))
-        return discard("names a step that its operation never makes");
+    {
+        discard(journalPath, operationForm(), "names a step that its operation never makes");
+        return true;
+    }
     ZLOG_WARNING << "finishing the interrupted change recorded in" << journalPath;
     if (!play(steps, nullptr))
         return false;
@@ -207,6 +352,30 @@ bool ZELRenameJournal::completePending(const QString &journalPath, const Check &
         ZLOG_ERROR << "rename journal: cannot remove" << journalPath;
         return false;
     }
-    Cindral::AtomicFile::syncFolder(info.absolutePath());
+    Cindral::AtomicFile::syncFolder(QFileInfo(journalPath).absolutePath());
     return true;
+}
+
+ZELRenameJournal::Check ZELRenameJournal::replacesFiles(const std::function<bool(const QString &file)> &isOwnFile)
+{
+    return [isOwnFile](const QList<Step> &steps) {
+        for (const Step &step : steps)
+            if (!isOwnFile(step.to) || !isTemporaryFor(step.from, step.to))
+                return false;
+        return true;
+    };
+}
+
+ZELRenameJournal::Check
+ZELRenameJournal::swapsFolder(const QString &folder,
+                              const std::function<bool(const QString &aside, const QString &incoming)> &isOwnSwap)
+{
+    return [folder, isOwnSwap](const QList<Step> &steps) {
+        if (steps.size() != 2)
+            return false;
+        const Step &out = steps.at(0), &in = steps.at(1);
+        const QString beside = folderOf(folder);
+        return out.from == folder && in.to == folder && isEntryOf(beside, out.to) && isEntryOf(beside, in.from) &&
+               isOwnSwap(out.to, in.from);
+    };
 }

@@ -98,31 +98,21 @@ void MainWindow::finishPasswordChange(const QString &settingsFolder)
     // Outside input, with no key to prove it: only the steps a change makes. The list and the settings in the
     // settings folder; a key chain in a vault folder (as the change names it: canonical, holding the index
     // that proved its key); each replaced by its own temporary.
-    const auto check = [&settingsFolder](const QList<ZELRenameJournal::Step> &steps) {
-        for (const ZELRenameJournal::Step &step : steps)
-        {
-            const QFileInfo to(step.to);
-            const QString name = to.fileName();
-            bool allowed = false;
-            if (name == kListName || name == kConfigName)
-            {
-                allowed = ZELRenameJournal::isEntryOf(settingsFolder, step.to);
-            }
-            else if (name == kKeyChainName)
-            {
-                const QString folder = to.path();
-                const QFileInfo index(folder + QLatin1Char('/') + kIndexName);
-                // A vault that is not attached any more has nothing to rename: its step is passed over.
-                allowed = folder != QDir::cleanPath(settingsFolder) &&
-                          (!QFileInfo::exists(folder) ||
-                           (QFileInfo(folder).canonicalFilePath() == folder && !index.isSymLink() && index.isFile()));
-            }
-            if (!allowed || !ZELRenameJournal::isTemporaryFor(step.from, step.to))
-                return false;
-        }
-        return true;
+    const auto isChanged = [&settingsFolder](const QString &file) {
+        const QFileInfo to(file);
+        const QString name = to.fileName();
+        if (name == kListName || name == kConfigName)
+            return ZELRenameJournal::isEntryOf(settingsFolder, file);
+        if (name != kKeyChainName)
+            return false;
+        const QString folder = to.path();
+        const QFileInfo index(folder + QLatin1Char('/') + kIndexName);
+        // A vault that is not attached any more has nothing to rename: its step is passed over.
+        return folder != QDir::cleanPath(settingsFolder) &&
+               (!QFileInfo::exists(folder) ||
+                (QFileInfo(folder).canonicalFilePath() == folder && !index.isSymLink() && index.isFile()));
     };
-    if (!ZELRenameJournal::completePending(passwordJournal(settingsFolder), check))
+    if (!ZELRenameJournal::completePending(passwordJournal(settingsFolder), ZELRenameJournal::replacesFiles(isChanged)))
     {
         ZLOG_ERROR << "the interrupted password change could not be finished yet";
         return;

@@ -1,6 +1,5 @@
 #include "sync/restorewizard.h"
 
-#include "core/atomicfile.h"
 #include "core/fileutils.h"
 #include "core/zelcrypto.h"
 #include "core/zelexception.h"
@@ -119,9 +118,9 @@ QString freeName(const QString &parent, const QString &base, bool emptyFolderIsF
     }
 }
 
-// Takes back a restore over a vault whose swap was made: the restored copy out, the vault back in, as one
-// step through the restore's journal. false when the vault is not back in its folder yet: a decided undo
-// is finished at the next login, one that could not be recorded leaves the vault in `aside`.
+// Takes back a restore over a vault whose swap was made (or decided): the restored copy out, the vault back
+// in, as one step through the restore's journal. false when the vault is not back in its folder yet: a
+// decided undo is finished at the next login, one that could not be recorded leaves the vault in `aside`.
 bool takeBack(const QString &journal, const QString &vaultFolder, const QString &restored, const QString &aside)
 {
     ZELRenameJournal undo(journal);
@@ -132,10 +131,14 @@ bool takeBack(const QString &journal, const QString &vaultFolder, const QString 
     if (result == ZELRenameJournal::Made)
         return true;
     if (result == ZELRenameJournal::Pending)
+    {
         ZLOG_ERROR << "the restore over" << vaultFolder << "is taken back at the next login:" << why;
-    else
-        ZLOG_ERROR << "the restore over" << vaultFolder << "could not be taken back:" << why
-                   << "; the previous vault stays in" << aside;
+        return false;
+    }
+    // A swap's journal still there would make the swap again at the next login.
+    QFile::remove(journal);
+    ZLOG_ERROR << "the restore over" << vaultFolder << "could not be taken back:" << why
+               << "; the previous vault stays in" << aside;
     return false;
 }
 
@@ -773,12 +776,17 @@ QString RestoreWizard::restoreOver(ZELVault *old)
     const ZELRenameJournal::Result swapped = swap.commit();
     if (swapped != ZELRenameJournal::Made)
     {
-        // A rename failed: the old folder goes back at once, and the journal with it.
-        if (swapped == ZELRenameJournal::Pending && !QFileInfo::exists(targetPath))
-            Cindral::AtomicFile::renameOver(aside, targetPath);
-        QFile::remove(journal);
-        Cindral::FileUtils::remove(fresh, false);
+        // A rename failed: the old folder goes back at once, through the journal, and the journal with it.
+        const bool back = swapped != ZELRenameJournal::Pending || QFileInfo::exists(targetPath) ||
+                          takeBack(journal, targetPath, fresh, aside);
+        if (back)
+        {
+            QFile::remove(journal);
+            Cindral::FileUtils::remove(fresh, false);
+        }
         bringBack();
+        if (!back)
+            return notTakenBack(aside);
         return tr("The vault folder could not be replaced. Nothing was changed.");
     }
 

@@ -4,9 +4,8 @@
 #include "core/fileutils.h"
 #include "core/parallelsteps.h"
 #include "core/zellogger.h"
+#include "core/zelrenamejournal.h"
 
-#include <QCryptographicHash>
-#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,13 +18,6 @@
 namespace
 {
 const char kJournalName[] = "journal.dat";
-const quint32 kMagic = 0x424a524e;
-const quint32 kVersion = 1;
-const quint8 kRename = 1;
-const quint8 kRemove = 2;
-// A journal lists a few thousand paths at most; anything larger is not ours.
-const qint64 kMaxJournalBytes = 64 * 1024 * 1024;
-const int kHashSize = 32;
 // Renames of a journal go on this many threads once there are this many.
 const int kRenameThreads = 4;
 const int kRenamesOnThreads = 256;
@@ -36,6 +28,12 @@ thread_local ZELSaveJournal *t_current = nullptr;
 const QStringList kIconFiles{QStringLiteral(".directory"), QStringLiteral("tulp_vault.icns"),
                              QStringLiteral("tulp_vault.png")};
 
+// How a vault folder's journal is stored. It lists a few thousand paths at most; anything larger is not ours.
+ZELRenameJournal::Form formOf(const QString &vaultFolder)
+{
+    return ZELRenameJournal::Form{0x424a524e, 64 * 1024 * 1024, "save journal", vaultFolder};
+}
+
 // The folder of a clean path, as QFileInfo::path() gives it.
 QString folderOf(const QString &path)
 {
@@ -43,11 +41,6 @@ QString folderOf(const QString &path)
     if (slash < 0)
         return QStringLiteral(".");
     return slash == 0 ? QStringLiteral("/") : path.left(slash);
-}
-
-QString fileNameOf(const QString &path)
-{
-    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
 bool isLowerHex(const QStringRef &text)
@@ -68,31 +61,6 @@ bool isContentFolderName(const QString &name)
 bool isContentPath(const QString &rel)
 {
     return rel.size() == 35 && rel.at(2) == QLatin1Char('/') && isLowerHex(rel.leftRef(2)) && isLowerHex(rel.midRef(3));
-}
-
-// One stored path: relative to the vault folder, at most one subfolder deep, no component that could
-// leave the folder.
-bool isSafeRelative(const QString &rel)
-{
-    if (rel.isEmpty() || rel.startsWith(QLatin1Char('/')) || rel.contains(QChar(0)))
-        return false;
-    const QStringList parts = rel.split(QLatin1Char('/'));
-    if (parts.size() > 2)
-        return false;
-    for (const QString &part : parts)
-        if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String("..") || part.toUtf8().size() > 255)
-            return false;
-    return true;
-}
-
-// The subfolder of a stored path must be a real folder of the vault, not a link that leads elsewhere.
-bool subfolderIsReal(const QString &base, const QString &rel)
-{
-    const int slash = rel.indexOf(QLatin1Char('/'));
-    if (slash < 0)
-        return true;
-    const QFileInfo sub(base + QLatin1Char('/') + rel.left(slash));
-    return !sub.isSymLink() && (!sub.exists() || sub.isDir());
 }
 
 bool isPresent(const QString &path)
@@ -134,11 +102,6 @@ QString ZELSaveJournal::journalPath(const QString &vaultFolder)
     return QDir::cleanPath(vaultFolder) + QLatin1Char('/') + QLatin1String(kJournalName);
 }
 
-bool ZELSaveJournal::isTemporaryName(const QString &fileName)
-{
-    return Cindral::AtomicFile::isTemporaryName(fileName);
-}
-
 ZELSaveJournal *ZELSaveJournal::current(const QString &vaultFolder)
 {
     if (t_current && t_current->m_folder == QDir::cleanPath(vaultFolder))
@@ -148,12 +111,7 @@ ZELSaveJournal *ZELSaveJournal::current(const QString &vaultFolder)
 
 QString ZELSaveJournal::relativePath(const QString &path) const
 {
-    const QString clean = QDir::cleanPath(path);
-    const QString prefix = m_folder + QLatin1Char('/');
-    if (m_folder.isEmpty() || !clean.startsWith(prefix))
-        return QString();
-    const QString rel = clean.mid(prefix.size());
-    return isSafeRelative(rel) ? rel : QString();
+    return ZELRenameJournal::storedPath(m_folder, path);
 }
 
 bool ZELSaveJournal::stageReplacement(const QString &temporary, const QString &target, Finished finished,
@@ -162,15 +120,14 @@ bool ZELSaveJournal::stageReplacement(const QString &temporary, const QString &t
     const QString from = relativePath(temporary);
     const QString to = relativePath(target);
     if (m_done || from.isEmpty() || to.isEmpty() || folderOf(from) != folderOf(to) ||
-        !isTemporaryName(fileNameOf(from)) || to == QLatin1String(kJournalName))
+        !Cindral::AtomicFile::isTemporaryName(QFileInfo(from).fileName()) || to == QLatin1String(kJournalName))
     {
         ZLOG_ERROR << "save journal: refused to replace" << target << "by" << temporary;
         QFile::remove(temporary);
-        m_error = QStringLiteral("a file outside the vault folder");
         return false;
     }
     const QString base = m_folder + QLatin1Char('/');
-    m_steps.append({base + from, base + to, std::move(finished), nameSynced, from, to});
+    m_steps.append({base + from, base + to, std::move(finished), nameSynced});
     return true;
 }
 
@@ -180,14 +137,13 @@ bool ZELSaveJournal::stageRemoval(const QString &path)
     if (m_done || rel.isEmpty() || rel == QLatin1String(kJournalName))
     {
         ZLOG_ERROR << "save journal: refused to remove" << path;
-        m_error = QStringLiteral("a file outside the vault folder");
         return false;
     }
     const QString target = m_folder + QLatin1Char('/') + rel;
     for (const Step &step : qAsConst(m_steps))
         if (step.from.isEmpty() && step.to == target)
             return true;
-    m_steps.append({QString(), target, Finished(), false, QString(), rel});
+    m_steps.append({QString(), target, Finished(), false});
     return true;
 }
 
@@ -202,24 +158,14 @@ void ZELSaveJournal::unstage(const QString &temporary)
         }
 }
 
-void ZELSaveJournal::onFinished(Finished finished)
-{
-    if (finished)
-        m_notices.append(std::move(finished));
-}
-
 void ZELSaveJournal::finishAll(bool committed)
 {
     m_done = true;
     const QList<Step> steps = m_steps;
-    const QList<Finished> notices = m_notices;
     m_steps.clear();
-    m_notices.clear();
     for (const Step &step : steps)
         if (step.finished)
             step.finished(committed);
-    for (const Finished &notice : notices)
-        notice(committed);
 }
 
 void ZELSaveJournal::removeTemporaries()
@@ -237,7 +183,7 @@ void ZELSaveJournal::cancel()
     finishAll(false);
 }
 
-bool ZELSaveJournal::play(const QList<Step> &steps, QString *error) const
+bool ZELSaveJournal::play(const QString &base, const QList<Step> &steps, QString *error)
 {
     QVector<const Step *> renames;
     QSet<QString> folders;
@@ -273,7 +219,7 @@ bool ZELSaveJournal::play(const QList<Step> &steps, QString *error) const
     // on a few threads (a batch of new files renames thousands, in their separate folders); the rest follows one by
     // one in its order once all of it is in place, so that no index switches before what it names.
     int content = 0;
-    while (content < renames.size() && isContentPath(renames.at(content)->toRelative))
+    while (content < renames.size() && isContentPath(renames.at(content)->to.mid(base.size() + 1)))
         ++content;
     bool ok = Cindral::runSteps(content, kRenameThreads, kRenamesOnThreads,
                                 [&](int index) { return renameOne(*renames.at(index)); });
@@ -294,10 +240,8 @@ bool ZELSaveJournal::commit()
 {
     if (m_done)
         return true;
-    m_error.clear();
     if (isPresent(journalPath(m_folder)) && !completePending(m_folder))
     {
-        m_error = QStringLiteral("an earlier save could not be finished");
         cancel();
         return false;
     }
@@ -321,7 +265,6 @@ bool ZELSaveJournal::commit()
         if (!Cindral::AtomicFile::renameOver(step.from, step.to, &why))
         {
             ZLOG_ERROR << "rename" << step.from << "to" << step.to << "failed:" << why;
-            m_error = why;
             cancel();
             return false;
         }
@@ -340,32 +283,23 @@ bool ZELSaveJournal::commit()
         if (!Cindral::AtomicFile::syncFolders(folders.values(), &why))
         {
             ZLOG_ERROR << "save journal: cannot sync the folders of" << m_folder << why;
-            m_error = why;
             cancel();
             return false;
         }
     }
 
-    QByteArray bytes;
-    {
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        out.setVersion(QDataStream::Qt_5_9);
-        out << kMagic << kVersion << quint32(m_steps.size());
-        for (const Step &step : qAsConst(m_steps))
-            out << (step.from.isEmpty() ? kRemove : kRename) << step.fromRelative << step.toRelative;
-    }
-    bytes.append(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256));
+    QList<ZELRenameJournal::Step> stored;
+    for (const Step &step : qAsConst(m_steps))
+        stored.append({step.from, step.to});
     QString why;
-    if (!Cindral::AtomicFile::writeFile(journalPath(m_folder), bytes, &why))
+    if (!ZELRenameJournal::write(journalPath(m_folder), formOf(m_folder), stored, &why))
     {
-        ZLOG_ERROR << "save journal: cannot write" << journalPath(m_folder) << why;
-        m_error = why;
         cancel();
         return false;
     }
 
     // Decided: from here on a crash or a failure is finished by the next save or opening.
-    if (play(m_steps, &why))
+    if (play(m_folder, m_steps, &why))
     {
         if (!QFile::remove(journalPath(m_folder)))
             ZLOG_ERROR << "save journal: cannot remove" << journalPath(m_folder);
@@ -382,81 +316,23 @@ bool ZELSaveJournal::commit()
 bool ZELSaveJournal::completePending(const QString &vaultFolder, QStringList *targets)
 {
     const QString path = journalPath(vaultFolder);
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink())
-        return true;
-    auto discard = [&path](const char *why) {
-        ZLOG_ERROR << "save journal" << path << why << "; it is removed without being used";
-        QFile::remove(path);
-        return true;
-    };
-    if (info.isSymLink() || !info.isFile() || info.size() > kMaxJournalBytes)
-        return discard("is not a journal");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QList<ZELRenameJournal::Step> stored;
+    switch (ZELRenameJournal::read(path, formOf(vaultFolder), &stored))
     {
-        ZLOG_ERROR << "save journal: cannot read" << path << file.errorString();
+    case ZELRenameJournal::Absent:
+    case ZELRenameJournal::Discarded:
+        return true;
+    case ZELRenameJournal::Unreadable:
         return false;
+    case ZELRenameJournal::Read:
+        break;
     }
-    const QByteArray all = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-    {
-        ZLOG_ERROR << "save journal: cannot read" << path << file.errorString();
-        return false;
-    }
-    file.close();
-    if (all.size() < 12 + kHashSize)
-        return discard("is too short");
-    const QByteArray body = all.left(all.size() - kHashSize);
-    if (QCryptographicHash::hash(body, QCryptographicHash::Sha256) != all.right(kHashSize))
-        return discard("is damaged");
-
-    QDataStream in(body);
-    in.setVersion(QDataStream::Qt_5_9);
-    quint32 magic = 0, version = 0, count = 0;
-    in >> magic >> version >> count;
-    // Each step takes at least its kind and two string lengths.
-    if (in.status() != QDataStream::Ok || magic != kMagic || version != kVersion ||
-        count > quint32((body.size() - 12) / 9))
-        return discard("is not a journal of a known form");
-
-    const QString base = QFileInfo(vaultFolder).canonicalFilePath();
-    if (base.isEmpty())
-        return discard("lies in no folder");
     QList<Step> steps;
-    for (quint32 i = 0; i < count; ++i)
-    {
-        quint8 kind = 0;
-        QString from, to;
-        in >> kind >> from >> to;
-        if (in.status() != QDataStream::Ok)
-            return discard("is damaged");
-        // Outside input: every path must stay inside the vault folder.
-        const bool rename = kind == kRename;
-        if ((kind != kRename && kind != kRemove) || !isSafeRelative(to) || to == QLatin1String(kJournalName) ||
-            !subfolderIsReal(base, to))
-            return discard("names a path outside the vault folder");
-        if (rename && (!isSafeRelative(from) || folderOf(from) != folderOf(to) || !isTemporaryName(fileNameOf(from))))
-            return discard("names a path outside the vault folder");
-        if (!rename && !from.isEmpty())
-            return discard("is damaged");
-        // Our saves only ever replace or remove plain files.
-        const auto isForeign = [&base](const QString &rel) {
-            const QFileInfo info(base + QLatin1Char('/') + rel);
-            return info.isSymLink() || (info.exists() && !info.isFile());
-        };
-        if (isForeign(to) || (rename && isForeign(from)))
-            return discard("names a link or a folder");
-        steps.append({rename ? base + QLatin1Char('/') + from : QString(), base + QLatin1Char('/') + to, Finished(),
-                      false, from, to});
-    }
-    if (!in.atEnd())
-        return discard("is damaged");
+    for (const ZELRenameJournal::Step &step : qAsConst(stored))
+        steps.append({step.from, step.to, Finished(), false});
 
     ZLOG_WARNING << "finishing the interrupted save recorded in" << path;
-    ZELSaveJournal player(vaultFolder);
-    player.m_done = true;
-    if (!player.play(steps, nullptr))
+    if (!play(QFileInfo(vaultFolder).canonicalFilePath(), steps, nullptr))
         return false;
     if (!QFile::remove(path))
     {
@@ -489,7 +365,7 @@ bool ZELSaveJournal::recover(const QString &vaultFolder, QStringList *targets)
         const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
         for (const QString &name : names)
         {
-            if (!isTemporaryName(name))
+            if (!Cindral::AtomicFile::isTemporaryName(name))
                 continue;
             const QString path = folder + QLatin1Char('/') + name;
             // Beside the vault's own files (key chain, sync list) a temporary whose file is missing may be

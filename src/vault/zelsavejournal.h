@@ -17,7 +17,8 @@
 // journal: its rename is the single step.
 //
 // Saves on one thread share the transaction that is running there for the same vault folder (Use), so a
-// save of a folder inside a larger save joins the larger one.
+// save of a folder inside a larger save joins the larger one. The journal is a folder's journal of
+// ZELRenameJournal; this layer stages, nests and plays it.
 class ZELSaveJournal
 {
 public:
@@ -31,8 +32,6 @@ public:
     ZELSaveJournal(const ZELSaveJournal &) = delete;
     ZELSaveJournal &operator=(const ZELSaveJournal &) = delete;
 
-    QString vaultFolder() const { return m_folder; }
-
     // A complete, synced temporary that is to replace target; both in one folder inside the vault folder.
     // false (and the temporary removed) when the paths do not fit.
     // `nameSynced`: the caller made the temporary's name durable in its folder already (a batch that synced its
@@ -43,16 +42,12 @@ public:
     bool stageRemoval(const QString &path);
     // Takes back the replacement by `temporary`, leaving the file where it is (its owner tries again later).
     void unstage(const QString &temporary);
-    // Told when the transaction ends, like the staged files' own notices.
-    void onFinished(Finished finished);
-    bool isEmpty() const { return m_steps.isEmpty(); }
 
-    // Does the transaction. false: nothing changed on disk (the temporaries are removed); error() says why.
+    // Does the transaction. false: nothing changed on disk (the temporaries are removed), and the log says why.
     // Once the journal is written the transaction counts as done even if a later rename fails: the journal
     // stays and the next save or the next opening finishes it.
     bool commit();
     void cancel();
-    QString error() const { return m_error; }
 
     // The journal file of a vault folder.
     static QString journalPath(const QString &vaultFolder);
@@ -63,9 +58,6 @@ public:
     // Opening a vault: completePending, then every temporary of ours in the vault folder (top level, the
     // two-hex-digit folders and "idx") is removed. Only for a vault that nothing writes to yet.
     static bool recover(const QString &vaultFolder, QStringList *targets = nullptr);
-    // Whether a file name is one of our temporaries (of the atomic writer).
-    static bool isTemporaryName(const QString &fileName);
-
     // The transaction of this thread for a vault folder, or null.
     static ZELSaveJournal *current(const QString &vaultFolder);
 
@@ -79,7 +71,6 @@ public:
         Use(const Use &) = delete;
         Use &operator=(const Use &) = delete;
         ZELSaveJournal *operator->() const { return m_journal; }
-        ZELSaveJournal *journal() const { return m_journal; }
         bool owns() const { return m_own != nullptr; }
         // false when an own transaction could not start (a journal left behind that cannot be finished).
         bool isUsable() const { return m_usable; }
@@ -100,19 +91,14 @@ private:
         QString to;   // the target, or the file to remove
         Finished finished;
         bool nameSynced = false;
-        // Both as the journal stores them: relative to the vault folder.
-        QString fromRelative;
-        QString toRelative;
     };
 
     QString relativePath(const QString &path) const;
     void finishAll(bool committed);
     void removeTemporaries();
-    bool play(const QList<Step> &steps, QString *error) const;
+    static bool play(const QString &base, const QList<Step> &steps, QString *error);
 
     QString m_folder;
     QList<Step> m_steps;
-    QList<Finished> m_notices;
-    QString m_error;
     bool m_done = false;
 };

@@ -1153,22 +1153,18 @@ void ZELVault::finishInterruptedRestore(const QString &vaultFolder)
     // swap puts the vault aside as ".replaced" and the proven copy ".restoring" in its place; the undo puts
     // the copy back as ".restoring" and the vault back in. Anything else could put a stranger's folder in
     // the vault's place and have the vault removed as a leftover.
-    const auto check = [&folder](const QList<ZELRenameJournal::Step> &steps) {
-        if (steps.size() != 2)
-            return false;
-        const ZELRenameJournal::Step &out = steps.at(0), &in = steps.at(1);
-        if (out.from != folder || in.to != folder)
-            return false;
+    const auto isOwnSwap = [&folder](const QString &aside, const QString &incoming) {
         const bool swap =
-            isRestoreFolderOfKind(folder, out.to, kReplaced) && isRestoreFolderOfKind(folder, in.from, kRestoring);
+            isRestoreFolderOfKind(folder, aside, kReplaced) && isRestoreFolderOfKind(folder, incoming, kRestoring);
         const bool undo =
-            isRestoreFolderOfKind(folder, out.to, kRestoring) && isRestoreFolderOfKind(folder, in.from, kReplaced);
+            isRestoreFolderOfKind(folder, aside, kRestoring) && isRestoreFolderOfKind(folder, incoming, kReplaced);
         // The copy that comes in must be a vault, unless an interrupted run moved it in already.
-        const QFileInfo incoming(in.from);
-        const bool moved = !incoming.exists() && !incoming.isSymLink();
-        return (swap || undo) && (moved || (incoming.isDir() && holdsVault(in.from)));
+        const QFileInfo in(incoming);
+        const bool moved = !in.exists() && !in.isSymLink();
+        return (swap || undo) && (moved || (in.isDir() && holdsVault(incoming)));
     };
-    if (!ZELRenameJournal::completePending(restoreJournalPath(folder), check))
+    if (!ZELRenameJournal::completePending(restoreJournalPath(folder),
+                                           ZELRenameJournal::swapsFolder(folder, isOwnSwap)))
     {
         ZLOG_ERROR << "the interrupted restore of" << folder << "could not be finished";
         return;

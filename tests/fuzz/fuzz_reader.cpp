@@ -3,6 +3,8 @@
 #include "filereaders.h"
 #include "fuzzenv.h"
 
+#include <QCryptographicHash>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -30,7 +32,15 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
+    QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
+    // A journal ends in a SHA-256 of the rest, which no mutation keeps: an input without a good one gets it,
+    // so that what lies behind the trailer check is fuzzed too.
+    if (g_reader == brelwick_test::Reader::RenameJournal || g_reader == brelwick_test::Reader::SaveJournal)
+    {
+        const int body = bytes.size() - 32;
+        if (body < 0 || QCryptographicHash::hash(bytes.left(body), QCryptographicHash::Sha256) != bytes.mid(body))
+            bytes.append(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256));
+    }
     if (brelwick_test::runReader(g_reader, bytes, g_folder) == brelwick_test::ReaderThrewOther)
     {
         std::fprintf(stderr, "an exception other than ZELException left the reader\n");

@@ -1,5 +1,6 @@
 #include "filereaders.h"
 
+#include "core/atomicfile.h"
 #include "core/foldercompressor.h"
 #include "core/zelcrypto.h"
 #include "core/zelcryptofile.h"
@@ -7,10 +8,12 @@
 #include "core/zelsettings.h"
 #include "core/mounttable.h"
 #include "core/zelexception.h"
+#include "core/zelrenamejournal.h"
 #include "vault/zelfile.h"
 #include "vault/zelfilesystem.h"
 #include "core/zelfilesystementry.h"
 #include "vault/zelfolder.h"
+#include "vault/zelsavejournal.h"
 #include "vault/zelvault.h"
 
 #include <QDataStream>
@@ -220,6 +223,74 @@ QByteArray mountSeed()
            "34 21 8:49 /sub\\134dir /media/u/My\\040Disk rw - msdos /dev/sdd1 rw\n";
 }
 
+// A password change's journal: the list and the settings replaced by their temporaries.
+QByteArray renameJournalSeed(const QString &folder)
+{
+    QDir().mkpath(folder);
+    const QString path = folder + QStringLiteral("/passwordchange.dat");
+    QList<ZELRenameJournal::Step> steps;
+    for (const QString &name : {QStringLiteral("filesystem.dat"), QStringLiteral("config.dat")})
+        steps.append({folder + QLatin1Char('/') + Cindral::AtomicFile::temporaryNameFor(name),
+                      folder + QLatin1Char('/') + name});
+    if (!ZELRenameJournal::write(path, ZELRenameJournal::operationForm(), steps, nullptr))
+        return QByteArray();
+    return fileBytes(path);
+}
+
+// A vault save's journal, as a failed rename leaves it: content, indexes, and a removal.
+QByteArray saveJournalSeed(const QString &folder)
+{
+    const QString content = folder + QStringLiteral("/ab/0123456789abcdef0123456789abcdef");
+    putFile(content, "old content");
+    putFile(folder + QStringLiteral("/index.dat"), "old index");
+    putFile(folder + QStringLiteral("/idx/") + kDocsId.toString(QUuid::WithoutBraces), "gone");
+    ZELSaveJournal journal(folder);
+    for (const QString &target : {content, folder + QStringLiteral("/index.dat")})
+    {
+        QString staged;
+        if (!Cindral::AtomicFile::stageFile(target, "new", &staged) || !journal.stageReplacement(staged, target))
+            return QByteArray();
+    }
+    if (!journal.stageRemoval(folder + QStringLiteral("/idx/") + kDocsId.toString(QUuid::WithoutBraces)))
+        return QByteArray();
+    Cindral::AtomicFile::setFailureInjector([content](Cindral::AtomicFile::Step step, const QString &target) {
+        return step == Cindral::AtomicFile::StepRename && target == content;
+    });
+    const bool committed = journal.commit();
+    Cindral::AtomicFile::setFailureInjector({});
+    if (!committed)
+        return QByteArray();
+    return fileBytes(ZELSaveJournal::journalPath(folder));
+}
+
+// An operation's journal read back, then asked of checks of both forms: nothing is renamed.
+int readRenameJournal(const QString &folder, const QByteArray &bytes)
+{
+    const QString path = folder + QStringLiteral("/passwordchange.dat");
+    putFile(path, bytes);
+    QList<ZELRenameJournal::Step> steps;
+    const ZELRenameJournal::Reading reading = ZELRenameJournal::read(path, ZELRenameJournal::operationForm(), &steps);
+    if (reading != ZELRenameJournal::Read)
+        return int(reading) + 1;
+    const auto anyFile = [](const QString &) { return true; };
+    const auto anySwap = [](const QString &, const QString &) { return true; };
+    ZELRenameJournal::replacesFiles(anyFile)(steps);
+    if (!steps.isEmpty())
+        ZELRenameJournal::swapsFolder(steps.first().from, anySwap)(steps);
+    return 0;
+}
+
+// A vault folder's journal finished as opening the vault does: only files inside the folder change.
+int readSaveJournal(const QString &folder, const QByteArray &bytes)
+{
+    QDir().mkpath(folder + QStringLiteral("/ab"));
+    putFile(ZELSaveJournal::journalPath(folder), bytes);
+    QStringList targets;
+    if (!ZELSaveJournal::completePending(folder, &targets))
+        return 2;
+    return targets.isEmpty() ? 1 : 0;
+}
+
 int readMetadata(const QString &path)
 {
     ZELCryptoFile f(path);
@@ -307,6 +378,10 @@ int readUnchecked(Reader reader, const QByteArray &bytes, const QString &folder)
             MountTable::isNetworkEntry(e);
         return entries.isEmpty() ? 1 : 0;
     }
+    case Reader::RenameJournal:
+        return readRenameJournal(folder + QStringLiteral("/rename-journal"), bytes);
+    case Reader::SaveJournal:
+        return readSaveJournal(folder + QStringLiteral("/save-journal"), bytes);
     }
     return 1;
 }
@@ -316,7 +391,8 @@ QList<Reader> allReaders()
 {
     return {Reader::Settings,      Reader::FolderIndex2,   Reader::FolderIndex3, Reader::RootIndex,
             Reader::ContentHeader, Reader::MetadataStream, Reader::KeyChain,     Reader::VersionFile,
-            Reader::Registry,      Reader::FolderArchive,  Reader::MountTable};
+            Reader::Registry,      Reader::FolderArchive,  Reader::MountTable,   Reader::RenameJournal,
+            Reader::SaveJournal};
 }
 
 QString readerName(Reader reader)
@@ -345,6 +421,10 @@ QString readerName(Reader reader)
         return QStringLiteral("folder-archive");
     case Reader::MountTable:
         return QStringLiteral("mount-table");
+    case Reader::RenameJournal:
+        return QStringLiteral("rename-journal");
+    case Reader::SaveJournal:
+        return QStringLiteral("save-journal");
     }
     return QString();
 }
@@ -375,6 +455,8 @@ QList<ReaderSeed> makeReaderSeeds(const QString &folder)
     add(Reader::Registry, QStringLiteral("filesystem.dat"), registrySeed(folder + QStringLiteral("/g")));
     add(Reader::FolderArchive, QStringLiteral("folder archive"), archiveSeed());
     add(Reader::MountTable, QStringLiteral("mountinfo"), mountSeed());
+    add(Reader::RenameJournal, QStringLiteral("rename journal"), renameJournalSeed(folder + QStringLiteral("/j")));
+    add(Reader::SaveJournal, QStringLiteral("save journal"), saveJournalSeed(folder + QStringLiteral("/w")));
     return seeds;
 }
 

@@ -23,6 +23,8 @@ enum class Reader
     Registry,
     FolderArchive,
     MountTable,
+    RenameJournal,
+    SaveJournal,
 };
 
 // Results of runReader besides the reader's own (0 = read).

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
 namespace brelwick_test
 {
@@ -15,6 +16,9 @@ bool writeWholeFile(const QString &path, const QByteArray &bytes);
 
 // Creates the parent folders and the file; a failure fails the calling test.
 void makeFile(const QString &path, const QByteArray &bytes);
+
+// Every entry below root as "path=content", links as "path->target", folders as "path/", sorted.
+QStringList entriesBelow(const QString &root);
 
 // A data table with one column, "name": file names of 229 to 255 bytes in 2-, 3- and 4-byte characters
 // and in ASCII, the lengths at which a name cut by characters instead of bytes no longer fits.

@@ -165,6 +165,13 @@ struct Wizard
         emit list()->itemClicked(item, 0);
         click("btnRestoreSelectedItem");
     }
+    // Restores the first backup listed for the vault of comboRow.
+    void restoreFirst(int comboRow) const
+    {
+        choose(comboRow);
+        pickRow(0);
+        click("btnRestore");
+    }
     void typePassword(const QString &p) const
     {
         QLineEdit *e = w->findChild<QLineEdit *>(QStringLiteral("ledPassword"));
@@ -511,6 +518,66 @@ private slots:
         // The next login finishes the back-out: the old vault is in its folder, nothing beside it.
         ZELVault::finishInterruptedRestore(folder);
         QCOMPARE(tree(folder), before);
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                 (QStringList{QStringLiteral("Backup"), QStringLiteral("V")}));
+    }
+
+    // The restored copy cannot be renamed into the vault folder once the vault is aside: the vault goes back
+    // through the restore's journal. When that rename fails too, the wizard says where the vault is kept (not
+    // that nothing changed), and the next login puts it back.
+    void swapNotFinishedPutsTheVaultBack_data()
+    {
+        QTest::addColumn<int>("failures"); // of renames into the vault folder
+        QTest::newRow("the copy cannot go in") << 1;
+        QTest::newRow("nor the vault back") << 2;
+    }
+    void swapNotFinishedPutsTheVaultBack()
+    {
+        QFETCH(int, failures);
+        const ZELKey key;
+        ZELVault *v = makeVault(QStringLiteral("V"), path(QStringLiteral("V")), key, {{QStringLiteral("v.txt"), "v"}});
+        QVERIFY(!backupOf(path(QStringLiteral("V")), v->GetId(), QStringLiteral("V"), key, "2026-01-01_10-00-00")
+                     .isEmpty());
+        const QMap<QString, QByteArray> before = tree(path(QStringLiteral("V")));
+        const QString folder = QDir::cleanPath(path(QStringLiteral("V")));
+        const QString journal = ZELVault::restoreJournalPath(folder);
+        int intoFolder = 0;
+        Cindral::AtomicFile::setFailureInjector(
+            [folder, failures, &intoFolder](Cindral::AtomicFile::Step step, const QString &target) {
+                return step == Cindral::AtomicFile::StepRename && QDir::cleanPath(target) == folder &&
+                       ++intoFolder <= failures;
+            });
+
+        Wizard w;
+        ModalDriver driver;
+        driver.answerMessageBox(QMessageBox::Ok, QStringLiteral("restoreFailedBox"));
+        w.restoreFirst(1);
+        Cindral::AtomicFile::setFailureInjector({});
+        BRELWICK_VERIFY_DRIVER(driver);
+        QThreadPool::globalInstance()->waitForDone();
+        // The swap's rename and the back-out's.
+        QCOMPARE(intoFolder, 2);
+        QCOMPARE(w.page(), 4);
+        QCOMPARE(driver.seen().size(), 1);
+        const QString aside = folder + QStringLiteral(".replaced");
+        if (failures == 1)
+        {
+            QCOMPARE(driver.seen().first().text,
+                     RestoreWizard::tr("The vault folder could not be replaced. Nothing was changed."));
+            QVERIFY(!QFileInfo::exists(journal));
+        }
+        else
+        {
+            QCOMPARE(driver.seen().first().text, RestoreWizard::tr("The restore could not be taken back completely. "
+                                                                   "Your previous vault is kept in the folder %1.")
+                                                     .arg(QDir::toNativeSeparators(aside)));
+            QCOMPARE(tree(aside), before);
+            QVERIFY(QFileInfo::exists(journal));
+            // The next login finishes the back-out.
+            ZELVault::finishInterruptedRestore(folder);
+        }
+        QCOMPARE(tree(folder), before);
+        QVERIFY(!QFileInfo::exists(journal));
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
                  (QStringList{QStringLiteral("Backup"), QStringLiteral("V")}));
     }

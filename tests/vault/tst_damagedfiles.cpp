@@ -253,7 +253,8 @@ private slots:
         // one; neither can settings, the archive or the mount table, which read what they can.
         const QStringList strict = {QStringLiteral("folder index, format 3"), QStringLiteral("root index, format 3"),
                                     QStringLiteral("content header"), QStringLiteral("metadata stream"),
-                                    QStringLiteral("filesystem.dat")};
+                                    QStringLiteral("filesystem.dat"), QStringLiteral("rename journal"),
+                                    QStringLiteral("save journal")};
         for (const ReaderSeed &s : qAsConst(m_seeds))
             QTest::newRow(qPrintable(s.name)) << s.name << strict.contains(s.name);
     }

@@ -26,6 +26,7 @@
 #include <memory>
 #include <unistd.h>
 
+using brelwick_test::entriesBelow;
 using brelwick_test::makeFile;
 using brelwick_test::readWholeFile;
 using Cindral::AtomicFile;
@@ -45,28 +46,6 @@ QStringList filesBelow(const QString &root)
     QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext())
         out << QDir(root).relativeFilePath(it.next());
-    out.sort();
-    return out;
-}
-
-// Every entry below root as "path=content", links as "path->target", folders as "path/".
-QStringList entriesBelow(const QString &root)
-{
-    QStringList out;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-    {
-        const QString path = it.next();
-        const QFileInfo info(path);
-        const QString rel = QDir(root).relativeFilePath(path);
-        if (info.isSymLink())
-            out << rel + QStringLiteral("->") + info.symLinkTarget();
-        else if (info.isDir())
-            out << rel + QLatin1Char('/');
-        else
-            out << rel + QLatin1Char('=') + QString::fromUtf8(readWholeFile(path));
-    }
     out.sort();
     return out;
 }

@@ -106,7 +106,7 @@ void MainWindow::on_btnLogin_clicked(bool)
 
 void MainWindow::on_ledPassword_returnPressed()
 {
-    if (ui->centralStackedWidget->currentIndex() != 0)
+    if (ui->centralStackedWidget->currentIndex() != CentralPage::Login)
         return;
     if (m_loginPaused)
     {
@@ -156,7 +156,7 @@ void MainWindow::on_ledPassword_returnPressed()
             ui->menuTool->addSeparator();
             ui->menuTool->addAction(ui->actionOptions);
             offerVaultListActions();
-            ui->centralStackedWidget->setCurrentIndex(1);
+            ui->centralStackedWidget->setCurrentIndex(CentralPage::FileView);
             if (idleTimer)
                 idleTimer->setInterval(idleIntervalMs(minuteOfTimeOut));
             on_actionThumbnail_triggered();

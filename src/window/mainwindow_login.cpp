@@ -40,8 +40,6 @@
 namespace
 {
 const QString kVaultListName = QStringLiteral("/filesystem.dat");
-// ZELVault::load's result for a key that does not open the root index.
-constexpr int kWrongKey = 12;
 
 // While an unlock waits for its vaults, only message boxes take input: the window's own widgets are off.
 class InputBlocker
@@ -229,7 +227,7 @@ int MainWindow::doUnlock(const QString &password)
     MainWindow::key = ZELKey(password);
     const QString list = settingsPath + kVaultListName;
     const int check = checkPassword(list, MainWindow::key);
-    if (check == 4)
+    if (check == ZELCryptoFile::WrongKey)
         return WrongPassword;
     if (check != 0)
     {
@@ -338,7 +336,7 @@ int MainWindow::doUnlock(const QString &password)
                     if (result != 0)
                         ZLOG_ERROR << "vault" << vault->GetDisplayName() << "did not load";
                     // The key the list gave does not open the vault's index: nothing of it is shown.
-                    if (result == kWrongKey || result == ZELVault::NotEncrypted)
+                    if (result == ZELErrorCode::WrongKey || result == ZELVault::NotEncrypted)
                     {
                         if (generation != m_lockGeneration || !isLoggedIn)
                             return UnlockFailed;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/zelcipher.h"
+#include "core/zelerrorcode.h"
 #include "core/zelkey.h"
 
 #include <QByteArray>
@@ -21,7 +22,7 @@ public:
     // The longest header name field.
     static constexpr int MaxHeaderName = HeaderSize - 16;
     // The write-error result shared with the file workers' result codes.
-    static constexpr int FileWriteError = 14;
+    static constexpr int FileWriteError = ZELErrorCode::WriteError;
 
     // 8 random bytes followed by 8 zero bytes; 1 (iv unchanged) when the random source fails.
     static int generateIV(QByteArray &iv);

@@ -51,20 +51,20 @@ void ZELCryptoFile::requireCipher(ZELCipher cipher)
     m_requiredCipher = cipher;
 }
 
-int ZELCryptoFile::open(QIODevice::OpenMode mode, ZELCipher cipher, ZELKey const &key, unsigned int value,
-                        QString const &headerName)
+ZELCryptoFile::OpenResult ZELCryptoFile::open(QIODevice::OpenMode mode, ZELCipher cipher, ZELKey const &key,
+                                              unsigned int value, QString const &headerName)
 {
     return open(mode, &cipher, key, &value, headerName);
 }
 
-int ZELCryptoFile::open(QIODevice::OpenMode mode, ZELCipher *cipher, ZELKey const &key, unsigned int *value,
-                        QString headerName)
+ZELCryptoFile::OpenResult ZELCryptoFile::open(QIODevice::OpenMode mode, ZELCipher *cipher, ZELKey const &key,
+                                              unsigned int *value, QString headerName)
 {
     encrypting = false;
     if (isOpen())
     {
         ZLOG_ERROR << "ZELCryptoFile::open: already open" << fileName();
-        return 1;
+        return CannotOpen;
     }
     if (mode & QIODevice::WriteOnly)
         return openForWriting(mode, *cipher, key, *value, headerName);
@@ -78,20 +78,20 @@ void ZELCryptoFile::setKeystream(ZELCipher cipher, ZELKey const &key)
     keyShare = key.deriveKey(bits);
 }
 
-int ZELCryptoFile::openForWriting(QIODevice::OpenMode mode, ZELCipher cipher, ZELKey const &key, unsigned int value,
-                                  const QString &headerName)
+ZELCryptoFile::OpenResult ZELCryptoFile::openForWriting(QIODevice::OpenMode mode, ZELCipher cipher, ZELKey const &key,
+                                                        unsigned int value, const QString &headerName)
 {
     // A stream that could never be read back is not written at all.
     if (!provesKeys(cipher))
     {
         ZLOG_ERROR << "ZELCryptoFile::open: cannot write a stream with cipher" << int(cipher);
-        return 4;
+        return WrongKey;
     }
     std::memset(iv, 0, sizeof iv);
     if (!ZELRandom::bytes(iv, 8))
     {
         ZLOG_ERROR << "Could not create random bytes.";
-        return 6;
+        return NoRandomBytes;
     }
 
     m_targetName = fileName();
@@ -101,7 +101,7 @@ int ZELCryptoFile::openForWriting(QIODevice::OpenMode mode, ZELCipher cipher, ZE
     {
         ZLOG_ERROR << "ZELCryptoFile::open: cannot create" << m_targetName << m_replacement->error();
         m_replacement.reset();
-        return 1;
+        return CannotOpen;
     }
     setFileName(m_replacement->tempPath());
     // A fresh stream: nothing of an earlier file may remain behind it.
@@ -110,7 +110,7 @@ int ZELCryptoFile::openForWriting(QIODevice::OpenMode mode, ZELCipher cipher, ZE
     {
         ZLOG_ERROR << "ZELCryptoFile::open: cannot open" << m_targetName << errorString();
         abandonWrite();
-        return 1;
+        return CannotOpen;
     }
 
     if (!headerName.isEmpty())
@@ -119,7 +119,7 @@ int ZELCryptoFile::openForWriting(QIODevice::OpenMode mode, ZELCipher cipher, ZE
         {
             ZLOG_ERROR << "error during writeFileHeader";
             abandonWrite();
-            return 4;
+            return WrongKey;
         }
     }
 
@@ -132,7 +132,7 @@ int ZELCryptoFile::openForWriting(QIODevice::OpenMode mode, ZELCipher cipher, ZE
     {
         ZLOG_ERROR << "ZELCryptoFile::open: cannot write" << m_targetName << errorString();
         abandonWrite();
-        return 1;
+        return CannotOpen;
     }
 
     setKeystream(cipher, key);
@@ -143,18 +143,18 @@ int ZELCryptoFile::openForWriting(QIODevice::OpenMode mode, ZELCipher cipher, ZE
     {
         ZLOG_ERROR << "ZELCryptoFile::open: cannot write" << m_targetName << errorString();
         abandonWrite();
-        return 1;
+        return CannotOpen;
     }
-    return 0;
+    return Opened;
 }
 
-int ZELCryptoFile::openForReading(QIODevice::OpenMode mode, ZELCipher *cipher, ZELKey const &key, unsigned int *value,
-                                  const QString &headerName)
+ZELCryptoFile::OpenResult ZELCryptoFile::openForReading(QIODevice::OpenMode mode, ZELCipher *cipher, ZELKey const &key,
+                                                        unsigned int *value, const QString &headerName)
 {
     if (!(mode & QIODevice::ReadOnly))
-        return 5;
+        return NoReadAccess;
     if (!QFile::open(mode | QIODevice::Unbuffered))
-        return 1;
+        return CannotOpen;
 
     if (!headerName.isEmpty())
     {
@@ -165,7 +165,7 @@ int ZELCryptoFile::openForReading(QIODevice::OpenMode mode, ZELCipher *cipher, Z
         {
             ZLOG_ERROR << "error during readFileHeader";
             QFile::close();
-            return 4;
+            return WrongKey;
         }
     }
 
@@ -173,12 +173,12 @@ int ZELCryptoFile::openForReading(QIODevice::OpenMode mode, ZELCipher *cipher, Z
     if (read(reinterpret_cast<char *>(block), plainBlockSize) != plainBlockSize)
     {
         QFile::close();
-        return 2;
+        return ShortRead;
     }
     if (qFromLittleEndian<quint32>(block) != ZELCheckWord)
     {
         QFile::close();
-        return 3;
+        return NotAStream;
     }
     quint32 storedValue = qFromLittleEndian<quint32>(block + 4);
     ZELCipher storedCipher = ZELCipher(qint32(qFromLittleEndian<quint32>(block + 8)));
@@ -187,13 +187,13 @@ int ZELCryptoFile::openForReading(QIODevice::OpenMode mode, ZELCipher *cipher, Z
         // Told apart from a wrong key: no password would ever open it, so asking again is pointless.
         ZLOG_ERROR << "ZELCryptoFile::open: refusing" << fileName() << "stored without encryption";
         QFile::close();
-        return 7;
+        return Unencrypted;
     }
     if (!provesKeys(storedCipher) || (m_cipherRequired && storedCipher != m_requiredCipher))
     {
         ZLOG_ERROR << "ZELCryptoFile::open: refusing" << fileName() << "stored with cipher" << int(storedCipher);
         QFile::close();
-        return 4;
+        return WrongKey;
     }
     std::memset(iv, 0, sizeof iv);
     std::memcpy(iv, block + 12, 8);
@@ -205,17 +205,17 @@ int ZELCryptoFile::openForReading(QIODevice::OpenMode mode, ZELCipher *cipher, Z
     {
         encrypting = false;
         QFile::close();
-        return 2;
+        return ShortRead;
     }
     if (qFromLittleEndian<quint32>(check) != ZELCheckWord)
     {
         encrypting = false;
         QFile::close();
-        return 4;
+        return WrongKey;
     }
     *value = storedValue;
     *cipher = storedCipher;
-    return 0;
+    return Opened;
 }
 
 void ZELCryptoFile::applyKeystream(unsigned char *data, qint64 length, qint64 offset)

@@ -30,26 +30,38 @@ public:
     explicit ZELCryptoFile(const QString &name);
     ~ZELCryptoFile() override;
 
-    // Results of open:
-    //   0 opened, encryption on
-    //   1 the file could not be opened, or (writing) the plain block could not be written (not open)
-    //   2 reading: the plain block or the encrypted check word is short (closed)
-    //   3 reading: no check word, not a metadata stream or a stream with a header read without naming one
-    //   4 reading: wrong key or damaged file, a cipher that cannot prove a key, or a failed header check;
-    //     writing: the header could not be written or the cipher is unknown (closed)
-    //   5 reading: the mode has no read access (not open)
-    //   6 writing: no random bytes for the IV (not open)
-    //   7 reading: the stream is stored without encryption (cipher 0); such a stream proves no key, so it
-    //     is never opened, but unlike 4 no other key or password would open it either (closed)
-    int open(QIODevice::OpenMode mode, ZELCipher cipher, ZELKey const &key, unsigned int value,
-             QString const &headerName = QString());
+    // Results of open.
+    enum OpenResult : int
+    {
+        // Encryption on.
+        Opened = 0,
+        // The file could not be opened, or (writing) the plain block could not be written (not open).
+        CannotOpen = 1,
+        // Reading: the plain block or the encrypted check word is short (closed).
+        ShortRead = 2,
+        // Reading: no check word, not a metadata stream or a stream with a header read without naming one.
+        NotAStream = 3,
+        // Reading: wrong key or damaged file, a cipher that cannot prove a key, or a failed header check;
+        // writing: the header could not be written or the cipher is unknown (closed).
+        WrongKey = 4,
+        // Reading: the mode has no read access (not open).
+        NoReadAccess = 5,
+        // Writing: no random bytes for the IV (not open).
+        NoRandomBytes = 6,
+        // Reading: the stream is stored without encryption (cipher 0); such a stream proves no key, so it is
+        // never opened, but unlike WrongKey no other key or password would open it either (closed).
+        Unencrypted = 7
+    };
+
+    OpenResult open(QIODevice::OpenMode mode, ZELCipher cipher, ZELKey const &key, unsigned int value,
+                    QString const &headerName = QString());
     // Writes *cipher and *value when the mode has write access. Reading: *cipher is the cipher a named header
     // must carry; on success *cipher and *value receive the stored ones. A non-empty headerName means the
     // stream has the content header (reading ignores the stored name).
-    int open(QIODevice::OpenMode mode, ZELCipher *cipher, ZELKey const &key, unsigned int *value,
-             QString headerName = QString());
+    OpenResult open(QIODevice::OpenMode mode, ZELCipher *cipher, ZELKey const &key, unsigned int *value,
+                    QString headerName = QString());
 
-    // Reading: refuse (result 4) a stream stored with any other cipher. For callers that know it.
+    // Reading: refuse (WrongKey) a stream stored with any other cipher. For callers that know it.
     void requireCipher(ZELCipher cipher);
 
     // Encrypts the caller's buffer in place and writes its payload. The buffer starts at the 16-byte boundary
@@ -69,10 +81,10 @@ protected:
     qint64 writeData(const char *data, qint64 length) override;
 
 private:
-    int openForWriting(QIODevice::OpenMode mode, ZELCipher cipher, ZELKey const &key, unsigned int value,
-                       const QString &headerName);
-    int openForReading(QIODevice::OpenMode mode, ZELCipher *cipher, ZELKey const &key, unsigned int *value,
-                       const QString &headerName);
+    OpenResult openForWriting(QIODevice::OpenMode mode, ZELCipher cipher, ZELKey const &key, unsigned int value,
+                              const QString &headerName);
+    OpenResult openForReading(QIODevice::OpenMode mode, ZELCipher *cipher, ZELKey const &key, unsigned int *value,
+                              const QString &headerName);
     void setKeystream(ZELCipher cipher, ZELKey const &key);
     void applyKeystream(unsigned char *data, qint64 length, qint64 offset);
     int abandonWrite();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/zelerrorcode.h"
+
 #include <QByteArray>
 #include <QLoggingCategory>
 #include <QString>
@@ -7,11 +9,11 @@
 #include <exception>
 
 // "Throwing exception: ..." lines go to Qt's debug output under this category, so that a busy lock
-// contention (every failed attempt throws code 13) can be silenced with a logging rule.
+// contention (every failed attempt throws ItemLocked) can be silenced with a logging rule.
 Q_DECLARE_LOGGING_CATEGORY(lcZELException)
 
-// The vault layer's one exception type: a code from the message table, or a free text with code 1.
-// Codes are shared with the encryption worker's result codes.
+// The vault layer's one exception type: a code from the message table (ZELErrorCode), or a free text with
+// GeneralError. Codes are shared with the encryption worker's result codes.
 class ZELException : public std::exception
 {
 public:

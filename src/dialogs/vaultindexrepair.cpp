@@ -229,7 +229,7 @@ int VaultIndexRepair::proveKeyOnIndexes() const
         unsigned int value = 0;
         const int opened = file.open(QIODevice::ReadOnly, &cipher, m_vault->vaultKey(), &value);
         file.close();
-        if (opened == 0)
+        if (opened == ZELCryptoFile::Opened)
             return 1;
         // A damaged index says the same as a wrong key: a few tries, then the headers decide.
         if (++tried >= 8)

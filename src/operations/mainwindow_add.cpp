@@ -121,7 +121,7 @@ QList<ZELItem *> MainWindow::selectedVaultItems()
 {
     if (ui->dirView->hasFocus())
         return ui->dirView->getSelectedZELItems();
-    if (ui->zelViewStackedWidget->currentIndex() == 1)
+    if (ui->zelViewStackedWidget->currentIndex() == VaultViewPage::Icons)
         return ui->listView->getSelectedZELItems();
     return ui->treeView->getSelectedZELItems();
 }
@@ -543,7 +543,7 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
         return ok;
     };
     bool ok = addAll();
-    if (hiddenLeftOut > 0 && ui->centralStackedWidget->currentIndex() != 0)
+    if (hiddenLeftOut > 0 && ui->centralStackedWidget->currentIndex() != CentralPage::Login)
         ui->statusBar->showMessage(tr("Hidden items in the chosen folders were not added: %1.").arg(hiddenLeftOut),
                                    15000);
     // What went in so far is made durable and listed, also after a cancel or an error; a batch that the
@@ -650,7 +650,7 @@ void MainWindow::onCrytoWorkerCompleted()
     m_unsavedTold.clear();
     try
     {
-        if (ui->centralStackedWidget->currentIndex() == 0)
+        if (ui->centralStackedWidget->currentIndex() == CentralPage::Login)
         {
             // Locked while a batch ran: what the batch left loaded goes now.
             ZELFileSystem *root = ZELFileSystem::getInstance();

@@ -75,7 +75,7 @@ QList<ZELItem *> MainWindow::clipboardSelection() const
 {
     if (ui->dirView->hasFocus())
         return ui->dirView->getSelectedZELItems();
-    if (ui->zelViewStackedWidget->currentIndex() == 1)
+    if (ui->zelViewStackedWidget->currentIndex() == VaultViewPage::Icons)
         return ui->listView->getSelectedZELItems();
     return ui->treeView->getSelectedZELItems();
 }

@@ -492,7 +492,7 @@ void MainWindow::on_actionRemove_Folder_triggered()
             startTimeOut();
             return;
         }
-        QAbstractItemView *view = ui->zelViewStackedWidget->currentIndex() == 1
+        QAbstractItemView *view = ui->zelViewStackedWidget->currentIndex() == VaultViewPage::Icons
                                       ? static_cast<QAbstractItemView *>(ui->listView)
                                       : static_cast<QAbstractItemView *>(ui->treeView);
         ZELFileSystemModel *model = ZELFileSystemModel::getInstance(this);

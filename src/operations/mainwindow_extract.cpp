@@ -112,7 +112,7 @@ bool MainWindow::decryptItems(QList<ZELItem *> &items, QString target)
 {
     ZLOG_DEBUG << "decryptItems to " << target;
     // Nothing is extracted while locked, and nothing for a drop whose items were all gone.
-    if (items.isEmpty() || ui->centralStackedWidget->currentIndex() == 0)
+    if (items.isEmpty() || ui->centralStackedWidget->currentIndex() == CentralPage::Login)
         return false;
     if (!isRavelin)
         startTimeOut();
@@ -361,7 +361,8 @@ bool MainWindow::decryptItems(QList<ZELItem *> &items, QString target)
                         .arg(notDone),
                     QStringList{tr("OK")});
     }
-    if (goOn && last == ZELErrorCode::NoError && !refusedAny && ui->centralStackedWidget->currentIndex() != 0)
+    if (goOn && last == ZELErrorCode::NoError && !refusedAny &&
+        ui->centralStackedWidget->currentIndex() != CentralPage::Login)
         QMessageBox::information(this, windowTitle(), tr("Selected files are extracted to: [%1]").arg(base),
                                  QMessageBox::Ok);
     return goOn && everyItem;

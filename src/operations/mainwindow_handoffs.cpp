@@ -294,7 +294,7 @@ void MainWindow::updateRestore()
         if (ui->actionDetails->isChecked())
         {
             ui->listView->setWordWrap(false);
-            ui->zelViewStackedWidget->setCurrentIndex(0);
+            ui->zelViewStackedWidget->setCurrentIndex(VaultViewPage::Details);
             const QModelIndex current = ui->listView->currentIndex();
             if (current.isValid() && ZELView::itemFromIndex(current) != static_cast<ZELItem *>(shownContainer()))
                 ui->treeView->setCurrentIndex(current);

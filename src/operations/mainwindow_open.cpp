@@ -5,6 +5,7 @@
 #include "ui_mainwindow.h"
 
 #include "core/fileutils.h"
+#include "core/zelcryptofile.h"
 #include "core/zelexception.h"
 #include "core/zelkeychain.h"
 #include "core/zellogger.h"
@@ -112,7 +113,7 @@ bool MainWindow::unlockReadOnlyVault(ZELVault *vault)
             vault->setVaultKey(vaultKey);
             return true;
         }
-        if (check != 4)
+        if (check != ZELCryptoFile::WrongKey)
             return false;
         const int again = showMessage(QMessageBox::Warning, appTitle(),
                                       tr("That is not the correct password for this vault. Do you want to try again?"),
@@ -239,7 +240,7 @@ void MainWindow::openFileInEditor(ZELFile *file)
             return;
         }
         const auto *failure = dynamic_cast<const ZELException *>(&e);
-        if (!failure || failure->getErrorCode() != 18)
+        if (!failure || failure->getErrorCode() != ZELErrorCode::EncryptionError)
         {
             showMessage(QMessageBox::Warning, windowTitle(),
                         tr("The file [%1] cannot be opened: %2").arg(name, QString::fromUtf8(e.what())),

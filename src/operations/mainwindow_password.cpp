@@ -418,7 +418,7 @@ void MainWindow::changeVaultPassword(ChangePasswordDialog &dialog)
         if (dialog.exec() != QDialog::Accepted || m_lockGeneration != lockAtStart)
             return;
         stopTimeOut();
-        const QList<ZELItem *> selected = ui->zelViewStackedWidget->currentIndex() == 1
+        const QList<ZELItem *> selected = ui->zelViewStackedWidget->currentIndex() == VaultViewPage::Icons
                                               ? ui->listView->getSelectedZELItems()
                                               : ui->treeView->getSelectedZELItems();
         auto *vault = selected.isEmpty() ? nullptr : qobject_cast<ZELVault *>(selected.first());

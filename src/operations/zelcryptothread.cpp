@@ -152,7 +152,7 @@ int ZELCryptoThread::commitResult(int committed)
 {
     if (committed == 0)
         return ZELErrorCode::NoError;
-    return committed == 2 ? int(ZELErrorCode::DiskFull) : int(ZELErrorCode::CannotEncrypt);
+    return committed == ZELErrorCode::DiskFull ? int(ZELErrorCode::DiskFull) : int(ZELErrorCode::CannotEncrypt);
 }
 
 void ZELCryptoThread::runCommit()
@@ -413,7 +413,7 @@ void ZELCryptoThread::runEncrypt()
         const int room = batch->reserve(vault, contentSize);
         if (room != 0)
         {
-            result = room == 2 ? int(ZELErrorCode::DiskFull) : int(ZELErrorCode::CannotEncrypt);
+            result = room == ZELErrorCode::DiskFull ? int(ZELErrorCode::DiskFull) : int(ZELErrorCode::CannotEncrypt);
             return;
         }
     }
@@ -605,18 +605,18 @@ int ZELCryptoThread::streamFailure(int code, const QString &message, const QStri
 {
     const int err = errno;
     // Replaced by something else (a named pipe, a device) after it was looked at.
-    if (code == 1 && message.startsWith(QLatin1String("not a regular file")))
+    if (code == ZELErrorCode::GeneralError && message.startsWith(QLatin1String("not a regular file")))
     {
         emit ZELFileAccessDeny(
             tr("Cannot open file for read %1\nError: %2").arg(readPath, tr("It is not a regular file.")));
         return ZELErrorCode::AccessDenied;
     }
-    if (code == 1 && message.startsWith(QLatin1String("cannot open file for read")))
+    if (code == ZELErrorCode::GeneralError && message.startsWith(QLatin1String("cannot open file for read")))
     {
         emit ZELFileAccessDeny(tr("Cannot open file for read %1\nError: %2").arg(readPath, systemError(err)));
         return ZELErrorCode::AccessDenied;
     }
-    if (code == 1)
+    if (code == ZELErrorCode::GeneralError)
     {
         emit ZELCryptToError(tr("Cannot open file for write %1\nError: %2").arg(writePath, systemError(err)));
         return ZELErrorCode::WriteError;

@@ -2,6 +2,7 @@
 
 #include "core/stritemtoencrypt.h"
 #include "core/zelcipher.h"
+#include "core/zelerrorcode.h"
 #include "core/zelkey.h"
 #include "vault/zelcontentbatch.h"
 
@@ -18,28 +19,6 @@
 #include <climits>
 #include <condition_variable>
 #include <mutex>
-
-// Results of one worker run; they share the numbering of the ZELException message table.
-struct ZELErrorCode
-{
-    enum Value : int
-    {
-        NoError = 0,
-        DiskFull = 2,
-        InvalidFileName = 3,
-        FileExists = 4,
-        CannotEncrypt = 5,
-        InvalidPointer = 10,
-        ItemLocked = 13,
-        WriteError = 14,
-        ReadError = 15,
-        ActionCancelled = 16,
-        VaultNotFound = 17,
-        EncryptionError = 18,
-        AccessDenied = 19,
-        FileNotFound = 20
-    };
-};
 
 // Moves one file across the vault boundary on a thread of its own: mode 0 encrypts the computer file
 // `job.sourcePath` into a new or replaced file of the vault folder `targetFolderPath`, mode 1 decrypts

@@ -100,7 +100,7 @@ bool ZELSync::readSyncList(QList<ZELSyncEntry> *list, ZELVault *vault)
     ZELCipher cipher = vault->cipher();
     unsigned int value = 0;
     const int opened = file.open(QIODevice::ReadOnly, &cipher, vault->vaultKey(), &value);
-    if (opened != 0)
+    if (opened != ZELCryptoFile::Opened)
     {
         ZLOG_ERROR << "could not read sync list" << opened;
         return true;
@@ -126,7 +126,7 @@ bool ZELSync::writeSyncList(QList<ZELSyncEntry> list, ZELVault *vault)
     ZLOG_DEBUG << "saving sync list to" << path;
     ZELCryptoFile file(path);
     const int opened = file.open(QIODevice::WriteOnly, vault->cipher(), vault->vaultKey(), 1);
-    if (opened != 0)
+    if (opened != ZELCryptoFile::Opened)
     {
         ZLOG_ERROR << "could not write sync list" << opened;
         return true;
@@ -213,7 +213,7 @@ int ZELSync::readSyncDBList(const QString &path, ZELVault *vault, QHash<QString,
     ZELCipher cipher = vault->cipher();
     unsigned int value = 0;
     const int opened = file.open(QIODevice::ReadOnly, &cipher, vault->vaultKey(), &value);
-    if (opened == 0)
+    if (opened == ZELCryptoFile::Opened)
     {
         // Decrypted in one read: the file is unbuffered, and a read per field would cost a system call and a
         // keystream each.
@@ -236,7 +236,7 @@ int ZELSync::readSyncDBList(const QString &path, ZELVault *vault, QHash<QString,
         return 0;
     }
     ZLOG_ERROR << "opening of" << path << "failed with error" << opened;
-    if (opened != 3)
+    if (opened != ZELCryptoFile::NotAStream)
         return opened;
     ZLOG_DEBUG << "trying old method";
     QFile plain(path);
@@ -258,7 +258,7 @@ int ZELSync::writeSyncDBList(const QString &path, ZELVault *vault, QHash<QString
 {
     ZELCryptoFile file(path);
     const int opened = file.open(QIODevice::WriteOnly, vault->cipher(), vault->vaultKey(), 1);
-    if (opened != 0)
+    if (opened != ZELCryptoFile::Opened)
     {
         ZLOG_ERROR << "could not write syncfile" << path << "error=" << opened;
         return opened;

@@ -253,7 +253,7 @@ std::unique_ptr<ZELItemTryLocker> lockVaultItem(ZELVault *vault, const QString &
             }
         }
         if (timeoutMs != -1 && clock.elapsed() >= timeoutMs)
-            throw ZELException(13);
+            throw ZELException(ZELErrorCode::ItemLocked);
         QThread::msleep(ulong(step));
     }
 }
@@ -585,9 +585,9 @@ bool encryptVaultItem(ZELVault *vault, Peer &p, const QString &key, const QStrin
         // The size the scan saw: the free space is an estimate that the batch asks again when it runs out.
         const int room = batch.reserve(vault, quint64(qMax<qint64>(scannedSize, 0)) + 512);
         if (room != 0)
-            throw ZELException(room == 2 ? 2 : 14);
+            throw ZELException(room == ZELErrorCode::DiskFull ? ZELErrorCode::DiskFull : ZELErrorCode::WriteError);
         if (batch.add(parent, diskPath) != 0)
-            throw ZELException(18);
+            throw ZELException(ZELErrorCode::EncryptionError);
         return true;
     }
     ZELFile *file = parent->addFile_imp(diskPath);
@@ -967,12 +967,12 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
             }
             if (added < landed.size())
                 announce(landed.at(added), p.toVault.value(landed.at(added)));
-            if (failed.thrown == 1)
+            if (failed.thrown == ZELErrorCode::GeneralError)
                 throw ZELException(failed.message);
             if (failed.thrown != 0)
                 throw ZELException(failed.thrown);
             if (failed.result != 0)
-                throw ZELException(18);
+                throw ZELException(ZELErrorCode::EncryptionError);
         };
         // Whether the file of `key` can join the window of `names`: new in the vault, small, in a folder of it.
         auto joins = [&](const QString &key, const ZELFolderEntry &record, ZELContentBatch::NewFile &file,

@@ -58,7 +58,7 @@ bool keyOpensIndex(ZELVault *vault)
     unsigned int value = 0;
     const int opened = file.open(QIODevice::ReadOnly, &cipher, vault->vaultKey(), &value);
     file.close();
-    return opened == 0;
+    return opened == ZELCryptoFile::Opened;
 }
 } // namespace
 

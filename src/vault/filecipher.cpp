@@ -78,7 +78,7 @@ struct Target
         file.close();
         if (file.error() != QFileDevice::NoError)
         {
-            const int code = errno == ENOSPC || errno == EDQUOT ? 2 : 14;
+            const int code = errno == ENOSPC || errno == EDQUOT ? ZELErrorCode::DiskFull : ZELErrorCode::WriteError;
             ZLOG_ERROR << "cannot write" << replacement.targetPath() << file.errorString();
             throw ZELException(code);
         }
@@ -92,7 +92,7 @@ struct Target
             if (!replacement.prepare())
             {
                 ZLOG_ERROR << "cannot sync" << replacement.targetPath() << replacement.error();
-                throw ZELException(isFull(replacement.error()) ? 2 : 14);
+                throw ZELException(isFull(replacement.error()) ? ZELErrorCode::DiskFull : ZELErrorCode::WriteError);
             }
             *staged = replacement.tempPath();
             return;
@@ -100,7 +100,7 @@ struct Target
         if (!replacement.commit())
         {
             ZLOG_ERROR << "cannot replace" << replacement.targetPath() << replacement.error();
-            throw ZELException(isFull(replacement.error()) ? 2 : 14);
+            throw ZELException(isFull(replacement.error()) ? ZELErrorCode::DiskFull : ZELErrorCode::WriteError);
         }
     }
     static bool isFull(const QString &error)
@@ -116,8 +116,8 @@ int writeFailureCode(const QIODevice &out)
     const int err = errno;
     if (const auto *file = qobject_cast<const QFileDevice *>(&out))
         if (file->error() == QFileDevice::ResourceError)
-            return 2;
-    return err == ENOSPC || err == EDQUOT ? 2 : 14;
+            return ZELErrorCode::DiskFull;
+    return err == ENOSPC || err == EDQUOT ? ZELErrorCode::DiskFull : ZELErrorCode::WriteError;
 }
 } // namespace
 
@@ -295,7 +295,7 @@ private:
         }
         // The error is reported here once and no longer to the final sync, so it fails the file now.
         ZLOG_ERROR << "cannot write:" << strerror(err);
-        throw ZELException(err == ENOSPC || err == EDQUOT ? 2 : 14);
+        throw ZELException(err == ENOSPC || err == EDQUOT ? ZELErrorCode::DiskFull : ZELErrorCode::WriteError);
     }
 
     int m_fd = -1;
@@ -334,7 +334,7 @@ void streamLarge(QIODevice &in, QIODevice &out, const FileCipher::Transform &t, 
                 next.request(other, nextIn, nextOut);
             }
             if (cancel && cancel->loadAcquire())
-                throw ZELException(16);
+                throw ZELException(ZELErrorCode::ActionCancelled);
             writePiece(out, buffers[current].get(), n);
             inOffset += quint64(n);
             outOffset += quint64(n);
@@ -373,21 +373,21 @@ void FileCipher::streamBlocks(QIODevice &in, QIODevice &out, const Transform &t,
     for (;;)
     {
         if (cancel && cancel->loadAcquire())
-            throw ZELException(16);
+            throw ZELException(ZELErrorCode::ActionCancelled);
         const qint64 n = in.read(buffer.get(), BlockSize);
         if (n < 0)
         {
             ZLOG_ERROR << "cannot read" << in.errorString();
-            throw ZELException(15);
+            throw ZELException(ZELErrorCode::ReadError);
         }
         if (n == 0)
             break;
         if (t.fromCipher != ZELCipherNone &&
             ZELCrypto::decryptBlock(data, int(n), inOffset, t.fromIv, t.fromCipher, *t.fromKey) != 0)
-            throw ZELException(18);
+            throw ZELException(ZELErrorCode::EncryptionError);
         if (t.toCipher != ZELCipherNone &&
             ZELCrypto::encryptBlock(data, int(n), outOffset, t.toIv, t.toCipher, *t.toKey) != 0)
-            throw ZELException(18);
+            throw ZELException(ZELErrorCode::EncryptionError);
         errno = 0;
         const qint64 written = out.write(buffer.get(), n);
         if (written != n)
@@ -424,8 +424,8 @@ int writeContent(Source &in, Target &out, const QDateTime &created, const QStrin
     {
         ZLOG_ERROR << "error during writeFileHeader";
         // Not even the header fits: that is a full disk, not a broken one.
-        if (writeFailureCode(out.file) == 2)
-            throw ZELException(2);
+        if (writeFailureCode(out.file) == ZELErrorCode::DiskFull)
+            throw ZELException(ZELErrorCode::DiskFull);
         return 3;
     }
     FileCipher::Transform t;
@@ -511,7 +511,7 @@ void writeOut(int fd, const char *data, qint64 length)
         const int err = errno;
         ZLOG_ERROR << "cannot write a new content file:" << strerror(err);
         errno = err;
-        throw ZELException(err == ENOSPC || err == EDQUOT ? 2 : 14);
+        throw ZELException(err == ENOSPC || err == EDQUOT ? ZELErrorCode::DiskFull : ZELErrorCode::WriteError);
     }
 }
 } // namespace
@@ -584,12 +584,12 @@ int FileCipher::encryptNew(int in, const SourceLook &look, int out, const QDateT
         QFile source, target;
         if (!source.open(in, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle) ||
             !target.open(out, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
-            throw ZELException(14);
+            throw ZELException(ZELErrorCode::WriteError);
         errno = 0;
         if (ZELCrypto::writeFileHeader(&target, ivBytes, created, headerName, cipher, key) != 0)
         {
-            if (writeFailureCode(target) == 2)
-                throw ZELException(2);
+            if (writeFailureCode(target) == ZELErrorCode::DiskFull)
+                throw ZELException(ZELErrorCode::DiskFull);
             return 3;
         }
         Transform t;
@@ -629,15 +629,15 @@ int FileCipher::encryptNew(int in, const SourceLook &look, int out, const QDateT
     for (;;)
     {
         if (cancel && cancel->loadAcquire())
-            throw ZELException(16);
+            throw ZELException(ZELErrorCode::ActionCancelled);
         const ssize_t n = readSome(in, buffer.data() + pos, size_t(capacity - pos));
         if (n < 0)
         {
             ZLOG_ERROR << "cannot read:" << strerror(errno);
-            throw ZELException(15);
+            throw ZELException(ZELErrorCode::ReadError);
         }
         if (n > 0 && ZELCrypto::encryptBlock(bytes + pos, int(n), written + quint64(pos), ivBytes, cipher, key) != 0)
-            throw ZELException(18);
+            throw ZELException(ZELErrorCode::EncryptionError);
         pos += int(n);
         used = qMax(used, pos);
         body += quint64(n);

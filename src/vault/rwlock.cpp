@@ -89,7 +89,7 @@ RWTryLocker::RWTryLocker(RWLock &lock, bool write, int timeout) : m_lock(lock)
     {
         ZLOG_DEBUG << QStringLiteral("0x%1").arg(quintptr(QThread::currentThreadId()), 0, 16) << "failed to get "
                    << (write ? "WRITE" : "READ") << " lock on " << static_cast<const void *>(&lock);
-        throw ZELException(13);
+        throw ZELException(ZELErrorCode::ItemLocked);
     }
 }
 

@@ -114,7 +114,7 @@ void ZELContentBatch::setSliceLimits(int files, qint64 bytes, int ms)
 int ZELContentBatch::reserve(ZELVault *vault, quint64 contentBytes)
 {
     if (!vault)
-        return 5;
+        return ZELErrorCode::CannotEncrypt;
     if (m_vault != vault)
     {
         if (!m_pending.isEmpty())
@@ -132,24 +132,24 @@ int ZELContentBatch::reserve(ZELVault *vault, quint64 contentBytes)
         if (m_vaultFd < 0 || !Utils::getFreeDisk(m_vaultFolder, m_freeBytes))
         {
             unbind();
-            return 5;
+            return ZELErrorCode::CannotEncrypt;
         }
         Cindral::FileUtils::ZELFileSystemType kind = vault->fileSystemType();
         (void)Cindral::FileUtils::getFileSystemType(m_vaultFolder, &kind);
         m_fat = kind == Cindral::FileUtils::FAT;
     }
     if (m_fat && contentBytes > kFatFileLimit)
-        return 5;
+        return ZELErrorCode::CannotEncrypt;
     if (m_reserved + contentBytes > m_freeBytes)
     {
         // The estimate ran out: ask the volume again (other files may have gone meanwhile).
         quint64 free = 0;
         if (!Utils::getFreeDisk(m_vaultFolder, free))
-            return 5;
+            return ZELErrorCode::CannotEncrypt;
         m_freeBytes = free;
         m_reserved = 0;
         if (contentBytes > m_freeBytes)
-            return 2;
+            return ZELErrorCode::DiskFull;
     }
     m_reserved += contentBytes;
     return 0;
@@ -366,12 +366,12 @@ void ZELContentBatch::prepare(Job &job, ZELItemContainer *folder, const QString 
 {
     ZELVault *vault = folder ? folder->findVault() : nullptr;
     if (!vault || vault != m_vault)
-        throw ZELException(10);
+        throw ZELException(ZELErrorCode::InvalidPointer);
     job.folder = folder;
     job.source = source;
     job.name = Cindral::FileUtils::getFileName(source);
     if (!Cindral::FileUtils::isPortableFileName(job.name))
-        throw ZELException(3);
+        throw ZELException(ZELErrorCode::InvalidFileName);
     job.file.reset(new ZELFile(folder));
     job.file->SetName_imp(job.name);
     const QString contentName = Cindral::FileUtils::UuidToFileName(job.file->GetId());
@@ -435,7 +435,7 @@ int ZELContentBatch::write(Job &job, const ZELKey &key, ZELCipher cipher, QByteA
         if (result != 0)
             return result;
         ZLOG_ERROR << "cannot write" << job.temporary << strerror(err);
-        throw ZELException(err == ENOSPC || err == EDQUOT ? 2 : 14);
+        throw ZELException(err == ENOSPC || err == EDQUOT ? ZELErrorCode::DiskFull : ZELErrorCode::WriteError);
     }
     job.written = true;
     return 0;
@@ -536,7 +536,7 @@ void ZELContentBatch::startEach(Each &each, const QAtomicInt *cancel)
         catch (const std::exception &e)
         {
             ZLOG_ERROR << "new content of" << m_vaultFolder << "could not be written:" << e.what();
-            file.thrown = 14;
+            file.thrown = ZELErrorCode::WriteError;
         }
         if (file.result != 0 || file.thrown != 0)
         {
@@ -842,7 +842,7 @@ int ZELContentBatch::commit()
                        isFullError(error)) ||
                       (Utils::getFreeDisk(m_vaultFolder, left) && left < quint64(FileCipher::BlockSize));
     ZLOG_ERROR << "new content of" << m_vaultFolder << "could not be added";
-    return full ? 2 : 14;
+    return full ? ZELErrorCode::DiskFull : ZELErrorCode::WriteError;
 }
 
 void ZELContentBatch::cancel()

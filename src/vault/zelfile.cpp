@@ -28,7 +28,7 @@ ZELFile::ZELFile(ZELItem *parent, const QString &sourcePath) : ZELFile(parent)
 {
     QString name = Cindral::FileUtils::getFileName(sourcePath);
     if (!Cindral::FileUtils::isPortableFileName(name))
-        throw ZELException(3);
+        throw ZELException(ZELErrorCode::InvalidFileName);
     if (auto *container = qobject_cast<ZELItemContainer *>(parent))
     {
         if (container->getItem(name))
@@ -90,9 +90,9 @@ void ZELFile::encrypt(QString sourcePath)
     const int result = FileCipher::encryptFile(sourcePath, content, GetInternalPath_imp(), vault->cipher(),
                                                vault->vaultKey(), nullptr, replacing ? &staged : nullptr);
     if (result == 2)
-        throw ZELException(18);
+        throw ZELException(ZELErrorCode::EncryptionError);
     if (result != 0)
-        throw ZELException(14);
+        throw ZELException(ZELErrorCode::WriteError);
 
     const quint64 originalSize = quint64(Cindral::FileUtils::size(sourcePath));
     const QDateTime created = Cindral::FileUtils::created(sourcePath);
@@ -130,7 +130,7 @@ void ZELFile::encrypt(QString sourcePath)
     {
         quint64 free = 0;
         const bool full = Utils::getFreeDisk(vault->getFullPhysicalVaultPath_imp(), free) && free < 65536;
-        throw ZELException(full ? 2 : 14);
+        throw ZELException(full ? ZELErrorCode::DiskFull : ZELErrorCode::WriteError);
     }
 }
 
@@ -153,6 +153,6 @@ void ZELFile::decrypt(QString targetPath)
     }
     // The working copy replaces the target in one step, so a failure leaves no empty or partial copy.
     if (FileCipher::decryptFile(content, targetPath, vault->cipher(), vault->vaultKey()) != 0)
-        throw ZELException(18);
+        throw ZELException(ZELErrorCode::EncryptionError);
     Cindral::FileUtils::setModificationTime(targetPath, GetModifiedDate());
 }

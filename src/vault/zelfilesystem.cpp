@@ -50,7 +50,7 @@ void collectSubtree(ZELItem *item, QList<ZELFile *> &files, QList<ZELItemContain
     if (!container->isLoaded())
     {
         ZLOG_ERROR << "folder index could not be read" << container->GetName();
-        throw ZELException(15);
+        throw ZELException(ZELErrorCode::ReadError);
     }
     folders.append(container);
     for (ZELItem *child : list)
@@ -149,7 +149,7 @@ bool ZELFileSystem::deleteItem(const QString &name)
         if (QFileInfo::exists(index) && !Cindral::FileUtils::remove(index, false))
         {
             ZLOG_ERROR << "cannot remove the vault index" << index;
-            throw ZELException(14);
+            throw ZELException(ZELErrorCode::WriteError);
         }
         {
             ZELItemTryLocker vaultLock(vault, true, lockTimeout(), true);
@@ -260,7 +260,7 @@ bool ZELFileSystem::copyItem(const QString &source, const QString &target)
 void ZELFileSystem::copyItem(ZELItem *item, ZELItemContainer *target)
 {
     if (!item || !target)
-        throw ZELException(10);
+        throw ZELException(ZELErrorCode::InvalidPointer);
     if (item->GetClassID() == ClassFile)
     {
         if (!target->canAddFile())
@@ -269,7 +269,7 @@ void ZELFileSystem::copyItem(ZELItem *item, ZELItemContainer *target)
         ZELVault *from = file->findVault();
         ZELVault *to = target->findVault();
         if (!from || !to)
-            throw ZELException(17);
+            throw ZELException(ZELErrorCode::VaultNotFound);
 
         QString name, source;
         quint64 originalSize = 0, currentSize = 0;
@@ -305,7 +305,7 @@ void ZELFileSystem::copyItem(ZELItem *item, ZELItemContainer *target)
         if (!ok)
         {
             delete copy;
-            throw ZELException(7);
+            throw ZELException(ZELErrorCode::CannotCopy);
         }
         copy->SetOriginalSize(originalSize);
         copy->SetCurrentSize(quint64(Cindral::FileUtils::size(destination)));
@@ -416,7 +416,7 @@ bool ZELFileSystem::moveBetweenVaults(ZELItem *item, ZELItemContainer *oldParent
         if (result != 0)
         {
             removeWritten();
-            throw ZELException(7);
+            throw ZELException(ZELErrorCode::CannotCopy);
         }
         written.append(newPath);
         oldFiles.append(oldPath);
@@ -457,7 +457,7 @@ bool ZELFileSystem::moveBetweenVaults(ZELItem *item, ZELItemContainer *oldParent
             folder->setSaveNeeded_imp();
         written += newIndexes;
         removeWritten();
-        throw ZELException(14);
+        throw ZELException(ZELErrorCode::WriteError);
     }
     if (replaced)
     {

@@ -63,8 +63,8 @@ public:
 
     // ---- the vault registry ("filesystem.dat"), GUI thread only ----
     // Results of readVaultFile (and appendFromFile): 0 read; otherwise the metadata stream's open result
-    // (4: wrong key) or VaultFileDamaged for a file whose payload is short or damaged. Never an empty list
-    // in place of a damaged one.
+    // (ZELCryptoFile::WrongKey: wrong key) or VaultFileDamaged for a file whose payload is short or damaged.
+    // Never an empty list in place of a damaged one.
     enum
     {
         VaultFileDamaged = 2

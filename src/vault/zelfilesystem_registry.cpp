@@ -81,7 +81,7 @@ int ZELFileSystem::saveToFile(const QString &path, const ZELFileSystemEntryList 
     ZELCryptoFile file(path);
     const int opened =
         file.open(QIODevice::WriteOnly | QIODevice::Truncate, ZELCiphers::platform_preferred_cipher(), userKey, 1u);
-    if (opened != 0)
+    if (opened != ZELCryptoFile::Opened)
     {
         ZLOG_ERROR << "can not write vault list" << file.errorString();
         return 1;
@@ -108,9 +108,9 @@ int ZELFileSystem::readEntriesFromFile(const QString &path, const ZELKey &userKe
     unsigned int value = 0;
     int opened = file.open(QIODevice::ReadOnly, &cipher, userKey, &value);
     // The registry is never written unencrypted; such a file proves no password, as before.
-    if (opened == 7)
-        opened = 4;
-    if (opened != 0)
+    if (opened == ZELCryptoFile::Unencrypted)
+        opened = ZELCryptoFile::WrongKey;
+    if (opened != ZELCryptoFile::Opened)
     {
         ZLOG_ERROR << "Error reading vaultlist" << path << "returned" << opened << file.errorString();
         return opened;
@@ -157,7 +157,8 @@ int ZELFileSystem::readVaultFile(const QString &path, const ZELKey &userKey)
     {
         // Without the key the file cannot be judged; a plain block too short to hold the check word, or a
         // payload that does not read, is damaged whatever the key.
-        if ((result == VaultFileDamaged || result == 3) && !m_damagedVaultFiles.contains(canonicalName(path)))
+        if ((result == VaultFileDamaged || result == ZELCryptoFile::NotAStream) &&
+            !m_damagedVaultFiles.contains(canonicalName(path)))
             m_damagedVaultFiles.append(canonicalName(path));
         return result;
     }
@@ -405,7 +406,7 @@ int ZELFileSystem::getVaultInfo(const QString &path, QUuid &id, QString &name, Z
 
 QString ZELFileSystem::vaultFileErrorText(int result)
 {
-    if (result == 4)
+    if (result == ZELCryptoFile::WrongKey)
         return QCoreApplication::translate("ZELFileSystem", "The password is not correct.");
     return QCoreApplication::translate("ZELFileSystem",
                                        "The list of your vaults could not be read: the file is damaged or "

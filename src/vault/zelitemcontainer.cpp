@@ -326,7 +326,7 @@ ZELFolder *ZELItemContainer::addFolder_imp(const QString &name)
 {
     // Our own index reader refuses such names, so never write one.
     if (!isAcceptableStoredName(name))
-        throw ZELException(3);
+        throw ZELException(ZELErrorCode::InvalidFileName);
     QString finalName = name;
     if (exists_imp(name))
         finalName = generateName(name);
@@ -390,7 +390,7 @@ void ZELItemContainer::renameItem_imp(const QString &oldName, const QString &new
         throw ZELException(QCoreApplication::translate("MainWindowClass", "Duplicate item name."));
     }
     if (!isAcceptableStoredName(newName))
-        throw ZELException(3);
+        throw ZELException(ZELErrorCode::InvalidFileName);
     {
         ZELItemTryLocker childLock(child, true, lockTimeout(), true);
         child->SetName_imp(newName);

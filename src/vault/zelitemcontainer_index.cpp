@@ -95,13 +95,13 @@ int ZELItemContainer::loadIndexFile_imp(const QString &path)
     unsigned int version = 0;
     const int opened =
         file.open(QIODevice::ReadOnly, &cipher, vault->vaultKey(), &version, QStringLiteral("Load header"));
-    if (opened != 0)
+    if (opened != ZELCryptoFile::Opened)
     {
         ZLOG_ERROR << "could not read index file. crypto read returned" << opened;
         // A file too short for its envelope is damaged, whatever the key.
-        // One stored without encryption in an encrypted vault is damaged (open result 7), never a wrong key.
+        // One stored without encryption in an encrypted vault is damaged (Unencrypted), never a wrong key.
         const bool tooShort = QFileInfo(path).size() < kEnvelopeSize;
-        return opened == 4 && !tooShort ? 12 : 1;
+        return opened == ZELCryptoFile::WrongKey && !tooShort ? int(ZELErrorCode::WrongKey) : 1;
     }
 
     QDataStream in(&file);
@@ -293,7 +293,7 @@ int ZELItemContainer::save_imp()
     ZELCryptoFile file(finalName);
     const int opened = file.open(QIODevice::WriteOnly | QIODevice::Truncate, vault->cipher(), vault->vaultKey(),
                                  pathFormat, GetInternalPath_imp() + QLatin1Char('/'));
-    if (opened != 0)
+    if (opened != ZELCryptoFile::Opened)
     {
         ZLOG_ERROR << "could not write index list" << opened << file.errorString();
         return fail();

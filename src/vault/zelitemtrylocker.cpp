@@ -26,11 +26,11 @@ ZELItemTryLocker::ZELItemTryLocker(ZELItem *item, bool write, int timeoutMs, boo
     : m_item(item), m_lock(item ? &item->lock() : nullptr)
 {
     if (!item)
-        throw ZELException(10);
+        throw ZELException(ZELErrorCode::InvalidPointer);
     if (!acquire(write, timeoutMs, checkChildren))
     {
         ZLOG_DEBUG << threadHandle() << "Lock timeout  on " << static_cast<const void *>(m_item);
-        throw ZELException(13);
+        throw ZELException(ZELErrorCode::ItemLocked);
     }
 }
 

@@ -547,7 +547,7 @@ int ZELVault::save_imp()
 
     ZELCryptoFile file(indexPath);
     const int opened = file.open(QIODevice::WriteOnly | QIODevice::Truncate, cipher(), vaultKey(), format);
-    if (opened != 0)
+    if (opened != ZELCryptoFile::Opened)
     {
         ZLOG_ERROR << "could not write index list" << opened << file.errorString();
         transaction.cancel();
@@ -760,17 +760,17 @@ int ZELVault::readRootIndex_imp(const QString &indexPath)
     ZELCipher storedCipher = cipher();
     unsigned int value = 0;
     const int opened = file.open(QIODevice::ReadOnly, &storedCipher, vaultKey(), &value);
-    if (opened == 4)
+    if (opened == ZELCryptoFile::WrongKey)
     {
         ZLOG_ERROR << "could not load vault, invalid password";
-        return 12;
+        return ZELErrorCode::WrongKey;
     }
-    if (opened == 7)
+    if (opened == ZELCryptoFile::Unencrypted)
     {
         ZLOG_ERROR << "could not load vault, it is not encrypted";
         return NotEncrypted;
     }
-    if (opened != 0)
+    if (opened != ZELCryptoFile::Opened)
     {
         ZLOG_ERROR << "could not read index file. crypto read returned" << opened;
         return 1;
@@ -1074,12 +1074,12 @@ ZELItemTryLocker *ZELVault::getItem(const QString &path, bool write, int timeout
         catch (const ZELException &e)
         {
             ZLOG_DEBUG << "getItem is waiting for ZELItem to unlock.";
-            if (e.getErrorCode() != 13)
+            if (e.getErrorCode() != ZELErrorCode::ItemLocked)
                 throw;
         }
         QThread::msleep(ZELTimeouts::lockStepMs());
         if (timeoutMs != -1 && clock.elapsed() >= timeoutMs)
-            throw ZELException(13);
+            throw ZELException(ZELErrorCode::ItemLocked);
     }
 }
 

@@ -77,9 +77,9 @@ public:
                       bool namesSynced = false, const std::function<int(bool mayDefer)> &durable = {},
                       bool vaultRecords = false);
     // 0 loaded, 1 unreadable or damaged root index (nothing changes) or undeterminable file-system
-    // kind (loaded all the same), 12 wrong key (nothing changes), NotEncrypted: the root index is stored
-    // without encryption (cipher 0), which proves no key, so the vault is not opened (nothing changes);
-    // no password opens it, so callers say so instead of asking for the password again.
+    // kind (loaded all the same), ZELErrorCode::WrongKey (nothing changes), NotEncrypted: the root index is
+    // stored without encryption (cipher 0), which proves no key, so the vault is not opened (nothing
+    // changes); no password opens it, so callers say so instead of asking for the password again.
     int load() override;
     int load_imp() override;
     void setLoaded(bool loaded) override;

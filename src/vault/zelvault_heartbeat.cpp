@@ -167,7 +167,7 @@ void ZELVault::heartbeat()
             // The window never waits for a busy vault (a sync holds it for long stretches): it is beaten again.
             auto locker = ZELItemTryLocker::tryLock(this, true, ZELTimeouts::lockStepMs());
             if (!locker)
-                throw ZELException(13);
+                throw ZELException(ZELErrorCode::ItemLocked);
             QStringList returned;
             QStringList stayedAway;
             {
@@ -216,7 +216,7 @@ void ZELVault::heartbeat()
         {
             auto locker = ZELItemTryLocker::tryLock(this, false, ZELTimeouts::lockStepMs());
             if (!locker)
-                throw ZELException(13);
+                throw ZELException(ZELErrorCode::ItemLocked);
             std::lock_guard<std::mutex> guard(m_beatMutex);
             if (m_refreshPending)
             {
@@ -285,7 +285,7 @@ void ZELVault::heartbeat()
     catch (const ZELException &e)
     {
         // A vault that stayed busy longer than the lock time (a long sync) is simply beaten again later.
-        if (e.getErrorCode() == 13)
+        if (e.getErrorCode() == ZELErrorCode::ItemLocked)
             ZLOG_DEBUG << "heartbeat: the vault stayed busy";
         else
             ZLOG_ERROR << "heartbeat failed:" << e.message();

@@ -77,19 +77,20 @@ ZELVaultOpenResult unwrapAndProve(const QString &folder, const ZELKey &userKey, 
     unsigned int value = 0;
     const int opened = index.open(QIODevice::ReadOnly, &cipher, wrapped, &value);
     index.close();
-    if (opened == 0 && cipher != ZELCipherNone)
+    if (opened == ZELCryptoFile::Opened && cipher != ZELCipherNone)
     {
         *vaultKey = wrapped;
         return ZELVaultOpenResult::Opened;
     }
-    // A plain stream proves no key; the stream says so by a result of its own (7), and the plain block's
-    // cipher is read as well for streams that end before it can tell.
-    if (opened == 0 || opened == 7 || storedIndexCipher(indexPath) == ZELCipherNone)
+    // A plain stream proves no key; the stream says so by a result of its own (Unencrypted), and the plain
+    // block's cipher is read as well for streams that end before it can tell.
+    if (opened == ZELCryptoFile::Opened || opened == ZELCryptoFile::Unencrypted ||
+        storedIndexCipher(indexPath) == ZELCipherNone)
     {
         ZLOG_ERROR << "root index is not encrypted" << indexPath;
         return ZELVaultOpenResult::NotEncrypted;
     }
-    if (opened == 4)
+    if (opened == ZELCryptoFile::WrongKey)
     {
         ZLOG_ERROR << "could not load vault, invalid password";
         return ZELVaultOpenResult::WrongPassword;
@@ -149,7 +150,7 @@ ZELVaultOpenResult ZELVaultOpener::open(ZELVault *vault, const ZELKey &userKey)
         return ZELVaultOpenResult::Opened;
 
     // The proof passed, so a failed load is damage below the root index's first block.
-    result = loaded == 12 ? ZELVaultOpenResult::WrongPassword : ZELVaultOpenResult::Damaged;
+    result = loaded == ZELErrorCode::WrongKey ? ZELVaultOpenResult::WrongPassword : ZELVaultOpenResult::Damaged;
     if (vault->isLoaded())
         vault->unload();
     vault->setVaultKey(ZELKey());

@@ -4,6 +4,7 @@
 #include "dialogs/zelexpireddate.h"
 #include "views/viewhost.h"
 #include "window/mainwindow_shared.h"
+#include "window/mainwindowpages.h"
 
 #include <QFuture>
 #include <QFutureWatcher>

@@ -93,7 +93,7 @@ void MainWindow::clipboardChanged()
 {
     // A file manager's Copy or Cut changes what Paste can do while the selection stays as it was. Paste
     // stays off on the login page and while the computer pane is the one in use.
-    if (!isLoggedIn || ui->centralStackedWidget->currentIndex() != 1 ||
+    if (!isLoggedIn || ui->centralStackedWidget->currentIndex() != CentralPage::FileView ||
         (activeModel && activeModel->objectName() == QLatin1String("LocalFileSystemModel")))
         return;
     ui->actionPasteItem->setEnabled(canPasteItems());
@@ -113,7 +113,7 @@ void MainWindow::on_treeView_clicked(const QModelIndex &)
     ui->fsTreeView->clearSelection();
 
     ZELItemContainer *shown = shownContainer();
-    const bool page1 = ui->zelViewStackedWidget->currentIndex() == 1;
+    const bool page1 = ui->zelViewStackedWidget->currentIndex() == VaultViewPage::Icons;
     const QList<ZELItem *> items = page1 ? ui->listView->getSelectedZELItems() : ui->treeView->getSelectedZELItems();
     try
     {

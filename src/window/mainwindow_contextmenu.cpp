@@ -69,7 +69,7 @@ void MainWindow::showContextMenu(const QPoint &position)
 {
     stopTimeOut();
     const QList<QAction *> entries = vaultContextMenuActions();
-    QAbstractItemView *view = ui->zelViewStackedWidget->currentIndex() == 1
+    QAbstractItemView *view = ui->zelViewStackedWidget->currentIndex() == VaultViewPage::Icons
                                   ? static_cast<QAbstractItemView *>(ui->listView)
                                   : static_cast<QAbstractItemView *>(ui->treeView);
     runMenu(entries, view->viewport()->mapToGlobal(position));

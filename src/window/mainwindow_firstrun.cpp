@@ -97,7 +97,7 @@ bool MainWindow::firstRunVault()
             ZLOG_ERROR << "cannot remove" << vaultPath;
         return true;
     }
-    ui->centralStackedWidget->setCurrentIndex(1);
+    ui->centralStackedWidget->setCurrentIndex(CentralPage::FileView);
     loadVault();
     return false;
 }
@@ -368,7 +368,7 @@ bool MainWindow::connectVault()
         undoFirstRunVault();
         return false;
     }
-    ui->centralStackedWidget->setCurrentIndex(1);
+    ui->centralStackedWidget->setCurrentIndex(CentralPage::FileView);
     return true;
 }
 

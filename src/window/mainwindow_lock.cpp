@@ -37,7 +37,7 @@ void MainWindow::startTimeOut()
         return;
     if (idleTimer->isActive())
         idleTimer->stop();
-    if (ui->centralStackedWidget->currentIndex() != 0)
+    if (ui->centralStackedWidget->currentIndex() != CentralPage::Login)
         idleTimer->start();
 }
 
@@ -196,7 +196,7 @@ void MainWindow::on_actionLock_triggered()
         emit appLocked();
         for (QMessageBox *box : findChildren<QMessageBox *>())
             box->reject();
-        ui->centralStackedWidget->setCurrentIndex(0);
+        ui->centralStackedWidget->setCurrentIndex(CentralPage::Login);
         ui->statusBar->clearMessage();
         ui->qSearchLed->setEnabled(false);
         if (fileWatcher)

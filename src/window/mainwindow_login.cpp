@@ -40,8 +40,6 @@
 namespace
 {
 const QString kVaultListName = QStringLiteral("/filesystem.dat");
-// ZELVault::load's result for a key that does not open the root index.
-constexpr int kWrongKey = 12;
 
 // While an unlock waits for its vaults, only message boxes take input: the window's own widgets are off.
 class InputBlocker
@@ -106,7 +104,7 @@ void MainWindow::on_btnLogin_clicked(bool)
 
 void MainWindow::on_ledPassword_returnPressed()
 {
-    if (ui->centralStackedWidget->currentIndex() != 0)
+    if (ui->centralStackedWidget->currentIndex() != CentralPage::Login)
         return;
     if (m_loginPaused)
     {
@@ -156,7 +154,7 @@ void MainWindow::on_ledPassword_returnPressed()
             ui->menuTool->addSeparator();
             ui->menuTool->addAction(ui->actionOptions);
             offerVaultListActions();
-            ui->centralStackedWidget->setCurrentIndex(1);
+            ui->centralStackedWidget->setCurrentIndex(CentralPage::FileView);
             if (idleTimer)
                 idleTimer->setInterval(idleIntervalMs(minuteOfTimeOut));
             on_actionThumbnail_triggered();
@@ -229,7 +227,7 @@ int MainWindow::doUnlock(const QString &password)
     MainWindow::key = ZELKey(password);
     const QString list = settingsPath + kVaultListName;
     const int check = checkPassword(list, MainWindow::key);
-    if (check == 4)
+    if (check == ZELCryptoFile::WrongKey)
         return WrongPassword;
     if (check != 0)
     {
@@ -338,7 +336,7 @@ int MainWindow::doUnlock(const QString &password)
                     if (result != 0)
                         ZLOG_ERROR << "vault" << vault->GetDisplayName() << "did not load";
                     // The key the list gave does not open the vault's index: nothing of it is shown.
-                    if (result == kWrongKey || result == ZELVault::NotEncrypted)
+                    if (result == ZELErrorCode::WrongKey || result == ZELVault::NotEncrypted)
                     {
                         if (generation != m_lockGeneration || !isLoggedIn)
                             return UnlockFailed;

@@ -53,7 +53,7 @@ void MainWindow::connectNavigation()
 void MainWindow::enterFileViewForTest()
 {
     isLoggedIn = true;
-    ui->centralStackedWidget->setCurrentIndex(1);
+    ui->centralStackedWidget->setCurrentIndex(CentralPage::FileView);
     ui->actionDetails->setEnabled(true);
     ui->actionList->setEnabled(true);
     ui->actionThumbnail->setEnabled(true);
@@ -79,7 +79,7 @@ QList<ZELItem *> MainWindow::selectedItems()
 {
     if (ui->dirView->hasFocus())
         return ui->dirView->getSelectedZELItems();
-    if (ui->zelViewStackedWidget->currentIndex() == 1)
+    if (ui->zelViewStackedWidget->currentIndex() == VaultViewPage::Icons)
         return ui->listView->getSelectedZELItems();
     return ui->treeView->getSelectedZELItems();
 }
@@ -88,8 +88,9 @@ ZELItem *MainWindow::getCurrentItem()
 {
     if (ui->dirView->hasFocus())
         return shownContainer();
-    const QList<ZELItem *> items = ui->zelViewStackedWidget->currentIndex() == 1 ? ui->listView->getSelectedZELItems()
-                                                                                 : ui->treeView->getSelectedZELItems();
+    const QList<ZELItem *> items = ui->zelViewStackedWidget->currentIndex() == VaultViewPage::Icons
+                                       ? ui->listView->getSelectedZELItems()
+                                       : ui->treeView->getSelectedZELItems();
     return items.size() == 1 ? items.first() : shownContainer();
 }
 
@@ -97,8 +98,9 @@ ZELItem *MainWindow::getParentItem()
 {
     if (ui->dirView->hasFocus())
         return shownContainer();
-    const QList<ZELItem *> items = ui->zelViewStackedWidget->currentIndex() == 1 ? ui->listView->getSelectedZELItems()
-                                                                                 : ui->treeView->getSelectedZELItems();
+    const QList<ZELItem *> items = ui->zelViewStackedWidget->currentIndex() == VaultViewPage::Icons
+                                       ? ui->listView->getSelectedZELItems()
+                                       : ui->treeView->getSelectedZELItems();
     if (items.isEmpty())
         return shownContainer();
     if (items.size() == 1 && items.first()->GetClassID() != ZELItem::ClassFile)
@@ -252,7 +254,7 @@ void MainWindow::showAddFileScreen()
         if (ui->actionDetails->isChecked())
         {
             ZELFileSystemModel::getInstance(this)->setNameWrapped(false);
-            showViewPage(0);
+            showViewPage(VaultViewPage::Details);
         }
         if (!vault->isLoaded() && !loadVaultForView(vault))
             return;
@@ -350,7 +352,7 @@ void MainWindow::updateFSnView(const QString &itemPath)
 {
     // Locked meanwhile (a drop or a batch that ends after the lock): the lock saved what it could, and
     // nothing is shown behind the login page.
-    if (ui->centralStackedWidget->currentIndex() == 0)
+    if (ui->centralStackedWidget->currentIndex() == CentralPage::Login)
         return;
     try
     {
@@ -473,8 +475,9 @@ void MainWindow::showViewPage(int page)
     if (ui->zelViewStackedWidget->currentIndex() == page)
         return;
     // The item the user was on stays current in the view brought to the front.
-    QAbstractItemView *from = page == 0 ? static_cast<QAbstractItemView *>(ui->listView) : ui->treeView;
-    QAbstractItemView *to = page == 0 ? static_cast<QAbstractItemView *>(ui->treeView) : ui->listView;
+    const bool details = page == VaultViewPage::Details;
+    QAbstractItemView *from = details ? static_cast<QAbstractItemView *>(ui->listView) : ui->treeView;
+    QAbstractItemView *to = details ? static_cast<QAbstractItemView *>(ui->treeView) : ui->listView;
     ui->zelViewStackedWidget->setCurrentIndex(page);
     const QModelIndex current = from->currentIndex();
     if (current.isValid() && ZELFileSystemModel::getInstance(this)->itemFromIndex(current) != shownContainer())
@@ -574,7 +577,7 @@ void MainWindow::showListMode(QAction *mode)
     }
     else
     {
-        showViewPage(details ? 0 : 1);
+        showViewPage(details ? VaultViewPage::Details : VaultViewPage::Icons);
         if (!details)
         {
             ui->listView->setSpacing(0);
@@ -595,7 +598,7 @@ void MainWindow::on_actionThumbnail_triggered()
     isVaultOpen = false;
     checkViewMode(ui->actionThumbnail);
     ZELFileSystemModel::getInstance(this)->setNameWrapped(true);
-    showViewPage(1);
+    showViewPage(VaultViewPage::Icons);
     ui->listView->setSpacing(10);
     ui->listView->setResizeMode(QListView::Adjust);
     ui->listView->setMovement(QListView::Free);

@@ -233,7 +233,7 @@ bool MainWindow::init()
 
     if (isRavelin)
     {
-        ui->centralStackedWidget->setCurrentIndex(1);
+        ui->centralStackedWidget->setCurrentIndex(CentralPage::FileView);
         ui->actionLock->setEnabled(false);
         ui->actionNew_Folder->setVisible(false);
         ui->actionAdd_Files->setVisible(false);
@@ -243,7 +243,7 @@ bool MainWindow::init()
     }
     else
     {
-        ui->centralStackedWidget->setCurrentIndex(0);
+        ui->centralStackedWidget->setCurrentIndex(CentralPage::Login);
     }
 
     if (!QFileInfo::exists(settingFilePath) && firstRun())
@@ -262,7 +262,7 @@ bool MainWindow::init()
     idleTimer->setSingleShot(true);
     connect(idleTimer, &QTimer::timeout, this, &MainWindow::timeout_timer);
 
-    const bool loginPage = ui->centralStackedWidget->currentIndex() == 0;
+    const bool loginPage = ui->centralStackedWidget->currentIndex() == CentralPage::Login;
     if (loginPage && QFileInfo::exists(settingFilePath))
     {
         ZELFileSystem::getInstance()->removeAll();

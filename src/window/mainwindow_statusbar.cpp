@@ -79,7 +79,7 @@ void MainWindow::updateVaultStats(ZELItem *item)
         ZLOG_ERROR << "getVault failed";
         return;
     }
-    if (!vault->isLoaded() || ui->centralStackedWidget->currentIndex() == 0)
+    if (!vault->isLoaded() || ui->centralStackedWidget->currentIndex() == CentralPage::Login)
     {
         ui->lblStatusText->hide();
         ui->lblStatusIcon->hide();
@@ -138,7 +138,7 @@ void MainWindow::updateSyncIcon()
     unsigned int count = 0;
     try
     {
-        const QList<ZELItem *> items = ui->zelViewStackedWidget->currentIndex() == 1
+        const QList<ZELItem *> items = ui->zelViewStackedWidget->currentIndex() == VaultViewPage::Icons
                                            ? ui->listView->getSelectedZELItems()
                                            : ui->treeView->getSelectedZELItems();
         if (!items.isEmpty())

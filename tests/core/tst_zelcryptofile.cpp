@@ -302,12 +302,13 @@ private slots:
         ZELCipher c = ZELCipher(1);
         unsigned int value = 0;
         // Without encryption no key is wrong: its own result, so that nobody is asked to retype a password.
-        QCOMPARE(in.open(QIODevice::ReadOnly, &c, key, &value), cipher == 0 ? 7 : 4);
+        QCOMPARE(in.open(QIODevice::ReadOnly, &c, key, &value),
+                 cipher == 0 ? ZELCryptoFile::Unencrypted : ZELCryptoFile::WrongKey);
         QVERIFY(!in.isOpen());
 
         // Nor is such a stream ever written.
         ZELCryptoFile out(path(QStringLiteral("never.dat")));
-        QCOMPARE(out.open(QIODevice::WriteOnly, ZELCipher(int(cipher)), key, 1u), 4);
+        QCOMPARE(out.open(QIODevice::WriteOnly, ZELCipher(int(cipher)), key, 1u), ZELCryptoFile::WrongKey);
         QVERIFY(!out.isOpen());
         QVERIFY(!QFile::exists(path(QStringLiteral("never.dat"))));
     }
@@ -320,12 +321,12 @@ private slots:
         {
             ZELCryptoFile in(file);
             in.requireCipher(ZELCipher(2));
-            QCOMPARE(in.open(QIODevice::ReadOnly, &c, key, &value), 4);
+            QCOMPARE(in.open(QIODevice::ReadOnly, &c, key, &value), ZELCryptoFile::WrongKey);
             QVERIFY(!in.isOpen());
         }
         ZELCryptoFile in(file);
         in.requireCipher(ZELCipher(3));
-        QCOMPARE(in.open(QIODevice::ReadOnly, &c, key, &value), 0);
+        QCOMPARE(in.open(QIODevice::ReadOnly, &c, key, &value), ZELCryptoFile::Opened);
         QCOMPARE(int(c), 3);
     }
 
@@ -340,7 +341,7 @@ private slots:
         int result = out.open(QIODevice::WriteOnly, ZELCipher(1), key, 1u);
         QStringList errors = StdoutCapture::records(capture.stop(), QLatin1Char('E'));
         ZELRandom::setSource(nullptr);
-        QCOMPARE(result, 6);
+        QCOMPARE(result, ZELCryptoFile::NoRandomBytes);
         QVERIFY(!out.isOpen());
         QVERIFY2(errors.join(QLatin1Char('\n')).contains(QStringLiteral("Could not create random bytes.")),
                  qPrintable(errors.join(QLatin1Char('\n'))));
@@ -365,7 +366,7 @@ private slots:
         const QByteArray before = existed ? readWholeFile(file) : QByteArray();
         {
             ZELCryptoFile out(file);
-            QCOMPARE(out.open(QIODevice::WriteOnly, ZELCipher(2), key, 9u), 0);
+            QCOMPARE(out.open(QIODevice::WriteOnly, ZELCipher(2), key, 9u), ZELCryptoFile::Opened);
             QCOMPARE(out.write("payload", 7), qint64(7));
         }
         QVERIFY(noLeftovers(dir.path()));
@@ -380,7 +381,7 @@ private slots:
         QString file = path(QStringLiteral("rw.dat"));
         QCOMPARE(writeStream(file, ZELCipher(1), key, 1), 0);
         ZELCryptoFile out(file);
-        QCOMPARE(out.open(QIODevice::ReadWrite, ZELCipher(1), key, 2u), 0);
+        QCOMPARE(out.open(QIODevice::ReadWrite, ZELCipher(1), key, 2u), ZELCryptoFile::Opened);
         QCOMPARE(out.write("abc", 3), qint64(3));
         QCOMPARE(out.commit(), 0);
         QCOMPARE(QFileInfo(file).size(), qint64(27));
@@ -388,7 +389,7 @@ private slots:
         ZELCryptoFile in(file);
         ZELCipher c = ZELCipher(0);
         unsigned int value = 0;
-        QCOMPARE(in.open(QIODevice::ReadOnly, &c, key, &value), 0);
+        QCOMPARE(in.open(QIODevice::ReadOnly, &c, key, &value), ZELCryptoFile::Opened);
         QCOMPARE(value, 2u);
         QCOMPARE(in.readAll(), QByteArray("abc"));
     }
@@ -400,7 +401,7 @@ private slots:
         QByteArray payload = payloadBytes();
         {
             ZELCryptoFile out(file);
-            QCOMPARE(out.open(QIODevice::WriteOnly, ZELCipher(4), key, 3u), 0);
+            QCOMPARE(out.open(QIODevice::WriteOnly, ZELCipher(4), key, 3u), ZELCryptoFile::Opened);
             QCOMPARE(out.write("12345", 5), qint64(5)); // position 29, 13 bytes past a boundary
             unsigned int skip = unsigned(out.pos() % 16);
             QCOMPARE(skip, 13u);
@@ -413,12 +414,12 @@ private slots:
         ZELCryptoFile in(file);
         ZELCipher c = ZELCipher(0);
         unsigned int value = 0;
-        QCOMPARE(in.open(QIODevice::ReadOnly, &c, key, &value), 0);
+        QCOMPARE(in.open(QIODevice::ReadOnly, &c, key, &value), ZELCryptoFile::Opened);
         QCOMPARE(in.readAll(), QByteArray("12345") + payload + "z");
 
         // A buffer whose room does not match the position is refused rather than written wrongly.
         ZELCryptoFile bad(path(QStringLiteral("badroom.dat")));
-        QCOMPARE(bad.open(QIODevice::WriteOnly, ZELCipher(1), key, 3u), 0);
+        QCOMPARE(bad.open(QIODevice::WriteOnly, ZELCipher(1), key, 3u), ZELCryptoFile::Opened);
         QByteArray room(20, 'x');
         QCOMPARE(bad.writeDataE(room.data(), 10, 3), qint64(-1));
         QCOMPARE(bad.commit(), 1);
@@ -464,7 +465,7 @@ private slots:
             // The payload does not fit: the data stream sees the failure and the old stream stays.
             {
                 ZELCryptoFile out(file);
-                QCOMPARE(out.open(QIODevice::WriteOnly, ZELCipher(1), key, 2u), 0);
+                QCOMPARE(out.open(QIODevice::WriteOnly, ZELCipher(1), key, 2u), ZELCryptoFile::Opened);
                 QDataStream s(&out);
                 s.setVersion(QDataStream::Qt_5_9);
                 s << QByteArray(200 * 1024, 'p');
@@ -483,12 +484,13 @@ private slots:
             filler.close();
             {
                 ZELCryptoFile out(file);
-                QCOMPARE(out.open(QIODevice::WriteOnly, ZELCipher(1), key, 3u), 1);
+                QCOMPARE(out.open(QIODevice::WriteOnly, ZELCipher(1), key, 3u), ZELCryptoFile::CannotOpen);
                 QVERIFY(!out.isOpen());
             }
             {
                 ZELCryptoFile out(file);
-                QCOMPARE(out.open(QIODevice::WriteOnly, ZELCipher(1), key, 3u, QStringLiteral("/Vault/")), 4);
+                QCOMPARE(out.open(QIODevice::WriteOnly, ZELCipher(1), key, 3u, QStringLiteral("/Vault/")),
+                         ZELCryptoFile::WrongKey);
                 QVERIFY(!out.isOpen());
             }
             QCOMPARE(readWholeFile(file), before);
@@ -497,7 +499,7 @@ private slots:
             ZELCryptoFile in(file);
             ZELCipher c = ZELCipher(0);
             unsigned int value = 0;
-            QCOMPARE(in.open(QIODevice::ReadOnly, &c, key, &value), 0);
+            QCOMPARE(in.open(QIODevice::ReadOnly, &c, key, &value), ZELCryptoFile::Opened);
             QCOMPARE(value, 1u);
             return;
         }

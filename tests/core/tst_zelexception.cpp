@@ -49,11 +49,49 @@ private slots:
         QCOMPARE(QString::fromUtf8(e.what()), text);
     }
 
+    // The names are the message table's numbering: workers report them as numbers and callers compare
+    // them, so a renumbered name would pair a result with another code's text.
+    void namesKeepTheirValues_data()
+    {
+        QTest::addColumn<int>("name");
+        QTest::addColumn<int>("value");
+        const QList<QPair<const char *, QPair<int, int>>> table = {
+            {"NoError", {ZELErrorCode::NoError, 0}},
+            {"GeneralError", {ZELErrorCode::GeneralError, 1}},
+            {"DiskFull", {ZELErrorCode::DiskFull, 2}},
+            {"InvalidFileName", {ZELErrorCode::InvalidFileName, 3}},
+            {"FileExists", {ZELErrorCode::FileExists, 4}},
+            {"CannotEncrypt", {ZELErrorCode::CannotEncrypt, 5}},
+            {"CannotCopy", {ZELErrorCode::CannotCopy, 7}},
+            {"ItemNotFound", {ZELErrorCode::ItemNotFound, 8}},
+            {"DestinationNotFound", {ZELErrorCode::DestinationNotFound, 9}},
+            {"InvalidPointer", {ZELErrorCode::InvalidPointer, 10}},
+            {"WriteProtected", {ZELErrorCode::WriteProtected, 11}},
+            {"WrongKey", {ZELErrorCode::WrongKey, 12}},
+            {"ItemLocked", {ZELErrorCode::ItemLocked, 13}},
+            {"WriteError", {ZELErrorCode::WriteError, 14}},
+            {"ReadError", {ZELErrorCode::ReadError, 15}},
+            {"ActionCancelled", {ZELErrorCode::ActionCancelled, 16}},
+            {"VaultNotFound", {ZELErrorCode::VaultNotFound, 17}},
+            {"EncryptionError", {ZELErrorCode::EncryptionError, 18}},
+            {"AccessDenied", {ZELErrorCode::AccessDenied, 19}},
+            {"FileNotFound", {ZELErrorCode::FileNotFound, 20}},
+        };
+        for (const auto &row : table)
+            QTest::newRow(row.first) << row.second.first << row.second.second;
+    }
+    void namesKeepTheirValues()
+    {
+        QFETCH(int, name);
+        QFETCH(int, value);
+        QCOMPARE(name, value);
+    }
+
     void freeTextIsCodeOneAndKeepsNonAscii()
     {
         const QString text = QStringLiteral("Fichier «répertoire» — ünïcode ✓");
         ZELException e(text);
-        QCOMPARE(e.getErrorCode(), 1);
+        QCOMPARE(e.getErrorCode(), int(ZELErrorCode::GeneralError));
         QCOMPARE(QString::fromUtf8(e.what()), text);
         QCOMPARE(QByteArray(e.what()), text.toUtf8());
     }
@@ -64,7 +102,7 @@ private slots:
         {
             try
             {
-                throw ZELException(13);
+                throw ZELException(ZELErrorCode::ItemLocked);
             }
             catch (const ZELException &e)
             {
@@ -77,7 +115,7 @@ private slots:
             QCOMPARE(QByteArray(e.what()), QByteArray("Item is locked by another thread."));
             const auto *z = dynamic_cast<const ZELException *>(&e);
             QVERIFY(z);
-            QCOMPARE(z->getErrorCode(), 13);
+            QCOMPARE(z->getErrorCode(), int(ZELErrorCode::ItemLocked));
         }
     }
 };

@@ -260,7 +260,7 @@ private slots:
         }
         catch (const ZELException &e)
         {
-            QCOMPARE(e.getErrorCode(), 13);
+            QCOMPARE(e.getErrorCode(), int(ZELErrorCode::ItemLocked));
         }
     }
 

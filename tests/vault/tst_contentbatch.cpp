@@ -65,7 +65,7 @@ void addSource(ZELContentBatch &batch, ZELVault *v, ZELItemContainer *folder, co
 {
     ZELItemTryLocker lock(folder, true, -1);
     if (batch.reserve(v, quint64(QFileInfo(source).size()) + 512) != 0 || batch.add(folder, source) != 0)
-        throw ZELException(14);
+        throw ZELException(ZELErrorCode::WriteError);
 }
 
 // What a fresh opening of the vault finds: the names listed in F with their plain content, and every file on

@@ -358,7 +358,7 @@ private slots:
             code = e.getErrorCode();
             text = QString::fromUtf8(e.what());
         }
-        QCOMPARE(code, 1);
+        QCOMPARE(code, int(ZELErrorCode::GeneralError));
         QCOMPARE(text, QStringLiteral("Invalid class name in archive."));
         QVERIFY(!empty->isLoaded());
     }

@@ -101,7 +101,7 @@ class ThrowingFolder : public ZELFolder
 {
 public:
     using ZELFolder::ZELFolder;
-    bool isLocked(bool, int) override { throw ZELException(8); }
+    bool isLocked(bool, int) override { throw ZELException(ZELErrorCode::ItemNotFound); }
 };
 
 // A small tree: root / a / a1 (file), root / a / b / b1 (file), root / c (file).
@@ -158,7 +158,7 @@ private slots:
         qint64 ms = 0;
         int code = -1;
         std::thread([&] { code = lockCode(t.b, true, 150, false, &ms); }).join();
-        QCOMPARE(code, 13);
+        QCOMPARE(code, int(ZELErrorCode::ItemLocked));
         QVERIFY2(ms >= 150, qPrintable(QString::number(ms)));
     }
 
@@ -260,7 +260,7 @@ private slots:
         {
             code = e.getErrorCode();
         }
-        QCOMPARE(code, 13);
+        QCOMPARE(code, int(ZELErrorCode::ItemLocked));
         w.letGo();
         QCOMPARE(t.b1->GetFullPath(), QStringLiteral("root/a/b/file"));
     }
@@ -342,7 +342,7 @@ private slots:
                     }
                     catch (const ZELException &e)
                     {
-                        if (e.getErrorCode() != 13)
+                        if (e.getErrorCode() != ZELErrorCode::ItemLocked)
                             ++violations;
                         ++timeouts;
                     }

@@ -424,7 +424,7 @@ private slots:
         }
         catch (const ZELException &e)
         {
-            QCOMPARE(e.getErrorCode(), 14);
+            QCOMPARE(e.getErrorCode(), int(ZELErrorCode::WriteError));
         }
         AtomicFile::setFailureInjector({});
         // Later saves of both vaults remove nothing either.

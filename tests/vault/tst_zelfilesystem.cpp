@@ -120,7 +120,7 @@ private slots:
             }
             catch (const ZELException &e)
             {
-                QCOMPARE(e.getErrorCode(), 1);
+                QCOMPARE(e.getErrorCode(), int(ZELErrorCode::GeneralError));
             }
         }
     }
@@ -345,7 +345,7 @@ private slots:
         }
         catch (const ZELException &e)
         {
-            QCOMPARE(e.getErrorCode(), 7);
+            QCOMPARE(e.getErrorCode(), int(ZELErrorCode::CannotCopy));
         }
         QCOMPARE(m_root->findItemByPath(QStringLiteral("Alpha/Top/one.txt")), static_cast<ZELItem *>(f));
         QCOMPARE(m_root->findItemByPath(QStringLiteral("Beta/Top")), nullptr);

@@ -457,7 +457,7 @@ private slots:
         }
         catch (const ZELException &e)
         {
-            QCOMPARE(e.getErrorCode(), 10);
+            QCOMPARE(e.getErrorCode(), int(ZELErrorCode::InvalidPointer));
         }
         {
             // The returned locker holds the lock: a writer elsewhere times out.
@@ -494,7 +494,7 @@ private slots:
         }
         catch (const ZELException &e)
         {
-            QCOMPARE(e.getErrorCode(), 13);
+            QCOMPARE(e.getErrorCode(), int(ZELErrorCode::ItemLocked));
         }
         done.storeRelease(1);
         other.join();

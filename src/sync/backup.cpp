@@ -94,6 +94,38 @@ bool openHeader(const QString &folder, QFile &file)
     }
     return true;
 }
+
+// A backup header's fields 2 to 5 as stored, and whether the file held them all.
+struct HeaderFields
+{
+    QByteArray iv;
+    quint32 checkWord = 0;
+    ZELKey wrappedKey;
+    QString vaultName;
+    bool whole = false;
+    QString fileName;
+};
+
+// 0 read (`whole` tells the rest), 1 cannot open, 2 version not 1.
+int parseHeader(const QString &folder, HeaderFields &fields)
+{
+    QFile file;
+    if (!openHeader(folder, file))
+        return 1;
+    QDataStream in(&file);
+    in.setVersion(QDataStream::Qt_5_9);
+    qint32 version = 0;
+    in >> version;
+    if (in.status() != QDataStream::Ok || version != kHeaderVersion)
+    {
+        ZLOG_ERROR << "file is not the right version";
+        return 2;
+    }
+    in >> fields.iv >> fields.checkWord >> fields.wrappedKey >> fields.vaultName;
+    fields.whole = in.status() == QDataStream::Ok;
+    fields.fileName = file.fileName();
+    return 0;
+}
 } // namespace
 
 Backup::Backup(QObject *parent) : QObject(parent) {}
@@ -363,37 +395,24 @@ bool Backup::finishFile(int fd, const QString &path)
 
 int readHeader(QString folder, QByteArray &iv, unsigned int &checkWord, QString &vaultName, ZELKey &wrappedKey)
 {
-    QFile file;
-    if (!openHeader(folder, file))
-        return 1;
-    QDataStream in(&file);
-    in.setVersion(QDataStream::Qt_5_9);
-    qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok || version != kHeaderVersion)
-    {
-        ZLOG_ERROR << "file is not the right version";
-        return 2;
-    }
-    QByteArray readIv;
-    quint32 word = 0;
-    ZELKey key;
-    QString name;
-    in >> readIv >> word >> key >> name;
-    if (readIv.size() != 16)
+    HeaderFields fields;
+    const int parsed = parseHeader(folder, fields);
+    if (parsed != 0)
+        return parsed;
+    if (fields.iv.size() != 16)
     {
         ZLOG_ERROR << "invalid iv in header";
         return 4;
     }
-    if (in.status() != QDataStream::Ok)
+    if (!fields.whole)
     {
-        ZLOG_ERROR << "error reading datastream header" << file.fileName();
+        ZLOG_ERROR << "error reading datastream header" << fields.fileName;
         return 3;
     }
-    iv = readIv;
-    checkWord = word;
-    vaultName = name;
-    wrappedKey = key;
+    iv = fields.iv;
+    checkWord = fields.checkWord;
+    vaultName = fields.vaultName;
+    wrappedKey = fields.wrappedKey;
     return 0;
 }
 
@@ -450,29 +469,16 @@ int Backup::checkKey(QString folder, ZELKey userKey, ZELKey &out)
 
 int Backup::getVaultNameFromFile(QString folder, QString &name)
 {
-    QFile file;
-    if (!openHeader(folder, file))
-        return 1;
-    QDataStream in(&file);
-    in.setVersion(QDataStream::Qt_5_9);
-    qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok || version != kHeaderVersion)
+    HeaderFields fields;
+    const int parsed = parseHeader(folder, fields);
+    if (parsed != 0)
+        return parsed;
+    if (!fields.whole)
     {
-        ZLOG_ERROR << "file is not the right version";
-        return 2;
-    }
-    QByteArray iv;
-    quint32 word = 0;
-    ZELKey key;
-    QString readName;
-    in >> iv >> word >> key >> readName;
-    if (in.status() != QDataStream::Ok)
-    {
-        ZLOG_ERROR << "error reading datastream header" << file.fileName();
+        ZLOG_ERROR << "error reading datastream header" << fields.fileName;
         return 3;
     }
-    name = readName;
+    name = fields.vaultName;
     return 0;
 }
 

@@ -1053,22 +1053,10 @@ ZELItemTryLocker *ZELVault::getItem(const QString &path, bool write, int timeout
             const int step = ZELTimeouts::lockStepMs();
             if (path == QLatin1String("/"))
                 return new ZELItemTryLocker(self, write, step, withChildren);
-            const QStringList parts = path.split(QLatin1Char('/'));
-            ZELItemTryLocker walk(parts.size() < 2 ? nullptr : self, write, step);
-            ZELItemContainer *current = self;
-            ZELItem *found = nullptr;
-            for (int i = 1; i < parts.size(); ++i)
-            {
-                found = current->getItem_imp(parts.at(i));
-                if (!found)
-                    return nullptr;
-                if (i + 1 < parts.size())
-                {
-                    if (found->GetClassID() != ClassFolder)
-                        return nullptr;
-                    current = static_cast<ZELItemContainer *>(found);
-                }
-            }
+            ZELItemTryLocker walk(path.contains(QLatin1Char('/')) ? self : nullptr, write, step);
+            ZELItem *found = self->itemAtPath_imp(path);
+            if (!found)
+                return nullptr;
             return new ZELItemTryLocker(found, write, step, withChildren);
         }
         catch (const ZELException &e)
@@ -1081,6 +1069,30 @@ ZELItemTryLocker *ZELVault::getItem(const QString &path, bool write, int timeout
         if (timeoutMs != -1 && clock.elapsed() >= timeoutMs)
             throw ZELException(13);
     }
+}
+
+ZELItem *ZELVault::itemAtPath_imp(const QString &path)
+{
+    if (path == QLatin1String("/"))
+        return this;
+    if (!path.contains(QLatin1Char('/')))
+        return nullptr;
+    const QStringList parts = path.split(QLatin1Char('/'));
+    ZELItemContainer *current = this;
+    ZELItem *found = nullptr;
+    for (int i = 1; i < parts.size(); ++i)
+    {
+        found = current->getItem_imp(parts.at(i));
+        if (!found)
+            return nullptr;
+        if (i + 1 < parts.size())
+        {
+            if (found->GetClassID() != ClassFolder)
+                return nullptr;
+            current = static_cast<ZELItemContainer *>(found);
+        }
+    }
+    return found;
 }
 
 ZELItemContainer *ZELVault::getItemContainer(QString path)

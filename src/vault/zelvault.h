@@ -90,6 +90,9 @@ public:
     // A locker already holding the item at a vault path ("/" is the vault itself), or null when there is
     // no such item. Throws ZELException 13 after timeoutMs (-1: no limit) and 10 for a path without "/".
     ZELItemTryLocker *getItem(const QString &path, bool write, int timeoutMs, bool withChildren) const;
+    // The item at a vault path ("/" is the vault itself), or null when there is none or the path has no "/".
+    // The caller holds the vault's lock.
+    ZELItem *itemAtPath_imp(const QString &path);
     // The container at a vault path, without any lock; null for a missing part or a file.
     ZELItemContainer *getItemContainer(QString path);
 

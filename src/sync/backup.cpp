@@ -416,55 +416,55 @@ int readHeader(QString folder, QByteArray &iv, unsigned int &checkWord, QString 
     return 0;
 }
 
-int Backup::checkKey(QString folder, ZELKey masterKey, ZELKey vaultKey, ZELKey &out)
+namespace
 {
-    QByteArray iv;
-    unsigned int word = 0;
-    QString name;
-    ZELKey wrapped;
-    if (readHeader(folder, iv, word, name, wrapped) != 0)
+// The header's fields for a key check; false (logged) when they cannot be read.
+bool readKeyFields(const QString &folder, HeaderFields &fields)
+{
+    if (readHeader(folder, fields.iv, fields.checkWord, fields.vaultName, fields.wrappedKey) != 0)
     {
         ZLOG_ERROR << "readHeader failed";
-        return 1;
+        return false;
     }
-    if (opensBackup(word, iv, vaultKey))
+    return true;
+}
+
+// The header's wrapped key, unwrapped with `key`, into `out` when it opens the backup.
+bool opensUnwrapped(const HeaderFields &fields, const ZELKey &key, ZELKey &out)
+{
+    ZELKey unwrapped = fields.wrappedKey;
+    unwrapped.decrypt(key);
+    if (!opensBackup(fields.checkWord, fields.iv, unwrapped))
+        return false;
+    ZLOG_DEBUG << "the password is correct";
+    out = unwrapped;
+    return true;
+}
+} // namespace
+
+int Backup::checkKey(QString folder, ZELKey masterKey, ZELKey vaultKey, ZELKey &out)
+{
+    HeaderFields fields;
+    if (!readKeyFields(folder, fields))
+        return 1;
+    if (opensBackup(fields.checkWord, fields.iv, vaultKey))
     {
         ZLOG_DEBUG << "the key is correct";
         out = vaultKey;
         return 0;
     }
-    ZELKey unwrapped = wrapped;
-    unwrapped.decrypt(masterKey);
-    if (opensBackup(word, iv, unwrapped))
-    {
-        ZLOG_DEBUG << "the password is correct";
-        out = unwrapped;
+    if (opensUnwrapped(fields, masterKey, out))
         return 0;
-    }
     ZLOG_DEBUG << "Ask user password";
     return 2;
 }
 
 int Backup::checkKey(QString folder, ZELKey userKey, ZELKey &out)
 {
-    QByteArray iv;
-    unsigned int word = 0;
-    QString name;
-    ZELKey wrapped;
-    if (readHeader(folder, iv, word, name, wrapped) != 0)
-    {
-        ZLOG_ERROR << "readHeader failed";
+    HeaderFields fields;
+    if (!readKeyFields(folder, fields))
         return 1;
-    }
-    ZELKey unwrapped = wrapped;
-    unwrapped.decrypt(userKey);
-    if (opensBackup(word, iv, unwrapped))
-    {
-        ZLOG_DEBUG << "the password is correct";
-        out = unwrapped;
-        return 0;
-    }
-    return 3;
+    return opensUnwrapped(fields, userKey, out) ? 0 : 3;
 }
 
 int Backup::getVaultNameFromFile(QString folder, QString &name)

@@ -94,6 +94,38 @@ bool openHeader(const QString &folder, QFile &file)
     }
     return true;
 }
+
+// A backup header's fields 2 to 5 as stored, and whether the file held them all.
+struct HeaderFields
+{
+    QByteArray iv;
+    quint32 checkWord = 0;
+    ZELKey wrappedKey;
+    QString vaultName;
+    bool whole = false;
+    QString fileName;
+};
+
+// 0 read (`whole` tells the rest), 1 cannot open, 2 version not 1.
+int parseHeader(const QString &folder, HeaderFields &fields)
+{
+    QFile file;
+    if (!openHeader(folder, file))
+        return 1;
+    QDataStream in(&file);
+    in.setVersion(QDataStream::Qt_5_9);
+    qint32 version = 0;
+    in >> version;
+    if (in.status() != QDataStream::Ok || version != kHeaderVersion)
+    {
+        ZLOG_ERROR << "file is not the right version";
+        return 2;
+    }
+    in >> fields.iv >> fields.checkWord >> fields.wrappedKey >> fields.vaultName;
+    fields.whole = in.status() == QDataStream::Ok;
+    fields.fileName = file.fileName();
+    return 0;
+}
 } // namespace
 
 Backup::Backup(QObject *parent) : QObject(parent) {}
@@ -363,116 +395,90 @@ bool Backup::finishFile(int fd, const QString &path)
 
 int readHeader(QString folder, QByteArray &iv, unsigned int &checkWord, QString &vaultName, ZELKey &wrappedKey)
 {
-    QFile file;
-    if (!openHeader(folder, file))
-        return 1;
-    QDataStream in(&file);
-    in.setVersion(QDataStream::Qt_5_9);
-    qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok || version != kHeaderVersion)
-    {
-        ZLOG_ERROR << "file is not the right version";
-        return 2;
-    }
-    QByteArray readIv;
-    quint32 word = 0;
-    ZELKey key;
-    QString name;
-    in >> readIv >> word >> key >> name;
-    if (readIv.size() != 16)
+    HeaderFields fields;
+    const int parsed = parseHeader(folder, fields);
+    if (parsed != 0)
+        return parsed;
+    if (fields.iv.size() != 16)
     {
         ZLOG_ERROR << "invalid iv in header";
         return 4;
     }
-    if (in.status() != QDataStream::Ok)
+    if (!fields.whole)
     {
-        ZLOG_ERROR << "error reading datastream header" << file.fileName();
+        ZLOG_ERROR << "error reading datastream header" << fields.fileName;
         return 3;
     }
-    iv = readIv;
-    checkWord = word;
-    vaultName = name;
-    wrappedKey = key;
+    iv = fields.iv;
+    checkWord = fields.checkWord;
+    vaultName = fields.vaultName;
+    wrappedKey = fields.wrappedKey;
     return 0;
 }
 
-int Backup::checkKey(QString folder, ZELKey masterKey, ZELKey vaultKey, ZELKey &out)
+namespace
 {
-    QByteArray iv;
-    unsigned int word = 0;
-    QString name;
-    ZELKey wrapped;
-    if (readHeader(folder, iv, word, name, wrapped) != 0)
+// The header's fields for a key check; false (logged) when they cannot be read.
+bool readKeyFields(const QString &folder, HeaderFields &fields)
+{
+    if (readHeader(folder, fields.iv, fields.checkWord, fields.vaultName, fields.wrappedKey) != 0)
     {
         ZLOG_ERROR << "readHeader failed";
-        return 1;
+        return false;
     }
-    if (opensBackup(word, iv, vaultKey))
+    return true;
+}
+
+// The header's wrapped key, unwrapped with `key`, into `out` when it opens the backup.
+bool opensUnwrapped(const HeaderFields &fields, const ZELKey &key, ZELKey &out)
+{
+    ZELKey unwrapped = fields.wrappedKey;
+    unwrapped.decrypt(key);
+    if (!opensBackup(fields.checkWord, fields.iv, unwrapped))
+        return false;
+    ZLOG_DEBUG << "the password is correct";
+    out = unwrapped;
+    return true;
+}
+} // namespace
+
+int Backup::checkKey(QString folder, ZELKey masterKey, ZELKey vaultKey, ZELKey &out)
+{
+    HeaderFields fields;
+    if (!readKeyFields(folder, fields))
+        return 1;
+    if (opensBackup(fields.checkWord, fields.iv, vaultKey))
     {
         ZLOG_DEBUG << "the key is correct";
         out = vaultKey;
         return 0;
     }
-    ZELKey unwrapped = wrapped;
-    unwrapped.decrypt(masterKey);
-    if (opensBackup(word, iv, unwrapped))
-    {
-        ZLOG_DEBUG << "the password is correct";
-        out = unwrapped;
+    if (opensUnwrapped(fields, masterKey, out))
         return 0;
-    }
     ZLOG_DEBUG << "Ask user password";
     return 2;
 }
 
 int Backup::checkKey(QString folder, ZELKey userKey, ZELKey &out)
 {
-    QByteArray iv;
-    unsigned int word = 0;
-    QString name;
-    ZELKey wrapped;
-    if (readHeader(folder, iv, word, name, wrapped) != 0)
-    {
-        ZLOG_ERROR << "readHeader failed";
+    HeaderFields fields;
+    if (!readKeyFields(folder, fields))
         return 1;
-    }
-    ZELKey unwrapped = wrapped;
-    unwrapped.decrypt(userKey);
-    if (opensBackup(word, iv, unwrapped))
-    {
-        ZLOG_DEBUG << "the password is correct";
-        out = unwrapped;
-        return 0;
-    }
-    return 3;
+    return opensUnwrapped(fields, userKey, out) ? 0 : 3;
 }
 
 int Backup::getVaultNameFromFile(QString folder, QString &name)
 {
-    QFile file;
-    if (!openHeader(folder, file))
-        return 1;
-    QDataStream in(&file);
-    in.setVersion(QDataStream::Qt_5_9);
-    qint32 version = 0;
-    in >> version;
-    if (in.status() != QDataStream::Ok || version != kHeaderVersion)
+    HeaderFields fields;
+    const int parsed = parseHeader(folder, fields);
+    if (parsed != 0)
+        return parsed;
+    if (!fields.whole)
     {
-        ZLOG_ERROR << "file is not the right version";
-        return 2;
-    }
-    QByteArray iv;
-    quint32 word = 0;
-    ZELKey key;
-    QString readName;
-    in >> iv >> word >> key >> readName;
-    if (in.status() != QDataStream::Ok)
-    {
-        ZLOG_ERROR << "error reading datastream header" << file.fileName();
+        ZLOG_ERROR << "error reading datastream header" << fields.fileName;
         return 3;
     }
-    name = readName;
+    name = fields.vaultName;
     return 0;
 }
 

@@ -208,6 +208,45 @@ RestoreWizard::RestoreWizard(QWidget *parent, bool cloudMode_) : QDialog(parent)
     base.setPointSize(12);
     setFont(base);
 
+    addFrame();
+    addChoicePages();
+    addPasswordPages();
+    addRestorePages();
+
+    QMetaObject::connectSlotsByName(this);
+
+    ui->stackedWidget->setCurrentIndex(0);
+    if (cloudMode)
+    {
+        ui->label_10->hide();
+        ui->ledPassword->hide();
+    }
+    ui->btnIntroNext->setEnabled(false);
+    ui->restoreTreeWidget->setColumnWidth(0, 90);
+    ui->restoreTreeWidget->setColumnWidth(1, 60);
+    ui->restoreTreeWidget->setColumnWidth(2, 70);
+    ui->restoreTreeWidget->setColumnWidth(3, 150);
+    ui->restoreTreeWidget->setRootIsDecorated(false);
+    fitToContents();
+
+    connect(ui->cboListVault, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &RestoreWizard::cboListVaultChanged);
+    connect(ui->restoreTreeWidget, &QTreeWidget::itemClicked, this, &RestoreWizard::restoreItemClicked);
+
+    backup = new Backup(this);
+    connect(backup, &Backup::progress, this, &RestoreWizard::setProgress);
+
+    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::CustomizeWindowHint |
+                   Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(tr("%1 - Restore Wizard").arg(QCoreApplication::applicationName() + QChar(0x2122)));
+}
+
+RestoreWizard::~RestoreWizard() = default;
+
+// The lifebelt beside the stack of pages.
+void RestoreWizard::addFrame()
+{
     QHBoxLayout *outer = new QHBoxLayout(this);
     QLabel *image = new QLabel(this);
     image->setObjectName(QStringLiteral("label"));
@@ -222,14 +261,19 @@ RestoreWizard::RestoreWizard(QWidget *parent, bool cloudMode_) : QDialog(parent)
     ui->stackedWidget = new QStackedWidget(this);
     ui->stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
     outer->addWidget(ui->stackedWidget, 1);
+}
 
-    auto newPage = [this](const char *name) {
-        QWidget *page = new QWidget(ui->stackedWidget);
-        page->setObjectName(QLatin1String(name));
-        ui->stackedWidget->addWidget(page);
-        return new QVBoxLayout(page);
-    };
+QVBoxLayout *RestoreWizard::newPage(const char *name)
+{
+    QWidget *page = new QWidget(ui->stackedWidget);
+    page->setObjectName(QLatin1String(name));
+    ui->stackedWidget->addWidget(page);
+    return new QVBoxLayout(page);
+}
 
+// Pages 0 and 1: the vault to restore, then its backup.
+void RestoreWizard::addChoicePages()
+{
     // 0: intro
     QVBoxLayout *l = newPage("page_1");
     QWidget *p = ui->stackedWidget->widget(0);
@@ -260,10 +304,14 @@ RestoreWizard::RestoreWizard(QWidget *parent, bool cloudMode_) : QDialog(parent)
                     {"btnRestoreSelectedItem", tr("Next")},
                     {"btnSelectVaultCancel", tr("Cancel")}});
     ui->btnRestoreSelectedItem = b.at(1);
+}
 
+// Pages 2 and 3: the backup's password, and the page for a wrong one.
+void RestoreWizard::addPasswordPages()
+{
     // 2: password
-    l = newPage("page_3");
-    p = ui->stackedWidget->widget(2);
+    QVBoxLayout *l = newPage("page_3");
+    QWidget *p = ui->stackedWidget->widget(2);
     addLabel(p, l, "label_6",
              tr("<html><head/><body><p>The encryption key for the selected backup is not available. </p><p>A copy "
                 "of the key is present in the backup, but is protected by a password.</p><p>Please enter the "
@@ -273,7 +321,7 @@ RestoreWizard::RestoreWizard(QWidget *parent, bool cloudMode_) : QDialog(parent)
     ui->ledPassword->setObjectName(QStringLiteral("ledPassword"));
     ui->ledPassword->setEchoMode(QLineEdit::Password);
     l->addWidget(ui->ledPassword);
-    b = addButtons(
+    QList<QPushButton *> b = addButtons(
         p, l, {{"btnPasswordBack", tr("Back")}, {"btnPasswordNext", tr("Next")}, {"btnPasswordCancel", tr("Cancel")}});
     ui->btnPasswordNext = b.at(1);
 
@@ -284,10 +332,14 @@ RestoreWizard::RestoreWizard(QWidget *parent, bool cloudMode_) : QDialog(parent)
     addImage(p, l, "label_9", ":/res/error.png", 96);
     addLabel(p, l, "label_8", tr("<html><head/><body><p>Please go back and try again.</p></body></html>"));
     addButtons(p, l, {{"btnIncorrectPassword", tr("Back")}, {"btnIncorrectPasswordCancel", tr("Cancel")}});
+}
 
+// Pages 4 to 7: the confirmation, the progress, no backups, done.
+void RestoreWizard::addRestorePages()
+{
     // 4: confirm
-    l = newPage("page_5");
-    p = ui->stackedWidget->widget(4);
+    QVBoxLayout *l = newPage("page_5");
+    QWidget *p = ui->stackedWidget->widget(4);
     addLabel(p, l, "label_5",
              tr("<html><head/><body><p>By clicking 'Restore' you will replace all data in the selected vault with "
                 "data from the backup.</p><p>Click 'Back' if any changes are needed before "
@@ -324,37 +376,8 @@ RestoreWizard::RestoreWizard(QWidget *parent, bool cloudMode_) : QDialog(parent)
              tr("<html><head/><body><p>Data restored succesfully!<br/></p><p>You can now close this Wizard and "
                 "access the restored data.</p><p><br/></p></body></html>"));
     addButtons(p, l, {{"btnClose", tr("Close")}});
-
-    QMetaObject::connectSlotsByName(this);
-
-    ui->stackedWidget->setCurrentIndex(0);
-    if (cloudMode)
-    {
-        ui->label_10->hide();
-        ui->ledPassword->hide();
-    }
-    ui->btnIntroNext->setEnabled(false);
-    ui->restoreTreeWidget->setColumnWidth(0, 90);
-    ui->restoreTreeWidget->setColumnWidth(1, 60);
-    ui->restoreTreeWidget->setColumnWidth(2, 70);
-    ui->restoreTreeWidget->setColumnWidth(3, 150);
-    ui->restoreTreeWidget->setRootIsDecorated(false);
-    fitToContents();
-
-    connect(ui->cboListVault, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &RestoreWizard::cboListVaultChanged);
-    connect(ui->restoreTreeWidget, &QTreeWidget::itemClicked, this, &RestoreWizard::restoreItemClicked);
-
-    backup = new Backup(this);
-    connect(backup, &Backup::progress, this, &RestoreWizard::setProgress);
-
-    setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::CustomizeWindowHint |
-                   Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(tr("%1 - Restore Wizard").arg(QCoreApplication::applicationName() + QChar(0x2122)));
 }
 
-RestoreWizard::~RestoreWizard() = default;
 
 void RestoreWizard::addVaultToCombo()
 {

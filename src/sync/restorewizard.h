@@ -12,6 +12,7 @@
 
 class Backup;
 class QTreeWidgetItem;
+class QVBoxLayout;
 class ZELItemContainer;
 class ZELVault;
 struct RestoreWizardForm;
@@ -73,6 +74,12 @@ private:
     void keyCheck();
     void passwordStep();
     void showConfirmPage();
+    // The steps of the constructor: the frame, then the pages in their order.
+    void addFrame();
+    QVBoxLayout *newPage(const char *name);
+    void addChoicePages();
+    void addPasswordPages();
+    void addRestorePages();
     // Widens the list's columns and the wizard to what the combo's and the list's texts need.
     void fitToContents();
     // The registered vault of the chosen record, found by id; null when it is gone.

@@ -92,7 +92,9 @@ signals:
     void syncFinished(ZELVault *vault, bool ok);
 
 private:
-    bool runOrScan(ZELVault *vault, bool run, bool *ok);
+    // The bodies of scanVault and syncFolders, which answer what they throw.
+    bool scanPeers(ZELVault *vault);
+    bool runPeers(ZELVault *vault, bool *ok);
 
     QAtomicInt m_cancel{0};
 };

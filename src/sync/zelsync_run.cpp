@@ -152,31 +152,6 @@ bool diskRefuses(const QString &name, bool fat)
     return false;
 }
 
-// The item at a vault path; the caller holds the vault's write lock.
-ZELItem *getItem(ZELVault *vault, const QString &path)
-{
-    if (path == QLatin1String("/"))
-        return vault;
-    if (!path.contains(QLatin1Char('/')))
-        return nullptr;
-    const QStringList parts = path.split(QLatin1Char('/'));
-    ZELItemContainer *current = vault;
-    ZELItem *found = nullptr;
-    for (int i = 1; i < parts.size(); ++i)
-    {
-        found = current->getItem_imp(parts.at(i));
-        if (!found)
-            return nullptr;
-        if (i + 1 < parts.size())
-        {
-            if (found->GetClassID() != ZELItem::ClassFolder)
-                return nullptr;
-            current = static_cast<ZELItemContainer *>(found);
-        }
-    }
-    return found;
-}
-
 // The container at a vault path; the caller holds the vault's write lock. A folder index that cannot be
 // read throws: such a folder must never look missing (its peer would be dropped) or empty.
 ZELItemContainer *getItemContainer(ZELVault *vault, const QString &path)
@@ -213,7 +188,7 @@ bool createVaultFolder(ZELVault *vault, const QString &path)
         ZLOG_ERROR << "Can't create a directory inside the Vault" << path;
         return true;
     }
-    if (getItem(vault, path))
+    if (vault->itemAtPath_imp(path))
     {
         ZLOG_ERROR << "Directory already exists" << path;
         return true;
@@ -244,7 +219,7 @@ std::unique_ptr<ZELItemTryLocker> lockVaultItem(ZELVault *vault, const QString &
             std::unique_ptr<ZELItemTryLocker> walk = ZELItemTryLocker::tryLock(vault, false, step);
             if (walk)
             {
-                ZELItem *found = getItem(vault, path);
+                ZELItem *found = vault->itemAtPath_imp(path);
                 if (!found)
                     return nullptr;
                 std::unique_ptr<ZELItemTryLocker> locker = ZELItemTryLocker::tryLock(found, false, step);
@@ -276,6 +251,11 @@ int decryptVaultItem(ZELVault *vault, const QString &vaultPath, const QString &d
 // Everything one peer's scan or run knows.
 struct Peer
 {
+    explicit Peer(const ZELSyncEntry &peer)
+        : entry(peer), vaultRoot(withSlash(peer.vaultFolder)), diskRoot(withSlash(QDir::cleanPath(peer.diskFolder)))
+    {
+    }
+
     ZELSyncEntry entry;
     QString vaultRoot;
     QString diskRoot;
@@ -546,7 +526,7 @@ bool encryptVaultItem(ZELVault *vault, Peer &p, const QString &key, const QStrin
                       ZELContentBatch &batch)
 {
     const QString vaultPath = p.vaultRoot + key;
-    ZELItem *existing = getItem(vault, vaultPath);
+    ZELItem *existing = vault->itemAtPath_imp(vaultPath);
     ZELItemContainer *parent = nullptr;
     if (existing)
     {
@@ -613,6 +593,526 @@ bool overlapsVault(ZELVault *vault, const QString &diskFolder)
         return false;
     return disk == own || disk.startsWith(withSlash(own)) || own.startsWith(withSlash(disk));
 }
+
+// ---- the steps of a scan and of a run, peer by peer ----
+
+// The peers of an open vault; false when the vault is not open or its list cannot be read.
+bool readPeers(ZELVault *vault, QList<ZELSyncEntry> *peers)
+{
+    if (!vault->isLoaded())
+    {
+        // Every folder of a vault that is not open would look missing, and its peers would be dropped.
+        line(vault, ZELSync::tr("Sync failed: the vault is not open"));
+        return false;
+    }
+    if (ZELSync::readSyncList(peers, vault))
+    {
+        ZLOG_ERROR << "readSyncList failed";
+        return false;
+    }
+    return true;
+}
+
+bool vaultFolderExists(ZELVault *vault, const ZELSyncEntry &entry)
+{
+    ZELItemTryLocker locker(vault, true, -1);
+    const bool exists = getItemContainer(vault, entry.vaultFolder) != nullptr;
+    locker.release();
+    return exists;
+}
+
+// true, said to the user, when the peer folder holds the vault or lies inside it.
+bool refusesOverlap(ZELVault *vault, const ZELSyncEntry &entry)
+{
+    if (!overlapsVault(vault, entry.diskFolder))
+        return false;
+    line(vault, ZELSync::tr("Skipped %1: the folder holds the vault or lies inside it").arg(entry.diskFolder));
+    return true;
+}
+
+// The peer's state from its last run; false, said to the user, when it cannot be read.
+bool readState(ZELVault *vault, Peer &p)
+{
+    p.statePath = ZELSync::syncStateFilePath(vault, p.entry.id);
+    const int stateResult = ZELSync::readSyncDBList(p.statePath, vault, p.state, &p.stateStored);
+    if (stateResult != 0)
+    {
+        ZLOG_ERROR << "reading the sync state" << p.statePath << "failed:" << stateResult;
+        line(vault, ZELSync::tr("Failed to read sync state file"));
+        return false;
+    }
+    const bool marked = p.state.remove(provenMark()) > 0;
+    p.stateStored = p.stateStored && marked;
+    p.stateProven = marked || p.state.isEmpty();
+    if (!p.stateProven)
+        line(vault, ZELSync::tr("The last synchronization was not completed: nothing is deleted this time, missing "
+                                "files are copied again"));
+    for (auto it = p.state.constBegin(); it != p.state.constEnd(); ++it)
+    {
+        const QString fold = syncFoldKey(it.key());
+        p.stateByFold.insert(fold, qMakePair(it.key(), it.value()));
+        p.walk.stateKeys.insert(fold);
+    }
+    return true;
+}
+
+// The peer folder's records; false, said to the user, when it does not exist or cannot be listed.
+bool readDisk(ZELSync &sync, ZELVault *vault, Peer &p, QStringList *leftovers)
+{
+    if (sync.getDiskFolderInfoH(p.entry.diskFolder, p.disk, &p.unknown, leftovers))
+    {
+        ZLOG_DEBUG << "getFolderInfo failed";
+        line(vault, ZELSync::tr("Sync failed: the peer does not exist"));
+        return false;
+    }
+    return true;
+}
+
+// A copy to the disk cut off by a crash leaves its temporary beside the file it was to replace.
+void removeLeftovers(const QStringList &leftovers)
+{
+    for (const QString &path : leftovers)
+    {
+        ZLOG_INFO << "sync: removing the left-over temporary file" << path;
+        QFile::remove(path);
+    }
+}
+
+void readDiskKind(Peer &p)
+{
+    Cindral::FileUtils::ZELFileSystemType fsType = Cindral::FileUtils::Other;
+    if (!Cindral::FileUtils::getFileSystemType(p.entry.diskFolder, &fsType) && fsType == Cindral::FileUtils::FAT)
+    {
+        p.fat = true;
+        p.tolerance = 2; // FAT keeps times in steps of two seconds
+    }
+}
+
+// The vault folder's records, walked beside the disk's; false when the vault folder is gone.
+bool walkVault(ZELVault *vault, Peer &p, int lockTimeoutMs)
+{
+    {
+        ZELItemTryLocker locker(vault, true, lockTimeoutMs);
+        ZELItemContainer *root = getItemContainer(vault, p.entry.vaultFolder);
+        if (!root)
+            return false;
+        p.walk.indexDisk(p.disk);
+        buildVaultFolderInfoH(QString(), p.vault, p.disk, root, p.walk);
+    }
+    for (const QString &text : qAsConst(p.walk.lines))
+        line(vault, text);
+    return true;
+}
+
+// One peer's run once both sides are compared, in its steps: the copies both ways, the deletions it
+// proposes, the new state. A step that answers false was cancelled: the run stops there.
+struct PeerRun
+{
+    ZELSync &sync;
+    ZELVault *vault;
+    Peer &p;
+    EventPump &pump;
+    bool *ok;
+    qint64 done = 0; // bytes copied, for the progress
+
+    bool run()
+    {
+        makeDiskFolders();
+        if (!makeVaultFolders() || !copyToDisk() || !copyToVault() || !proposeDeletions())
+            return false;
+        writeState();
+        return true;
+    }
+
+    void advance(qint64 size)
+    {
+        if (p.total <= 0)
+            return;
+        done += size;
+        emit sync.syncProgress(int(done * 100 / p.total));
+    }
+
+    // 1. Folders to the disk, parents first.
+    void makeDiskFolders()
+    {
+        QStringList keys;
+        for (auto it = p.toDisk.constBegin(); it != p.toDisk.constEnd(); ++it)
+            if (it.value().isDir)
+                keys.append(it.key());
+        sortByLength(keys, false);
+        for (const QString &key : qAsConst(keys))
+        {
+            const QString relative = p.diskRelative(key);
+            const QString path = p.diskRoot + relative;
+            ZLOG_DEBUG << "need to make path on disk" << path;
+            if (!p.isInside(path) || !Cindral::FileUtils::makePath(path))
+            {
+                line(vault, ZELSync::tr("Could not create the folder %1").arg(path));
+                p.dropFromNewState(key);
+                continue;
+            }
+            p.diskSpelling.insert(syncFoldKey(key), relative);
+        }
+    }
+
+    // 2. Folders to the vault, parents first.
+    bool makeVaultFolders()
+    {
+        QStringList keys;
+        for (auto it = p.toVault.constBegin(); it != p.toVault.constEnd(); ++it)
+        {
+            if (sync.isCancelled())
+                return false;
+            if (it.value().isDir)
+                keys.append(it.key());
+        }
+        sortByLength(keys, false);
+        for (const QString &key : qAsConst(keys))
+        {
+            ZLOG_DEBUG << "need to make path in vault" << p.vaultRoot + key;
+            if (!createVaultFolder(vault, p.vaultRoot + key))
+            {
+                p.vault.insert(key, p.toVault.value(key));
+                p.vaultByFold[syncFoldKey(key)].append(key);
+            }
+        }
+        return true;
+    }
+
+    // 3. Files to the disk.
+    bool copyToDisk()
+    {
+        QStringList tooLarge;
+        for (auto it = p.toDisk.constBegin(); it != p.toDisk.constEnd(); ++it)
+        {
+            if (sync.isCancelled())
+                return false;
+            if (!it.value().isDir)
+            {
+                copyFileToDisk(it.key(), it.value(), tooLarge);
+                advance(it.value().size);
+            }
+            pump();
+        }
+        if (!tooLarge.isEmpty())
+            line(vault, ZELSync::tr("Skipped, larger than 4 GiB, which this disk cannot hold: %1")
+                            .arg(tooLarge.join(QStringLiteral(", "))));
+        return true;
+    }
+
+    void copyFileToDisk(const QString &key, const ZELFolderEntry &record, QStringList &tooLarge)
+    {
+        const QString vaultPath = p.vaultRoot + key;
+        const QString diskPath = p.diskRoot + p.diskRelative(key);
+        ZLOG_DEBUG << "need to copy" << vaultPath << "to disk" << diskPath;
+        const QStringList vaultKeys = p.vaultByFold.value(syncFoldKey(key));
+        const qint64 size = vaultKeys.isEmpty() ? record.size : p.vault.value(vaultKeys.first()).size;
+        if (p.fat && size > kFatMaxFileSize)
+        {
+            // It would fail at 4 GiB, in every run again: the rest of the peer goes on without it.
+            tooLarge << key;
+            p.dropFromNewState(key);
+        }
+        else if (!p.isInside(diskPath))
+        {
+            line(vault, ZELSync::tr("Skipped %1: the path leads outside the synchronized folder").arg(key));
+            p.dropFromNewState(key);
+        }
+        else if (!keepChangedDiskVersion(vault, p, key, diskPath))
+            p.dropFromNewState(key);
+        else
+        {
+            line(vault, ZELSync::tr("Copy %1 from vault to disk %2").arg(vaultPath, diskPath));
+            const int copied = decryptVaultItem(vault, vaultPath, diskPath);
+            if (copied == 2)
+                line(vault, ZELSync::tr("Skipped %1: a folder of that name is in the vault").arg(key));
+            if (copied != 0)
+                p.dropFromNewState(key);
+            else
+                p.written.append(diskPath);
+        }
+    }
+
+    // 4. Files to the vault.
+    bool copyToVault();
+
+    // 5. and 6. The deletions to propose, contents before their folders; 7. the user decides on them.
+    bool proposeDeletions()
+    {
+        QStringList fromVault;
+        QStringList fromDisk;
+        QStringList keys = p.delFromVault.keys();
+        for (const QString &key : qAsConst(keys))
+            p.vault.remove(key);
+        sortByLength(keys, true);
+        for (const QString &key : qAsConst(keys))
+        {
+            if (sync.isCancelled())
+                return false;
+            fromVault.append(p.vaultRoot + key);
+            ZLOG_DEBUG << "delete from vault" << p.vaultRoot + key;
+            pump();
+        }
+        keys = p.delFromDisk.keys();
+        sortByLength(keys, true);
+        for (const QString &key : qAsConst(keys))
+        {
+            if (sync.isCancelled())
+                return false;
+            const QString path = p.diskRoot + key;
+            if (!p.isInside(path))
+            {
+                line(vault, ZELSync::tr("Skipped %1: the path leads outside the synchronized folder").arg(key));
+                continue;
+            }
+            fromDisk.append(path);
+            ZLOG_DEBUG << "delete from disk" << path;
+            pump();
+        }
+        emit sync.syncItemRemove(vault, p.total, fromVault, fromDisk);
+        return true;
+    }
+
+    // 8. The new state: what both sides hold now. It names only what survives a crash on both sides, so the
+    // disk's copies and the vault's index reach the disk first.
+    void writeState()
+    {
+        if (!syncWrittenFiles(p.written))
+        {
+            line(vault, ZELSync::tr("Sync failed: the files copied to the disk could not be written"));
+            *ok = false;
+            return;
+        }
+        if (vault->isSaveNeeded() && vault->save() != 0)
+        {
+            line(vault, ZELSync::tr("Sync failed: the vault could not be saved"));
+            *ok = false;
+            return;
+        }
+        QHash<QString, int> newState = p.carried;
+        newState.insert(provenMark(), 0);
+        for (auto it = p.vault.constBegin(); it != p.vault.constEnd(); ++it)
+        {
+            if (p.isExcluded(syncFoldKey(it.key())))
+                continue;
+            newState.insert(it.key(), it.value().isDir ? 0 : stateTime(it.value().lastModified));
+        }
+        for (auto it = p.walk.skipped.constBegin(); it != p.walk.skipped.constEnd(); ++it)
+            newState.insert(it.key(), it.value().isDir ? 0 : stateTime(it.value().lastModified));
+        // A run that changed nothing leaves the stored state as it is: writing it again would cost more than
+        // the rest of such a run.
+        const bool unchanged = p.stateStored && newState.size() == p.state.size() + 1 && [&]() {
+            for (auto it = p.state.constBegin(); it != p.state.constEnd(); ++it)
+            {
+                const auto found = newState.constFind(it.key());
+                if (found == newState.constEnd() || found.value() != it.value())
+                    return false;
+            }
+            return true;
+        }();
+        if (!unchanged && ZELSync::writeSyncDBList(p.statePath, vault, newState) != 0)
+        {
+            ZLOG_ERROR << "could not write the sync state" << p.statePath;
+            line(vault, ZELSync::tr("Failed to write sync state file"));
+            *ok = false;
+        }
+    }
+};
+
+// A run's files to the vault, in key order. New ones go in batches that are listed once their content is
+// durable; a batch that fails takes its files out of the new state again, so the next run retries. New small
+// files go in windows, written on the batch's threads while the next ones are checked; the others, and any
+// file that needs more than a new item, one at a time. A window that stops at a file ends the run there as
+// that file would have alone.
+class VaultCopy
+{
+public:
+    explicit VaultCopy(PeerRun &run) : r(run), p(run.p), vault(run.vault) {}
+
+    // false when cancelled.
+    bool copyAll()
+    {
+        QStringList keys = p.toVault.keys();
+        std::sort(keys.begin(), keys.end());
+        for (int i = 0; i < keys.size();)
+        {
+            if (r.sync.isCancelled())
+                return false;
+            // Outside the vault's lock: a commit takes the save's locks in their order.
+            if (slice.isDue(newFiles))
+            {
+                land();
+                commitBatch();
+            }
+            QStringList windowKeys;
+            ZELContentBatch::WindowNames names;
+            ZELContentBatch::EachPtr next = prepareWindow(keys, i, windowKeys, names);
+            if (next)
+            {
+                land();
+                newFiles.startEach(*next);
+                flight = std::move(next);
+                flightKeys = windowKeys;
+                flightNames = std::move(names);
+                i += windowKeys.size();
+                r.pump();
+                continue;
+            }
+            land();
+            copyOne(keys.at(i++));
+            r.pump();
+        }
+        land();
+        commitBatch();
+        return true;
+    }
+
+private:
+    void commitBatch()
+    {
+        slice.restart();
+        const int committed = newFiles.commit();
+        if (committed != 0)
+        {
+            line(vault, ZELSync::tr("Sync failed: %1").arg(ZELException(committed).message()));
+            for (const QString &key : qAsConst(batched))
+                p.dropFromNewState(key);
+            *r.ok = false;
+        }
+        batched.clear();
+    }
+
+    // After a file went into the vault: the new state names it.
+    void copied(const QString &key, const ZELFolderEntry &record, const QString &diskPath)
+    {
+        vault->syncProgress(diskPath);
+        vault->setSaveNeeded_imp();
+        const QString fold = syncFoldKey(key);
+        for (const QString &vaultKey : p.vaultByFold.value(fold))
+            p.vault.remove(vaultKey);
+        p.vaultByFold[fold] = QStringList{key};
+        p.vault.insert(key, record);
+    }
+
+    // Tells of a file as the run takes it.
+    void announce(const QString &key, const ZELFolderEntry &record)
+    {
+        const QString diskPath = p.diskRoot + key;
+        const QString vaultPath = p.vaultRoot + key;
+        ZLOG_DEBUG << "need to copy" << diskPath << "to vault" << vaultPath;
+        r.advance(record.size);
+        line(vault, ZELSync::tr("Copy %1 from disk to vault %2").arg(diskPath, vaultPath));
+    }
+
+    // Waits for the window on its way and answers for each of its files.
+    void land()
+    {
+        if (!flight)
+            return;
+        ZELItemTryLocker locker(vault, true, -1);
+        const int added = newFiles.finishEach(*flight);
+        const QList<ZELContentBatch::NewFile> &files = ZELContentBatch::filesOf(*flight);
+        const ZELContentBatch::NewFile failed = added < files.size() ? files.at(added) : ZELContentBatch::NewFile();
+        flight.reset();
+        const QStringList landed = flightKeys;
+        flightKeys.clear();
+        flightNames.clear();
+        for (int k = 0; k < added; ++k)
+        {
+            const ZELFolderEntry record = p.toVault.value(landed.at(k));
+            announce(landed.at(k), record);
+            batched.append(landed.at(k));
+            slice.added(record.size);
+            copied(landed.at(k), record, p.diskRoot + landed.at(k));
+        }
+        if (added < landed.size())
+            announce(landed.at(added), p.toVault.value(landed.at(added)));
+        if (failed.thrown == ZELErrorCode::GeneralError)
+            throw ZELException(failed.message);
+        if (failed.thrown != 0)
+            throw ZELException(failed.thrown);
+        if (failed.result != 0)
+            throw ZELException(ZELErrorCode::EncryptionError);
+    }
+
+    // Whether the file of `key` can join the window of `names`: new in the vault, small, in a folder of it.
+    bool joins(const QString &key, const ZELFolderEntry &record, ZELContentBatch::NewFile &file,
+               ZELContentBatch::WindowNames &names)
+    {
+        const QString diskPath = p.diskRoot + key;
+        const QString vaultPath = p.vaultRoot + key;
+        if (record.isDir || vault->itemAtPath_imp(vaultPath))
+            return false;
+        ZELItemContainer *parent =
+            getItemContainer(vault, vaultPath.left(vaultPath.lastIndexOf(QLatin1Char('/')) + 1));
+        return parent && newFiles.fitsWindow(file, vault, parent, diskPath, names, flightNames);
+    }
+
+    // The window of the files from keys[from] on that can join one, named but not written yet; null when the
+    // first cannot.
+    ZELContentBatch::EachPtr prepareWindow(const QStringList &keys, int from, QStringList &windowKeys,
+                                           ZELContentBatch::WindowNames &names)
+    {
+        ZELItemTryLocker locker(vault, true, -1);
+        QList<ZELContentBatch::NewFile> window;
+        quint64 bytes = 0;
+        for (int j = from;
+             j < keys.size() && window.size() < ZELContentBatch::WindowFiles && bytes < ZELContentBatch::WindowBytes;
+             ++j)
+        {
+            const QString &key = keys.at(j);
+            const ZELFolderEntry record = p.toVault.value(key);
+            ZELContentBatch::NewFile file;
+            if (!joins(key, record, file, names))
+                break;
+            bytes += file.look.size;
+            window.append(file);
+            windowKeys.append(key);
+        }
+        if (window.isEmpty())
+            return nullptr;
+        return newFiles.prepareEach(std::move(window));
+    }
+
+    // A file on its own: one that replaces a vault file, a large one, or one that cannot join a window.
+    void copyOne(const QString &key)
+    {
+        const ZELFolderEntry record = p.toVault.value(key);
+        if (record.isDir)
+            return;
+        ZELItemTryLocker locker(vault, true, -1);
+        const QString diskPath = p.diskRoot + key;
+        announce(key, record);
+        const int waitingBefore = newFiles.pendingCount();
+        if (encryptVaultItem(vault, p, key, diskPath, record.size, newFiles))
+        {
+            if (newFiles.pendingCount() > waitingBefore)
+            {
+                batched.append(key);
+                slice.added(record.size);
+            }
+            copied(key, record, diskPath);
+        }
+        else
+            p.dropFromNewState(key);
+    }
+
+    PeerRun &r;
+    Peer &p;
+    ZELVault *vault;
+    ZELContentBatch newFiles;
+    QStringList batched;
+    RunSlice slice;
+    ZELContentBatch::EachPtr flight;
+    QStringList flightKeys;
+    ZELContentBatch::WindowNames flightNames;
+};
+
+bool PeerRun::copyToVault()
+{
+    VaultCopy copy(*this);
+    return copy.copyAll();
+}
 } // namespace
 
 ZELSync::ZELSync() : QObject(nullptr)
@@ -636,7 +1136,7 @@ bool ZELSync::syncFolders(ZELVault *vault)
     bool stopped = true;
     try
     {
-        stopped = runOrScan(vault, true, &ok);
+        stopped = runPeers(vault, &ok);
     }
     catch (const ZELException &e)
     {
@@ -654,10 +1154,9 @@ bool ZELSync::syncFolders(ZELVault *vault)
 
 bool ZELSync::scanVault(ZELVault *vault)
 {
-    bool ok = true;
     try
     {
-        return runOrScan(vault, false, &ok);
+        return scanPeers(vault);
     }
     catch (const ZELException &e)
     {
@@ -670,36 +1169,66 @@ bool ZELSync::scanVault(ZELVault *vault)
     return true;
 }
 
-bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
+bool ZELSync::scanPeers(ZELVault *vault)
 {
     QMutexLocker serial(&s_syncMutex);
-    if (!run && isCancelled())
+    if (isCancelled())
         return true;
-    if (run)
-        line(vault, tr("Starting..."));
-    if (!vault->isLoaded())
-    {
-        // Every folder of a vault that is not open would look missing, and its peers would be dropped.
-        line(vault, tr("Sync failed: the vault is not open"));
-        *ok = false;
-        return true;
-    }
     QList<ZELSyncEntry> peers;
-    if (readSyncList(&peers, vault))
+    if (!readPeers(vault, &peers))
+        return true;
+    if (peers.isEmpty())
     {
-        ZLOG_ERROR << "readSyncList failed";
+        emit vault->itemSyncScan(0);
+        return false;
+    }
+
+    const QString host = Utils::getHostName();
+    for (const ZELSyncEntry &entry : qAsConst(peers))
+    {
+        if (isCancelled())
+            return true;
+        Peer p(entry);
+        if (!vaultFolderExists(vault, entry))
+        {
+            ZLOG_ERROR << "vault folder" << entry.vaultFolder << "not found, skipping";
+            continue;
+        }
+        if (entry.hostName != host)
+            continue;
+        line(vault, tr("Starting scan on %1 %2 to %3").arg(entry.hostName, entry.diskFolder, entry.vaultFolder));
+        if (refusesOverlap(vault, entry) || !readState(vault, p))
+            continue;
+        if (!readDisk(*this, vault, p, nullptr))
+            return true;
+        readDiskKind(p);
+        if (!walkVault(vault, p, -1))
+            continue;
+        ZLOG_DEBUG << "disk contains" << p.disk.size() << "files";
+        ZLOG_DEBUG << "vault contains" << p.vault.size() << "files";
+        if (!compare(vault, p, true, [this]() { return isCancelled(); }))
+            return true;
+        ZLOG_DEBUG << "toDisk" << p.toDisk.size() << "toVault" << p.toVault.size() << "delFromVault"
+                   << p.delFromVault.size() << "delFromDisk" << p.delFromDisk.size() << "total changes" << p.total;
+        vault->SyncItemScan(uint(p.total), p.toDisk, p.toVault, p.delFromDisk, p.delFromVault);
+    }
+    return false;
+}
+
+bool ZELSync::runPeers(ZELVault *vault, bool *ok)
+{
+    QMutexLocker serial(&s_syncMutex);
+    line(vault, tr("Starting..."));
+    QList<ZELSyncEntry> peers;
+    if (!readPeers(vault, &peers))
+    {
         *ok = false;
         return true;
     }
     if (peers.isEmpty())
     {
-        if (run)
-        {
-            line(vault, tr("No synchronization peers defined."));
-            line(vault, tr("Done"));
-        }
-        else
-            emit vault->itemSyncScan(0);
+        line(vault, tr("No synchronization peers defined."));
+        line(vault, tr("Done"));
         return false;
     }
 
@@ -707,432 +1236,40 @@ bool ZELSync::runOrScan(ZELVault *vault, bool run, bool *ok)
     EventPump pump;
     for (const ZELSyncEntry &entry : qAsConst(peers))
     {
-        if (!run && isCancelled())
-            return true;
-        Peer p;
-        p.entry = entry;
-        p.vaultRoot = withSlash(entry.vaultFolder);
-        p.diskRoot = withSlash(QDir::cleanPath(entry.diskFolder));
+        Peer p(entry);
+        if (!vaultFolderExists(vault, entry))
         {
-            ZELItemTryLocker locker(vault, true, -1);
-            const bool exists = getItemContainer(vault, entry.vaultFolder) != nullptr;
-            locker.release();
-            if (!exists)
-            {
-                if (run)
-                {
-                    ZLOG_ERROR << "vault folder" << entry.vaultFolder << "not found, erasing from syncfile";
-                    delSyncPeer(vault, entry.hostName, entry.diskFolder, entry.vaultFolder);
-                }
-                else
-                    ZLOG_ERROR << "vault folder" << entry.vaultFolder << "not found, skipping";
-                continue;
-            }
+            ZLOG_ERROR << "vault folder" << entry.vaultFolder << "not found, erasing from syncfile";
+            delSyncPeer(vault, entry.hostName, entry.diskFolder, entry.vaultFolder);
+            continue;
         }
         if (entry.hostName != host)
             continue;
-        line(vault, (run ? tr("Starting synchronization on %1 %2 to %3") : tr("Starting scan on %1 %2 to %3"))
+        line(vault, tr("Starting synchronization on %1 %2 to %3")
                         .arg(entry.hostName, entry.diskFolder, entry.vaultFolder));
-        if (overlapsVault(vault, entry.diskFolder))
+        if (refusesOverlap(vault, entry) || !readState(vault, p))
         {
-            line(vault, tr("Skipped %1: the folder holds the vault or lies inside it").arg(entry.diskFolder));
             *ok = false;
             continue;
         }
-
-        p.statePath = syncStateFilePath(vault, entry.id);
-        const int stateResult = readSyncDBList(p.statePath, vault, p.state, &p.stateStored);
-        if (stateResult != 0)
-        {
-            ZLOG_ERROR << "reading the sync state" << p.statePath << "failed:" << stateResult;
-            line(vault, tr("Failed to read sync state file"));
-            *ok = false;
-            continue;
-        }
-        const bool marked = p.state.remove(provenMark()) > 0;
-        p.stateStored = p.stateStored && marked;
-        p.stateProven = marked || p.state.isEmpty();
-        if (!p.stateProven)
-            line(vault, tr("The last synchronization was not completed: nothing is deleted this time, missing "
-                           "files are copied again"));
-        for (auto it = p.state.constBegin(); it != p.state.constEnd(); ++it)
-        {
-            const QString fold = syncFoldKey(it.key());
-            p.stateByFold.insert(fold, qMakePair(it.key(), it.value()));
-            p.walk.stateKeys.insert(fold);
-        }
-
         QStringList leftovers;
-        if (getDiskFolderInfoH(entry.diskFolder, p.disk, &p.unknown, run ? &leftovers : nullptr))
+        if (!readDisk(*this, vault, p, &leftovers))
         {
-            ZLOG_DEBUG << "getFolderInfo failed";
-            line(vault, tr("Sync failed: the peer does not exist"));
-            if (run)
-                line(vault, tr("Done"));
+            line(vault, tr("Done"));
             *ok = false;
             return true;
         }
-        // A copy to the disk cut off by a crash leaves its temporary beside the file it was to replace.
-        for (const QString &path : qAsConst(leftovers))
-        {
-            ZLOG_INFO << "sync: removing the left-over temporary file" << path;
-            QFile::remove(path);
-        }
-        Cindral::FileUtils::ZELFileSystemType fsType = Cindral::FileUtils::Other;
-        if (!Cindral::FileUtils::getFileSystemType(entry.diskFolder, &fsType) && fsType == Cindral::FileUtils::FAT)
-        {
-            p.fat = true;
-            p.tolerance = 2; // FAT keeps times in steps of two seconds
-        }
-
-        {
-            ZELItemTryLocker locker(vault, true, run ? ZELTimeouts::lockTimeoutMs() : -1);
-            ZELItemContainer *root = getItemContainer(vault, entry.vaultFolder);
-            if (!root)
-                continue;
-            p.walk.indexDisk(p.disk);
-            buildVaultFolderInfoH(QString(), p.vault, p.disk, root, p.walk);
-        }
-        for (const QString &text : qAsConst(p.walk.lines))
-            line(vault, text);
-        ZLOG_DEBUG << "disk contains" << p.disk.size() << (run ? "" : "files");
-        ZLOG_DEBUG << "vault contains" << p.vault.size() << (run ? "" : "files");
-
-        std::function<bool()> cancelled;
-        if (!run)
-            cancelled = [this]() { return isCancelled(); };
-        if (!compare(vault, p, !run, cancelled))
+        removeLeftovers(leftovers);
+        readDiskKind(p);
+        if (!walkVault(vault, p, ZELTimeouts::lockTimeoutMs()))
+            continue;
+        ZLOG_DEBUG << "disk contains" << p.disk.size();
+        ZLOG_DEBUG << "vault contains" << p.vault.size();
+        if (!compare(vault, p, false, {}))
             return true;
-
-        if (!run)
-        {
-            ZLOG_DEBUG << "toDisk" << p.toDisk.size() << "toVault" << p.toVault.size() << "delFromVault"
-                       << p.delFromVault.size() << "delFromDisk" << p.delFromDisk.size() << "total changes" << p.total;
-            vault->SyncItemScan(uint(p.total), p.toDisk, p.toVault, p.delFromDisk, p.delFromVault);
-            continue;
-        }
-
-        // 1. Folders to the disk, parents first.
-        QStringList keys;
-        for (auto it = p.toDisk.constBegin(); it != p.toDisk.constEnd(); ++it)
-            if (it.value().isDir)
-                keys.append(it.key());
-        sortByLength(keys, false);
-        for (const QString &key : qAsConst(keys))
-        {
-            const QString relative = p.diskRelative(key);
-            const QString path = p.diskRoot + relative;
-            ZLOG_DEBUG << "need to make path on disk" << path;
-            if (!p.isInside(path) || !Cindral::FileUtils::makePath(path))
-            {
-                line(vault, tr("Could not create the folder %1").arg(path));
-                p.dropFromNewState(key);
-                continue;
-            }
-            p.diskSpelling.insert(syncFoldKey(key), relative);
-        }
-
-        // 2. Folders to the vault, parents first.
-        keys.clear();
-        for (auto it = p.toVault.constBegin(); it != p.toVault.constEnd(); ++it)
-        {
-            if (isCancelled())
-                return true;
-            if (it.value().isDir)
-                keys.append(it.key());
-        }
-        sortByLength(keys, false);
-        for (const QString &key : qAsConst(keys))
-        {
-            ZLOG_DEBUG << "need to make path in vault" << p.vaultRoot + key;
-            if (!createVaultFolder(vault, p.vaultRoot + key))
-            {
-                p.vault.insert(key, p.toVault.value(key));
-                p.vaultByFold[syncFoldKey(key)].append(key);
-            }
-        }
-
-        // 3. Files to the disk.
-        qint64 done = 0;
-        auto advance = [&](qint64 size) {
-            if (p.total <= 0)
-                return;
-            done += size;
-            emit syncProgress(int(done * 100 / p.total));
-        };
-        QStringList tooLarge;
-        for (auto it = p.toDisk.constBegin(); it != p.toDisk.constEnd(); ++it)
-        {
-            if (isCancelled())
-                return true;
-            if (!it.value().isDir)
-            {
-                const QString vaultPath = p.vaultRoot + it.key();
-                const QString diskPath = p.diskRoot + p.diskRelative(it.key());
-                ZLOG_DEBUG << "need to copy" << vaultPath << "to disk" << diskPath;
-                const QStringList vaultKeys = p.vaultByFold.value(syncFoldKey(it.key()));
-                const qint64 size = vaultKeys.isEmpty() ? it.value().size : p.vault.value(vaultKeys.first()).size;
-                if (p.fat && size > kFatMaxFileSize)
-                {
-                    // It would fail at 4 GiB, in every run again: the rest of the peer goes on without it.
-                    tooLarge << it.key();
-                    p.dropFromNewState(it.key());
-                }
-                else if (!p.isInside(diskPath))
-                {
-                    line(vault, tr("Skipped %1: the path leads outside the synchronized folder").arg(it.key()));
-                    p.dropFromNewState(it.key());
-                }
-                else if (!keepChangedDiskVersion(vault, p, it.key(), diskPath))
-                    p.dropFromNewState(it.key());
-                else
-                {
-                    line(vault, tr("Copy %1 from vault to disk %2").arg(vaultPath, diskPath));
-                    const int copied = decryptVaultItem(vault, vaultPath, diskPath);
-                    if (copied == 2)
-                        line(vault, tr("Skipped %1: a folder of that name is in the vault").arg(it.key()));
-                    if (copied != 0)
-                        p.dropFromNewState(it.key());
-                    else
-                        p.written.append(diskPath);
-                }
-                advance(it.value().size);
-            }
-            pump();
-        }
-
-        if (!tooLarge.isEmpty())
-            line(vault, tr("Skipped, larger than 4 GiB, which this disk cannot hold: %1")
-                            .arg(tooLarge.join(QStringLiteral(", "))));
-
-        // 4. Files to the vault, in key order. New ones go in batches that are listed once their content is
-        // durable; a batch that fails takes its files out of the new state again, so the next run retries.
-        ZELContentBatch newFiles;
-        QStringList batched;
-        RunSlice slice;
-        auto commitBatch = [&]() {
-            slice.restart();
-            const int committed = newFiles.commit();
-            if (committed != 0)
-            {
-                line(vault, tr("Sync failed: %1").arg(ZELException(committed).message()));
-                for (const QString &key : qAsConst(batched))
-                    p.dropFromNewState(key);
-                *ok = false;
-            }
-            batched.clear();
-        };
-        // After a file went into the vault: the new state names it.
-        auto copied = [&](const QString &key, const ZELFolderEntry &record, const QString &diskPath) {
-            vault->syncProgress(diskPath);
-            vault->setSaveNeeded_imp();
-            const QString fold = syncFoldKey(key);
-            for (const QString &vaultKey : p.vaultByFold.value(fold))
-                p.vault.remove(vaultKey);
-            p.vaultByFold[fold] = QStringList{key};
-            p.vault.insert(key, record);
-        };
-        // New small files go in windows, written on the batch's threads while the next ones are checked; the
-        // others, and any file that needs more than a new item, one at a time. A window that stops at a file ends
-        // the run there as that file would have alone.
-        ZELContentBatch::EachPtr flight;
-        QStringList flightKeys;
-        ZELContentBatch::WindowNames flightNames;
-        // Tells of a file as the run takes it.
-        auto announce = [&](const QString &key, const ZELFolderEntry &record) {
-            const QString diskPath = p.diskRoot + key;
-            const QString vaultPath = p.vaultRoot + key;
-            ZLOG_DEBUG << "need to copy" << diskPath << "to vault" << vaultPath;
-            advance(record.size);
-            line(vault, tr("Copy %1 from disk to vault %2").arg(diskPath, vaultPath));
-        };
-        auto land = [&]() {
-            if (!flight)
-                return;
-            ZELItemTryLocker locker(vault, true, -1);
-            const int added = newFiles.finishEach(*flight);
-            const QList<ZELContentBatch::NewFile> &files = ZELContentBatch::filesOf(*flight);
-            const ZELContentBatch::NewFile failed = added < files.size() ? files.at(added) : ZELContentBatch::NewFile();
-            flight.reset();
-            const QStringList landed = flightKeys;
-            flightKeys.clear();
-            flightNames.clear();
-            for (int k = 0; k < added; ++k)
-            {
-                const ZELFolderEntry record = p.toVault.value(landed.at(k));
-                announce(landed.at(k), record);
-                batched.append(landed.at(k));
-                slice.added(record.size);
-                copied(landed.at(k), record, p.diskRoot + landed.at(k));
-            }
-            if (added < landed.size())
-                announce(landed.at(added), p.toVault.value(landed.at(added)));
-            if (failed.thrown == ZELErrorCode::GeneralError)
-                throw ZELException(failed.message);
-            if (failed.thrown != 0)
-                throw ZELException(failed.thrown);
-            if (failed.result != 0)
-                throw ZELException(ZELErrorCode::EncryptionError);
-        };
-        // Whether the file of `key` can join the window of `names`: new in the vault, small, in a folder of it.
-        auto joins = [&](const QString &key, const ZELFolderEntry &record, ZELContentBatch::NewFile &file,
-                         ZELContentBatch::WindowNames &names) {
-            const QString diskPath = p.diskRoot + key;
-            const QString vaultPath = p.vaultRoot + key;
-            if (record.isDir || getItem(vault, vaultPath))
-                return false;
-            ZELItemContainer *parent =
-                getItemContainer(vault, vaultPath.left(vaultPath.lastIndexOf(QLatin1Char('/')) + 1));
-            return parent && newFiles.fitsWindow(file, vault, parent, diskPath, names, flightNames);
-        };
-        keys = p.toVault.keys();
-        std::sort(keys.begin(), keys.end());
-        for (int i = 0; i < keys.size();)
-        {
-            if (isCancelled())
-                return true;
-            // Outside the vault's lock: a commit takes the save's locks in their order.
-            if (slice.isDue(newFiles))
-            {
-                land();
-                commitBatch();
-            }
-            QStringList windowKeys;
-            ZELContentBatch::WindowNames names;
-            ZELContentBatch::EachPtr next;
-            {
-                ZELItemTryLocker locker(vault, true, -1);
-                QList<ZELContentBatch::NewFile> window;
-                quint64 bytes = 0;
-                for (int j = i; j < keys.size() && window.size() < ZELContentBatch::WindowFiles &&
-                                bytes < ZELContentBatch::WindowBytes;
-                     ++j)
-                {
-                    const QString &key = keys.at(j);
-                    const ZELFolderEntry record = p.toVault.value(key);
-                    ZELContentBatch::NewFile file;
-                    if (!joins(key, record, file, names))
-                        break;
-                    bytes += file.look.size;
-                    window.append(file);
-                    windowKeys.append(key);
-                }
-                if (!window.isEmpty())
-                    next = newFiles.prepareEach(std::move(window));
-            }
-            if (next)
-            {
-                land();
-                newFiles.startEach(*next);
-                flight = std::move(next);
-                flightKeys = windowKeys;
-                flightNames = std::move(names);
-                i += windowKeys.size();
-                pump();
-                continue;
-            }
-            land();
-            const QString &key = keys.at(i++);
-            const ZELFolderEntry record = p.toVault.value(key);
-            if (!record.isDir)
-            {
-                ZELItemTryLocker locker(vault, true, -1);
-                const QString diskPath = p.diskRoot + key;
-                announce(key, record);
-                const int waitingBefore = newFiles.pendingCount();
-                if (encryptVaultItem(vault, p, key, diskPath, record.size, newFiles))
-                {
-                    if (newFiles.pendingCount() > waitingBefore)
-                    {
-                        batched.append(key);
-                        slice.added(record.size);
-                    }
-                    copied(key, record, diskPath);
-                }
-                else
-                    p.dropFromNewState(key);
-            }
-            pump();
-        }
-        land();
-        commitBatch();
-
-        // 5. and 6. The deletions to propose, contents before their folders.
-        QStringList fromVault;
-        QStringList fromDisk;
-        keys = p.delFromVault.keys();
-        for (const QString &key : qAsConst(keys))
-            p.vault.remove(key);
-        sortByLength(keys, true);
-        for (const QString &key : qAsConst(keys))
-        {
-            if (isCancelled())
-                return true;
-            fromVault.append(p.vaultRoot + key);
-            ZLOG_DEBUG << "delete from vault" << p.vaultRoot + key;
-            pump();
-        }
-        keys = p.delFromDisk.keys();
-        sortByLength(keys, true);
-        for (const QString &key : qAsConst(keys))
-        {
-            if (isCancelled())
-                return true;
-            const QString path = p.diskRoot + key;
-            if (!p.isInside(path))
-            {
-                line(vault, tr("Skipped %1: the path leads outside the synchronized folder").arg(key));
-                continue;
-            }
-            fromDisk.append(path);
-            ZLOG_DEBUG << "delete from disk" << path;
-            pump();
-        }
-
-        // 7. The user decides on the deletions.
-        emit syncItemRemove(vault, p.total, fromVault, fromDisk);
-
-        // 8. The new state: what both sides hold now. It names only what survives a crash on both sides, so
-        // the disk's copies and the vault's index reach the disk first.
-        if (!syncWrittenFiles(p.written))
-        {
-            line(vault, tr("Sync failed: the files copied to the disk could not be written"));
-            *ok = false;
-            continue;
-        }
-        if (vault->isSaveNeeded() && vault->save() != 0)
-        {
-            line(vault, tr("Sync failed: the vault could not be saved"));
-            *ok = false;
-            continue;
-        }
-        QHash<QString, int> newState = p.carried;
-        newState.insert(provenMark(), 0);
-        for (auto it = p.vault.constBegin(); it != p.vault.constEnd(); ++it)
-        {
-            if (p.isExcluded(syncFoldKey(it.key())))
-                continue;
-            newState.insert(it.key(), it.value().isDir ? 0 : stateTime(it.value().lastModified));
-        }
-        for (auto it = p.walk.skipped.constBegin(); it != p.walk.skipped.constEnd(); ++it)
-            newState.insert(it.key(), it.value().isDir ? 0 : stateTime(it.value().lastModified));
-        // A run that changed nothing leaves the stored state as it is: writing it again would cost more than
-        // the rest of such a run.
-        const bool unchanged = p.stateStored && newState.size() == p.state.size() + 1 && [&]() {
-            for (auto it = p.state.constBegin(); it != p.state.constEnd(); ++it)
-            {
-                const auto found = newState.constFind(it.key());
-                if (found == newState.constEnd() || found.value() != it.value())
-                    return false;
-            }
+        PeerRun peerRun{*this, vault, p, pump, ok};
+        if (!peerRun.run())
             return true;
-        }();
-        if (!unchanged && writeSyncDBList(p.statePath, vault, newState) != 0)
-        {
-            ZLOG_ERROR << "could not write the sync state" << p.statePath;
-            line(vault, tr("Failed to write sync state file"));
-            *ok = false;
-        }
     }
     return false;
 }

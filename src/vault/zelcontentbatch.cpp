@@ -659,69 +659,97 @@ void ZELContentBatch::discard(const QList<Pending> &pending)
     }
 }
 
-int ZELContentBatch::commit()
+// The sync of a commit's written files, on its own thread while the items go in and the indexes are written.
+// Nothing switches before the sync is through; a sync that takes longer than that (a slow drive) is not waited
+// for under the vault's locks: the save is taken back, and done again once the sync is through.
+class ZELContentBatch::CommitSync
 {
-    if (m_pending.isEmpty())
-        return 0;
+public:
+    CommitSync(ZELContentBatch &batch, const QList<Pending> &pending)
+        : m_batch(batch), m_pending(pending), m_synced(m_done.get_future().share())
+    {
+        try
+        {
+            m_thread = std::thread([this]() { run(); });
+        }
+        catch (const std::system_error &)
+        {
+            run();
+        }
+    }
+    ~CommitSync()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+    CommitSync(const CommitSync &) = delete;
+    CommitSync &operator=(const CommitSync &) = delete;
 
-    const QList<Pending> pending = m_pending;
-    m_pending.clear();
-    m_pendingNames.clear();
-    m_pendingBytes = 0;
-    m_largestFolder = 0;
-    ZELVault *vault = m_vault;
+    // 0 synced, 1 failed; with `mayDefer`, 2 while the sync runs past the wait a commit allows it.
+    int durable(bool mayDefer)
+    {
+        const int wait = s_syncWaitMs.load();
+        if (mayDefer && (wait < 0 || m_synced.wait_for(std::chrono::milliseconds(wait)) != std::future_status::ready))
+            return 2;
+        if (m_synced.get())
+            return 0;
+        ZLOG_ERROR << "new content of" << m_batch.m_vaultFolder << "could not be synced:" << m_error;
+        return 1;
+    }
+    // Whether the sync is through and failed on a full disk.
+    bool failedFull() const
+    {
+        return m_synced.wait_for(std::chrono::seconds(0)) == std::future_status::ready && !m_synced.get() &&
+               isFullError(m_error);
+    }
 
-    // The written files are synced while the items go in and the indexes are written. Nothing switches before the
-    // sync is through; a sync that takes longer than that (a slow drive) is not waited for under the vault's locks:
-    // the save is taken back, and done again once the sync is through.
-    QString error;
-    std::promise<bool> syncDone;
-    const std::shared_future<bool> synced = syncDone.get_future().share();
-    auto sync = [&]() {
+private:
+    void run()
+    {
         bool ok = false;
         try
         {
-            ok = syncWritten(pending, &error);
+            ok = m_batch.syncWritten(m_pending, &m_error);
         }
         catch (const std::exception &e)
         {
-            error = QString::fromUtf8(e.what());
+            m_error = QString::fromUtf8(e.what());
         }
         catch (...)
         {
-            error = QStringLiteral("the sync failed");
+            m_error = QStringLiteral("the sync failed");
         }
-        syncDone.set_value(ok);
-    };
-    struct Syncing
-    {
-        std::thread thread;
-        ~Syncing()
-        {
-            if (thread.joinable())
-                thread.join();
-        }
-    } syncing;
-    try
-    {
-        syncing.thread = std::thread(sync);
+        m_done.set_value(ok);
     }
-    catch (const std::system_error &)
-    {
-        sync();
-    }
-    auto durable = [&](bool mayDefer) {
-        const int wait = s_syncWaitMs.load();
-        if (mayDefer && (wait < 0 || synced.wait_for(std::chrono::milliseconds(wait)) != std::future_status::ready))
-            return 2;
-        if (synced.get())
-            return 0;
-        ZLOG_ERROR << "new content of" << m_vaultFolder << "could not be synced:" << error;
-        return 1;
-    };
 
-    // Under the save's locks: the items go into the folders that are still there, named as they were when
-    // the batch checked them unless someone took the name meanwhile.
+    ZELContentBatch &m_batch;
+    const QList<Pending> &m_pending;
+    QString m_error;
+    std::promise<bool> m_done;
+    const std::shared_future<bool> m_synced;
+    std::thread m_thread;
+};
+
+namespace
+{
+// Takes a file that a commit put in out of `holder`, wherever it is now; false when it is not there.
+bool takeOut(ZELItemContainer *holder, ZELFile *file)
+{
+    ZELItemTryLocker holderLock(holder, true, ZELTimeouts::lockTimeoutMs());
+    if (holder->getItem_imp(file->GetName()) != file)
+        return false;
+    holder->removeItem_imp(file);
+    holder->SetSizeHasChanged_imp();
+    return true;
+}
+} // namespace
+
+// What a commit puts into the tree under the save's locks, and takes out again when the save fails or is taken
+// back.
+struct ZELContentBatch::CommitSwitch
+{
+    const QList<Pending> &pending;
+    ZELVault *vault;
     QList<Pending> added;
     QList<Pending> dropped;
     // Items that someone deleted or moved elsewhere while they were in the tree for a save that failed or was taken
@@ -729,7 +757,13 @@ int ZELContentBatch::commit()
     // has no content, and goes the way of every item taken out.
     QSet<ZELFile *> gone;
     QSet<ZELFile *> takenOut;
-    auto apply = [&]() {
+    // Items that were in the tree for a moment, in a save taken back.
+    QList<Pending> shown;
+
+    // The items go into the folders that are still there, named as they were when the batch checked them unless
+    // someone took the name meanwhile. Answers the renames of their temporaries into place.
+    QList<QPair<QString, QString>> apply()
+    {
         QList<QPair<QString, QString>> files;
         files.reserve(pending.size());
         // The files of one folder mostly follow each other: its look-up in the tree and its lock serve them all.
@@ -768,17 +802,11 @@ int ZELContentBatch::commit()
             files.append(qMakePair(entry.temporary, entry.target));
         }
         return files;
-    };
+    }
+
     // Takes out what `apply` put in, wherever it is now.
-    auto takeOut = [](ZELItemContainer *holder, ZELFile *file) {
-        ZELItemTryLocker holderLock(holder, true, ZELTimeouts::lockTimeoutMs());
-        if (holder->getItem_imp(file->GetName()) != file)
-            return false;
-        holder->removeItem_imp(file);
-        holder->SetSizeHasChanged_imp();
-        return true;
-    };
-    auto undo = [&]() {
+    void undo()
+    {
         for (const Pending &entry : qAsConst(added))
         {
             ZELItemContainer *folder = entry.folder.data();
@@ -789,22 +817,54 @@ int ZELContentBatch::commit()
             if (holder && inTree(entry.file, vault) && takeOut(holder, entry.file))
                 takenOut.insert(entry.file);
         }
-    };
+    }
+
+    // Whatever did not go in loses its temporary. Its item goes the way of every item taken out when it was in the
+    // tree for a moment (a failed save, a save taken back), and is deleted otherwise.
+    void dropUnlisted(bool saved)
+    {
+        QSet<ZELFile *> listed;
+        if (saved)
+            for (const Pending &entry : qAsConst(added))
+                listed.insert(entry.file);
+        QSet<ZELFile *> shownOnce;
+        for (const QList<Pending> *list : {&added, &shown})
+            for (const Pending &entry : *list)
+                shownOnce.insert(entry.file);
+        for (const Pending &entry : pending)
+        {
+            if (listed.contains(entry.file))
+                continue;
+            QFile::remove(entry.temporary);
+            if (gone.contains(entry.file) && !takenOut.contains(entry.file))
+                continue;
+            if (shownOnce.contains(entry.file))
+                vault->detachItem_imp(entry.file);
+            else
+                delete entry.file;
+        }
+    }
+};
+
+int ZELContentBatch::saveSwitched(CommitSwitch &change, CommitSync &sync)
+{
+    ZELVault *vault = change.vault;
+    const auto apply = [&change]() { return change.apply(); };
+    const auto undo = [&change]() { change.undo(); };
+    const auto durable = [&sync](bool mayDefer) { return sync.durable(mayDefer); };
     // New files at the vault's top change its own records: the save locks the vault for writing then.
-    const bool atTop = std::any_of(pending.cbegin(), pending.cend(),
+    const bool atTop = std::any_of(change.pending.cbegin(), change.pending.cend(),
                                    [vault](const Pending &entry) { return entry.folder.data() == vault; });
     int saved = 1;
-    // Items that were in the tree for a moment, in a save taken back.
-    QList<Pending> shown;
     try
     {
         // The sync makes the temporaries' names durable with their content.
         saved = vault->saveSwitching(apply, undo, true, durable, atTop);
         if (saved == ZELVault::NotYetDurable)
         {
-            shown = added;
-            added.clear();
-            dropped.clear();
+            change.shown = change.added;
+            change.added.clear();
+            change.dropped.clear();
             saved = durable(false) == 0 ? vault->saveSwitching(apply, undo, true, {}, atTop) : 1;
         }
     }
@@ -813,34 +873,29 @@ int ZELContentBatch::commit()
         ZLOG_ERROR << "new content of" << m_vaultFolder << "could not be added:" << e.what();
         saved = 1;
     }
-    // Whatever did not go in loses its temporary. Its item goes the way of every item taken out when it was in the
-    // tree for a moment (a failed save, a save taken back), and is deleted otherwise.
-    QSet<ZELFile *> listed;
-    if (saved == 0)
-        for (const Pending &entry : qAsConst(added))
-            listed.insert(entry.file);
-    QSet<ZELFile *> shownOnce;
-    for (const QList<Pending> *list : {&added, &shown})
-        for (const Pending &entry : *list)
-            shownOnce.insert(entry.file);
-    for (const Pending &entry : pending)
-    {
-        if (listed.contains(entry.file))
-            continue;
-        QFile::remove(entry.temporary);
-        if (gone.contains(entry.file) && !takenOut.contains(entry.file))
-            continue;
-        if (shownOnce.contains(entry.file))
-            vault->detachItem_imp(entry.file);
-        else
-            delete entry.file;
-    }
+    return saved;
+}
+
+int ZELContentBatch::commit()
+{
+    if (m_pending.isEmpty())
+        return 0;
+
+    const QList<Pending> pending = m_pending;
+    m_pending.clear();
+    m_pendingNames.clear();
+    m_pendingBytes = 0;
+    m_largestFolder = 0;
+
+    CommitSync sync(*this, pending);
+    CommitSwitch change{pending, m_vault, {}, {}, {}, {}, {}};
+    const int saved = saveSwitched(change, sync);
+    change.dropUnlisted(saved == 0);
     if (saved == 0)
         return 0;
     quint64 left = 0;
-    const bool full = (synced.wait_for(std::chrono::seconds(0)) == std::future_status::ready && !synced.get() &&
-                       isFullError(error)) ||
-                      (Utils::getFreeDisk(m_vaultFolder, left) && left < quint64(FileCipher::BlockSize));
+    const bool full =
+        sync.failedFull() || (Utils::getFreeDisk(m_vaultFolder, left) && left < quint64(FileCipher::BlockSize));
     ZLOG_ERROR << "new content of" << m_vaultFolder << "could not be added";
     return full ? ZELErrorCode::DiskFull : ZELErrorCode::WriteError;
 }

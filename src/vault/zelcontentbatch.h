@@ -150,6 +150,10 @@ private:
     void unbind();
     bool syncWritten(const QList<Pending> &pending, QString *error);
     void discard(const QList<Pending> &pending);
+    // The steps of commit().
+    class CommitSync;
+    struct CommitSwitch;
+    int saveSwitched(CommitSwitch &change, CommitSync &sync);
 
     ZELVault *m_vault = nullptr;
     QString m_vaultFolder;

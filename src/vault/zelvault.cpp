@@ -748,7 +748,8 @@ int ZELVault::recoverRootIndex_imp(const QString &indexPath)
     return result;
 }
 
-int ZELVault::readRootIndex_imp(const QString &indexPath)
+int ZELVault::readRootRecords_imp(const QString &indexPath, ZELCipher *storedCipher, unsigned int *value,
+                                  QByteArray *records)
 {
     // A planted link would load a tree from outside the vault, as a linked content file would give content.
     if (QFileInfo(indexPath).isSymLink())
@@ -757,9 +758,7 @@ int ZELVault::readRootIndex_imp(const QString &indexPath)
         return 1;
     }
     ZELCryptoFile file(indexPath);
-    ZELCipher storedCipher = cipher();
-    unsigned int value = 0;
-    const int opened = file.open(QIODevice::ReadOnly, &storedCipher, vaultKey(), &value);
+    const int opened = file.open(QIODevice::ReadOnly, storedCipher, vaultKey(), value);
     if (opened == ZELCryptoFile::WrongKey)
     {
         ZLOG_ERROR << "could not load vault, invalid password";
@@ -775,12 +774,12 @@ int ZELVault::readRootIndex_imp(const QString &indexPath)
         ZLOG_ERROR << "could not read index file. crypto read returned" << opened;
         return 1;
     }
-    if (value < 1 || value > 3)
+    if (*value < 1 || *value > 3)
     {
-        ZLOG_ERROR << "could not read index file: unknown format" << value;
+        ZLOG_ERROR << "could not read index file: unknown format" << *value;
         return 1;
     }
-    QByteArray records = file.readAll();
+    *records = file.readAll();
     const bool readFailed = file.error() != QFileDevice::NoError;
     file.close();
     if (readFailed)
@@ -790,9 +789,9 @@ int ZELVault::readRootIndex_imp(const QString &indexPath)
     }
     // The index's own value tells how it was written (it equals the format it was written with), so a
     // vault caught between its index and its version file still reads.
-    if (value >= 3)
+    if (*value >= 3)
     {
-        QDataStream in(records);
+        QDataStream in(*records);
         in.setVersion(QDataStream::Qt_5_9);
         QByteArray compressed;
         in >> compressed;
@@ -801,32 +800,23 @@ int ZELVault::readRootIndex_imp(const QString &indexPath)
             ZLOG_ERROR << "could not read index file: damaged index" << indexPath;
             return 1;
         }
-        records = qUncompress(compressed);
-        if (records.isEmpty())
+        *records = qUncompress(compressed);
+        if (records->isEmpty())
         {
             ZLOG_ERROR << "could not read index file: the index does not decompress" << indexPath;
             return 1;
         }
     }
+    return 0;
+}
 
-    QDataStream in(records);
-    in.setVersion(QDataStream::Qt_5_9);
-    ZELVaultType type = ZELVaultUndefined;
-    QString storedName;
-    QDateTime created, modified;
-    in >> type >> storedName >> created >> modified;
-    if (in.status() != QDataStream::Ok)
-    {
-        ZLOG_ERROR << "could not read index file: damaged index" << indexPath;
-        return 1;
-    }
-
+int ZELVault::readRootItems_imp(QDataStream &in, unsigned int value, const QString &indexPath,
+                                const QString &storedName, const QString &previousName, QList<ZELItem *> &list)
+{
     const QList<ZELItem *> before = children_imp();
-    const QString previousName = GetName();
     // Format 1 records name their containers by a path that starts with the stored vault name.
     if (value == 1 && !storedName.isEmpty())
         SetName_imp(storedName);
-    QList<ZELItem *> list;
     QSet<ZELItem *> listed;
     auto undo = [&]() {
         if (value >= 2)
@@ -869,43 +859,41 @@ int ZELVault::readRootIndex_imp(const QString &indexPath)
             list.append(item);
         }
     }
+    return 0;
+}
 
-    setCipher(storedCipher);
-    setVaultType(type);
-    // A registered vault whose stored name clashes with another vault keeps the name it was given, so that
-    // look-ups by display path stay unambiguous.
-    bool keepAlias = false;
-    if (auto *root = GetParentContainer())
-    {
-        for (ZELItem *sibling : root->children_imp())
-            if (sibling != this && sibling->GetName().compare(storedName, Qt::CaseInsensitive) == 0)
-                keepAlias = true;
-    }
-    if (storedName.isEmpty() || keepAlias)
-        SetName_imp(previousName);
-    else
-        SetName_imp(storedName);
-    SetCreatedDate(created);
-    SetModifiedDate(modified);
+bool ZELVault::nameTakenBySibling_imp(const QString &name)
+{
+    auto *root = GetParentContainer();
+    if (!root)
+        return false;
+    for (ZELItem *sibling : root->children_imp())
+        if (sibling != this && sibling->GetName().compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
 
+void ZELVault::takeRootItems_imp(unsigned int value, const QList<ZELItem *> &list)
+{
     if (value >= 2)
     {
         replaceChildren_imp(list);
+        return;
     }
-    else
+    // The whole tree came from this one index: every folder in it is complete.
+    QList<ZELItemContainer *> pending{this};
+    while (!pending.isEmpty())
     {
-        // The whole tree came from this one index: every folder in it is complete.
-        QList<ZELItemContainer *> pending{this};
-        while (!pending.isEmpty())
-        {
-            ZELItemContainer *container = pending.takeLast();
-            container->setLoaded(true);
-            for (ZELItem *child : container->children_imp())
-                if (auto *sub = qobject_cast<ZELItemContainer *>(child))
-                    pending.append(sub);
-        }
+        ZELItemContainer *container = pending.takeLast();
+        container->setLoaded(true);
+        for (ZELItem *child : container->children_imp())
+            if (auto *sub = qobject_cast<ZELItemContainer *>(child))
+                pending.append(sub);
     }
-    clearSaveNeededFlag();
+}
+
+void ZELVault::watchRootIndex_imp()
+{
     const QString rootIndex = fileIn(getFullPhysicalVaultPath_imp(), kIndexName);
     setIdxTimeStamp_imp(Cindral::FileUtils::modifiedUtc(rootIndex));
     if (!watchedContainer(rootIndex))
@@ -916,6 +904,47 @@ int ZELVault::readRootIndex_imp(const QString &indexPath)
         if (!watchedContainer(idx))
             addIndexWatcher_imp(this, idx);
     }
+}
+
+int ZELVault::readRootIndex_imp(const QString &indexPath)
+{
+    ZELCipher storedCipher = cipher();
+    unsigned int value = 0;
+    QByteArray records;
+    const int read = readRootRecords_imp(indexPath, &storedCipher, &value, &records);
+    if (read != 0)
+        return read;
+
+    QDataStream in(records);
+    in.setVersion(QDataStream::Qt_5_9);
+    ZELVaultType type = ZELVaultUndefined;
+    QString storedName;
+    QDateTime created, modified;
+    in >> type >> storedName >> created >> modified;
+    if (in.status() != QDataStream::Ok)
+    {
+        ZLOG_ERROR << "could not read index file: damaged index" << indexPath;
+        return 1;
+    }
+    const QString previousName = GetName();
+    QList<ZELItem *> list;
+    const int itemsRead = readRootItems_imp(in, value, indexPath, storedName, previousName, list);
+    if (itemsRead != 0)
+        return itemsRead;
+
+    setCipher(storedCipher);
+    setVaultType(type);
+    // A registered vault whose stored name clashes with another vault keeps the name it was given, so that
+    // look-ups by display path stay unambiguous.
+    if (storedName.isEmpty() || nameTakenBySibling_imp(storedName))
+        SetName_imp(previousName);
+    else
+        SetName_imp(storedName);
+    SetCreatedDate(created);
+    SetModifiedDate(modified);
+    takeRootItems_imp(value, list);
+    clearSaveNeededFlag();
+    watchRootIndex_imp();
     setLoaded(true);
     return 0;
 }
@@ -1053,22 +1082,10 @@ ZELItemTryLocker *ZELVault::getItem(const QString &path, bool write, int timeout
             const int step = ZELTimeouts::lockStepMs();
             if (path == QLatin1String("/"))
                 return new ZELItemTryLocker(self, write, step, withChildren);
-            const QStringList parts = path.split(QLatin1Char('/'));
-            ZELItemTryLocker walk(parts.size() < 2 ? nullptr : self, write, step);
-            ZELItemContainer *current = self;
-            ZELItem *found = nullptr;
-            for (int i = 1; i < parts.size(); ++i)
-            {
-                found = current->getItem_imp(parts.at(i));
-                if (!found)
-                    return nullptr;
-                if (i + 1 < parts.size())
-                {
-                    if (found->GetClassID() != ClassFolder)
-                        return nullptr;
-                    current = static_cast<ZELItemContainer *>(found);
-                }
-            }
+            ZELItemTryLocker walk(path.contains(QLatin1Char('/')) ? self : nullptr, write, step);
+            ZELItem *found = self->itemAtPath_imp(path);
+            if (!found)
+                return nullptr;
             return new ZELItemTryLocker(found, write, step, withChildren);
         }
         catch (const ZELException &e)
@@ -1081,6 +1098,30 @@ ZELItemTryLocker *ZELVault::getItem(const QString &path, bool write, int timeout
         if (timeoutMs != -1 && clock.elapsed() >= timeoutMs)
             throw ZELException(ZELErrorCode::ItemLocked);
     }
+}
+
+ZELItem *ZELVault::itemAtPath_imp(const QString &path)
+{
+    if (path == QLatin1String("/"))
+        return this;
+    if (!path.contains(QLatin1Char('/')))
+        return nullptr;
+    const QStringList parts = path.split(QLatin1Char('/'));
+    ZELItemContainer *current = this;
+    ZELItem *found = nullptr;
+    for (int i = 1; i < parts.size(); ++i)
+    {
+        found = current->getItem_imp(parts.at(i));
+        if (!found)
+            return nullptr;
+        if (i + 1 < parts.size())
+        {
+            if (found->GetClassID() != ClassFolder)
+                return nullptr;
+            current = static_cast<ZELItemContainer *>(found);
+        }
+    }
+    return found;
 }
 
 ZELItemContainer *ZELVault::getItemContainer(QString path)

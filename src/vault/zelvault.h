@@ -90,6 +90,9 @@ public:
     // A locker already holding the item at a vault path ("/" is the vault itself), or null when there is
     // no such item. Throws ZELException 13 after timeoutMs (-1: no limit) and 10 for a path without "/".
     ZELItemTryLocker *getItem(const QString &path, bool write, int timeoutMs, bool withChildren) const;
+    // The item at a vault path ("/" is the vault itself), or null when there is none or the path has no "/".
+    // The caller holds the vault's lock.
+    ZELItem *itemAtPath_imp(const QString &path);
     // The container at a vault path, without any lock; null for a missing part or a file.
     ZELItemContainer *getItemContainer(QString path);
 
@@ -286,6 +289,16 @@ private:
     // false when the kind could not be determined (logged; the previous kind stays).
     bool determineFileSystemType(const char *failureText);
     int readRootIndex_imp(const QString &path);
+    // The steps of readRootIndex_imp. The records of the index file, decrypted and uncompressed: 0, or the load's
+    // result.
+    int readRootRecords_imp(const QString &indexPath, ZELCipher *storedCipher, unsigned int *value,
+                            QByteArray *records);
+    // The items after the vault's own records into `list`: 0, or 1 for a damaged record (the tree as it was).
+    int readRootItems_imp(QDataStream &in, unsigned int value, const QString &indexPath, const QString &storedName,
+                          const QString &previousName, QList<ZELItem *> &list);
+    bool nameTakenBySibling_imp(const QString &name);
+    void takeRootItems_imp(unsigned int value, const QList<ZELItem *> &list);
+    void watchRootIndex_imp();
     // A root index that is missing or unreadable beside a complete temporary one: the last save was cut
     // off between writing and renaming (FAT has no journal), so it is finished. Left-over temporaries of
     // writes that never completed are removed.

@@ -91,7 +91,7 @@ int main(int argc, char **argv)
     Backup backup;
     t.restart();
     const int result = backup.folderToFolder(vault, dir.filePath(QStringLiteral("backup")), QStringLiteral("Bench"),
-                                             quint64(mebibytes) * kFileSize, ZELKey());
+                                             quint64(mebibytes) * kFileSize, ZELKey(), ZELKey());
     const double written = seconds(t);
     if (result != 0)
         die("the backup failed");

@@ -5,7 +5,6 @@
 #include "dialogs/formfit.h"
 #include "dialogs/zelmessagebox.h"
 #include "ui_optionsdialog.h"
-#include "window/mainwindow_shared.h"
 
 #include <QCoreApplication>
 #include <QStandardPaths>
@@ -141,7 +140,7 @@ QString OptionsDialog::backupPathFor(int location)
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/Backup");
 }
 
-int OptionsDialog::saveSetting(bool resetConfirmDelete)
+int OptionsDialog::saveSetting(bool resetConfirmDelete, const KeptSettings &kept)
 {
     ZELSettings *settings = ZELSettings::getInstance();
     // An empty name would leave the store without a file for the rest of the run.
@@ -166,28 +165,28 @@ int OptionsDialog::saveSetting(bool resetConfirmDelete)
 
     const bool retention = ui->chkRetention->isChecked();
     settings->setValue(QStringLiteral("RetentionBackup"), retention);
-    MainWindowShared::retentionBackup = retention;
+    kept.retentionBackup = retention;
 
     const int count = ui->spinBoxNumOfBackup->value();
-    if (count != MainWindowShared::numberOfBackups && retention)
+    if (count != kept.numberOfBackups && retention)
     {
         settings->setValue(QStringLiteral("NumberOfBackups"), count);
-        MainWindowShared::numberOfBackups = count;
+        kept.numberOfBackups = count;
     }
 
     const int location = ui->cboBackupLocation->currentIndex();
-    if (location != MainWindowShared::backupLocation)
+    if (location != kept.backupLocation)
     {
         settings->setValue(QStringLiteral("BackupLocation"), location);
-        MainWindowShared::backupLocation = location;
-        MainWindowShared::backupPath = backupPathFor(location);
+        kept.backupLocation = location;
+        kept.backupPath = backupPathFor(location);
     }
 
     const int mount = ui->cboMountType->currentIndex();
-    if (mount != MainWindowShared::mountType)
+    if (mount != kept.mountType)
     {
         settings->setValue(QStringLiteral("MountType"), mount);
-        MainWindowShared::mountType = mount;
+        kept.mountType = mount;
         ZELMessageBox box(QMessageBox::Information, standardTitle(),
                           tr("You will need to restart the application for these changes to take effect"),
                           QMessageBox::Ok, nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);

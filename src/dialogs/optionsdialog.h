@@ -43,9 +43,20 @@ public:
     // The checked cipher; 1 (logged) when none is checked.
     int getEncryptMethod() const;
 
+    // The backup and mount settings as the opener keeps them: saveSetting() compares the dialog's values
+    // with them and updates them.
+    struct KeptSettings
+    {
+        bool &retentionBackup;
+        int &numberOfBackups;
+        int &backupLocation;
+        QString &backupPath;
+        int &mountType;
+    };
+
     // Stores the dialog's values (and DoNotAsk = false when asked to) and writes the settings file.
     // 0 written; 1 when the file could not be written, which the user is told.
-    int saveSetting(bool resetConfirmDelete);
+    int saveSetting(bool resetConfirmDelete, const KeptSettings &kept);
 
     // Where backups go for a location index: the Documents folder for a non-zero index, otherwise the
     // application's data folder.

@@ -5,7 +5,6 @@
 #include "network/updateavailabledialog.h"
 #include "network/zelupdatecheck.h"
 #include "ui_updateconfigdialog.h"
-#include "window/mainwindow_shared.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -20,7 +19,8 @@ QString productTitle()
 }
 } // namespace
 
-UpdateConfigDialog::UpdateConfigDialog(QWidget *parent) : QDialog(parent), ui(new Ui::UpdateConfigDialog)
+UpdateConfigDialog::UpdateConfigDialog(const ZELUpdateValues &values, QWidget *parent)
+    : QDialog(parent), ui(new Ui::UpdateConfigDialog), m_values(values)
 {
     ui->setupUi(this);
     setButtonTexts();
@@ -88,12 +88,12 @@ void UpdateConfigDialog::on_btnCheckUpdateNow_clicked()
     settings->setValue(QStringLiteral("DateCheckUpdate"), QDate::currentDate());
     settings->write();
 
-    const int result = ZELUpdateCheck::checkUpdate();
+    const int result = ZELUpdateCheck::checkUpdate(m_values);
     if (result == 0)
     {
         UpdateAvailableDialog *offer = new UpdateAvailableDialog(this);
         offer->setWindowTitle(productTitle() + tr(" - New Version Available"));
-        offer->SetReleaseNotes(MainWindowShared::updateReleaseNote);
+        offer->SetReleaseNotes(m_values.releaseNote);
         connect(offer, &UpdateAvailableDialog::Update, this, &UpdateConfigDialog::onUpdate);
         offer->exec();
         offer->deleteLater();

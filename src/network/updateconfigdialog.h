@@ -1,5 +1,7 @@
 #pragma once
 
+#include "network/zelupdatevalues.h"
+
 #include <QDialog>
 
 #include <memory>
@@ -17,7 +19,8 @@ class UpdateConfigDialog : public QDialog
 {
     Q_OBJECT
 public:
-    explicit UpdateConfigDialog(QWidget *parent = nullptr);
+    // The check at once reads and fills the values.
+    explicit UpdateConfigDialog(const ZELUpdateValues &values, QWidget *parent = nullptr);
     ~UpdateConfigDialog() override;
 
     // Set by OK: 1 once a week, 2 every two weeks, 3 once a month, 4 never; 0 when nothing is chosen.
@@ -41,4 +44,5 @@ private slots:
 private:
     void setButtonTexts();
     std::unique_ptr<Ui::UpdateConfigDialog> ui;
+    const ZELUpdateValues m_values;
 };

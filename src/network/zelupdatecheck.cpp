@@ -7,7 +7,6 @@
 #include "network/updateconfigdialog.h"
 #include "network/httphelper.h"
 #include "network/zelupdatedownload.h"
-#include "window/mainwindow_shared.h"
 
 #include <QDebug>
 #include <QDomDocument>
@@ -41,9 +40,10 @@ QString firstElementText(const QDomDocument &doc, const QString &name)
 }
 } // namespace
 
-ZELUpdateCheck::ZELUpdateCheck(QWidget *window)
-    : QObject(window), m_window(window), m_download(new ZELUpdateDownload(window, this))
+ZELUpdateCheck::ZELUpdateCheck(QWidget *window, const ZELUpdateValues &values)
+    : QObject(window), m_window(window), m_values(values), m_download(new ZELUpdateDownload(window, this))
 {
+    m_download->setUpdateValues(&m_values);
 }
 
 ZELUpdateCheck::~ZELUpdateCheck() = default;
@@ -82,7 +82,7 @@ bool ZELUpdateCheck::updateDue(int interval, const QDate &last, const QDate &tod
     }
 }
 
-QUrl ZELUpdateCheck::checkUrl()
+QUrl ZELUpdateCheck::checkUrl(const QString &language)
 {
     QUrl url = serverAddress();
     url.setPath(QStringLiteral("/cfu_cindral.php"));
@@ -92,7 +92,7 @@ QUrl ZELUpdateCheck::checkUrl()
     query.addQueryItem(QStringLiteral("ver"), version);
     query.addQueryItem(QStringLiteral("os"), QStringLiteral("linux"));
     // The language comes from the command line: '+' would read as a blank on the server.
-    query.addQueryItem(QStringLiteral("lang"), QString(MainWindowShared::curLanguage)
+    query.addQueryItem(QStringLiteral("lang"), QString(language)
                                                    .replace(QLatin1Char('%'), QStringLiteral("%25"))
                                                    .replace(QLatin1Char('+'), QStringLiteral("%2B")));
     query.addQueryItem(QStringLiteral("rel"), QStringLiteral("morvane"));
@@ -100,11 +100,11 @@ QUrl ZELUpdateCheck::checkUrl()
     return url;
 }
 
-int ZELUpdateCheck::checkUpdate(int limitMs)
+int ZELUpdateCheck::checkUpdate(const ZELUpdateValues &values, int limitMs)
 {
     HttpHelper http;
     http.setTimeOut(static_cast<unsigned long long>(qMax(1, limitMs > 0 ? limitMs : ZELTimeouts::updateCheckMs())));
-    http.doRequest(checkUrl());
+    http.doRequest(checkUrl(values.language));
 
     QProgressDialog box(nullptr, Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint);
     box.setObjectName(QStringLiteral("checkUpdateProgress"));
@@ -151,9 +151,9 @@ int ZELUpdateCheck::checkUpdate(int limitMs)
                  << "false";
         return 3;
     }
-    MainWindowShared::updateReleaseNote = firstElementText(doc, QStringLiteral("ReleaseNote"));
-    MainWindowShared::updateVer = firstElementText(doc, QStringLiteral("version"));
-    MainWindowShared::updateLink = firstElementText(doc, QStringLiteral("url"));
+    values.releaseNote = firstElementText(doc, QStringLiteral("ReleaseNote"));
+    values.version = firstElementText(doc, QStringLiteral("version"));
+    values.link = firstElementText(doc, QStringLiteral("url"));
     return 0;
 }
 
@@ -183,7 +183,7 @@ bool ZELUpdateCheck::autoCheckUpdate()
 bool ZELUpdateCheck::autoUpdate(int limitMs)
 {
     ZLOG_INFO << "Checking for updates";
-    if (checkUpdate(limitMs) != 0)
+    if (checkUpdate(m_values, limitMs) != 0)
     {
         ZLOG_INFO << "No update available";
         return false;
@@ -191,7 +191,7 @@ bool ZELUpdateCheck::autoUpdate(int limitMs)
     ZLOG_INFO << "Yes there is an update available";
     UpdateAvailableDialog *dialog = new UpdateAvailableDialog(m_window);
     dialog->setWindowTitle(productTitle() + tr(" - New Version Available"));
-    dialog->SetReleaseNotes(MainWindowShared::updateReleaseNote);
+    dialog->SetReleaseNotes(m_values.releaseNote);
     connect(dialog, &UpdateAvailableDialog::Update, m_download,
             qOverload<>(&ZELUpdateDownload::downloadAndInstallUpdate));
     const bool accepted = dialog->exec() == QDialog::Accepted;
@@ -202,7 +202,7 @@ bool ZELUpdateCheck::autoUpdate(int limitMs)
 
 void ZELUpdateCheck::on_actionCheckUpdate_triggered()
 {
-    UpdateConfigDialog *dialog = new UpdateConfigDialog(m_window);
+    UpdateConfigDialog *dialog = new UpdateConfigDialog(m_values, m_window);
     dialog->setWindowTitle(productTitle() + tr(" - Update Configuration"));
     connect(dialog, &UpdateConfigDialog::confirmUpdate, m_download,
             qOverload<>(&ZELUpdateDownload::downloadAndInstallUpdate));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "network/zelupdatevalues.h"
+
 #include <QDate>
 #include <QObject>
 #include <QPointer>
@@ -9,9 +11,9 @@ class QWidget;
 class ZELUpdateDownload;
 
 // The update check and its schedule: once at start-up when the chosen interval has passed, and from the
-// "Check For Updates" action. The window owns one, made with itself as the dialogs' parent:
+// "Check For Updates" action. The window owns one, made with itself as the dialogs' parent and its values:
 //
-//     m_updates = new ZELUpdateCheck(this);          // also owns the download (downloader())
+//     m_updates = new ZELUpdateCheck(this, values);  // also owns the download (downloader())
 //     m_updates->downloader()->setMountPoint(mountPoint);
 //     if (m_updates->autoCheckUpdate()) return false; // the updater runs: end start-up
 //     connect(actionCheckUpdate, &QAction::triggered, m_updates, &ZELUpdateCheck::on_actionCheckUpdate_triggered);
@@ -20,7 +22,7 @@ class ZELUpdateCheck : public QObject
     Q_OBJECT
 
 public:
-    explicit ZELUpdateCheck(QWidget *window);
+    ZELUpdateCheck(QWidget *window, const ZELUpdateValues &values);
     ~ZELUpdateCheck() override;
 
     ZELUpdateDownload *downloader() const { return m_download; }
@@ -32,15 +34,15 @@ public:
     // a check by hand, ZELTimeouts::updateCheckMs).
     bool autoUpdate(int limitMs = 0);
 
-    // The request and its reply: 0 an offer (the update statics hold it), 1 proxy refused the
+    // The request and its reply: 0 an offer (the values' offer texts hold it), 1 proxy refused the
     // connection, 2 any other failure (an error status, a time-out, a reply too large), 3 the reply is
     // not XML. limitMs as for autoUpdate.
-    static int checkUpdate(int limitMs = 0);
+    static int checkUpdate(const ZELUpdateValues &values, int limitMs = 0);
     // Whether the schedule asks for a check: interval 1, 2, 3 after 8, 15, 31 days; 4 never; any other
     // value always. A null last date counts as 0 days.
     static bool updateDue(int interval, const QDate &last, const QDate &today);
-    // The address of the check, with the query values encoded.
-    static QUrl checkUrl();
+    // The address of the check for this interface language, with the query values encoded.
+    static QUrl checkUrl(const QString &language);
 
     // The update server (scheme and host), a setting of the build.
     static QUrl serverAddress();
@@ -52,5 +54,6 @@ public slots:
 
 private:
     QPointer<QWidget> m_window;
+    const ZELUpdateValues m_values;
     ZELUpdateDownload *m_download;
 };

@@ -7,7 +7,6 @@
 #include "network/replyguard.h"
 #include "network/tlssettings.h"
 #include "network/updatesignature.h"
-#include "window/mainwindow_shared.h"
 
 #include <QAtomicInteger>
 #include <QCoreApplication>
@@ -154,20 +153,22 @@ void ZELUpdateDownload::downloadAndInstallUpdate()
 
     // The offer is shown whatever the server answers, but a package older than the running program is not
     // installed: a server that wants to go back must announce it under a newer version text.
+    const QString version = m_values ? m_values->version : QString();
+    const QString link = m_values ? m_values->link : QString();
     const QVersionNumber running = QVersionNumber::fromString(QStringLiteral(BRELWICK_VERSION));
-    const QVersionNumber offered = QVersionNumber::fromString(MainWindowShared::updateVer.trimmed());
+    const QVersionNumber offered = QVersionNumber::fromString(version.trimmed());
     if (!offered.isNull() && offered < running)
     {
-        ZLOG_WARNING << "update" << MainWindowShared::updateVer << "refused: older than" << running.toString();
+        ZLOG_WARNING << "update" << version << "refused: older than" << running.toString();
         QMessageBox::information(m_window, m_window ? m_window->windowTitle() : QString(),
                                  tr("The update offers version %1, which is older than the running version %2. "
                                     "It is not installed.")
-                                     .arg(MainWindowShared::updateVer.trimmed(), running.toString()));
+                                     .arg(version.trimmed(), running.toString()));
         return;
     }
 
     // The dialog comes after a successful start: a box about a failed start must not sit below it.
-    if (!begin(QUrl(MainWindowShared::updateLink, QUrl::TolerantMode)))
+    if (!begin(QUrl(link, QUrl::TolerantMode)))
         return;
     QProgressDialog *progress =
         new QProgressDialog(m_window, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint);

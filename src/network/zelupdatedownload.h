@@ -1,5 +1,7 @@
 #pragma once
 
+#include "network/zelupdatevalues.h"
+
 #include <QByteArray>
 #include <QNetworkAccessManager>
 #include <QObject>
@@ -45,6 +47,9 @@ public:
     // Test programs only: a smaller ceiling; 0 restores the default.
     static void setMaxPackageSizeForTests(qint64 bytes);
 
+    // Update mode: the values whose offer texts (version and package address) name the package, read when
+    // a download starts; without them the offer is empty.
+    void setUpdateValues(const ZELUpdateValues *values) { m_values = values; }
     // The drive the application runs from (ending in "/"), handed to the updater.
     void setMountPoint(const QString &mountPoint) { m_mountPoint = mountPoint; }
     // True once the updater of an update-mode download has been started (the application then quits).
@@ -113,4 +118,5 @@ private:
     QNetworkReply *m_reply = nullptr;
     QPointer<QProgressDialog> m_progress;
     QString m_mountPoint;
+    const ZELUpdateValues *m_values = nullptr;
 };

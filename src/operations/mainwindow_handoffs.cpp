@@ -179,7 +179,8 @@ void MainWindow::backupCurrentVault()
             // No save may replace the vault's files while they are copied.
             SaveHold hold(vault);
             result = writer->folderToFolder(source, target, vault->GetDisplayName(),
-                                            quint64(std::max<qint64>(backupProgressTotal, 0)), vault->vaultKey());
+                                            quint64(std::max<qint64>(backupProgressTotal, 0)), vault->vaultKey(),
+                                            MainWindow::key);
             savedMeanwhile = hold.release();
         }
         backupProgressDialog = nullptr;
@@ -249,7 +250,8 @@ void MainWindow::on_actionRestore_Vault_triggered()
                         QMessageBox::Ok, QMessageBox::Ok);
             return;
         }
-        QPointer<RestoreWizard> wizard = new RestoreWizard(this, isRavelin);
+        QPointer<RestoreWizard> wizard =
+            new RestoreWizard(this, isRavelin, {MainWindow::key, MainWindow::backupPath, MainWindow::vaultCipher});
         wizard->addVaultToCombo();
         connect(wizard, &RestoreWizard::fileSystemChanged, this, &MainWindow::fileSystemChanged);
         connect(wizard, &RestoreWizard::updateRestore, this, &MainWindow::updateRestore);
@@ -480,7 +482,9 @@ void MainWindow::on_actionOptions_triggered()
             expiredDate.setDaysValid(dialog.getPasswordExpire());
             expiredDate.saveToSettings();
             encryptionMethod = dialog.getEncryptMethod();
-            dialog.saveSetting(resetConfirmDelete);
+            dialog.saveSetting(resetConfirmDelete,
+                               {MainWindow::retentionBackup, MainWindow::numberOfBackups, MainWindow::backupLocation,
+                                MainWindow::backupPath, MainWindow::mountType});
         }
         startTimeOut();
     }

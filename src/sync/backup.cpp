@@ -6,7 +6,6 @@
 #include "core/zelcipher.h"
 #include "core/zelcrypto.h"
 #include "core/zellogger.h"
-#include "window/mainwindow_shared.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -141,7 +140,8 @@ bool Backup::passesFilter(const QString &fileName)
     return suffix.isEmpty() || suffix == QLatin1String("dat");
 }
 
-int Backup::folderToFolder(QString source, QString target, QString vaultName, unsigned long long vaultSize, ZELKey key)
+int Backup::folderToFolder(QString source, QString target, QString vaultName, unsigned long long vaultSize, ZELKey key,
+                           const ZELKey &userKey)
 {
     ZLOG_DEBUG << "FoldertoFolder backup" << source << target;
     const QFileInfo sourceInfo(source);
@@ -173,7 +173,7 @@ int Backup::folderToFolder(QString source, QString target, QString vaultName, un
         out.setVersion(QDataStream::Qt_5_9);
         ZELKey wrapped = key;
         const quint32 checkWord = cryptCheckWord(ZELCheckWord, iv, key);
-        wrapped.encrypt(MainWindowShared::key);
+        wrapped.encrypt(userKey);
         out << kHeaderVersion << iv << checkWord << wrapped << vaultName << quint64(vaultSize);
     }
 

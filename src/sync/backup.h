@@ -45,8 +45,9 @@ public:
     explicit Backup(QObject *parent = nullptr);
 
     // Writes one backup of `source` into `target`, which must not exist yet. `key` is the vault's plain key;
-    // it is stored wrapped with the current user key.
-    int folderToFolder(QString source, QString target, QString vaultName, unsigned long long vaultSize, ZELKey key);
+    // it is stored wrapped with `userKey`, the current user key.
+    int folderToFolder(QString source, QString target, QString vaultName, unsigned long long vaultSize, ZELKey key,
+                       const ZELKey &userKey);
     // Copies a backup back into `target` (created when missing): 0 copied, 1 the source folder does not
     // exist, 3 a file could not be copied (what was copied stays: the caller copies into a fresh folder).
     int folderToFolder(QString source, QString target);

@@ -13,7 +13,6 @@
 #include "vault/zelfile.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelvault.h"
-#include "window/mainwindow_shared.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -199,7 +198,8 @@ namespace
 const QSize kDesignedSize(500, 300);
 } // namespace
 
-RestoreWizard::RestoreWizard(QWidget *parent, bool cloudMode_) : QDialog(parent), ui(new RestoreWizardForm)
+RestoreWizard::RestoreWizard(QWidget *parent, bool cloudMode_, const Session &session_)
+    : QDialog(parent), ui(new RestoreWizardForm), session(session_)
 {
     cloudMode = cloudMode_;
     setObjectName(QStringLiteral("RestoreWizard"));
@@ -430,7 +430,7 @@ void RestoreWizard::fitToContents()
 
 void RestoreWizard::getListBackup(int &count, QString vaultIdText)
 {
-    const QString folder = MainWindowShared::backupPath + QLatin1Char('/') + vaultIdText;
+    const QString folder = session.backupPath + QLatin1Char('/') + vaultIdText;
     const QIcon icon(QStringLiteral(":/res/vault.png"));
     const QDate today = QDate::currentDate();
     for (const QFileInfo &info : Backup::listBackups(folder))
@@ -458,7 +458,7 @@ void RestoreWizard::getListBackup(int &count, QString vaultIdText)
 void RestoreWizard::getListBackup()
 {
     QHash<QString, QString> folders;
-    const QFileInfoList all = QDir(MainWindowShared::backupPath)
+    const QFileInfoList all = QDir(session.backupPath)
                                   .entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Time);
     for (const QFileInfo &info : all)
         folders.insert(info.baseName(), info.absoluteFilePath());
@@ -531,11 +531,11 @@ void RestoreWizard::keyCheck()
     if (unlisted)
     {
         vaultName = row->text(0);
-        result = Backup::checkKey(backupFolder, MainWindowShared::key, restoreKey);
+        result = Backup::checkKey(backupFolder, session.userKey, restoreKey);
     }
     else
     {
-        result = Backup::checkKey(backupFolder, MainWindowShared::key, vaultKey, restoreKey);
+        result = Backup::checkKey(backupFolder, session.userKey, vaultKey, restoreKey);
     }
     if (result == 0 && !cloudMode)
     {
@@ -690,7 +690,7 @@ QString RestoreWizard::copyAndProve(const QString &folder, QUuid *id)
         return tr("The backup could not be copied completely. Nothing was changed.");
     }
     // The copy must open with the key before the current vault is touched.
-    ZELVault probe(nullptr, vaultName, folder, ZELCipher(MainWindowShared::vaultCipher), restoreKey);
+    ZELVault probe(nullptr, vaultName, folder, ZELCipher(session.vaultCipher), restoreKey);
     const int version = probe.readVaultVersion();
     const int loaded = version == 0 ? probe.load() : 1;
     *id = probe.GetId();
@@ -813,7 +813,7 @@ QString RestoreWizard::restoreOver(ZELVault *old)
         return tr("The vault folder could not be replaced. Nothing was changed.");
     }
 
-    ZELVault *vault = root->addVault(vaultName, targetPath, ZELCipher(MainWindowShared::vaultCipher), restoreKey);
+    ZELVault *vault = root->addVault(vaultName, targetPath, ZELCipher(session.vaultCipher), restoreKey);
     const int version = vault ? vault->readVaultVersion() : 1;
     if (vault && !QFileInfo::exists(targetPath + QStringLiteral("/tulp_vault.icns")))
         Utils::setVaultDirIcon(targetPath);
@@ -873,7 +873,7 @@ QString RestoreWizard::restoreIntoNewFolder(const QString &chosen)
     const QString reason = copyAndProve(targetPath, &restoredId);
     if (!reason.isEmpty())
         return reason;
-    ZELVault *vault = root->addVault(vaultName, targetPath, ZELCipher(MainWindowShared::vaultCipher), restoreKey);
+    ZELVault *vault = root->addVault(vaultName, targetPath, ZELCipher(session.vaultCipher), restoreKey);
     const int version = vault ? vault->readVaultVersion() : 1;
     if (vault && !QFileInfo::exists(targetPath + QStringLiteral("/tulp_vault.icns")))
         Utils::setVaultDirIcon(targetPath);

@@ -29,7 +29,16 @@ class RestoreWizard : public QDialog
     Q_OBJECT
 
 public:
-    RestoreWizard(QWidget *parent, bool cloudMode);
+    // What the wizard reads of its opener's state, each value at the moment it needs it: the user key
+    // (a lock replaces it), the folder of the backups and the cipher of the vault in view.
+    struct Session
+    {
+        const ZELKey &userKey;
+        const QString &backupPath;
+        const int &vaultCipher;
+    };
+
+    RestoreWizard(QWidget *parent, bool cloudMode, const Session &session);
     ~RestoreWizard() override;
 
     void addVaultToCombo();
@@ -105,6 +114,7 @@ private:
     ZELKey restoreKey;
     ZELFileSystemEntryList vaultEntries;
     bool cloudMode = false;
+    const Session session;
     QUuid vaultId; // the chosen record's id
     bool restoring = false;
     // The restore stopped on the progress page after telling why (the restored vault could not be saved).

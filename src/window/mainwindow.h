@@ -377,6 +377,20 @@ private:
     };
 
     // Start-up steps.
+    void resetRunState();
+    void applyLanguageOption(const QStringList &args);
+    // Finds the drive the program runs from and the paths on it; false (the user was told) without one.
+    bool findDrive();
+    // The read-only device mode's settings folder, and the settings file that -r removes.
+    void prepareSettingsFile(const QStringList &args);
+    // The login page, or the file view in the read-only device mode.
+    void showFirstPage();
+    // The idle timer, the actions and the page the window opens with (the login page or, after a first
+    // run, the file view).
+    void setUpStartPage();
+    // The poll for drives coming and going.
+    void startDriveWatch();
+    void finishWindowSetUp();
     void completeForm();
     void retranslate();
     void removeTranslators();
@@ -416,6 +430,8 @@ private:
     // The vault vanished from this drive: asks, and on Yes makes an empty one at its place.
     int recreateMissingVault(ZELVault *vault);
     bool isOnThisDrive(ZELVault *vault) const;
+    // Now unlocked (a login, or the end of a first run): the views, the search and the Tools menu's actions.
+    void enableUnlockedActions();
     // Puts New Vault, New Flash Drive, Add Existing Vault and Disconnect Vault into the File menu.
     void offerVaultListActions();
     void runChangePassword();

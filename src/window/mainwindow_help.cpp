@@ -37,7 +37,8 @@ ZELUpdateCheck *MainWindow::updateCheck()
     // One check for the schedule and the menu, owned by the window with its download.
     if (!m_updateCheck)
     {
-        m_updateCheck = new ZELUpdateCheck(this);
+        m_updateCheck = new ZELUpdateCheck(this, {MainWindow::curLanguage, MainWindow::updateReleaseNote,
+                                                  MainWindow::updateVer, MainWindow::updateLink});
         m_updateCheck->downloader()->setMountPoint(MainWindow::mountPoint);
     }
     return m_updateCheck;

@@ -142,18 +142,7 @@ void MainWindow::on_ledPassword_returnPressed()
         {
             if (!doNotShowHowTo)
                 showMorvaneHowTo();
-            ui->actionDetails->setEnabled(true);
-            ui->actionList->setEnabled(true);
-            ui->actionThumbnail->setEnabled(true);
-            ui->qSearchLed->setEnabled(true);
-            ui->menuTool->setSeparatorsCollapsible(true);
-            ui->menuTool->addSeparator();
-            ui->menuTool->addAction(ui->actionChange_Password);
-            ui->menuTool->addAction(ui->actionBackupAllVault);
-            ui->menuTool->addAction(ui->actionRestore_Vault);
-            ui->menuTool->addSeparator();
-            ui->menuTool->addAction(ui->actionOptions);
-            offerVaultListActions();
+            enableUnlockedActions();
             ui->centralStackedWidget->setCurrentIndex(CentralPage::FileView);
             if (idleTimer)
                 idleTimer->setInterval(idleIntervalMs(minuteOfTimeOut));
@@ -469,6 +458,24 @@ void MainWindow::disconnectVaultSignals(ZELVault *vault)
     const QList<QMetaObject::Connection> made = m_vaultConnections.take(vault);
     for (const QMetaObject::Connection &connection : made)
         disconnect(connection);
+}
+
+void MainWindow::enableUnlockedActions()
+{
+    ui->actionDetails->setEnabled(true);
+    ui->actionList->setEnabled(true);
+    ui->actionThumbnail->setEnabled(true);
+    ui->qSearchLed->setEnabled(true);
+    // Synchronize stands apart from the vault tools. The read-only device mode has no user key to change.
+    ui->menuTool->setSeparatorsCollapsible(true);
+    ui->menuTool->addSeparator();
+    if (!isRavelin)
+        ui->menuTool->addAction(ui->actionChange_Password);
+    ui->menuTool->addAction(ui->actionBackupAllVault);
+    ui->menuTool->addAction(ui->actionRestore_Vault);
+    ui->menuTool->addSeparator();
+    ui->menuTool->addAction(ui->actionOptions);
+    offerVaultListActions();
 }
 
 void MainWindow::offerVaultListActions()

@@ -5,9 +5,11 @@
 
 #include <QString>
 
-// The main window's statics that lower layers read. They live apart from the window so that the core,
-// vault and view code (and their tests) link without it; MainWindow derives from this struct, so the
-// window's own code reaches them as MainWindow::curLanguage and so on.
+// The main window's statics: the user key and its copies of settings. Nothing below the window reads them
+// here: the window hands a lower class what it needs (a parameter, or a small object of references that
+// reads them live). MainWindow derives from this struct, so the window's own code reaches them as
+// MainWindow::curLanguage and so on; the window's helpers (the problem report's sender) and their tests
+// reach them without the whole window.
 struct MainWindowShared
 {
     // The user key derived from the password; random until the first run or a login replaces it.

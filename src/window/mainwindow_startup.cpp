@@ -119,93 +119,19 @@ void MainWindow::setArguments(const QStringList &arguments)
 
 bool MainWindow::init()
 {
-    std::srand(unsigned(std::time(nullptr)));
-    doNotShowHowTo = false;
-    isLoggedIn = false;
-    isVaultOpen = false;
-    languageFromCommandLine = false;
-    MainWindow::tempPath.clear();
-
-    history = new QStringList;
-    historyIndex = 0;
-    failedLogins = 0;
-    fileWatcher = new ZELFileWatcher;
-    // The window's own box: its title is the program's, which a narrow box does not cut.
-    fileWatcher->setReporter([this](const QString &, const QString &text) {
-        showMessage(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, QMessageBox::Ok);
-    });
-    // An edit put back changes the file's date and size: the list and the vault's figures follow.
-    connect(fileWatcher, &ZELFileWatcher::copyEncrypted, this, [this] {
-        if (ZELFileSystemModel *model = ZELFileSystemModel::existingInstance())
-            model->refreshRows();
-        ZELItemContainer *shown = shownContainer();
-        if (shown && shown->GetClassID() != ZELItem::ClassFileSystem)
-            updateVaultStats(shown);
-    });
-    languages = languageListShort;
-    searchIndexRequested = false;
+    resetRunState();
 
     const QStringList args = m_argumentsSet ? m_arguments : QCoreApplication::arguments();
     if (hasOption(args, QStringLiteral("-d")) || hasOption(args, QStringLiteral("-dd")))
         enableLogFile();
     logBanner();
-
-    const QString language = languageOption(args);
-    if (!language.isEmpty())
-    {
-        languageFromCommandLine = true;
-        MainWindow::curLanguage = language;
-        if (MainWindow::curLanguage != QLatin1String("en_US"))
-        {
-            translatorFile = QStringLiteral("pell-mark_") + MainWindow::curLanguage + QStringLiteral(".qm");
-            ZLOG_DEBUG << "Install translator" << translatorFile;
-            installTranslator(QStringLiteral(":/res/") + translatorFile);
-        }
-        QApplication::setLayoutDirection(MainWindow::curLanguage.startsWith(QLatin1String("ar")) ? Qt::RightToLeft
-                                                                                                 : Qt::LeftToRight);
-        ZELLocale::apply(MainWindow::curLanguage);
-        setLocale(QLocale());
-    }
+    applyLanguageOption(args);
 
     setUpViews();
 
-    ZELStickManager::update();
-    isRavelin = false;
-    isRavelin = ZELStickManager::isRavelinFlashDrive(applicationExePath());
-
-    MainWindow::mountPoint = ZELStickManager::getMountPoint(applicationExePath());
-    if (MainWindow::mountPoint.isEmpty())
-    {
-        // Without a drive there is no place for the settings and vaults; a folder relative to wherever
-        // the program was started is never used instead.
-        ZLOG_ERROR << "not started from a USB flash drive:" << applicationExePath();
-        QMessageBox::critical(this, appTitle(), tr("%1 must be started from its USB flash drive.").arg(kAppName),
-                              QMessageBox::Ok);
+    if (!findDrive())
         return true;
-    }
-    if (qEnvironmentVariableIsSet("BRELWICK_DRIVE"))
-        ZLOG_INFO << "simulated drive at" << MainWindow::mountPoint;
-    settingsPath = MainWindow::mountPoint + QStringLiteral("Brelwick Settings");
-    settingFilePath = settingsPath + QStringLiteral("/config.dat");
-    vaultPath = MainWindow::mountPoint + QStringLiteral("Brelwick Vault");
-    ZLOG_DEBUG << "mountPoint" << MainWindow::mountPoint;
-    ZLOG_DEBUG << "settingsPath" << settingsPath;
-    ZLOG_DEBUG << "settingFilePath" << settingFilePath;
-    ZLOG_DEBUG << "vaultPath" << vaultPath;
-
-    if (isRavelin)
-    {
-        m_createdSettingsFolder = !QFileInfo::exists(settingsPath);
-        Cindral::FileUtils::makePath(settingsPath);
-        ZELSettings::getInstance()->setFileName(settingFilePath);
-    }
-
-    if (hasOption(args, QStringLiteral("-r")))
-    {
-        ZLOG_INFO << "Option -r detected, removing config file" << settingFilePath;
-        if (QFileInfo::exists(settingFilePath) && !Cindral::FileUtils::remove(settingFilePath, false))
-            ZLOG_ERROR << "cannot remove" << settingFilePath;
-    }
+    prepareSettingsFile(args);
 
     // A password change cut off by a crash is finished before anything it writes is read.
     finishPasswordChange(settingsPath);
@@ -231,6 +157,125 @@ bool MainWindow::init()
     if (!QFileInfo::exists(settingFilePath) && migrateEarlierEdition() && takeLock() == LockHeldElsewhere)
         return true;
 
+    showFirstPage();
+
+    if (!QFileInfo::exists(settingFilePath) && firstRun())
+        return true;
+
+    if (!setTempPath())
+    {
+        QMessageBox::critical(this, appTitle(),
+                              tr("%1 cannot create its private folder for opened files:\n%2")
+                                  .arg(kAppName, Cindral::FileUtils::privateTempPath()),
+                              QMessageBox::Ok);
+        return true;
+    }
+
+    setUpStartPage();
+    startDriveWatch();
+    finishWindowSetUp();
+
+    if (isRavelin)
+        findLocalVaults();
+    return false;
+}
+
+void MainWindow::resetRunState()
+{
+    std::srand(unsigned(std::time(nullptr)));
+    doNotShowHowTo = false;
+    isLoggedIn = false;
+    isVaultOpen = false;
+    languageFromCommandLine = false;
+    MainWindow::tempPath.clear();
+
+    history = new QStringList;
+    historyIndex = 0;
+    failedLogins = 0;
+    fileWatcher = new ZELFileWatcher;
+    // The window's own box: its title is the program's, which a narrow box does not cut.
+    fileWatcher->setReporter([this](const QString &, const QString &text) {
+        showMessage(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, QMessageBox::Ok);
+    });
+    // An edit put back changes the file's date and size: the list and the vault's figures follow.
+    connect(fileWatcher, &ZELFileWatcher::copyEncrypted, this, [this] {
+        if (ZELFileSystemModel *model = ZELFileSystemModel::existingInstance())
+            model->refreshRows();
+        ZELItemContainer *shown = shownContainer();
+        if (shown && shown->GetClassID() != ZELItem::ClassFileSystem)
+            updateVaultStats(shown);
+    });
+    languages = languageListShort;
+    searchIndexRequested = false;
+}
+
+void MainWindow::applyLanguageOption(const QStringList &args)
+{
+    const QString language = languageOption(args);
+    if (!language.isEmpty())
+    {
+        languageFromCommandLine = true;
+        MainWindow::curLanguage = language;
+        if (MainWindow::curLanguage != QLatin1String("en_US"))
+        {
+            translatorFile = QStringLiteral("pell-mark_") + MainWindow::curLanguage + QStringLiteral(".qm");
+            ZLOG_DEBUG << "Install translator" << translatorFile;
+            installTranslator(QStringLiteral(":/res/") + translatorFile);
+        }
+        QApplication::setLayoutDirection(MainWindow::curLanguage.startsWith(QLatin1String("ar")) ? Qt::RightToLeft
+                                                                                                 : Qt::LeftToRight);
+        ZELLocale::apply(MainWindow::curLanguage);
+        setLocale(QLocale());
+    }
+}
+
+bool MainWindow::findDrive()
+{
+    ZELStickManager::update();
+    isRavelin = false;
+    isRavelin = ZELStickManager::isRavelinFlashDrive(applicationExePath());
+
+    MainWindow::mountPoint = ZELStickManager::getMountPoint(applicationExePath());
+    if (MainWindow::mountPoint.isEmpty())
+    {
+        // Without a drive there is no place for the settings and vaults; a folder relative to wherever
+        // the program was started is never used instead.
+        ZLOG_ERROR << "not started from a USB flash drive:" << applicationExePath();
+        QMessageBox::critical(this, appTitle(), tr("%1 must be started from its USB flash drive.").arg(kAppName),
+                              QMessageBox::Ok);
+        return false;
+    }
+    if (qEnvironmentVariableIsSet("BRELWICK_DRIVE"))
+        ZLOG_INFO << "simulated drive at" << MainWindow::mountPoint;
+    settingsPath = MainWindow::mountPoint + QStringLiteral("Brelwick Settings");
+    settingFilePath = settingsPath + QStringLiteral("/config.dat");
+    vaultPath = MainWindow::mountPoint + QStringLiteral("Brelwick Vault");
+    ZLOG_DEBUG << "mountPoint" << MainWindow::mountPoint;
+    ZLOG_DEBUG << "settingsPath" << settingsPath;
+    ZLOG_DEBUG << "settingFilePath" << settingFilePath;
+    ZLOG_DEBUG << "vaultPath" << vaultPath;
+    return true;
+}
+
+void MainWindow::prepareSettingsFile(const QStringList &args)
+{
+    if (isRavelin)
+    {
+        m_createdSettingsFolder = !QFileInfo::exists(settingsPath);
+        Cindral::FileUtils::makePath(settingsPath);
+        ZELSettings::getInstance()->setFileName(settingFilePath);
+    }
+
+    if (hasOption(args, QStringLiteral("-r")))
+    {
+        ZLOG_INFO << "Option -r detected, removing config file" << settingFilePath;
+        if (QFileInfo::exists(settingFilePath) && !Cindral::FileUtils::remove(settingFilePath, false))
+            ZLOG_ERROR << "cannot remove" << settingFilePath;
+    }
+}
+
+void MainWindow::showFirstPage()
+{
     if (isRavelin)
     {
         ui->centralStackedWidget->setCurrentIndex(CentralPage::FileView);
@@ -245,19 +290,10 @@ bool MainWindow::init()
     {
         ui->centralStackedWidget->setCurrentIndex(CentralPage::Login);
     }
+}
 
-    if (!QFileInfo::exists(settingFilePath) && firstRun())
-        return true;
-
-    if (!setTempPath())
-    {
-        QMessageBox::critical(this, appTitle(),
-                              tr("%1 cannot create its private folder for opened files:\n%2")
-                                  .arg(kAppName, Cindral::FileUtils::privateTempPath()),
-                              QMessageBox::Ok);
-        return true;
-    }
-
+void MainWindow::setUpStartPage()
+{
     idleTimer = new QTimer(this);
     idleTimer->setSingleShot(true);
     connect(idleTimer, &QTimer::timeout, this, &MainWindow::timeout_timer);
@@ -299,20 +335,7 @@ bool MainWindow::init()
         showMorvaneHowTo();
         ui->actionDetails->setChecked(true);
         ui->actionThumbnail->setChecked(false);
-        ui->actionDetails->setEnabled(true);
-        ui->actionList->setEnabled(true);
-        ui->actionThumbnail->setEnabled(true);
-        ui->qSearchLed->setEnabled(true);
-        // The same Tools menu as after a login: Synchronize stands apart from the vault tools.
-        ui->menuTool->setSeparatorsCollapsible(true);
-        ui->menuTool->addSeparator();
-        if (!isRavelin)
-            ui->menuTool->addAction(ui->actionChange_Password);
-        ui->menuTool->addAction(ui->actionBackupAllVault);
-        ui->menuTool->addAction(ui->actionRestore_Vault);
-        ui->menuTool->addSeparator();
-        ui->menuTool->addAction(ui->actionOptions);
-        offerVaultListActions();
+        enableUnlockedActions();
         idleTimer->setInterval(idleIntervalMs(minuteOfTimeOut));
         setWindowTitle(appTitle());
         updateView(ZELFileSystem::getInstance());
@@ -324,7 +347,10 @@ bool MainWindow::init()
         if (!isRavelin)
             startTimeOut();
     }
+}
 
+void MainWindow::startDriveWatch()
+{
     mountTimer = new QTimer(this);
     mountTimer->setInterval(ZELTimeouts::mountPollMs());
     connect(mountTimer, &QTimer::timeout, this, &MainWindow::MountUnmountUSB);
@@ -335,7 +361,10 @@ bool MainWindow::init()
     m_volumes = new VolumeMonitor;
     connect(m_volumes, &VolumeMonitor::volumesChanged, this, &MainWindow::onVolumesChanged);
     m_volumes->start();
+}
 
+void MainWindow::finishWindowSetUp()
+{
     // The last of the window's style sheets is the one in force.
     setStyleSheet(QStringLiteral("QToolButton {background-color: transparent; color:white; font: bold;}"));
     ui->main_ToolBar->setStyleSheet(
@@ -364,10 +393,6 @@ bool MainWindow::init()
     connect(this, &MainWindow::appLocked, index, &ZELSearchIndex::Cancel);
     if (QClipboard *clipboard = QGuiApplication::clipboard())
         connect(clipboard, &QClipboard::dataChanged, this, &MainWindow::clipboardChanged, Qt::UniqueConnection);
-
-    if (isRavelin)
-        findLocalVaults();
-    return false;
 }
 
 void MainWindow::setUpViews()

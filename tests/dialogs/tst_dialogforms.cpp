@@ -1,6 +1,7 @@
 #include "testmain.h"
 
 #include "core/zelassert.h"
+#include "core/zelcipher.h"
 #include "core/zellocale.h"
 #include "core/zelsettings.h"
 #include "dialogs/aboutdialog.h"
@@ -44,6 +45,15 @@ const QStringList kLanguages = {
     QStringLiteral("nl_NL"), QStringLiteral("pt_PT"), QStringLiteral("sv_SE"), QStringLiteral("tk_TK"),
     QStringLiteral("zh_CN"), QStringLiteral("zh_TW"),
 };
+
+// What the window hands the restore wizard; the forms need no key and no backups.
+RestoreWizard::Session restoreSession()
+{
+    static const ZELKey userKey;
+    static const QString backupPath;
+    static const int vaultCipher = ZELCipherAES128;
+    return {userKey, backupPath, vaultCipher};
+}
 } // namespace
 
 // Every form laid out with this desktop's fonts, in English and in each language the program offers (right
@@ -205,7 +215,7 @@ private slots:
              QSize(410, 125)},
             {"RestoreWizard",
              [] {
-                 auto *wizard = new RestoreWizard(nullptr, false);
+                 auto *wizard = new RestoreWizard(nullptr, false, restoreSession());
                  wizard->addVaultToCombo();
                  return wizard;
              },
@@ -213,7 +223,7 @@ private slots:
             // The backup list with a row as the wizard lists one: the drive's name, its age, size and date.
             {"RestoreWizard backup list",
              [] {
-                 auto *wizard = new RestoreWizard(nullptr, false);
+                 auto *wizard = new RestoreWizard(nullptr, false, restoreSession());
                  wizard->findChild<QStackedWidget *>(QStringLiteral("stackedWidget"))->setCurrentIndex(1);
                  auto *row = new QTreeWidgetItem(wizard->findChild<QTreeWidget *>(QStringLiteral("restoreTreeWidget")));
                  row->setText(0, QStringLiteral("USB Flash Drive"));

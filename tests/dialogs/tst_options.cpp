@@ -4,7 +4,6 @@
 
 #include "core/zelsettings.h"
 #include "dialogs/optionsdialog.h"
-#include "window/mainwindow_shared.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -33,6 +32,16 @@ class TestOptions : public QObject
     Q_OBJECT
 
     int m_fileCount = 0;
+    // The settings as the window keeps them.
+    bool m_retentionBackup = false;
+    int m_numberOfBackups = 5;
+    int m_backupLocation = 0;
+    QString m_backupPath;
+    int m_mountType = 0;
+    OptionsDialog::KeptSettings kept()
+    {
+        return {m_retentionBackup, m_numberOfBackups, m_backupLocation, m_backupPath, m_mountType};
+    }
     QString freshSettingsFile()
     {
         const QString folder = brelwick_test::testRoot() + QStringLiteral("/options%1").arg(++m_fileCount);
@@ -43,14 +52,14 @@ class TestOptions : public QObject
 private slots:
     void init()
     {
-        MainWindowShared::retentionBackup = false;
-        MainWindowShared::numberOfBackups = 5;
-        MainWindowShared::backupLocation = 0;
-        MainWindowShared::backupPath = OptionsDialog::backupPathFor(0);
-        MainWindowShared::mountType = 0;
+        m_retentionBackup = false;
+        m_numberOfBackups = 5;
+        m_backupLocation = 0;
+        m_backupPath = OptionsDialog::backupPathFor(0);
+        m_mountType = 0;
     }
 
-    // Which conditional keys reach "config.dat", which statics follow, and when the restart notice shows.
+    // Which conditional keys reach "config.dat", which kept settings follow, and when the restart notice shows.
     void saveSetting_data()
     {
         QTest::addColumn<bool>("retention");
@@ -97,7 +106,7 @@ private slots:
         ModalDriver driver;
         if (mountWritten)
             driver.answerMessageBox(QMessageBox::Ok, QStringLiteral("restartNotice"));
-        QCOMPARE(dialog.saveSetting(false), 0);
+        QCOMPARE(dialog.saveSetting(false, kept()), 0);
         BRELWICK_VERIFY_DRIVER(driver);
 
         QCOMPARE(storedValue(file, "encryptionMethod").toInt(), 2);
@@ -109,19 +118,19 @@ private slots:
         QCOMPARE(storedValue(file, "MountType").toInt(), mountWritten ? mount : -7);
         QCOMPARE(storedValue(file, "DoNotAsk").toString(), QStringLiteral("<absent>"));
 
-        QCOMPARE(MainWindowShared::retentionBackup, retention);
-        QCOMPARE(MainWindowShared::numberOfBackups, countWritten ? count : 5);
-        QCOMPARE(MainWindowShared::backupLocation, location);
-        QCOMPARE(MainWindowShared::mountType, mount);
+        QCOMPARE(m_retentionBackup, retention);
+        QCOMPARE(m_numberOfBackups, countWritten ? count : 5);
+        QCOMPARE(m_backupLocation, location);
+        QCOMPARE(m_mountType, mount);
         const QString expectedPath =
             location == 1 ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/Brelwick/Backup"
                           : QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + "/Backup";
-        QCOMPARE(MainWindowShared::backupPath, expectedPath);
+        QCOMPARE(m_backupPath, expectedPath);
         QCOMPARE(dialog.findChild<QGroupBox *>("BackupOptoins")->toolTip(), expectedPath);
 
         // The same values once more: no notice the second time.
         ModalDriver quiet;
-        QCOMPARE(dialog.saveSetting(false), 0);
+        QCOMPARE(dialog.saveSetting(false, kept()), 0);
         BRELWICK_VERIFY_DRIVER(quiet);
     }
 
@@ -166,14 +175,14 @@ private slots:
         dialog.setSettingsFile(blocker + QStringLiteral("/config.dat"));
         ModalDriver driver;
         driver.answerMessageBox(QMessageBox::Ok, QStringLiteral("settingsNotSaved"));
-        QCOMPARE(dialog.saveSetting(true), 1);
+        QCOMPARE(dialog.saveSetting(true, kept()), 1);
         BRELWICK_VERIFY_DRIVER(driver);
         QCOMPARE(ZELSettings::getInstance()->value("DoNotAsk").toBool(), false);
 
         const QString good = freshSettingsFile();
         ZELSettings::getInstance()->setFileName(good);
         OptionsDialog unnamed;
-        QCOMPARE(unnamed.saveSetting(false), 0);
+        QCOMPARE(unnamed.saveSetting(false, kept()), 0);
         QCOMPARE(ZELSettings::getInstance()->fileName(), good);
         QVERIFY(QFileInfo(good).isFile());
     }

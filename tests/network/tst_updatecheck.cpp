@@ -11,7 +11,6 @@
 #include "network/zelupdatecheck.h"
 #include "network/zelupdatedownload.h"
 #include "testcertificates.h"
-#include "window/mainwindow_shared.h"
 
 #include <QDate>
 #include <QDir>
@@ -63,6 +62,12 @@ class TestUpdateCheck : public QObject
     Q_OBJECT
 
     std::unique_ptr<LocalHttpsServer> m_server;
+    // The window's update values, as the window hands them to the update code.
+    QString m_language;
+    QString m_releaseNote;
+    QString m_version;
+    QString m_link;
+    const ZELUpdateValues m_values{m_language, m_releaseNote, m_version, m_link};
 
     void answerCheck(const LocalHttpsServer::Response &r) { m_server->route("/cfu_cindral.php", r); }
     void answerCheck(int status, const QByteArray &body, const QByteArray &type = "application/xml")
@@ -88,17 +93,17 @@ private slots:
     void init()
     {
         clearSettings();
-        MainWindowShared::updateReleaseNote.clear();
-        MainWindowShared::updateVer.clear();
-        MainWindowShared::updateLink.clear();
-        MainWindowShared::curLanguage = QStringLiteral("en");
+        m_releaseNote.clear();
+        m_version.clear();
+        m_link.clear();
+        m_language = QStringLiteral("en");
         ZELTimeouts::reset();
     }
 
     void builtInServerIsHttps()
     {
         ZELUpdateCheck::setServerAddressForTests(QUrl());
-        const QUrl builtIn = ZELUpdateCheck::checkUrl();
+        const QUrl builtIn = ZELUpdateCheck::checkUrl(m_language);
         ZELUpdateCheck::setServerAddressForTests(m_server->baseUrl());
         QCOMPARE(builtIn.scheme(), QStringLiteral("https"));
         QVERIFY(!builtIn.host().isEmpty());
@@ -134,9 +139,9 @@ private slots:
     void query()
     {
         answerCheck(404, "none");
-        MainWindowShared::curLanguage = QStringLiteral("de&rel=x+y%41");
+        m_language = QStringLiteral("de&rel=x+y%41");
         const int before = m_server->requests().size();
-        QCOMPARE(ZELUpdateCheck::checkUpdate(), 2);
+        QCOMPARE(ZELUpdateCheck::checkUpdate(m_values), 2);
         const QList<LocalHttpsServer::Request> got = m_server->requests().mid(before);
         QCOMPARE(got.size(), 1);
         QCOMPARE(got.first().path, QByteArray("/cfu_cindral.php"));
@@ -146,8 +151,8 @@ private slots:
         QCOMPARE(got.first().queryItems().allQueryItemValues(QStringLiteral("rel")), QStringList{"morvane"});
         QVERIFY(!got.first().query.contains('+'));
 
-        MainWindowShared::curLanguage = QStringLiteral("en");
-        QCOMPARE(ZELUpdateCheck::checkUpdate(), 2);
+        m_language = QStringLiteral("en");
+        QCOMPARE(ZELUpdateCheck::checkUpdate(m_values), 2);
         QCOMPARE(m_server->requests().last().target,
                  QByteArray("/cfu_cindral.php?ver=6.2.48&os=linux&lang=en&rel=morvane"));
     }
@@ -178,12 +183,12 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, notes);
         QFETCH(QString, link);
-        MainWindowShared::updateReleaseNote = QStringLiteral("kept");
-        MainWindowShared::updateLink = QStringLiteral("kept");
+        m_releaseNote = QStringLiteral("kept");
+        m_link = QStringLiteral("kept");
         answerCheck(status, body);
-        QCOMPARE(ZELUpdateCheck::checkUpdate(), code);
-        QCOMPARE(MainWindowShared::updateReleaseNote, notes);
-        QCOMPARE(MainWindowShared::updateLink, link);
+        QCOMPARE(ZELUpdateCheck::checkUpdate(m_values), code);
+        QCOMPARE(m_releaseNote, notes);
+        QCOMPARE(m_link, link);
     }
 
     // A server that never answers: the check at start-up gives up within its own short limit, not the
@@ -197,7 +202,7 @@ private slots:
         ZELTimeouts::setUpdateCheckMs(15000);
         ZELTimeouts::setStartupUpdateCheckMs(300);
         QWidget window;
-        ZELUpdateCheck updates(&window);
+        ZELUpdateCheck updates(&window, m_values);
         ModalDriver driver; // nothing may be shown
         QElapsedTimer t;
         t.start();
@@ -228,7 +233,7 @@ private slots:
         answerCheck(404, "none");
         const int before = m_server->requests().size();
         QWidget window;
-        ZELUpdateCheck updates(&window);
+        ZELUpdateCheck updates(&window, m_values);
         QVERIFY(!updates.autoCheckUpdate());
         QCOMPARE(m_server->requests().size(), before + 1);
         ZELSettings *s = ZELSettings::getInstance();
@@ -249,7 +254,7 @@ private slots:
         answerCheck(200, offer);
         ZELSettings::getInstance()->setValue(QStringLiteral("CheckUpdate"), 7);
         QWidget window;
-        ZELUpdateCheck updates(&window);
+        ZELUpdateCheck updates(&window, m_values);
         ModalDriver driver;
         driver.expect(QStringLiteral("offer"), ModalDriver::named(QStringLiteral("UpdateAvailableDialog")),
                       [](QWidget *w) {
@@ -282,7 +287,7 @@ private slots:
         QFETCH(QString, checked);
         if (stored.isValid())
             ZELSettings::getInstance()->setValue(QStringLiteral("CheckUpdate"), stored);
-        UpdateConfigDialog d;
+        UpdateConfigDialog d(m_values);
         QVERIFY(d.findChild<QRadioButton *>(checked)->isChecked());
         QCOMPARE(d.findChild<QPushButton *>(QStringLiteral("btnApply"))->text(), QStringLiteral("OK"));
     }
@@ -291,7 +296,7 @@ private slots:
     void configOkAndCancel()
     {
         QWidget window;
-        ZELUpdateCheck updates(&window);
+        ZELUpdateCheck updates(&window, m_values);
         ModalDriver driver;
         driver.expect(QStringLiteral("config"), ModalDriver::named(QStringLiteral("UpdateConfigDialog")),
                       [](QWidget *w) {
@@ -333,7 +338,7 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(QString, shown);
         answerCheck(status, body);
-        UpdateConfigDialog d;
+        UpdateConfigDialog d(m_values);
         QSignalSpy confirmed(&d, &UpdateConfigDialog::confirmUpdate);
         ModalDriver driver;
         if (shown == QLatin1String("QMessageBox"))
@@ -392,7 +397,7 @@ private slots:
     void retranslateKeepsTitle()
     {
         UpdateAvailableDialog a;
-        UpdateConfigDialog c;
+        UpdateConfigDialog c(m_values);
         for (QDialog *d : {static_cast<QDialog *>(&a), static_cast<QDialog *>(&c)})
         {
             d->setWindowTitle(QStringLiteral("Brelwick - mine"));

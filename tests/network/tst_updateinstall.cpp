@@ -11,7 +11,6 @@
 #include "network/zelupdatedownload.h"
 #include "testcertificates.h"
 #include "testfiles.h"
-#include "window/mainwindow_shared.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -99,6 +98,12 @@ class TestUpdateInstall : public QObject
     Q_OBJECT
 
     std::unique_ptr<LocalHttpsServer> m_server;
+    // The window's update values, as the window hands them to the update code.
+    QString m_language;
+    QString m_releaseNote;
+    QString m_version;
+    QString m_link;
+    const ZELUpdateValues m_values{m_language, m_releaseNote, m_version, m_link};
     std::unique_ptr<LocalHttpsServer> m_plain;
     std::unique_ptr<LocalHttpsServer> m_rogue;
     QTemporaryDir m_keys;
@@ -325,7 +330,7 @@ private slots:
 
         QWidget window;
         window.setWindowTitle(QStringLiteral("Brelwick"));
-        ZELUpdateCheck updates(&window);
+        ZELUpdateCheck updates(&window, m_values);
         updates.downloader()->setMountPoint(mountPoint);
         m_current = updates.downloader();
 
@@ -402,7 +407,7 @@ private slots:
         const int requestsBefore = m_server->requests().size();
         QWidget window;
         window.setWindowTitle(QStringLiteral("Brelwick"));
-        ZELUpdateCheck updates(&window);
+        ZELUpdateCheck updates(&window, m_values);
         updates.downloader()->setMountPoint(mountPoint);
         m_current = updates.downloader();
         ModalDriver driver;
@@ -449,10 +454,11 @@ private slots:
             box = box.arg(m_bigSize - 1);
         const bool trickle = folder == QLatin1String("trickle");
         ZELTimeouts::setDownloadStartMs(trickle ? 500 : 30000);
-        MainWindowShared::updateLink =
+        m_link =
             m_server->url(QStringLiteral("/%1/zelcindral_update.bin").arg(folder)).toString();
         QWidget window;
         ZELUpdateDownload download(&window);
+        download.setUpdateValues(&m_values);
         m_current = &download;
         ModalDriver driver;
         driver.ignore(ModalDriver::named(QStringLiteral("downloadProgressDialog")));
@@ -489,7 +495,7 @@ private slots:
         flood.floodBytes = 512LL * 1024 * 1024;
         m_server->route("/flood/zelcindral_update.bin", flood);
         ZELUpdateDownload::setMaxPackageSizeForTests(ceiling);
-        MainWindowShared::updateLink = m_server->url(QStringLiteral("/flood/zelcindral_update.bin")).toString();
+        m_link = m_server->url(QStringLiteral("/flood/zelcindral_update.bin")).toString();
         const qint64 sentBefore = m_server->floodedBytes();
         brelwick_test::PeakMemory memory;
         memory.start();
@@ -501,6 +507,7 @@ private slots:
         busy.start();
         QWidget window;
         ZELUpdateDownload download(&window);
+        download.setUpdateValues(&m_values);
         m_current = &download;
         ModalDriver driver;
         driver.ignore(ModalDriver::named(QStringLiteral("downloadProgressDialog")));
@@ -527,9 +534,10 @@ private slots:
         LocalHttpsServer::Response slow = LocalHttpsServer::reply(200, "OK", m_update);
         slow.delayMs = 3000;
         m_server->route("/slow/zelcindral_update.bin", slow);
-        MainWindowShared::updateLink = m_server->url(QStringLiteral("/slow/zelcindral_update.bin")).toString();
+        m_link = m_server->url(QStringLiteral("/slow/zelcindral_update.bin")).toString();
         QWidget window;
         ZELUpdateDownload download(&window);
+        download.setUpdateValues(&m_values);
         ModalDriver driver;
         driver.expect(QStringLiteral("progress dialog"), ModalDriver::named(QStringLiteral("downloadProgressDialog")),
                       [](QWidget *w) {

@@ -22,12 +22,6 @@ const QStringList kLayers = {
 };
 const QString kTop = QStringLiteral("(src)");
 
-// Headers every layer may include although their folder sits higher, each with the folders they may
-// include themselves. The window's statics that lower layers read live apart from the window for this.
-const QHash<QString, QStringList> kExceptions = {
-    {QStringLiteral("window/mainwindow_shared.h"), {QStringLiteral("core")}},
-};
-
 // The window's actions live in operations, split from the window's own files by concern: both are
 // MainWindow, so they form one layer.
 const QHash<QString, QString> kSameLayer = {
@@ -75,13 +69,7 @@ QStringList violations(const QString &root)
             if (!target.contains(QLatin1Char('/')))
                 continue;
             const QString targetFolder = target.section(QLatin1Char('/'), 0, 0);
-            bool allowed;
-            if (kExceptions.contains(relative))
-                allowed = targetFolder == folder || kExceptions.value(relative).contains(targetFolder);
-            else if (kExceptions.contains(target))
-                allowed = true;
-            else
-                allowed = rank(targetFolder) >= 0 && rank(targetFolder) <= rank(folder);
+            const bool allowed = rank(targetFolder) >= 0 && rank(targetFolder) <= rank(folder);
             if (!allowed)
                 found << relative + QStringLiteral(": ") + target;
         }
@@ -127,9 +115,9 @@ private slots:
         put(QStringLiteral("extra/x.h"), "");
         QCOMPARE(violations(root), QStringList({
                                        QStringLiteral("core/a.cpp: vault/up.h"),
+                                       QStringLiteral("core/a.cpp: window/mainwindow_shared.h"),
                                        QStringLiteral("extra/x.h: folder missing from the layer table"),
                                        QStringLiteral("views/v.cpp: dialogs/d.h"),
-                                       QStringLiteral("window/mainwindow_shared.h: vault/x.h"),
                                    }));
     }
 };

@@ -11,7 +11,6 @@
 #include "vault/zelfile.h"
 #include "vault/zelfolder.h"
 #include "vault/zelvault.h"
-#include "window/mainwindow_shared.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -31,6 +30,13 @@ using brelwick_test::readWholeFile;
 
 namespace
 {
+// The user key the window would hand the backup.
+const ZELKey &userKey()
+{
+    static const ZELKey key(QStringLiteral("user password"));
+    return key;
+}
+
 // Every file below a folder (relative path -> bytes), links as "-> target".
 QMap<QString, QByteArray> tree(const QString &root)
 {
@@ -94,7 +100,6 @@ class TestBackup : public QObject
 private slots:
     void init()
     {
-        MainWindowShared::key = ZELKey(QStringLiteral("user password"));
         ZELRandom::setSource(nullptr);
     }
 
@@ -125,7 +130,7 @@ private slots:
         Backup backup;
         QSignalSpy spy(&backup, &Backup::progress);
         const QString target = dir.filePath(QStringLiteral("backups/{id}/2026-01-01_10-00-00"));
-        QCOMPARE(backup.folderToFolder(src, target, QStringLiteral("abc"), 42, ZELKey()), 0);
+        QCOMPARE(backup.folderToFolder(src, target, QStringLiteral("abc"), 42, ZELKey(), userKey()), 0);
 
         QMap<QString, QByteArray> got = tree(target);
         QCOMPARE(got.take(QStringLiteral("vaultinfo.dat")).size(), 178);
@@ -170,7 +175,7 @@ private slots:
         const ZELKey vaultKey;
         const QString target = dir.filePath(QStringLiteral("b"));
         QCOMPARE(Backup().folderToFolder(dir.filePath(QStringLiteral("vault")), target, name, 0x0102030405060708ull,
-                                         vaultKey),
+                                         vaultKey, userKey()),
                  0);
         const QByteArray h = readWholeFile(target + QStringLiteral("/vaultinfo.dat"));
         QCOMPARE(h.size(), size);
@@ -195,7 +200,7 @@ private slots:
             in >> stored;
         }
         QVERIFY(stored.toHex() != vaultKey.toHex());
-        stored.decrypt(MainWindowShared::key);
+        stored.decrypt(userKey());
         QCOMPARE(stored.toHex(), vaultKey.toHex());
         QCOMPARE(be32(160), name.isEmpty() ? 0xFFFFFFFFu : quint32(2 * name.size()));
         QDataStream in(h.mid(160));
@@ -213,9 +218,10 @@ private slots:
         QTemporaryDir dir;
         makeFile(dir.filePath(QStringLiteral("vault/index.dat")), "x");
         const ZELKey vaultKey;
-        const ZELKey userKeyThen = MainWindowShared::key;
+        const ZELKey userKeyThen = userKey();
         const QString b = dir.filePath(QStringLiteral("b"));
-        QCOMPARE(Backup().folderToFolder(dir.filePath(QStringLiteral("vault")), b, QStringLiteral("V"), 1, vaultKey),
+        QCOMPARE(Backup().folderToFolder(dir.filePath(QStringLiteral("vault")), b, QStringLiteral("V"), 1, vaultKey,
+                                         userKey()),
                  0);
 
         struct Case
@@ -284,8 +290,8 @@ private slots:
         QCOMPARE(name, QStringLiteral("unchanged"));
         ZELKey out;
         const QString before = out.toHex();
-        QCOMPARE(Backup::checkKey(dir.path(), MainWindowShared::key, ZELKey(), out), 1);
-        QCOMPARE(Backup::checkKey(dir.path(), MainWindowShared::key, out), 1);
+        QCOMPARE(Backup::checkKey(dir.path(), userKey(), ZELKey(), out), 1);
+        QCOMPARE(Backup::checkKey(dir.path(), userKey(), out), 1);
         QCOMPARE(out.toHex(), before);
         QCOMPARE(readHeader(dir.filePath(QStringLiteral("missing")), iv, word, name, key), 1);
     }
@@ -375,7 +381,7 @@ private slots:
             expected = Backup::SourceMissing;
         }
         const QMap<QString, QByteArray> before = tree(dir.path());
-        const int result = Backup().folderToFolder(src, target, QStringLiteral("V"), 1, key);
+        const int result = Backup().folderToFolder(src, target, QStringLiteral("V"), 1, key, userKey());
         ZELRandom::setSource(nullptr);
         QCOMPARE(result, expected);
         QCOMPARE(tree(dir.path()), before);
@@ -387,10 +393,10 @@ private slots:
         QTemporaryDir dir;
         const ZELKey vaultKey;
         const QString src = dir.filePath(QStringLiteral("vault"));
-        makeVault(src, vaultKey, MainWindowShared::key, "the content");
+        makeVault(src, vaultKey, userKey(), "the content");
         makeFile(src + QStringLiteral("/0123456789abcdef0123456789abcdef.sync"), "state");
         const QString b = dir.filePath(QStringLiteral("backups/x"));
-        QCOMPARE(Backup().folderToFolder(src, b, QStringLiteral("Private"), 1, vaultKey), 0);
+        QCOMPARE(Backup().folderToFolder(src, b, QStringLiteral("Private"), 1, vaultKey, userKey()), 0);
         const QString back = dir.filePath(QStringLiteral("restored"));
         QCOMPARE(Backup().folderToFolder(b, back), 0);
         QVERIFY(!QFileInfo::exists(back + QStringLiteral("/vaultinfo.dat")));
@@ -437,10 +443,13 @@ private slots:
             QSKIP("only run by fullVolumeFailsAndRemovesTheNewBackup");
         const QString src = qEnvironmentVariable("BRELWICK_BACKUP_SOURCE");
         const QString older = volume + QStringLiteral("/{id}/2026-01-01_10-00-00");
-        QCOMPARE(Backup().folderToFolder(src + QStringLiteral("-small"), older, QStringLiteral("V"), 1, ZELKey()), 0);
+        QCOMPARE(
+            Backup().folderToFolder(src + QStringLiteral("-small"), older, QStringLiteral("V"), 1, ZELKey(), userKey()),
+            0);
         const QMap<QString, QByteArray> before = tree(volume);
         const QString fresh = volume + QStringLiteral("/{id}/2026-01-02_10-00-00");
-        QCOMPARE(Backup().folderToFolder(src, fresh, QStringLiteral("V"), 1, ZELKey()), int(Backup::CopyFailed));
+        QCOMPARE(Backup().folderToFolder(src, fresh, QStringLiteral("V"), 1, ZELKey(), userKey()),
+                 int(Backup::CopyFailed));
         QVERIFY(!QFileInfo::exists(fresh));
         QCOMPARE(tree(volume), before);
     }

@@ -1,4 +1,5 @@
 #include "killchild.h"
+#include "restoreopener.h"
 #include "testmain.h"
 
 #include "syncfixture.h"
@@ -11,7 +12,6 @@
 #include "sync/backup.h"
 #include "sync/restorewizard.h"
 #include "vault/zelfilesystem.h"
-#include "window/mainwindow_shared.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -101,7 +101,7 @@ void makeVault(const QString &folder, const QStringList &files, const QString &s
     QCOMPARE(v.save(), 0);
     QCOMPARE(v.saveVaultVersion(), 0);
     ZELKey wrapped = vaultKey();
-    QCOMPARE(wrapped.encrypt(MainWindowShared::key), 0);
+    QCOMPARE(wrapped.encrypt(opener().userKey), 0);
     QCOMPARE(ZELKeyChain(v.getKeyFileName()).setKey(QString(), wrapped), 0);
 }
 
@@ -212,7 +212,7 @@ private slots:
     // backup leaves no partial folder.
     void killedBackup()
     {
-        MainWindowShared::key = ZELKey(QStringLiteral("user password"));
+        opener().userKey = ZELKey(QStringLiteral("user password"));
         if (isKillChild())
         {
             const QString backups = killFolder() + QStringLiteral("/Backup");
@@ -221,7 +221,7 @@ private slots:
             armKill();
             const int written = writer.folderToFolder(killFolder() + QStringLiteral("/Home"),
                                                       backups + QStringLiteral("/2026-01-03_10-00-00"),
-                                                      QStringLiteral("Home"), 1, vaultKey());
+                                                      QStringLiteral("Home"), 1, vaultKey(), opener().userKey);
             if (written == Backup::Written)
                 Backup::removeBackup(backups, 2);
             QThreadPool::globalInstance()->waitForDone();
@@ -240,7 +240,7 @@ private slots:
             const QStringList stamps{"2026-01-01_10-00-00", "2026-01-02_10-00-00"};
             for (const QString &stamp : stamps)
                 QCOMPARE(Backup().folderToFolder(folder + QStringLiteral("/Home"), backups + QLatin1Char('/') + stamp,
-                                                 QStringLiteral("Home"), 1, vaultKey()),
+                                                 QStringLiteral("Home"), 1, vaultKey(), opener().userKey),
                          0);
             const QMap<QString, QByteArray> oldImage = tree(backups + QLatin1Char('/') + stamps.first());
             makeVault(folder + QStringLiteral("/Home"), files, folder);
@@ -338,7 +338,8 @@ private slots:
             const QStringList content = contentFiles(home);
             QVERIFY2(content.size() == found.size(), qPrintable(where + QStringLiteral(": ") + content.join(' ')));
             const QString backup = folder + QStringLiteral("/Backup/2026-01-01_10-00-00");
-            QCOMPARE(Backup().folderToFolder(home, backup, QStringLiteral("Home"), 1, vaultKey()), 0);
+            QCOMPARE(
+                Backup().folderToFolder(home, backup, QStringLiteral("Home"), 1, vaultKey(), opener().userKey), 0);
             QCOMPARE(contentFiles(backup), content);
             if (run.completed)
             {
@@ -357,13 +358,13 @@ private slots:
     // beside it.
     void killedRestore()
     {
-        MainWindowShared::key = ZELKey(QStringLiteral("user password"));
-        MainWindowShared::vaultCipher = ZELCipherAES128;
+        opener().userKey = ZELKey(QStringLiteral("user password"));
+        opener().vaultCipher = ZELCipherAES128;
         if (isKillChild())
         {
-            MainWindowShared::backupPath = killFolder() + QStringLiteral("/Backup");
+            opener().backupPath = killFolder() + QStringLiteral("/Backup");
             registerVault(killFolder() + QStringLiteral("/drive/Home"));
-            auto *wizard = new RestoreWizard(nullptr, false);
+            auto *wizard = new RestoreWizard(nullptr, false, opener().session());
             wizard->addVaultToCombo();
             wizard->show();
             wizard->findChild<QComboBox *>(QStringLiteral("cboListVault"))->setCurrentIndex(1);
@@ -402,7 +403,7 @@ private slots:
             QCOMPARE(Backup().folderToFolder(home,
                                              folder + QStringLiteral("/Backup/") + id.toString() +
                                                  QStringLiteral("/2026-01-01_10-00-00"),
-                                             QStringLiteral("Home"), 1, vaultKey()),
+                                             QStringLiteral("Home"), 1, vaultKey(), opener().userKey),
                      0);
             {
                 ZELVault v(nullptr, QStringLiteral("Home"), home, ZELCipherAES128, vaultKey());

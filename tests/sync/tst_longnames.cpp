@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(f.vault->saveVaultVersion(), 0);
         const QString backup = f.root() + QStringLiteral("/backups/V/2020-01-01_00-00-00");
         QCOMPARE(Backup().folderToFolder(f.root() + QStringLiteral("/vault"), backup, QStringLiteral("V"), 1,
-                                         f.vault->vaultKey()),
+                                         f.vault->vaultKey(), ZELKey()),
                  0);
         const QString back = f.root() + QStringLiteral("/restored");
         QCOMPARE(Backup().folderToFolder(backup, back), 0);

@@ -8,6 +8,7 @@
 #include "network/morvaneloginmanager.h"
 #include "network/morvanerestoresignin.h"
 #include "network/tlssettings.h"
+#include "restoreopener.h"
 #include "sync/backup.h"
 #include "sync/restorewizard.h"
 #include "testcertificates.h"
@@ -16,7 +17,6 @@
 #include "vault/zelfilesystem.h"
 #include "vault/zelfolder.h"
 #include "vault/zelvault.h"
-#include "window/mainwindow_shared.h"
 
 #include "core/atomicfile.h"
 
@@ -44,6 +44,7 @@
 using brelwick_test::makeFile;
 using brelwick_test::ModalDriver;
 using brelwick_test::readWholeFile;
+using sync_test::opener;
 
 namespace
 {
@@ -106,7 +107,7 @@ ZELVault *makeVault(const QString &name, const QString &folder, const ZELKey &ke
     v->save();
     v->saveVaultVersion();
     ZELKey wrapped = key;
-    wrapped.encrypt(MainWindowShared::key);
+    wrapped.encrypt(opener().userKey);
     ZELKeyChain(v->getKeyFileName()).setKey(QString(), wrapped);
     if (reg)
         root()->addVaultItem(v);
@@ -116,8 +117,8 @@ ZELVault *makeVault(const QString &name, const QString &folder, const ZELKey &ke
 QString backupOf(const QString &folder, const QUuid &id, const QString &name, const ZELKey &key, const char *stamp)
 {
     const QString target =
-        MainWindowShared::backupPath + QLatin1Char('/') + id.toString() + QLatin1Char('/') + QLatin1String(stamp);
-    const int r = Backup().folderToFolder(folder, target, name, 1, key);
+        opener().backupPath + QLatin1Char('/') + id.toString() + QLatin1Char('/') + QLatin1String(stamp);
+    const int r = Backup().folderToFolder(folder, target, name, 1, key, opener().userKey);
     return r == 0 ? target : QString();
 }
 
@@ -139,7 +140,7 @@ struct Wizard
     QPointer<RestoreWizard> w;
     explicit Wizard(bool cloud = false)
     {
-        w = new RestoreWizard(nullptr, cloud);
+        w = new RestoreWizard(nullptr, cloud, opener().session());
         w->addVaultToCombo();
         w->show();
     }
@@ -193,10 +194,10 @@ private slots:
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();
-        MainWindowShared::key = ZELKey(QStringLiteral("user password"));
-        MainWindowShared::backupPath = path(QStringLiteral("Backup"));
-        MainWindowShared::vaultCipher = ZELCipherAES128;
-        QDir().mkpath(MainWindowShared::backupPath);
+        opener().userKey = ZELKey(QStringLiteral("user password"));
+        opener().backupPath = path(QStringLiteral("Backup"));
+        opener().vaultCipher = ZELCipherAES128;
+        QDir().mkpath(opener().backupPath);
         clearRoot();
     }
     void cleanup()
@@ -213,18 +214,18 @@ private slots:
         ZELVault *b = makeVault(QStringLiteral("B"), path(QStringLiteral("B")), ZELKey(), {});
         QVERIFY(!backupOf(path(QStringLiteral("A")), a->GetId(), QStringLiteral("A"), key, "2026-01-01_10-00-00")
                      .isEmpty());
-        makeFile(MainWindowShared::backupPath + QLatin1Char('/') + b->GetId().toString() + QStringLiteral("/archive/x"),
+        makeFile(opener().backupPath + QLatin1Char('/') + b->GetId().toString() + QStringLiteral("/archive/x"),
                  "x");
         // An unlisted vault whose backup was made under another password.
         const ZELKey otherUser(QStringLiteral("old password"));
-        const ZELKey saved = MainWindowShared::key;
-        MainWindowShared::key = otherUser;
+        const ZELKey saved = opener().userKey;
+        opener().userKey = otherUser;
         ZELVault *gone = makeVault(QStringLiteral("Gone"), path(QStringLiteral("Gone")), ZELKey(), {}, false);
         QVERIFY(!backupOf(path(QStringLiteral("Gone")), gone->GetId(), QStringLiteral("Gone"), gone->vaultKey(),
                           "2026-01-01_10-00-00")
                      .isEmpty());
         delete gone;
-        MainWindowShared::key = saved;
+        opener().userKey = saved;
 
         Wizard w;
         QCOMPARE(w.page(), 0);
@@ -687,8 +688,8 @@ private slots:
         MorvaneRestoreSignIn::installDefault();
 
         // A backup made under the account's secret, with a hostile name in its header.
-        const ZELKey saved = MainWindowShared::key;
-        MainWindowShared::key = ZELKey(QStringLiteral("S3cret"));
+        const ZELKey saved = opener().userKey;
+        opener().userKey = ZELKey(QStringLiteral("S3cret"));
         ZELVault *gone = makeVault(QStringLiteral("x"), path(QStringLiteral("x")), ZELKey(),
                                    {{QStringLiteral("c.txt"), "c"}}, false);
         const ZELKey goneKey = gone->vaultKey();
@@ -697,7 +698,7 @@ private slots:
                      .isEmpty());
         delete gone;
         QVERIFY(QDir(path(QStringLiteral("x"))).removeRecursively());
-        MainWindowShared::key = saved;
+        opener().userKey = saved;
         const QString chosen = path(QStringLiteral("chosen"));
         makeFile(chosen + QStringLiteral("/Vault/taken"), "someone else's");
 

@@ -1474,6 +1474,10 @@ You can now close this Wizard and remove the device.</source>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>تعذّرت كتابة بنية الخزنة. لا يمكن لهذا البرنامج المتابعة.</translation>
     </message>
+    <message>
+        <source>The key file of the new vault could not be written to the drive.</source>
+        <translation>تعذّرت كتابة ملف مفتاح الخزنة الجديدة على محرك الأقراص.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

@@ -1474,6 +1474,10 @@ Sie können diesen Assistenten jetzt schließen und das Gerät entfernen.</trans
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>Die Tresorstruktur kann nicht geschrieben werden. Das Programm kann nicht fortgesetzt werden.</translation>
     </message>
+    <message>
+        <source>The key file of the new vault could not be written to the drive.</source>
+        <translation>Die Schlüsseldatei des neuen Tresors konnte nicht auf das Laufwerk geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

@@ -1474,6 +1474,10 @@ Ya puede cerrar este asistente y retirar el dispositivo.</translation>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>No se puede escribir la estructura de la caja fuerte. El programa no puede continuar.</translation>
     </message>
+    <message>
+        <source>The key file of the new vault could not be written to the drive.</source>
+        <translation>No se pudo escribir el archivo de clave de la nueva caja fuerte en la unidad.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

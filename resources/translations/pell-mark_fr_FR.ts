@@ -1474,6 +1474,10 @@ Vous pouvez maintenant fermer cet assistant et retirer l&apos;appareil.</transla
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>Impossible d&apos;écrire la structure du coffre. Le programme ne peut pas continuer.</translation>
     </message>
+    <message>
+        <source>The key file of the new vault could not be written to the drive.</source>
+        <translation>Le fichier de clé du nouveau coffre n&apos;a pas pu être écrit sur le lecteur.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

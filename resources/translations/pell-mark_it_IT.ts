@@ -1474,6 +1474,10 @@ Ora puoi chiudere questa procedura guidata e rimuovere il dispositivo.</translat
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>Impossibile scrivere la struttura della cassaforte. Il programma non può continuare.</translation>
     </message>
+    <message>
+        <source>The key file of the new vault could not be written to the drive.</source>
+        <translation>Impossibile scrivere il file di chiave della nuova cassaforte sull&apos;unità.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

@@ -1474,6 +1474,10 @@ You can now close this Wizard and remove the device.</source>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>保管庫の構造を書き込めません。このプログラムを続行できません。</translation>
     </message>
+    <message>
+        <source>The key file of the new vault could not be written to the drive.</source>
+        <translation>新しい保管庫のキー ファイルをドライブに書き込めませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

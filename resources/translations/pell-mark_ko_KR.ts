@@ -1474,6 +1474,10 @@ You can now close this Wizard and remove the device.</source>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>금고 구조를 쓸 수 없습니다. 이 프로그램을 계속할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The key file of the new vault could not be written to the drive.</source>
+        <translation>새 금고의 키 파일을 드라이브에 쓸 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

@@ -1474,6 +1474,10 @@ U kunt deze wizard nu sluiten en het apparaat verwijderen.</translation>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>Kan de kluisstructuur niet schrijven. Dit programma kan niet verdergaan.</translation>
     </message>
+    <message>
+        <source>The key file of the new vault could not be written to the drive.</source>
+        <translation>Het sleutelbestand van de nieuwe kluis kan niet naar het station worden geschreven.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

@@ -1474,6 +1474,10 @@ Já pode fechar este assistente e remover o dispositivo.</translation>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>Não é possível escrever a estrutura do cofre. Este programa não pode continuar.</translation>
     </message>
+    <message>
+        <source>The key file of the new vault could not be written to the drive.</source>
+        <translation>Não foi possível escrever o ficheiro de chave do novo cofre na unidade.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

@@ -1474,6 +1474,10 @@ Du kan nu stänga guiden och ta bort enheten.</translation>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>Det går inte att skriva valvstrukturen. Programmet kan inte fortsätta.</translation>
     </message>
+    <message>
+        <source>The key file of the new vault could not be written to the drive.</source>
+        <translation>Det nya valvets nyckelfil kunde inte skrivas till enheten.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

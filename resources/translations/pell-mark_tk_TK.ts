@@ -1474,6 +1474,10 @@ Artık bu sihirbazı kapatıp aygıtı çıkarabilirsiniz.</translation>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>Kasa yapısı yazılamıyor. Bu program devam edemez.</translation>
     </message>
+    <message>
+        <source>The key file of the new vault could not be written to the drive.</source>
+        <translation>Yeni kasanın anahtar dosyası sürücüye yazılamadı.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

@@ -1474,6 +1474,10 @@ You can now close this Wizard and remove the device.</source>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>无法写入保险库结构。此程序无法继续。</translation>
     </message>
+    <message>
+        <source>The key file of the new vault could not be written to the drive.</source>
+        <translation>无法将新保险库的密钥文件写入驱动器。</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

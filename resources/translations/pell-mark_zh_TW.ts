@@ -1474,6 +1474,10 @@ You can now close this Wizard and remove the device.</source>
         <source>Unable to write vault structure. This program cannot continue.</source>
         <translation>無法寫入保險庫結構。此程式無法繼續。</translation>
     </message>
+    <message>
+        <source>The key file of the new vault could not be written to the drive.</source>
+        <translation>無法將新保險庫的金鑰檔案寫入磁碟機。</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

@@ -25,26 +25,7 @@ ChangePasswordDialog::ChangePasswordDialog(QWidget *opener, bool hideHint)
         setMaximumHeight(lower);
     }
 
-    PasswordRuleWidgets w;
-    w.password = ui->lnePassword;
-    w.confirmation = ui->lneRePassword;
-    w.hint = ui->passwordHint;
-    w.length = ui->chk6Character;
-    w.letters = ui->chkUpperLower;
-    w.digit = ui->chkNumeric;
-    w.special = ui->chkSpecialCharacter;
-    w.matchLabel = ui->lblPasswordMatch;
-    w.hintLabel = ui->lblHintSameAsPass;
-    w.ok = ui->buttonBox->button(QDialogButtonBox::Ok);
-    m_rules = std::make_unique<PasswordRuleForm>(w, this, m_opener);
-
-    // Typing in any password field counts as activity; the hint field does not.
-    for (QLineEdit *edit : {ui->lnePassword, ui->lneRePassword, ui->lneCurPwd})
-    {
-        connect(edit, &QLineEdit::editingFinished, this, &ZELDialog::On_UserAction);
-        connect(edit, &QLineEdit::textChanged, this, &ZELDialog::On_UserAction);
-        connect(edit, &QLineEdit::cursorPositionChanged, this, &ZELDialog::On_UserAction);
-    }
+    m_rules = wirePasswordFields(*ui, this, m_opener, {ui->lnePassword, ui->lneRePassword, ui->lneCurPwd});
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::CustomizeWindowHint |
                    Qt::WindowCloseButtonHint);
 }

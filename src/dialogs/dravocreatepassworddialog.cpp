@@ -12,26 +12,7 @@ DravoCreatePasswordDialog::DravoCreatePasswordDialog(QWidget *opener)
     ui->setupUi(this);
     setButtonTexts();
 
-    PasswordRuleWidgets w;
-    w.password = ui->lnePassword;
-    w.confirmation = ui->lneRePassword;
-    w.hint = ui->passwordHint;
-    w.length = ui->chk6Character;
-    w.letters = ui->chkUpperLower;
-    w.digit = ui->chkNumeric;
-    w.special = ui->chkSpecialCharacter;
-    w.matchLabel = ui->lblPasswordMatch;
-    w.hintLabel = ui->lblHintSameAsPass;
-    w.ok = ui->buttonBox->button(QDialogButtonBox::Ok);
-    m_rules = std::make_unique<PasswordRuleForm>(w, this, m_opener);
-
-    // Typing in the password fields counts as activity; the hint field does not.
-    for (QLineEdit *edit : {ui->lnePassword, ui->lneRePassword})
-    {
-        connect(edit, &QLineEdit::editingFinished, this, &ZELDialog::On_UserAction);
-        connect(edit, &QLineEdit::textChanged, this, &ZELDialog::On_UserAction);
-        connect(edit, &QLineEdit::cursorPositionChanged, this, &ZELDialog::On_UserAction);
-    }
+    m_rules = wirePasswordFields(*ui, this, m_opener, {ui->lnePassword, ui->lneRePassword});
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowMaximizeButtonHint | Qt::CustomizeWindowHint |
                    Qt::WindowCloseButtonHint);
     fixSizeToFit(this, QSize(463, 480));

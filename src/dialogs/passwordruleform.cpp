@@ -61,3 +61,13 @@ void PasswordRuleForm::updateOk()
 {
     m_w.ok->setEnabled(m_verdict.allHold());
 }
+
+void countTypingAsActivity(ZELDialog *dialog, std::initializer_list<QLineEdit *> fields)
+{
+    for (QLineEdit *edit : fields)
+    {
+        QObject::connect(edit, &QLineEdit::editingFinished, dialog, &ZELDialog::On_UserAction);
+        QObject::connect(edit, &QLineEdit::textChanged, dialog, &ZELDialog::On_UserAction);
+        QObject::connect(edit, &QLineEdit::cursorPositionChanged, dialog, &ZELDialog::On_UserAction);
+    }
+}

@@ -1,8 +1,14 @@
 #pragma once
 
 #include "dialogs/pwdchecker.h"
+#include "dialogs/zeldialog.h"
 
+#include <QDialogButtonBox>
 #include <QPointer>
+#include <QPushButton>
+
+#include <initializer_list>
+#include <memory>
 
 class QCheckBox;
 class QLabel;
@@ -51,3 +57,28 @@ private:
     QPointer<QWidget> m_opener;
     PasswordVerdict m_verdict; // all rules false until the password fields are edited
 };
+
+// Typing in these fields counts as activity of the dialog.
+void countTypingAsActivity(ZELDialog *dialog, std::initializer_list<QLineEdit *> fields);
+
+// The wiring both password dialogs share: the rules on the form's new-password fields (named alike in both
+// forms), and typing in the password fields (not the hint) counting as activity.
+template <class Form>
+std::unique_ptr<PasswordRuleForm> wirePasswordFields(Form &form, ZELDialog *dialog, QWidget *opener,
+                                                     std::initializer_list<QLineEdit *> typed)
+{
+    PasswordRuleWidgets w;
+    w.password = form.lnePassword;
+    w.confirmation = form.lneRePassword;
+    w.hint = form.passwordHint;
+    w.length = form.chk6Character;
+    w.letters = form.chkUpperLower;
+    w.digit = form.chkNumeric;
+    w.special = form.chkSpecialCharacter;
+    w.matchLabel = form.lblPasswordMatch;
+    w.hintLabel = form.lblHintSameAsPass;
+    w.ok = form.buttonBox->button(QDialogButtonBox::Ok);
+    auto rules = std::make_unique<PasswordRuleForm>(w, dialog, opener);
+    countTypingAsActivity(dialog, typed);
+    return rules;
+}

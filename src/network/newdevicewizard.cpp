@@ -3,7 +3,6 @@
 #include "core/fileutils.h"
 #include "platform/utils.h"
 #include "core/zelcipher.h"
-#include "core/zelkeychain.h"
 #include "core/zellogger.h"
 #include "network/zelupdatecheck.h"
 #include "network/zelupdatedownload.h"
@@ -11,6 +10,7 @@
 #include "core/zelexception.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelstickmanager.h"
+#include "vault/zeluserkeystore.h"
 #include "vault/zelvault.h"
 
 #include <QCoreApplication>
@@ -444,7 +444,10 @@ QString NewDeviceWizard::copyFileDone()
     ZELFileSystem *fs = ZELFileSystem::getInstance();
     const QString name = fs->generateVaultName(QCoreApplication::translate("MainWindowClass", "USB Flash Drive"));
     const ZELKey key;
-    if (newFlashVault(name, m_vaultFolder, key) != 0)
+    const int made = newFlashVault(name, m_vaultFolder, key);
+    if (made == KeyNotStored)
+        return tr("The key file of the new vault could not be written to the drive.");
+    if (made != 0)
         return tr("Unable to write vault structure.");
 
     const QString list = m_settingsFolder + QStringLiteral("/filesystem.dat");
@@ -474,14 +477,14 @@ int NewDeviceWizard::newFlashVault(const QString &name, const QString &folder, c
     m_vault->setVaultType(ZELVaultFlashDrive);
     m_vault->setLoaded(true);
 
-    ZELKey wrapped = key;
-    wrapped.encrypt(m_userKey);
     const QString keyFile = m_vault->getKeyFileName();
     const bool keyFileExisted = QFileInfo::exists(keyFile);
-    if (ZELKeyChain(keyFile).setKey(QString(), wrapped) != 0)
+    // Without its key chain the vault could never be opened, and a key that was not wrapped must not be
+    // written at all.
+    if (!ZELUserKeyStore::storeWrappedKey(m_vault, m_userKey))
     {
-        ZLOG_ERROR << "unable to write key file";
-        return cannotContinue();
+        cannotContinue();
+        return KeyNotStored;
     }
     if (!keyFileExisted)
         m_madeFiles << keyFile;

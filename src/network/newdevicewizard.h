@@ -86,7 +86,12 @@ private:
     int copyProgram(const QString &destination);
     // Creates the vault and the lists; an empty result means done, otherwise the reason it failed.
     QString copyFileDone();
-    // 0, or 1 after the box has told the user the vault could not be written.
+    // 0, or after the box has told the user the vault could not be written: KeyNotStored when its key could
+    // not be wrapped into its key chain, 1 for any other file of the vault.
+    enum
+    {
+        KeyNotStored = 2
+    };
     int newFlashVault(const QString &name, const QString &folder, const ZELKey &key);
     // Takes back everything this run made: the half-made vault and the files and folders on the drive.
     void rollBack();

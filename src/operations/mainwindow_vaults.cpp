@@ -12,6 +12,7 @@
 #include "operations/zelfilewatcher.h"
 #include "platform/utils.h"
 #include "vault/zelfilesystem.h"
+#include "vault/zeluserkeystore.h"
 #include "vault/zelvault.h"
 #include "vault/zelvaultopener.h"
 #include "views/zeldetacheditems.h"
@@ -199,7 +200,7 @@ void MainWindow::newVault(ZELCipher cipher)
                     else if (vault->saveVaultVersion() != 0)
                         writeFailed = true;
                     // Without its wrapped key the vault could never be adopted again.
-                    else if (!storeWrappedKey(vault, MainWindow::key))
+                    else if (!ZELUserKeyStore::storeWrappedKey(vault, MainWindow::key))
                         writeFailed = true;
                 }
                 catch (const std::exception &e)

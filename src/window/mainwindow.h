@@ -418,14 +418,18 @@ private:
     // A first run that could not finish: its vault leaves the root and its settings go.
     void undoFirstRunVault();
     void storeFirstRunSettings();
-    // A vault's key wrapped under the user key, stored under the empty name in its key chain; false
-    // when the key chain could not be written.
-    static bool storeWrappedKey(ZELVault *vault, const ZELKey &userKey);
     // The next free automatic vault name: "USB Flash Drive", then with 1, 2, 3 ... appended.
     static QString genAutoUniqueVaultName();
 
     // Login steps.
     void loginPause();
+    // Reads the vault list the password was proven on into the root (or gives the kept vaults their keys
+    // from it); Unlocked, or UnlockFailed after telling the user. Vaults that stay closed go to *closed.
+    int readVaultListAtUnlock(const QString &list, QStringList *closed);
+    // The kept vaults the list does not give a key for, or does not name at all, leave the tree.
+    void closeVaultsTheListWithholds(QList<ZELVault *> &unnamed, QStringList *closed);
+    // Loads and starts one vault of the list; Unlocked to go on with the next, otherwise the unlock's result.
+    int openVaultAtUnlock(ZELVault *vault, quint64 generation, QStringList *closed);
     void openVaultsAfterLogin();
     // The vault vanished from this drive: asks, and on Yes makes an empty one at its place.
     int recreateMissingVault(ZELVault *vault);
@@ -534,21 +538,9 @@ private:
     void saveVaultOf(ZELItemContainer *container);
 
     // Password change.
-    enum RewrapResult
-    {
-        RewrapNoKey,     // the key chain holds no vault key (or cannot be read)
-        RewrapNotProven, // the vault key does not unwrap under the old key to one that opens the index
-        RewrapFailed,    // proven, but the key chain could not be written (the file is left as it was)
-        RewrapDone
-    };
-    // Writes the key chain with the vault key re-wrapped from the old to the new password key beside the
-    // chain, after proving the old wrapping on the vault's index file; *staged names the replacement.
-    static RewrapResult stageRewrappedKey(const QString &keyChainFile, const QString &indexFile, const ZELKey &oldKey,
-                                          const ZELKey &newKey, QString *staged);
-    // The same for a key chain that follows the password but is still wrapped under an earlier one: the
-    // vault key comes from the vault list and is proven on the index before it is wrapped anew.
-    static RewrapResult stageWrappedKey(const QString &keyChainFile, const QString &indexFile, const ZELKey &vaultKey,
-                                        const ZELKey &newKey, QString *staged);
+    // Runs the dialog until its current password opens the vault list; false when it was cancelled or a
+    // lock came in. *oldKey is the proven key.
+    bool askCurrentUserPassword(ChangePasswordDialog &dialog, quint64 lockAtStart, ZELKey *oldKey);
     void changeUserPassword(ChangePasswordDialog &dialog);
     void changeVaultPassword(ChangePasswordDialog &dialog);
     // After a login: the key chains that earlier changes could not re-wrap are wrapped under the password

@@ -14,6 +14,7 @@
 #include "dialogs/zelinputdialog.h"
 #include "platform/utils.h"
 #include "vault/zelfilesystem.h"
+#include "vault/zeluserkeystore.h"
 #include "vault/zelvault.h"
 #include "vault/zelvaultopener.h"
 
@@ -144,20 +145,6 @@ bool MainWindow::dravoCreatePassword()
     return true;
 }
 
-bool MainWindow::storeWrappedKey(ZELVault *vault, const ZELKey &userKey)
-{
-    ZELKey wrapped = vault->vaultKey();
-    if (wrapped.encrypt(userKey) != 0)
-        return false;
-    ZELKeyChain chain(vault->getKeyFileName());
-    if (chain.setKey(QString(), wrapped) != 0)
-    {
-        ZLOG_ERROR << "unable to write key file";
-        return false;
-    }
-    return true;
-}
-
 bool MainWindow::registerStick(const QString &password)
 {
     ZELFileSystem *root = ZELFileSystem::getInstance();
@@ -176,7 +163,8 @@ bool MainWindow::registerStick(const QString &password)
             vault->setLoaded(true);
             MainWindow::key = ZELKey(password);
             // Without its key chain the vault could never be adopted again: as fatal as a lost index.
-            written = storeWrappedKey(vault, MainWindow::key) && root->addNewVault(vault) == 0 && vault->save() == 0;
+            written = ZELUserKeyStore::storeWrappedKey(vault, MainWindow::key) && root->addNewVault(vault) == 0 &&
+                      vault->save() == 0;
         }
         else
         {

@@ -4,7 +4,6 @@
 
 #include "core/fileutils.h"
 #include "core/zelcipher.h"
-#include "core/zelcryptofile.h"
 #include "core/zelexception.h"
 #include "core/zelhandoff.h"
 #include "core/zellogger.h"
@@ -14,6 +13,7 @@
 #include "platform/utils.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelstickmanager.h"
+#include "vault/zeluserkeystore.h"
 #include "vault/zelvault.h"
 #include "views/zelfilesystemtreemodel.h"
 
@@ -40,6 +40,29 @@
 namespace
 {
 const QString kVaultListName = QStringLiteral("/filesystem.dat");
+
+// Loads the vault's tree on the pool while the window stays responsive; the release store of the result
+// publishes it to this thread. -1 when the load threw.
+int loadOnPool(ZELVault *vault)
+{
+    constexpr int kLoading = std::numeric_limits<int>::min();
+    auto loaded = std::make_shared<std::atomic<int>>(kLoading);
+    ZELHandOff::start([vault, loaded] {
+        int result = -1;
+        try
+        {
+            result = vault->load();
+        }
+        catch (const std::exception &e)
+        {
+            ZLOG_ERROR << "vault load:" << e.what();
+        }
+        loaded->store(result, std::memory_order_release);
+    });
+    while (loaded->load(std::memory_order_acquire) == kLoading)
+        Utils::sleepWithEvents(10);
+    return loaded->load(std::memory_order_acquire);
+}
 
 // While an unlock waits for its vaults, only message boxes take input: the window's own widgets are off.
 class InputBlocker
@@ -78,12 +101,7 @@ protected:
 
 int MainWindow::checkPassword(const QString &path, const ZELKey &key)
 {
-    ZELCryptoFile file(path);
-    ZELCipher cipher = ZELCipherNone;
-    unsigned int value = 0;
-    const int result = file.open(QIODevice::ReadOnly, &cipher, key, &value);
-    file.close();
-    return result;
+    return ZELUserKeyStore::checkPassword(path, key);
 }
 
 int MainWindow::idleIntervalMs(int minutes)
@@ -226,11 +244,41 @@ int MainWindow::doUnlock(const QString &password)
         return UnlockFailed;
     }
 
+    QStringList closed;
+    const int read = readVaultListAtUnlock(list, &closed);
+    if (read != Unlocked)
+        return read;
+
+    const quint64 generation = m_lockGeneration;
+    for (ZELItem *item : ZELFileSystem::getInstance()->children())
+    {
+        auto *vault = qobject_cast<ZELVault *>(item);
+        if (!vault)
+            continue;
+        const int opened = openVaultAtUnlock(vault, generation, &closed);
+        if (opened != Unlocked)
+            return opened;
+    }
+    if (!closed.isEmpty())
+    {
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("The list of vaults on this drive does not open these vaults, so they stay closed:\n%1")
+                        .arg(closed.join(QLatin1Char('\n'))),
+                    QMessageBox::Ok, QMessageBox::Ok);
+        // The idle lock may have come while the box was open.
+        if (generation != m_lockGeneration || !isLoggedIn)
+            return UnlockFailed;
+    }
+    saveVaultsKeptAtLock();
+    return Unlocked;
+}
+
+int MainWindow::readVaultListAtUnlock(const QString &list, QStringList *closed)
+{
     ZELFileSystem *root = ZELFileSystem::getInstance();
     // The vaults kept from an earlier login hold only the lock's random keys: each takes its key from the
     // list this password just opened. One the list does not name leaves the tree, as the list has it.
     QList<ZELVault *> unnamed;
-    QStringList closed;
     try
     {
         const int read = root->children().isEmpty() ? root->appendFromFile(list, MainWindow::key)
@@ -242,31 +290,7 @@ int MainWindow::doUnlock(const QString &password)
                                  QMessageBox::Ok);
             return UnlockFailed;
         }
-        // Only a vault the lock could not save is still loaded, under its own key. The list this password
-        // opened does not hold that key, so this login does not open it: it is saved a last time under its
-        // own key and unloaded, then takes what the list holds for it, if anything.
-        bool withheld = false;
-        for (ZELVault *vault : qAsConst(unnamed))
-        {
-            if (!vault->isLoaded())
-                continue;
-            withheld = true;
-            ZLOG_WARNING << "the vault list does not hold the key of" << vault->GetDisplayName()
-                         << ", which stayed loaded at the lock: it is closed";
-            m_keptAtLock.removeAll(vault->GetId());
-            if (isContainerModified(vault) && vault->save() != 0)
-                ZLOG_ERROR << "vault" << vault->GetDisplayName() << "closed without its latest changes";
-            vault->unload();
-            disconnectVaultSignals(vault);
-        }
-        if (withheld)
-            root->rekeyFromEntries(&unnamed);
-        for (ZELVault *vault : qAsConst(unnamed))
-        {
-            ZLOG_WARNING << "the vault list does not name" << vault->GetDisplayName() << "any more: it stays closed";
-            closed << vault->GetDisplayName();
-            retireVault(vault);
-        }
+        closeVaultsTheListWithholds(unnamed, closed);
         isLoggedIn = true;
 
         ZELSettings *settings = ZELSettings::getInstance();
@@ -284,90 +308,85 @@ int MainWindow::doUnlock(const QString &password)
         QMessageBox::warning(this, windowTitle(), QString::fromUtf8(e.what()), QMessageBox::Ok);
         return UnlockFailed;
     }
+    return Unlocked;
+}
 
-    const quint64 generation = m_lockGeneration;
-    for (ZELItem *item : root->children())
+void MainWindow::closeVaultsTheListWithholds(QList<ZELVault *> &unnamed, QStringList *closed)
+{
+    // Only a vault the lock could not save is still loaded, under its own key. The list this password
+    // opened does not hold that key, so this login does not open it: it is saved a last time under its
+    // own key and unloaded, then takes what the list holds for it, if anything.
+    bool withheld = false;
+    for (ZELVault *vault : qAsConst(unnamed))
     {
-        auto *vault = qobject_cast<ZELVault *>(item);
-        if (!vault)
+        if (!vault->isLoaded())
             continue;
-        try
-        {
-            const QString folder = vault->getFullPhysicalVaultPath();
-            // A restore cut off by a crash leaves the folder holding the old vault or the restored one.
-            ZELVault::finishInterruptedRestore(folder);
-            if (!folder.isEmpty() && QFileInfo(folder).isDir())
-            {
-                Utils::setVaultDirIcon(folder);
-                if (vault->readVaultVersion() != 0)
-                    ZLOG_ERROR << "cannot read the version file of" << vault->GetDisplayName();
-                if (!vault->isLoaded())
-                {
-                    // The tree is built on the pool while the window stays responsive; the release store
-                    // of the result publishes it to this thread.
-                    constexpr int kLoading = std::numeric_limits<int>::min();
-                    auto loaded = std::make_shared<std::atomic<int>>(kLoading);
-                    ZELHandOff::start([vault, loaded] {
-                        int result = -1;
-                        try
-                        {
-                            result = vault->load();
-                        }
-                        catch (const std::exception &e)
-                        {
-                            ZLOG_ERROR << "vault load:" << e.what();
-                        }
-                        loaded->store(result, std::memory_order_release);
-                    });
-                    while (loaded->load(std::memory_order_acquire) == kLoading)
-                        Utils::sleepWithEvents(10);
-                    const int result = loaded->load(std::memory_order_acquire);
-                    if (result != 0)
-                        ZLOG_ERROR << "vault" << vault->GetDisplayName() << "did not load";
-                    // The key the list gave does not open the vault's index: nothing of it is shown.
-                    if (result == ZELErrorCode::WrongKey || result == ZELVault::NotEncrypted)
-                    {
-                        if (generation != m_lockGeneration || !isLoggedIn)
-                            return UnlockFailed;
-                        ZLOG_WARNING << "the key in the vault list does not open" << vault->GetDisplayName()
-                                     << ": it stays closed";
-                        closed << vault->GetDisplayName();
-                        continue;
-                    }
-                }
-                // A lock during the wait has unloaded what this login opened; it must not go on.
-                if (generation != m_lockGeneration || !isLoggedIn)
-                    return UnlockFailed;
-                vault->startHeartbeat();
-                ZLOG_INFO << "Index file read succesful";
-                connect_vault_signals(vault);
-                startSyncScan(vault);
-            }
-            else if ((vault->vaultType() == ZELVaultFlashDrive || vault->vaultType() == ZELVaultFlashDrive2) &&
-                     isOnThisDrive(vault))
-            {
-                const int recreated = recreateMissingVault(vault);
-                if (recreated != Unlocked)
-                    return recreated;
-            }
-        }
-        catch (const std::exception &e)
-        {
-            ZLOG_ERROR << "opening vault:" << e.what();
-            QMessageBox::warning(this, windowTitle(), QString::fromUtf8(e.what()), QMessageBox::Ok);
-        }
+        withheld = true;
+        ZLOG_WARNING << "the vault list does not hold the key of" << vault->GetDisplayName()
+                     << ", which stayed loaded at the lock: it is closed";
+        m_keptAtLock.removeAll(vault->GetId());
+        if (isContainerModified(vault) && vault->save() != 0)
+            ZLOG_ERROR << "vault" << vault->GetDisplayName() << "closed without its latest changes";
+        vault->unload();
+        disconnectVaultSignals(vault);
     }
-    if (!closed.isEmpty())
+    if (withheld)
+        ZELFileSystem::getInstance()->rekeyFromEntries(&unnamed);
+    for (ZELVault *vault : qAsConst(unnamed))
     {
-        showMessage(QMessageBox::Warning, windowTitle(),
-                    tr("The list of vaults on this drive does not open these vaults, so they stay closed:\n%1")
-                        .arg(closed.join(QLatin1Char('\n'))),
-                    QMessageBox::Ok, QMessageBox::Ok);
-        // The idle lock may have come while the box was open.
-        if (generation != m_lockGeneration || !isLoggedIn)
-            return UnlockFailed;
+        ZLOG_WARNING << "the vault list does not name" << vault->GetDisplayName() << "any more: it stays closed";
+        *closed << vault->GetDisplayName();
+        retireVault(vault);
     }
-    saveVaultsKeptAtLock();
+}
+
+int MainWindow::openVaultAtUnlock(ZELVault *vault, quint64 generation, QStringList *closed)
+{
+    try
+    {
+        const QString folder = vault->getFullPhysicalVaultPath();
+        // A restore cut off by a crash leaves the folder holding the old vault or the restored one.
+        ZELVault::finishInterruptedRestore(folder);
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        {
+            Utils::setVaultDirIcon(folder);
+            if (vault->readVaultVersion() != 0)
+                ZLOG_ERROR << "cannot read the version file of" << vault->GetDisplayName();
+            if (!vault->isLoaded())
+            {
+                const int result = loadOnPool(vault);
+                if (result != 0)
+                    ZLOG_ERROR << "vault" << vault->GetDisplayName() << "did not load";
+                // The key the list gave does not open the vault's index: nothing of it is shown.
+                if (result == ZELErrorCode::WrongKey || result == ZELVault::NotEncrypted)
+                {
+                    if (generation != m_lockGeneration || !isLoggedIn)
+                        return UnlockFailed;
+                    ZLOG_WARNING << "the key in the vault list does not open" << vault->GetDisplayName()
+                                 << ": it stays closed";
+                    *closed << vault->GetDisplayName();
+                    return Unlocked;
+                }
+            }
+            // A lock during the wait has unloaded what this login opened; it must not go on.
+            if (generation != m_lockGeneration || !isLoggedIn)
+                return UnlockFailed;
+            vault->startHeartbeat();
+            ZLOG_INFO << "Index file read succesful";
+            connect_vault_signals(vault);
+            startSyncScan(vault);
+        }
+        else if ((vault->vaultType() == ZELVaultFlashDrive || vault->vaultType() == ZELVaultFlashDrive2) &&
+                 isOnThisDrive(vault))
+        {
+            return recreateMissingVault(vault);
+        }
+    }
+    catch (const std::exception &e)
+    {
+        ZLOG_ERROR << "opening vault:" << e.what();
+        QMessageBox::warning(this, windowTitle(), QString::fromUtf8(e.what()), QMessageBox::Ok);
+    }
     return Unlocked;
 }
 
@@ -416,7 +435,7 @@ int MainWindow::recreateMissingVault(ZELVault *old)
         root->addVault(genAutoUniqueVaultName(), folder, ZELCiphers::platform_preferred_cipher(), vaultKey);
     connect_vault_signals(vault);
     vault->setLoaded(true);
-    if (!storeWrappedKey(vault, MainWindow::key))
+    if (!ZELUserKeyStore::storeWrappedKey(vault, MainWindow::key))
     {
         QMessageBox::information(this, windowTitle(),
                                  tr("Unable to write vault structure. This program cannot continue."), QMessageBox::Ok);

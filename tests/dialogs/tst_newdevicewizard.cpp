@@ -427,21 +427,27 @@ private slots:
         QCOMPARE(tree(drive), before);
     }
 
-    // A vault file that cannot be written stops the run; the half-made vault leaves the tree and the drive
-    // keeps nothing of the run.
+    // A vault file that cannot be written stops the run with its reason; the half-made vault leaves the tree
+    // and the drive keeps nothing of the run.
     void vaultWriteFailureTakesEverythingBack_data()
     {
         QTest::addColumn<QString>("failing");
         QTest::addColumn<bool>("box");
-        QTest::newRow("key chain") << QStringLiteral("keychain.dat") << true;
-        QTest::newRow("vault header") << QStringLiteral("version.dat") << true;
-        QTest::newRow("vault index") << QStringLiteral("index.dat") << true;
-        QTest::newRow("drive's vault list") << QStringLiteral("filesystem.dat") << false;
+        QTest::addColumn<QString>("warning");
+        const QString structure = QStringLiteral("Unable to write vault structure.");
+        QTest::newRow("key chain") << QStringLiteral("keychain.dat") << true
+                                   << QStringLiteral(
+                                          "The key file of the new vault could not be written to the drive.");
+        QTest::newRow("vault header") << QStringLiteral("version.dat") << true << structure;
+        QTest::newRow("vault index") << QStringLiteral("index.dat") << true << structure;
+        QTest::newRow("drive's vault list") << QStringLiteral("filesystem.dat") << false
+                                            << QStringLiteral("The list of vaults could not be written to the drive.");
     }
     void vaultWriteFailureTakesEverythingBack()
     {
         QFETCH(QString, failing);
         QFETCH(bool, box);
+        QFETCH(QString, warning);
         QTemporaryDir dir;
         const QString drive = attachDrive(dir.filePath(QStringLiteral("stick")), QStringLiteral("SER-FAIL"));
         ZELFileSystem *fs = ZELFileSystem::getInstance();
@@ -454,6 +460,7 @@ private slots:
         Cindral::AtomicFile::setFailureInjector({});
         QVERIFY2(o.driverOk, qPrintable(o.driverReport));
         QCOMPARE(o.page, int(NewDeviceWizard::Warning));
+        QCOMPARE(o.warning, warning);
         QCOMPARE(o.result, int(QDialog::Rejected));
         QCOMPARE(tree(drive), QStringList());
         QCOMPARE(fs->vaultEntries().size(), vaults);

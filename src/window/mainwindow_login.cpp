@@ -4,6 +4,7 @@
 
 #include "core/fileutils.h"
 #include "core/zelcipher.h"
+#include "core/zelcryptofile.h"
 #include "core/zelexception.h"
 #include "core/zelhandoff.h"
 #include "core/zellogger.h"

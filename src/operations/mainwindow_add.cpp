@@ -42,7 +42,7 @@ QString inVaultPath(const QString &displayPath)
 
 } // namespace
 
-int MainWindow::runWorker(ZELCryptoThread &worker)
+int MainWindow::runWorker(ZELCryptoThread &worker, const ZELCryptoRequest &request)
 {
     // A batch lists its worker for its whole length already.
     const bool listed = m_runningWorkers.contains(&worker);
@@ -58,7 +58,7 @@ int MainWindow::runWorker(ZELCryptoThread &worker)
         ended = true;
         loop.quit();
     });
-    worker.submit();
+    worker.submit(request);
     loop.exec();
     // An application exit ends every nested loop at once: the worker is then stopped, not abandoned.
     if (!ended)
@@ -93,7 +93,7 @@ void MainWindow::stopRunningWorkers()
         worker->wait();
     // What went in before the stop is kept: listed now, before the vaults are saved and unloaded.
     for (ZELCryptoThread *worker : m_runningWorkers)
-        if (worker->batch && worker->batch->pendingCount() > 0 && worker->batch->commit() != 0)
+        if (worker->batch() && worker->batch()->pendingCount() > 0 && worker->batch()->commit() != 0)
             ZLOG_ERROR << "the files added before the stop could not be kept";
 }
 
@@ -252,7 +252,7 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
     // Declared before the worker, which ends first: what the batch holds uncommitted is dropped then.
     ZELContentBatch content;
     ZELCryptoThread worker;
-    worker.batch = &content;
+    worker.setBatch(&content);
     // Listed for the whole batch, also while a question is open, so that a lock keeps what went in so far.
     m_runningWorkers.append(&worker);
     struct Unlist
@@ -347,21 +347,21 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
                     int end = index;
                     while (end < jobs.size() && !jobs.at(end).isDir)
                         ++end;
-                    worker.runJobs = jobs.mid(index, end - index);
-                    worker.runFolders.clear();
-                    for (const strItemToEncrypt &file : qAsConst(worker.runJobs))
+                    ZELCryptoRequest run;
+                    run.mode = ZELCryptoMode::EncryptRun;
+                    run.runJobs = jobs.mid(index, end - index);
+                    for (const strItemToEncrypt &file : qAsConst(run.runJobs))
                     {
                         const QString path = targetPath + file.targetPath;
-                        worker.runFolders << path.left(path.lastIndexOf(QLatin1Char('/')));
+                        run.runFolders << path.left(path.lastIndexOf(QLatin1Char('/')));
                     }
-                    worker.overwrite = yesToAll;
-                    worker.mode = 3;
+                    run.overwrite = yesToAll;
                     int accounted = 0;
                     auto account = [&](int upTo) {
                         for (; accounted < upTo; ++accounted)
-                            dialog.setRemainSize(dialog.getRemainSize() -
-                                                 qMin(dialog.getRemainSize(),
-                                                      quint64(qMax<qint64>(worker.runJobs.at(accounted).size, 0))));
+                            dialog.setRemainSize(
+                                dialog.getRemainSize() -
+                                qMin(dialog.getRemainSize(), quint64(qMax<qint64>(run.runJobs.at(accounted).size, 0))));
                     };
                     const QMetaObject::Connection shown =
                         connect(&worker, &ZELCryptoThread::runJobStarted, &dialog, [&, base = index](int at) {
@@ -378,7 +378,7 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
                     int result = 0;
                     try
                     {
-                        result = runWorker(worker);
+                        result = runWorker(worker, run);
                     }
                     catch (const std::exception &e)
                     {
@@ -390,8 +390,8 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
                     }
                     disconnect(shown);
                     for (int done = 0; done < worker.runDone; ++done)
-                        m_lastBatchWritten.insert(worker.runJobs.at(done).sourcePath,
-                                                  targetPath + worker.runJobs.at(done).targetPath);
+                        m_lastBatchWritten.insert(run.runJobs.at(done).sourcePath,
+                                                  targetPath + run.runJobs.at(done).targetPath);
                     if (batch.stopped(this))
                         return endStoppedBatch(batch);
                     refreshStats();
@@ -430,10 +430,10 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
                     QCoreApplication::processEvents();
                     if (batch.stopped(this))
                         return endStoppedBatch(batch);
-                    worker.overwrite = yesToAll || yesThis;
-                    worker.job = job;
-                    worker.targetFolderPath = folderPath;
-                    worker.mode = 0;
+                    ZELCryptoRequest single;
+                    single.overwrite = yesToAll || yesThis;
+                    single.job = job;
+                    single.targetFolderPath = folderPath;
                     int result = 0;
                     try
                     {
@@ -441,7 +441,7 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
                         if (knownResult >= 0)
                             result = knownResult;
                         else
-                            result = runWorker(worker);
+                            result = runWorker(worker, single);
                         knownResult = -1;
                     }
                     catch (const std::exception &e)
@@ -551,8 +551,9 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
     if (!batch.stopped(this) && !batch.m_told && content.pendingCount() > 0)
     {
         dialog.setTaskInformation(tr("Encrypting..."), QString());
-        worker.mode = 2;
-        const int committed = runWorker(worker);
+        ZELCryptoRequest commit;
+        commit.mode = ZELCryptoMode::Commit;
+        const int committed = runWorker(worker, commit);
         if (batch.stopped(this))
             return endStoppedBatch(batch);
         if (committed != ZELErrorCode::NoError)

@@ -260,9 +260,10 @@ bool MainWindow::decryptItems(QList<ZELItem *> &items, QString target)
                     goOn = false;
                     break;
                 }
-                worker.job = job;
-                worker.mode = 1;
-                last = runWorker(worker);
+                ZELCryptoRequest request;
+                request.mode = ZELCryptoMode::Decrypt;
+                request.job = job;
+                last = runWorker(worker, request);
                 if (batch.stopped(this))
                 {
                     everyItem = false;

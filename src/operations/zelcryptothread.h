@@ -41,16 +41,40 @@ struct ZELErrorCode
     };
 };
 
-// Moves one file across the vault boundary on a thread of its own: mode 0 encrypts the computer file
-// `job.sourcePath` into a new or replaced file of the vault folder `targetFolderPath`, mode 1 decrypts
-// the vault file `job.targetPath` to `job.sourcePath`, mode 2 commits `batch`, mode 3 encrypts the files of
-// `runJobs` one after the other (each into its `runFolders` entry) until one does not succeed: `runDone`
-// then counts those that did, and `result` is the answer for the one that stopped the run. One object serves a whole
-// batch: the starter sets the fields, starts it (or, to keep one thread for the whole batch, submits the
-// job), waits for `runFinished` and reads `result`.
+// What one run of the worker does.
+enum class ZELCryptoMode : int
+{
+    // Encrypts the computer file `job.sourcePath` into a new or replaced file of the vault folder `targetFolderPath`.
+    Encrypt = 0,
+    // Decrypts the vault file `job.targetPath` to `job.sourcePath`.
+    Decrypt = 1,
+    // Commits the worker's batch.
+    Commit = 2,
+    // Encrypts the files of `runJobs` one after the other (each into its `runFolders` entry) until one does not
+    // succeed: `runDone` then counts those that did, and `result` is the answer for the one that stopped the run.
+    EncryptRun = 3
+};
+
+// One job for the worker, as the starter hands it over.
+struct ZELCryptoRequest
+{
+    ZELCryptoMode mode = ZELCryptoMode::Encrypt;
+    QString targetFolderPath;
+    QDateTime headerDate;
+    // An existing item of the same name may be replaced.
+    bool overwrite = false;
+    strItemToEncrypt job;
+    QList<strItemToEncrypt> runJobs;
+    QStringList runFolders;
+};
+
+// Moves one file across the vault boundary on a thread of its own, as its request's mode says. One object
+// serves a whole batch: the starter starts it with a request (or, to keep one thread for the whole batch,
+// submits it), waits for `runFinished` and reads `result`.
 //
-// With a `batch`, new files are written into it and become durable and listed when it commits (after a
-// slice of files, and at the end with mode 2); the free-space and file-system checks are the batch's, once.
+// With a batch, new files are written into it and become durable and listed when it commits (after a
+// slice of files, and at the end with a commit request); the free-space and file-system checks are the
+// batch's, once.
 //
 // New content is built beside its target and switched in only when complete, so a failure or a cancel
 // leaves a replaced vault file, or an existing computer file, as it was.
@@ -66,14 +90,7 @@ public:
     QAtomicInt canceled;
     // Written by the run, read by the starter after the thread finished.
     int result = ZELErrorCode::NoError;
-    int mode = 0;
-    QString targetFolderPath;
-    QDateTime headerDate;
-    bool overwrite = false;
-    ZELContentBatch *batch = nullptr;
-    strItemToEncrypt job;
-    QList<strItemToEncrypt> runJobs;
-    QStringList runFolders;
+    // EncryptRun: how many files of the request's runJobs went in.
     int runDone = 0;
     ZELKey key;
     ZELCipher cipher = ZELCipherNone;
@@ -84,9 +101,15 @@ public:
 
     bool isCanceled() const { return canceled.loadAcquire() != 0; }
 
-    // Runs the job on the object's resident thread, started on first use and kept until the object goes:
+    // The batch that new files go into, for every request after this; set while no job runs.
+    void setBatch(ZELContentBatch *batch) { m_batch = batch; }
+    ZELContentBatch *batch() const { return m_batch; }
+
+    // Runs the request on a thread started for it alone.
+    void start(const ZELCryptoRequest &request);
+    // Runs the request on the object's resident thread, started on first use and kept until the object goes:
     // no thread start per file. runFinished follows as with start().
-    void submit();
+    void submit(const ZELCryptoRequest &request);
 
     // QThread::wait (for a submitted job: until it ended), and then the run's end passed on through a
     // standard mutex: the thread sanitizer cannot see Qt's own wait, and the starter reads the run's fields
@@ -101,7 +124,7 @@ signals:
     // one after run() has returned, out of the run's mutex, and reads this object while doing so.
     void runFinished();
     void progress(int percentDone);
-    // Mode 3: the file at this index of runJobs starts (the ones before it succeeded).
+    // EncryptRun: the file at this index of runJobs starts (the ones before it succeeded).
     void runJobStarted(int index);
     void ZELCryptToError(QString msg);
     void ZELFileAccessDeny(QString msg);
@@ -130,6 +153,12 @@ private:
     void reportProgress(quint64 done, quint64 total);
     int streamFailure(int code, const QString &message, const QString &readPath, const QString &writePath);
 
+    ZELCryptoRequest m_request;
+    ZELContentBatch *m_batch = nullptr;
+    // The file in work and the vault folder it goes to: the request's, or in a run the run's current one.
+    // The run's own, never read by the starter.
+    strItemToEncrypt m_job;
+    QString m_folderPath;
     int m_lastPercent = -1;
     QElapsedTimer m_progressClock;
     // Held by run() from start to end.

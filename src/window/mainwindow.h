@@ -32,6 +32,7 @@ class QTimer;
 class QTranslator;
 class VolumeMonitor;
 class ZELCryptoThread;
+struct ZELCryptoRequest;
 class ZELItem;
 class ZELProgressDialog;
 class ZELSync;
@@ -454,8 +455,8 @@ private:
     static bool checkDirIsVault(const QString &folder);
 
     // File batches.
-    // Runs one file on the worker and waits for its end with the event loop running; the result.
-    int runWorker(ZELCryptoThread &worker);
+    // Runs one request on the worker and waits for its end with the event loop running; the result.
+    int runWorker(ZELCryptoThread &worker, const ZELCryptoRequest &request);
     // Cancels every running worker and waits for their threads, before the vaults go (lock, close).
     void stopRunningWorkers();
     // The container that receives added files: the selected folder, the parent of a selected file, or

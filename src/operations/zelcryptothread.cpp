@@ -426,74 +426,82 @@ void ZELCryptoThread::runEncrypt()
     // The new content is complete beside the old before it replaces it, so a replacement needs room for
     // the whole new content file, not only for its growth.
     const quint64 contentSize = quint64(qMax<qint64>(m_job.size, 0)) + HeaderSize;
+    const int room = roomFor(vault, vaultFolder, contentSize);
+    if (room != ZELErrorCode::NoError)
+    {
+        result = room;
+        return;
+    }
+
+    if (!existing && m_batch)
+        addToBatch(folder, sourceLook, folderLock, vaultFolder);
+    else
+        encryptIntoFile(folder, existing, vault, vaultFolder, folderLock);
+}
+
+int ZELCryptoThread::roomFor(ZELVault *vault, const QString &vaultFolder, quint64 contentSize)
+{
     if (m_batch)
     {
         const int room = m_batch->reserve(vault, contentSize);
         if (room != 0)
-        {
-            result = room == 2 ? int(ZELErrorCode::DiskFull) : int(ZELErrorCode::CannotEncrypt);
-            return;
-        }
+            return room == 2 ? int(ZELErrorCode::DiskFull) : int(ZELErrorCode::CannotEncrypt);
+        return ZELErrorCode::NoError;
     }
-    else
-    {
-        quint64 freeBytes = 0;
-        if (!Utils::getFreeDisk(vaultFolder, freeBytes))
-        {
-            result = ZELErrorCode::CannotEncrypt;
-            return;
-        }
-        if (contentSize > freeBytes)
-        {
-            result = ZELErrorCode::DiskFull;
-            return;
-        }
-        Cindral::FileUtils::ZELFileSystemType kind = vault->fileSystemType();
-        (void)Cindral::FileUtils::getFileSystemType(vaultFolder, &kind);
-        if (contentSize > FatFileLimit && kind == Cindral::FileUtils::FAT)
-        {
-            result = ZELErrorCode::CannotEncrypt;
-            return;
-        }
-    }
+    quint64 freeBytes = 0;
+    if (!Utils::getFreeDisk(vaultFolder, freeBytes))
+        return ZELErrorCode::CannotEncrypt;
+    if (contentSize > freeBytes)
+        return ZELErrorCode::DiskFull;
+    Cindral::FileUtils::ZELFileSystemType kind = vault->fileSystemType();
+    (void)Cindral::FileUtils::getFileSystemType(vaultFolder, &kind);
+    if (contentSize > FatFileLimit && kind == Cindral::FileUtils::FAT)
+        return ZELErrorCode::CannotEncrypt;
+    return ZELErrorCode::NoError;
+}
 
-    if (!existing && m_batch)
+void ZELCryptoThread::addToBatch(ZELItemContainer *folder, const FileCipher::SourceLook &sourceLook,
+                                 ZELItemTryLocker &folderLock, const QString &vaultFolder)
+{
+    const QString sourcePath = m_job.sourcePath;
+    if (!folder->canAddFile())
     {
-        if (!folder->canAddFile())
-        {
-            result = ZELErrorCode::InvalidPointer;
-            return;
-        }
-        if (!sourceLook.regular)
-        {
-            emit ZELFileAccessDeny(tr("Cannot open file for read %1\nError: %2")
-                                       .arg(absoluteSource(sourcePath), tr("It is not a regular file.")));
-            result = ZELErrorCode::CannotEncrypt;
-            return;
-        }
-        m_lastPercent = 0;
-        m_progressClock.start();
-        emit progress(0);
-        try
-        {
-            const int r = m_batch->add(
-                folder, absoluteSource(sourcePath), &canceled,
-                [this](quint64 done, quint64 total) { reportProgress(done, total); }, &sourceLook, &folderLock);
-            result = r == 0 ? int(ZELErrorCode::NoError) : int(ZELErrorCode::CannotEncrypt);
-        }
-        catch (const ZELException &e)
-        {
-            const int code = streamFailure(e.getErrorCode(), e.message(), absoluteSource(sourcePath), vaultFolder);
-            result = newFileResult(code);
-        }
-        folderLock.release();
-        if (result == ZELErrorCode::NoError && isCanceled())
-            result = ZELErrorCode::ActionCancelled;
-        if (result == ZELErrorCode::NoError && m_batch->isCommitDue())
-            result = commitResult(m_batch->commit());
+        result = ZELErrorCode::InvalidPointer;
         return;
     }
+    if (!sourceLook.regular)
+    {
+        emit ZELFileAccessDeny(tr("Cannot open file for read %1\nError: %2")
+                                   .arg(absoluteSource(sourcePath), tr("It is not a regular file.")));
+        result = ZELErrorCode::CannotEncrypt;
+        return;
+    }
+    m_lastPercent = 0;
+    m_progressClock.start();
+    emit progress(0);
+    try
+    {
+        const int r = m_batch->add(
+            folder, absoluteSource(sourcePath), &canceled,
+            [this](quint64 done, quint64 total) { reportProgress(done, total); }, &sourceLook, &folderLock);
+        result = r == 0 ? int(ZELErrorCode::NoError) : int(ZELErrorCode::CannotEncrypt);
+    }
+    catch (const ZELException &e)
+    {
+        const int code = streamFailure(e.getErrorCode(), e.message(), absoluteSource(sourcePath), vaultFolder);
+        result = newFileResult(code);
+    }
+    folderLock.release();
+    if (result == ZELErrorCode::NoError && isCanceled())
+        result = ZELErrorCode::ActionCancelled;
+    if (result == ZELErrorCode::NoError && m_batch->isCommitDue())
+        result = commitResult(m_batch->commit());
+}
 
+void ZELCryptoThread::encryptIntoFile(ZELItemContainer *folder, ZELItem *existing, ZELVault *vault,
+                                      const QString &vaultFolder, ZELItemTryLocker &folderLock)
+{
+    const QString sourcePath = m_job.sourcePath;
     ZELFile *file = nullptr;
     const bool isNew = existing == nullptr;
     if (isNew)
@@ -531,46 +539,7 @@ void ZELCryptoThread::runEncrypt()
 
     if (step == ZELErrorCode::NoError)
     {
-        const quint64 stored = quint64(qMax<qint64>(Cindral::FileUtils::size(isNew ? contentFile : staged), 0));
-        const quint64 plain = stored >= HeaderSize ? stored - HeaderSize : 0;
-        const QDateTime created = Cindral::FileUtils::created(source);
-        const QDateTime modified = Cindral::FileUtils::modified(source);
-        auto apply = [&]() {
-            file->SetOriginalSize(plain);
-            file->SetCurrentSize(stored);
-            file->SetCreatedDate(created);
-            file->AssignModifiedDate(modified);
-            file->SetSizeHasChanged_imp();
-            if (ZELItemContainer *parent = file->GetParentContainer())
-            {
-                parent->setSaveNeeded_imp();
-                parent->SetModifiedDate(modified);
-            }
-        };
-        if (isNew)
-        {
-            apply();
-            return;
-        }
-        // The old content and its record stay until the new content and the index that describes it
-        // switch together.
-        const quint64 oldPlain = file->GetOriginalSize_imp();
-        const quint64 oldStored = file->GetCurrentSize_imp();
-        const QDateTime oldCreated = file->GetCreatedDate();
-        const QDateTime oldModified = file->GetModifiedDate();
-        auto undo = [&]() {
-            file->SetOriginalSize(oldPlain);
-            file->SetCurrentSize(oldStored);
-            file->SetCreatedDate(oldCreated);
-            file->AssignModifiedDate(oldModified);
-            file->SetSizeHasChanged_imp();
-        };
-        if (vault->saveReplacing(staged, contentFile, apply, undo, file->GetParentContainer() == vault) == 0)
-            return;
-        quint64 left = 0;
-        const bool full = Utils::getFreeDisk(vaultFolder, left) && left < quint64(FileCipher::BlockSize);
-        ZLOG_ERROR << "replacing the content of" << headerName << "failed";
-        result = full ? ZELErrorCode::DiskFull : ZELErrorCode::CannotEncrypt;
+        switchInContent(file, isNew, vault, vaultFolder, source, contentFile, headerName, staged);
         return;
     }
 
@@ -584,6 +553,57 @@ void ZELCryptoThread::runEncrypt()
     if (!isNew)
         return;
     itemLock.release();
+    takeOutNewFile(file, Cindral::FileUtils::getFileName(sourcePath));
+}
+
+void ZELCryptoThread::switchInContent(ZELFile *file, bool isNew, ZELVault *vault, const QString &vaultFolder,
+                                      const QString &source, const QString &contentFile, const QString &headerName,
+                                      const QString &staged)
+{
+    const quint64 stored = quint64(qMax<qint64>(Cindral::FileUtils::size(isNew ? contentFile : staged), 0));
+    const quint64 plain = stored >= HeaderSize ? stored - HeaderSize : 0;
+    const QDateTime created = Cindral::FileUtils::created(source);
+    const QDateTime modified = Cindral::FileUtils::modified(source);
+    auto apply = [&]() {
+        file->SetOriginalSize(plain);
+        file->SetCurrentSize(stored);
+        file->SetCreatedDate(created);
+        file->AssignModifiedDate(modified);
+        file->SetSizeHasChanged_imp();
+        if (ZELItemContainer *parent = file->GetParentContainer())
+        {
+            parent->setSaveNeeded_imp();
+            parent->SetModifiedDate(modified);
+        }
+    };
+    if (isNew)
+    {
+        apply();
+        return;
+    }
+    // The old content and its record stay until the new content and the index that describes it
+    // switch together.
+    const quint64 oldPlain = file->GetOriginalSize_imp();
+    const quint64 oldStored = file->GetCurrentSize_imp();
+    const QDateTime oldCreated = file->GetCreatedDate();
+    const QDateTime oldModified = file->GetModifiedDate();
+    auto undo = [&]() {
+        file->SetOriginalSize(oldPlain);
+        file->SetCurrentSize(oldStored);
+        file->SetCreatedDate(oldCreated);
+        file->AssignModifiedDate(oldModified);
+        file->SetSizeHasChanged_imp();
+    };
+    if (vault->saveReplacing(staged, contentFile, apply, undo, file->GetParentContainer() == vault) == 0)
+        return;
+    quint64 left = 0;
+    const bool full = Utils::getFreeDisk(vaultFolder, left) && left < quint64(FileCipher::BlockSize);
+    ZLOG_ERROR << "replacing the content of" << headerName << "failed";
+    result = full ? ZELErrorCode::DiskFull : ZELErrorCode::CannotEncrypt;
+}
+
+void ZELCryptoThread::takeOutNewFile(ZELFile *file, const QString &name)
+{
     auto *again = qobject_cast<ZELItemContainer *>(ZELFileSystem::getInstance()->findItemByPath(m_folderPath));
     if (!again)
         return;

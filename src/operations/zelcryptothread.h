@@ -3,6 +3,7 @@
 #include "core/stritemtoencrypt.h"
 #include "core/zelcipher.h"
 #include "core/zelkey.h"
+#include "vault/filecipher.h"
 #include "vault/zelcontentbatch.h"
 
 #include <QAtomicInt>
@@ -18,6 +19,12 @@
 #include <climits>
 #include <condition_variable>
 #include <mutex>
+
+class ZELFile;
+class ZELItem;
+class ZELItemContainer;
+class ZELItemTryLocker;
+class ZELVault;
 
 // Results of one worker run; they share the numbering of the ZELException message table.
 struct ZELErrorCode
@@ -139,6 +146,22 @@ protected:
 private:
     void runJob();
     void runEncrypt();
+    // The steps of runEncrypt; those without a result set `result` when they fail.
+    // Whether the vault's disk has room for the content (the batch's reservation, or the disk's free space and
+    // file-system limit): an error code.
+    int roomFor(ZELVault *vault, const QString &vaultFolder, quint64 contentSize);
+    // A new file into the batch, its folder locked by `folderLock` (released here).
+    void addToBatch(ZELItemContainer *folder, const FileCipher::SourceLook &sourceLook, ZELItemTryLocker &folderLock,
+                    const QString &vaultFolder);
+    // A new file created in `folder`, or the content of `existing` replaced, outside the batch.
+    void encryptIntoFile(ZELItemContainer *folder, ZELItem *existing, ZELVault *vault, const QString &vaultFolder,
+                         ZELItemTryLocker &folderLock);
+    // The encrypted content becomes the file's: its record for a new file, the switch with the index for a
+    // replaced one (`staged` beside the old content).
+    void switchInContent(ZELFile *file, bool isNew, ZELVault *vault, const QString &vaultFolder, const QString &source,
+                         const QString &contentFile, const QString &headerName, const QString &staged);
+    // A new file whose content failed leaves the folder again.
+    void takeOutNewFile(ZELFile *file, const QString &name);
     void runCommit();
     void runList();
     // Whether the file of `job` can join the window of new small files: `names` are the window's so far, `flying`

@@ -466,6 +466,8 @@ private:
     void connectWorker(ZELCryptoThread &worker, ZELProgressDialog &dialog);
     class BatchScope;
     friend class BatchScope;
+    // The steps of decryptItems.
+    class ExtractRun;
     // A batch stopped because its vault went says so once; false, for the batch to return.
     bool endStoppedBatch(BatchScope &batch);
     // Signals of the views that start-up ties to the navigation slots.

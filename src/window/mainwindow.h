@@ -466,7 +466,8 @@ private:
     void connectWorker(ZELCryptoThread &worker, ZELProgressDialog &dialog);
     class BatchScope;
     friend class BatchScope;
-    // The steps of decryptItems.
+    // The steps of encryptItems and decryptItems.
+    class AddRun;
     class ExtractRun;
     // A batch stopped because its vault went says so once; false, for the batch to return.
     bool endStoppedBatch(BatchScope &batch);

@@ -351,22 +351,24 @@ SmallFigures addSmallFiles(const QString &sourceFolder, const QString &scratchBa
     {
         ZELContentBatch batch;
         ZELCryptoThread worker;
-        worker.batch = &batch;
+        worker.setBatch(&batch);
+        ZELCryptoRequest list;
+        list.mode = ZELCryptoMode::EncryptRun;
         for (const QString &name : names)
         {
             const QString path = source + QLatin1Char('/') + name;
-            worker.runJobs << strItemToEncrypt{path, QLatin1Char('/') + name, false, Cindral::FileUtils::size(path)};
-            worker.runFolders << QStringLiteral("Bench/Small");
+            list.runJobs << strItemToEncrypt{path, QLatin1Char('/') + name, false, Cindral::FileUtils::size(path)};
+            list.runFolders << QStringLiteral("Bench/Small");
         }
-        worker.mode = 3;
-        worker.submit();
+        worker.submit(list);
         worker.wait();
         if (worker.result != 0 || worker.runDone != names.size())
             die("a file could not be added");
         QElapsedTimer commitTimer;
         commitTimer.start();
-        worker.mode = 2;
-        worker.submit();
+        ZELCryptoRequest commit;
+        commit.mode = ZELCryptoMode::Commit;
+        worker.submit(commit);
         worker.wait();
         if (worker.result != 0)
             die("the batch could not be committed");

@@ -40,9 +40,16 @@ QString inVaultPath(const QString &displayPath)
     return QLatin1Char('/') + displayPath.section(QLatin1Char('/'), 1, -1, QString::SectionSkipEmpty);
 }
 
+// A pulled drive makes every write fail; its folder going is what tells that apart from a full or
+// refusing drive, before the poll has noticed.
+bool driveGoneFrom(const QString &vaultFolder)
+{
+    return !vaultFolder.isEmpty() && !QFileInfo(vaultFolder).isDir();
+}
+
 } // namespace
 
-int MainWindow::runWorker(ZELCryptoThread &worker)
+int MainWindow::runWorker(ZELCryptoThread &worker, const ZELCryptoRequest &request)
 {
     // A batch lists its worker for its whole length already.
     const bool listed = m_runningWorkers.contains(&worker);
@@ -58,7 +65,7 @@ int MainWindow::runWorker(ZELCryptoThread &worker)
         ended = true;
         loop.quit();
     });
-    worker.submit();
+    worker.submit(request);
     loop.exec();
     // An application exit ends every nested loop at once: the worker is then stopped, not abandoned.
     if (!ended)
@@ -93,7 +100,7 @@ void MainWindow::stopRunningWorkers()
         worker->wait();
     // What went in before the stop is kept: listed now, before the vaults are saved and unloaded.
     for (ZELCryptoThread *worker : m_runningWorkers)
-        if (worker->batch && worker->batch->pendingCount() > 0 && worker->batch->commit() != 0)
+        if (worker->batch() && worker->batch()->pendingCount() > 0 && worker->batch()->commit() != 0)
             ZLOG_ERROR << "the files added before the stop could not be kept";
 }
 
@@ -215,6 +222,481 @@ void MainWindow::on_actionAdd_Files_triggered()
     }
 }
 
+// One call of encryptItems: what its steps share, from the listing of the sources to the last commit.
+class MainWindow::AddRun
+{
+public:
+    AddRun(MainWindow *window, BatchScope &batch, ZELContentBatch &content, ZELCryptoThread &worker,
+           ZELProgressDialog &dialog, const QString &targetPath, QStringList &paths, ZELItem *receiver,
+           const QUuid &vaultId, const QString &vaultFolder)
+        : m_window(window), m_batch(batch), m_content(content), m_worker(worker), m_dialog(dialog),
+          m_targetPath(targetPath), m_paths(paths), m_receiver(receiver), m_vaultId(vaultId), m_vaultFolder(vaultFolder)
+    {
+    }
+
+    // Lists the sources and adds their jobs, with the questions and messages on the way.
+    void addAll() { m_ok = listAndAdd(); }
+    // What went in so far is made durable and listed; false when the batch is to return at once.
+    bool commitPending();
+    // The files of a part that could not be listed are not in the vault: a move leaves their sources.
+    void forgetUnlisted();
+    void refreshStats();
+    bool ok() const { return m_ok; }
+    int hiddenLeftOut() const { return m_hiddenLeftOut; }
+
+private:
+    // How the batch goes on after a step.
+    enum class Flow
+    {
+        Next,
+        // The job at the index needs the answer for the result that a run left.
+        Answer,
+        // The batch ends with false.
+        Stop
+    };
+    // What the batch does after a worker result for one file.
+    enum class Answer
+    {
+        Next,
+        Retry,
+        Stop
+    };
+
+    // Whether every job went in.
+    bool listAndAdd();
+    bool driveGone() const { return driveGoneFrom(m_vaultFolder); }
+    // The files from `index` to the next folder as one run of the worker; `index` becomes the last one done, or
+    // the one whose result needs an answer.
+    Flow runFiles(int &index);
+    void addFolder(const QString &targetPath, const QString &folderPath);
+    // One file on its own, asked about and retried as its results say.
+    Flow addFile(int index, const QString &jobPath, const QString &folderPath);
+    // The batch's answer to each worker result for one file, one step for each result it knows.
+    Answer answerFor(int result, const strItemToEncrypt &job, const QString &jobPath, bool &yesThis);
+    Answer answerAdded(const strItemToEncrypt &job, const QString &jobPath);
+    Answer answerDiskFull();
+    Answer answerBadName(const strItemToEncrypt &job);
+    Answer answerExists(const QString &jobPath, bool &yesThis);
+    Answer answerCannotEncrypt();
+    Answer answerNotFound(const strItemToEncrypt &job);
+    Answer answerUnhandled(int result);
+    // The files a failure kept out of the vault, when the batch stopped at job `stoppedAt`: those written but not
+    // yet listed (they go with the part that failed) and every file from there on.
+    QStringList notAdded(int stoppedAt) const;
+    // One box for a batch that its vault's drive or its failed save stopped: the cause, the first file not added
+    // and how many were not.
+    void tellNotAdded(int stoppedAt);
+    void tellDriveGone(int stoppedAt);
+    // Told for a file that did not go in and for a part of the batch that could not be listed alike.
+    void tellDiskFull();
+    void tellCannotEncrypt();
+    bool stopped() const { return m_batch.stopped(m_window); }
+    // A batch stopped because its vault went says so once; the batch ends.
+    Flow endStopped()
+    {
+        m_window->endStoppedBatch(m_batch);
+        return Flow::Stop;
+    }
+
+    MainWindow *m_window;
+    BatchScope &m_batch;
+    ZELContentBatch &m_content;
+    ZELCryptoThread &m_worker;
+    ZELProgressDialog &m_dialog;
+    const QString m_targetPath;
+    QStringList &m_paths;
+    ZELItem *m_receiver;
+    const QUuid m_vaultId;
+    const QString m_vaultFolder;
+    QList<strItemToEncrypt> m_jobs;
+    int m_hiddenLeftOut = 0;
+    bool m_ok = false;
+    bool m_yesToAll = false;
+    QElapsedTimer m_repaintClock;
+    // The answer a run left for the file it stopped at, until that file is answered.
+    int m_knownResult = -1;
+};
+
+void MainWindow::AddRun::refreshStats()
+{
+    // The figures grow as the batch's files are listed, not only at the end of the batch.
+    if (m_receiver && !stopped() && dynamic_cast<ZELItemContainer *>(m_receiver))
+        m_window->updateVaultStats(m_receiver);
+}
+
+QStringList MainWindow::AddRun::notAdded(int stoppedAt) const
+{
+    QStringList files;
+    ZELFileSystem *root = ZELFileSystem::getInstance();
+    for (int at = 0; at < m_jobs.size(); ++at)
+    {
+        const strItemToEncrypt &job = m_jobs.at(at);
+        if (job.isDir)
+            continue;
+        const auto written = m_window->m_lastBatchWritten.constFind(job.sourcePath);
+        if (at >= stoppedAt || (written != m_window->m_lastBatchWritten.cend() &&
+                                !qobject_cast<ZELFile *>(root->findItemByPath(*written))))
+            files << job.sourcePath;
+    }
+    return files;
+}
+
+void MainWindow::AddRun::tellNotAdded(int stoppedAt)
+{
+    const QStringList files = notAdded(stoppedAt);
+    const QString text =
+        driveGone()
+            ? MainWindow::tr("The drive of the vault %1 was removed, so [%2] was not added. Files not added: %3.")
+            : MainWindow::tr("The vault %1 could not be saved, so [%2] was not added. Files not added: %3.");
+    m_window->showMessage(QMessageBox::Warning, m_window->windowTitle(),
+                          text.arg(m_batch.vaultName(), files.value(0)).arg(files.size()),
+                          QStringList{MainWindow::tr("OK")});
+}
+
+void MainWindow::AddRun::tellDriveGone(int stoppedAt)
+{
+    m_batch.m_told = true;
+    tellNotAdded(stoppedAt);
+}
+
+void MainWindow::AddRun::tellDiskFull()
+{
+    m_window->showMessage(QMessageBox::Information, m_window->windowTitle(),
+                          MainWindow::tr("The application can not add more files because the vault's disk is full."),
+                          QStringList{MainWindow::tr("OK")});
+}
+
+void MainWindow::AddRun::tellCannotEncrypt()
+{
+    QMessageBox::information(m_window, m_window->windowTitle(),
+                             MainWindow::tr("It is not possible to encrypt the selected file. This may be due to "
+                                            "a restriction of the USB flash drive file system or the drive is "
+                                            "full."),
+                             QMessageBox::Ok);
+}
+
+bool MainWindow::AddRun::listAndAdd()
+{
+    m_ok = false;
+    try
+    {
+        const qint64 total = Cindral::FileUtils::getListFileSize(m_paths);
+        m_dialog.reset();
+        m_dialog.show();
+        m_dialog.setTotalSize(quint64(qMax<qint64>(total, 0)));
+        m_dialog.setRemainSize(quint64(qMax<qint64>(total, 0)));
+        m_ok = Utils::expandDirTree(m_paths, m_jobs, QString(), QString(), &m_hiddenLeftOut);
+        m_dialog.setMainProgressVisible(!(m_jobs.size() == 1 && !QFileInfo(m_paths.value(0)).isDir()));
+        std::stable_sort(m_jobs.begin(), m_jobs.end());
+        for (int index = 0; index < m_jobs.size(); ++index)
+        {
+            m_window->ui->actionLock->setEnabled(false);
+            QCoreApplication::processEvents();
+            if (stopped())
+                return m_window->endStoppedBatch(m_batch);
+            if (m_dialog.writeErrorSeen || m_dialog.readErrorSeen)
+                break;
+            if (m_dialog.cancelRequested)
+                return false;
+            if (!m_jobs.at(index).isDir)
+            {
+                const Flow flow = runFiles(index);
+                if (flow == Flow::Stop)
+                    return false;
+                if (flow == Flow::Next)
+                    continue;
+            }
+            const strItemToEncrypt &job = m_jobs.at(index);
+            m_dialog.setTaskInformation(MainWindow::tr("Encrypting..."), job.targetPath);
+            const QString jobPath = m_targetPath + job.targetPath;
+            const QString folderPath = jobPath.left(jobPath.lastIndexOf(QLatin1Char('/')));
+            if (job.isDir)
+            {
+                addFolder(job.targetPath, folderPath);
+                continue;
+            }
+            if (addFile(index, jobPath, folderPath) == Flow::Stop)
+                return false;
+        }
+    }
+    catch (const std::exception &e)
+    {
+        QMessageBox::warning(m_window, m_window->windowTitle(), QString::fromUtf8(e.what()), QMessageBox::Ok);
+        m_ok = false;
+    }
+    return m_ok;
+}
+
+MainWindow::AddRun::Flow MainWindow::AddRun::runFiles(int &index)
+{
+    // The files from here to the next folder go to the worker as one run; the one that does
+    // not succeed (a question, an error) comes back for the answer.
+    int end = index;
+    while (end < m_jobs.size() && !m_jobs.at(end).isDir)
+        ++end;
+    ZELCryptoRequest run;
+    run.mode = ZELCryptoMode::EncryptRun;
+    run.runJobs = m_jobs.mid(index, end - index);
+    for (const strItemToEncrypt &file : qAsConst(run.runJobs))
+    {
+        const QString path = m_targetPath + file.targetPath;
+        run.runFolders << path.left(path.lastIndexOf(QLatin1Char('/')));
+    }
+    run.overwrite = m_yesToAll;
+    int accounted = 0;
+    auto account = [&](int upTo) {
+        for (; accounted < upTo; ++accounted)
+            m_dialog.setRemainSize(
+                m_dialog.getRemainSize() -
+                qMin(m_dialog.getRemainSize(), quint64(qMax<qint64>(run.runJobs.at(accounted).size, 0))));
+    };
+    const QMetaObject::Connection shown =
+        QObject::connect(&m_worker, &ZELCryptoThread::runJobStarted, &m_dialog, [&, base = index](int at) {
+            account(at);
+            const strItemToEncrypt &file = m_jobs.at(base + at);
+            m_dialog.setTaskInformation(MainWindow::tr("Encrypting..."), file.sourcePath);
+            m_dialog.setCurItemSize(quint64(qMax<qint64>(file.size, 0)));
+            if (!m_repaintClock.isValid() || m_repaintClock.elapsed() > 100)
+            {
+                m_window->repaint();
+                m_repaintClock.start();
+            }
+        });
+    int result = 0;
+    try
+    {
+        result = m_window->runWorker(m_worker, run);
+    }
+    catch (const std::exception &e)
+    {
+        QObject::disconnect(shown);
+        m_window->showMessage(QMessageBox::Warning, m_window->windowTitle(), QString::fromUtf8(e.what()),
+                              QStringList{MainWindow::tr("OK")});
+        m_dialog.cancel();
+        return Flow::Stop;
+    }
+    QObject::disconnect(shown);
+    for (int done = 0; done < m_worker.runDone; ++done)
+        m_window->m_lastBatchWritten.insert(run.runJobs.at(done).sourcePath,
+                                            m_targetPath + run.runJobs.at(done).targetPath);
+    if (stopped())
+        return endStopped();
+    refreshStats();
+    account(m_worker.runDone);
+    index += m_worker.runDone;
+    if (index >= end)
+    {
+        index = end - 1;
+        return Flow::Next;
+    }
+    m_knownResult = result;
+    return Flow::Answer;
+}
+
+void MainWindow::AddRun::addFolder(const QString &targetPath, const QString &folderPath)
+{
+    auto *folder = qobject_cast<ZELItemContainer *>(ZELFileSystem::getInstance()->findItemByPath(folderPath));
+    if (!folder)
+        return;
+    const QString name = Cindral::FileUtils::getFileName(targetPath);
+    ZELItemTryLocker locker(folder, true, ZELTimeouts::lockTimeoutMs());
+    if (!folder->getItem_imp(name))
+        folder->addFolder_imp(name);
+}
+
+MainWindow::AddRun::Flow MainWindow::AddRun::addFile(int index, const QString &jobPath, const QString &folderPath)
+{
+    const strItemToEncrypt &job = m_jobs.at(index);
+    bool yesThis = false;
+    for (;;)
+    {
+        if (m_dialog.cancelRequested)
+            return Flow::Stop;
+        m_dialog.setTaskInformation(MainWindow::tr("Encrypting..."), job.sourcePath);
+        m_dialog.setCurItemSize(quint64(qMax<qint64>(job.size, 0)));
+        QCoreApplication::processEvents();
+        if (stopped())
+            return endStopped();
+        ZELCryptoRequest single;
+        single.overwrite = m_yesToAll || yesThis;
+        single.job = job;
+        single.targetFolderPath = folderPath;
+        int result = 0;
+        try
+        {
+            // The run's answer for this file, the first time round.
+            if (m_knownResult >= 0)
+                result = m_knownResult;
+            else
+                result = m_window->runWorker(m_worker, single);
+            m_knownResult = -1;
+        }
+        catch (const std::exception &e)
+        {
+            m_window->showMessage(QMessageBox::Warning, m_window->windowTitle(), QString::fromUtf8(e.what()),
+                                  QStringList{MainWindow::tr("OK")});
+            m_dialog.cancel();
+            return Flow::Stop;
+        }
+        if (stopped())
+            return endStopped();
+        if (result != ZELErrorCode::NoError && result != ZELErrorCode::FileExists &&
+            result != ZELErrorCode::FileNotFound && result != ZELErrorCode::ActionCancelled && driveGone())
+        {
+            tellDriveGone(index);
+            m_dialog.cancel();
+            return Flow::Stop;
+        }
+        const Answer answer = answerFor(result, job, jobPath, yesThis);
+        if (answer == Answer::Stop)
+            return Flow::Stop;
+        const bool retry = answer == Answer::Retry;
+        // A box answered after a lock or close: the vaults it was about are gone.
+        if (stopped())
+            return endStopped();
+        if (!retry)
+            m_dialog.setRemainSize(m_dialog.getRemainSize() - qMin(m_dialog.getRemainSize(), quint64(job.size)));
+        if (m_worker.isCanceled())
+            m_ok = false;
+        if (!retry)
+            return Flow::Next;
+    }
+}
+
+MainWindow::AddRun::Answer MainWindow::AddRun::answerFor(int result, const strItemToEncrypt &job,
+                                                         const QString &jobPath, bool &yesThis)
+{
+    switch (result)
+    {
+    case ZELErrorCode::NoError:
+        return answerAdded(job, jobPath);
+    case ZELErrorCode::DiskFull:
+        return answerDiskFull();
+    case ZELErrorCode::InvalidFileName:
+        return answerBadName(job);
+    case ZELErrorCode::FileExists:
+        return answerExists(jobPath, yesThis);
+    case ZELErrorCode::CannotEncrypt:
+        return answerCannotEncrypt();
+    case ZELErrorCode::FileNotFound:
+        return answerNotFound(job);
+    default:
+        return answerUnhandled(result);
+    }
+}
+
+MainWindow::AddRun::Answer MainWindow::AddRun::answerAdded(const strItemToEncrypt &job, const QString &jobPath)
+{
+    m_window->m_lastBatchWritten.insert(job.sourcePath, jobPath);
+    // A repaint per file would cost more than a small file's encryption.
+    if (!m_repaintClock.isValid() || m_repaintClock.elapsed() > 100)
+    {
+        refreshStats();
+        m_window->repaint();
+        m_repaintClock.start();
+    }
+    return Answer::Next;
+}
+
+MainWindow::AddRun::Answer MainWindow::AddRun::answerDiskFull()
+{
+    tellDiskFull();
+    m_dialog.cancel();
+    return Answer::Stop;
+}
+
+MainWindow::AddRun::Answer MainWindow::AddRun::answerBadName(const strItemToEncrypt &job)
+{
+    QMessageBox::information(
+        m_window, m_window->windowTitle(),
+        MainWindow::tr("The filename %1 contains characters that are not allowed on all platforms.")
+            .arg(job.targetPath),
+        QMessageBox::Ok);
+    m_ok = false;
+    return Answer::Next;
+}
+
+MainWindow::AddRun::Answer MainWindow::AddRun::answerExists(const QString &jobPath, bool &yesThis)
+{
+    const int answer = m_window->showMessage(
+        QMessageBox::Question, m_window->windowTitle(),
+        MainWindow::tr("%1 already contains a file name '").arg(m_window->appTitle()) + inVaultPath(jobPath) +
+            MainWindow::tr("'. Would you like to replace the existing file?"),
+        QStringList{MainWindow::tr(" Yes "), MainWindow::tr("Yes to All"), MainWindow::tr(" No ")});
+    if (answer == 0)
+        yesThis = true;
+    else if (answer == 1)
+        m_yesToAll = true;
+    if (answer == 2)
+    {
+        m_ok = false;
+        return Answer::Next;
+    }
+    return Answer::Retry;
+}
+
+MainWindow::AddRun::Answer MainWindow::AddRun::answerCannotEncrypt()
+{
+    tellCannotEncrypt();
+    m_ok = false;
+    return Answer::Next;
+}
+
+MainWindow::AddRun::Answer MainWindow::AddRun::answerNotFound(const strItemToEncrypt &job)
+{
+    const int answer = m_window->showMessage(
+        QMessageBox::Information, m_window->windowTitle(),
+        QCoreApplication::translate("ZELFile", "File %1 does not exist").arg(job.sourcePath),
+        QStringList{MainWindow::tr("Try Again"), MainWindow::tr("Ignore"), MainWindow::tr("Cancel")});
+    if (answer == 2)
+    {
+        m_dialog.cancel();
+        return Answer::Stop;
+    }
+    return answer == 0 ? Answer::Retry : Answer::Next;
+}
+
+MainWindow::AddRun::Answer MainWindow::AddRun::answerUnhandled(int result)
+{
+    ZLOG_DEBUG << "Unhandled error while encrypting items " << result;
+    m_dialog.cancel();
+    return Answer::Stop;
+}
+
+bool MainWindow::AddRun::commitPending()
+{
+    // A batch that the window stopped (a lock, a close) or whose drive went leaves the vault alone.
+    if (stopped() || m_batch.m_told || m_content.pendingCount() == 0)
+        return true;
+    m_dialog.setTaskInformation(MainWindow::tr("Encrypting..."), QString());
+    ZELCryptoRequest commit;
+    commit.mode = ZELCryptoMode::Commit;
+    const int committed = m_window->runWorker(m_worker, commit);
+    if (stopped())
+        return m_window->endStoppedBatch(m_batch);
+    if (committed != ZELErrorCode::NoError)
+    {
+        // The vault's save failed with the commit: the refresh after the batch leaves that told.
+        if (!m_vaultId.isNull())
+            m_window->m_unsavedTold.append(m_vaultId);
+        if (committed == ZELErrorCode::DiskFull && !driveGone())
+            tellDiskFull();
+        else
+            tellNotAdded(int(m_jobs.size()));
+        m_ok = false;
+    }
+    return true;
+}
+
+void MainWindow::AddRun::forgetUnlisted()
+{
+    // The failure was told once already.
+    ZELFileSystem *root = ZELFileSystem::getInstance();
+    auto &written = m_window->m_lastBatchWritten;
+    for (auto it = written.begin(); it != written.end();)
+        it = qobject_cast<ZELFile *>(root->findItemByPath(it.value())) ? std::next(it) : written.erase(it);
+}
+
 bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
 {
     BatchScope batch(this);
@@ -235,14 +717,6 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
             vaultFolder = vault->getFullPhysicalVaultPath();
         }
     }
-    // A pulled drive makes every write fail; its folder going is what tells that apart from a full or
-    // refusing drive, before the poll has noticed.
-    auto driveGone = [vaultFolder]() { return !vaultFolder.isEmpty() && !QFileInfo(vaultFolder).isDir(); };
-    // The figures grow as the batch's files are listed, not only at the end of the batch.
-    auto refreshStats = [&]() {
-        if (receiver && !batch.stopped(this) && dynamic_cast<ZELItemContainer *>(receiver))
-            updateVaultStats(receiver);
-    };
     // The Lock action is off while files go in; every way out gives it back.
     struct LockActionBack
     {
@@ -252,7 +726,7 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
     // Declared before the worker, which ends first: what the batch holds uncommitted is dropped then.
     ZELContentBatch content;
     ZELCryptoThread worker;
-    worker.batch = &content;
+    worker.setBatch(&content);
     // Listed for the whole batch, also while a question is open, so that a lock keeps what went in so far.
     m_runningWorkers.append(&worker);
     struct Unlist
@@ -265,320 +739,23 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
     connectWorker(worker, dialog);
     // A write that failed because the drive went is told by the batch, once, with that cause.
     disconnect(&worker, &ZELCryptoThread::ZELCryptToError, this, &MainWindow::crypto_Message);
-    connect(&worker, &ZELCryptoThread::ZELCryptToError, this, [this, driveGone](const QString &msg) {
-        if (!driveGone())
+    connect(&worker, &ZELCryptoThread::ZELCryptToError, this, [this, vaultFolder](const QString &msg) {
+        if (!driveGoneFrom(vaultFolder))
             crypto_Message(msg);
     });
-    QList<strItemToEncrypt> jobs;
-    int hiddenLeftOut = 0;
-    // The files a failure kept out of the vault, when the batch stopped at job `stoppedAt`: those written but not
-    // yet listed (they go with the part that failed) and every file from there on.
-    auto notAdded = [&](int stoppedAt) {
-        QStringList files;
-        ZELFileSystem *root = ZELFileSystem::getInstance();
-        for (int at = 0; at < jobs.size(); ++at)
-        {
-            const strItemToEncrypt &job = jobs.at(at);
-            if (job.isDir)
-                continue;
-            const auto written = m_lastBatchWritten.constFind(job.sourcePath);
-            if (at >= stoppedAt ||
-                (written != m_lastBatchWritten.cend() && !qobject_cast<ZELFile *>(root->findItemByPath(*written))))
-                files << job.sourcePath;
-        }
-        return files;
-    };
-    // One box for a batch that its vault's drive or its failed save stopped: the cause, the first file not added
-    // and how many were not.
-    auto tellNotAdded = [&](int stoppedAt) {
-        const QStringList files = notAdded(stoppedAt);
-        const QString text =
-            driveGone() ? tr("The drive of the vault %1 was removed, so [%2] was not added. Files not added: %3.")
-                        : tr("The vault %1 could not be saved, so [%2] was not added. Files not added: %3.");
-        showMessage(QMessageBox::Warning, windowTitle(), text.arg(batch.vaultName(), files.value(0)).arg(files.size()),
-                    QStringList{tr("OK")});
-    };
-    auto tellDriveGone = [&](int stoppedAt) {
-        batch.m_told = true;
-        tellNotAdded(stoppedAt);
-    };
-    // Told for a file that did not go in and for a part of the batch that could not be listed alike.
-    auto tellDiskFull = [this]() {
-        showMessage(QMessageBox::Information, windowTitle(),
-                    tr("The application can not add more files because the vault's disk is full."),
-                    QStringList{tr("OK")});
-    };
-    auto tellCannotEncrypt = [this]() {
-        QMessageBox::information(this, windowTitle(),
-                                 tr("It is not possible to encrypt the selected file. This may be due to "
-                                    "a restriction of the USB flash drive file system or the drive is "
-                                    "full."),
-                                 QMessageBox::Ok);
-    };
-    auto addAll = [&]() -> bool {
-        bool ok = false;
-        try
-        {
-            const qint64 total = Cindral::FileUtils::getListFileSize(paths);
-            dialog.reset();
-            dialog.show();
-            dialog.setTotalSize(quint64(qMax<qint64>(total, 0)));
-            dialog.setRemainSize(quint64(qMax<qint64>(total, 0)));
-            ok = Utils::expandDirTree(paths, jobs, QString(), QString(), &hiddenLeftOut);
-            dialog.setMainProgressVisible(!(jobs.size() == 1 && !QFileInfo(paths.value(0)).isDir()));
-            std::stable_sort(jobs.begin(), jobs.end());
-            bool yesToAll = false;
-            QElapsedTimer repaintClock;
-            int knownResult = -1;
-            for (int index = 0; index < jobs.size(); ++index)
-            {
-                ui->actionLock->setEnabled(false);
-                QCoreApplication::processEvents();
-                if (batch.stopped(this))
-                    return endStoppedBatch(batch);
-                if (dialog.writeErrorSeen || dialog.readErrorSeen)
-                    break;
-                if (dialog.cancelRequested)
-                    return false;
-                if (!jobs.at(index).isDir)
-                {
-                    // The files from here to the next folder go to the worker as one run; the one that does
-                    // not succeed (a question, an error) comes back for the answer below.
-                    int end = index;
-                    while (end < jobs.size() && !jobs.at(end).isDir)
-                        ++end;
-                    worker.runJobs = jobs.mid(index, end - index);
-                    worker.runFolders.clear();
-                    for (const strItemToEncrypt &file : qAsConst(worker.runJobs))
-                    {
-                        const QString path = targetPath + file.targetPath;
-                        worker.runFolders << path.left(path.lastIndexOf(QLatin1Char('/')));
-                    }
-                    worker.overwrite = yesToAll;
-                    worker.mode = 3;
-                    int accounted = 0;
-                    auto account = [&](int upTo) {
-                        for (; accounted < upTo; ++accounted)
-                            dialog.setRemainSize(dialog.getRemainSize() -
-                                                 qMin(dialog.getRemainSize(),
-                                                      quint64(qMax<qint64>(worker.runJobs.at(accounted).size, 0))));
-                    };
-                    const QMetaObject::Connection shown =
-                        connect(&worker, &ZELCryptoThread::runJobStarted, &dialog, [&, base = index](int at) {
-                            account(at);
-                            const strItemToEncrypt &file = jobs.at(base + at);
-                            dialog.setTaskInformation(tr("Encrypting..."), file.sourcePath);
-                            dialog.setCurItemSize(quint64(qMax<qint64>(file.size, 0)));
-                            if (!repaintClock.isValid() || repaintClock.elapsed() > 100)
-                            {
-                                repaint();
-                                repaintClock.start();
-                            }
-                        });
-                    int result = 0;
-                    try
-                    {
-                        result = runWorker(worker);
-                    }
-                    catch (const std::exception &e)
-                    {
-                        disconnect(shown);
-                        showMessage(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()),
-                                    QStringList{tr("OK")});
-                        dialog.cancel();
-                        return false;
-                    }
-                    disconnect(shown);
-                    for (int done = 0; done < worker.runDone; ++done)
-                        m_lastBatchWritten.insert(worker.runJobs.at(done).sourcePath,
-                                                  targetPath + worker.runJobs.at(done).targetPath);
-                    if (batch.stopped(this))
-                        return endStoppedBatch(batch);
-                    refreshStats();
-                    account(worker.runDone);
-                    index += worker.runDone;
-                    if (index >= end)
-                    {
-                        index = end - 1;
-                        continue;
-                    }
-                    knownResult = result;
-                }
-                const strItemToEncrypt &job = jobs.at(index);
-                dialog.setTaskInformation(tr("Encrypting..."), job.targetPath);
-                const QString jobPath = targetPath + job.targetPath;
-                const QString folderPath = jobPath.left(jobPath.lastIndexOf(QLatin1Char('/')));
-                if (job.isDir)
-                {
-                    auto *folder =
-                        qobject_cast<ZELItemContainer *>(ZELFileSystem::getInstance()->findItemByPath(folderPath));
-                    if (!folder)
-                        continue;
-                    const QString name = Cindral::FileUtils::getFileName(job.targetPath);
-                    ZELItemTryLocker locker(folder, true, ZELTimeouts::lockTimeoutMs());
-                    if (!folder->getItem_imp(name))
-                        folder->addFolder_imp(name);
-                    continue;
-                }
-                bool yesThis = false;
-                for (;;)
-                {
-                    if (dialog.cancelRequested)
-                        return false;
-                    dialog.setTaskInformation(tr("Encrypting..."), job.sourcePath);
-                    dialog.setCurItemSize(quint64(qMax<qint64>(job.size, 0)));
-                    QCoreApplication::processEvents();
-                    if (batch.stopped(this))
-                        return endStoppedBatch(batch);
-                    worker.overwrite = yesToAll || yesThis;
-                    worker.job = job;
-                    worker.targetFolderPath = folderPath;
-                    worker.mode = 0;
-                    int result = 0;
-                    try
-                    {
-                        // The run's answer for this file, the first time round.
-                        if (knownResult >= 0)
-                            result = knownResult;
-                        else
-                            result = runWorker(worker);
-                        knownResult = -1;
-                    }
-                    catch (const std::exception &e)
-                    {
-                        showMessage(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()),
-                                    QStringList{tr("OK")});
-                        dialog.cancel();
-                        return false;
-                    }
-                    if (batch.stopped(this))
-                        return endStoppedBatch(batch);
-                    if (result != ZELErrorCode::NoError && result != ZELErrorCode::FileExists &&
-                        result != ZELErrorCode::FileNotFound && result != ZELErrorCode::ActionCancelled && driveGone())
-                    {
-                        tellDriveGone(index);
-                        dialog.cancel();
-                        return false;
-                    }
-                    bool retry = false;
-                    switch (result)
-                    {
-                    case ZELErrorCode::NoError:
-                        m_lastBatchWritten.insert(job.sourcePath, jobPath);
-                        // A repaint per file would cost more than a small file's encryption.
-                        if (!repaintClock.isValid() || repaintClock.elapsed() > 100)
-                        {
-                            refreshStats();
-                            repaint();
-                            repaintClock.start();
-                        }
-                        break;
-                    case ZELErrorCode::DiskFull:
-                        tellDiskFull();
-                        dialog.cancel();
-                        return false;
-                    case ZELErrorCode::InvalidFileName:
-                        QMessageBox::information(
-                            this, windowTitle(),
-                            tr("The filename %1 contains characters that are not allowed on all platforms.")
-                                .arg(job.targetPath),
-                            QMessageBox::Ok);
-                        ok = false;
-                        break;
-                    case ZELErrorCode::FileExists: {
-                        const int answer =
-                            showMessage(QMessageBox::Question, windowTitle(),
-                                        tr("%1 already contains a file name '").arg(appTitle()) + inVaultPath(jobPath) +
-                                            tr("'. Would you like to replace the existing file?"),
-                                        QStringList{tr(" Yes "), tr("Yes to All"), tr(" No ")});
-                        if (answer == 0)
-                            yesThis = true;
-                        else if (answer == 1)
-                            yesToAll = true;
-                        if (answer == 2)
-                            ok = false;
-                        else
-                            retry = true;
-                        break;
-                    }
-                    case ZELErrorCode::CannotEncrypt:
-                        tellCannotEncrypt();
-                        ok = false;
-                        break;
-                    case ZELErrorCode::FileNotFound: {
-                        const int answer = showMessage(
-                            QMessageBox::Information, windowTitle(),
-                            QCoreApplication::translate("ZELFile", "File %1 does not exist").arg(job.sourcePath),
-                            QStringList{tr("Try Again"), tr("Ignore"), tr("Cancel")});
-                        if (answer == 2)
-                        {
-                            dialog.cancel();
-                            return false;
-                        }
-                        retry = answer == 0;
-                        break;
-                    }
-                    default:
-                        ZLOG_DEBUG << "Unhandled error while encrypting items " << result;
-                        dialog.cancel();
-                        return false;
-                    }
-                    // A box answered after a lock or close: the vaults it was about are gone.
-                    if (batch.stopped(this))
-                        return endStoppedBatch(batch);
-                    if (!retry)
-                        dialog.setRemainSize(dialog.getRemainSize() - qMin(dialog.getRemainSize(), quint64(job.size)));
-                    if (worker.isCanceled())
-                        ok = false;
-                    if (!retry)
-                        break;
-                }
-            }
-        }
-        catch (const std::exception &e)
-        {
-            QMessageBox::warning(this, windowTitle(), QString::fromUtf8(e.what()), QMessageBox::Ok);
-            ok = false;
-        }
-        return ok;
-    };
-    bool ok = addAll();
-    if (hiddenLeftOut > 0 && ui->centralStackedWidget->currentIndex() != CentralPage::Login)
-        ui->statusBar->showMessage(tr("Hidden items in the chosen folders were not added: %1.").arg(hiddenLeftOut),
-                                   15000);
-    // What went in so far is made durable and listed, also after a cancel or an error; a batch that the
-    // window stopped (a lock, a close) or whose drive went leaves the vault alone.
-    if (!batch.stopped(this) && !batch.m_told && content.pendingCount() > 0)
-    {
-        dialog.setTaskInformation(tr("Encrypting..."), QString());
-        worker.mode = 2;
-        const int committed = runWorker(worker);
-        if (batch.stopped(this))
-            return endStoppedBatch(batch);
-        if (committed != ZELErrorCode::NoError)
-        {
-            // The vault's save failed with the commit: the refresh after the batch leaves that told.
-            if (!vaultId.isNull())
-                m_unsavedTold.append(vaultId);
-            if (committed == ZELErrorCode::DiskFull && !driveGone())
-                tellDiskFull();
-            else
-                tellNotAdded(int(jobs.size()));
-            ok = false;
-        }
-    }
-    if (!ok)
-    {
-        // The files of a part that could not be listed are not in the vault: a move leaves their sources, and
-        // the failure was told once already.
-        ZELFileSystem *root = ZELFileSystem::getInstance();
-        for (auto it = m_lastBatchWritten.begin(); it != m_lastBatchWritten.end();)
-            it = qobject_cast<ZELFile *>(root->findItemByPath(it.value())) ? std::next(it)
-                                                                           : m_lastBatchWritten.erase(it);
-    }
-    refreshStats();
+    AddRun run(this, batch, content, worker, dialog, targetPath, paths, receiver, vaultId, vaultFolder);
+    run.addAll();
+    if (run.hiddenLeftOut() > 0 && ui->centralStackedWidget->currentIndex() != CentralPage::Login)
+        ui->statusBar->showMessage(
+            tr("Hidden items in the chosen folders were not added: %1.").arg(run.hiddenLeftOut()), 15000);
+    // What went in so far is made durable and listed, also after a cancel or an error.
+    if (!run.commitPending())
+        return false;
+    if (!run.ok())
+        run.forgetUnlisted();
+    run.refreshStats();
     dialog.setMainValue(100);
-    return ok;
+    return run.ok();
 }
 
 bool MainWindow::removeMovedSources(const QString &targetPath, const QStringList &sources)

@@ -108,6 +108,313 @@ void MainWindow::on_actionDecrypt_File_triggered()
         startTimeOut();
 }
 
+// One call of decryptItems: what its steps share, from the listing of the items to the closing messages.
+class MainWindow::ExtractRun
+{
+public:
+    ExtractRun(MainWindow *window, BatchScope &batch, ZELCryptoThread &worker, ZELProgressDialog &dialog,
+               const QString &base)
+        : m_window(window), m_batch(batch), m_worker(worker), m_dialog(dialog), m_base(base),
+          m_title(window->appTitle())
+    {
+    }
+
+    // The jobs of the items, leaving out (and telling) those that cannot be extracted; their total size.
+    qint64 list(const QList<ZELItem *> &items);
+    // Extracts the jobs one after the other, until the end, a cancel or a stop.
+    void extractAll(qint64 total);
+    // The closing messages after the batch ended; the batch's result.
+    bool finish();
+    void stop() { m_goOn = false; }
+
+private:
+    enum class Admit
+    {
+        Extract,
+        Skip,
+        End
+    };
+    // Whether job `job` is extracted: a file that may be written (after the replace question), or a folder
+    // made here.
+    Admit admit(const strItemToEncrypt &job);
+    // Runs the worker on the file of job `at` until it went through or the user gave it up.
+    void extractFile(int at);
+    // The answer to a content file that cannot be read: true to try again.
+    bool askAboutUnreadable(const strItemToEncrypt &job);
+    void deleteReference(const strItemToEncrypt &job);
+    // Told for a name that may not become a file on this computer.
+    void tellBadName(const QString &name);
+    // A batch stopped by the window (a lock, a close) or its vault going: the batch ends.
+    bool endIfStopped();
+
+    MainWindow *m_window;
+    BatchScope &m_batch;
+    ZELCryptoThread &m_worker;
+    ZELProgressDialog &m_dialog;
+    const QString m_base;
+    const QString m_title;
+    bool m_goOn = true;
+    bool m_everyItem = true;
+    // Items refused or failed (not skipped by the user's " No "): no "extracted" message then.
+    bool m_refusedAny = false;
+    int m_last = ZELErrorCode::NoError;
+    // The job a failure stopped the batch at: it and the files after it were not extracted.
+    int m_stoppedAt = -1;
+    QList<strItemToEncrypt> m_jobs;
+    bool m_fat = false;
+    bool m_yesToAll = false;
+    // Folders refused: nothing below them is extracted.
+    QStringList m_refused;
+};
+
+void MainWindow::ExtractRun::tellBadName(const QString &name)
+{
+    QMessageBox::information(m_window, m_title,
+                             MainWindow::tr("The filename %1 contains characters that are not allowed on all "
+                                            "platforms and cannot be copied.")
+                                 .arg(name),
+                             QMessageBox::Ok);
+}
+
+qint64 MainWindow::ExtractRun::list(const QList<ZELItem *> &items)
+{
+    qint64 total = 0;
+    // A selected item whose stored name could climb out of the chosen folder is left out here, so
+    // the listing goes on with the others.
+    QList<ZELItem *> listed;
+    for (ZELItem *item : items)
+    {
+        if (ZELItem::isAcceptableStoredName(item->GetDisplayName()))
+        {
+            listed << item;
+            continue;
+        }
+        ZLOG_ERROR << "refusing to extract an item named" << item->GetDisplayName();
+        m_everyItem = false;
+        m_refusedAny = true;
+        tellBadName(item->GetFullDisplayPath());
+    }
+    if (!listed.isEmpty())
+    {
+        ZELItem *parent = listed.first()->GetParent();
+        ZELItemTryLocker locker(parent ? parent : listed.first(), false, ZELTimeouts::lockTimeoutMs());
+        if (!ItemsToPaths(listed, m_jobs, m_base == QLatin1String("/") ? QString() : m_base, total))
+        {
+            m_everyItem = false;
+            m_refusedAny = true;
+            QMessageBox::warning(m_window, m_window->windowTitle(),
+                                 MainWindow::tr("The %1 can not extract some of the selected items.").arg(m_title),
+                                 QMessageBox::Ok);
+        }
+    }
+    return total;
+}
+
+void MainWindow::ExtractRun::extractAll(qint64 total)
+{
+    Cindral::FileUtils::ZELFileSystemType kind = Cindral::FileUtils::Other;
+    (void)Cindral::FileUtils::getFileSystemType(QFileInfo(m_base).absoluteFilePath(), &kind);
+    m_fat = kind == Cindral::FileUtils::FAT;
+
+    m_dialog.setTotalSize(quint64(qMax<qint64>(total, 0)));
+    quint64 remain = quint64(qMax<qint64>(total, 0));
+    for (int at = 0; at < m_jobs.size(); ++at)
+    {
+        const strItemToEncrypt &job = m_jobs.at(at);
+        if (m_dialog.cancelRequested || m_worker.isCanceled() || !m_goOn)
+            break;
+        if (m_batch.stopped(m_window))
+        {
+            m_everyItem = false;
+            break;
+        }
+        const Admit admitted = admit(job);
+        if (admitted == Admit::Skip)
+            continue;
+        if (admitted == Admit::End)
+            break;
+        const quint64 size = quint64(qMax<qint64>(job.size, 0));
+        m_dialog.setRemainSize(remain);
+        m_dialog.setCurItemSize(size);
+        m_dialog.setItemValue(0);
+        m_dialog.setTaskInformation(MainWindow::tr("Decrypting..."), job.targetPath);
+        remain -= qMin(remain, size);
+        QCoreApplication::processEvents();
+        extractFile(at);
+    }
+}
+
+MainWindow::ExtractRun::Admit MainWindow::ExtractRun::admit(const strItemToEncrypt &job)
+{
+    bool below = false;
+    for (const QString &r : qAsConst(m_refused))
+        below = below || job.sourcePath.startsWith(r + QLatin1Char('/'));
+    if (below)
+        return Admit::Skip;
+    if (!staysBelow(m_base, job.sourcePath, job.isDir, m_fat))
+    {
+        ZLOG_ERROR << "refusing to extract" << job.targetPath << "to" << job.sourcePath;
+        m_refused << job.sourcePath;
+        m_everyItem = false;
+        m_refusedAny = true;
+        tellBadName(job.targetPath);
+        return Admit::Skip;
+    }
+    if (job.isDir)
+    {
+        if (!Cindral::FileUtils::makePath(job.sourcePath))
+        {
+            QMessageBox::warning(m_window, m_window->windowTitle(),
+                                 MainWindow::tr("The %1 can not create a directory on your path.").arg(m_title),
+                                 QMessageBox::Ok);
+            m_goOn = false;
+        }
+        return Admit::Skip;
+    }
+    if (!m_yesToAll && (QFileInfo::exists(job.sourcePath) || isLink(job.sourcePath)))
+    {
+        const int answer = m_window->showMessage(
+            QMessageBox::Question, m_title,
+            MainWindow::tr("The folder already contains a file '%1'. Would you like to replace the existing file?")
+                .arg(job.sourcePath),
+            QStringList{MainWindow::tr(" Yes "), MainWindow::tr("Yes to All"), MainWindow::tr(" No ")});
+        // Only the lock closes the box unanswered: the file stays, and the batch ends.
+        if (answer < 0 || m_batch.stopped(m_window))
+        {
+            m_everyItem = false;
+            m_goOn = false;
+            return Admit::End;
+        }
+        if (answer == 2)
+        {
+            m_everyItem = false;
+            return Admit::Skip;
+        }
+        if (answer == 1)
+            m_yesToAll = true;
+    }
+    return Admit::Extract;
+}
+
+bool MainWindow::ExtractRun::endIfStopped()
+{
+    if (!m_batch.stopped(m_window))
+        return false;
+    m_everyItem = false;
+    m_goOn = false;
+    return true;
+}
+
+void MainWindow::ExtractRun::extractFile(int at)
+{
+    const strItemToEncrypt &job = m_jobs.at(at);
+    for (;;)
+    {
+        if (endIfStopped())
+            return;
+        ZELCryptoRequest request;
+        request.mode = ZELCryptoMode::Decrypt;
+        request.job = job;
+        m_last = m_window->runWorker(m_worker, request);
+        if (endIfStopped())
+            return;
+        if (m_last == ZELErrorCode::NoError)
+        {
+            m_window->onLocalFileSystemChanged(m_base);
+            return;
+        }
+        if (m_last == ZELErrorCode::InvalidFileName)
+        {
+            tellBadName(job.targetPath);
+            m_goOn = false;
+            m_stoppedAt = at;
+            return;
+        }
+        if (m_last != ZELErrorCode::FileNotFound)
+        {
+            m_goOn = false;
+            m_stoppedAt = at;
+            return;
+        }
+        if (!askAboutUnreadable(job))
+            return;
+    }
+}
+
+bool MainWindow::ExtractRun::askAboutUnreadable(const strItemToEncrypt &job)
+{
+    m_window->setCursor(Qt::ArrowCursor);
+    const int answer = m_window->showMessage(
+        QMessageBox::Question, m_window->windowTitle(),
+        QCoreApplication::translate("ZELFile", "The file [%1] is invalid and cannot be opened or "
+                                               "decrypted. It is either corrupt, been tampered with or "
+                                               "belongs to another license.")
+                .arg(job.targetPath) +
+            QLatin1Char('\n') +
+            QCoreApplication::translate("ZELFile", "You can either delete the file reference or check if "
+                                                   "the drive is connected and try again."),
+        QStringList{MainWindow::tr("Try Again"), MainWindow::tr("Ignore"), MainWindow::tr("Cancel"),
+                    MainWindow::tr("Delete file reference")});
+    if (endIfStopped())
+        return false;
+    if (answer == 0)
+        return true;
+    m_everyItem = false;
+    if (answer == 2)
+        m_goOn = false;
+    if (answer == 3)
+        deleteReference(job);
+    return false;
+}
+
+void MainWindow::ExtractRun::deleteReference(const strItemToEncrypt &job)
+{
+    const int cut = job.targetPath.lastIndexOf(QLatin1Char('/'));
+    auto *container =
+        qobject_cast<ZELItemContainer *>(ZELFileSystem::getInstance()->findItemByPath(job.targetPath.left(cut)));
+    if (!container)
+        return;
+    {
+        ZELItemTryLocker locker(container, true, ZELTimeouts::lockTimeoutMs());
+        container->deleteItem_imp(job.targetPath.mid(cut + 1));
+    }
+    m_window->onFileSystemChanged(container);
+    m_window->updateView(container);
+}
+
+bool MainWindow::ExtractRun::finish()
+{
+    m_dialog.setMainValue(100);
+    if (m_batch.vaultGone())
+    {
+        m_dialog.close();
+        m_window->endStoppedBatch(m_batch);
+        m_everyItem = false;
+    }
+    m_batch.end();
+    m_window->onCrytoWorkerCompleted();
+    m_dialog.close();
+    m_window->setCursor(Qt::ArrowCursor);
+    if (m_dialog.cancelRequested || m_worker.isCanceled())
+        return false;
+    if (m_stoppedAt >= 0 && !m_batch.vaultGone())
+    {
+        int notDone = 0;
+        for (int at = m_stoppedAt; at < m_jobs.size(); ++at)
+            notDone += m_jobs.at(at).isDir ? 0 : 1;
+        m_window->showMessage(QMessageBox::Warning, m_window->windowTitle(),
+                              MainWindow::tr("The extraction stopped at [%1]. Files not extracted: %2.")
+                                  .arg(m_jobs.at(m_stoppedAt).targetPath)
+                                  .arg(notDone),
+                              QStringList{MainWindow::tr("OK")});
+    }
+    if (m_goOn && m_last == ZELErrorCode::NoError && !m_refusedAny &&
+        m_window->ui->centralStackedWidget->currentIndex() != CentralPage::Login)
+        QMessageBox::information(m_window, m_window->windowTitle(),
+                                 MainWindow::tr("Selected files are extracted to: [%1]").arg(m_base), QMessageBox::Ok);
+    return m_goOn && m_everyItem;
+}
+
 bool MainWindow::decryptItems(QList<ZELItem *> &items, QString target)
 {
     ZLOG_DEBUG << "decryptItems to " << target;
@@ -132,238 +439,15 @@ bool MainWindow::decryptItems(QList<ZELItem *> &items, QString target)
     QString base = target;
     if (base.size() > 1 && base.endsWith(QLatin1Char('/')))
         base.chop(1);
-    bool goOn = true;
-    bool everyItem = true;
-    // Items refused or failed (not skipped by the user's " No "): no "extracted" message then.
-    bool refusedAny = false;
-    int last = ZELErrorCode::NoError;
-    // The job a failure stopped the batch at: it and the files after it were not extracted.
-    int stoppedAt = -1;
-    QList<strItemToEncrypt> jobs;
-    const QString title = appTitle();
+    ExtractRun run(this, batch, worker, dialog, base);
     try
     {
-        qint64 total = 0;
-        // A selected item whose stored name could climb out of the chosen folder is left out here, so
-        // the listing goes on with the others.
-        QList<ZELItem *> listed;
-        for (ZELItem *item : items)
-        {
-            if (ZELItem::isAcceptableStoredName(item->GetDisplayName()))
-            {
-                listed << item;
-                continue;
-            }
-            ZLOG_ERROR << "refusing to extract an item named" << item->GetDisplayName();
-            everyItem = false;
-            refusedAny = true;
-            QMessageBox::information(this, title,
-                                     tr("The filename %1 contains characters that are not allowed on all "
-                                        "platforms and cannot be copied.")
-                                         .arg(item->GetFullDisplayPath()),
-                                     QMessageBox::Ok);
-        }
-        if (!listed.isEmpty())
-        {
-            ZELItem *parent = listed.first()->GetParent();
-            ZELItemTryLocker locker(parent ? parent : listed.first(), false, ZELTimeouts::lockTimeoutMs());
-            if (!ItemsToPaths(listed, jobs, base == QLatin1String("/") ? QString() : base, total))
-            {
-                everyItem = false;
-                refusedAny = true;
-                QMessageBox::warning(this, windowTitle(),
-                                     tr("The %1 can not extract some of the selected items.").arg(title),
-                                     QMessageBox::Ok);
-            }
-        }
-        Cindral::FileUtils::ZELFileSystemType kind = Cindral::FileUtils::Other;
-        (void)Cindral::FileUtils::getFileSystemType(QFileInfo(base).absoluteFilePath(), &kind);
-        const bool fat = kind == Cindral::FileUtils::FAT;
-
-        dialog.setTotalSize(quint64(qMax<qint64>(total, 0)));
-        quint64 remain = quint64(qMax<qint64>(total, 0));
-        bool yesToAll = false;
-        QStringList refused;
-        for (int at = 0; at < jobs.size(); ++at)
-        {
-            const strItemToEncrypt &job = jobs.at(at);
-            if (dialog.cancelRequested || worker.isCanceled() || !goOn)
-                break;
-            if (batch.stopped(this))
-            {
-                everyItem = false;
-                break;
-            }
-            bool below = false;
-            for (const QString &r : refused)
-                below = below || job.sourcePath.startsWith(r + QLatin1Char('/'));
-            if (below)
-                continue;
-            if (!staysBelow(base, job.sourcePath, job.isDir, fat))
-            {
-                ZLOG_ERROR << "refusing to extract" << job.targetPath << "to" << job.sourcePath;
-                refused << job.sourcePath;
-                everyItem = false;
-                refusedAny = true;
-                QMessageBox::information(this, title,
-                                         tr("The filename %1 contains characters that are not allowed on all "
-                                            "platforms and cannot be copied.")
-                                             .arg(job.targetPath),
-                                         QMessageBox::Ok);
-                continue;
-            }
-            if (job.isDir)
-            {
-                if (!Cindral::FileUtils::makePath(job.sourcePath))
-                {
-                    QMessageBox::warning(this, windowTitle(),
-                                         tr("The %1 can not create a directory on your path.").arg(title),
-                                         QMessageBox::Ok);
-                    goOn = false;
-                }
-                continue;
-            }
-            if (!yesToAll && (QFileInfo::exists(job.sourcePath) || isLink(job.sourcePath)))
-            {
-                const int answer = showMessage(
-                    QMessageBox::Question, title,
-                    tr("The folder already contains a file '%1'. Would you like to replace the existing file?")
-                        .arg(job.sourcePath),
-                    QStringList{tr(" Yes "), tr("Yes to All"), tr(" No ")});
-                // Only the lock closes the box unanswered: the file stays, and the batch ends.
-                if (answer < 0 || batch.stopped(this))
-                {
-                    everyItem = false;
-                    goOn = false;
-                    break;
-                }
-                if (answer == 2)
-                {
-                    everyItem = false;
-                    continue;
-                }
-                if (answer == 1)
-                    yesToAll = true;
-            }
-            const quint64 size = quint64(qMax<qint64>(job.size, 0));
-            dialog.setRemainSize(remain);
-            dialog.setCurItemSize(size);
-            dialog.setItemValue(0);
-            dialog.setTaskInformation(tr("Decrypting..."), job.targetPath);
-            remain -= qMin(remain, size);
-            QCoreApplication::processEvents();
-            for (;;)
-            {
-                if (batch.stopped(this))
-                {
-                    everyItem = false;
-                    goOn = false;
-                    break;
-                }
-                worker.job = job;
-                worker.mode = 1;
-                last = runWorker(worker);
-                if (batch.stopped(this))
-                {
-                    everyItem = false;
-                    goOn = false;
-                    break;
-                }
-                if (last == ZELErrorCode::NoError)
-                {
-                    onLocalFileSystemChanged(base);
-                    break;
-                }
-                if (last == ZELErrorCode::InvalidFileName)
-                {
-                    QMessageBox::information(this, title,
-                                             tr("The filename %1 contains characters that are not allowed on all "
-                                                "platforms and cannot be copied.")
-                                                 .arg(job.targetPath),
-                                             QMessageBox::Ok);
-                    goOn = false;
-                    stoppedAt = at;
-                    break;
-                }
-                if (last != ZELErrorCode::FileNotFound)
-                {
-                    goOn = false;
-                    stoppedAt = at;
-                    break;
-                }
-                setCursor(Qt::ArrowCursor);
-                const int answer = showMessage(
-                    QMessageBox::Question, windowTitle(),
-                    QCoreApplication::translate("ZELFile", "The file [%1] is invalid and cannot be opened or "
-                                                           "decrypted. It is either corrupt, been tampered with or "
-                                                           "belongs to another license.")
-                            .arg(job.targetPath) +
-                        QLatin1Char('\n') +
-                        QCoreApplication::translate("ZELFile", "You can either delete the file reference or check if "
-                                                               "the drive is connected and try again."),
-                    QStringList{tr("Try Again"), tr("Ignore"), tr("Cancel"), tr("Delete file reference")});
-                if (batch.stopped(this))
-                {
-                    everyItem = false;
-                    goOn = false;
-                    break;
-                }
-                if (answer == 0)
-                    continue;
-                everyItem = false;
-                if (answer == 2)
-                    goOn = false;
-                if (answer == 3)
-                {
-                    const int cut = job.targetPath.lastIndexOf(QLatin1Char('/'));
-                    auto *container = qobject_cast<ZELItemContainer *>(
-                        ZELFileSystem::getInstance()->findItemByPath(job.targetPath.left(cut)));
-                    if (container)
-                    {
-                        {
-                            ZELItemTryLocker locker(container, true, ZELTimeouts::lockTimeoutMs());
-                            container->deleteItem_imp(job.targetPath.mid(cut + 1));
-                        }
-                        onFileSystemChanged(container);
-                        updateView(container);
-                    }
-                }
-                break;
-            }
-        }
+        run.extractAll(run.list(items));
     }
     catch (const std::exception &e)
     {
         showMessage(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()), QStringList{tr("OK")});
-        goOn = false;
+        run.stop();
     }
-    dialog.setMainValue(100);
-    if (batch.vaultGone())
-    {
-        dialog.close();
-        endStoppedBatch(batch);
-        everyItem = false;
-    }
-    batch.end();
-    onCrytoWorkerCompleted();
-    dialog.close();
-    setCursor(Qt::ArrowCursor);
-    if (dialog.cancelRequested || worker.isCanceled())
-        return false;
-    if (stoppedAt >= 0 && !batch.vaultGone())
-    {
-        int notDone = 0;
-        for (int at = stoppedAt; at < jobs.size(); ++at)
-            notDone += jobs.at(at).isDir ? 0 : 1;
-        showMessage(QMessageBox::Warning, windowTitle(),
-                    tr("The extraction stopped at [%1]. Files not extracted: %2.")
-                        .arg(jobs.at(stoppedAt).targetPath)
-                        .arg(notDone),
-                    QStringList{tr("OK")});
-    }
-    if (goOn && last == ZELErrorCode::NoError && !refusedAny &&
-        ui->centralStackedWidget->currentIndex() != CentralPage::Login)
-        QMessageBox::information(this, windowTitle(), tr("Selected files are extracted to: [%1]").arg(base),
-                                 QMessageBox::Ok);
-    return goOn && everyItem;
+    return run.finish();
 }

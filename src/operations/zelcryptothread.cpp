@@ -57,9 +57,16 @@ ZELCryptoThread::~ZELCryptoThread()
     std::lock_guard<std::mutex> ended(m_running);
 }
 
-void ZELCryptoThread::submit()
+void ZELCryptoThread::start(const ZELCryptoRequest &request)
+{
+    m_request = request;
+    QThread::start();
+}
+
+void ZELCryptoThread::submit(const ZELCryptoRequest &request)
 {
     std::lock_guard<std::mutex> guard(m_jobMutex);
+    m_request = request;
     m_resident = true;
     m_jobBusy = true;
     if (m_started)
@@ -68,7 +75,7 @@ void ZELCryptoThread::submit()
         return;
     }
     m_started = true;
-    start(QThread::InheritPriority);
+    QThread::start(QThread::InheritPriority);
 }
 
 bool ZELCryptoThread::wait(unsigned long time)
@@ -157,17 +164,17 @@ int ZELCryptoThread::commitResult(int committed)
 
 void ZELCryptoThread::runCommit()
 {
-    if (batch)
-        result = commitResult(batch->commit());
+    if (m_batch)
+        result = commitResult(m_batch->commit());
 }
 
 bool ZELCryptoThread::joinsWindow(ZELContentBatch::NewFile &file, ZELContentBatch::WindowNames &names,
                                   const ZELContentBatch::WindowNames &flying)
 {
-    auto *folder = qobject_cast<ZELItemContainer *>(ZELFileSystem::getInstance()->findItemByPath(targetFolderPath));
+    auto *folder = qobject_cast<ZELItemContainer *>(ZELFileSystem::getInstance()->findItemByPath(m_folderPath));
     if (!folder)
         return false;
-    const QString name = Cindral::FileUtils::getFileName(job.sourcePath);
+    const QString name = Cindral::FileUtils::getFileName(m_job.sourcePath);
     // Not waiting for a busy folder here: the file then takes the ordinary road, which waits.
     std::unique_ptr<ZELItemTryLocker> folderLock = ZELItemTryLocker::tryLock(folder, true, 0);
     if (!folderLock || folder->getItem_imp(name) || !folder->canAddFile())
@@ -176,9 +183,9 @@ bool ZELCryptoThread::joinsWindow(ZELContentBatch::NewFile &file, ZELContentBatc
     if (folder->getVault(vault) != 0 || !vault || !vault->isLoaded())
         return false;
     // One vault per window: another one commits the batch first, on the ordinary road.
-    if ((!names.isEmpty() || !flying.isEmpty()) && !batch->writesTo(vault))
+    if ((!names.isEmpty() || !flying.isEmpty()) && !m_batch->writesTo(vault))
         return false;
-    return batch->fitsWindow(file, vault, folder, absoluteSource(job.sourcePath), names, flying);
+    return m_batch->fitsWindow(file, vault, folder, absoluteSource(m_job.sourcePath), names, flying);
 }
 
 int ZELCryptoThread::newFileResult(int streamCode)
@@ -195,15 +202,16 @@ int ZELCryptoThread::windowFailure(const ZELContentBatch::NewFile &file)
     if (file.thrown == 0)
         return file.result == 0 ? int(ZELErrorCode::NoError) : int(ZELErrorCode::CannotEncrypt);
     errno = file.error;
-    const int code = streamFailure(file.thrown, file.message, file.source,
-                                   batch && batch->vault() ? batch->vault()->getFullPhysicalVaultPath() : QString());
+    const int code =
+        streamFailure(file.thrown, file.message, file.source,
+                      m_batch && m_batch->vault() ? m_batch->vault()->getFullPhysicalVaultPath() : QString());
     return newFileResult(code);
 }
 
 void ZELCryptoThread::runList()
 {
     runDone = 0;
-    const int count = qMin(runJobs.size(), runFolders.size());
+    const int count = qMin(m_request.runJobs.size(), m_request.runFolders.size());
     // New small files go in windows: each checked here as runEncrypt would, then written together. The first that
     // needs more (an answer, a replacement, a commit first) ends the window and takes the ordinary road. While one
     // window is written, the next is checked and prepared.
@@ -215,7 +223,7 @@ void ZELCryptoThread::runList()
     auto land = [&]() {
         if (!flight)
             return true;
-        const int added = batch->finishEach(*flight);
+        const int added = m_batch->finishEach(*flight);
         const QList<ZELContentBatch::NewFile> &files = ZELContentBatch::filesOf(*flight);
         const int size = files.size();
         const int failure = added < size ? windowFailure(files.at(added)) : int(ZELErrorCode::NoError);
@@ -232,9 +240,9 @@ void ZELCryptoThread::runList()
         }
         emit runJobStarted(end - 1);
         emit progress(100);
-        if (isCanceled() || batch->isCommitDue())
+        if (isCanceled() || m_batch->isCommitDue())
         {
-            result = isCanceled() ? int(ZELErrorCode::ActionCancelled) : commitResult(batch->commit());
+            result = isCanceled() ? int(ZELErrorCode::ActionCancelled) : commitResult(m_batch->commit());
             if (result != ZELErrorCode::NoError)
             {
                 // As if it had ended with the window's last file.
@@ -254,14 +262,14 @@ void ZELCryptoThread::runList()
         }
         QList<ZELContentBatch::NewFile> window;
         ZELContentBatch::WindowNames names;
-        if (batch)
+        if (m_batch)
         {
             quint64 bytes = 0;
             for (int j = i;
                  j < count && window.size() < ZELContentBatch::WindowFiles && bytes < ZELContentBatch::WindowBytes; ++j)
             {
-                job = runJobs.at(j);
-                targetFolderPath = runFolders.at(j);
+                m_job = m_request.runJobs.at(j);
+                m_folderPath = m_request.runFolders.at(j);
                 ZELContentBatch::NewFile file;
                 if (!joinsWindow(file, names, flightNames))
                     break;
@@ -295,12 +303,12 @@ void ZELCryptoThread::runList()
         if (!window.isEmpty())
         {
             const int size = window.size();
-            ZELContentBatch::EachPtr next = batch->prepareEach(std::move(window));
+            ZELContentBatch::EachPtr next = m_batch->prepareEach(std::move(window));
             // Before a commit, which locks the folders for writing.
             folderLocks.clear();
             if (!land())
                 return;
-            batch->startEach(*next, &canceled);
+            m_batch->startEach(*next, &canceled);
             flight = std::move(next);
             flightFrom = i;
             flightNames = std::move(names);
@@ -309,8 +317,8 @@ void ZELCryptoThread::runList()
         }
         if (!land())
             return;
-        job = runJobs.at(i);
-        targetFolderPath = runFolders.at(i);
+        m_job = m_request.runJobs.at(i);
+        m_folderPath = m_request.runFolders.at(i);
         emit runJobStarted(i);
         result = ZELErrorCode::NoError;
         runEncrypt();
@@ -326,18 +334,27 @@ void ZELCryptoThread::runJob()
     std::lock_guard<std::mutex> running(m_running);
     canceled.storeRelease(0);
     result = ZELErrorCode::NoError;
+    m_job = m_request.job;
+    m_folderPath = m_request.targetFolderPath;
     try
     {
-        if (mode == 0)
+        switch (m_request.mode)
+        {
+        case ZELCryptoMode::Encrypt:
             runEncrypt();
-        else if (mode == 1)
+            break;
+        case ZELCryptoMode::Decrypt:
             runDecrypt();
-        else if (mode == 2)
+            break;
+        case ZELCryptoMode::Commit:
             runCommit();
-        else if (mode == 3)
+            break;
+        case ZELCryptoMode::EncryptRun:
             runList();
-        else
-            ZLOG_ERROR << "unknown crypto function:" << mode;
+            break;
+        default:
+            ZLOG_ERROR << "unknown crypto function:" << int(m_request.mode);
+        }
     }
     catch (const ZELException &e)
     {
@@ -346,14 +363,15 @@ void ZELCryptoThread::runJob()
     catch (const std::exception &e)
     {
         ZLOG_ERROR << "crypto worker:" << e.what();
-        result = mode == 0 ? int(ZELErrorCode::CannotEncrypt) : int(ZELErrorCode::WriteError);
+        result =
+            m_request.mode == ZELCryptoMode::Encrypt ? int(ZELErrorCode::CannotEncrypt) : int(ZELErrorCode::WriteError);
     }
     emit runFinished();
 }
 
 void ZELCryptoThread::runEncrypt()
 {
-    const QString sourcePath = job.sourcePath;
+    const QString sourcePath = m_job.sourcePath;
     // One look serves every question about the source; the batch opens it without asking again.
     const FileCipher::SourceLook sourceLook = FileCipher::look(absoluteSource(sourcePath));
     if (!sourceLook.present)
@@ -364,26 +382,26 @@ void ZELCryptoThread::runEncrypt()
     const QString name = Cindral::FileUtils::getFileName(sourcePath);
     // A folder that is gone (the vaults were unloaded by a lock meanwhile) takes nothing: that is a
     // failure, so a moving drop never deletes a source that was not added.
-    auto *folder = qobject_cast<ZELItemContainer *>(ZELFileSystem::getInstance()->findItemByPath(targetFolderPath));
+    auto *folder = qobject_cast<ZELItemContainer *>(ZELFileSystem::getInstance()->findItemByPath(m_folderPath));
     if (!folder)
     {
-        ZLOG_ERROR << "Target folder not found" << targetFolderPath;
+        ZLOG_ERROR << "Target folder not found" << m_folderPath;
         result = ZELErrorCode::InvalidPointer;
         return;
     }
 
     // A file of the same name waits in the batch (two sources whose names differ only in case): it is
     // committed first, so that this one meets it as an existing file.
-    if (batch && batch->isPending(folder, name))
+    if (m_batch && m_batch->isPending(folder, name))
     {
-        result = commitResult(batch->commit());
+        result = commitResult(m_batch->commit());
         if (result != ZELErrorCode::NoError)
             return;
     }
 
     ZELItemTryLocker folderLock(folder, true, ZELTimeouts::lockTimeoutMs());
     ZELItem *existing = folder->getItem_imp(name);
-    if (existing && !overwrite)
+    if (existing && !m_request.overwrite)
     {
         result = ZELErrorCode::FileExists;
         return;
@@ -398,7 +416,7 @@ void ZELCryptoThread::runEncrypt()
     // An unloaded vault has no children to compare with, and its next load would drop the new item.
     if (!vault->isLoaded())
     {
-        ZLOG_ERROR << "Target folder not found" << targetFolderPath << "(vault not loaded)";
+        ZLOG_ERROR << "Target folder not found" << m_folderPath << "(vault not loaded)";
         result = ZELErrorCode::InvalidPointer;
         return;
     }
@@ -407,75 +425,83 @@ void ZELCryptoThread::runEncrypt()
     const QString vaultFolder = vault->getFullPhysicalVaultPath_imp();
     // The new content is complete beside the old before it replaces it, so a replacement needs room for
     // the whole new content file, not only for its growth.
-    const quint64 contentSize = quint64(qMax<qint64>(job.size, 0)) + HeaderSize;
-    if (batch)
+    const quint64 contentSize = quint64(qMax<qint64>(m_job.size, 0)) + HeaderSize;
+    const int room = roomFor(vault, vaultFolder, contentSize);
+    if (room != ZELErrorCode::NoError)
     {
-        const int room = batch->reserve(vault, contentSize);
-        if (room != 0)
-        {
-            result = room == ZELErrorCode::DiskFull ? int(ZELErrorCode::DiskFull) : int(ZELErrorCode::CannotEncrypt);
-            return;
-        }
-    }
-    else
-    {
-        quint64 freeBytes = 0;
-        if (!Utils::getFreeDisk(vaultFolder, freeBytes))
-        {
-            result = ZELErrorCode::CannotEncrypt;
-            return;
-        }
-        if (contentSize > freeBytes)
-        {
-            result = ZELErrorCode::DiskFull;
-            return;
-        }
-        Cindral::FileUtils::ZELFileSystemType kind = vault->fileSystemType();
-        (void)Cindral::FileUtils::getFileSystemType(vaultFolder, &kind);
-        if (contentSize > FatFileLimit && kind == Cindral::FileUtils::FAT)
-        {
-            result = ZELErrorCode::CannotEncrypt;
-            return;
-        }
-    }
-
-    if (!existing && batch)
-    {
-        if (!folder->canAddFile())
-        {
-            result = ZELErrorCode::InvalidPointer;
-            return;
-        }
-        if (!sourceLook.regular)
-        {
-            emit ZELFileAccessDeny(tr("Cannot open file for read %1\nError: %2")
-                                       .arg(absoluteSource(sourcePath), tr("It is not a regular file.")));
-            result = ZELErrorCode::CannotEncrypt;
-            return;
-        }
-        m_lastPercent = 0;
-        m_progressClock.start();
-        emit progress(0);
-        try
-        {
-            const int r = batch->add(folder, absoluteSource(sourcePath), &canceled,
-                                     [this](quint64 done, quint64 total) { reportProgress(done, total); },
-                                     &sourceLook, &folderLock);
-            result = r == 0 ? int(ZELErrorCode::NoError) : int(ZELErrorCode::CannotEncrypt);
-        }
-        catch (const ZELException &e)
-        {
-            const int code = streamFailure(e.getErrorCode(), e.message(), absoluteSource(sourcePath), vaultFolder);
-            result = newFileResult(code);
-        }
-        folderLock.release();
-        if (result == ZELErrorCode::NoError && isCanceled())
-            result = ZELErrorCode::ActionCancelled;
-        if (result == ZELErrorCode::NoError && batch->isCommitDue())
-            result = commitResult(batch->commit());
+        result = room;
         return;
     }
 
+    if (!existing && m_batch)
+        addToBatch(folder, sourceLook, folderLock, vaultFolder);
+    else
+        encryptIntoFile(folder, existing, vault, vaultFolder, folderLock);
+}
+
+int ZELCryptoThread::roomFor(ZELVault *vault, const QString &vaultFolder, quint64 contentSize)
+{
+    if (m_batch)
+    {
+        const int room = m_batch->reserve(vault, contentSize);
+        if (room != 0)
+            return room == ZELErrorCode::DiskFull ? int(ZELErrorCode::DiskFull) : int(ZELErrorCode::CannotEncrypt);
+        return ZELErrorCode::NoError;
+    }
+    quint64 freeBytes = 0;
+    if (!Utils::getFreeDisk(vaultFolder, freeBytes))
+        return ZELErrorCode::CannotEncrypt;
+    if (contentSize > freeBytes)
+        return ZELErrorCode::DiskFull;
+    Cindral::FileUtils::ZELFileSystemType kind = vault->fileSystemType();
+    (void)Cindral::FileUtils::getFileSystemType(vaultFolder, &kind);
+    if (contentSize > FatFileLimit && kind == Cindral::FileUtils::FAT)
+        return ZELErrorCode::CannotEncrypt;
+    return ZELErrorCode::NoError;
+}
+
+void ZELCryptoThread::addToBatch(ZELItemContainer *folder, const FileCipher::SourceLook &sourceLook,
+                                 ZELItemTryLocker &folderLock, const QString &vaultFolder)
+{
+    const QString sourcePath = m_job.sourcePath;
+    if (!folder->canAddFile())
+    {
+        result = ZELErrorCode::InvalidPointer;
+        return;
+    }
+    if (!sourceLook.regular)
+    {
+        emit ZELFileAccessDeny(tr("Cannot open file for read %1\nError: %2")
+                                   .arg(absoluteSource(sourcePath), tr("It is not a regular file.")));
+        result = ZELErrorCode::CannotEncrypt;
+        return;
+    }
+    m_lastPercent = 0;
+    m_progressClock.start();
+    emit progress(0);
+    try
+    {
+        const int r = m_batch->add(
+            folder, absoluteSource(sourcePath), &canceled,
+            [this](quint64 done, quint64 total) { reportProgress(done, total); }, &sourceLook, &folderLock);
+        result = r == 0 ? int(ZELErrorCode::NoError) : int(ZELErrorCode::CannotEncrypt);
+    }
+    catch (const ZELException &e)
+    {
+        const int code = streamFailure(e.getErrorCode(), e.message(), absoluteSource(sourcePath), vaultFolder);
+        result = newFileResult(code);
+    }
+    folderLock.release();
+    if (result == ZELErrorCode::NoError && isCanceled())
+        result = ZELErrorCode::ActionCancelled;
+    if (result == ZELErrorCode::NoError && m_batch->isCommitDue())
+        result = commitResult(m_batch->commit());
+}
+
+void ZELCryptoThread::encryptIntoFile(ZELItemContainer *folder, ZELItem *existing, ZELVault *vault,
+                                      const QString &vaultFolder, ZELItemTryLocker &folderLock)
+{
+    const QString sourcePath = m_job.sourcePath;
     ZELFile *file = nullptr;
     const bool isNew = existing == nullptr;
     if (isNew)
@@ -513,46 +539,7 @@ void ZELCryptoThread::runEncrypt()
 
     if (step == ZELErrorCode::NoError)
     {
-        const quint64 stored = quint64(qMax<qint64>(Cindral::FileUtils::size(isNew ? contentFile : staged), 0));
-        const quint64 plain = stored >= HeaderSize ? stored - HeaderSize : 0;
-        const QDateTime created = Cindral::FileUtils::created(source);
-        const QDateTime modified = Cindral::FileUtils::modified(source);
-        auto apply = [&]() {
-            file->SetOriginalSize(plain);
-            file->SetCurrentSize(stored);
-            file->SetCreatedDate(created);
-            file->AssignModifiedDate(modified);
-            file->SetSizeHasChanged_imp();
-            if (ZELItemContainer *parent = file->GetParentContainer())
-            {
-                parent->setSaveNeeded_imp();
-                parent->SetModifiedDate(modified);
-            }
-        };
-        if (isNew)
-        {
-            apply();
-            return;
-        }
-        // The old content and its record stay until the new content and the index that describes it
-        // switch together.
-        const quint64 oldPlain = file->GetOriginalSize_imp();
-        const quint64 oldStored = file->GetCurrentSize_imp();
-        const QDateTime oldCreated = file->GetCreatedDate();
-        const QDateTime oldModified = file->GetModifiedDate();
-        auto undo = [&]() {
-            file->SetOriginalSize(oldPlain);
-            file->SetCurrentSize(oldStored);
-            file->SetCreatedDate(oldCreated);
-            file->AssignModifiedDate(oldModified);
-            file->SetSizeHasChanged_imp();
-        };
-        if (vault->saveReplacing(staged, contentFile, apply, undo, file->GetParentContainer() == vault) == 0)
-            return;
-        quint64 left = 0;
-        const bool full = Utils::getFreeDisk(vaultFolder, left) && left < quint64(FileCipher::BlockSize);
-        ZLOG_ERROR << "replacing the content of" << headerName << "failed";
-        result = full ? ZELErrorCode::DiskFull : ZELErrorCode::CannotEncrypt;
+        switchInContent(file, isNew, vault, vaultFolder, source, contentFile, headerName, staged);
         return;
     }
 
@@ -566,7 +553,58 @@ void ZELCryptoThread::runEncrypt()
     if (!isNew)
         return;
     itemLock.release();
-    auto *again = qobject_cast<ZELItemContainer *>(ZELFileSystem::getInstance()->findItemByPath(targetFolderPath));
+    takeOutNewFile(file, Cindral::FileUtils::getFileName(sourcePath));
+}
+
+void ZELCryptoThread::switchInContent(ZELFile *file, bool isNew, ZELVault *vault, const QString &vaultFolder,
+                                      const QString &source, const QString &contentFile, const QString &headerName,
+                                      const QString &staged)
+{
+    const quint64 stored = quint64(qMax<qint64>(Cindral::FileUtils::size(isNew ? contentFile : staged), 0));
+    const quint64 plain = stored >= HeaderSize ? stored - HeaderSize : 0;
+    const QDateTime created = Cindral::FileUtils::created(source);
+    const QDateTime modified = Cindral::FileUtils::modified(source);
+    auto apply = [&]() {
+        file->SetOriginalSize(plain);
+        file->SetCurrentSize(stored);
+        file->SetCreatedDate(created);
+        file->AssignModifiedDate(modified);
+        file->SetSizeHasChanged_imp();
+        if (ZELItemContainer *parent = file->GetParentContainer())
+        {
+            parent->setSaveNeeded_imp();
+            parent->SetModifiedDate(modified);
+        }
+    };
+    if (isNew)
+    {
+        apply();
+        return;
+    }
+    // The old content and its record stay until the new content and the index that describes it
+    // switch together.
+    const quint64 oldPlain = file->GetOriginalSize_imp();
+    const quint64 oldStored = file->GetCurrentSize_imp();
+    const QDateTime oldCreated = file->GetCreatedDate();
+    const QDateTime oldModified = file->GetModifiedDate();
+    auto undo = [&]() {
+        file->SetOriginalSize(oldPlain);
+        file->SetCurrentSize(oldStored);
+        file->SetCreatedDate(oldCreated);
+        file->AssignModifiedDate(oldModified);
+        file->SetSizeHasChanged_imp();
+    };
+    if (vault->saveReplacing(staged, contentFile, apply, undo, file->GetParentContainer() == vault) == 0)
+        return;
+    quint64 left = 0;
+    const bool full = Utils::getFreeDisk(vaultFolder, left) && left < quint64(FileCipher::BlockSize);
+    ZLOG_ERROR << "replacing the content of" << headerName << "failed";
+    result = full ? ZELErrorCode::DiskFull : ZELErrorCode::CannotEncrypt;
+}
+
+void ZELCryptoThread::takeOutNewFile(ZELFile *file, const QString &name)
+{
+    auto *again = qobject_cast<ZELItemContainer *>(ZELFileSystem::getInstance()->findItemByPath(m_folderPath));
     if (!again)
         return;
     ZELItemTryLocker removeLock(again, true, ZELTimeouts::lockTimeoutMs());
@@ -576,10 +614,10 @@ void ZELCryptoThread::runEncrypt()
 
 void ZELCryptoThread::runDecrypt()
 {
-    auto *file = qobject_cast<ZELFile *>(ZELFileSystem::getInstance()->findItemByPath(job.targetPath));
+    auto *file = qobject_cast<ZELFile *>(ZELFileSystem::getInstance()->findItemByPath(m_job.targetPath));
     if (!file)
     {
-        ZLOG_ERROR << "vault file not found" << job.targetPath;
+        ZLOG_ERROR << "vault file not found" << m_job.targetPath;
         result = ZELErrorCode::InvalidPointer;
         return;
     }
@@ -598,7 +636,7 @@ void ZELCryptoThread::runDecrypt()
     }
     key = vault->vaultKey();
     cipher = vault->cipher();
-    result = decrypt(file->getFullPhysicalFileName_imp(), job.sourcePath);
+    result = decrypt(file->getFullPhysicalFileName_imp(), m_job.sourcePath);
 }
 
 int ZELCryptoThread::streamFailure(int code, const QString &message, const QString &readPath, const QString &writePath)

@@ -4,6 +4,7 @@
 #include "core/zelcipher.h"
 #include "core/zelerrorcode.h"
 #include "core/zelkey.h"
+#include "vault/filecipher.h"
 #include "vault/zelcontentbatch.h"
 
 #include <QAtomicInt>
@@ -20,16 +21,46 @@
 #include <condition_variable>
 #include <mutex>
 
-// Moves one file across the vault boundary on a thread of its own: mode 0 encrypts the computer file
-// `job.sourcePath` into a new or replaced file of the vault folder `targetFolderPath`, mode 1 decrypts
-// the vault file `job.targetPath` to `job.sourcePath`, mode 2 commits `batch`, mode 3 encrypts the files of
-// `runJobs` one after the other (each into its `runFolders` entry) until one does not succeed: `runDone`
-// then counts those that did, and `result` is the answer for the one that stopped the run. One object serves a whole
-// batch: the starter sets the fields, starts it (or, to keep one thread for the whole batch, submits the
-// job), waits for `runFinished` and reads `result`.
+class ZELFile;
+class ZELItem;
+class ZELItemContainer;
+class ZELItemTryLocker;
+class ZELVault;
+
+// What one run of the worker does.
+enum class ZELCryptoMode : int
+{
+    // Encrypts the computer file `job.sourcePath` into a new or replaced file of the vault folder `targetFolderPath`.
+    Encrypt = 0,
+    // Decrypts the vault file `job.targetPath` to `job.sourcePath`.
+    Decrypt = 1,
+    // Commits the worker's batch.
+    Commit = 2,
+    // Encrypts the files of `runJobs` one after the other (each into its `runFolders` entry) until one does not
+    // succeed: `runDone` then counts those that did, and `result` is the answer for the one that stopped the run.
+    EncryptRun = 3
+};
+
+// One job for the worker, as the starter hands it over.
+struct ZELCryptoRequest
+{
+    ZELCryptoMode mode = ZELCryptoMode::Encrypt;
+    QString targetFolderPath;
+    QDateTime headerDate;
+    // An existing item of the same name may be replaced.
+    bool overwrite = false;
+    strItemToEncrypt job;
+    QList<strItemToEncrypt> runJobs;
+    QStringList runFolders;
+};
+
+// Moves one file across the vault boundary on a thread of its own, as its request's mode says. One object
+// serves a whole batch: the starter starts it with a request (or, to keep one thread for the whole batch,
+// submits it), waits for `runFinished` and reads `result`.
 //
-// With a `batch`, new files are written into it and become durable and listed when it commits (after a
-// slice of files, and at the end with mode 2); the free-space and file-system checks are the batch's, once.
+// With a batch, new files are written into it and become durable and listed when it commits (after a
+// slice of files, and at the end with a commit request); the free-space and file-system checks are the
+// batch's, once.
 //
 // New content is built beside its target and switched in only when complete, so a failure or a cancel
 // leaves a replaced vault file, or an existing computer file, as it was.
@@ -45,14 +76,7 @@ public:
     QAtomicInt canceled;
     // Written by the run, read by the starter after the thread finished.
     int result = ZELErrorCode::NoError;
-    int mode = 0;
-    QString targetFolderPath;
-    QDateTime headerDate;
-    bool overwrite = false;
-    ZELContentBatch *batch = nullptr;
-    strItemToEncrypt job;
-    QList<strItemToEncrypt> runJobs;
-    QStringList runFolders;
+    // EncryptRun: how many files of the request's runJobs went in.
     int runDone = 0;
     ZELKey key;
     ZELCipher cipher = ZELCipherNone;
@@ -63,9 +87,15 @@ public:
 
     bool isCanceled() const { return canceled.loadAcquire() != 0; }
 
-    // Runs the job on the object's resident thread, started on first use and kept until the object goes:
+    // The batch that new files go into, for every request after this; set while no job runs.
+    void setBatch(ZELContentBatch *batch) { m_batch = batch; }
+    ZELContentBatch *batch() const { return m_batch; }
+
+    // Runs the request on a thread started for it alone.
+    void start(const ZELCryptoRequest &request);
+    // Runs the request on the object's resident thread, started on first use and kept until the object goes:
     // no thread start per file. runFinished follows as with start().
-    void submit();
+    void submit(const ZELCryptoRequest &request);
 
     // QThread::wait (for a submitted job: until it ended), and then the run's end passed on through a
     // standard mutex: the thread sanitizer cannot see Qt's own wait, and the starter reads the run's fields
@@ -80,7 +110,7 @@ signals:
     // one after run() has returned, out of the run's mutex, and reads this object while doing so.
     void runFinished();
     void progress(int percentDone);
-    // Mode 3: the file at this index of runJobs starts (the ones before it succeeded).
+    // EncryptRun: the file at this index of runJobs starts (the ones before it succeeded).
     void runJobStarted(int index);
     void ZELCryptToError(QString msg);
     void ZELFileAccessDeny(QString msg);
@@ -95,6 +125,22 @@ protected:
 private:
     void runJob();
     void runEncrypt();
+    // The steps of runEncrypt; those without a result set `result` when they fail.
+    // Whether the vault's disk has room for the content (the batch's reservation, or the disk's free space and
+    // file-system limit): an error code.
+    int roomFor(ZELVault *vault, const QString &vaultFolder, quint64 contentSize);
+    // A new file into the batch, its folder locked by `folderLock` (released here).
+    void addToBatch(ZELItemContainer *folder, const FileCipher::SourceLook &sourceLook, ZELItemTryLocker &folderLock,
+                    const QString &vaultFolder);
+    // A new file created in `folder`, or the content of `existing` replaced, outside the batch.
+    void encryptIntoFile(ZELItemContainer *folder, ZELItem *existing, ZELVault *vault, const QString &vaultFolder,
+                         ZELItemTryLocker &folderLock);
+    // The encrypted content becomes the file's: its record for a new file, the switch with the index for a
+    // replaced one (`staged` beside the old content).
+    void switchInContent(ZELFile *file, bool isNew, ZELVault *vault, const QString &vaultFolder, const QString &source,
+                         const QString &contentFile, const QString &headerName, const QString &staged);
+    // A new file whose content failed leaves the folder again.
+    void takeOutNewFile(ZELFile *file, const QString &name);
     void runCommit();
     void runList();
     // Whether the file of `job` can join the window of new small files: `names` are the window's so far, `flying`
@@ -109,6 +155,12 @@ private:
     void reportProgress(quint64 done, quint64 total);
     int streamFailure(int code, const QString &message, const QString &readPath, const QString &writePath);
 
+    ZELCryptoRequest m_request;
+    ZELContentBatch *m_batch = nullptr;
+    // The file in work and the vault folder it goes to: the request's, or in a run the run's current one.
+    // The run's own, never read by the starter.
+    strItemToEncrypt m_job;
+    QString m_folderPath;
     int m_lastPercent = -1;
     QElapsedTimer m_progressClock;
     // Held by run() from start to end.

@@ -33,6 +33,7 @@ class QTimer;
 class QTranslator;
 class VolumeMonitor;
 class ZELCryptoThread;
+struct ZELCryptoRequest;
 class ZELItem;
 class ZELProgressDialog;
 class ZELSync;
@@ -475,8 +476,8 @@ private:
     static bool checkDirIsVault(const QString &folder);
 
     // File batches.
-    // Runs one file on the worker and waits for its end with the event loop running; the result.
-    int runWorker(ZELCryptoThread &worker);
+    // Runs one request on the worker and waits for its end with the event loop running; the result.
+    int runWorker(ZELCryptoThread &worker, const ZELCryptoRequest &request);
     // Cancels every running worker and waits for their threads, before the vaults go (lock, close).
     void stopRunningWorkers();
     // The container that receives added files: the selected folder, the parent of a selected file, or
@@ -486,6 +487,9 @@ private:
     void connectWorker(ZELCryptoThread &worker, ZELProgressDialog &dialog);
     class BatchScope;
     friend class BatchScope;
+    // The steps of encryptItems and decryptItems.
+    class AddRun;
+    class ExtractRun;
     // A batch stopped because its vault went says so once; false, for the batch to return.
     bool endStoppedBatch(BatchScope &batch);
     // Signals of the views that start-up ties to the navigation slots.

@@ -153,8 +153,8 @@ void MainWindow::stopWorkOnVault(ZELVault *vault)
     // New files not yet listed in the vault that goes are dropped with their temporaries: nothing may commit
     // into it once it has gone, not even a later lock.
     for (ZELCryptoThread *worker : qAsConst(m_runningWorkers))
-        if (worker->batch && worker->batch->writesTo(vault))
-            worker->batch->cancel();
+        if (worker->batch() && worker->batch()->writesTo(vault))
+            worker->batch()->cancel();
     stopSyncTasks();
     waitForIndexRebuilds();
     // Neither do a drag's extraction and the clipboard's staging, which read the items on the pool.

@@ -92,20 +92,21 @@ class TestCryptoThread : public QObject
 
     int encrypt(ZELCryptoThread &worker, const QString &source, const QString &folder, bool overwrite = false)
     {
-        worker.mode = 0;
-        worker.job = strItemToEncrypt{source, QString(), false, Cindral::FileUtils::size(source)};
-        worker.targetFolderPath = folder;
-        worker.overwrite = overwrite;
-        worker.start();
+        ZELCryptoRequest request;
+        request.job = strItemToEncrypt{source, QString(), false, Cindral::FileUtils::size(source)};
+        request.targetFolderPath = folder;
+        request.overwrite = overwrite;
+        worker.start(request);
         worker.wait();
         return worker.result;
     }
 
     int decrypt(ZELCryptoThread &worker, const QString &vaultPath, const QString &target)
     {
-        worker.mode = 1;
-        worker.job = strItemToEncrypt{target, vaultPath, false, 0};
-        worker.start();
+        ZELCryptoRequest request;
+        request.mode = ZELCryptoMode::Decrypt;
+        request.job = strItemToEncrypt{target, vaultPath, false, 0};
+        worker.start(request);
         worker.wait();
         return worker.result;
     }
@@ -158,13 +159,13 @@ private slots:
     {
         ZELContentBatch batch;
         ZELCryptoThread worker;
-        worker.batch = &batch;
+        worker.setBatch(&batch);
         auto run = [&](const QString &source, const QString &folder, bool overwrite = false) {
-            worker.mode = 0;
-            worker.job = strItemToEncrypt{source, QString(), false, Cindral::FileUtils::size(source)};
-            worker.targetFolderPath = folder;
-            worker.overwrite = overwrite;
-            worker.submit();
+            ZELCryptoRequest request;
+            request.job = strItemToEncrypt{source, QString(), false, Cindral::FileUtils::size(source)};
+            request.targetFolderPath = folder;
+            request.overwrite = overwrite;
+            worker.submit(request);
             worker.wait();
             return worker.result;
         };
@@ -180,8 +181,9 @@ private slots:
         QCOMPARE(reopenedPlain(QStringLiteral("/Docs"), QStringLiteral("old.txt")), QByteArray("replaced"));
         QCOMPARE(run(plain(QStringLiteral("b.txt"), "third"), QStringLiteral("V/Docs")), 0);
         QCOMPARE(fileAt(QStringLiteral("V/Docs/b.txt")), nullptr);
-        worker.mode = 2;
-        worker.submit();
+        ZELCryptoRequest commit;
+        commit.mode = ZELCryptoMode::Commit;
+        worker.submit(commit);
         worker.wait();
         QCOMPARE(worker.result, 0);
         QVERIFY(worker.isRunning());
@@ -191,15 +193,16 @@ private slots:
 
         // A run stops at the first file that needs an answer; the ones before it went in.
         QSignalSpy started(&worker, &ZELCryptoThread::runJobStarted);
+        ZELCryptoRequest list;
+        list.mode = ZELCryptoMode::EncryptRun;
         for (const char *name : {"c.txt", "old.txt", "d.txt"})
         {
             const QString source = plain(QString::fromLatin1(name), name);
-            worker.runJobs << strItemToEncrypt{source, QString(), false, Cindral::FileUtils::size(source)};
-            worker.runFolders << QStringLiteral("V/Docs");
+            list.runJobs << strItemToEncrypt{source, QString(), false, Cindral::FileUtils::size(source)};
+            list.runFolders << QStringLiteral("V/Docs");
         }
-        worker.overwrite = false;
-        worker.mode = 3;
-        worker.submit();
+        list.overwrite = false;
+        worker.submit(list);
         worker.wait();
         QCOMPARE(worker.result, int(ZELErrorCode::FileExists));
         QCOMPARE(worker.runDone, 1);
@@ -227,23 +230,24 @@ private slots:
         const int count = 200;
         ZELContentBatch batch;
         ZELCryptoThread worker;
-        worker.batch = &batch;
+        worker.setBatch(&batch);
+        ZELCryptoRequest list;
+        list.mode = ZELCryptoMode::EncryptRun;
         for (int i = 0; i < count; ++i)
         {
             // Without a failure, the run stops at the 101st file: it has the name of the 11th in capitals.
             const QString numbered = QStringLiteral("f%1.bin").arg(i, 3, 10, QLatin1Char('0'));
             const QString name = i == 100 && failingCreate == 0 ? QStringLiteral("F010.BIN") : numbered;
             const QString source = plain(name, pattern(1000 + i));
-            worker.runJobs << strItemToEncrypt{source, QString(), false, Cindral::FileUtils::size(source)};
-            worker.runFolders << QStringLiteral("V/Photos");
+            list.runJobs << strItemToEncrypt{source, QString(), false, Cindral::FileUtils::size(source)};
+            list.runFolders << QStringLiteral("V/Photos");
         }
         int creates = 0;
         if (failingCreate > 0)
             Cindral::AtomicFile::setFailureInjector([&](Cindral::AtomicFile::Step step, const QString &) {
                 return step == Cindral::AtomicFile::StepCreate && ++creates == failingCreate;
             });
-        worker.mode = 3;
-        worker.submit();
+        worker.submit(list);
         worker.wait();
         Cindral::AtomicFile::setFailureInjector({});
         QCOMPARE(worker.result, result);
@@ -385,11 +389,11 @@ private slots:
         if (how == QLatin1String("cancel"))
             connect(&worker, &ZELCryptoThread::progress, &worker, &ZELCryptoThread::progress_canceled,
                     Qt::DirectConnection);
-        worker.mode = 0;
-        worker.job = strItemToEncrypt{source, QString(), false, 8 * 1024 * 1024};
-        worker.targetFolderPath = QStringLiteral("V/Docs");
-        worker.overwrite = true;
-        worker.start();
+        ZELCryptoRequest request;
+        request.job = strItemToEncrypt{source, QString(), false, 8 * 1024 * 1024};
+        request.targetFolderPath = QStringLiteral("V/Docs");
+        request.overwrite = true;
+        worker.start(request);
         worker.wait();
         QCOMPARE(worker.result, result);
         if (how == QLatin1String("socket"))
@@ -601,15 +605,16 @@ private slots:
             QVERIFY(filler.resize(filler.size() - 200 * 1024));
             filler.close();
             ZELContentBatch batch;
-            worker.batch = &batch;
+            worker.setBatch(&batch);
+            ZELCryptoRequest list;
+            list.mode = ZELCryptoMode::EncryptRun;
             for (int i = 0; i < 40; ++i)
             {
                 const QString source = plain(QStringLiteral("small%1.bin").arg(i), pattern(8000 + i));
-                worker.runJobs << strItemToEncrypt{source, QString(), false, Cindral::FileUtils::size(source)};
-                worker.runFolders << QStringLiteral("V/Photos");
+                list.runJobs << strItemToEncrypt{source, QString(), false, Cindral::FileUtils::size(source)};
+                list.runFolders << QStringLiteral("V/Photos");
             }
-            worker.mode = 3;
-            worker.submit();
+            worker.submit(list);
             worker.wait();
             QCOMPARE(worker.result, int(ZELErrorCode::DiskFull));
             QVERIFY(worker.runDone < 40);

@@ -26,32 +26,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using brelwick_test::fileTree;
 using brelwick_test::makeFile;
 using brelwick_test::readWholeFile;
 
 namespace
 {
-// Every file below a folder (relative path -> bytes), links as "-> target".
-QMap<QString, QByteArray> tree(const QString &root)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-    {
-        const QString path = it.next();
-        const QFileInfo info = it.fileInfo();
-        const QString rel = QDir(root).relativeFilePath(path);
-        if (info.isSymLink())
-            files.insert(rel, "-> " + info.symLinkTarget().toUtf8());
-        else if (info.isDir())
-            files.insert(rel + QLatin1Char('/'), QByteArray());
-        else
-            files.insert(rel, readWholeFile(path));
-    }
-    return files;
-}
-
 void setTime(const QString &path, qint64 secondsAgo)
 {
     struct timespec times[2];
@@ -127,7 +107,7 @@ private slots:
         const QString target = dir.filePath(QStringLiteral("backups/{id}/2026-01-01_10-00-00"));
         QCOMPARE(backup.folderToFolder(src, target, QStringLiteral("abc"), 42, ZELKey()), 0);
 
-        QMap<QString, QByteArray> got = tree(target);
+        QMap<QString, QByteArray> got = fileTree(target);
         QCOMPARE(got.take(QStringLiteral("vaultinfo.dat")).size(), 178);
         const QMap<QString, QByteArray> expected{
             {QStringLiteral("index.dat"), "idx"},       {QStringLiteral("keychain.dat"), "kc"},
@@ -374,11 +354,11 @@ private slots:
             QVERIFY(QDir(src).removeRecursively());
             expected = Backup::SourceMissing;
         }
-        const QMap<QString, QByteArray> before = tree(dir.path());
+        const QMap<QString, QByteArray> before = fileTree(dir.path());
         const int result = Backup().folderToFolder(src, target, QStringLiteral("V"), 1, key);
         ZELRandom::setSource(nullptr);
         QCOMPARE(result, expected);
-        QCOMPARE(tree(dir.path()), before);
+        QCOMPARE(fileTree(dir.path()), before);
     }
 
     // A real vault backed up and copied back opens with its key and holds its file.
@@ -421,9 +401,9 @@ private slots:
         makeFile(dir.filePath(QStringLiteral("outside2/planted")), "planted");
         QVERIFY(QDir().mkpath(target));
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("outside2/planted")), target + QStringLiteral("/index.dat")));
-        const QMap<QString, QByteArray> outside = tree(dir.filePath(QStringLiteral("outside")));
+        const QMap<QString, QByteArray> outside = fileTree(dir.filePath(QStringLiteral("outside")));
         QCOMPARE(Backup().folderToFolder(b, target), Backup::CopyFailed);
-        QCOMPARE(tree(dir.filePath(QStringLiteral("outside"))), outside);
+        QCOMPARE(fileTree(dir.filePath(QStringLiteral("outside"))), outside);
         QCOMPARE(readWholeFile(dir.filePath(QStringLiteral("outside2/planted"))), QByteArray("planted"));
         QVERIFY(!QFileInfo::exists(target + QStringLiteral("/01")));
         QVERIFY(!QFileInfo(target + QStringLiteral("/keychain.dat")).exists());
@@ -438,11 +418,11 @@ private slots:
         const QString src = qEnvironmentVariable("BRELWICK_BACKUP_SOURCE");
         const QString older = volume + QStringLiteral("/{id}/2026-01-01_10-00-00");
         QCOMPARE(Backup().folderToFolder(src + QStringLiteral("-small"), older, QStringLiteral("V"), 1, ZELKey()), 0);
-        const QMap<QString, QByteArray> before = tree(volume);
+        const QMap<QString, QByteArray> before = fileTree(volume);
         const QString fresh = volume + QStringLiteral("/{id}/2026-01-02_10-00-00");
         QCOMPARE(Backup().folderToFolder(src, fresh, QStringLiteral("V"), 1, ZELKey()), int(Backup::CopyFailed));
         QVERIFY(!QFileInfo::exists(fresh));
-        QCOMPARE(tree(volume), before);
+        QCOMPARE(fileTree(volume), before);
     }
 
     void fullVolumeFailsAndRemovesTheNewBackup()

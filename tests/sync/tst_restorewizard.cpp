@@ -41,31 +41,13 @@
 
 #include <memory>
 
+using brelwick_test::fileTree;
 using brelwick_test::makeFile;
 using brelwick_test::ModalDriver;
 using brelwick_test::readWholeFile;
 
 namespace
 {
-QMap<QString, QByteArray> tree(const QString &root)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-    {
-        const QString path = it.next();
-        const QString rel = QDir(root).relativeFilePath(path);
-        if (it.fileInfo().isSymLink())
-            files.insert(rel, "-> " + it.fileInfo().symLinkTarget().toUtf8());
-        else if (it.fileInfo().isDir())
-            files.insert(rel + QLatin1Char('/'), QByteArray());
-        else
-            files.insert(rel, readWholeFile(path));
-    }
-    return files;
-}
-
 void setTime(const QString &path, qint64 secondsAgo)
 {
     struct timespec times[2];
@@ -320,8 +302,8 @@ private slots:
         QCOMPARE(w2->save(), 0);
         makeFile(path(QStringLiteral("work/0123456789abcdef0123456789abcdef.sync")), "state");
         makeFile(path(QStringLiteral("work/readme.txt")), "foreign");
-        const QMap<QString, QByteArray> workBefore = tree(path(QStringLiteral("Work")));
-        const QMap<QString, QByteArray> outsideBefore = tree(path(QStringLiteral("outside")));
+        const QMap<QString, QByteArray> workBefore = fileTree(path(QStringLiteral("Work")));
+        const QMap<QString, QByteArray> outsideBefore = fileTree(path(QStringLiteral("outside")));
 
         Wizard w;
         QSignalSpy changed(w.w.data(), &RestoreWizard::fileSystemChanged);
@@ -337,8 +319,8 @@ private slots:
         QCOMPARE(done.count(), 1);
         QThreadPool::globalInstance()->waitForDone();
 
-        QCOMPARE(tree(path(QStringLiteral("Work"))), workBefore);
-        QCOMPARE(tree(path(QStringLiteral("outside"))), outsideBefore);
+        QCOMPARE(fileTree(path(QStringLiteral("Work"))), workBefore);
+        QCOMPARE(fileTree(path(QStringLiteral("outside"))), outsideBefore);
         QCOMPARE(filesOf(path(QStringLiteral("work")), keyw), QStringList{QStringLiteral("src-old.txt")});
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("work/0123456789abcdef0123456789abcdef.sync"))));
         QCOMPARE(readWholeFile(path(QStringLiteral("work/readme.txt"))), QByteArray("foreign"));
@@ -394,7 +376,7 @@ private slots:
                 bytes[i] = char(bytes[i] ^ 0x5a);
             QVERIFY(brelwick_test::writeWholeFile(content, bytes));
         }
-        const QMap<QString, QByteArray> before = tree(path(QStringLiteral("V")));
+        const QMap<QString, QByteArray> before = fileTree(path(QStringLiteral("V")));
 
         Wizard w;
         ModalDriver driver;
@@ -404,7 +386,7 @@ private slots:
         w.click("btnRestore");
         BRELWICK_VERIFY_DRIVER(driver);
         QCOMPARE(w.page(), 4);
-        QCOMPARE(tree(path(QStringLiteral("V"))), before);
+        QCOMPARE(fileTree(path(QStringLiteral("V"))), before);
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
                  (QStringList{QStringLiteral("Backup"), QStringLiteral("V")}));
         QCOMPARE(root()->children().size(), 1);
@@ -429,7 +411,7 @@ private slots:
         makeFile(src, "since the backup");
         v->addFile(src)->encrypt(src);
         QCOMPARE(v->save(), 0);
-        const QMap<QString, QByteArray> before = tree(path(QStringLiteral("V")));
+        const QMap<QString, QByteArray> before = fileTree(path(QStringLiteral("V")));
         const QString index = QDir::cleanPath(path(QStringLiteral("V/index.dat")));
         Cindral::AtomicFile::setFailureInjector([index](Cindral::AtomicFile::Step step, const QString &target) {
             return step == Cindral::AtomicFile::StepRename && QDir::cleanPath(target) == index;
@@ -451,7 +433,7 @@ private slots:
         QCOMPARE(w.page(), 5);
         QCOMPARE(loadedWhenLeaving, QList<bool>{true});
         QThreadPool::globalInstance()->waitForDone();
-        QCOMPARE(tree(path(QStringLiteral("V"))), before);
+        QCOMPARE(fileTree(path(QStringLiteral("V"))), before);
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
                  (QStringList{QStringLiteral("Backup"), QStringLiteral("V")}));
         QCOMPARE(root()->children().size(), 1);
@@ -474,7 +456,7 @@ private slots:
         makeFile(src, "since the backup");
         v->addFile(src)->encrypt(src);
         QCOMPARE(v->save(), 0);
-        const QMap<QString, QByteArray> before = tree(path(QStringLiteral("V")));
+        const QMap<QString, QByteArray> before = fileTree(path(QStringLiteral("V")));
         const QString folder = QDir::cleanPath(path(QStringLiteral("V")));
         const QString index = folder + QStringLiteral("/index.dat");
         // The save of the restored vault fails, and so does the second rename into the vault folder: the
@@ -505,12 +487,12 @@ private slots:
                                                              "previous vault is kept in the folder %1.")
                                                .arg(QDir::toNativeSeparators(aside)));
         QCOMPARE(w.page(), 4);
-        QCOMPARE(tree(aside), before);
+        QCOMPARE(fileTree(aside), before);
         QVERIFY(QFileInfo::exists(ZELVault::restoreJournalPath(folder)));
 
         // The next login finishes the back-out: the old vault is in its folder, nothing beside it.
         ZELVault::finishInterruptedRestore(folder);
-        QCOMPARE(tree(folder), before);
+        QCOMPARE(fileTree(folder), before);
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
                  (QStringList{QStringLiteral("Backup"), QStringLiteral("V")}));
     }
@@ -527,7 +509,7 @@ private slots:
         const QString b = backupOf(folder, v->GetId(), QStringLiteral("V"), key, "2026-01-01_10-00-00");
         QVERIFY(!b.isEmpty());
         makeFile(b + QStringLiteral("/ff/ffffffffffffffffffffffffffffffff"), QByteArray(400 * 1024, 'f'));
-        const QMap<QString, QByteArray> before = tree(volume);
+        const QMap<QString, QByteArray> before = fileTree(volume);
         Wizard w;
         ModalDriver driver;
         driver.answerMessageBox(QMessageBox::Ok, QStringLiteral("restoreFailedBox"));
@@ -536,7 +518,7 @@ private slots:
         w.click("btnRestore");
         BRELWICK_VERIFY_DRIVER(driver);
         QCOMPARE(w.page(), 4);
-        QCOMPARE(tree(volume), before);
+        QCOMPARE(fileTree(volume), before);
         QCOMPARE(root()->vaultEntries().size(), 1);
         QCOMPARE(filesOf(folder, key), QStringList{QStringLiteral("src-v.txt")});
     }

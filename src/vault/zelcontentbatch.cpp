@@ -589,11 +589,6 @@ int ZELContentBatch::workerCount()
     return wanted > 0 ? wanted : ideal;
 }
 
-void ZELContentBatch::setWriters(int writers)
-{
-    s_writers.store(writers);
-}
-
 bool ZELContentBatch::isCommitDue() const
 {
     if (m_pending.isEmpty())

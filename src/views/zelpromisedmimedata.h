@@ -46,8 +46,6 @@ public:
     // was deleted meanwhile (a new clipboard content). GUI thread.
     QList<QUrl> stage() const;
     bool isStaged() const { return m_staged; }
-    // The local path of each item path that was staged completely.
-    QHash<QString, QString> stagedEntries() const { return m_entries; }
 
     // After a drag that a file manager accepted as a move: each item whose staged entry the file manager
     // has taken away (it deletes a move's source only after a complete copy) is deleted from its vault.

@@ -411,7 +411,6 @@ private:
 
     // Login steps.
     void loginPause();
-    void openVaultsAfterLogin();
     // The vault vanished from this drive: asks, and on Yes makes an empty one at its place.
     int recreateMissingVault(ZELVault *vault);
     bool isOnThisDrive(ZELVault *vault) const;
@@ -484,7 +483,6 @@ private:
     // The end of a navigation slot: the idle timer again, and Lock in the read-only device mode.
     void endNavigation(bool lockStep);
     void showException(const std::exception &e);
-    void tellNotAvailable(const QString &what);
     void fillVaultFigures(const QString &vaultName, const QString &text);
     // Runs the search for the text (step 2 onwards of the search field).
     void runSearch(const QString &text);

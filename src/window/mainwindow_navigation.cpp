@@ -112,12 +112,6 @@ void MainWindow::showException(const std::exception &e)
     showMessage(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()), QStringList{tr("OK")});
 }
 
-void MainWindow::tellNotAvailable(const QString &what)
-{
-    showMessage(QMessageBox::Information, windowTitle(), tr("%1 is not available in this version.").arg(what),
-                QStringList{tr("OK")});
-}
-
 void MainWindow::updateView(ZELItemContainer *container)
 {
     if (!container)

@@ -11,6 +11,11 @@
 #include <QStringList>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <ctime>
+
 namespace brelwick_test
 {
 QByteArray readWholeFile(const QString &path)
@@ -32,6 +37,14 @@ void makeFile(const QString &path, const QByteArray &bytes)
     QFile f(path);
     QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
     QCOMPARE(f.write(bytes), qint64(bytes.size()));
+}
+
+void setTimesAgo(const QString &path, qint64 secondsAgo)
+{
+    struct timespec times[2];
+    times[0].tv_sec = times[1].tv_sec = ::time(nullptr) - secondsAgo;
+    times[0].tv_nsec = times[1].tv_nsec = 0;
+    QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0);
 }
 
 QMap<QString, QByteArray> fileTree(const QString &root)

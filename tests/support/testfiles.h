@@ -18,6 +18,9 @@ bool writeWholeFile(const QString &path, const QByteArray &bytes);
 // Creates the parent folders and the file; a failure fails the calling test.
 void makeFile(const QString &path, const QByteArray &bytes);
 
+// Sets a file's access and modification times to secondsAgo before now; a failure fails the calling test.
+void setTimesAgo(const QString &path, qint64 secondsAgo);
+
 // Every entry below a folder (relative path -> bytes), folders as "path/" with no bytes, links as
 // "-> target" (never followed).
 QMap<QString, QByteArray> fileTree(const QString &root);

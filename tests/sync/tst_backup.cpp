@@ -29,17 +29,10 @@
 using brelwick_test::fileTree;
 using brelwick_test::makeFile;
 using brelwick_test::readWholeFile;
+using brelwick_test::setTimesAgo;
 
 namespace
 {
-void setTime(const QString &path, qint64 secondsAgo)
-{
-    struct timespec times[2];
-    times[0].tv_sec = times[1].tv_sec = ::time(nullptr) - secondsAgo;
-    times[0].tv_nsec = times[1].tv_nsec = 0;
-    QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0);
-}
-
 bool failingRandom(unsigned char *, int)
 {
     return false;
@@ -294,12 +287,12 @@ private slots:
             const QString b = dir.filePath(QStringLiteral("2026-01-0%1_10-00-00").arg(i));
             makeFile(b + QStringLiteral("/index.dat"), "x");
             makeFile(b + QStringLiteral("/vaultinfo.dat"), "header");
-            setTime(b, (8 - i) * 60);
+            setTimesAgo(b, (8 - i) * 60);
         }
         // The oldest was touched last.
-        setTime(dir.filePath(QStringLiteral("2026-01-01_10-00-00")), 0);
+        setTimesAgo(dir.filePath(QStringLiteral("2026-01-01_10-00-00")), 0);
         makeFile(dir.filePath(QStringLiteral("archive/index.dat")), "kept");
-        setTime(dir.filePath(QStringLiteral("archive")), 99 * 3600);
+        setTimesAgo(dir.filePath(QStringLiteral("archive")), 99 * 3600);
         QCOMPARE(Backup::removeBackup(dir.path(), count), 0);
         QThreadPool::globalInstance()->waitForDone();
         QStringList names = QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);

@@ -45,17 +45,10 @@ using brelwick_test::fileTree;
 using brelwick_test::makeFile;
 using brelwick_test::ModalDriver;
 using brelwick_test::readWholeFile;
+using brelwick_test::setTimesAgo;
 
 namespace
 {
-void setTime(const QString &path, qint64 secondsAgo)
-{
-    struct timespec times[2];
-    times[0].tv_sec = times[1].tv_sec = ::time(nullptr) - secondsAgo;
-    times[0].tv_nsec = times[1].tv_nsec = 0;
-    ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0);
-}
-
 ZELFileSystem *root()
 {
     return ZELFileSystem::getInstance();
@@ -266,7 +259,7 @@ private slots:
         const QDateTime noon(QDate::currentDate().addDays(-daysAgo), QTime(12, 0));
         const QString b = backupOf(path(QStringLiteral("A")), a->GetId(), QStringLiteral("A"), key,
                                    noon.toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss")).toLatin1().constData());
-        setTime(b, 400 * 86400);
+        setTimesAgo(b, 400 * 86400);
         Wizard w;
         w.choose(1);
         QCOMPARE(w.list()->topLevelItem(0)->text(1), label);

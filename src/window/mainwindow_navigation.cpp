@@ -1,3 +1,5 @@
+// mainwindow_navigation.cpp: navigating the vault views: the shown container, history, view modes, columns.
+
 #include "window/mainwindow.h"
 
 #include "ui_mainwindow.h"

@@ -14,6 +14,7 @@ packages=(
     xdg-utils shared-mime-info hicolor-icon-theme adwaita-icon-theme fonts-dejavu-core
     # Japanese, Korean and Chinese texts (and those languages' names in the login page's list).
     fonts-noto-cjk
+    # The format check of .ci/run (scripts/check-format.sh) and scripts/format.sh.
     clang-format-14
     # Looking at the program under Xvfb: screen pictures and typed input.
     imagemagick xdotool

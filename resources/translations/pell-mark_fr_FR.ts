@@ -729,7 +729,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>%1 is not available in this version.</source>
-        <translation>%1 n&apos;est pas disponible dans cette version.</translation>
+        <translation type="vanished">%1 n&apos;est pas disponible dans cette version.</translation>
     </message>
     <message>
         <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>

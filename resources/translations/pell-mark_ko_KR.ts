@@ -729,7 +729,7 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
     </message>
     <message>
         <source>%1 is not available in this version.</source>
-        <translation>%1은(는) 이 버전에서 사용할 수 없습니다.</translation>
+        <translation type="vanished">%1은(는) 이 버전에서 사용할 수 없습니다.</translation>
     </message>
     <message>
         <source>This vault could not be loaded, it may be located on another computer or the original vault file has been manually removed. The error is: %1</source>

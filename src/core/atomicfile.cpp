@@ -179,19 +179,6 @@ bool AtomicFile::closeDescriptor()
     return ::close(fd) == 0;
 }
 
-QString AtomicFile::handOver()
-{
-    if (m_tempPath.isEmpty())
-        return QString();
-    if (!closeDescriptor())
-    {
-        fail(StepWrite, errnoText());
-        return QString();
-    }
-    m_committed = true;
-    return m_tempPath;
-}
-
 bool AtomicFile::syncTemporary()
 {
     if (m_tempPath.isEmpty())

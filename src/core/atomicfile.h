@@ -48,9 +48,6 @@ public:
     // caller renames it (a save journal does, together with other files) or removes it.
     bool prepare();
     void cancel();
-    // Closes the descriptor of open() and hands the temporary over unsynced: the caller makes it durable
-    // together with others (a batch) and renames or removes it. Empty when the close reported an error.
-    QString handOver();
     QString error() const { return m_error; }
 
     // Whole-buffer convenience: true only when every byte reached the disk under the target's name.

@@ -1,3 +1,5 @@
+// mainwindow_add.cpp: adding files: the add batch, its workers, and the sources of a move.
+
 #include "window/mainwindow.h"
 
 #include "ui_mainwindow.h"

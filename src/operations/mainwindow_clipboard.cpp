@@ -1,3 +1,5 @@
+// mainwindow_clipboard.cpp: Copy, Cut and Paste of vault items and of files copied in a file manager.
+
 #include "window/mainwindow.h"
 
 #include "ui_mainwindow.h"

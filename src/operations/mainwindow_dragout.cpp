@@ -1,3 +1,5 @@
+// mainwindow_dragout.cpp: waiting for the drags out and the clipboard staging on the thread pool.
+
 #include "window/mainwindow.h"
 
 #include "views/zelpromisedmimedata.h"

@@ -1,5 +1,4 @@
-// Editing vault items: New Folder, Rename, Delete, Remove Folder, Move to Folder, Select All and the
-// delete confirmation of moving drops.
+// mainwindow_edit.cpp: editing items: New Folder, Rename, Delete, Remove Folder, Move, Select All, drop moves.
 
 #include "window/mainwindow.h"
 

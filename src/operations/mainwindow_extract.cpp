@@ -1,3 +1,5 @@
+// mainwindow_extract.cpp: extracting vault items into a folder of the computer.
+
 #include "window/mainwindow.h"
 
 #include "vault/zelvault.h"

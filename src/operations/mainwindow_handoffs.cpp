@@ -1,5 +1,4 @@
-// The window's side of the work other parts of the program do: backups, the restore wizard, sync runs,
-// the options and the property dialogs, and showing a vault's folder in the file manager.
+// mainwindow_handoffs.cpp: hand-offs to backup, restore, sync, the options and property dialogs, the file manager.
 
 #include "window/mainwindow.h"
 

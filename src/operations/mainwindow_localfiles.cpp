@@ -1,4 +1,4 @@
-// The computer pane's own files: delete, rename, and the copy or move of dropped files and folders.
+// mainwindow_localfiles.cpp: the computer pane's own files: delete, rename, copy or move of dropped ones.
 
 #include "window/mainwindow.h"
 

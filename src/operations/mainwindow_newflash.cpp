@@ -1,3 +1,5 @@
+// mainwindow_newflash.cpp: New Flash Drive: another drive prepared to carry the program.
+
 #include "window/mainwindow.h"
 
 #include "network/newdevicewizard.h"

@@ -1,4 +1,4 @@
-// Opening items of the vault views: files into working copies and their applications, folders and vaults.
+// mainwindow_open.cpp: opening items: files into working copies and their applications, folders, vaults.
 
 #include "window/mainwindow.h"
 

@@ -1,5 +1,4 @@
-// Changing the password: the user key that encrypts the vault list and wraps the drive vault's key, or in
-// the read-only device mode the password that wraps one vault's key.
+// mainwindow_password.cpp: changing the password: the user key and the key chains it wraps, or one vault's.
 
 #include "window/mainwindow.h"
 

@@ -1,3 +1,5 @@
+// mainwindow_vaults.cpp: creating, adopting and disconnecting vaults.
+
 #include "window/mainwindow.h"
 
 #include "ui_mainwindow.h"

@@ -81,11 +81,6 @@ void ZELFileWatcher::setSettleMs(int ms)
     g_settleMs = ms;
 }
 
-int ZELFileWatcher::settleMs()
-{
-    return g_settleMs;
-}
-
 void ZELFileWatcher::setBaseFolder(const QString &folder)
 {
     m_base = folder;

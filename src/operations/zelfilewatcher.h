@@ -36,7 +36,6 @@ public:
     ~ZELFileWatcher() override;
 
     void setBaseFolder(const QString &folder);
-    QString baseFolder() const { return m_base; }
 
     // Registers a fresh working copy of `file`; a path already registered stays as it is (logged). With
     // `unsaved`, the copy holds an edit the vault does not have yet: the next flush or change puts it back.
@@ -68,7 +67,6 @@ public:
 
     // Quiet time before a change is taken (500 ms); tests shorten it.
     static void setSettleMs(int ms);
-    static int settleMs();
 
     // How failures reach the user (title, text); a warning box unless the window sets its own.
     using Reporter = std::function<void(const QString &title, const QString &text)>;

@@ -92,11 +92,6 @@ void SharedFileWatcher::setPollInterval(int ms)
         instance()->m_timer.start(pollIntervalMs);
 }
 
-int SharedFileWatcher::pollInterval()
-{
-    return pollIntervalMs;
-}
-
 void SharedFileWatcher::setNetworkTest(NetworkTest test)
 {
     std::lock_guard<std::mutex> lock(hooksMutex);

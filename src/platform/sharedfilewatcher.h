@@ -34,7 +34,6 @@ public:
 
     // The poll interval of network paths and of watched paths that went missing (2000 ms); tests shorten it.
     static void setPollInterval(int ms);
-    static int pollInterval();
 
     // Whether a path lies on a network volume, answered from the mount table alone (no call that could
     // wait for a server). Tests replace it; an empty function restores the mount table.

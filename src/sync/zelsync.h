@@ -66,8 +66,6 @@ public:
     // `leftovers` receives the temporaries of our writes that a crash left in the folders.
     bool getDiskFolderInfoH(const QString &path, ZELFolderEntryTable &table, QStringList *unknown = nullptr,
                             QStringList *leftovers = nullptr);
-    // Records every entry below the folder and returns the XOR of the hashes of its own entries.
-    quint32 buildDiskFolderInfoH(QDir dir, int prefixLength, ZELFolderEntryTable &table);
     // Tests make the listing of chosen folders fail (the test runner reads every folder as root).
     using ListingFailureHook = std::function<bool(const QString &absolutePath)>;
     static void setListingFailureHook(ListingFailureHook hook);

@@ -228,16 +228,6 @@ bool ZELSync::getDiskFolderInfoH(const QString &path, ZELFolderEntryTable &table
     return false;
 }
 
-quint32 ZELSync::buildDiskFolderInfoH(QDir dir, int prefixLength, ZELFolderEntryTable &table)
-{
-    DiskScan scan;
-    scan.prefixLength = prefixLength;
-    scan.table = &table;
-    quint32 hash = 0;
-    scanRoot(dir.absolutePath(), scan, &hash);
-    return hash;
-}
-
 // ---- the vault walk -------------------------------------------------------------------------------------
 
 void ZELVaultWalk::indexDisk(const ZELFolderEntryTable &disk)

@@ -51,7 +51,6 @@ std::atomic<qint64> s_sliceBytes{256LL * 1024 * 1024};
 std::atomic<int> s_sliceMs{3000};
 // The threads that write a window of small files at most: on a machine of two cores as on one of many.
 const int kMostWriters = 4;
-std::atomic<int> s_writers{0};
 // Cleared for good once the kernel turns out not to know openat2.
 std::atomic<bool> s_linkRefusingOpen{true};
 
@@ -583,15 +582,9 @@ const QList<ZELContentBatch::NewFile> &ZELContentBatch::filesOf(const Each &each
 
 int ZELContentBatch::workerCount()
 {
-    const int wanted = s_writers.load();
     // Asked once: the answer is read from a file of the system each time.
     static const int ideal = qBound(1, QThread::idealThreadCount(), kMostWriters);
-    return wanted > 0 ? wanted : ideal;
-}
-
-void ZELContentBatch::setWriters(int writers)
-{
-    s_writers.store(writers);
+    return ideal;
 }
 
 bool ZELContentBatch::isCommitDue() const

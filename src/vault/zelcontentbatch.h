@@ -121,8 +121,6 @@ public:
     // Tests choose how long a commit waits for its sync under the vault's locks (below 0: every commit takes its
     // save back once).
     static void setSyncWait(int ms);
-    // Tests choose how many threads write a window (0: as many as the machine suggests, at most 4).
-    static void setWriters(int writers);
     // Tests take the road of kernels that cannot refuse links along a path while opening it.
     static void setLinkRefusingOpen(bool use);
 

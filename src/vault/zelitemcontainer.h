@@ -68,7 +68,6 @@ public:
     virtual void setLoaded(bool loaded);
     // Files in the subtree of `container` (this one when null); loads what is not loaded.
     virtual int getVaultItemCount(ZELItemContainer *container = nullptr);
-    virtual quint32 CalculateHash();
 
     // Children.
     void addItem(ZELItem *item);

@@ -246,12 +246,6 @@ quint32 ZELItemContainer::CalculateHash_imp()
     return h;
 }
 
-quint32 ZELItemContainer::CalculateHash()
-{
-    ZELItemTryLocker locker(this, true, lockTimeout());
-    return CalculateHash_imp();
-}
-
 // ---- sorting -----------------------------------------------------------------------------------------
 
 int ZELItemContainer::compareItemName(ZELItem *a, ZELItem *b)

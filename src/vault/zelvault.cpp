@@ -102,18 +102,6 @@ void ZELVault::setFullPhysicalVaultPath(const QString &path)
 
 // ---- index watch table -------------------------------------------------------------------------------
 
-void ZELVault::addIndexWatcher(ZELItemContainer *container, const QString &path) const
-{
-    ZELItemTryLocker locker(const_cast<ZELVault *>(this), false, ZELTimeouts::lockTimeoutMs());
-    addIndexWatcher_imp(container, path);
-}
-
-void ZELVault::removeIndexWatcher(const QString &path) const
-{
-    ZELItemTryLocker locker(const_cast<ZELVault *>(this), false, ZELTimeouts::lockTimeoutMs());
-    removeIndexWatcher_imp(path);
-}
-
 bool ZELVault::watchesInWatcher(const QString &path) const
 {
     // Formats 1 and 2 watch each index file; format 3 only its "idx" folder.

@@ -117,7 +117,6 @@ public:
     // Whether the vault folder exists. A vault whose drive is absent has no (or a relative) path and is
     // never available.
     bool isAvailable() const;
-    QString getFUSEMountPoint() const { return QString(); }
 
     // The kind of the vault folder's volume (FAT limits files to 4 GiB); Other until it is known.
     Cindral::FileUtils::ZELFileSystemType fileSystemType() const
@@ -172,8 +171,6 @@ public:
     void setTargetFormatVersion(uint version) { m_targetFormatVersion.storeRelease(version); }
 
     // Index watch table: index file path -> the container it describes (non-owning).
-    void addIndexWatcher(ZELItemContainer *container, const QString &path) const;
-    void removeIndexWatcher(const QString &path) const;
     void addIndexWatcher_imp(ZELItemContainer *container, const QString &path) const;
     void removeIndexWatcher_imp(const QString &path) const;
     // Removes the entry only while it still names `container` (a destroyed or detached container must not
@@ -242,8 +239,6 @@ public:
     unsigned int getItemsToSync() const;
     ZELFolderEntryTable itemsToDisk() const;
     ZELFolderEntryTable itemsToVault() const;
-    ZELFolderEntryTable itemsToDeleteFromDisk() const;
-    ZELFolderEntryTable itemsToDeleteFromVault() const;
 
 public slots:
     // One beat: vanished index files, queued refresh, and the save once its delay has passed.

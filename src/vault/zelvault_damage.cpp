@@ -207,15 +207,3 @@ ZELFolderEntryTable ZELVault::itemsToVault() const
     std::lock_guard<std::mutex> guard(m_beatMutex);
     return m_toVault;
 }
-
-ZELFolderEntryTable ZELVault::itemsToDeleteFromDisk() const
-{
-    std::lock_guard<std::mutex> guard(m_beatMutex);
-    return m_delFromDisk;
-}
-
-ZELFolderEntryTable ZELVault::itemsToDeleteFromVault() const
-{
-    std::lock_guard<std::mutex> guard(m_beatMutex);
-    return m_delFromVault;
-}

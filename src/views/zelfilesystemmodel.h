@@ -27,7 +27,6 @@ public:
     void setNameWrapped(bool wrapped) { m_nameWrapped = wrapped; }
     bool isNameWrapped() const { return m_nameWrapped; }
     int sortColumn() const { return m_sortColumn; }
-    Qt::SortOrder sortOrder() const { return m_sortOrder; }
     ZELItem *itemFromIndex(const QModelIndex &index) const;
     // The rows' items changed in place (a working copy put back): their texts are read again, the
     // selection stays.

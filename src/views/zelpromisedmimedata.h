@@ -49,8 +49,6 @@ public:
     // done or under way. Safe inside a drag's own event handling, where no event loop may run.
     void startStaging() const;
     bool isStaged() const { return m_staged; }
-    // The local path of each item path that was staged completely.
-    QHash<QString, QString> stagedEntries() const { return m_entries; }
 
     // After a drag that a file manager accepted as a move: each item whose staged entry the file manager
     // has taken away (it deletes a move's source only after a complete copy) is deleted from its vault.

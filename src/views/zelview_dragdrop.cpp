@@ -295,22 +295,236 @@ void ZELView::vaultDragMove(QAbstractItemView *view, QDragMoveEvent *event, bool
     event->accept();
 }
 
+namespace
+{
+// The drop steps of the vault views, in the order vaultDrop takes them.
+
+// Read-only mode takes no drop: says so and ignores the event. True when the drop was refused so.
+bool refusedInReadOnlyMode(QAbstractItemView *view, ViewHost *host, QDropEvent *event, bool listView)
+{
+    if (!ZELStickManager::isRavelinMode())
+        return false;
+    host->showMessage(QMessageBox::Warning, view->windowTitle(),
+                      QCoreApplication::translate(view->metaObject()->className(), "This vault is in read-only mode."),
+                      {QCoreApplication::translate("MainWindowClass", "OK")});
+    if (listView)
+        host->updateView(shownContainer());
+    event->setDropAction(Qt::CopyAction);
+    event->ignore();
+    return true;
+}
+
+// The full path of the container under the drop and of the container on show; false when there is no
+// container there that takes files.
+bool findDropTarget(QAbstractItemView *view, QDropEvent *event, bool listView, QString &target, QString &shownPath)
+{
+    try
+    {
+        bool refused = false;
+        ZELItemContainer *container = vaultTargetAt(view, view->indexAt(event->pos()), listView, refused);
+        if (!container)
+            return false;
+        ZELItemTryLocker lock(container, false, ZELTimeouts::lockTimeoutMs());
+        if (!container->canAddFile())
+        {
+            lock.release();
+            return false;
+        }
+        target = container->GetFullPath_imp();
+        lock.release();
+        if (ZELItemContainer *shown = shownContainer())
+            shownPath = shown->GetFullPath();
+    }
+    catch (const std::exception &e)
+    {
+        ZLOG(Error) << "drop refused:" << e.what();
+        return false;
+    }
+    return true;
+}
+
+// Local files: encrypted into the target; a move removes only the sources of a batch that went through
+// and only after the user agreed. Returns the dropped URLs, whose folders the computer pane reads again.
+QList<QUrl> dropLocalFiles(ViewHost *host, const QMimeData *data, const QString &target, bool listView, bool moveAction)
+{
+    if (!listView)
+        ZLOG(Debug) << "Encrypt draged items. moveAction =" << (moveAction ? "true" : "false");
+    host->activateAndRaise();
+    const QList<QUrl> droppedUrls = data->urls();
+    QStringList sources = ZELView::localPaths(data, !listView);
+    if (!sources.isEmpty())
+    {
+        const bool added = host->encryptItems(target, sources);
+        // A source goes only once the index naming its item is on disk.
+        const bool oneFolder = sources.size() == 1 && QFileInfo(sources.first()).isDir();
+        if (moveAction && added && host->confirmFileDelete(oneFolder))
+            host->removeMovedSources(target, sources);
+    }
+    QCoreApplication::processEvents();
+    return droppedUrls;
+}
+
+QPointer<QProgressDialog> newItemDropProgress(QAbstractItemView *view, int count)
+{
+    QPointer<QProgressDialog> progress =
+        new QProgressDialog(QCoreApplication::translate("MainWindowClass", "Processing Items..."),
+                            QCoreApplication::translate("MainWindowClass", "Cancel"), 0, count, view,
+                            Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setFixedSize(400, 100);
+    progress->setMinimumDuration(0);
+    return progress;
+}
+
+// Resolves a dropped item afresh (the events processed since the drag may have changed the tree): the
+// path of its parent and whether the target already holds an item of its name. False when it is gone or
+// cannot be read; it is skipped then.
+bool lookUpDroppedItem(ZELFileSystem *root, const QString &path, const QString &target, QString &parentPath,
+                       bool &clash)
+{
+    try
+    {
+        ZELItem *item = root->findItemByPath(path);
+        if (!item)
+        {
+            ZLOG(Info) << "dropped item no longer exists, skipped";
+            return false;
+        }
+        ZELItemTryLocker lock(item, false, ZELTimeouts::lockTimeoutMs());
+        if (const ZELItem *parent = item->GetParent())
+            parentPath = parent->GetFullPath();
+        clash = ZELFileSystem::exists(target + QLatin1Char('/') + item->GetDisplayName());
+    }
+    catch (const std::exception &e)
+    {
+        ZLOG(Error) << "dropped item skipped:" << e.what();
+        return false;
+    }
+    return true;
+}
+
+// Asks before an item of the same name is replaced; Yes to All stops the asking. False when nothing may be
+// replaced (No, or the box closed without an answer).
+bool mayReplace(ViewHost *host, bool &askReplace)
+{
+    const int answer = host->showMessage(
+        QMessageBox::Question, host->hostWindowTitle(),
+        QCoreApplication::translate(
+            "MainWindowClass",
+            "There is already an item with the same name in this location. Do you want to replace it?"),
+        {QCoreApplication::translate("MainWindowClass", " Yes "),
+         QCoreApplication::translate("MainWindowClass", "Yes to All"),
+         QCoreApplication::translate("MainWindowClass", " No ")});
+    if (answer == 1)
+        askReplace = false;
+    return answer == 0 || answer == 1;
+}
+
+// Moves or copies one item into the target; a failure is said to the user. True when it went through.
+bool moveOrCopyItem(ViewHost *host, ZELFileSystem *root, const QString &path, const QString &target, bool moveAction)
+{
+    bool done = false;
+    try
+    {
+        done = moveAction ? root->moveItem(path, target) : root->copyItem(path, target);
+    }
+    catch (const std::exception &e)
+    {
+        ZLOG(Error) << "drop of an item failed:" << e.what();
+    }
+    if (!done)
+        host->showMessage(QMessageBox::Warning, host->hostWindowTitle(),
+                          QStringLiteral("%1 '%2' to '%3'!")
+                              .arg(moveAction ? QCoreApplication::translate("MainWindowClass", "Failed to move")
+                                              : QCoreApplication::translate("MainWindowClass", "Failed to copy"),
+                                   path, target),
+                          {QCoreApplication::translate("MainWindowClass", "OK")});
+    return done;
+}
+
+// Vault items: moved or copied into the target one by one under a progress window that can cancel the
+// rest, each resolved at its turn.
+void dropVaultItems(QAbstractItemView *view, ViewHost *host, const QMimeData *data, const QString &target,
+                    const QString &shownPath, bool moveAction)
+{
+    const QStringList paths = ZELView::itemDragPaths(data);
+    const int n = paths.size();
+    QPointer<QProgressDialog> progress = newItemDropProgress(view, n);
+    const QString first = paths.value(0);
+    if (target != shownPath && !ZELView::isSameOrInside(target, first))
+        progress->show();
+    bool askReplace = true;
+    ZELFileSystem *root = ZELFileSystem::getInstance();
+    for (int i = 0; i < n; ++i)
+    {
+        if (!progress || progress->wasCanceled())
+            break;
+        progress->setValue(i);
+        const QString &path = paths.at(i);
+        progress->setLabelText((moveAction ? QCoreApplication::translate("MainWindowClass", "Moving Item...")
+                                           : QCoreApplication::translate("MainWindowClass", "Copying Item...")) +
+                               path);
+        QCoreApplication::processEvents();
+        if (path.isEmpty())
+            continue;
+        if (target.startsWith(path + QLatin1Char('/')))
+        {
+            host->showMessage(QMessageBox::Warning, host->hostWindowTitle(),
+                              QStringLiteral("%1 '%2' to '%3'!")
+                                  .arg(QCoreApplication::translate("MainWindowClass", "Can not move"), path, target),
+                              {QCoreApplication::translate("MainWindowClass", "OK")});
+            continue;
+        }
+        QString parentPath;
+        bool clash = false;
+        if (!lookUpDroppedItem(root, path, target, parentPath, clash))
+            continue;
+        if (target == shownPath || ZELView::isSameOrInside(target, first))
+            break;
+        if (askReplace && clash && !mayReplace(host, askReplace))
+            continue;
+        if (!moveOrCopyItem(host, root, path, target, moveAction))
+            continue;
+        host->updateFSnView(parentPath);
+    }
+    if (progress)
+    {
+        progress->setValue(n);
+        QCoreApplication::processEvents();
+        delete progress;
+    }
+}
+
+// The common end. The drop action is set to copy and the event ignored, so the drag source never deletes
+// anything itself: moves were completed here.
+void finishVaultDrop(QAbstractItemView *view, ViewHost *host, QDropEvent *event, bool listView, const QString &target,
+                     const QList<QUrl> &droppedUrls)
+{
+    host->updateFSnView(target);
+    if (ZELItemContainer *shown = shownContainer())
+        host->updateView(shown);
+    if (listView)
+        host->syncDirView();
+    host->onCrytoWorkerCompleted();
+    for (const QUrl &url : droppedUrls)
+        host->onLocalFileSystemChanged(url.toString());
+    event->acceptProposedAction();
+    event->setDropAction(Qt::CopyAction);
+    event->ignore();
+    if (!listView)
+    {
+        host->syncDirView();
+        view->setCursor(Qt::ArrowCursor);
+    }
+}
+} // namespace
+
 void ZELView::vaultDrop(QAbstractItemView *view, ViewHost *host, QDropEvent *event, bool listView, bool &moveAction)
 {
     if (!host)
         return;
-    if (ZELStickManager::isRavelinMode())
-    {
-        host->showMessage(
-            QMessageBox::Warning, view->windowTitle(),
-            QCoreApplication::translate(view->metaObject()->className(), "This vault is in read-only mode."),
-            {QCoreApplication::translate("MainWindowClass", "OK")});
-        if (listView)
-            host->updateView(shownContainer());
-        event->setDropAction(Qt::CopyAction);
-        event->ignore();
+    if (refusedInReadOnlyMode(view, host, event, listView))
         return;
-    }
     const QMimeData *data = event->mimeData();
     const bool items = hasOwnItems(event);
     if (!data->hasUrls() && !items)
@@ -329,32 +543,8 @@ void ZELView::vaultDrop(QAbstractItemView *view, ViewHost *host, QDropEvent *eve
 
     QString target;
     QString shownPath;
-    try
+    if (!findDropTarget(view, event, listView, target, shownPath))
     {
-        bool refused = false;
-        ZELItemContainer *container = vaultTargetAt(view, view->indexAt(event->pos()), listView, refused);
-        if (!container)
-        {
-            if (!listView)
-                view->setCursor(Qt::ArrowCursor);
-            return;
-        }
-        ZELItemTryLocker lock(container, false, ZELTimeouts::lockTimeoutMs());
-        if (!container->canAddFile())
-        {
-            lock.release();
-            if (!listView)
-                view->setCursor(Qt::ArrowCursor);
-            return;
-        }
-        target = container->GetFullPath_imp();
-        lock.release();
-        if (ZELItemContainer *shown = shownContainer())
-            shownPath = shown->GetFullPath();
-    }
-    catch (const std::exception &e)
-    {
-        ZLOG(Error) << "drop refused:" << e.what();
         if (!listView)
             view->setCursor(Qt::ArrowCursor);
         return;
@@ -362,147 +552,10 @@ void ZELView::vaultDrop(QAbstractItemView *view, ViewHost *host, QDropEvent *eve
 
     QList<QUrl> droppedUrls;
     if (!items)
-    {
-        // Local files: encrypted into the target; a move removes only the sources of a batch that went
-        // through and only after the user agreed.
-        if (!listView)
-            ZLOG(Debug) << "Encrypt draged items. moveAction =" << (moveAction ? "true" : "false");
-        host->activateAndRaise();
-        droppedUrls = data->urls();
-        QStringList sources = localPaths(data, !listView);
-        if (!sources.isEmpty())
-        {
-            const bool added = host->encryptItems(target, sources);
-            // A source goes only once the index naming its item is on disk.
-            const bool oneFolder = sources.size() == 1 && QFileInfo(sources.first()).isDir();
-            if (moveAction && added && host->confirmFileDelete(oneFolder))
-                host->removeMovedSources(target, sources);
-        }
-        QCoreApplication::processEvents();
-    }
+        droppedUrls = dropLocalFiles(host, data, target, listView, moveAction);
     else
-    {
-        const QStringList paths = itemDragPaths(data);
-        const int n = paths.size();
-        QPointer<QProgressDialog> progress =
-            new QProgressDialog(QCoreApplication::translate("MainWindowClass", "Processing Items..."),
-                                QCoreApplication::translate("MainWindowClass", "Cancel"), 0, n, view,
-                                Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
-        progress->setWindowModality(Qt::WindowModal);
-        progress->setFixedSize(400, 100);
-        progress->setMinimumDuration(0);
-        const QString first = paths.value(0);
-        if (target != shownPath && !isSameOrInside(target, first))
-            progress->show();
-        bool askReplace = true;
-        ZELFileSystem *root = ZELFileSystem::getInstance();
-        for (int i = 0; i < n; ++i)
-        {
-            if (!progress || progress->wasCanceled())
-                break;
-            progress->setValue(i);
-            const QString &path = paths.at(i);
-            progress->setLabelText((moveAction ? QCoreApplication::translate("MainWindowClass", "Moving Item...")
-                                               : QCoreApplication::translate("MainWindowClass", "Copying Item...")) +
-                                   path);
-            QCoreApplication::processEvents();
-            if (path.isEmpty())
-                continue;
-            if (target.startsWith(path + QLatin1Char('/')))
-            {
-                host->showMessage(
-                    QMessageBox::Warning, host->hostWindowTitle(),
-                    QStringLiteral("%1 '%2' to '%3'!")
-                        .arg(QCoreApplication::translate("MainWindowClass", "Can not move"), path, target),
-                    {QCoreApplication::translate("MainWindowClass", "OK")});
-                continue;
-            }
-            QString parentPath;
-            bool clash = false;
-            try
-            {
-                // Resolved afresh: the events processed above may have changed the tree.
-                ZELItem *item = root->findItemByPath(path);
-                if (!item)
-                {
-                    ZLOG(Info) << "dropped item no longer exists, skipped";
-                    continue;
-                }
-                ZELItemTryLocker lock(item, false, ZELTimeouts::lockTimeoutMs());
-                if (const ZELItem *parent = item->GetParent())
-                    parentPath = parent->GetFullPath();
-                clash = ZELFileSystem::exists(target + QLatin1Char('/') + item->GetDisplayName());
-            }
-            catch (const std::exception &e)
-            {
-                ZLOG(Error) << "dropped item skipped:" << e.what();
-                continue;
-            }
-            if (target == shownPath || isSameOrInside(target, first))
-                break;
-            if (askReplace && clash)
-            {
-                const int answer = host->showMessage(
-                    QMessageBox::Question, host->hostWindowTitle(),
-                    QCoreApplication::translate(
-                        "MainWindowClass",
-                        "There is already an item with the same name in this location. Do you want to replace it?"),
-                    {QCoreApplication::translate("MainWindowClass", " Yes "),
-                     QCoreApplication::translate("MainWindowClass", "Yes to All"),
-                     QCoreApplication::translate("MainWindowClass", " No ")});
-                if (answer == 1)
-                    askReplace = false;
-                else if (answer != 0)
-                    continue; // No, or the box closed without an answer: nothing is replaced.
-            }
-            bool done = false;
-            try
-            {
-                done = moveAction ? root->moveItem(path, target) : root->copyItem(path, target);
-            }
-            catch (const std::exception &e)
-            {
-                ZLOG(Error) << "drop of an item failed:" << e.what();
-            }
-            if (!done)
-            {
-                host->showMessage(QMessageBox::Warning, host->hostWindowTitle(),
-                                  QStringLiteral("%1 '%2' to '%3'!")
-                                      .arg(moveAction
-                                               ? QCoreApplication::translate("MainWindowClass", "Failed to move")
-                                               : QCoreApplication::translate("MainWindowClass", "Failed to copy"),
-                                           path, target),
-                                  {QCoreApplication::translate("MainWindowClass", "OK")});
-                continue;
-            }
-            host->updateFSnView(parentPath);
-        }
-        if (progress)
-        {
-            progress->setValue(n);
-            QCoreApplication::processEvents();
-            delete progress;
-        }
-    }
-
-    // The common end. The drop action is set to copy and the event ignored, so the drag source never
-    // deletes anything itself: moves were completed here.
-    host->updateFSnView(target);
-    if (ZELItemContainer *shown = shownContainer())
-        host->updateView(shown);
-    if (listView)
-        host->syncDirView();
-    host->onCrytoWorkerCompleted();
-    for (const QUrl &url : droppedUrls)
-        host->onLocalFileSystemChanged(url.toString());
-    event->acceptProposedAction();
-    event->setDropAction(Qt::CopyAction);
-    event->ignore();
-    if (!listView)
-    {
-        host->syncDirView();
-        view->setCursor(Qt::ArrowCursor);
-    }
+        dropVaultItems(view, host, data, target, shownPath, moveAction);
+    finishVaultDrop(view, host, event, listView, target, droppedUrls);
 }
 
 void ZELView::localListDragMove(QAbstractItemView *view, QDragMoveEvent *event)

@@ -1,3 +1,5 @@
+// mainwindow.cpp: the window's construction and form, its message boxes, Exit and the shutdown.
+
 #include "window/mainwindow.h"
 
 #include "ui_mainwindow.h"

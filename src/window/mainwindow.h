@@ -71,99 +71,6 @@ class MainWindow : public QMainWindow, public MainWindowShared, public ViewHost
     Q_OBJECT
 
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
-    ~MainWindow() override;
-
-    // The start-up sequence; true means that the program must not start.
-    bool init();
-
-    // A message box under the lock and idle-timer rules. Returns the standard button pressed, or 0 when
-    // the box closed without one.
-    int showMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
-                    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton);
-    // One button per text; returns the index of the button clicked, or -1.
-    int showMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
-                    const QStringList &buttons) override;
-
-    // What the views ask of the window.
-    void updateView(ZELItemContainer *container) override;
-    void updateFSnView(const QString &itemPath) override;
-    void onFileSystemChanged(ZELItemContainer *container) override;
-    void syncDirView() override;
-    void onLocalFileSystemChanged(QString path) override;
-    void onCrytoWorkerCompleted() override;
-    bool encryptItems(const QString &targetPath, QStringList &paths) override;
-    bool decryptItems(QList<ZELItem *> &items, QString target) override;
-    bool copyDir(const QStringList &sources, QString target, bool move) override;
-    bool confirmFileDelete(bool folder = false) override;
-    bool removeMovedSources(const QString &targetPath, const QStringList &sources) override;
-    bool canAddFile(const QFileInfo &info) const override;
-    QString hostWindowTitle() const override;
-    void activateAndRaise() override;
-
-    ZELDialogHost *dialogHost() const { return m_dialogHost; }
-
-    // Whether the items may be extracted: not empty, and neither a vault nor the root among them.
-    bool canDecrypt(QList<ZELItem *> items);
-    // The open progress dialogs of the file batches, oldest first.
-    QList<ZELProgressDialog *> progressDialogs;
-    // File batches running now (a batch can start while another waits for its worker).
-    int runningBatches() const { return m_runningBatches; }
-
-    // The command line init() reads; QCoreApplication::arguments() unless set (tests set it).
-    void setArguments(const QStringList &arguments);
-
-    // Replaces the neighbouring services (the window takes ownership).
-    void setNeighbours(std::unique_ptr<WindowNeighbours> neighbours);
-
-    void readSettings();
-    void writeSettings();
-    void setLanguage();
-    void installTranslator(const QString &path);
-
-    // The language a system locale name maps to, before the check against the language list.
-    static QString mapSystemLocale(const QString &localeName);
-    // The interface language chosen for a system locale name: the mapped code when it is listed, else
-    // English.
-    static QString languageForLocale(const QString &localeName);
-    // Whether the option stands in the command line after the program's name, in any letter case.
-    static bool hasOption(const QStringList &args, const QString &option);
-    // The code after "-lang" (exactly so, after the program's name), or an empty text.
-    static QString languageOption(const QStringList &args);
-    // The window title: the program's name and the trade mark sign.
-    static QString appTitle();
-    // Where a downloaded update is unpacked; the next start removes what is left of it.
-    static QString updaterFolder();
-    // The folder that holds the program (on a simulated drive, the drive's top folder).
-    static QString applicationFolder();
-
-    QString settingsFolder() const { return settingsPath; }
-    QString settingsFile() const { return settingFilePath; }
-    QString defaultVaultFolder() const { return vaultPath; }
-    QString logFilePath() const { return m_logFile; }
-    QTimer *idleTimerForTest() const { return idleTimer; }
-    bool isReadOnlyDeviceMode() const { return isRavelin; }
-    // The update check of the schedule and of the Help menu, made on first use.
-    ZELUpdateCheck *updateCheck();
-    bool loggedIn() const { return isLoggedIn; }
-    int failedLoginCount() const { return failedLogins; }
-
-    // Ends the program as Exit does, when the system asks it to quit (a signal).
-    void quitOnRequest() { quitProgram(); }
-    // The end when the display has gone and the process is about to be ended: the shutdown's saving and
-    // wiping steps, without any box. The destructor then has nothing left to do.
-    void shutDownWithoutDisplay();
-
-    // Opens the file (the vault list, or a vault's "index.dat") as an encrypted metadata stream under the
-    // key and closes it again: 0 the key matches, 4 wrong key, other codes an unreadable file.
-    static int checkPassword(const QString &path, const ZELKey &key);
-    // Finishes a password change that was cut off after it was decided (its journal in the settings folder),
-    // so that the vault list, the hint and the key chains are all under one password again; then removes
-    // what staged changes left behind. Runs at start, before the settings are read.
-    static void finishPasswordChange(const QString &settingsFolder);
-    // The idle interval for a number of minutes, in 64 bits and clamped to what a timer takes.
-    static int idleIntervalMs(int minutes);
-
     // Results of one unlock attempt.
     enum UnlockResult
     {
@@ -173,22 +80,78 @@ public:
         // The application is ending (a vault structure could not be written); nothing more may run.
         UnlockEnding = 3
     };
+
+    // mainwindow.cpp: the window's construction and form, its message boxes, Exit and the shutdown.
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+    // A message box under the lock and idle-timer rules. Returns the standard button pressed, or 0 when
+    // the box closed without one.
+    int showMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
+                    QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton);
+    // One button per text; returns the index of the button clicked, or -1.
+    int showMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
+                    const QStringList &buttons) override;
+    // Replaces the neighbouring services (the window takes ownership).
+    void setNeighbours(std::unique_ptr<WindowNeighbours> neighbours);
+    // The window title: the program's name and the trade mark sign.
+    static QString appTitle();
+    // The end when the display has gone and the process is about to be ended: the shutdown's saving and
+    // wiping steps, without any box. The destructor then has nothing left to do.
+    void shutDownWithoutDisplay();
+
+    // mainwindow_startup.cpp: the start-up: command line, log, lock file, migration, first run's start, views.
+    // The start-up sequence; true means that the program must not start.
+    bool init();
+    // The command line init() reads; QCoreApplication::arguments() unless set (tests set it).
+    void setArguments(const QStringList &arguments);
+    // Whether the option stands in the command line after the program's name, in any letter case.
+    static bool hasOption(const QStringList &args, const QString &option);
+    // The code after "-lang" (exactly so, after the program's name), or an empty text.
+    static QString languageOption(const QStringList &args);
+    // Where a downloaded update is unpacked; the next start removes what is left of it.
+    static QString updaterFolder();
+    // The folder that holds the program (on a simulated drive, the drive's top folder).
+    static QString applicationFolder();
+
+    // The steps of init.
+    void resetRunState();
+    void applyLanguageOption(const QStringList &args);
+    // Finds the drive the program runs from and the paths on it; false (the user was told) without one.
+    bool findDrive();
+    // The read-only device mode's settings folder, and the settings file that -r removes.
+    void prepareSettingsFile(const QStringList &args);
+    // The login page, or the file view in the read-only device mode.
+    void showFirstPage();
+    // The idle timer, the actions and the page the window opens with (the login page or, after a first
+    // run, the file view).
+    void setUpStartPage();
+    // The poll for drives coming and going.
+    void startDriveWatch();
+    void finishWindowSetUp();
+
+    // mainwindow_settings.cpp: the settings file and the interface language.
+    void readSettings();
+    void writeSettings();
+    void setLanguage();
+    void installTranslator(const QString &path);
+    // The language a system locale name maps to, before the check against the language list.
+    static QString mapSystemLocale(const QString &localeName);
+    // The interface language chosen for a system locale name: the mapped code when it is listed, else
+    // English.
+    static QString languageForLocale(const QString &localeName);
+
+    // mainwindow_login.cpp: the login page: the password check, the unlock of the vaults, the lock-out pause.
+    // Opens the file (the vault list, or a vault's "index.dat") as an encrypted metadata stream under the
+    // key and closes it again: 0 the key matches, 4 wrong key, other codes an unreadable file.
+    static int checkPassword(const QString &path, const ZELKey &key);
+    // The idle interval for a number of minutes, in 64 bits and clamped to what a timer takes.
+    static int idleIntervalMs(int minutes);
     int doUnlock(const QString &password);
-    ZELFileWatcher *workingCopies() const { return fileWatcher; }
 
-    // Decrypts a vault file into its working copy, hands it to its application and watches it.
-    void openFileInEditor(ZELFile *file);
-    // Hands a working copy to its application, or to one the user chooses.
-    void openWorkingCopy(const QString &path, const QString &name);
-    // Removes a vault's own files from its folder, then the folder when nothing else is left in it.
-    // False when one of its files could not be removed.
-    static bool removeVaultFiles(const QString &folder);
-
-    bool startAborted = false;
-
-    // Test seam: called instead of closing the window and ending the event loop.
-    void setQuitHookForTest(std::function<void()> hook) { m_quitHook = std::move(hook); }
-
+    // mainwindow_navigation.cpp: navigating the vault views: the shown container, history, view modes, columns.
+    void updateView(ZELItemContainer *container) override;
+    void updateFSnView(const QString &itemPath) override;
+    void syncDirView() override;
     // Navigation: the item an item action works on, and the container that receives new items.
     ZELItem *getCurrentItem();
     ZELItem *getParentItem();
@@ -205,13 +168,103 @@ public:
     // Enters a folder or opens a vault from the content views, as a double-click does.
     void enterContainer(ZELItemContainer *container);
     const QStringList &historyEntries() const;
-    int historyCursor() const { return historyIndex; }
+    // Test seam: shows the file view as a successful login leaves it.
+    void enterFileViewForTest();
 
-    // Action states.
+    // mainwindow_actions.cpp: which item actions are enabled, as the selection and the clipboard change.
     bool canDelete(const QList<ZELItem *> &items) const;
     bool canCopyItems();
     bool canCutItems();
     bool canPasteItems();
+
+    // mainwindow_statusbar.cpp: the status bar, and the vault signals that keep it and the views current.
+    void onFileSystemChanged(ZELItemContainer *container) override;
+    void connect_vault_signals(ZELVault *vault);
+    void updateVaultStats(ZELItem *item);
+    // The two status-bar lines of a vault; without volume figures only the first line and the break.
+    static QString vaultStatsText(const QString &name, int cipher, bool haveFigures, quint64 freeBytes,
+                                  quint64 totalBytes, quint64 vaultSize);
+
+    // mainwindow_search.cpp: the search field and the name index behind it.
+    void rebuildSearchIndex() const;
+    // Waits for the name-index rebuilds started on the pool: they walk the vault trees.
+    void waitForIndexRebuilds();
+
+    // mainwindow_contextmenu.cpp: the context menus of the vault views, their headers and the computer pane.
+    // Context menus: the entries each menu shows, in order (null entries are separators).
+    QList<QAction *> vaultContextMenuActions();
+    QList<QAction *> headerContextMenuActions() const;
+    QList<QAction *> localContextMenuActions() const;
+
+    // mainwindow_computerpane.cpp: the computer pane: its folder tree and file list, and the folder shortcuts.
+    void onLocalFileSystemChanged(QString path) override;
+    bool canAddFile(const QFileInfo &info) const override;
+    void syncLocalDirView();
+    // The local folder the computer pane lists ("" when none).
+    QString localFolder() const;
+
+    // mainwindow_viewhost.cpp: what the views ask of the window that no other file answers.
+    QString hostWindowTitle() const override;
+    void activateAndRaise() override;
+
+    // mainwindow_help.cpp: the Help menu: About, the support centre and the update check.
+    // The update check of the schedule and of the Help menu, made on first use.
+    ZELUpdateCheck *updateCheck();
+
+    // mainwindow_open.cpp: opening items: files into working copies and their applications, folders, vaults.
+    // Decrypts a vault file into its working copy, hands it to its application and watches it.
+    void openFileInEditor(ZELFile *file);
+    // Hands a working copy to its application, or to one the user chooses.
+    void openWorkingCopy(const QString &path, const QString &name);
+
+    // mainwindow_add.cpp: adding files: the add batch, its workers, and the sources of a move.
+    void onCrytoWorkerCompleted() override;
+    bool encryptItems(const QString &targetPath, QStringList &paths) override;
+    bool removeMovedSources(const QString &targetPath, const QStringList &sources) override;
+
+    // mainwindow_extract.cpp: extracting vault items into a folder of the computer.
+    bool decryptItems(QList<ZELItem *> &items, QString target) override;
+    // Whether the items may be extracted: not empty, and neither a vault nor the root among them.
+    bool canDecrypt(QList<ZELItem *> items);
+
+    // mainwindow_clipboard.cpp: Copy, Cut and Paste of vault items and of files copied in a file manager.
+    // Whether the clipboard holds something Paste can use: our own copied or cut items, or files copied
+    // in a file manager. With inAppOnly, only our own items count.
+    bool isPasteAvailable(bool inAppOnly) const;
+
+    // mainwindow_edit.cpp: editing items: New Folder, Rename, Delete, Remove Folder, Move, Select All, drop moves.
+    bool confirmFileDelete(bool folder = false) override;
+    // Removes a vault's own files from its folder, then the folder when nothing else is left in it.
+    // False when one of its files could not be removed.
+    static bool removeVaultFiles(const QString &folder);
+
+    // mainwindow_localfiles.cpp: the computer pane's own files: delete, rename, copy or move of dropped ones.
+    bool copyDir(const QStringList &sources, QString target, bool move) override;
+
+    // mainwindow_password.cpp: changing the password: the user key and the key chains it wraps, or one vault's.
+    // Finishes a password change that was cut off after it was decided (its journal in the settings folder),
+    // so that the vault list, the hint and the key chains are all under one password again; then removes
+    // what staged changes left behind. Runs at start, before the settings are read.
+    static void finishPasswordChange(const QString &settingsFolder);
+
+    // Defined in this header: accessors and test seams.
+    ZELDialogHost *dialogHost() const { return m_dialogHost; }
+    // File batches running now (a batch can start while another waits for its worker).
+    int runningBatches() const { return m_runningBatches; }
+    QString settingsFolder() const { return settingsPath; }
+    QString settingsFile() const { return settingFilePath; }
+    QString defaultVaultFolder() const { return vaultPath; }
+    QString logFilePath() const { return m_logFile; }
+    QTimer *idleTimerForTest() const { return idleTimer; }
+    bool isReadOnlyDeviceMode() const { return isRavelin; }
+    bool loggedIn() const { return isLoggedIn; }
+    int failedLoginCount() const { return failedLogins; }
+    // Ends the program as Exit does, when the system asks it to quit (a signal).
+    void quitOnRequest() { quitProgram(); }
+    ZELFileWatcher *workingCopies() const { return fileWatcher; }
+    // Test seam: called instead of closing the window and ending the event loop.
+    void setQuitHookForTest(std::function<void()> hook) { m_quitHook = std::move(hook); }
+    int historyCursor() const { return historyIndex; }
     // Copy and Cut remember the vault cipher and key the clipboard's items came from.
     void rememberClipboardOrigin(int cipher, const ZELKey &key)
     {
@@ -219,30 +272,9 @@ public:
         clipboardKey = key;
     }
 
-    // Status bar and change propagation.
-    void connect_vault_signals(ZELVault *vault);
-    void updateVaultStats(ZELItem *item);
-    void rebuildSearchIndex() const;
-    // Waits for the name-index rebuilds started on the pool: they walk the vault trees.
-    void waitForIndexRebuilds();
-    // The two status-bar lines of a vault; without volume figures only the first line and the break.
-    static QString vaultStatsText(const QString &name, int cipher, bool haveFigures, quint64 freeBytes,
-                                  quint64 totalBytes, quint64 vaultSize);
-
-    // Context menus: the entries each menu shows, in order (null entries are separators).
-    QList<QAction *> vaultContextMenuActions();
-    QList<QAction *> headerContextMenuActions() const;
-    QList<QAction *> localContextMenuActions() const;
-
-    void syncLocalDirView();
-    // The local folder the computer pane lists ("" when none).
-    QString localFolder() const;
-
-    // Test seam: shows the file view as a successful login leaves it.
-    void enterFileViewForTest();
-    // Whether the clipboard holds something Paste can use: our own copied or cut items, or files copied
-    // in a file manager. With inAppOnly, only our own items count.
-    bool isPasteAvailable(bool inAppOnly) const;
+    // The open progress dialogs of the file batches, oldest first.
+    QList<ZELProgressDialog *> progressDialogs;
+    bool startAborted = false;
 
 signals:
     void appLocked();
@@ -254,29 +286,32 @@ signals:
     void syncRemove(ZELVault *v, qlonglong totalSize, QStringList fromVault, QStringList fromDisk);
 
 public slots:
-    void startTimeOut();
-    void stopTimeOut();
-    void timeout_timer();
-    void MountUnmountUSB();
+    // mainwindow.cpp: the window's construction and form, its message boxes, Exit and the shutdown.
     void showPasswordHint();
-    void actionPasswordExpired_triggered();
+    void on_actionExit_triggered();
 
+    // mainwindow_settings.cpp: the settings file and the interface language.
+    void on_cboLanguage_currentIndexChanged(int index);
+
+    // mainwindow_login.cpp: the login page: the password check, the unlock of the vaults, the lock-out pause.
+    void actionPasswordExpired_triggered();
     void on_ledPassword_returnPressed();
     void on_btnLogin_clicked(bool checked);
     void on_ledPassword_textChanged(const QString &text);
 
-    void on_actionExit_triggered();
+    // mainwindow_lock.cpp: the idle timer and the lock: work stopped, vaults saved and unloaded, keys dropped.
+    void startTimeOut();
+    void stopTimeOut();
+    void timeout_timer();
     void on_actionLock_triggered();
-    void on_actionCopyItem_triggered();
-    void on_actionCutItem_triggered();
-    void on_actionPasteItem_triggered();
-    void on_cboLanguage_currentIndexChanged(int index);
-    void on_actionAdd_Files_triggered();
-    void on_actionDecrypt_File_triggered();
-    void crypto_Message(QString msg);
-    void crypto_AccessDeny_Message(QString msg);
 
-    // Navigation and view modes.
+    // mainwindow_upkeep.cpp: the vault list kept in step with the drives; the vaults' refresh and damage signals.
+    void MountUnmountUSB();
+    void vault_changed(ZELVault *vault);
+    void vault_refresh(QString folderPath);
+    void vault_damaged(ZELVault *vault);
+
+    // mainwindow_navigation.cpp: navigating the vault views: the shown container, history, view modes, columns.
     void on_dirView_clicked(const QModelIndex &index);
     void on_listView_clicked(const QModelIndex &index);
     void on_listView_doubleClicked(const QModelIndex &index);
@@ -294,29 +329,26 @@ public slots:
     void on_actionShowOriginalSize_triggered();
     void onModelSorted();
 
-    // Action states.
+    // mainwindow_actions.cpp: which item actions are enabled, as the selection and the clipboard change.
     void on_treeView_clicked(const QModelIndex &index);
     void zelSelectionChanged();
     void clipboardChanged();
 
-    // Status bar and change propagation.
+    // mainwindow_statusbar.cpp: the status bar, and the vault signals that keep it and the views current.
     void fileSystemChanged(ZELItemContainer *container);
     void updateSyncIcon();
-    void vault_changed(ZELVault *vault);
-    void vault_refresh(QString folderPath);
-    void vault_damaged(ZELVault *vault);
 
-    // Search field.
+    // mainwindow_search.cpp: the search field and the name index behind it.
     void on_qSearchLed_textChanged(const QString &text);
     void rebuildSearchIndexFinished();
 
-    // Context menus.
+    // mainwindow_contextmenu.cpp: the context menus of the vault views, their headers and the computer pane.
     void showContextMenu(const QPoint &position);
     void showHeaderContextMenu(const QPoint &position);
     void localShowContextMenu(const QPoint &position);
     void showDirViewContextMenu(const QPoint &position);
 
-    // Computer pane.
+    // mainwindow_computerpane.cpp: the computer pane: its folder tree and file list, and the folder shortcuts.
     void on_actionBrowseComputer_triggered();
     void on_actionBrowseDesktop_triggered();
     void on_actionBrowseMyDocuments_triggered();
@@ -324,29 +356,51 @@ public slots:
     void on_fsTreeView_clicked(const QModelIndex &index);
     void on_fsTreeView_doubleClicked(const QModelIndex &index);
 
-    // Actions of later work that navigation reaches: each tells the user it is not available.
+    // mainwindow_help.cpp: the Help menu: About, the support centre and the update check.
+    void on_actionAbout_triggered();
+    void on_actionSupport_Center_triggered();
+    void on_actionCheckUpdate_triggered();
+
+    // mainwindow_open.cpp: opening items: files into working copies and their applications, folders, vaults.
     void openItem(ZELItem *item);
 
-    // Opening items and editing them.
+    // mainwindow_add.cpp: adding files: the add batch, its workers, and the sources of a move.
+    void on_actionAdd_Files_triggered();
+    void crypto_Message(QString msg);
+    void crypto_AccessDeny_Message(QString msg);
+
+    // mainwindow_extract.cpp: extracting vault items into a folder of the computer.
+    void on_actionDecrypt_File_triggered();
+
+    // mainwindow_clipboard.cpp: Copy, Cut and Paste of vault items and of files copied in a file manager.
+    void on_actionCopyItem_triggered();
+    void on_actionCutItem_triggered();
+    void on_actionPasteItem_triggered();
+
+    // mainwindow_edit.cpp: editing items: New Folder, Rename, Delete, Remove Folder, Move, Select All, drop moves.
     void on_actionNew_Folder_triggered();
     void on_actionRenameItem_triggered();
     void on_actionDeleteItem_triggered();
     void on_actionMoveItem_triggered();
     void on_actionSelectAll_triggered();
     void on_actionRemove_Folder_triggered();
-    // The computer pane's own files.
+
+    // mainwindow_localfiles.cpp: the computer pane's own files: delete, rename, copy or move of dropped ones.
     void on_actionLocalDeleteItem_triggered();
     void on_actionLocalRenameItem_triggered();
 
-    // Another drive prepared to carry the program.
-    void on_actionNew_Flash_triggered();
-    // Password change.
-    void on_actionChange_Password_triggered();
-    // Creating, adopting and removing vaults.
+    // mainwindow_vaults.cpp: creating, adopting and disconnecting vaults.
     void on_actionNew_Vault_triggered();
     void on_actionAdd_Existing_Vault_triggered();
     void on_actionRemove_Vault_triggered();
-    // Hand-offs to backup, restore, sync and the dialogs.
+
+    // mainwindow_password.cpp: changing the password: the user key and the key chains it wraps, or one vault's.
+    void on_actionChange_Password_triggered();
+
+    // mainwindow_newflash.cpp: New Flash Drive: another drive prepared to carry the program.
+    void on_actionNew_Flash_triggered();
+
+    // mainwindow_handoffs.cpp: hand-offs to backup, restore, sync, the options and property dialogs, the file manager.
     void on_actionBackupAllVault_triggered();
     void on_actionBackupVault_triggered();
     void backupVaultProgress(qint64 bytes);
@@ -361,12 +415,9 @@ public slots:
     void on_actionVaultProperty_triggered();
     void on_actionRestoreItem_triggered();
     void on_actionOpenInFinder_triggered();
-    // Help menu.
-    void on_actionAbout_triggered();
-    void on_actionSupport_Center_triggered();
-    void on_actionCheckUpdate_triggered();
 
 protected:
+    // mainwindow.cpp: the window's construction and form, its message boxes, Exit and the shutdown.
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -376,25 +427,27 @@ private:
         LockMissing,      // the settings folder does not exist (yet)
         LockHeldElsewhere // held by another instance, or unusable: the start ends (the user was told)
     };
-
-    // Start-up steps.
-    void resetRunState();
-    void applyLanguageOption(const QStringList &args);
-    // Finds the drive the program runs from and the paths on it; false (the user was told) without one.
-    bool findDrive();
-    // The read-only device mode's settings folder, and the settings file that -r removes.
-    void prepareSettingsFile(const QStringList &args);
-    // The login page, or the file view in the read-only device mode.
-    void showFirstPage();
-    // The idle timer, the actions and the page the window opens with (the login page or, after a first
-    // run, the file view).
-    void setUpStartPage();
-    // The poll for drives coming and going.
-    void startDriveWatch();
-    void finishWindowSetUp();
+    enum class VaultLeaves
+    {
+        AtLock,
+        AtShutdown
+    };
+    class BatchScope;
+    friend class BatchScope;
+    // The steps of encryptItems and decryptItems.
+    class AddRun;
+    class ExtractRun;
+    // mainwindow.cpp: the window's construction and form, its message boxes, Exit and the shutdown.
     void completeForm();
     void retranslate();
-    void removeTranslators();
+    // Ends the program through its normal shutdown (the window closes, the event loop ends with 0);
+    // tests replace it through setQuitHookForTest.
+    void quitProgram();
+    void shutdownVaults();
+    // The destructor's saving and wiping steps, run once.
+    void shutDown();
+
+    // mainwindow_startup.cpp: the start-up: command line, log, lock file, migration, first run's start, views.
     void setUpViews();
     void enableLogFile();
     void logBanner();
@@ -403,11 +456,22 @@ private:
     bool migrateEarlierEdition();
     // The first run on a drive without a settings file; true when start-up must end.
     bool firstRun();
-    bool firstRunVault();
     bool regDeviceDravo(const QString &unused);
     bool showAgreement();
     void showMorvaneHowTo();
     void removeFirstRunSettings();
+    bool setTempPath();
+    void findLocalVaults();
+    void onVolumesChanged(const QStringList &mounted, const QStringList &unmounted);
+    // The shutdown has wiped the working copies: the last-resort wipe at exit is not needed.
+    static void workingCopiesWiped();
+    static bool checkDirIsVault(const QString &folder);
+
+    // mainwindow_settings.cpp: the settings file and the interface language.
+    void removeTranslators();
+
+    // mainwindow_firstrun.cpp: the first run on a drive: its vault made or adopted, the password, the list.
+    bool firstRunVault();
     bool dravoCreatePassword();
     bool registerStick(const QString &password);
     // Adopts the vault folder already on the drive; false when the user refused it or gave up.
@@ -422,7 +486,7 @@ private:
     // The next free automatic vault name: "USB Flash Drive", then with 1, 2, 3 ... appended.
     static QString genAutoUniqueVaultName();
 
-    // Login steps.
+    // mainwindow_login.cpp: the login page: the password check, the unlock of the vaults, the lock-out pause.
     void loginPause();
     // Reads the vault list the password was proven on into the root (or gives the kept vaults their keys
     // from it); Unlocked, or UnlockFailed after telling the user. Vaults that stay closed go to *closed.
@@ -431,7 +495,6 @@ private:
     void closeVaultsTheListWithholds(QList<ZELVault *> &unnamed, QStringList *closed);
     // Loads and starts one vault of the list; Unlocked to go on with the next, otherwise the unlock's result.
     int openVaultAtUnlock(ZELVault *vault, quint64 generation, QStringList *closed);
-    void openVaultsAfterLogin();
     // The vault vanished from this drive: asks, and on Yes makes an empty one at its place.
     int recreateMissingVault(ZELVault *vault);
     bool isOnThisDrive(ZELVault *vault) const;
@@ -442,17 +505,12 @@ private:
     void runChangePassword();
     void disconnectVaultSignals(ZELVault *vault);
 
-    // Lock steps.
+    // mainwindow_lock.cpp: the idle timer and the lock: work stopped, vaults saved and unloaded, keys dropped.
     void lockReadOnlyDevice();
     // Saves a loaded vault when it needs it, unloads it and disconnects it from the window. A vault whose
     // save fails keeps its changes: at the lock it stays loaded behind the login page (saved again at
     // login); at shutdown the user chooses between trying again and quitting without them. False when
     // the vault stayed loaded.
-    enum class VaultLeaves
-    {
-        AtLock,
-        AtShutdown
-    };
     bool saveAndUnloadVault(ZELVault *vault, VaultLeaves occasion);
     // Login: the vaults that stayed loaded at the lock are saved now.
     void saveVaultsKeptAtLock();
@@ -460,38 +518,23 @@ private:
     // Cancels and waits for the background work that may walk or write the vault (file batches, the
     // sync tasks, the name-index rebuild) before it is saved, unloaded or taken out of the list.
     void stopWorkOnVault(ZELVault *vault);
-    // Ends the program through its normal shutdown (the window closes, the event loop ends with 0);
-    // tests replace it through setQuitHookForTest.
-    void quitProgram();
     void dropKeyMaterial();
-    bool setTempPath();
-    void findLocalVaults();
-    void onVolumesChanged(const QStringList &mounted, const QStringList &unmounted);
-    void shutdownVaults();
-    // The destructor's saving and wiping steps, run once.
-    void shutDown();
-    // The shutdown has wiped the working copies: the last-resort wipe at exit is not needed.
-    static void workingCopiesWiped();
 
-    static bool checkDirIsVault(const QString &folder);
+    // mainwindow_upkeep.cpp: the vault list kept in step with the drives; the vaults' refresh and damage signals.
+    // The upkeep pass after a volume event; true only when it ended early at a registry entry without a vault.
+    bool refresh_vaults();
+    // A loaded vault whose drive or volume went: its background work stopped, the views moved off it, its
+    // working copies released (their paths added to keptCopies), then unloaded. False when a lock came
+    // in meanwhile (the pass must end).
+    bool unloadVanishedVault(ZELVault *vault, QStringList *keptCopies);
+    void loadReturnedVault(ZELVault *vault);
+    // The index repair of the vault properties, run without showing the dialog.
+    void runIndexRepair(ZELVault *vault);
+    // After the damage operations and the repair: the views leave removed items, the name index is rebuilt.
+    void refreshAfterTreeChange();
+    void showWindowNormally();
 
-    // File batches.
-    // Runs one request on the worker and waits for its end with the event loop running; the result.
-    int runWorker(ZELCryptoThread &worker, const ZELCryptoRequest &request);
-    // Cancels every running worker and waits for their threads, before the vaults go (lock, close).
-    void stopRunningWorkers();
-    // The container that receives added files: the selected folder, the parent of a selected file, or
-    // the shown container.
-    ZELItem *addTargetItem();
-    QList<ZELItem *> selectedVaultItems();
-    void connectWorker(ZELCryptoThread &worker, ZELProgressDialog &dialog);
-    class BatchScope;
-    friend class BatchScope;
-    // The steps of encryptItems and decryptItems.
-    class AddRun;
-    class ExtractRun;
-    // A batch stopped because its vault went says so once; false, for the batch to return.
-    bool endStoppedBatch(BatchScope &batch);
+    // mainwindow_navigation.cpp: navigating the vault views: the shown container, history, view modes, columns.
     // Signals of the views that start-up ties to the navigation slots.
     void connectNavigation();
     // Loads a vault without a password prompt; false (after a warning box) when it stays unloaded.
@@ -509,13 +552,41 @@ private:
     // The end of a navigation slot: the idle timer again, and Lock in the read-only device mode.
     void endNavigation(bool lockStep);
     void showException(const std::exception &e);
-    void tellNotAvailable(const QString &what);
+
+    // mainwindow_statusbar.cpp: the status bar, and the vault signals that keep it and the views current.
     void fillVaultFigures(const QString &vaultName, const QString &text);
+
+    // mainwindow_search.cpp: the search field and the name index behind it.
     // Runs the search for the text (step 2 onwards of the search field).
     void runSearch(const QString &text);
+
+    // mainwindow_computerpane.cpp: the computer pane: its folder tree and file list, and the folder shortcuts.
     void openLocalDocument(const QString &path);
     void clearVaultSelection();
-    // Clipboard.
+
+    // mainwindow_open.cpp: opening items: files into working copies and their applications, folders, vaults.
+    void openVault(ZELVault *vault);
+    bool unlockReadOnlyVault(ZELVault *vault);
+
+    // mainwindow_add.cpp: adding files: the add batch, its workers, and the sources of a move.
+    // Runs one request on the worker and waits for its end with the event loop running; the result.
+    int runWorker(ZELCryptoThread &worker, const ZELCryptoRequest &request);
+    // Cancels every running worker and waits for their threads, before the vaults go (lock, close).
+    void stopRunningWorkers();
+    // The container that receives added files: the selected folder, the parent of a selected file, or
+    // the shown container.
+    ZELItem *addTargetItem();
+    QList<ZELItem *> selectedVaultItems();
+    void connectWorker(ZELCryptoThread &worker, ZELProgressDialog &dialog);
+    // A batch stopped because its vault went says so once; false, for the batch to return.
+    bool endStoppedBatch(BatchScope &batch);
+
+    // mainwindow_dragout.cpp: waiting for the drags out and the clipboard staging on the thread pool.
+    // Waits, with the event loop running, for the drag extractions and the clipboard staging running on
+    // the thread pool: they walk vault items by path.
+    void waitForBackgroundExtractions();
+
+    // mainwindow_clipboard.cpp: Copy, Cut and Paste of vault items and of files copied in a file manager.
     QList<ZELItem *> clipboardSelection() const;
     void putItemsOnClipboard(bool cut);
     // The container a paste goes into: the one selected alone, else the one shown.
@@ -529,9 +600,7 @@ private:
     // The lock: our clipboard content and the remembered items go before anything is wiped.
     void clearClipboardForLock();
 
-    // Opening and editing.
-    void openVault(ZELVault *vault);
-    bool unlockReadOnlyVault(ZELVault *vault);
+    // mainwindow_edit.cpp: editing items: New Folder, Rename, Delete, Remove Folder, Move, Select All, drop moves.
     // The name dialog of the editing actions: the trimmed text, or empty when it was cancelled.
     QString askName(const QString &label, const QString &preset);
     bool askYesNo(const QString &text);
@@ -541,16 +610,7 @@ private:
     // Saves the vault holding the container when it changed; tells the user when that fails.
     void saveVaultOf(ZELItemContainer *container);
 
-    // Password change.
-    // Runs the dialog until its current password opens the vault list; false when it was cancelled or a
-    // lock came in. *oldKey is the proven key.
-    bool askCurrentUserPassword(ChangePasswordDialog &dialog, quint64 lockAtStart, ZELKey *oldKey);
-    void changeUserPassword(ChangePasswordDialog &dialog);
-    void changeVaultPassword(ChangePasswordDialog &dialog);
-    // After a login: the key chains that earlier changes could not re-wrap are wrapped under the password
-    // now, where there is room; the user hears of those that still could not be written.
-    void rewrapKeyChainsBehind();
-    // Creating, adopting and removing vaults.
+    // mainwindow_vaults.cpp: creating, adopting and disconnecting vaults.
     void newVault(ZELCipher cipher);
     // Adopts a vault folder found on the drive in the read-only device mode: registered, not loaded.
     void addFoundVault(const QString &path);
@@ -561,23 +621,18 @@ private:
     bool askAdoptedVaultPassword(const QString &path, ZELKey *userKey, ZELKey *vaultKey);
     // Takes a vault out of the tree and the registry (by id) and frees it once nothing points at it.
     void retireVault(ZELVault *vault);
-    // Vault list upkeep.
-    // The upkeep pass after a volume event; true only when it ended early at a registry entry without a vault.
-    bool refresh_vaults();
-    // A loaded vault whose drive or volume went: its background work stopped, the views moved off it, its
-    // working copies released (their paths added to keptCopies), then unloaded. False when a lock came
-    // in meanwhile (the pass must end).
-    bool unloadVanishedVault(ZELVault *vault, QStringList *keptCopies);
-    void loadReturnedVault(ZELVault *vault);
-    // The index repair of the vault properties, run without showing the dialog.
-    void runIndexRepair(ZELVault *vault);
-    // After the damage operations and the repair: the views leave removed items, the name index is rebuilt.
-    void refreshAfterTreeChange();
-    // Waits, with the event loop running, for the drag extractions and the clipboard staging running on
-    // the thread pool: they walk vault items by path.
-    void waitForBackgroundExtractions();
-    void showWindowNormally();
-    // Hand-offs: sync tasks on the pool and the backup.
+
+    // mainwindow_password.cpp: changing the password: the user key and the key chains it wraps, or one vault's.
+    // Runs the dialog until its current password opens the vault list; false when it was cancelled or a
+    // lock came in. *oldKey is the proven key.
+    bool askCurrentUserPassword(ChangePasswordDialog &dialog, quint64 lockAtStart, ZELKey *oldKey);
+    void changeUserPassword(ChangePasswordDialog &dialog);
+    void changeVaultPassword(ChangePasswordDialog &dialog);
+    // After a login: the key chains that earlier changes could not re-wrap are wrapped under the password
+    // now, where there is room; the user hears of those that still could not be written.
+    void rewrapKeyChainsBehind();
+
+    // mainwindow_handoffs.cpp: hand-offs to backup, restore, sync, the options and property dialogs, the file manager.
     // Starts a scan of the vault with the window's sync engine; the task is kept until it ends.
     void startSyncScan(ZELVault *vault);
     // Raises the cancel flag of every sync engine the window started tasks on and waits for the tasks;
@@ -639,7 +694,6 @@ private:
     int clipboardCipher = -1;
     ZELKey clipboardKey;
     QStringList pastedFiles;
-
     QAction *toolBarSpacerAction = nullptr;
     ZELDialogHost *m_dialogHost = nullptr;
     std::unique_ptr<WindowNeighbours> m_neighbours;

@@ -1,3 +1,5 @@
+// mainwindow_actions.cpp: which item actions are enabled, as the selection and the clipboard change.
+
 #include "window/mainwindow.h"
 
 #include "ui_mainwindow.h"

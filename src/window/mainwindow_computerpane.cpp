@@ -1,3 +1,5 @@
+// mainwindow_computerpane.cpp: the computer pane: its folder tree and file list, and the folder shortcuts.
+
 #include "window/mainwindow.h"
 
 #include "ui_mainwindow.h"

@@ -1,3 +1,5 @@
+// mainwindow_contextmenu.cpp: the context menus of the vault views, their headers and the computer pane.
+
 #include "window/mainwindow.h"
 
 #include "ui_mainwindow.h"

@@ -1,3 +1,5 @@
+// mainwindow_firstrun.cpp: the first run on a drive: its vault made or adopted, the password, the list.
+
 #include "window/mainwindow.h"
 
 #include "ui_mainwindow.h"

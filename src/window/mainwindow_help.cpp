@@ -1,3 +1,5 @@
+// mainwindow_help.cpp: the Help menu: About, the support centre and the update check.
+
 #include "window/mainwindow.h"
 
 #include "ui_mainwindow.h"

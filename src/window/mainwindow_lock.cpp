@@ -1,3 +1,5 @@
+// mainwindow_lock.cpp: the idle timer and the lock: work stopped, vaults saved and unloaded, keys dropped.
+
 #include "window/mainwindow.h"
 
 #include "ui_mainwindow.h"

@@ -1,3 +1,5 @@
+// mainwindow_login.cpp: the login page: the password check, the unlock of the vaults, the lock-out pause.
+
 #include "window/mainwindow.h"
 
 #include "ui_mainwindow.h"

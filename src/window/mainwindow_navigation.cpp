@@ -1,3 +1,5 @@
+// mainwindow_navigation.cpp: navigating the vault views: the shown container, history, view modes, columns.
+
 #include "window/mainwindow.h"
 
 #include "ui_mainwindow.h"
@@ -112,12 +114,6 @@ void MainWindow::showException(const std::exception &e)
 {
     ZLOG_ERROR << e.what();
     showMessage(QMessageBox::Warning, windowTitle(), QString::fromUtf8(e.what()), QStringList{tr("OK")});
-}
-
-void MainWindow::tellNotAvailable(const QString &what)
-{
-    showMessage(QMessageBox::Information, windowTitle(), tr("%1 is not available in this version.").arg(what),
-                QStringList{tr("OK")});
 }
 
 void MainWindow::updateView(ZELItemContainer *container)

@@ -1,3 +1,5 @@
+// mainwindow_search.cpp: the search field and the name index behind it.
+
 #include "window/mainwindow.h"
 
 #include "ui_mainwindow.h"

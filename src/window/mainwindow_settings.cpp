@@ -1,3 +1,5 @@
+// mainwindow_settings.cpp: the settings file and the interface language.
+
 #include "window/mainwindow.h"
 
 #include "ui_mainwindow.h"

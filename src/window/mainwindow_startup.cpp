@@ -1,3 +1,5 @@
+// mainwindow_startup.cpp: the start-up: command line, log, lock file, migration, first run's start, views.
+
 #include "window/mainwindow.h"
 
 #include "ui_mainwindow.h"

@@ -1,3 +1,5 @@
+// mainwindow_statusbar.cpp: the status bar, and the vault signals that keep it and the views current.
+
 #include "window/mainwindow.h"
 
 #include "ui_mainwindow.h"

@@ -1,5 +1,4 @@
-// Keeping the vault list in step with the attached drives, and the window's side of the vaults' own
-// signals: refresh requests, change notices and damage reports.
+// mainwindow_upkeep.cpp: the vault list kept in step with the drives; the vaults' refresh and damage signals.
 
 #include "window/mainwindow.h"
 

@@ -1,3 +1,5 @@
+// mainwindow_viewhost.cpp: what the views ask of the window that no other file answers.
+
 #include "window/mainwindow.h"
 
 #include "ui_mainwindow.h"

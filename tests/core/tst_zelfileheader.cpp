@@ -1,3 +1,4 @@
+#include "testfiles.h"
 #include "testmain.h"
 
 #include "stdoutcapture.h"
@@ -10,6 +11,8 @@
 #include <QtEndian>
 
 #include <cstring>
+
+using brelwick_test::writeWholeFile;
 
 namespace
 {
@@ -52,12 +55,6 @@ QByteArray fileBytes(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 int writeHeader(const QString &path, const QDateTime &created, const QString &name, ZELCipher cipher, const ZELKey &key)
@@ -296,7 +293,7 @@ private slots:
         QFETCH(QString, record);
         const ZELKey key = keyFromBytes(pattern(7, 3));
         const QString file = path("damaged");
-        QVERIFY(writeBytes(file, bytes));
+        QVERIFY(writeWholeFile(file, bytes));
 
         brelwick_test::StdoutCapture log;
         log.start();
@@ -378,7 +375,7 @@ private slots:
     {
         const ZELKey key;
         const QString file = path("readonly");
-        QVERIFY(writeBytes(file, "old"));
+        QVERIFY(writeWholeFile(file, "old"));
         QFile f(file);
         QVERIFY(f.open(QIODevice::ReadOnly));
         brelwick_test::StdoutCapture log;

@@ -1,3 +1,4 @@
+#include "itemlockholder.h"
 #include "modaldriver.h"
 #include "testmain.h"
 
@@ -6,22 +7,20 @@
 #include "dialogs/zelbrowsefolderdialog.h"
 #include "vault/zelfile.h"
 #include "vault/zelfolder.h"
-#include "vault/zelitemtrylocker.h"
 #include "vault/zelvault.h"
 
 #include <QDialogButtonBox>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QTreeWidget>
 
 #include <memory>
-#include <thread>
 
+using brelwick_test::LockHolder;
 using brelwick_test::ModalDriver;
 
 namespace
@@ -65,29 +64,6 @@ ZELFile *addFile(ZELItemContainer *parent, const QString &name)
     return f;
 }
 
-// Holds an item's write lock on another thread until destroyed.
-class LockHolder
-{
-public:
-    explicit LockHolder(ZELItem *item)
-    {
-        m_thread = std::thread([this, item] {
-            ZELItemTryLocker locker(item, true, -1);
-            m_taken.release();
-            m_release.acquire();
-        });
-        m_taken.acquire();
-    }
-    ~LockHolder()
-    {
-        m_release.release();
-        m_thread.join();
-    }
-
-private:
-    std::thread m_thread;
-    QSemaphore m_taken, m_release;
-};
 } // namespace
 
 class TestBrowseFolderDialog : public QObject

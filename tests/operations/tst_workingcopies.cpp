@@ -1,5 +1,6 @@
 // Working copies of vault files: where they go, how saves come back into the vault, and the wipe.
 
+#include "testfiles.h"
 #include "testmain.h"
 
 #include "core/fileutils.h"
@@ -19,20 +20,11 @@
 
 #include <memory>
 
+using brelwick_test::readWholeFile;
+using brelwick_test::writeWholeFile;
+
 namespace
 {
-QByteArray bytesOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
 void setMtimeMs(const QString &path, qint64 ms)
 {
     struct timespec times[2];
@@ -67,7 +59,7 @@ class TestWorkingCopies : public QObject
         const QString out = m_dir->path() + QStringLiteral("/fresh.out");
         QFile::remove(out);
         file->decrypt(out);
-        return bytesOf(out);
+        return readWholeFile(out);
     }
 
     QString openCopy(ZELFileWatcher &watcher, ZELFile *file)
@@ -103,7 +95,7 @@ private slots:
         m_vault->setLoaded(true);
         ZELFileSystem::getInstance()->addItem_imp(m_vault);
         const QString source = m_dir->path() + QStringLiteral("/notes.txt");
-        QVERIFY(writeBytes(source, "first version"));
+        QVERIFY(writeWholeFile(source, "first version"));
         m_file = m_vault->addFile(source);
         m_file->encrypt(source);
         QCOMPARE(m_vault->save(), 0);
@@ -170,31 +162,31 @@ private slots:
         watcher.setBaseFolder(m_base);
         useReporter(watcher);
         const QString copy = openCopy(watcher, m_file);
-        QCOMPARE(bytesOf(copy), QByteArray("first version"));
+        QCOMPARE(readWholeFile(copy), QByteArray("first version"));
         QSignalSpy encrypted(&watcher, &ZELFileWatcher::copyEncrypted);
 
         const QFileInfo before(copy);
         const qint64 secondMs = before.lastModified().toMSecsSinceEpoch() / 1000 * 1000;
         if (how == QLatin1String("size"))
-            QVERIFY(writeBytes(copy, "second version, longer"));
+            QVERIFY(writeWholeFile(copy, "second version, longer"));
         else if (how == QLatin1String("second"))
         {
-            QVERIFY(writeBytes(copy, "FIRST VERSION"));
+            QVERIFY(writeWholeFile(copy, "FIRST VERSION"));
             setMtimeMs(copy, secondMs + 737);
         }
         else
         {
             const QString tmp = copy + QStringLiteral(".swp");
-            QVERIFY(writeBytes(tmp, "renamed into place"));
+            QVERIFY(writeWholeFile(tmp, "renamed into place"));
             QVERIFY(::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(copy).constData()) == 0);
         }
         BRELWICK_TRY_COMPARE_WITH_TIMEOUT(encrypted.count(), 1, 5000);
-        const QByteArray expected = bytesOf(copy);
+        const QByteArray expected = readWholeFile(copy);
         QCOMPARE(freshRead(QStringLiteral("notes.txt")), expected);
         QVERIFY(m_reports.isEmpty());
 
         // Still watched: a second save goes in too.
-        QVERIFY(writeBytes(copy, "third version"));
+        QVERIFY(writeWholeFile(copy, "third version"));
         BRELWICK_TRY_COMPARE_WITH_TIMEOUT(encrypted.count(), 2, 5000);
         QCOMPARE(freshRead(QStringLiteral("notes.txt")), QByteArray("third version"));
     }
@@ -221,9 +213,9 @@ private slots:
         ZELFileWatcher watcher;
         watcher.setBaseFolder(m_base);
         const QString copy = openCopy(watcher, m_file);
-        QVERIFY(writeBytes(copy + QStringLiteral("~"), "editor backup"));
-        QVERIFY(writeBytes(QFileInfo(copy).absolutePath() + QStringLiteral("/.~lock.notes.txt#"), "lock"));
-        QVERIFY(writeBytes(copy, "saved just before the lock"));
+        QVERIFY(writeWholeFile(copy + QStringLiteral("~"), "editor backup"));
+        QVERIFY(writeWholeFile(QFileInfo(copy).absolutePath() + QStringLiteral("/.~lock.notes.txt#"), "lock"));
+        QVERIFY(writeWholeFile(copy, "saved just before the lock"));
         QVERIFY(watcher.removeWatchingFiles());
         QCOMPARE(freshRead(QStringLiteral("notes.txt")), QByteArray("saved just before the lock"));
         QVERIFY(QFileInfo(m_base).isDir());
@@ -259,7 +251,7 @@ private slots:
         m_vault = nullptr;
         m_file = nullptr;
         QVERIFY(watcher.watchedPaths().isEmpty());
-        QVERIFY(writeBytes(copy, "an edit after the vault left"));
+        QVERIFY(writeWholeFile(copy, "an edit after the vault left"));
         // With no vault to go to, the edit must reach nothing: a short spell in which nothing happens.
         brelwick_test::settle(300);
         watcher.removeWatchingFiles();
@@ -288,7 +280,7 @@ private slots:
             m_vault->deleteItem(QStringLiteral("notes.txt"));
         m_file = nullptr;
         if (edited)
-            QVERIFY(writeBytes(copy, "edit with nowhere to go"));
+            QVERIFY(writeWholeFile(copy, "edit with nowhere to go"));
         // Nothing is written anywhere while the change settles, and nothing crashes (a short spell in which
         // nothing may happen).
         brelwick_test::settle(300);
@@ -297,7 +289,7 @@ private slots:
         QCOMPARE(QFileInfo::exists(copy), edited);
         if (edited)
         {
-            QCOMPARE(bytesOf(copy), QByteArray("edit with nowhere to go"));
+            QCOMPARE(readWholeFile(copy), QByteArray("edit with nowhere to go"));
             QVERIFY(!m_reports.isEmpty());
             QVERIFY(m_reports.last().contains(copy));
             // A later wipe keeps it too.

@@ -11,6 +11,11 @@
 #include <QStringList>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <ctime>
+
 namespace brelwick_test
 {
 QByteArray readWholeFile(const QString &path)
@@ -21,6 +26,7 @@ QByteArray readWholeFile(const QString &path)
 
 bool writeWholeFile(const QString &path, const QByteArray &bytes)
 {
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size() && f.flush();
 }
@@ -54,40 +60,32 @@ QStringList entriesBelow(const QString &root)
     return out;
 }
 
-SmallVolumeRun runOnSmallVolume(const QString &mountPoint, int sizeKiB, const QString &testFunction,
-                                const QProcessEnvironment &env)
+void setTimesAgo(const QString &path, qint64 secondsAgo)
 {
-    SmallVolumeRun run;
-    if (QStandardPaths::findExecutable(QStringLiteral("unshare")).isEmpty())
+    struct timespec times[2];
+    times[0].tv_sec = times[1].tv_sec = ::time(nullptr) - secondsAgo;
+    times[0].tv_nsec = times[1].tv_nsec = 0;
+    QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0);
+}
+
+QMap<QString, QByteArray> fileTree(const QString &root)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
     {
-        run.skipped = QStringLiteral("unshare is not available");
-        return run;
+        const QString path = it.next();
+        const QFileInfo info = it.fileInfo();
+        const QString rel = QDir(root).relativeFilePath(path);
+        if (info.isSymLink())
+            files.insert(rel, "-> " + info.symLinkTarget().toUtf8());
+        else if (info.isDir())
+            files.insert(rel + QLatin1Char('/'), QByteArray());
+        else
+            files.insert(rel, readWholeFile(path));
     }
-    const QStringList privateNamespace = {QStringLiteral("-m"), QStringLiteral("--propagation"),
-                                          QStringLiteral("private")};
-    QProcess probe;
-    probe.start(QStringLiteral("unshare"), privateNamespace + QStringList{QStringLiteral("true")});
-    if (!probe.waitForFinished(brelwick_test::scaledMs(60000)) || probe.exitStatus() != QProcess::NormalExit ||
-        probe.exitCode() != 0)
-    {
-        run.skipped = QStringLiteral("mount namespaces are not allowed here");
-        return run;
-    }
-    // Exit code 77 tells a refused mount apart from a failing test.
-    const QString script =
-        QStringLiteral("mount -t tmpfs -o size=%1k tmpfs \"$1\" || exit 77; exec \"$2\" \"$3\"").arg(sizeKiB);
-    QProcess child;
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QStringLiteral("unshare"),
-                privateNamespace + QStringList{QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh"),
-                                               mountPoint, QCoreApplication::applicationFilePath(), testFunction});
-    run.finished = child.waitForFinished(brelwick_test::scaledMs(60000)) && child.exitStatus() == QProcess::NormalExit;
-    run.output = child.readAll();
-    run.exitCode = run.finished ? child.exitCode() : -1;
-    if (run.exitCode == 77)
-        run.skipped = QStringLiteral("mounting a tmpfs is not allowed here");
-    return run;
+    return files;
 }
 namespace
 {

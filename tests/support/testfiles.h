@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMap>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -11,7 +12,8 @@ namespace brelwick_test
 // empty one.
 QByteArray readWholeFile(const QString &path);
 
-// Replaces the file with bytes; true only when every byte was written and flushed.
+// Replaces the file with bytes, creating its parent folders; true only when every byte was written and
+// flushed.
 bool writeWholeFile(const QString &path, const QByteArray &bytes);
 
 // Creates the parent folders and the file; a failure fails the calling test.
@@ -19,6 +21,13 @@ void makeFile(const QString &path, const QByteArray &bytes);
 
 // Every entry below root as "path=content", links as "path->target", folders as "path/", sorted.
 QStringList entriesBelow(const QString &root);
+
+// Sets a file's access and modification times to secondsAgo before now; a failure fails the calling test.
+void setTimesAgo(const QString &path, qint64 secondsAgo);
+
+// Every entry below a folder (relative path -> bytes), folders as "path/" with no bytes, links as
+// "-> target" (never followed).
+QMap<QString, QByteArray> fileTree(const QString &root);
 
 // A data table with one column, "name": file names of 229 to 255 bytes in 2-, 3- and 4-byte characters
 // and in ASCII, the lengths at which a name cut by characters instead of bytes no longer fits.

@@ -25,8 +25,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using brelwick_test::fileTree;
 using brelwick_test::makeFile;
 using brelwick_test::readWholeFile;
+using brelwick_test::setTimesAgo;
 
 namespace
 {
@@ -35,35 +37,6 @@ const ZELKey &userKey()
 {
     static const ZELKey key(QStringLiteral("user password"));
     return key;
-}
-
-// Every file below a folder (relative path -> bytes), links as "-> target".
-QMap<QString, QByteArray> tree(const QString &root)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-    {
-        const QString path = it.next();
-        const QFileInfo info = it.fileInfo();
-        const QString rel = QDir(root).relativeFilePath(path);
-        if (info.isSymLink())
-            files.insert(rel, "-> " + info.symLinkTarget().toUtf8());
-        else if (info.isDir())
-            files.insert(rel + QLatin1Char('/'), QByteArray());
-        else
-            files.insert(rel, readWholeFile(path));
-    }
-    return files;
-}
-
-void setTime(const QString &path, qint64 secondsAgo)
-{
-    struct timespec times[2];
-    times[0].tv_sec = times[1].tv_sec = ::time(nullptr) - secondsAgo;
-    times[0].tv_nsec = times[1].tv_nsec = 0;
-    QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0);
 }
 
 bool failingRandom(unsigned char *, int)
@@ -132,7 +105,7 @@ private slots:
         const QString target = dir.filePath(QStringLiteral("backups/{id}/2026-01-01_10-00-00"));
         QCOMPARE(backup.folderToFolder(src, target, QStringLiteral("abc"), 42, ZELKey(), userKey()), 0);
 
-        QMap<QString, QByteArray> got = tree(target);
+        QMap<QString, QByteArray> got = fileTree(target);
         QCOMPARE(got.take(QStringLiteral("vaultinfo.dat")).size(), 178);
         const QMap<QString, QByteArray> expected{
             {QStringLiteral("index.dat"), "idx"},       {QStringLiteral("keychain.dat"), "kc"},
@@ -320,12 +293,12 @@ private slots:
             const QString b = dir.filePath(QStringLiteral("2026-01-0%1_10-00-00").arg(i));
             makeFile(b + QStringLiteral("/index.dat"), "x");
             makeFile(b + QStringLiteral("/vaultinfo.dat"), "header");
-            setTime(b, (8 - i) * 60);
+            setTimesAgo(b, (8 - i) * 60);
         }
         // The oldest was touched last.
-        setTime(dir.filePath(QStringLiteral("2026-01-01_10-00-00")), 0);
+        setTimesAgo(dir.filePath(QStringLiteral("2026-01-01_10-00-00")), 0);
         makeFile(dir.filePath(QStringLiteral("archive/index.dat")), "kept");
-        setTime(dir.filePath(QStringLiteral("archive")), 99 * 3600);
+        setTimesAgo(dir.filePath(QStringLiteral("archive")), 99 * 3600);
         QCOMPARE(Backup::removeBackup(dir.path(), count), 0);
         QThreadPool::globalInstance()->waitForDone();
         QStringList names = QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
@@ -380,11 +353,11 @@ private slots:
             QVERIFY(QDir(src).removeRecursively());
             expected = Backup::SourceMissing;
         }
-        const QMap<QString, QByteArray> before = tree(dir.path());
+        const QMap<QString, QByteArray> before = fileTree(dir.path());
         const int result = Backup().folderToFolder(src, target, QStringLiteral("V"), 1, key, userKey());
         ZELRandom::setSource(nullptr);
         QCOMPARE(result, expected);
-        QCOMPARE(tree(dir.path()), before);
+        QCOMPARE(fileTree(dir.path()), before);
     }
 
     // A real vault backed up and copied back opens with its key and holds its file.
@@ -427,9 +400,9 @@ private slots:
         makeFile(dir.filePath(QStringLiteral("outside2/planted")), "planted");
         QVERIFY(QDir().mkpath(target));
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("outside2/planted")), target + QStringLiteral("/index.dat")));
-        const QMap<QString, QByteArray> outside = tree(dir.filePath(QStringLiteral("outside")));
+        const QMap<QString, QByteArray> outside = fileTree(dir.filePath(QStringLiteral("outside")));
         QCOMPARE(Backup().folderToFolder(b, target), Backup::CopyFailed);
-        QCOMPARE(tree(dir.filePath(QStringLiteral("outside"))), outside);
+        QCOMPARE(fileTree(dir.filePath(QStringLiteral("outside"))), outside);
         QCOMPARE(readWholeFile(dir.filePath(QStringLiteral("outside2/planted"))), QByteArray("planted"));
         QVERIFY(!QFileInfo::exists(target + QStringLiteral("/01")));
         QVERIFY(!QFileInfo(target + QStringLiteral("/keychain.dat")).exists());
@@ -446,12 +419,12 @@ private slots:
         QCOMPARE(
             Backup().folderToFolder(src + QStringLiteral("-small"), older, QStringLiteral("V"), 1, ZELKey(), userKey()),
             0);
-        const QMap<QString, QByteArray> before = tree(volume);
+        const QMap<QString, QByteArray> before = fileTree(volume);
         const QString fresh = volume + QStringLiteral("/{id}/2026-01-02_10-00-00");
         QCOMPARE(Backup().folderToFolder(src, fresh, QStringLiteral("V"), 1, ZELKey(), userKey()),
                  int(Backup::CopyFailed));
         QVERIFY(!QFileInfo::exists(fresh));
-        QCOMPARE(tree(volume), before);
+        QCOMPARE(fileTree(volume), before);
     }
 
     void fullVolumeFailsAndRemovesTheNewBackup()

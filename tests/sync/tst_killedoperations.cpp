@@ -23,6 +23,7 @@
 using namespace sync_test;
 using brelwick_test::armKill;
 using brelwick_test::endKillChild;
+using brelwick_test::fileTree;
 using brelwick_test::isKillChild;
 using brelwick_test::killFolder;
 using brelwick_test::KillRun;
@@ -55,22 +56,6 @@ RunResult runOnce(SyncFixture &f)
         r.fromDisk += args.at(3).toStringList();
     }
     return r;
-}
-
-// Every file below a folder with its bytes, folders as "path/".
-QMap<QString, QByteArray> tree(const QString &root)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-    {
-        const QString path = it.next();
-        const QString rel = QDir(root).relativeFilePath(path);
-        files.insert(it.fileInfo().isDir() ? rel + QLatin1Char('/') : rel,
-                     it.fileInfo().isDir() ? QByteArray() : brelwick_test::readWholeFile(path));
-    }
-    return files;
 }
 
 QStringList names(const QString &folder)
@@ -242,7 +227,7 @@ private slots:
                 QCOMPARE(Backup().folderToFolder(folder + QStringLiteral("/Home"), backups + QLatin1Char('/') + stamp,
                                                  QStringLiteral("Home"), 1, vaultKey(), opener().userKey),
                          0);
-            const QMap<QString, QByteArray> oldImage = tree(backups + QLatin1Char('/') + stamps.first());
+            const QMap<QString, QByteArray> oldImage = fileTree(backups + QLatin1Char('/') + stamps.first());
             makeVault(folder + QStringLiteral("/Home"), files, folder);
             // The older backup's folder is the one touched last: its time must not put it first.
             brelwick_test::makeFile(backups + QLatin1Char('/') + stamps.first() + QStringLiteral("/x.tmp"), "x");
@@ -256,7 +241,7 @@ private slots:
             for (const QFileInfo &info : Backup::listBackups(backups))
             {
                 listed << info.fileName();
-                const QMap<QString, QByteArray> image = tree(info.absoluteFilePath());
+                const QMap<QString, QByteArray> image = fileTree(info.absoluteFilePath());
                 const bool isNew = info.fileName() == QLatin1String("2026-01-03_10-00-00");
                 // A complete backup holds every file of its vault; the header differs by its random IV.
                 QStringList missing;

@@ -41,40 +41,15 @@
 
 #include <memory>
 
+using brelwick_test::fileTree;
 using brelwick_test::makeFile;
 using brelwick_test::ModalDriver;
 using brelwick_test::readWholeFile;
 using sync_test::opener;
+using brelwick_test::setTimesAgo;
 
 namespace
 {
-QMap<QString, QByteArray> tree(const QString &root)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-    {
-        const QString path = it.next();
-        const QString rel = QDir(root).relativeFilePath(path);
-        if (it.fileInfo().isSymLink())
-            files.insert(rel, "-> " + it.fileInfo().symLinkTarget().toUtf8());
-        else if (it.fileInfo().isDir())
-            files.insert(rel + QLatin1Char('/'), QByteArray());
-        else
-            files.insert(rel, readWholeFile(path));
-    }
-    return files;
-}
-
-void setTime(const QString &path, qint64 secondsAgo)
-{
-    struct timespec times[2];
-    times[0].tv_sec = times[1].tv_sec = ::time(nullptr) - secondsAgo;
-    times[0].tv_nsec = times[1].tv_nsec = 0;
-    ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0);
-}
-
 ZELFileSystem *root()
 {
     return ZELFileSystem::getInstance();
@@ -292,7 +267,7 @@ private slots:
         const QDateTime noon(QDate::currentDate().addDays(-daysAgo), QTime(12, 0));
         const QString b = backupOf(path(QStringLiteral("A")), a->GetId(), QStringLiteral("A"), key,
                                    noon.toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss")).toLatin1().constData());
-        setTime(b, 400 * 86400);
+        setTimesAgo(b, 400 * 86400);
         Wizard w;
         w.choose(1);
         QCOMPARE(w.list()->topLevelItem(0)->text(1), label);
@@ -328,8 +303,8 @@ private slots:
         QCOMPARE(w2->save(), 0);
         makeFile(path(QStringLiteral("work/0123456789abcdef0123456789abcdef.sync")), "state");
         makeFile(path(QStringLiteral("work/readme.txt")), "foreign");
-        const QMap<QString, QByteArray> workBefore = tree(path(QStringLiteral("Work")));
-        const QMap<QString, QByteArray> outsideBefore = tree(path(QStringLiteral("outside")));
+        const QMap<QString, QByteArray> workBefore = fileTree(path(QStringLiteral("Work")));
+        const QMap<QString, QByteArray> outsideBefore = fileTree(path(QStringLiteral("outside")));
 
         Wizard w;
         QSignalSpy changed(w.w.data(), &RestoreWizard::fileSystemChanged);
@@ -345,8 +320,8 @@ private slots:
         QCOMPARE(done.count(), 1);
         QThreadPool::globalInstance()->waitForDone();
 
-        QCOMPARE(tree(path(QStringLiteral("Work"))), workBefore);
-        QCOMPARE(tree(path(QStringLiteral("outside"))), outsideBefore);
+        QCOMPARE(fileTree(path(QStringLiteral("Work"))), workBefore);
+        QCOMPARE(fileTree(path(QStringLiteral("outside"))), outsideBefore);
         QCOMPARE(filesOf(path(QStringLiteral("work")), keyw), QStringList{QStringLiteral("src-old.txt")});
         QVERIFY(!QFileInfo::exists(path(QStringLiteral("work/0123456789abcdef0123456789abcdef.sync"))));
         QCOMPARE(readWholeFile(path(QStringLiteral("work/readme.txt"))), QByteArray("foreign"));
@@ -402,7 +377,7 @@ private slots:
                 bytes[i] = char(bytes[i] ^ 0x5a);
             QVERIFY(brelwick_test::writeWholeFile(content, bytes));
         }
-        const QMap<QString, QByteArray> before = tree(path(QStringLiteral("V")));
+        const QMap<QString, QByteArray> before = fileTree(path(QStringLiteral("V")));
 
         Wizard w;
         ModalDriver driver;
@@ -412,7 +387,7 @@ private slots:
         w.click("btnRestore");
         BRELWICK_VERIFY_DRIVER(driver);
         QCOMPARE(w.page(), 4);
-        QCOMPARE(tree(path(QStringLiteral("V"))), before);
+        QCOMPARE(fileTree(path(QStringLiteral("V"))), before);
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
                  (QStringList{QStringLiteral("Backup"), QStringLiteral("V")}));
         QCOMPARE(root()->children().size(), 1);
@@ -437,7 +412,7 @@ private slots:
         makeFile(src, "since the backup");
         v->addFile(src)->encrypt(src);
         QCOMPARE(v->save(), 0);
-        const QMap<QString, QByteArray> before = tree(path(QStringLiteral("V")));
+        const QMap<QString, QByteArray> before = fileTree(path(QStringLiteral("V")));
         const QString index = QDir::cleanPath(path(QStringLiteral("V/index.dat")));
         Cindral::AtomicFile::setFailureInjector([index](Cindral::AtomicFile::Step step, const QString &target) {
             return step == Cindral::AtomicFile::StepRename && QDir::cleanPath(target) == index;
@@ -459,7 +434,7 @@ private slots:
         QCOMPARE(w.page(), 5);
         QCOMPARE(loadedWhenLeaving, QList<bool>{true});
         QThreadPool::globalInstance()->waitForDone();
-        QCOMPARE(tree(path(QStringLiteral("V"))), before);
+        QCOMPARE(fileTree(path(QStringLiteral("V"))), before);
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
                  (QStringList{QStringLiteral("Backup"), QStringLiteral("V")}));
         QCOMPARE(root()->children().size(), 1);
@@ -482,7 +457,7 @@ private slots:
         makeFile(src, "since the backup");
         v->addFile(src)->encrypt(src);
         QCOMPARE(v->save(), 0);
-        const QMap<QString, QByteArray> before = tree(path(QStringLiteral("V")));
+        const QMap<QString, QByteArray> before = fileTree(path(QStringLiteral("V")));
         const QString folder = QDir::cleanPath(path(QStringLiteral("V")));
         const QString index = folder + QStringLiteral("/index.dat");
         // The save of the restored vault fails, and so does the second rename into the vault folder: the
@@ -513,12 +488,12 @@ private slots:
                                                              "previous vault is kept in the folder %1.")
                                                .arg(QDir::toNativeSeparators(aside)));
         QCOMPARE(w.page(), 4);
-        QCOMPARE(tree(aside), before);
+        QCOMPARE(fileTree(aside), before);
         QVERIFY(QFileInfo::exists(ZELVault::restoreJournalPath(folder)));
 
         // The next login finishes the back-out: the old vault is in its folder, nothing beside it.
         ZELVault::finishInterruptedRestore(folder);
-        QCOMPARE(tree(folder), before);
+        QCOMPARE(fileTree(folder), before);
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
                  (QStringList{QStringLiteral("Backup"), QStringLiteral("V")}));
     }
@@ -539,7 +514,7 @@ private slots:
         ZELVault *v = makeVault(QStringLiteral("V"), path(QStringLiteral("V")), key, {{QStringLiteral("v.txt"), "v"}});
         QVERIFY(!backupOf(path(QStringLiteral("V")), v->GetId(), QStringLiteral("V"), key, "2026-01-01_10-00-00")
                      .isEmpty());
-        const QMap<QString, QByteArray> before = tree(path(QStringLiteral("V")));
+        const QMap<QString, QByteArray> before = fileTree(path(QStringLiteral("V")));
         const QString folder = QDir::cleanPath(path(QStringLiteral("V")));
         const QString journal = ZELVault::restoreJournalPath(folder);
         int intoFolder = 0;
@@ -572,12 +547,12 @@ private slots:
             QCOMPARE(driver.seen().first().text, RestoreWizard::tr("The restore could not be taken back completely. "
                                                                    "Your previous vault is kept in the folder %1.")
                                                      .arg(QDir::toNativeSeparators(aside)));
-            QCOMPARE(tree(aside), before);
+            QCOMPARE(fileTree(aside), before);
             QVERIFY(QFileInfo::exists(journal));
             // The next login finishes the back-out.
             ZELVault::finishInterruptedRestore(folder);
         }
-        QCOMPARE(tree(folder), before);
+        QCOMPARE(fileTree(folder), before);
         QVERIFY(!QFileInfo::exists(journal));
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
                  (QStringList{QStringLiteral("Backup"), QStringLiteral("V")}));
@@ -595,7 +570,7 @@ private slots:
         const QString b = backupOf(folder, v->GetId(), QStringLiteral("V"), key, "2026-01-01_10-00-00");
         QVERIFY(!b.isEmpty());
         makeFile(b + QStringLiteral("/ff/ffffffffffffffffffffffffffffffff"), QByteArray(400 * 1024, 'f'));
-        const QMap<QString, QByteArray> before = tree(volume);
+        const QMap<QString, QByteArray> before = fileTree(volume);
         Wizard w;
         ModalDriver driver;
         driver.answerMessageBox(QMessageBox::Ok, QStringLiteral("restoreFailedBox"));
@@ -604,7 +579,7 @@ private slots:
         w.click("btnRestore");
         BRELWICK_VERIFY_DRIVER(driver);
         QCOMPARE(w.page(), 4);
-        QCOMPARE(tree(volume), before);
+        QCOMPARE(fileTree(volume), before);
         QCOMPARE(root()->vaultEntries().size(), 1);
         QCOMPARE(filesOf(folder, key), QStringList{QStringLiteral("src-v.txt")});
     }

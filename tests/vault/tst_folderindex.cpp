@@ -1,3 +1,4 @@
+#include "testfiles.h"
 #include "testmain.h"
 
 #include "core/atomicfile.h"
@@ -16,23 +17,12 @@
 #include <memory>
 #include <thread>
 
+using brelwick_test::makeFile;
+using brelwick_test::readWholeFile;
 using Cindral::AtomicFile;
 
 namespace
 {
-QByteArray bytesOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
 ZELFile *file(ZELItemContainer *c, const QString &name, quint64 size, const QDateTime &modified)
 {
     ZELFile *f = c->addFile_imp();
@@ -135,7 +125,7 @@ private slots:
             const QString hex = c->GetId().toString(QUuid::Id128);
             const QString sub = format < 3 ? hex.left(2) : QStringLiteral("idx");
             QCOMPARE(c->getIndexFilePhysicalName(false), m_dir->path() + "/" + sub + "/" + hex);
-            const QByteArray stored = bytesOf(c->getIndexFilePhysicalName(false));
+            const QByteArray stored = readWholeFile(c->getIndexFilePhysicalName(false));
             QVERIFY(stored.size() >= 512 + 24);
             QVERIFY(!stored.contains(QByteArray("S\0u\0b", 5))); // names are not readable on disk
             QCOMPARE(m_vault->watchedContainer(c->getIndexFilePhysicalName(false)), c);
@@ -205,17 +195,17 @@ private slots:
         const QString docsIdx = m_docs->getIndexFilePhysicalName(false);
         const QString subIdx = m_sub->getIndexFilePhysicalName(false);
         const QString emptyIdx = m_empty->getIndexFilePhysicalName(false);
-        const QByteArray docs0 = bytesOf(docsIdx), sub0 = bytesOf(subIdx), empty0 = bytesOf(emptyIdx);
+        const QByteArray docs0 = readWholeFile(docsIdx), sub0 = readWholeFile(subIdx), empty0 = readWholeFile(emptyIdx);
 
         QCOMPARE(m_docs->save(), 0); // nothing needs a save: nothing is written (each write has a new IV)
-        QCOMPARE(bytesOf(docsIdx), docs0);
-        QCOMPARE(bytesOf(subIdx), sub0);
+        QCOMPARE(readWholeFile(docsIdx), docs0);
+        QCOMPARE(readWholeFile(subIdx), sub0);
 
         m_sub->addFolder(QStringLiteral("New"));
         QCOMPARE(m_docs->save(), 0);
-        QVERIFY(bytesOf(subIdx) != sub0);
-        QVERIFY(bytesOf(docsIdx) != docs0);
-        QCOMPARE(bytesOf(emptyIdx), empty0);
+        QVERIFY(readWholeFile(subIdx) != sub0);
+        QVERIFY(readWholeFile(docsIdx) != docs0);
+        QCOMPARE(readWholeFile(emptyIdx), empty0);
     }
 
     void failedWriteKeepsPreviousIndexAndTheMark_data()
@@ -232,7 +222,7 @@ private slots:
         QCOMPARE(m_docs->save(), 0);
         const QString subIdx = m_sub->getIndexFilePhysicalName(false);
         const QString docsIdx = m_docs->getIndexFilePhysicalName(false);
-        const QByteArray sub0 = bytesOf(subIdx), docs0 = bytesOf(docsIdx);
+        const QByteArray sub0 = readWholeFile(subIdx), docs0 = readWholeFile(docsIdx);
 
         m_sub->addFolder(QStringLiteral("Later"));
         // The indexes switch together through the save journal: its own rename is the point of no return.
@@ -241,8 +231,8 @@ private slots:
         });
         QVERIFY(m_docs->save() != 0);
         AtomicFile::setFailureInjector({});
-        QCOMPARE(bytesOf(subIdx), sub0);
-        QCOMPARE(bytesOf(docsIdx), docs0); // a folder above a failed one is not written either
+        QCOMPARE(readWholeFile(subIdx), sub0);
+        QCOMPARE(readWholeFile(docsIdx), docs0); // a folder above a failed one is not written either
         QVERIFY(m_sub->isSaveNeeded());
         QVERIFY(m_docs->isSaveNeeded());
 
@@ -284,7 +274,7 @@ private slots:
         const QList<ZELItem *> before = docs->children_imp();
 
         const QString idx = m_docs->getIndexFilePhysicalName(false);
-        QByteArray bytes = bytesOf(idx);
+        QByteArray bytes = readWholeFile(idx);
         if (damage == "truncate")
             bytes.chop(7);
         else if (damage == "empty")
@@ -293,12 +283,12 @@ private slots:
             bytes = bytes.left(512 + 24);
         else
             bytes[bytes.size() - 10] = char(bytes[bytes.size() - 10] ^ 0x5a); // inside the zlib stream
-        writeBytes(idx, bytes);
+        makeFile(idx, bytes);
 
         QCOMPARE(docs->load(), 1);
         QCOMPARE(docs->children_imp(), before);
         QVERIFY(docs->isLoaded());
-        QCOMPARE(bytesOf(idx), bytes);
+        QCOMPARE(readWholeFile(idx), bytes);
         QCOMPARE(again->detachedItemCount(), 0);
     }
 
@@ -330,11 +320,11 @@ private slots:
         ZELFolder *docs = docsAgain(again.get());
         QCOMPARE(docs->load(), 0);
         auto *sub = qobject_cast<ZELItemContainer *>(docs->getItem(QStringLiteral("Sub")));
-        const QByteArray stored = bytesOf(m_sub->getIndexFilePhysicalName(false));
+        const QByteArray stored = readWholeFile(m_sub->getIndexFilePhysicalName(false));
         QCOMPARE(sub->load(), 1);
         QCOMPARE(sub->getItemCount(), 0);
         QVERIFY(!sub->isLoaded());
-        QCOMPARE(bytesOf(m_sub->getIndexFilePhysicalName(false)), stored);
+        QCOMPARE(readWholeFile(m_sub->getIndexFilePhysicalName(false)), stored);
     }
 
     void unknownClassThrowsAndKeepsChildren()
@@ -369,7 +359,7 @@ private slots:
         ZELFile *a = qobject_cast<ZELFile *>(m_docs->getItem(QStringLiteral("a.txt")));
         const QString content = a->getFullPhysicalFileName();
         QVERIFY(QDir().mkpath(QFileInfo(content).path()));
-        writeBytes(content, "content");
+        makeFile(content, "content");
         QCOMPARE(m_docs->save(), 0);
 
         QVERIFY(m_docs->deleteItem(QStringLiteral("A.TXT")));

@@ -1,3 +1,4 @@
+#include "testfiles.h"
 #include "testmain.h"
 
 #include "core/atomicfile.h"
@@ -15,16 +16,11 @@
 
 #include <memory>
 
+using brelwick_test::readWholeFile;
 using Cindral::AtomicFile;
 
 namespace
 {
-QByteArray bytesOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 // Every file below a folder, relative.
 QStringList filesBelow(const QString &root)
 {
@@ -106,7 +102,7 @@ class TestVaultDamage : public QObject
                 const QString target = m_dir->path() + QStringLiteral("/out.bin");
                 QFile::remove(target);
                 file->decrypt(target);
-                out << path + QLatin1Char('=') + QString::fromUtf8(bytesOf(target));
+                out << path + QLatin1Char('=') + QString::fromUtf8(readWholeFile(target));
             }
             else if (auto *sub = qobject_cast<ZELItemContainer *>(item))
             {
@@ -151,7 +147,7 @@ private slots:
             QCOMPARE(v->Upgrade(), 0);
             QCOMPARE(v->formatVersion(), 3u);
         }
-        QCOMPARE(bytesOf(m_folder + QStringLiteral("/version.dat")).left(4), QByteArray("\0\0\0\3", 4));
+        QCOMPARE(readWholeFile(m_folder + QStringLiteral("/version.dat")).left(4), QByteArray("\0\0\0\3", 4));
         // Folder indexes only under idx, one per folder; no stray index for the vault itself.
         const QStringList files = filesBelow(m_folder);
         QStringList indexes = files.filter(QStringLiteral("idx/"));
@@ -266,7 +262,7 @@ private slots:
         const QString index = c->getIndexFilePhysicalName(false);
         const QString content = qobject_cast<ZELFile *>(c->children().value(0))->getFullPhysicalFileName();
         QSignalSpy damaged(v.get(), &ZELVault::vaultDamaged);
-        const QByteArray saved = bytesOf(index);
+        const QByteArray saved = readWholeFile(index);
         QVERIFY(QFile::remove(index));
         BRELWICK_TRY_COMPARE_WITH_TIMEOUT(damaged.count(), 1, 4000);
         QCOMPARE(v->missingIndexList(), QStringList{index});

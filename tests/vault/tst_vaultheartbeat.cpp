@@ -1,3 +1,4 @@
+#include "testfiles.h"
 #include "testmain.h"
 
 #include "core/atomicfile.h"
@@ -16,16 +17,11 @@
 #include <memory>
 #include <thread>
 
+using brelwick_test::readWholeFile;
 using Cindral::AtomicFile;
 
 namespace
 {
-QByteArray bytesOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 QStringList childNames(ZELItemContainer *c)
 {
     QStringList out;
@@ -129,7 +125,7 @@ private slots:
     {
         auto v = makeVault(3);
         QVERIFY(v);
-        const QByteArray before = bytesOf(m_folder + QStringLiteral("/index.dat"));
+        const QByteArray before = readWholeFile(m_folder + QStringLiteral("/index.dat"));
         QAtomicInt attempts;
         AtomicFile::setFailureInjector([&attempts](AtomicFile::Step step, const QString &) {
             if (step != AtomicFile::StepRename)
@@ -140,7 +136,7 @@ private slots:
         v->addFolder(QStringLiteral("Pending"));
         BRELWICK_TRY_VERIFY_WITH_TIMEOUT(attempts.loadAcquire() >= 1 && !v->isSaveRunning(), 3000);
         QVERIFY(v->isSaveNeeded());
-        QCOMPARE(bytesOf(m_folder + QStringLiteral("/index.dat")), before);
+        QCOMPARE(readWholeFile(m_folder + QStringLiteral("/index.dat")), before);
         AtomicFile::setFailureInjector({});
         BRELWICK_TRY_VERIFY_WITH_TIMEOUT(!v->isSaveNeeded() && !v->isSaveRunning(), 3000);
         QCOMPARE(childNames(reopen().get()), (QStringList{"Docs", "Pending"}));
@@ -161,12 +157,12 @@ private slots:
         v.reset();
 
         auto unloaded = std::make_unique<ZELVault>(nullptr, QStringLiteral("V"), m_folder, ZELCipherAES128, m_key);
-        const QByteArray stored = bytesOf(m_folder + QStringLiteral("/index.dat"));
+        const QByteArray stored = readWholeFile(m_folder + QStringLiteral("/index.dat"));
         unloaded->setSaveNeeded();
         // An unloaded vault is never saved: a spell past the save's time in which nothing may be written.
         brelwick_test::settle(ZELTimeouts::saveRestartMs() + ZELTimeouts::saveDelayMs());
         QVERIFY(unloaded->isSaveNeeded());
-        QCOMPARE(bytesOf(m_folder + QStringLiteral("/index.dat")), stored);
+        QCOMPARE(readWholeFile(m_folder + QStringLiteral("/index.dat")), stored);
     }
 
     void refreshesAreCoalesced()

@@ -1,3 +1,4 @@
+#include "testfiles.h"
 #include "testmain.h"
 
 #include "core/atomicfile.h"
@@ -16,16 +17,11 @@
 
 #include <memory>
 
+using brelwick_test::readWholeFile;
 using Cindral::AtomicFile;
 
 namespace
 {
-QByteArray bytesOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
 ZELFileSystemEntry entry(const char *id, const QString &location, const QString &name, const QString &path,
                          ZELVaultType kind, ZELCipher cipher)
 {
@@ -209,7 +205,7 @@ private slots:
     {
         root()->setVaultEntries(everyKind());
         QCOMPARE(root()->saveToFile(m_file, m_user), 0);
-        const QByteArray good = bytesOf(m_file);
+        const QByteArray good = readWholeFile(m_file);
         const QStringList before = names(root()->vaultEntries());
 
         QCOMPARE(root()->readVaultFile(m_file, ZELKey(QStringLiteral("other password"))), 4);
@@ -224,7 +220,7 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(good.left(good.size() - 40));
         f.close();
-        const QByteArray damaged = bytesOf(m_file);
+        const QByteArray damaged = readWholeFile(m_file);
         root()->setVaultEntries(everyKind().mid(0, 1));
         const int result = root()->readVaultFile(m_file, m_user);
         QCOMPARE(result, int(ZELFileSystem::VaultFileDamaged));
@@ -233,7 +229,7 @@ private slots:
         QCOMPARE(names(root()->vaultEntries()), QStringList{QStringLiteral("Stick")});
         // The damaged file is not overwritten by what could not be read.
         QCOMPARE(root()->saveToFile(m_file, m_user), 1);
-        QCOMPARE(bytesOf(m_file), damaged);
+        QCOMPARE(readWholeFile(m_file), damaged);
 
         // Trailing bytes after the records are damage too.
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -255,13 +251,13 @@ private slots:
         const QString other = m_dir->path() + QStringLiteral("/second.dat");
         root()->setVaultEntries(everyKind());
         QCOMPARE(root()->saveToFile(other, m_user), 0);
-        const QByteArray kept = bytesOf(other);
+        const QByteArray kept = readWholeFile(other);
         AtomicFile::setFailureInjector(
             [](AtomicFile::Step step, const QString &) { return step == AtomicFile::StepRename; });
         root()->setVaultEntries({});
         QCOMPARE(root()->saveToFile(other, m_user), 1);
         AtomicFile::setFailureInjector({});
-        QCOMPARE(bytesOf(other), kept);
+        QCOMPARE(readWholeFile(other), kept);
         QCOMPARE(root()->readVaultFile(other, m_user), 0);
         QCOMPARE(root()->vaultEntries().size(), 4);
     }
@@ -472,7 +468,7 @@ private slots:
         QCOMPARE(cipher, ZELCipherAES256);
 
         QFile f(folder + QStringLiteral("/version.dat"));
-        const QByteArray whole = bytesOf(f.fileName());
+        const QByteArray whole = readWholeFile(f.fileName());
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(whole.left(whole.size() - 3));
         f.close();

@@ -1,3 +1,4 @@
+#include "testfiles.h"
 #include "testmain.h"
 
 #include "core/atomicfile.h"
@@ -19,23 +20,12 @@
 
 #include <memory>
 
+using brelwick_test::makeFile;
+using brelwick_test::readWholeFile;
 using Cindral::AtomicFile;
 
 namespace
 {
-QByteArray bytesOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
 QByteArray randomBytes(int size)
 {
     QByteArray b(size, Qt::Uninitialized);
@@ -111,7 +101,7 @@ class TestZELFile : public QObject
     {
         const QString path = m_dir->path() + QStringLiteral("/plain/") + name;
         QDir().mkpath(Cindral::FileUtils::getFilePath(path));
-        writeBytes(path, content);
+        makeFile(path, content);
         return path;
     }
 
@@ -162,7 +152,7 @@ private slots:
         QCOMPARE(file->GetOriginalSize(), quint64(size));
         QCOMPARE(file->GetCurrentSize(), quint64(512 + size));
         if (size >= 16)
-            QVERIFY(!bytesOf(stored).contains(content.left(16)));
+            QVERIFY(!readWholeFile(stored).contains(content.left(16)));
         // Every byte at its own offset of the stream, whichever way the file was read and written.
         QFile storedFile(stored);
         unsigned char iv[16] = {};
@@ -185,7 +175,7 @@ private slots:
         const QString target = m_dir->path() + QStringLiteral("/out/data.bin");
         QDir().mkpath(m_dir->path() + QStringLiteral("/out"));
         file->decrypt(target);
-        QVERIFY(bytesOf(target) == content);
+        QVERIFY(readWholeFile(target) == content);
         QCOMPARE(QFileInfo(target).lastModified().toSecsSinceEpoch(), file->GetModifiedDate().toSecsSinceEpoch());
         QCOMPARE(QFileInfo(target).permissions() & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
     }
@@ -228,9 +218,9 @@ private slots:
         ZELFile *file = m_vault->addFile(source);
         file->encrypt(source);
         const QString stored = file->getFullPhysicalFileName();
-        const QByteArray v1 = bytesOf(stored);
+        const QByteArray v1 = readWholeFile(stored);
         const QDateTime modified = file->GetModifiedDate();
-        writeBytes(source, randomBytes(200000));
+        makeFile(source, randomBytes(200000));
 
         // A replacement that cannot be completed: sync, rename, or a cancel between blocks.
         for (AtomicFile::Step step : {AtomicFile::StepSync, AtomicFile::StepRename})
@@ -238,7 +228,7 @@ private slots:
             AtomicFile::setFailureInjector([step](AtomicFile::Step s, const QString &) { return s == step; });
             QCOMPARE(codeOf([&] { file->encrypt(source); }), 14);
             AtomicFile::setFailureInjector({});
-            QCOMPARE(bytesOf(stored), v1);
+            QCOMPARE(readWholeFile(stored), v1);
         }
         QAtomicInt cancel(1);
         QCOMPARE(codeOf([&] {
@@ -246,7 +236,7 @@ private slots:
                                              m_vault->vaultKey(), &cancel);
                  }),
                  16);
-        QCOMPARE(bytesOf(stored), v1);
+        QCOMPARE(readWholeFile(stored), v1);
         QCOMPARE(file->GetOriginalSize(), 11u);
         QCOMPARE(file->GetModifiedDate(), modified);
         // No half-written file is left beside the content.
@@ -254,7 +244,7 @@ private slots:
 
         const QString out = m_dir->path() + QStringLiteral("/out.txt");
         file->decrypt(out);
-        QCOMPARE(bytesOf(out), QByteArray("version one"));
+        QCOMPARE(readWholeFile(out), QByteArray("version one"));
 
         // A source that vanished: the item keeps its sizes and dates.
         QVERIFY(QFile::remove(source));
@@ -300,18 +290,18 @@ private slots:
         file->encrypt(source);
         QCOMPARE(m_vault->save(), 0);
         const QString stored = file->getFullPhysicalFileName();
-        const QByteArray v1 = bytesOf(stored);
-        const QByteArray index = bytesOf(m_vault->getVaultIdxFileName());
+        const QByteArray v1 = readWholeFile(stored);
+        const QByteArray index = readWholeFile(m_vault->getVaultIdxFileName());
 
         // A new version larger than the volume: the disk-full error, and the old content is still there.
-        writeBytes(source, randomBytes(3 * 1024 * 1024));
+        makeFile(source, randomBytes(3 * 1024 * 1024));
         QCOMPARE(codeOf([&] { file->encrypt(source); }), 2);
-        QCOMPARE(bytesOf(stored), v1);
+        QCOMPARE(readWholeFile(stored), v1);
         QCOMPARE(file->GetOriginalSize(), 11u);
         // The same for one large enough to be read ahead on a helper thread.
-        writeBytes(source, randomBytes(5 * 1024 * 1024));
+        makeFile(source, randomBytes(5 * 1024 * 1024));
         QCOMPARE(codeOf([&] { file->encrypt(source); }), 2);
-        QCOMPARE(bytesOf(stored), v1);
+        QCOMPARE(readWholeFile(stored), v1);
 
         // Fill what is left; a save then fails and leaves the index as it was.
         QFile filler(volume + QStringLiteral("/filler"));
@@ -324,10 +314,10 @@ private slots:
         m_vault->addFolder(QStringLiteral("More"));
         QVERIFY(m_vault->save() != 0);
         QVERIFY(m_vault->isSaveNeeded());
-        QCOMPARE(bytesOf(m_vault->getVaultIdxFileName()), index);
+        QCOMPARE(readWholeFile(m_vault->getVaultIdxFileName()), index);
         const QString out = m_dir->path() + QStringLiteral("/out.bin");
         file->decrypt(out);
-        QCOMPARE(bytesOf(out), QByteArray("version one"));
+        QCOMPARE(readWholeFile(out), QByteArray("version one"));
     }
 
     void blockLoopReportsWriteFailures()
@@ -414,20 +404,20 @@ private slots:
 
         QCOMPARE(FileCipher::encryptFile(source, stored, QStringLiteral("/big.bin"), ZELCipherAES128, key), 0);
         const QString target = m_dir->path() + QStringLiteral("/plain/copy.bin");
-        writeBytes(target, "keep me");
+        makeFile(target, "keep me");
         cancel.storeRelease(0);
         blocks = 0;
         QCOMPARE(codeOf([&] { FileCipher::decryptFile(stored, target, ZELCipherAES128, key, &cancel, stopAtSecond); }),
                  16);
-        QCOMPARE(bytesOf(target), QByteArray("keep me"));
+        QCOMPARE(readWholeFile(target), QByteArray("keep me"));
         AtomicFile::setFailureInjector([](AtomicFile::Step s, const QString &) { return s == AtomicFile::StepSync; });
         QCOMPARE(codeOf([&] { FileCipher::decryptFile(stored, target, ZELCipherAES128, key); }), 14);
         AtomicFile::setFailureInjector({});
-        QCOMPARE(bytesOf(target), QByteArray("keep me"));
+        QCOMPARE(readWholeFile(target), QByteArray("keep me"));
         QCOMPARE(QDir(m_dir->path() + QStringLiteral("/plain")).entryList(QDir::Files | QDir::Hidden),
                  QStringList({QStringLiteral("big.bin"), QStringLiteral("copy.bin")}));
         QCOMPARE(FileCipher::decryptFile(stored, target, ZELCipherAES128, key), 0);
-        QVERIFY(bytesOf(target) == bytesOf(source));
+        QVERIFY(readWholeFile(target) == readWholeFile(source));
     }
 
     void decryptFailures()
@@ -435,11 +425,11 @@ private slots:
         const QString source = plain(QStringLiteral("doc.txt"), "secret");
         ZELFile *file = m_vault->addFile(source);
         const QString target = m_dir->path() + QStringLiteral("/target.txt");
-        writeBytes(target, "keep me");
+        makeFile(target, "keep me");
 
         // No content file yet: nothing happens to the target.
         QCOMPARE(codeOf([&] { file->decrypt(target); }), 1);
-        QCOMPARE(bytesOf(target), QByteArray("keep me"));
+        QCOMPARE(readWholeFile(target), QByteArray("keep me"));
 
         file->encrypt(source);
         // A folder in the way is reported as locked and left alone.
@@ -459,16 +449,16 @@ private slots:
         // A header that names another cipher is refused, and the previous working copy stays.
         m_vault->setCipher(ZELCipherAES256);
         QCOMPARE(codeOf([&] { file->decrypt(target); }), 18);
-        QCOMPARE(bytesOf(target), QByteArray("keep me"));
+        QCOMPARE(readWholeFile(target), QByteArray("keep me"));
         m_vault->setCipher(ZELCipherAES128);
 
         // An interrupted decryption leaves the old working copy, not an empty one.
         AtomicFile::setFailureInjector([](AtomicFile::Step s, const QString &) { return s == AtomicFile::StepRename; });
         QVERIFY(codeOf([&] { file->decrypt(target); }) != 0);
         AtomicFile::setFailureInjector({});
-        QCOMPARE(bytesOf(target), QByteArray("keep me"));
+        QCOMPARE(readWholeFile(target), QByteArray("keep me"));
         file->decrypt(target);
-        QCOMPARE(bytesOf(target), QByteArray("secret"));
+        QCOMPARE(readWholeFile(target), QByteArray("secret"));
     }
 };
 

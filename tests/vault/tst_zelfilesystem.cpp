@@ -1,3 +1,4 @@
+#include "testfiles.h"
 #include "testmain.h"
 
 #include "core/fileutils.h"
@@ -14,21 +15,8 @@
 
 #include <memory>
 
-namespace
-{
-QByteArray bytesOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-} // namespace
+using brelwick_test::makeFile;
+using brelwick_test::readWholeFile;
 
 class TestZELFileSystem : public QObject
 {
@@ -54,7 +42,7 @@ class TestZELFileSystem : public QObject
         const QString dir = m_dir->path() + QStringLiteral("/plain%1").arg(++m_plainCount);
         QDir().mkpath(dir);
         const QString path = dir + QLatin1Char('/') + name;
-        writeBytes(path, content);
+        makeFile(path, content);
         ZELFile *f = c->addFile(path);
         f->encrypt(path);
         return f;
@@ -67,7 +55,7 @@ class TestZELFileSystem : public QObject
             return QByteArray("<no item>");
         const QString out = m_dir->path() + QStringLiteral("/out.bin");
         file->decrypt(out);
-        return bytesOf(out);
+        return readWholeFile(out);
     }
 
     // Takes a vault out of the tree and reads it again from disk with a new object.
@@ -337,7 +325,7 @@ private slots:
         QCOMPARE(m_a->save(), 0);
         // The second file's content is unreadable: nothing may move, and nothing may be left in Beta.
         const QString gContent = g->getFullPhysicalFileName();
-        writeBytes(gContent, "short");
+        makeFile(gContent, "short");
         try
         {
             m_root->moveItem(QStringLiteral("Alpha/Top"), QStringLiteral("Beta"));

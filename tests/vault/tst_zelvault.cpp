@@ -1,3 +1,4 @@
+#include "testfiles.h"
 #include "testmain.h"
 
 #include "core/atomicfile.h"
@@ -17,23 +18,12 @@
 
 #include <memory>
 
+using brelwick_test::makeFile;
+using brelwick_test::readWholeFile;
 using Cindral::AtomicFile;
 
 namespace
 {
-QByteArray bytesOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
 // Every entry below a folder, relative, folders with a trailing "/".
 QStringList listing(const QString &root)
 {
@@ -73,7 +63,7 @@ class TestZELVault : public QObject
     {
         const QString path = m_dir->path() + QStringLiteral("/plain/") + name;
         QDir().mkpath(m_dir->path() + QStringLiteral("/plain"));
-        writeBytes(path, content);
+        makeFile(path, content);
         return path;
     }
 
@@ -127,16 +117,17 @@ private slots:
         QCOMPARE(QFileInfo(file->getFullPhysicalFileName()).size(), 512 + 5);
 
         // version.dat: format 3, the id, kind 3, cipher 1, name "V" in a version-17 data stream.
-        QCOMPARE(bytesOf(p + QStringLiteral("/version.dat")).toHex(), QByteArray("00000003"
-                                                                                 "00112233445566778899aabbccddeeff"
-                                                                                 "00000003"
-                                                                                 "00000001"
-                                                                                 "00000002"
-                                                                                 "0056"));
+        QCOMPARE(readWholeFile(p + QStringLiteral("/version.dat")).toHex(),
+                 QByteArray("00000003"
+                            "00112233445566778899aabbccddeeff"
+                            "00000003"
+                            "00000001"
+                            "00000002"
+                            "0056"));
 
         // index.dat: plain block with check word, value 3 and cipher 1, then the encrypted payload: the
         // length of the compressed block, which starts with the length of the record stream.
-        const QByteArray raw = bytesOf(v->getVaultIdxFileName());
+        const QByteArray raw = readWholeFile(v->getVaultIdxFileName());
         QVERIFY(raw.size() > 24);
         QCOMPARE(qFromLittleEndian<quint32>(raw.constData() + 4), 3u);
         QCOMPARE(qFromLittleEndian<quint32>(raw.constData() + 8), 1u);
@@ -190,7 +181,7 @@ private slots:
         QCOMPARE(file->GetCurrentSize(), 517u);
         const QString out = m_dir->path() + QStringLiteral("/out.txt");
         file->decrypt(out);
-        QCOMPARE(bytesOf(out), QByteArray("hello"));
+        QCOMPARE(readWholeFile(out), QByteArray("hello"));
     }
 
     void emptyVaultRoundTrip_data()
@@ -220,7 +211,7 @@ private slots:
         v->setLoaded(true);
         v->addFolder(QStringLiteral("Docs"));
         QCOMPARE(v->save(), 0);
-        const QByteArray good = bytesOf(v->getVaultIdxFileName());
+        const QByteArray good = readWholeFile(v->getVaultIdxFileName());
 
         // Loaded vault, wrong key: result 12 and the tree stays.
         v->setVaultKey(ZELKey());
@@ -234,11 +225,11 @@ private slots:
         {
             QByteArray plain = good;
             plain.replace(8, 4, QByteArray(4, '\0'));
-            writeBytes(v->getVaultIdxFileName(), plain);
+            makeFile(v->getVaultIdxFileName(), plain);
             auto fresh = newVault(m_dir->path(), m_key);
             QCOMPARE(fresh->load(), ZELVault::NotEncrypted);
             QVERIFY(!fresh->isLoaded());
-            QCOMPARE(bytesOf(v->getVaultIdxFileName()), plain);
+            QCOMPARE(readWholeFile(v->getVaultIdxFileName()), plain);
         }
 
         // Damaged payload (last bytes cut, or flipped): a failed load, not an empty vault.
@@ -249,7 +240,7 @@ private slots:
                 bad.chop(5);
             else
                 bad[bad.size() - 3] = char(bad[bad.size() - 3] ^ 0x5a);
-            writeBytes(v->getVaultIdxFileName(), bad);
+            makeFile(v->getVaultIdxFileName(), bad);
             auto fresh = newVault(m_dir->path(), m_key);
             QCOMPARE(fresh->load(), 1);
             QVERIFY(!fresh->isLoaded());
@@ -258,9 +249,9 @@ private slots:
         }
         // An unloaded vault is never written: that would empty the stored index.
         auto unloaded = newVault(m_dir->path(), m_key);
-        writeBytes(v->getVaultIdxFileName(), good);
+        makeFile(v->getVaultIdxFileName(), good);
         QCOMPARE(unloaded->save(), 1);
-        QCOMPARE(bytesOf(v->getVaultIdxFileName()), good);
+        QCOMPARE(readWholeFile(v->getVaultIdxFileName()), good);
     }
 
     void failedSaveKeepsTheOldIndexAndTheMark()
@@ -269,7 +260,7 @@ private slots:
         v->setLoaded(true);
         v->addFolder(QStringLiteral("One"));
         QCOMPARE(v->save(), 0);
-        const QByteArray before = bytesOf(v->getVaultIdxFileName());
+        const QByteArray before = readWholeFile(v->getVaultIdxFileName());
         v->addFolder(QStringLiteral("Two"));
         QVERIFY(v->isSaveNeeded());
         // The new folder's index and index.dat switch together: the journal's rename decides.
@@ -278,7 +269,7 @@ private slots:
                    (path.endsWith(QLatin1String("index.dat")) || path.endsWith(QLatin1String("journal.dat")));
         });
         QVERIFY(v->save() != 0);
-        QCOMPARE(bytesOf(v->getVaultIdxFileName()), before);
+        QCOMPARE(readWholeFile(v->getVaultIdxFileName()), before);
         QVERIFY(v->isSaveNeeded());
         QVERIFY(!v->isSaveRunning());
         AtomicFile::setFailureInjector({});
@@ -335,7 +326,7 @@ private slots:
         QVERIFY(QFile::rename(moved, away));
         QVERIFY(QFile::link(away, moved));
         const QString reached = bucket ? away + QLatin1Char('/') + QFileInfo(content).fileName() : away;
-        const QByteArray stored = bytesOf(reached);
+        const QByteArray stored = readWholeFile(reached);
         const QStringList before = listing(outside);
 
         const QString target = m_dir->path() + QStringLiteral("/working.bin");
@@ -347,7 +338,7 @@ private slots:
         QCOMPARE(v->save(), 0);
         QThreadPool::globalInstance()->waitForDone(brelwick_test::scaledMs(10000));
         QCOMPARE(listing(outside), before);
-        QCOMPARE(bytesOf(reached), stored);
+        QCOMPARE(readWholeFile(reached), stored);
         QVERIFY(QFileInfo(moved).isSymLink());
     }
 
@@ -388,7 +379,7 @@ private slots:
         for (const QString &name : {QStringLiteral("index.dat"), QStringLiteral("version.dat")})
             QVERIFY(QFile::rename(m_dir->path() + QLatin1Char('/') + name, m_dir->path() + tmpName.arg(name)));
         // And a cut-off write beside them that never completed.
-        writeBytes(m_dir->path() + QStringLiteral("/.brelwick-index.dat.ba9876543210.tmp"), "cut");
+        makeFile(m_dir->path() + QStringLiteral("/.brelwick-index.dat.ba9876543210.tmp"), "cut");
 
         auto again = newVault(m_dir->path(), m_key);
         QCOMPARE(again->readVaultVersion(), 0);
@@ -416,8 +407,8 @@ private slots:
         QCOMPARE(r->cipher(), ZELCipherAES512);
 
         // A short file reads as a failure and changes nothing.
-        const QByteArray full = bytesOf(v->getVersionFileName());
-        writeBytes(v->getVersionFileName(), full.left(10));
+        const QByteArray full = readWholeFile(v->getVersionFileName());
+        makeFile(v->getVersionFileName(), full.left(10));
         auto s = newVault(m_dir->path(), m_key);
         const QUuid id = s->GetId();
         QCOMPARE(s->readVaultVersion(), 1);

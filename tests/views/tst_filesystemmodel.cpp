@@ -1,19 +1,19 @@
+#include "itemlockholder.h"
 #include "testmain.h"
 #include "viewfixture.h"
 
+#include "core/zeltimeouts.h"
 #include "platform/iconprovider.h"
-#include "vault/zelitemtrylocker.h"
 #include "vault/zelstickmanager.h"
 #include "views/zelfilesystemmodel.h"
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
 #include <QIcon>
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTreeView>
 
-#include <thread>
+using brelwick_test::LockHolder;
 
 namespace
 {
@@ -39,29 +39,6 @@ QImage imageOf(const QVariant &icon)
     return icon.value<QIcon>().pixmap(64, 64).toImage();
 }
 
-// Holds a container's write lock on another thread until released.
-class LockHolder
-{
-public:
-    explicit LockHolder(ZELItem *item)
-    {
-        m_thread = std::thread([this, item] {
-            ZELItemTryLocker locker(item, true, -1);
-            m_taken.release();
-            m_release.acquire();
-        });
-        m_taken.acquire();
-    }
-    ~LockHolder()
-    {
-        m_release.release();
-        m_thread.join();
-    }
-
-private:
-    std::thread m_thread;
-    QSemaphore m_taken, m_release;
-};
 } // namespace
 
 class TestFileSystemModel : public QObject

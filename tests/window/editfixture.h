@@ -22,8 +22,8 @@
 
 namespace edit_test
 {
-using window_test::bytesOf;
-using window_test::writeBytes;
+using window_test::readWholeFile;
+using window_test::writeWholeFile;
 
 inline int modeOf(const QString &path)
 {
@@ -39,13 +39,13 @@ inline QString installFakeTools()
 {
     const QString bin = brelwick_test::testRoot() + QStringLiteral("/fakebin");
     QDir().mkpath(bin);
-    writeBytes(bin + QStringLiteral("/xdg-open"),
-               "#!/bin/sh\n"
-               "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$(dirname \"$0\")/opened.log\"; done\n"
-               "printf 'edited by the fake editor' > \"$1\"\n");
-    writeBytes(bin + QStringLiteral("/xdg-mime"),
-               "#!/bin/sh\n"
-               "[ -e \"$(dirname \"$0\")/no-default\" ] || echo fake-editor.desktop\n");
+    writeWholeFile(bin + QStringLiteral("/xdg-open"),
+                   "#!/bin/sh\n"
+                   "for a in \"$@\"; do printf '%s\\n' \"$a\" >> \"$(dirname \"$0\")/opened.log\"; done\n"
+                   "printf 'edited by the fake editor' > \"$1\"\n");
+    writeWholeFile(bin + QStringLiteral("/xdg-mime"),
+                   "#!/bin/sh\n"
+                   "[ -e \"$(dirname \"$0\")/no-default\" ] || echo fake-editor.desktop\n");
     QFile::setPermissions(bin + QStringLiteral("/xdg-open"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile::setPermissions(bin + QStringLiteral("/xdg-mime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("PATH", QFile::encodeName(bin) + ":" + qgetenv("PATH"));
@@ -67,7 +67,7 @@ inline ZELVault *makeVault(const QString &name, const QString &folder)
 inline ZELFile *addFile(ZELItemContainer *container, const QString &name, const QByteArray &content)
 {
     const QString source = brelwick_test::testRoot() + QStringLiteral("/sources/") + name;
-    writeBytes(source, content);
+    writeWholeFile(source, content);
     ZELFile *file = container->addFile(source);
     file->encrypt(source);
     return file;
@@ -93,7 +93,7 @@ inline QByteArray freshRead(const QString &folder, const ZELKey &key, const QStr
     const QString out = brelwick_test::testRoot() + QStringLiteral("/fresh.out");
     QFile::remove(out);
     file->decrypt(out);
-    return bytesOf(out);
+    return readWholeFile(out);
 }
 
 // The file view showing a container, as after a login and a double-click.
@@ -143,4 +143,45 @@ inline brelwick_test::ModalDriver::Matcher nameDialog()
 {
     return [](QWidget *w) { return qobject_cast<QInputDialog *>(w) != nullptr; };
 }
+
+// The opening scenarios' window: quick timers and working-copy watchers, the fake desktop tools first on
+// PATH, the window started without settings and shown, and a vault "Home" with its files on disk.
+class OpeningWindow
+{
+protected:
+    window_test::NeighbourCalls calls;
+    MainWindow *w = nullptr;
+    QString bin;
+    ZELVault *vault = nullptr;
+    ZELKey key;
+    QString vaultFolder;
+
+    // For initTestCase; false when the window did not start.
+    bool startWithHomeVault()
+    {
+        window_test::shortenTimers();
+        ZELFileWatcher::setSettleMs(100);
+        SharedFileWatcher::setPollInterval(100);
+        bin = installFakeTools();
+        window_test::writeConfig(window_test::configFile(), {});
+        w = window_test::makeWindow(&calls);
+        if (w->init())
+            return false;
+        w->show();
+        vaultFolder = brelwick_test::testRoot() + QStringLiteral("/vaults/Home");
+        vault = makeVault(QStringLiteral("Home"), vaultFolder);
+        key = vault->vaultKey();
+        return true;
+    }
+
+    // What the fake xdg-open was asked to open, one argument an entry.
+    QStringList opened() const
+    {
+        QString text = QString::fromUtf8(readWholeFile(bin + QStringLiteral("/opened.log")));
+        if (text.startsWith(QLatin1Char('<')))
+            return {};
+        text.chop(1);
+        return text.split(QLatin1Char('\n'));
+    }
+};
 } // namespace edit_test

@@ -165,4 +165,15 @@ inline ZELVaultOpenResult proveVault(const QString &folder, const QString &passw
     ZELVaultOpener::Proof proof;
     return ZELVaultOpener::prove(folder, ZELKey(password), &proof);
 }
+
+// What a child test process said about its failure, without its log.
+inline QString failureOf(const QByteArray &output)
+{
+    QStringList said;
+    for (const QByteArray &line : output.split('\n'))
+        if (line.startsWith("FAIL!") || line.contains("Loc: [") || line.contains("Actual  ") ||
+            line.contains("Expected  ") || line.contains("Received a fatal"))
+            said << QString::fromUtf8(line.trimmed());
+    return said.isEmpty() ? QString::fromUtf8(output.right(2000)) : said.join(QLatin1Char('\n'));
+}
 } // namespace password_test

@@ -35,7 +35,7 @@ const QString kPassword = QStringLiteral("Every-action1");
 
 QByteArray digestOf(const QString &path)
 {
-    return QCryptographicHash::hash(bytesOf(path), QCryptographicHash::Sha1).toHex();
+    return QCryptographicHash::hash(readWholeFile(path), QCryptographicHash::Sha1).toHex();
 }
 
 // Closes whatever window an action opens (dialogs, message boxes, menus), and says what it was.
@@ -202,7 +202,7 @@ private slots:
         QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "openUrl");
         QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
         m_localFolder = brelwick_test::testRoot() + QStringLiteral("/local");
-        QVERIFY(writeBytes(m_localFolder + QStringLiteral("/computer file.txt"), "on the computer"));
+        QVERIFY(writeWholeFile(m_localFolder + QStringLiteral("/computer file.txt"), "on the computer"));
         w = makeWindow(&calls);
         w->setQuitHookForTest([this] { ++quits; });
         QVERIFY(!w->init());

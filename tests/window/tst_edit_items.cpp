@@ -232,8 +232,8 @@ private slots:
     void deleteVaultKeepsForeignFiles()
     {
         const QString shared = brelwick_test::testRoot() + QStringLiteral("/Documents");
-        QVERIFY(writeBytes(shared + QStringLiteral("/taxes.pdf"), "user's own"));
-        QVERIFY(writeBytes(shared + QStringLiteral("/photos/cat.jpg"), "user's own"));
+        QVERIFY(writeWholeFile(shared + QStringLiteral("/taxes.pdf"), "user's own"));
+        QVERIFY(writeWholeFile(shared + QStringLiteral("/photos/cat.jpg"), "user's own"));
         ZELVault *inShared = makeVault(QStringLiteral("Twin"), shared);
         addFile(inShared, QStringLiteral("secret.txt"), "s");
         QCOMPARE(inShared->save(), 0);

@@ -55,10 +55,10 @@ private slots:
     void init()
     {
         dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(writeBytes(at("src/a.txt"), "a"));
-        QVERIFY(writeBytes(at("src/sub/b.txt"), "b"));
-        QVERIFY(writeBytes(at("dst/a.txt"), "old a"));
-        QVERIFY(writeBytes(at("lone.txt"), "lone"));
+        QVERIFY(writeWholeFile(at("src/a.txt"), "a"));
+        QVERIFY(writeWholeFile(at("src/sub/b.txt"), "b"));
+        QVERIFY(writeWholeFile(at("dst/a.txt"), "old a"));
+        QVERIFY(writeWholeFile(at("lone.txt"), "lone"));
     }
 
     void deleteAlwaysAsks()
@@ -112,7 +112,7 @@ private slots:
                           window_test::pressFirstButton());
         w->findChild<QAction *>(QStringLiteral("actionLocalRenameItem"))->trigger();
         BRELWICK_VERIFY_DRIVER(driver);
-        QCOMPARE(bytesOf(at(result)), QByteArray("lone"));
+        QCOMPARE(readWholeFile(at(result)), QByteArray("lone"));
         QVERIFY(!QFileInfo::exists(at("dst/moved.txt")));
     }
 
@@ -130,9 +130,9 @@ private slots:
         BRELWICK_VERIFY_DRIVER(driver);
         QCOMPARE(shown, QStringList{"localCopyProgress per file"});
         QVERIFY(w->progressDialogs.isEmpty());
-        QCOMPARE(bytesOf(at("dst/src/a.txt")), QByteArray("a"));
-        QCOMPARE(bytesOf(at("dst/src/sub/b.txt")), QByteArray("b"));
-        QCOMPARE(bytesOf(at("dst/lone.txt")), QByteArray("lone"));
+        QCOMPARE(readWholeFile(at("dst/src/a.txt")), QByteArray("a"));
+        QCOMPARE(readWholeFile(at("dst/src/sub/b.txt")), QByteArray("b"));
+        QCOMPARE(readWholeFile(at("dst/lone.txt")), QByteArray("lone"));
         // Sources go in the background; their folders stay, empty.
         BRELWICK_TRY_VERIFY(!QFileInfo::exists(at("src/a.txt")) && !QFileInfo::exists(at("src/sub/b.txt")) &&
                             !QFileInfo::exists(at("lone.txt")));
@@ -141,10 +141,10 @@ private slots:
 
     void copyReplacesExisting()
     {
-        QVERIFY(writeBytes(at("new/a.txt"), "new a"));
+        QVERIFY(writeWholeFile(at("new/a.txt"), "new a"));
         QVERIFY(w->copyDir({at("new/a.txt")}, at("dst"), false));
-        QCOMPARE(bytesOf(at("dst/a.txt")), QByteArray("new a"));
-        QCOMPARE(bytesOf(at("new/a.txt")), QByteArray("new a"));
+        QCOMPARE(readWholeFile(at("dst/a.txt")), QByteArray("new a"));
+        QCOMPARE(readWholeFile(at("new/a.txt")), QByteArray("new a"));
     }
 
     // A job onto its own source, or a folder into itself, would destroy the only copy.
@@ -175,9 +175,9 @@ private slots:
         BRELWICK_VERIFY_DRIVER(driver);
         // Nothing may be written: a short spell for a stray background copy to show.
         brelwick_test::settle(100);
-        QCOMPARE(bytesOf(at("dst/a.txt")), QByteArray("old a"));
-        QCOMPARE(bytesOf(at("src/a.txt")), QByteArray("a"));
-        QCOMPARE(bytesOf(at("src/sub/b.txt")), QByteArray("b"));
+        QCOMPARE(readWholeFile(at("dst/a.txt")), QByteArray("old a"));
+        QCOMPARE(readWholeFile(at("src/a.txt")), QByteArray("a"));
+        QCOMPARE(readWholeFile(at("src/sub/b.txt")), QByteArray("b"));
         QVERIFY(!QFileInfo::exists(at("src/sub/src")) && !QFileInfo::exists(at("src/src")));
     }
 

@@ -12,42 +12,17 @@
 using namespace window_test;
 using namespace edit_test;
 
-class TestEditOpen : public QObject
+class TestEditOpen : public QObject, public OpeningWindow
 {
     Q_OBJECT
 
-    NeighbourCalls calls;
-    MainWindow *w = nullptr;
-    QString bin;
-    ZELVault *vault = nullptr;
     ZELFolder *docs = nullptr;
     ZELFile *report = nullptr;
-    ZELKey key;
-    QString vaultFolder;
-
-    QStringList opened() const
-    {
-        QString text = QString::fromUtf8(bytesOf(bin + QStringLiteral("/opened.log")));
-        if (text.startsWith(QLatin1Char('<')))
-            return {};
-        text.chop(1);
-        return text.split(QLatin1Char('\n'));
-    }
 
 private slots:
     void initTestCase()
     {
-        shortenTimers();
-        ZELFileWatcher::setSettleMs(100);
-        SharedFileWatcher::setPollInterval(100);
-        bin = installFakeTools();
-        writeConfig(configFile(), {});
-        w = makeWindow(&calls);
-        QVERIFY(!w->init());
-        w->show();
-        vaultFolder = brelwick_test::testRoot() + QStringLiteral("/vaults/Home");
-        vault = makeVault(QStringLiteral("Home"), vaultFolder);
-        key = vault->vaultKey();
+        QVERIFY(startWithHomeVault());
         docs = vault->addFolder(QStringLiteral("Docs"));
         report = addFile(docs, QStringLiteral("report $(1) 'q'.txt"), "the original");
         QCOMPARE(vault->save(), 0);
@@ -75,7 +50,7 @@ private slots:
     // Without an application for the type the user is offered the chooser; the copy is watched anyway.
     void noDefaultApplication()
     {
-        writeBytes(bin + QStringLiteral("/no-default"), "");
+        writeWholeFile(bin + QStringLiteral("/no-default"), "");
         brelwick_test::ModalDriver driver;
         driver.expect(QStringLiteral("no default application"), brelwick_test::ModalDriver::messageBox(),
                       [](QWidget *widget) -> QString {
@@ -100,7 +75,7 @@ private slots:
         ZELFile *notes = addFile(docs, QStringLiteral("notes.txt"), "as stored");
         QCOMPARE(vault->save(), 0);
         show(w, docs);
-        writeBytes(bin + QStringLiteral("/no-default"), "");
+        writeWholeFile(bin + QStringLiteral("/no-default"), "");
         auto noDefault = [](QWidget *widget) -> QString {
             auto *box = qobject_cast<QMessageBox *>(widget);
             if (!box || !box->text().contains(QStringLiteral("There is no default application specified")))
@@ -124,7 +99,7 @@ private slots:
         {
             brelwick_test::ModalDriver refused;
             refused.answerMessageBox(QMessageBox::Ok); // the watcher's error
-            QVERIFY(writeBytes(copy, "my edit"));
+            QVERIFY(writeWholeFile(copy, "my edit"));
             BRELWICK_TRY_VERIFY_WITH_TIMEOUT(refused.allAnswered(), 20000);
             BRELWICK_VERIFY_DRIVER(refused);
             // The box names the file and the cause, under the window's own title.
@@ -141,7 +116,7 @@ private slots:
         BRELWICK_VERIFY_DRIVER(again);
         QVERIFY(again.seen().first().text.startsWith(
             QStringLiteral("The changes to [notes.txt] are not yet in the vault")));
-        QCOMPARE(bytesOf(copy), QByteArray("my edit"));
+        QCOMPARE(readWholeFile(copy), QByteArray("my edit"));
         QVERIFY(w->workingCopies()->isBeingWatched(copy));
 
         Cindral::AtomicFile::setFailureInjector({});
@@ -175,8 +150,8 @@ private slots:
         QVERIFY(refreshed.last().at(1).toModelIndex().row() >= row.row());
 
         // A save just before the lock, with an editor's side files beside it.
-        QVERIFY(writeBytes(copy + QStringLiteral("~"), "backup"));
-        QVERIFY(writeBytes(copy, "saved just before the lock"));
+        QVERIFY(writeWholeFile(copy + QStringLiteral("~"), "backup"));
+        QVERIFY(writeWholeFile(copy, "saved just before the lock"));
         w->on_actionLock_triggered();
         QCOMPARE(freshRead(vaultFolder, key, QStringLiteral("Docs/report $(1) 'q'.txt")),
                  QByteArray("saved just before the lock"));

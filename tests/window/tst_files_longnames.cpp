@@ -31,16 +31,10 @@ ModalDriver::Action pressAt(int index)
 }
 } // namespace
 
-class TestFilesLongNames : public QObject
+class TestFilesLongNames : public QObject, public OpeningWindow
 {
     Q_OBJECT
 
-    NeighbourCalls calls;
-    MainWindow *w = nullptr;
-    QString bin;
-    ZELVault *vault = nullptr;
-    ZELKey key;
-    QString vaultFolder;
     int count = 0;
 
     QString freshFolder(const QString &what)
@@ -50,37 +44,15 @@ class TestFilesLongNames : public QObject
         return folder;
     }
 
-    QStringList opened() const
-    {
-        QString text = QString::fromUtf8(bytesOf(bin + QStringLiteral("/opened.log")));
-        if (text.startsWith(QLatin1Char('<')))
-            return {};
-        text.chop(1);
-        return text.split(QLatin1Char('\n'));
-    }
-
     static QByteArray localBytes(const QList<QUrl> &urls)
     {
         if (urls.size() != 1)
             return "<" + QByteArray::number(urls.size()) + " urls>";
-        return bytesOf(urls.first().toLocalFile());
+        return readWholeFile(urls.first().toLocalFile());
     }
 
 private slots:
-    void initTestCase()
-    {
-        shortenTimers();
-        ZELFileWatcher::setSettleMs(100);
-        SharedFileWatcher::setPollInterval(100);
-        bin = installFakeTools();
-        writeConfig(configFile(), {});
-        w = makeWindow(&calls);
-        QVERIFY(!w->init());
-        w->show();
-        vaultFolder = brelwick_test::testRoot() + QStringLiteral("/vaults/Home");
-        vault = makeVault(QStringLiteral("Home"), vaultFolder);
-        key = vault->vaultKey();
-    }
+    void initTestCase() { QVERIFY(startWithHomeVault()); }
     void cleanup()
     {
         Cindral::AtomicFile::setFailureInjector({});
@@ -100,7 +72,7 @@ private slots:
 
         // Add.
         const QString source = freshFolder(QStringLiteral("sources")) + QLatin1Char('/') + name;
-        QVERIFY(writeBytes(source, content));
+        QVERIFY(writeWholeFile(source, content));
         QStringList sources{source};
         QVERIFY(w->encryptItems(QStringLiteral("Home/") + folderName, sources));
         auto *file = qobject_cast<ZELFile *>(folder->getItem(name));
@@ -117,7 +89,7 @@ private slots:
             QVERIFY(w->decryptItems(items, target));
             BRELWICK_VERIFY_DRIVER(driver);
             QCOMPARE(driver.seen().first().text, QStringLiteral("Selected files are extracted to: [%1]").arg(target));
-            QCOMPARE(bytesOf(target + QLatin1Char('/') + name), content);
+            QCOMPARE(readWholeFile(target + QLatin1Char('/') + name), content);
         }
 
         // Copy out, as a file manager reads the clipboard, and drag out.
@@ -172,13 +144,13 @@ private slots:
         QCOMPARE(vault->save(), 0);
         show(w, folder);
         const QString content = file->getFullPhysicalFileName();
-        const QByteArray stored = bytesOf(content);
+        const QByteArray stored = readWholeFile(content);
         if (damagedHeader)
         {
             QByteArray broken = stored;
             for (int i = 0; i < 64 && i < broken.size(); ++i)
                 broken[i] = char(broken.at(i) ^ 0x5a);
-            QVERIFY(writeBytes(content, broken));
+            QVERIFY(writeWholeFile(content, broken));
         }
         else
         {

@@ -30,7 +30,7 @@ QMap<QString, QByteArray> filesBelow(const QString &folder)
     while (it.hasNext())
     {
         const QString path = it.next();
-        files.insert(base.relativeFilePath(path), bytesOf(path));
+        files.insert(base.relativeFilePath(path), readWholeFile(path));
     }
     return files;
 }
@@ -138,8 +138,8 @@ private slots:
                  qPrintable(backups.first()));
         const QString backup = backupsOfHome() + QLatin1Char('/') + backups.first();
         QVERIFY(QFileInfo(backup + QStringLiteral("/vaultinfo.dat")).isFile());
-        QCOMPARE(bytesOf(backup + QStringLiteral("/index.dat")),
-                 bytesOf(home->getFullPhysicalVaultPath() + QStringLiteral("/index.dat")));
+        QCOMPARE(readWholeFile(backup + QStringLiteral("/index.dat")),
+                 readWholeFile(home->getFullPhysicalVaultPath() + QStringLiteral("/index.dat")));
         // The copy opens with the vault's key and holds the unsaved folder.
         ZELVault copy(nullptr, QStringLiteral("copy"), backup, ZELCipherAES128, home->vaultKey());
         QCOMPARE(copy.load(), 0);

@@ -52,10 +52,7 @@ private slots:
         QVERIFY(!w->init());
         w->resize(1100, 760);
         w->show();
-        brelwick_test::ModalDriver driver;
-        driver.closeWindow(QStringLiteral("morvane_howto"));
-        submitPassword(w, kPassword);
-        BRELWICK_VERIFY_DRIVER(driver);
+        logInPastHowTo(w, kPassword);
         QVERIFY(w->loggedIn());
         QVERIFY(QTest::qWaitForWindowExposed(w));
     }

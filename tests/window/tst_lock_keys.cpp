@@ -215,7 +215,7 @@ private slots:
             QVERIFY(file);
             edit_test::show(w, vault);
             w->on_treeView_doubleClicked(edit_test::indexOf(file));
-            BRELWICK_TRY_COMPARE(edit_test::bytesOf(generateTempFilePath(MainWindow::tempPath, file)),
+            BRELWICK_TRY_COMPARE(edit_test::readWholeFile(generateTempFilePath(MainWindow::tempPath, file)),
                                  QByteArray("edited by the fake editor"));
         }
         const MaskedKey userKey = MaskedKey::of(ZELKey(kPassword));

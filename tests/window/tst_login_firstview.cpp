@@ -50,10 +50,7 @@ private slots:
         QVERIFY(!w->init());
         w->resize(1100, 760);
         w->show();
-        brelwick_test::ModalDriver driver;
-        driver.closeWindow(QStringLiteral("morvane_howto"));
-        submitPassword(w, kPassword);
-        BRELWICK_VERIFY_DRIVER(driver);
+        logInPastHowTo(w, kPassword);
         QVERIFY(w->loggedIn());
     }
 
@@ -108,11 +105,11 @@ private slots:
         ZELVault *vault = ZELFileSystem::getInstance()->getVaultByName(kVault);
         child<QAction>("actionMoveHome")->trigger();
         QCOMPARE(w->shownContainer()->GetClassID(), int(ZELItem::ClassFileSystem));
-        const QByteArray index = bytesOf(vaultFolder() + QStringLiteral("/index.dat"));
+        const QByteArray index = readWholeFile(vaultFolder() + QStringLiteral("/index.dat"));
         emit vault->vaultRefresh(kVault + QStringLiteral("/Kept folder"));
         QCoreApplication::processEvents();
         QCOMPARE(w->shownContainer()->GetClassID(), int(ZELItem::ClassFileSystem));
-        QCOMPARE(bytesOf(vaultFolder() + QStringLiteral("/index.dat")), index);
+        QCOMPARE(readWholeFile(vaultFolder() + QStringLiteral("/index.dat")), index);
         // A vault's change notice shows that vault.
         emit vault->vaultChanged(vault);
         QCoreApplication::processEvents();

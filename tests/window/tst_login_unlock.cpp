@@ -138,7 +138,7 @@ private slots:
             static_cast<ZELItemContainer *>(vault)->getItem(QStringLiteral("Kept folder")));
         QVERIFY(kept);
         const QString source = brelwick_test::testRoot() + QStringLiteral("/sources/inside.txt");
-        QVERIFY(writeBytes(source, QByteArray(5000, 'x')));
+        QVERIFY(writeWholeFile(source, QByteArray(5000, 'x')));
         ZELFile *inside = kept->addFile(source);
         QVERIFY(inside);
         inside->encrypt(source);

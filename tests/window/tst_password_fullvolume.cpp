@@ -22,17 +22,6 @@ void fill(const QString &folder)
     filler.close();
 }
 
-// What the child said about its failure, without its log.
-QString failureOf(const QByteArray &output)
-{
-    QStringList said;
-    for (const QByteArray &line : output.split('\n'))
-        if (line.startsWith("FAIL!") || line.contains("Loc: [") || line.contains("Actual  ") ||
-            line.contains("Expected  ") || line.contains("Received a fatal"))
-            said << QString::fromUtf8(line.trimmed());
-    return said.isEmpty() ? QString::fromUtf8(output.right(2000)) : said.join(QLatin1Char('\n'));
-}
-
 void makeRoom(const QString &folder)
 {
     QVERIFY(QFile::remove(folder + QStringLiteral("/filler")));

@@ -45,7 +45,7 @@ void buildDriveWithFiles()
         for (ZELItemContainer *container : {static_cast<ZELItemContainer *>(&vault), kept})
         {
             const QString source = brelwick_test::testRoot() + QStringLiteral("/source.txt");
-            QVERIFY(writeBytes(source, contentOf(entry.name)));
+            QVERIFY(writeWholeFile(source, contentOf(entry.name)));
             container->addFile(source)->encrypt(source);
         }
         QCOMPARE(vault.save(), 0);
@@ -57,17 +57,6 @@ void buildDriveWithFiles()
     store.read();
     store.setValue(QStringLiteral("MinuteOfTimeOut"), 1);
     QCOMPARE(store.write(), 0);
-}
-
-// What a child said about its failure, without its log.
-QString failureOf(const QByteArray &output)
-{
-    QStringList said;
-    for (const QByteArray &line : output.split('\n'))
-        if (line.startsWith("FAIL!") || line.contains("Loc: [") || line.contains("Actual  ") ||
-            line.contains("Expected  ") || line.contains("Received a fatal"))
-            said << QString::fromUtf8(line.trimmed());
-    return said.isEmpty() ? QString::fromUtf8(output.right(2000)) : said.join(QLatin1Char('\n'));
 }
 
 int page(MainWindow *w)
@@ -99,7 +88,7 @@ QString logInAndReadEverything(MainWindow *w, const QString &password)
             QFile::remove(out);
             if (file)
                 file->decrypt(out);
-            if (!file || bytesOf(out) != contentOf(name))
+            if (!file || readWholeFile(out) != contentOf(name))
                 problems << name + QLatin1Char('/') + path + QStringLiteral(" does not decrypt");
         }
     }

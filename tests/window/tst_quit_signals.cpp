@@ -38,7 +38,7 @@ QStringList filesWithPlaintext(const QString &folder)
     while (it.hasNext())
     {
         const QString path = it.next();
-        const QByteArray bytes = bytesOf(path);
+        const QByteArray bytes = readWholeFile(path);
         if (bytes.contains(kOriginal) || bytes.contains(kEdited))
             found << path;
     }
@@ -85,7 +85,7 @@ class TestQuitSignals : public QObject
         QDeadlineTimer deadline(brelwick_test::scaledMs(90000));
         while (!QFileInfo::exists(ready) && child.state() == QProcess::Running && !deadline.hasExpired())
             child.waitForReadyRead(50);
-        result.root = QString::fromUtf8(bytesOf(ready));
+        result.root = QString::fromUtf8(readWholeFile(ready));
         if (QFileInfo::exists(ready))
             end(child);
         if (!child.waitForFinished(brelwick_test::scaledMs(60000)))
@@ -209,12 +209,12 @@ private slots:
         show(w, docs);
         w->on_treeView_doubleClicked(indexOf(report));
         const QString copy = generateTempFilePath(MainWindow::tempPath, report);
-        BRELWICK_TRY_COMPARE_WITH_TIMEOUT(bytesOf(copy), kEdited, 30000);
+        BRELWICK_TRY_COMPARE_WITH_TIMEOUT(readWholeFile(copy), kEdited, 30000);
         vault->addFolder(kMadeBefore);
 
         const std::unique_ptr<QObject> watch = watchProgramEnd(w);
         // Renamed into place: the parent reads the file as soon as it exists.
-        QVERIFY(writeBytes(ready + QStringLiteral(".part"), brelwick_test::testRoot().toUtf8()));
+        QVERIFY(writeWholeFile(ready + QStringLiteral(".part"), brelwick_test::testRoot().toUtf8()));
         QVERIFY(QFile::rename(ready + QStringLiteral(".part"), ready));
         QCoreApplication::exec();
         delete w;

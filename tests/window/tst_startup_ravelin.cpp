@@ -58,7 +58,7 @@ private slots:
                                      QDir::cleanPath(drive() + QStringLiteral("Top"))}));
         delete w;
         ZELStickManager::setArgumentSource({});
-        QCOMPARE(bytesOf(list), QByteArray("the normal mode's list"));
+        QCOMPARE(readWholeFile(list), QByteArray("the normal mode's list"));
     }
 };
 

@@ -20,23 +20,14 @@ brelwick_test::ModalDriver::Matcher progressDialog()
 }
 } // namespace
 
-class TestUserAddSave : public QObject
+class TestUserAddSave : public QObject, public ByHandWindow
 {
     Q_OBJECT
-
-    NeighbourCalls calls;
-    MainWindow *w = nullptr;
-    ZELVault *vault = nullptr;
-
-    ZELItem *item(const QString &name) { return static_cast<ZELItemContainer *>(vault)->getItem(name); }
 
 private slots:
     void initTestCase()
     {
-        w = loginByHand(&calls);
-        QVERIFY(w->loggedIn());
-        vault = driveVault();
-        QVERIFY(vault);
+        QVERIFY(logInByHand());
         QCOMPARE(w->shownContainer(), static_cast<ZELItemContainer *>(vault));
     }
 
@@ -45,8 +36,8 @@ private slots:
     void addFilesWithTheButton()
     {
         const QString folder = brelwick_test::testRoot() + QStringLiteral("/chosen");
-        QVERIFY(writeBytes(folder + QStringLiteral("/one.txt"), "first file"));
-        QVERIFY(writeBytes(folder + QStringLiteral("/two words.txt"), "second file"));
+        QVERIFY(writeWholeFile(folder + QStringLiteral("/one.txt"), "first file"));
+        QVERIFY(writeWholeFile(folder + QStringLiteral("/two words.txt"), "second file"));
         brelwick_test::ModalDriver driver;
         driver.ignore(progressDialog());
         driver.expect(
@@ -77,7 +68,7 @@ private slots:
         QVERIFY(chooseFromMenu(w, QStringLiteral("menuFile"), QStringLiteral("actionDecrypt_File")));
         BRELWICK_VERIFY_DRIVER(driver);
         QCOMPARE(driver.seen().last().text, QStringLiteral("Selected files are extracted to: [%1]").arg(target));
-        QCOMPARE(bytesOf(target + QStringLiteral("/two words.txt")), QByteArray("second file"));
+        QCOMPARE(readWholeFile(target + QStringLiteral("/two words.txt")), QByteArray("second file"));
         QVERIFY(!QFileInfo::exists(target + QStringLiteral("/one.txt")));
     }
 

@@ -10,15 +10,10 @@ using namespace window_test;
 using namespace edit_test;
 using namespace user_test;
 
-class TestUserClipboard : public QObject
+class TestUserClipboard : public QObject, public ByHandWindow
 {
     Q_OBJECT
 
-    NeighbourCalls calls;
-    MainWindow *w = nullptr;
-    ZELVault *vault = nullptr;
-
-    ZELItem *item(const QString &name) { return static_cast<ZELItemContainer *>(vault)->getItem(name); }
     QAction *paste() { return w->findChild<QAction *>(QStringLiteral("actionPasteItem")); }
 
     void press(Qt::Key key)
@@ -31,16 +26,13 @@ class TestUserClipboard : public QObject
 private slots:
     void initTestCase()
     {
-        w = loginByHand(&calls);
-        QVERIFY(w->loggedIn());
-        vault = driveVault();
-        QVERIFY(vault);
+        QVERIFY(logInByHand());
         vault->addFolder(QStringLiteral("Other"));
         QStringList sources;
         for (const char *name : {"a.txt", "b.txt"})
         {
             sources << brelwick_test::testRoot() + QStringLiteral("/sources/") + QLatin1String(name);
-            QVERIFY(writeBytes(sources.last(), QByteArray("bytes of ") + name));
+            QVERIFY(writeWholeFile(sources.last(), QByteArray("bytes of ") + name));
         }
         QVERIFY(w->encryptItems(kVault, sources));
         show(w, vault);

@@ -32,7 +32,7 @@ private slots:
         ZELVault *vault = driveVault();
         QVERIFY(vault);
         const QString source = brelwick_test::testRoot() + QStringLiteral("/sources/notes.txt");
-        QVERIFY(writeBytes(source, "the original"));
+        QVERIFY(writeWholeFile(source, "the original"));
         QStringList sources{source};
         QVERIFY(w->encryptItems(kVault, sources));
         show(w, vault);
@@ -41,7 +41,7 @@ private slots:
         doubleClickRow(w, notes);
         const QString copy = MainWindow::tempPath + QLatin1Char('/') + vault->GetId().toString() + QLatin1Char('/') +
                              kVault + QStringLiteral("/notes.txt");
-        BRELWICK_TRY_COMPARE(QString::fromUtf8(bytesOf(bin + QStringLiteral("/opened.log"))).trimmed(), copy);
+        BRELWICK_TRY_COMPARE(QString::fromUtf8(readWholeFile(bin + QStringLiteral("/opened.log"))).trimmed(), copy);
         BRELWICK_TRY_COMPARE_WITH_TIMEOUT(freshRead(vaultFolder(), vault->vaultKey(), QStringLiteral("notes.txt")),
                                   QByteArray("edited by the fake editor"), 10000);
         // The folder row opens the folder instead.

@@ -140,14 +140,14 @@ private slots:
         const QString index = folder + QStringLiteral("/index.dat");
         if (setup == QLatin1String("plain"))
         {
-            QByteArray whole = bytesOf(index);
+            QByteArray whole = readWholeFile(index);
             qToLittleEndian<quint32>(0, whole.data() + 8);
-            QVERIFY(writeBytes(index, whole));
+            QVERIFY(writeWholeFile(index, whole));
         }
         else if (setup == QLatin1String("cut"))
         {
-            const QByteArray whole = bytesOf(index);
-            QVERIFY(writeBytes(index, whole.left(whole.size() - 12)));
+            const QByteArray whole = readWholeFile(index);
+            QVERIFY(writeWholeFile(index, whole.left(whole.size() - 12)));
         }
         else if (setup == QLatin1String("nokeychain"))
         {
@@ -160,8 +160,8 @@ private slots:
         }
         for (QString &text : boxes)
             text.replace(QStringLiteral("%1"), folder);
-        const QList<QByteArray> before = {bytesOf(index), bytesOf(folder + QStringLiteral("/version.dat")),
-                                          bytesOf(folder + QStringLiteral("/keychain.dat"))};
+        const QList<QByteArray> before = {readWholeFile(index), readWholeFile(folder + QStringLiteral("/version.dat")),
+                                          readWholeFile(folder + QStringLiteral("/keychain.dat"))};
         const int vaults = root->children().size();
         const int entries = root->vaultEntries().size();
 
@@ -206,12 +206,12 @@ private slots:
             if (seen.text == kWrong)
                 QCOMPARE(seen.title, MainWindow::appTitle());
         // The key chain keeps the wrapping it came with.
-        QCOMPARE(bytesOf(folder + QStringLiteral("/keychain.dat")), before.at(2));
+        QCOMPARE(readWholeFile(folder + QStringLiteral("/keychain.dat")), before.at(2));
 
         if (adoptedAs.isEmpty())
         {
-            QCOMPARE(bytesOf(index), before.at(0));
-            QCOMPARE(bytesOf(folder + QStringLiteral("/version.dat")), before.at(1));
+            QCOMPARE(readWholeFile(index), before.at(0));
+            QCOMPARE(readWholeFile(folder + QStringLiteral("/version.dat")), before.at(1));
             QCOMPARE(root->children().size(), vaults);
             QCOMPARE(root->vaultEntries().size(), entries);
             return;

@@ -116,7 +116,7 @@ private slots:
         if (prepare == QLatin1String("vault"))
             makeVaultFolder(folder, QStringLiteral("Held elsewhere"), QStringLiteral("theirs"));
         else if (prepare == QLatin1String("keychain"))
-            QVERIFY(writeBytes(folder + QStringLiteral("/keychain.dat"), "their only key"));
+            QVERIFY(writeWholeFile(folder + QStringLiteral("/keychain.dat"), "their only key"));
         const QMap<QString, QByteArray> before = snapshot(folder);
         const int vaults = ZELFileSystem::getInstance()->children().size();
         const int entries = ZELFileSystem::getInstance()->vaultEntries().size();
@@ -151,7 +151,7 @@ private slots:
     void saveFailsAndTheProgramEnds()
     {
         const QString folder = base() + QStringLiteral("/kept");
-        QVERIFY(writeBytes(folder + QStringLiteral("/notes.txt"), "mine"));
+        QVERIFY(writeWholeFile(folder + QStringLiteral("/notes.txt"), "mine"));
         failWritesOf(QStringLiteral("index.dat"));
         const QStringList texts = createAt(folder, 1);
         failWritesOf(QString());

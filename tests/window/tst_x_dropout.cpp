@@ -17,45 +17,16 @@ using namespace window_test;
 using namespace edit_test;
 using namespace user_test;
 
-class TestDropOut : public QObject
+class TestDropOut : public QObject, public ByHandWindow
 {
     Q_OBJECT
-
-    NeighbourCalls calls;
-    MainWindow *w = nullptr;
-    ZELVault *vault = nullptr;
-
-    ZELItem *item(const QString &name) { return static_cast<ZELItemContainer *>(vault)->getItem(name); }
-
-    // Presses at one point, moves past the drag distance and on to the other, and lets go there.
-    static void dragWithTheMouse(const QPoint &from, const QPoint &to)
-    {
-        QStringList steps;
-        auto move = [&steps](const QPoint &p) {
-            steps << QStringLiteral("mousemove") << QStringLiteral("--sync") << QString::number(p.x())
-                  << QString::number(p.y()) << QStringLiteral("sleep") << QStringLiteral("0.2");
-        };
-        move(from);
-        steps << QStringLiteral("mousedown") << QStringLiteral("1");
-        move(from + QPoint(15, 4));
-        move(from + QPoint(40, 8));
-        move(to);
-        move(to + QPoint(5, 5));
-        steps << QStringLiteral("mouseup") << QStringLiteral("1");
-        QProcess hand;
-        hand.start(QStringLiteral("xdotool"), steps);
-        QVERIFY(hand.waitForStarted(5000));
-        BRELWICK_TRY_VERIFY_WITH_TIMEOUT(hand.state() == QProcess::NotRunning, 20000);
-        QCOMPARE(hand.exitCode(), 0);
-    }
 
 private slots:
     void initTestCase()
     {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            QSKIP("dragging with the mouse needs an X server: install Xvfb (xvfb-run) to run it");
-        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-            QSKIP("dragging with the mouse needs xdotool (scripts/install-deps.sh installs it)");
+        const QString why = whyNoPointer(QStringLiteral("dragging with the mouse"));
+        if (!why.isEmpty())
+            QSKIP(qPrintable(why));
         w = loginByHand(&calls);
         QVERIFY(w->loggedIn());
         w->setGeometry(20, 40, 900, 640);
@@ -63,8 +34,8 @@ private slots:
         vault = driveVault();
         QVERIFY(vault);
         const QString sources = brelwick_test::testRoot() + QStringLiteral("/sources");
-        QVERIFY(writeBytes(sources + QStringLiteral("/report.txt"), "bytes of the report"));
-        QVERIFY(writeBytes(sources + QStringLiteral("/Photos/a.jpg"), "bytes of a photo"));
+        QVERIFY(writeWholeFile(sources + QStringLiteral("/report.txt"), "bytes of the report"));
+        QVERIFY(writeWholeFile(sources + QStringLiteral("/Photos/a.jpg"), "bytes of a photo"));
         QStringList paths{sources + QStringLiteral("/report.txt"), sources + QStringLiteral("/Photos")};
         QVERIFY(w->encryptItems(kVault, paths));
         QVERIFY(item(QStringLiteral("report.txt")) && item(QStringLiteral("Photos")));
@@ -95,10 +66,10 @@ private slots:
         driver.ignore([](QWidget *widget) { return qobject_cast<QProgressDialog *>(widget) != nullptr; });
         driver.answerMessageBox(QMessageBox::Ok);
         const int stagedBefore = ZELPromisedMimeData::stagingRuns();
-        dragWithTheMouse(from, to);
-        BRELWICK_TRY_COMPARE_WITH_TIMEOUT(bytesOf(desktop + QStringLiteral("/report.txt")), QByteArray("bytes of the report"),
-                                  15000);
-        BRELWICK_TRY_COMPARE(bytesOf(desktop + QStringLiteral("/Photos/a.jpg")), QByteArray("bytes of a photo"));
+        dragWithXdotool(from, to, QPoint(5, 5));
+        BRELWICK_TRY_COMPARE_WITH_TIMEOUT(readWholeFile(desktop + QStringLiteral("/report.txt")),
+                                          QByteArray("bytes of the report"), 15000);
+        BRELWICK_TRY_COMPARE(readWholeFile(desktop + QStringLiteral("/Photos/a.jpg")), QByteArray("bytes of a photo"));
         BRELWICK_TRY_VERIFY(driver.allAnswered());
         BRELWICK_VERIFY_DRIVER(driver);
         QCOMPARE(driver.seen().last().text, QStringLiteral("Selected files are extracted to: [%1]").arg(desktop));

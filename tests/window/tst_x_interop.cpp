@@ -29,7 +29,7 @@ const QString kVault = QStringLiteral("USB Flash Drive");
 
 QStringList reportLines(const QString &path)
 {
-    QString text = QString::fromUtf8(bytesOf(path));
+    QString text = QString::fromUtf8(readWholeFile(path));
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
     return text.split(QLatin1Char('\n'));
@@ -76,38 +76,15 @@ class TestInterop : public QObject
         QVERIFY(index.isValid());
         details()->scrollTo(index);
         const QPoint from = details()->viewport()->mapToGlobal(details()->visualRect(index).center());
-        QStringList steps;
-        auto move = [&steps](const QPoint &p) {
-            steps << QStringLiteral("mousemove") << QStringLiteral("--sync") << QString::number(p.x())
-                  << QString::number(p.y()) << QStringLiteral("sleep") << QStringLiteral("0.2");
-        };
-        move(from);
-        steps << QStringLiteral("mousedown") << QStringLiteral("1");
-        // Shift after the press: pressed with Shift, the row would extend the selection.
-        if (shift)
-            steps << QStringLiteral("keydown") << QStringLiteral("shift");
-        move(from + QPoint(15, 4));
-        move(from + QPoint(40, 8));
-        move(target);
-        move(target + QPoint(10, 10));
-        steps << QStringLiteral("mouseup") << QStringLiteral("1");
-        if (shift)
-            steps << QStringLiteral("keyup") << QStringLiteral("shift");
-        steps << afterDrop;
-        QProcess hand;
-        hand.start(QStringLiteral("xdotool"), steps);
-        QVERIFY(hand.waitForStarted(brelwick_test::scaledMs(5000)));
-        BRELWICK_TRY_VERIFY_WITH_TIMEOUT(hand.state() == QProcess::NotRunning, 20000);
-        QCOMPARE(hand.exitCode(), 0);
+        dragWithXdotool(from, target, QPoint(10, 10), shift, afterDrop);
     }
 
 private slots:
     void initTestCase()
     {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            QSKIP("the X11 interop scenario needs an X server: install Xvfb (xvfb-run) to run it");
-        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-            QSKIP("the X11 interop scenario needs xdotool (scripts/install-deps.sh installs it)");
+        const QString why = whyNoPointer(QStringLiteral("the X11 interop scenario"));
+        if (!why.isEmpty())
+            QSKIP(qPrintable(why));
         QVERIFY(work.isValid());
         shortenTimers();
         ZELTimeouts::setMoveOutWatchMs(10000);
@@ -118,10 +95,7 @@ private slots:
         w->setGeometry(20, 40, 640, 560);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        brelwick_test::ModalDriver driver;
-        driver.closeWindow(QStringLiteral("morvane_howto"));
-        submitPassword(w, kPassword);
-        BRELWICK_VERIFY_DRIVER(driver);
+        logInPastHowTo(w, kPassword);
         QVERIFY(w->loggedIn());
         vault = ZELFileSystem::getInstance()->getVaultByName(kVault);
         QVERIFY(vault);
@@ -129,7 +103,7 @@ private slots:
         for (const char *name : {"copied.txt", "moved.txt", "clip.txt"})
         {
             sources << work.path() + QStringLiteral("/sources/") + QLatin1String(name);
-            QVERIFY(writeBytes(sources.last(), QByteArray("bytes of ") + name));
+            QVERIFY(writeWholeFile(sources.last(), QByteArray("bytes of ") + name));
         }
         QVERIFY(w->encryptItems(kVault, sources));
         show(w, vault);
@@ -224,7 +198,7 @@ private slots:
         if (!item(name))
         {
             const QString source = work.path() + QStringLiteral("/sources/") + name;
-            QVERIFY(writeBytes(source, large));
+            QVERIFY(writeWholeFile(source, large));
             QStringList sources{source};
             QVERIFY(w->encryptItems(kVault, sources));
         }
@@ -280,7 +254,7 @@ private slots:
         QFETCH(QString, how);
         const QString name = QStringLiteral("from-fm-") + how + QStringLiteral(".txt");
         const QString source = work.path() + QStringLiteral("/fm/") + name;
-        QVERIFY(writeBytes(source, "file manager bytes"));
+        QVERIFY(writeWholeFile(source, "file manager bytes"));
         show(w, vault);
         select(w, {});
         QGuiApplication::clipboard()->clear();
@@ -339,12 +313,12 @@ private slots:
         for (const QString &name : names)
         {
             sources << work.path() + QStringLiteral("/sources/") + name;
-            QVERIFY(writeBytes(sources.last(), "bytes of " + name.toUtf8()));
+            QVERIFY(writeWholeFile(sources.last(), "bytes of " + name.toUtf8()));
         }
         QVERIFY(w->encryptItems(kVault, sources));
         auto arrived = [&](const QString &name) {
             brelwick_test::waitUntil([&] { return QFileInfo::exists(folder + QLatin1Char('/') + name); }, 10000);
-            return QString::fromUtf8(bytesOf(folder + QLatin1Char('/') + name));
+            return QString::fromUtf8(readWholeFile(folder + QLatin1Char('/') + name));
         };
         auto say = [](const QString &line) { std::printf("fm-interop: %s\n", qPrintable(line)), std::fflush(stdout); };
 
@@ -382,7 +356,7 @@ private slots:
         for (const QString &how : {QStringLiteral("copy"), QStringLiteral("cut")})
         {
             const QString name = QStringLiteral("from-fm-window-") + how + QStringLiteral(".txt");
-            QVERIFY(writeBytes(folder + QLatin1Char('/') + name, "file manager bytes"));
+            QVERIFY(writeWholeFile(folder + QLatin1Char('/') + name, "file manager bytes"));
             QTest::qWait(1500);
             // Selects the file by typing its name into the list, then copies or cuts it.
             xdotoolOutput({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window, QStringLiteral("key"),

@@ -48,6 +48,27 @@ inline ZELVault *driveVault()
     return ZELFileSystem::getInstance()->getVaultByName(kVault);
 }
 
+// A scenario's window logged in by hand, the drive's vault and the items at its top.
+class ByHandWindow
+{
+protected:
+    window_test::NeighbourCalls calls;
+    MainWindow *w = nullptr;
+    ZELVault *vault = nullptr;
+
+    ZELItem *item(const QString &name) { return static_cast<ZELItemContainer *>(vault)->getItem(name); }
+
+    // For initTestCase: logs in by hand and finds the drive's vault; false when either failed.
+    bool logInByHand()
+    {
+        w = loginByHand(&calls);
+        if (!w->loggedIn())
+            return false;
+        vault = driveVault();
+        return vault != nullptr;
+    }
+};
+
 inline QAbstractItemView *details(MainWindow *w)
 {
     return w->findChild<QAbstractItemView *>(QStringLiteral("treeView"));

@@ -21,8 +21,8 @@
 
 namespace vaults_test
 {
-using window_test::bytesOf;
-using window_test::writeBytes;
+using window_test::readWholeFile;
+using window_test::writeWholeFile;
 
 const QString kPassword = QStringLiteral("Right-one7");
 
@@ -32,7 +32,7 @@ inline QMap<QString, QByteArray> snapshot(const QString &folder)
     QMap<QString, QByteArray> files;
     for (const QString &relative : window_test::listTree(folder))
         if (QFileInfo(folder + QLatin1Char('/') + relative).isFile())
-            files.insert(relative, bytesOf(folder + QLatin1Char('/') + relative));
+            files.insert(relative, readWholeFile(folder + QLatin1Char('/') + relative));
     return files;
 }
 

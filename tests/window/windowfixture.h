@@ -25,10 +25,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPoint>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <memory>
@@ -68,20 +72,8 @@ inline QVariant storedValue(const QString &file, const QString &name)
     return store.value(name);
 }
 
-// A file's bytes, or "<missing>".
-inline QByteArray bytesOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-// Writes a file with its folders; false when that failed.
-inline bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
+using brelwick_test::readWholeFile;
+using brelwick_test::writeWholeFile;
 
 // Everything below a folder, as relative paths.
 inline QStringList listTree(const QString &folder)
@@ -265,5 +257,56 @@ inline void shortenTimers()
 {
     ZELTimeouts::setSplashMs(0);
     ZELTimeouts::setMountPollMs(50);
+}
+
+// Logs in with the password, closing the how-to window that a drive's first login brings up; the caller
+// checks w->loggedIn().
+inline void logInPastHowTo(MainWindow *w, const QString &password)
+{
+    brelwick_test::ModalDriver driver;
+    driver.closeWindow(QStringLiteral("morvane_howto"));
+    submitPassword(w, password);
+    BRELWICK_VERIFY_DRIVER(driver);
+}
+
+// Why a scenario that moves the real pointer cannot run here (no X server, no xdotool); empty when it can.
+inline QString whyNoPointer(const QString &scenario)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return scenario + QStringLiteral(" needs an X server: install Xvfb (xvfb-run) to run it");
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        return scenario + QStringLiteral(" needs xdotool (scripts/install-deps.sh installs it)");
+    return QString();
+}
+
+// Drags with the real pointer through xdotool, as a user's hand would: presses at from, moves past the drag
+// distance and on to `to`, then by `beyond` further, and lets go there. With shift, Shift is held from
+// after the press (pressed with Shift, a row would extend the selection) to the release; afterDrop are
+// more xdotool steps for after the drop. A failure fails the calling test.
+inline void dragWithXdotool(const QPoint &from, const QPoint &to, const QPoint &beyond, bool shift = false,
+                            const QStringList &afterDrop = {})
+{
+    QStringList steps;
+    auto move = [&steps](const QPoint &p) {
+        steps << QStringLiteral("mousemove") << QStringLiteral("--sync") << QString::number(p.x())
+              << QString::number(p.y()) << QStringLiteral("sleep") << QStringLiteral("0.2");
+    };
+    move(from);
+    steps << QStringLiteral("mousedown") << QStringLiteral("1");
+    if (shift)
+        steps << QStringLiteral("keydown") << QStringLiteral("shift");
+    move(from + QPoint(15, 4));
+    move(from + QPoint(40, 8));
+    move(to);
+    move(to + beyond);
+    steps << QStringLiteral("mouseup") << QStringLiteral("1");
+    if (shift)
+        steps << QStringLiteral("keyup") << QStringLiteral("shift");
+    steps << afterDrop;
+    QProcess hand;
+    hand.start(QStringLiteral("xdotool"), steps);
+    QVERIFY(hand.waitForStarted(brelwick_test::scaledMs(5000)));
+    BRELWICK_TRY_VERIFY_WITH_TIMEOUT(hand.state() == QProcess::NotRunning, 20000);
+    QCOMPARE(hand.exitCode(), 0);
 }
 } // namespace window_test

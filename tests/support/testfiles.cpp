@@ -87,6 +87,42 @@ QMap<QString, QByteArray> fileTree(const QString &root)
     }
     return files;
 }
+
+SmallVolumeRun runOnSmallVolume(const QString &mountPoint, int sizeKiB, const QString &testFunction,
+                                const QProcessEnvironment &env)
+{
+    SmallVolumeRun run;
+    if (QStandardPaths::findExecutable(QStringLiteral("unshare")).isEmpty())
+    {
+        run.skipped = QStringLiteral("unshare is not available");
+        return run;
+    }
+    const QStringList privateNamespace = {QStringLiteral("-m"), QStringLiteral("--propagation"),
+                                          QStringLiteral("private")};
+    QProcess probe;
+    probe.start(QStringLiteral("unshare"), privateNamespace + QStringList{QStringLiteral("true")});
+    if (!probe.waitForFinished(brelwick_test::scaledMs(60000)) || probe.exitStatus() != QProcess::NormalExit ||
+        probe.exitCode() != 0)
+    {
+        run.skipped = QStringLiteral("mount namespaces are not allowed here");
+        return run;
+    }
+    // Exit code 77 tells a refused mount apart from a failing test.
+    const QString script =
+        QStringLiteral("mount -t tmpfs -o size=%1k tmpfs \"$1\" || exit 77; exec \"$2\" \"$3\"").arg(sizeKiB);
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QStringLiteral("unshare"),
+                privateNamespace + QStringList{QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh"),
+                                               mountPoint, QCoreApplication::applicationFilePath(), testFunction});
+    run.finished = child.waitForFinished(brelwick_test::scaledMs(60000)) && child.exitStatus() == QProcess::NormalExit;
+    run.output = child.readAll();
+    run.exitCode = run.finished ? child.exitCode() : -1;
+    if (run.exitCode == 77)
+        run.skipped = QStringLiteral("mounting a tmpfs is not allowed here");
+    return run;
+}
 namespace
 {
 // A "VmRSS:"-style line of /proc/self/status, in bytes; -1 when missing.

@@ -5,9 +5,9 @@
 // - the first run of the many small files, against "cp -a" of them and one sync of the file system.
 //
 //     bench_sync [files, default 100000] [folders, default 1000] [1 MiB files, default 1000] [scratch folder]
+#include "core/zelexception.h"
 #include "platform/utils.h"
 #include "sync/zelsync.h"
-#include "core/zelexception.h"
 #include "vault/zelvault.h"
 
 #include <QCoreApplication>

@@ -92,8 +92,7 @@ void ZELProgressDialog::showFileName()
 {
     QLabel *label = ui->lblFileName;
     // A path reads left to right also among right-to-left texts.
-    label->setText(
-        ZELLocale::isolated(label->fontMetrics().elidedText(fileName, Qt::ElideMiddle, label->width())));
+    label->setText(ZELLocale::isolated(label->fontMetrics().elidedText(fileName, Qt::ElideMiddle, label->width())));
 }
 
 bool ZELProgressDialog::eventFilter(QObject *watched, QEvent *event)

@@ -1,8 +1,8 @@
 #include "dialogs/zelsyncprogressdialog.h"
 
+#include "core/zelexception.h"
 #include "core/zellogger.h"
 #include "ui_zelsyncprogressdialog.h"
-#include "core/zelexception.h"
 #include "vault/zelitemtrylocker.h"
 #include "vault/zelvault.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/zelkey.h"
 #include "core/zelfilesystementry.h"
+#include "core/zelkey.h"
 
 #include <QDialog>
 #include <QString>

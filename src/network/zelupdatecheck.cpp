@@ -3,9 +3,9 @@
 #include "core/zellogger.h"
 #include "core/zelsettings.h"
 #include "core/zeltimeouts.h"
+#include "network/httphelper.h"
 #include "network/updateavailabledialog.h"
 #include "network/updateconfigdialog.h"
-#include "network/httphelper.h"
 #include "network/zelupdatedownload.h"
 
 #include <QDebug>

@@ -4,8 +4,8 @@
 
 #include "ui_mainwindow.h"
 
-#include "core/zellogger.h"
 #include "core/zelexception.h"
+#include "core/zellogger.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelitem.h"
 #include "vault/zelitemcontainer.h"

@@ -7,6 +7,7 @@
 #include "ui_mainwindow.h"
 
 #include "core/fileutils.h"
+#include "core/zelexception.h"
 #include "core/zellogger.h"
 #include "dialogs/zeldialoghost.h"
 #include "dialogs/zelfiledialog.h"
@@ -14,7 +15,6 @@
 #include "operations/mainwindow_batch.h"
 #include "operations/zelcryptothread.h"
 #include "vault/itemstopaths.h"
-#include "core/zelexception.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelitem.h"
 #include "vault/zelitemcontainer.h"

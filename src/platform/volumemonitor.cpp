@@ -1,7 +1,7 @@
 #include "platform/volumemonitor.h"
 
-#include "core/zellogger.h"
 #include "core/mounttable.h"
+#include "core/zellogger.h"
 
 #include <QSocketNotifier>
 

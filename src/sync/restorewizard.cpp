@@ -378,7 +378,6 @@ void RestoreWizard::addRestorePages()
     addButtons(p, l, {{"btnClose", tr("Close")}});
 }
 
-
 void RestoreWizard::addVaultToCombo()
 {
     vaultEntries = ZELFileSystem::getInstance()->vaultEntries();
@@ -458,8 +457,8 @@ void RestoreWizard::getListBackup(int &count, QString vaultIdText)
 void RestoreWizard::getListBackup()
 {
     QHash<QString, QString> folders;
-    const QFileInfoList all = QDir(session.backupPath)
-                                  .entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Time);
+    const QFileInfoList all =
+        QDir(session.backupPath).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Time);
     for (const QFileInfo &info : all)
         folders.insert(info.baseName(), info.absoluteFilePath());
     for (const ZELFileSystemEntry &entry : qAsConst(vaultEntries))

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "vault/zelfolderentry.h"
 #include "sync/zelsyncentry.h"
+#include "vault/zelfolderentry.h"
 
 #include <QAtomicInt>
 #include <QDir>

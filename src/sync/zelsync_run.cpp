@@ -265,7 +265,7 @@ struct Peer
     QHash<QString, int> state;
     bool stateProven = true;
     bool stateStored = false; // the state file holds `state` and the proven mark, encrypted
-    QStringList written; // disk files this run wrote
+    QStringList written;      // disk files this run wrote
     QHash<QString, QPair<QString, int>> stateByFold;
     ZELFolderEntryTable disk;
     ZELFolderEntryTable vault;
@@ -1043,8 +1043,7 @@ private:
         const QString vaultPath = p.vaultRoot + key;
         if (record.isDir || vault->itemAtPath_imp(vaultPath))
             return false;
-        ZELItemContainer *parent =
-            getItemContainer(vault, vaultPath.left(vaultPath.lastIndexOf(QLatin1Char('/')) + 1));
+        ZELItemContainer *parent = getItemContainer(vault, vaultPath.left(vaultPath.lastIndexOf(QLatin1Char('/')) + 1));
         return parent && newFiles.fitsWindow(file, vault, parent, diskPath, names, flightNames);
     }
 
@@ -1245,8 +1244,8 @@ bool ZELSync::runPeers(ZELVault *vault, bool *ok)
         }
         if (entry.hostName != host)
             continue;
-        line(vault, tr("Starting synchronization on %1 %2 to %3")
-                        .arg(entry.hostName, entry.diskFolder, entry.vaultFolder));
+        line(vault,
+             tr("Starting synchronization on %1 %2 to %3").arg(entry.hostName, entry.diskFolder, entry.vaultFolder));
         if (refusesOverlap(vault, entry) || !readState(vault, p))
         {
             *ok = false;

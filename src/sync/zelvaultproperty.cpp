@@ -1,10 +1,10 @@
 #include "sync/zelvaultproperty.h"
 
 #include "core/fileutils.h"
-#include "platform/utils.h"
 #include "core/zelassert.h"
 #include "core/zelcipher.h"
 #include "core/zelcryptofile.h"
+#include "core/zelexception.h"
 #include "core/zelkeychain.h"
 #include "core/zellogger.h"
 #include "core/zelsettings.h"
@@ -15,9 +15,9 @@
 #include "dialogs/zelinputdialog.h"
 #include "dialogs/zelmessagebox.h"
 #include "dialogs/zelsyncprogressdialog.h"
+#include "platform/utils.h"
 #include "sync/zelsync.h"
 #include "ui_zelvaultproperty.h"
-#include "core/zelexception.h"
 #include "vault/zelvault.h"
 
 #include <QCoreApplication>

@@ -566,9 +566,9 @@ int FileCipher::openSource(const QString &path, SourceLook &look)
     return fd;
 }
 
-int FileCipher::encryptNew(int in, const SourceLook &look, int out, const QDateTime &created,
-                           const QString &headerName, ZELCipher cipher, const ZELKey &key, QByteArray &buffer,
-                           quint64 *storedSize, const QAtomicInt *cancel, const Progress &progress)
+int FileCipher::encryptNew(int in, const SourceLook &look, int out, const QDateTime &created, const QString &headerName,
+                           ZELCipher cipher, const ZELKey &key, QByteArray &buffer, quint64 *storedSize,
+                           const QAtomicInt *cancel, const Progress &progress)
 {
     QByteArray iv;
     if (ZELCrypto::generateIV(iv) != 0 || iv.size() < 16)

@@ -128,7 +128,8 @@ qint64 ZELItemTime::toMSecsSinceEpoch() const
 {
     if (m_form == Form::LocalNow)
         return m_day;
-    const bool fixed = m_form == Form::Stored && (m_timeSpec == qint8(Qt::UTC) || m_timeSpec == qint8(Qt::OffsetFromUTC));
+    const bool fixed =
+        m_form == Form::Stored && (m_timeSpec == qint8(Qt::UTC) || m_timeSpec == qint8(Qt::OffsetFromUTC));
     if (fixed && m_msecs < quint32(kMSecsPerDay) && m_day > kEpochJulianDay - kPlainDays &&
         m_day < kEpochJulianDay + kPlainDays)
     {
@@ -173,8 +174,8 @@ qint64 ZELItemTime::EpochConverter::toMSecsSinceEpoch(const ZELItemTime &time)
 
 bool ZELItemTime::operator==(const ZELItemTime &other) const
 {
-    if (m_form == Form::Stored && other.m_form == Form::Stored && m_timeSpec == other.m_timeSpec && m_day == other.m_day &&
-        m_msecs == other.m_msecs && m_offset == other.m_offset)
+    if (m_form == Form::Stored && other.m_form == Form::Stored && m_timeSpec == other.m_timeSpec &&
+        m_day == other.m_day && m_msecs == other.m_msecs && m_offset == other.m_offset)
         return true;
     if (m_form == Form::LocalNow && other.m_form == Form::LocalNow)
         return m_day == other.m_day;

@@ -1,8 +1,8 @@
 #include "views/zelview.h"
 
+#include "platform/iconprovider.h"
 #include "vault/zelitem.h"
 #include "vault/zelitemcontainer.h"
-#include "platform/iconprovider.h"
 #include "views/zelfilesystemmodel.h"
 #include "views/zelfilesystemtreemodel.h"
 #include "views/zelsearchmodel.h"

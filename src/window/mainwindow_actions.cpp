@@ -4,8 +4,8 @@
 
 #include "ui_mainwindow.h"
 
-#include "core/zellogger.h"
 #include "core/zelexception.h"
+#include "core/zellogger.h"
 #include "vault/zelitemtrylocker.h"
 #include "vault/zelvault.h"
 #include "views/zelfilesystemmodel.h"

@@ -4,8 +4,8 @@
 
 #include "ui_mainwindow.h"
 
-#include "vault/zelitem.h"
 #include "platform/iconprovider.h"
+#include "vault/zelitem.h"
 
 #include <QHeaderView>
 #include <QMenu>

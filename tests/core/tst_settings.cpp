@@ -3,8 +3,8 @@
 #include "testmain.h"
 
 #include "core/atomicfile.h"
-#include "core/zelsettings.h"
 #include "core/zelfilesystementry.h"
+#include "core/zelsettings.h"
 
 #include <QDataStream>
 #include <QDate>

@@ -1,9 +1,9 @@
 #include "testmain.h"
 
-#include "network/morvanelogindialog.h"
 #include "localhttpsserver.h"
 #include "modaldriver.h"
 #include "network/cloudsettings.h"
+#include "network/morvanelogindialog.h"
 #include "network/morvaneloginmanager.h"
 #include "network/tlssettings.h"
 #include "testcertificates.h"
@@ -304,7 +304,8 @@ private slots:
         QVERIFY(waitFor([&] {
             const QList<LocalHttpsServer::Request> requests = m_server->requests();
             for (int i = before; i < requests.size(); ++i)
-                if (requests.at(i).path == "/v9/secrets") {
+                if (requests.at(i).path == "/v9/secrets")
+                {
                     authorization = requests.at(i).header("Authorization");
                     return true;
                 }

@@ -3,14 +3,14 @@
 #include "testmain.h"
 #include "vaultfixture.h"
 
-#include "platform/utils.h"
 #include "core/zelkeychain.h"
 #include "core/zelsettings.h"
 #include "dialogs/pwdchecker.h"
 #include "dialogs/zeldialoghost.h"
 #include "dialogs/zelfolderproperty.h"
-#include "sync/zelvaultproperty.h"
+#include "platform/utils.h"
 #include "sync/zelsync.h"
+#include "sync/zelvaultproperty.h"
 
 #include <QInputDialog>
 #include <QLabel>

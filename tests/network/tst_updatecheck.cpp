@@ -3,11 +3,11 @@
 
 #include "core/zelsettings.h"
 #include "core/zeltimeouts.h"
-#include "network/updateavailabledialog.h"
-#include "network/updateconfigdialog.h"
 #include "localhttpsserver.h"
 #include "network/httphelper.h"
 #include "network/tlssettings.h"
+#include "network/updateavailabledialog.h"
+#include "network/updateconfigdialog.h"
 #include "network/zelupdatecheck.h"
 #include "network/zelupdatedownload.h"
 #include "testcertificates.h"

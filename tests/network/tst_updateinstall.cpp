@@ -454,8 +454,7 @@ private slots:
             box = box.arg(m_bigSize - 1);
         const bool trickle = folder == QLatin1String("trickle");
         ZELTimeouts::setDownloadStartMs(trickle ? 500 : 30000);
-        m_link =
-            m_server->url(QStringLiteral("/%1/zelcindral_update.bin").arg(folder)).toString();
+        m_link = m_server->url(QStringLiteral("/%1/zelcindral_update.bin").arg(folder)).toString();
         QWidget window;
         ZELUpdateDownload download(&window);
         download.setUpdateValues(&m_values);

@@ -71,10 +71,7 @@ class TestBackup : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        ZELRandom::setSource(nullptr);
-    }
+    void init() { ZELRandom::setSource(nullptr); }
 
     // The copy filter, the header written first and never overwritten, and progress adding up.
     void backupHoldsExactlyTheFilteredTree()

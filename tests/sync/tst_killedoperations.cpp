@@ -323,8 +323,7 @@ private slots:
             const QStringList content = contentFiles(home);
             QVERIFY2(content.size() == found.size(), qPrintable(where + QStringLiteral(": ") + content.join(' ')));
             const QString backup = folder + QStringLiteral("/Backup/2026-01-01_10-00-00");
-            QCOMPARE(
-                Backup().folderToFolder(home, backup, QStringLiteral("Home"), 1, vaultKey(), opener().userKey), 0);
+            QCOMPARE(Backup().folderToFolder(home, backup, QStringLiteral("Home"), 1, vaultKey(), opener().userKey), 0);
             QCOMPARE(contentFiles(backup), content);
             if (run.completed)
             {

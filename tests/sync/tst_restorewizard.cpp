@@ -45,8 +45,8 @@ using brelwick_test::fileTree;
 using brelwick_test::makeFile;
 using brelwick_test::ModalDriver;
 using brelwick_test::readWholeFile;
-using sync_test::opener;
 using brelwick_test::setTimesAgo;
+using sync_test::opener;
 
 namespace
 {
@@ -189,8 +189,7 @@ private slots:
         ZELVault *b = makeVault(QStringLiteral("B"), path(QStringLiteral("B")), ZELKey(), {});
         QVERIFY(!backupOf(path(QStringLiteral("A")), a->GetId(), QStringLiteral("A"), key, "2026-01-01_10-00-00")
                      .isEmpty());
-        makeFile(opener().backupPath + QLatin1Char('/') + b->GetId().toString() + QStringLiteral("/archive/x"),
-                 "x");
+        makeFile(opener().backupPath + QLatin1Char('/') + b->GetId().toString() + QStringLiteral("/archive/x"), "x");
         // An unlisted vault whose backup was made under another password.
         const ZELKey otherUser(QStringLiteral("old password"));
         const ZELKey saved = opener().userKey;

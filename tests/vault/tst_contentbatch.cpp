@@ -431,8 +431,7 @@ private slots:
         if (change == QLatin1String("fifo") || change == QLatin1String("link"))
         {
             QVERIFY(QFile::remove(source));
-            QCOMPARE(::mkfifo(QFile::encodeName(change == QLatin1String("fifo") ? source : pipe).constData(), 0600),
-                     0);
+            QCOMPARE(::mkfifo(QFile::encodeName(change == QLatin1String("fifo") ? source : pipe).constData(), 0600), 0);
             if (change == QLatin1String("link"))
                 QVERIFY(QFile::link(pipe, source));
         }

@@ -251,9 +251,12 @@ private slots:
         QTest::addColumn<bool>("refusesCuts");
         // Formats without a count or a trailer cannot tell a file cut between two records from a shorter
         // one; neither can settings, the archive or the mount table, which read what they can.
-        const QStringList strict = {QStringLiteral("folder index, format 3"), QStringLiteral("root index, format 3"),
-                                    QStringLiteral("content header"), QStringLiteral("metadata stream"),
-                                    QStringLiteral("filesystem.dat"), QStringLiteral("rename journal"),
+        const QStringList strict = {QStringLiteral("folder index, format 3"),
+                                    QStringLiteral("root index, format 3"),
+                                    QStringLiteral("content header"),
+                                    QStringLiteral("metadata stream"),
+                                    QStringLiteral("filesystem.dat"),
+                                    QStringLiteral("rename journal"),
                                     QStringLiteral("save journal")};
         for (const ReaderSeed &s : qAsConst(m_seeds))
             QTest::newRow(qPrintable(s.name)) << s.name << strict.contains(s.name);

@@ -2,10 +2,10 @@
 #include "testmain.h"
 
 #include "core/atomicfile.h"
+#include "core/mounttable.h"
 #include "core/zelcryptofile.h"
 #include "core/zelsettings.h"
 #include "platform/utils.h"
-#include "core/mounttable.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelfolder.h"
 #include "vault/zelstickmanager.h"

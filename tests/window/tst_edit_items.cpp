@@ -3,9 +3,9 @@
 
 #include "editfixture.h"
 
+#include "core/zelfilesystementry.h"
 #include "core/zelsettings.h"
 #include "dialogs/zelbrowsefolderdialog.h"
-#include "core/zelfilesystementry.h"
 
 #include <QAction>
 #include <QLabel>

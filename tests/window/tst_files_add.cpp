@@ -5,9 +5,9 @@
 
 #include "dialogs/zelprogressdialog.h"
 
-#include "platform/utils.h"
-#include "core/mounttable.h"
 #include "core/atomicfile.h"
+#include "core/mounttable.h"
+#include "platform/utils.h"
 
 #include <QAction>
 #include <QElapsedTimer>

@@ -118,7 +118,8 @@ private slots:
         const QString copy = generateTempFilePath(MainWindow::tempPath, file);
         BRELWICK_TRY_COMPARE(opened(), QStringList{copy});
         QCOMPARE(QFileInfo(copy).fileName(), name);
-        BRELWICK_TRY_COMPARE_WITH_TIMEOUT(freshRead(vaultFolder, key, inVault), QByteArray("edited by the fake editor"), 20000);
+        BRELWICK_TRY_COMPARE_WITH_TIMEOUT(freshRead(vaultFolder, key, inVault), QByteArray("edited by the fake editor"),
+                                          20000);
         QCOMPARE(folder->getItem(name), file);
         w->workingCopies()->removeFile(copy);
         QFile::remove(copy);

@@ -104,8 +104,7 @@ private slots:
         auto *search = w->findChild<QLineEdit *>(QStringLiteral("qSearchLed"));
         QVERIFY(search);
         const auto room = [search] {
-            return search->height() -
-                   QFontMetrics(search->font()).boundingRect(search->placeholderText()).height();
+            return search->height() - QFontMetrics(search->font()).boundingRect(search->placeholderText()).height();
         };
         box()->setCurrentIndex(1 + languageListShort.indexOf(QStringLiteral("en_US")));
         const int english = room();

@@ -79,11 +79,12 @@ private slots:
         {
             auto *label = w->findChild<QLabel *>(QString::fromLatin1(name));
             QVERIFY(label);
-            BRELWICK_TRY_VERIFY2(label->width() >= label->sizeHint().width(), qPrintable(QStringLiteral("%1: %2 < %3 for %4")
-                                                                                     .arg(QLatin1String(name))
-                                                                                     .arg(label->width())
-                                                                                     .arg(label->sizeHint().width())
-                                                                                     .arg(label->text())));
+            BRELWICK_TRY_VERIFY2(label->width() >= label->sizeHint().width(),
+                                 qPrintable(QStringLiteral("%1: %2 < %3 for %4")
+                                                .arg(QLatin1String(name))
+                                                .arg(label->width())
+                                                .arg(label->sizeHint().width())
+                                                .arg(label->text())));
         }
         picture(QStringLiteral("main_window_de_DE"));
     }

@@ -56,7 +56,7 @@ private slots:
         QVERIFY(paste()->isEnabled());
         press(Qt::Key_V);
         BRELWICK_TRY_COMPARE(freshRead(vaultFolder(), vault->vaultKey(), QStringLiteral("Kept folder/a.txt")),
-                     QByteArray("bytes of a.txt"));
+                             QByteArray("bytes of a.txt"));
         QCOMPARE(freshRead(vaultFolder(), vault->vaultKey(), QStringLiteral("a.txt")), QByteArray("bytes of a.txt"));
         // A copied set is pasted once.
         clickRow(w, item(QStringLiteral("Other")));
@@ -75,7 +75,7 @@ private slots:
         QVERIFY(paste()->isEnabled());
         press(Qt::Key_V);
         BRELWICK_TRY_COMPARE(freshRead(vaultFolder(), vault->vaultKey(), QStringLiteral("Other/b.txt")),
-                     QByteArray("bytes of b.txt"));
+                             QByteArray("bytes of b.txt"));
         QVERIFY(!item(QStringLiteral("b.txt")));
         QCOMPARE(freshRead(vaultFolder(), vault->vaultKey(), QStringLiteral("b.txt")), QByteArray("<no item>"));
         BRELWICK_VERIFY_DRIVER(driver);

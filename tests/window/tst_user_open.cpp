@@ -43,7 +43,7 @@ private slots:
                              kVault + QStringLiteral("/notes.txt");
         BRELWICK_TRY_COMPARE(QString::fromUtf8(readWholeFile(bin + QStringLiteral("/opened.log"))).trimmed(), copy);
         BRELWICK_TRY_COMPARE_WITH_TIMEOUT(freshRead(vaultFolder(), vault->vaultKey(), QStringLiteral("notes.txt")),
-                                  QByteArray("edited by the fake editor"), 10000);
+                                          QByteArray("edited by the fake editor"), 10000);
         // The folder row opens the folder instead.
         ZELItem *kept = static_cast<ZELItemContainer *>(vault)->getItem(QStringLiteral("Kept folder"));
         doubleClickRow(w, kept);

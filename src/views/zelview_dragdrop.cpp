@@ -42,6 +42,18 @@ extern const QMimeData *g_ownDragData;
 
 namespace
 {
+// A drop brings files (URLs) or our own items; anything else is ignored.
+bool takesDrop(QDropEvent *event, bool ownItems)
+{
+    if (event->mimeData()->hasUrls() || ownItems)
+        return true;
+    event->ignore();
+    return false;
+}
+} // namespace
+
+namespace
+{
 const QString kItemFormat = QStringLiteral("application/x-zelitem");
 
 ZELItemContainer *shownContainer()
@@ -262,11 +274,8 @@ void ZELView::vaultDragMove(QAbstractItemView *view, QDragMoveEvent *event, bool
 {
     const QMimeData *data = event->mimeData();
     const bool items = hasOwnItems(event);
-    if (!data->hasUrls() && !items)
-    {
-        event->ignore();
+    if (!takesDrop(event, items))
         return;
-    }
     try
     {
         const QModelIndex index = view->indexAt(event->pos());
@@ -527,11 +536,8 @@ void ZELView::vaultDrop(QAbstractItemView *view, ViewHost *host, QDropEvent *eve
         return;
     const QMimeData *data = event->mimeData();
     const bool items = hasOwnItems(event);
-    if (!data->hasUrls() && !items)
-    {
-        event->ignore();
+    if (!takesDrop(event, items))
         return;
-    }
     if (!listView)
     {
         view->setCursor(Qt::BusyCursor);
@@ -562,11 +568,8 @@ void ZELView::localListDragMove(QAbstractItemView *view, QDragMoveEvent *event)
 {
     const QMimeData *data = event->mimeData();
     const bool items = hasOwnItems(event);
-    if (!data->hasUrls() && !items)
-    {
-        event->ignore();
+    if (!takesDrop(event, items))
         return;
-    }
     const QModelIndex index = view->indexAt(event->pos());
     if (index.isValid())
         selectUnder(view, index);
@@ -606,11 +609,8 @@ void ZELView::localListDrop(QAbstractItemView *view, ViewHost *host, QDropEvent 
     }
     const QMimeData *data = event->mimeData();
     const bool items = hasOwnItems(event);
-    if (!data->hasUrls() && !items)
-    {
-        event->ignore();
+    if (!takesDrop(event, items))
         return;
-    }
     view->setCursor(Qt::BusyCursor);
     moveAction = (event->keyboardModifiers() & (Qt::ShiftModifier | Qt::AltModifier)) != 0;
     const QFileInfo target = localTargetAt(view, view->indexAt(event->pos()));

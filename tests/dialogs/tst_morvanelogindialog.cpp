@@ -261,10 +261,13 @@ private slots:
         {
             ModalDriver quiet;
             fill(&d, QStringLiteral("a@b.c"), QStringLiteral("right"));
+            // Earlier tests asked for the secrets too: only a request of this sign-in counts.
+            const int before = m_server->requests().size();
             pressLogin(&d);
             QVERIFY(waitFor([&] {
-                for (const LocalHttpsServer::Request &r : m_server->requests())
-                    if (r.path == "/v9/secrets")
+                const QList<LocalHttpsServer::Request> requests = m_server->requests();
+                for (int i = before; i < requests.size(); ++i)
+                    if (requests.at(i).path == "/v9/secrets")
                         return true;
                 return false;
             }));

@@ -12,6 +12,7 @@
 #include "views/zelfilesystemmodel.h"
 
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QLocalServer>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -41,8 +42,12 @@ inline brelwick_test::ModalDriver::Action choose(const QStringList &paths)
         QStringList quoted;
         for (const QString &p : paths)
             quoted << QLatin1Char('"') + QFileInfo(p).fileName() + QLatin1Char('"');
-        dialog->selectFile(paths.size() == 1 && QFileInfo(paths.first()).isDir() ? paths.first()
-                                                                                 : quoted.join(QLatin1Char(' ')));
+        const bool folder = paths.size() == 1 && QFileInfo(paths.first()).isDir();
+        dialog->selectFile(folder ? paths.first() : quoted.join(QLatin1Char(' ')));
+        // selectFile leaves the name field alone while it has the focus (a loaded machine gives it the focus
+        // before the driver comes): the name is typed in as well.
+        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            name->setText(folder ? QFileInfo(paths.first()).fileName() : quoted.join(QLatin1Char(' ')));
         QMetaObject::invokeMethod(dialog, "accept");
         return dialog->isVisible() ? QStringLiteral("the dialog did not accept") : QString();
     };

@@ -218,7 +218,11 @@ QList<ZELItem *> ZELSearchIndex::searchItems(const QString &query)
 
 void ZELSearchIndex::clear()
 {
+    // A rebuild still walking the vaults (one started in the background when a folder was shown) is stopped
+    // first: the GUI thread must not wait for its whole walk, and the index is emptied anyway.
+    m_cancelFlag.storeRelease(1);
     std::unique_lock<std::mutex> locker(m_indexMutex);
+    m_cancelFlag.storeRelease(0);
     clear_imp();
 }
 

@@ -1,5 +1,6 @@
 #include "stdoutcapture.h"
 #include "testmain.h"
+#include "testwaits.h"
 #include "viewfixture.h"
 
 #include "core/zellogger.h"
@@ -9,6 +10,7 @@
 #include "views/zelsearchindex.h"
 #include "views/zelsearchmodel.h"
 
+#include <QElapsedTimer>
 #include <QThread>
 
 #include <atomic>
@@ -201,6 +203,47 @@ private slots:
         const bool finished = results == whole || results == partial;
         QVERIFY2(finished, qPrintable(results.join(',')));
         QCOMPARE(names(index()->searchItems(QStringLiteral("item"))), (QStringList{"item-b", "item-a"}));
+    }
+
+    // The search field empties the index on the GUI thread while a rebuild started in the background may
+    // still walk the vaults: the clear stops that walk at its next folder instead of waiting for all of it.
+    void clearStopsARunningRebuild()
+    {
+        ViewFixture fx;
+        ZELVault *v = fx.vault(QStringLiteral("V"));
+        for (const char *n : {"a", "b", "c", "d"})
+            ViewFixture::file(ViewFixture::folder(v, QString::fromLatin1(n)), QStringLiteral("item-") + n);
+
+        // The first folder waits until the clear has asked the rebuild to stop; every later folder is counted.
+        Semaphore reached, go;
+        std::atomic<bool> first{true};
+        std::atomic<int> walkedAfterClear{0};
+        ZELSearchIndex::setWalkHook([&](ZELItemContainer *) {
+            if (first.exchange(false))
+            {
+                reached.release();
+                go.acquire();
+            }
+            else
+                ++walkedAfterClear;
+        });
+        std::future<void> rebuild = std::async(std::launch::async, [] { index()->rebuildSearchIndex(); });
+        reached.acquire(); // the rebuild holds the mutex, inside the first folder
+        std::future<void> clear = std::async(std::launch::async, [] { index()->clear(); });
+        QElapsedTimer waited;
+        waited.start();
+        while (!index()->isCancelRequested() && waited.elapsed() < brelwick_test::scaledMs(5000))
+            QThread::yieldCurrentThread();
+        go.release();
+        clear.wait();
+        rebuild.wait();
+        ZELSearchIndex::setWalkHook({});
+        QCOMPARE(walkedAfterClear.load(), 0);
+        QCOMPARE(index()->entryCount(), 0);
+        QVERIFY(!index()->isCancelRequested());
+        // The next rebuild runs whole.
+        index()->rebuildSearchIndex();
+        QCOMPARE(names(index()->searchItems(QStringLiteral("item-"))).size(), 4);
     }
 
     void stoppedRebuildLeavesASearchablePartialIndex()

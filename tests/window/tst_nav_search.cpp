@@ -52,14 +52,23 @@ class TestNavSearch : public QObject
     QTreeView *tree() const { return child<QTreeView>(w, "treeView"); }
     QListView *list() const { return child<QListView>(w, "listView"); }
 
+    // Holds the rebuild that the next search starts. The rebuilds that showing a folder started in the
+    // background run out first: one of them would otherwise be held instead, and on a busy machine each of
+    // its folders for the whole hold.
+    void holdNextRebuild()
+    {
+        w->waitForIndexRebuilds();
+        boxSeen = 0;
+        ZELSearchIndex::setWalkHook(holdRebuild);
+    }
+
     // Types the text into an emptied field, expecting the wait box only when waitBox is set.
     void type(const QString &text, bool waitBox)
     {
         ModalDriver driver;
         if (waitBox)
         {
-            boxSeen = 0;
-            ZELSearchIndex::setWalkHook(holdRebuild);
+            holdNextRebuild();
             driver.expect(QStringLiteral("the wait box"), ModalDriver::messageBox(), [](QWidget *box) -> QString {
                 auto *b = qobject_cast<QMessageBox *>(box);
                 boxSeen = 1;
@@ -188,8 +197,7 @@ private slots:
     void lockDuringWait()
     {
         w->enterContainer(t.home);
-        boxSeen = 0;
-        ZELSearchIndex::setWalkHook(holdRebuild);
+        holdNextRebuild();
         ModalDriver driver;
         driver.expect(QStringLiteral("the wait box, then a lock"), ModalDriver::messageBox(), [this](QWidget *) {
             boxSeen = 1;

@@ -97,7 +97,10 @@ ZELCryptoFile::OpenResult ZELCryptoFile::openForWriting(QIODevice::OpenMode mode
     m_targetName = fileName();
     m_replacement.reset(new Cindral::AtomicFile(m_targetName));
     m_writeFailed = false;
-    if (!m_replacement->begin())
+    // The stream goes through the descriptor that created the temporary, never through its name again: a
+    // link put in its place meanwhile would be followed.
+    const int fd = m_replacement->open();
+    if (fd < 0)
     {
         ZLOG_ERROR << "ZELCryptoFile::open: cannot create" << m_targetName << m_replacement->error();
         m_replacement.reset();
@@ -105,8 +108,8 @@ ZELCryptoFile::OpenResult ZELCryptoFile::openForWriting(QIODevice::OpenMode mode
     }
     setFileName(m_replacement->tempPath());
     // A fresh stream: nothing of an earlier file may remain behind it.
-    mode = (mode & ~QIODevice::Append) | QIODevice::Truncate | QIODevice::Unbuffered;
-    if (!QFile::open(mode))
+    mode = (mode & ~(QIODevice::Append | QIODevice::Truncate | QIODevice::ReadOnly)) | QIODevice::Unbuffered;
+    if (!QFile::open(fd, mode, QFileDevice::DontCloseHandle))
     {
         ZLOG_ERROR << "ZELCryptoFile::open: cannot open" << m_targetName << errorString();
         abandonWrite();

@@ -360,8 +360,14 @@ ZELRenameJournal::Check ZELRenameJournal::replacesFiles(const std::function<bool
 {
     return [isOwnFile](const QList<Step> &steps) {
         for (const Step &step : steps)
+        {
             if (!isOwnFile(step.to) || !isTemporaryFor(step.from, step.to))
                 return false;
+            // Such an operation writes only files: a folder under a temporary's name is none of its own.
+            const QFileInfo from(step.from);
+            if (isPresent(from) && !isPlainFile(from))
+                return false;
+        }
         return true;
     };
 }

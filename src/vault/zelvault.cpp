@@ -22,6 +22,9 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cerrno>
+#include <cstring>
+
 namespace
 {
 const char kIndexName[] = "index.dat";
@@ -84,7 +87,7 @@ void ZELVault::setVaultKey(const ZELKey &key)
 
 QString ZELVault::getFullPhysicalVaultPath() const
 {
-    ZELItemTryLocker locker(const_cast<ZELVault *>(this), false, ZELTimeouts::lockTimeoutMs());
+    // The path has a mutex of its own; the vault's lock would only make a GUI caller wait for a long writer.
     return getFullPhysicalVaultPath_imp();
 }
 
@@ -968,15 +971,15 @@ int ZELVault::saveVaultVersion()
     }
     // Inside a larger save (the upgrade): the new file switches together with the indexes.
     Cindral::AtomicFile out(path);
-    bool ok = out.begin();
+    const int fd = out.open();
+    bool ok = fd >= 0;
     if (ok)
     {
-        QFile file(out.tempPath());
-        ok = file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-        file.close();
-        ok = ok && file.error() == QFileDevice::NoError && out.prepare();
-        if (!ok && out.error().isEmpty())
-            error = file.errorString();
+        // Through the creating descriptor: the temporary's name is never opened again.
+        ok = Cindral::writeAll(fd, bytes.constData(), bytes.size());
+        if (!ok)
+            error = QString::fromLocal8Bit(std::strerror(errno));
+        ok = ok && out.prepare();
     }
     if (!ok || !transaction->stageReplacement(out.tempPath(), path))
     {
@@ -1187,9 +1190,11 @@ void ZELVault::finishInterruptedRestore(const QString &vaultFolder)
             isRestoreFolderOfKind(folder, aside, kReplaced) && isRestoreFolderOfKind(folder, incoming, kRestoring);
         const bool undo =
             isRestoreFolderOfKind(folder, aside, kRestoring) && isRestoreFolderOfKind(folder, incoming, kReplaced);
-        // The copy that comes in must be a vault, unless an interrupted run moved it in already.
-        const QFileInfo in(incoming);
-        const bool moved = !in.exists() && !in.isSymLink();
+        // The copy that comes in must be a vault, unless an interrupted run moved it in already: then the
+        // folder it replaced was put aside before it, and is there. Without that, the steps would only move
+        // the vault out of its place.
+        const QFileInfo in(incoming), out(aside);
+        const bool moved = !in.exists() && !in.isSymLink() && out.isDir() && !out.isSymLink();
         return (swap || undo) && (moved || (in.isDir() && holdsVault(incoming)));
     };
     if (!ZELRenameJournal::completePending(restoreJournalPath(folder),

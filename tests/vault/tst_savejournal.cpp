@@ -632,6 +632,14 @@ private slots:
         QTest::newRow("restore: a linked copy swapped in")
             << false << QStringList{"@/Home", "@/Home.replaced", "@/Home.restoring_2", "@/Home"};
         QTest::newRow("restore: one step") << false << QStringList{"@/Home.restoring_7", "@/Home.replaced"};
+        // A copy counts as moved in already only when the vault it replaced was put aside before it.
+        QTest::newRow("restore: a swap whose copy never was")
+            << false << QStringList{"@/Home", "@/Home.replaced_3", "@/Home.restoring", "@/Home"};
+        QTest::newRow("restore: an undo with nothing put aside")
+            << false << QStringList{"@/Home", "@/Home.restoring_4", "@/Home.replaced", "@/Home"};
+        QTest::newRow("password: a folder under a key chain's temporary name")
+            << true
+            << QStringList{"@/Second Vault/.brelwick-keychain.dat.0123456789ab.tmp", "@/Second Vault/keychain.dat"};
     }
 
     void hostileRenameJournalsAreNotFollowed()
@@ -652,6 +660,8 @@ private slots:
         makeFile(root + QStringLiteral("/Brelwick Vault/.brelwick-keychain.dat.0123456789ab.tmp"), "planted");
         QVERIFY(QFile::link(root + QStringLiteral("/baitdir/keychain.dat"),
                             root + QStringLiteral("/Brelwick Vault/keychain.dat")));
+        makeFile(root + QStringLiteral("/Second Vault/index.dat"), "index");
+        makeFile(root + QStringLiteral("/Second Vault/.brelwick-keychain.dat.0123456789ab.tmp/inside"), "planted");
         makeFile(settings + QStringLiteral("/garbage.bin"), "garbage");
         makeFile(settings + QStringLiteral("/.brelwick-config.dat.0123456789ab.tmp"), "planted");
         makeFile(settings + QStringLiteral("/.brelwick-notes.txt.0123456789ab.tmp"), "planted");

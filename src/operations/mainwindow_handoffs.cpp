@@ -175,7 +175,14 @@ void MainWindow::backupCurrentVault()
         int result = Backup::CopyFailed;
         bool savedMeanwhile = false;
         {
-            // No save may replace the vault's files while they are copied.
+            // No save may replace the vault's files while they are copied. The idle lock waits for the copy's
+            // end: it would wait for an add's worker, which waits for the hold on saves on this very thread.
+            struct IdleLockPaused
+            {
+                bool &flag;
+                explicit IdleLockPaused(bool &f) : flag(f) { flag = true; }
+                ~IdleLockPaused() { flag = false; }
+            } paused(m_backupHoldsSaves);
             SaveHold hold(vault);
             result = writer->folderToFolder(source, target, vault->GetDisplayName(),
                                             quint64(std::max<qint64>(backupProgressTotal, 0)), vault->vaultKey(),

@@ -49,7 +49,6 @@ void ZELLockOrder::checkTreeWait(const ZELItem *item)
         return;
     s_violations.fetchAndAddOrdered(1);
     ZLOG_ERROR << "lock order: a vault's lock asked for under its save mutex";
-    Q_ASSERT_X(false, "ZELLockOrder", "a vault's lock asked for under its save mutex");
 }
 
 int ZELLockOrder::violations()

@@ -17,6 +17,14 @@ QList<ZELItemContainer *> foldersOf(const ZELVault *vault, const QStringList &pa
     QList<ZELItemContainer *> out;
     for (const QString &path : paths)
     {
+        // An index that is back since it was reported (a save of its loaded folder wrote it again) describes
+        // its folder once more: that folder is neither orphaned nor to be unloaded.
+        const QFileInfo index(path);
+        if (index.isFile() && !index.isSymLink())
+        {
+            ZLOG_INFO << "the missing index file is back:" << path;
+            continue;
+        }
         ZELItemContainer *container = vault->watchedContainer(path);
         if (container && container != vault && container->GetClassID() == ZELItem::ClassFolder &&
             !out.contains(container))
@@ -191,7 +199,8 @@ void ZELVault::syncComplete()
 
 unsigned int ZELVault::getItemsToSync() const
 {
-    ZELItemTryLocker locker(const_cast<ZELVault *>(this), false, ZELTimeouts::lockTimeoutMs());
+    // The count has a mutex of its own: the status bar reads it on the GUI thread while a sync run holds the
+    // vault for as long as a large file takes.
     std::lock_guard<std::mutex> guard(m_beatMutex);
     return m_itemsToSync;
 }

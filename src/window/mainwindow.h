@@ -555,6 +555,8 @@ private:
 
     // mainwindow_statusbar.cpp: the status bar, and the vault signals that keep it and the views current.
     void fillVaultFigures(const QString &vaultName, const QString &text);
+    // Shows the shown vault's figures again a moment later (once, however often asked meanwhile).
+    void retryVaultStats();
 
     // mainwindow_search.cpp: the search field and the name index behind it.
     // Runs the search for the text (step 2 onwards of the search field).
@@ -663,6 +665,10 @@ private:
     bool m_shutDown = false;
     // The display is gone: the shutdown runs without any box.
     bool m_displayLost = false;
+    // A look at the status bar's vault, which was busy, is due again.
+    bool m_statsRetryPending = false;
+    // A backup's copy holds a vault's saves (the idle lock waits for its end).
+    bool m_backupHoldsSaves = false;
     // Set while the lock-out pause runs: no password is tried then.
     bool m_loginPaused = false;
     int encryptionMethod = 1;

@@ -45,8 +45,16 @@ void MainWindow::startTimeOut()
 
 void MainWindow::timeout_timer()
 {
-    if (idleTimer && idleTimer->interval() != 0)
-        on_actionLock_triggered();
+    if (!idleTimer || idleTimer->interval() == 0)
+        return;
+    // A backup's copy holds a vault's saves on this thread: the lock would wait for a worker that waits for
+    // that hold. It comes once the copy is over.
+    if (m_backupHoldsSaves)
+    {
+        startTimeOut();
+        return;
+    }
+    on_actionLock_triggered();
 }
 
 namespace

@@ -24,12 +24,17 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <memory>
 #include <mutex>
 
 namespace
 {
+// The GUI thread's look at a vault another thread holds lasts a moment; it is tried again this much later.
+constexpr int kStatusLockWaitMs = 50;
+constexpr int kStatusRetryMs = 500;
+
 bool isRoot(const ZELItem *item)
 {
     return item && item->GetClassID() == ZELItem::ClassFileSystem;
@@ -87,9 +92,20 @@ void MainWindow::updateVaultStats(ZELItem *item)
         ui->lblStatusIcon->hide();
         return;
     }
+    // A vault that a worker or a sync run holds (a large file being written) is not waited for on the GUI
+    // thread: the status bar keeps what it shows and asks again a moment later.
+    quint64 size = 0;
+    {
+        const auto held = ZELItemTryLocker::tryLock(vault, false, kStatusLockWaitMs);
+        if (!held)
+        {
+            retryVaultStats();
+            return;
+        }
+        size = vault->GetCurrentSize_imp();
+    }
     const QString name = vault->GetDisplayName();
     const int cipher = int(vault->cipher());
-    const quint64 size = vault->GetCurrentSize();
     const QString folder = vault->getFullPhysicalVaultPath();
     ui->lblStatusText->setText(vaultStatsText(name, cipher, false, 0, 0, size));
     ui->lblStatusText->show();
@@ -126,6 +142,21 @@ void MainWindow::updateVaultStats(ZELItem *item)
         std::lock_guard<std::mutex> guard(delivery->lock);
         delivery->figures = figures;
     }));
+}
+
+void MainWindow::retryVaultStats()
+{
+    if (m_statsRetryPending)
+        return;
+    m_statsRetryPending = true;
+    QTimer::singleShot(kStatusRetryMs, this, [this] {
+        m_statsRetryPending = false;
+        if (ui->centralStackedWidget->currentIndex() == CentralPage::Login)
+            return;
+        ZELItemContainer *shown = shownContainer();
+        if (shown && !isRoot(shown))
+            updateVaultStats(shown);
+    });
 }
 
 void MainWindow::fillVaultFigures(const QString &vaultName, const QString &text)

@@ -1,8 +1,11 @@
 #include "testmain.h"
 
+#include "vault/zellockorder.h"
+
 #include <QDir>
 #include <QFileInfo>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <sys/stat.h>
@@ -67,6 +70,16 @@ QString testRoot()
 QString simulatedDrive()
 {
     return QFile::decodeName(QByteArray::fromStdString(g_drive));
+}
+
+int withLockOrderChecked(int result)
+{
+    const int waits = ZELLockOrder::violations();
+    if (waits == 0)
+        return result;
+    std::fprintf(stderr, "FAIL: %d wait(s) for a vault's lock under its save mutex (see the \"lock order\" lines)\n",
+                 waits);
+    return result != 0 ? result : 1;
 }
 
 } // namespace brelwick_test

@@ -16,6 +16,9 @@ QString prepareEnvironment(const char *programName);
 QString testRoot();
 // The folder of the simulated drive (BRELWICK_DRIVE).
 QString simulatedDrive();
+// The test program's result, made a failure when any of its threads asked for a vault's lock while holding
+// that vault's save mutex (the order that can deadlock with a save), even where no test saw it hang.
+int withLockOrderChecked(int result);
 } // namespace brelwick_test
 
 // Use in place of QTEST_MAIN in every test program.
@@ -34,5 +37,5 @@ QString simulatedDrive();
         app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
         TestObject tc;                                                                                                 \
         QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
-        return QTest::qExec(&tc, argc, argv);                                                                          \
+        return brelwick_test::withLockOrderChecked(QTest::qExec(&tc, argc, argv));                                     \
     }

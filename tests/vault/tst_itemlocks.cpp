@@ -4,6 +4,7 @@
 #include "vault/zelfile.h"
 #include "vault/zelfolder.h"
 #include "vault/zelitemtrylocker.h"
+#include "vault/zellockorder.h"
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>
@@ -130,6 +131,29 @@ class TestItemLocks : public QObject
 
 private slots:
     void init() { ZELTimeouts::reset(); }
+
+    // The order of a vault's locks: its item lock first, then its save mutex. Asking for the item lock
+    // under the save mutex is what the background save once did while a sync held the vault and waited for
+    // the mutex; the record counts it. A lock already held, taken again under the mutex, waits for nothing.
+    void lockOrderRecordCountsAWaitUnderTheSaveMutex()
+    {
+        Tree t;
+        ZELLockOrder::resetViolations();
+        {
+            ZELItemTryLocker tree(t.root.get(), false, 100);
+            ZELLockOrder::saveTaken(t.root.get());
+            ZELItemTryLocker again(t.root.get(), false, 100);
+            ZELLockOrder::saveReleased(t.root.get());
+        }
+        QCOMPARE(ZELLockOrder::violations(), 0);
+        ZELLockOrder::saveTaken(t.root.get());
+        {
+            ZELItemTryLocker tree(t.root.get(), false, 100);
+        }
+        ZELLockOrder::saveReleased(t.root.get());
+        QCOMPARE(ZELLockOrder::violations(), 1);
+        ZELLockOrder::resetViolations();
+    }
 
     void writeHolderReadsAgainAndFreesAfterwards()
     {

@@ -240,10 +240,13 @@ private slots:
     {
         QTest::addColumn<uint>("format");
         QTest::addColumn<bool>("removeOrphans");
+        QTest::addColumn<bool>("comesBack");
         for (uint format : {2u, 3u})
         {
-            QTest::addRow("format %u, recover later", format) << format << false;
-            QTest::addRow("format %u, remove orphaned files", format) << format << true;
+            QTest::addRow("format %u, recover later", format) << format << false << false;
+            QTest::addRow("format %u, remove orphaned files", format) << format << true << false;
+            // Back before the answer (a save of the loaded folder writes it again): nothing is orphaned.
+            QTest::addRow("format %u, remove orphaned files, the index back", format) << format << true << true;
         }
     }
 
@@ -251,6 +254,7 @@ private slots:
     {
         QFETCH(uint, format);
         QFETCH(bool, removeOrphans);
+        QFETCH(bool, comesBack);
         ZELTimeouts::setHeartbeatMs(10);
         ZELTimeouts::setMissingIndexGraceMs(200);
         auto v = makeVault(format);
@@ -267,6 +271,17 @@ private slots:
         BRELWICK_TRY_COMPARE_WITH_TIMEOUT(damaged.count(), 1, 4000);
         QCOMPARE(v->missingIndexList(), QStringList{index});
 
+        if (comesBack)
+        {
+            QVERIFY(AtomicFile::writeFile(index, saved));
+            v->removeOrphanedFiles();
+            QVERIFY(v->missingIndexList().isEmpty());
+            QCOMPARE(v->save(), 0);
+            v.reset();
+            QVERIFY(QFileInfo::exists(content));
+            QCOMPARE(contents(reopen().get()), kTree);
+            return;
+        }
         if (removeOrphans)
         {
             v->removeOrphanedFiles();

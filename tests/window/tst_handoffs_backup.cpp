@@ -236,6 +236,24 @@ private slots:
         QVERIFY2(run.output.contains("PASS   : TestHandoffsBackup::fullDiskChild()"), run.output.constData());
     }
 
+    // The idle lock does not come while the copy holds the vault's saves: it would wait for an add's worker
+    // that waits for the hold. It comes once the copy is over.
+    void idleLockWaitsForTheCopy()
+    {
+        w->idleTimerForTest()->setInterval(3600000);
+        w->startTimeOut();
+        bool duringCopy = false;
+        QTimer::singleShot(0, w, [&] {
+            duringCopy = w->findChild<QWidget *>(QStringLiteral("backupProgressDialog")) != nullptr;
+            QMetaObject::invokeMethod(w, "timeout_timer");
+        });
+        const QList<brelwick_test::ModalDriver::Seen> seen = backUp("actionBackupVault", home);
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen.first().text, QStringLiteral("Backup completed successfully."));
+        QVERIFY(duringCopy);
+        QVERIFY(w->loggedIn());
+    }
+
     // A save on the backing-up thread itself (a lock while the copy handles events) is reported, so the
     // copy it may have torn is not kept; saves elsewhere wait for the release.
     void holdOnSaves()

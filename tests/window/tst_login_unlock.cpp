@@ -7,10 +7,12 @@
 #include "dialogs/pwdchecker.h"
 #include "dialogs/zeldialoghost.h"
 #include "dialogs/zelinputdialog.h"
+#include "itemlockholder.h"
 #include "vault/zelfile.h"
 
 #include <QAction>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
@@ -242,6 +244,30 @@ private slots:
         QVERIFY2(status.startsWith(QStringLiteral("USB Flash Drive, Vault Protection: AES128\n")), qPrintable(status));
         QVERIFY2(status.contains(MainWindow::tr("free on disk out of")), qPrintable(status));
         QVERIFY2(!status.endsWith(QStringLiteral("(0.00% used)")), qPrintable(status));
+    }
+
+    // A sync run or a worker may hold the vault for as long as a large file takes. The status bar does not
+    // wait for it on the GUI thread (the lock's own limit is raised far past the check below, which stands
+    // for a frozen window, not for speed); it keeps its text and fills it in once the vault is free.
+    void busyVaultDoesNotStallTheStatusBar()
+    {
+        ZELVault *vault = driveVault();
+        auto *label = w->findChild<QLabel *>(QStringLiteral("lblStatusText"));
+        const QString before = label->text();
+        ZELTimeouts::setLockTimeoutMs(brelwick_test::scaledMs(120000));
+        QElapsedTimer took;
+        {
+            brelwick_test::LockHolder holder(vault);
+            label->setText(QStringLiteral("stale"));
+            took.start();
+            w->updateVaultStats(vault);
+            w->updateSyncIcon();
+            const qint64 ms = took.elapsed();
+            QVERIFY2(ms < brelwick_test::scaledMs(60000), qPrintable(QString::number(ms)));
+            QCOMPARE(label->text(), QStringLiteral("stale"));
+        }
+        BRELWICK_TRY_COMPARE(label->text(), before);
+        ZELTimeouts::reset();
     }
 
     void cleanupTestCase() { delete w; }

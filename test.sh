@@ -8,17 +8,9 @@ build=${BRELWICK_BUILD_DIR:-build}
 jobs=${BRELWICK_JOBS:-$(nproc)}
 werror=${BRELWICK_WERROR:-OFF}
 [ "${CI:-}" = "true" ] && werror=ON
-# Every time limit of the tests (their waits for a result, QtTest's watchdog, CTest's TIMEOUT) is stretched
-# by one whole factor: the runnable processes per core (load average plus the tests run at once), times
-# more on a machine of fewer than four cores; 1 on a quiet, well-sized one, at most 10. A given
-# BRELWICK_TEST_TIME_FACTOR is kept.
-if [ -z "${BRELWICK_TEST_TIME_FACTOR:-}" ]; then
-    BRELWICK_TEST_TIME_FACTOR=$(awk -v cores="$(nproc)" -v jobs="$jobs" '{
-        f = ($1 + jobs) / cores; if (f < 1) f = 1
-        if (cores < 4) f *= 4 / cores
-        f = int(f + 0.999); if (f > 10) f = 10
-        print f }' /proc/loadavg)
-fi
+# Every time limit of the tests is stretched by one whole factor (scripts/test-time-factor.sh says how it is
+# found); a given BRELWICK_TEST_TIME_FACTOR is kept.
+BRELWICK_TEST_TIME_FACTOR=$(./scripts/test-time-factor.sh "$jobs")
 export BRELWICK_TEST_TIME_FACTOR
 echo "test time factor: $BRELWICK_TEST_TIME_FACTOR"
 ./scripts/configure.sh "$build" -DBRELWICK_WERROR="$werror" -DBRELWICK_BUILD_TESTS=ON \

@@ -60,13 +60,18 @@ for kind in "${kinds[@]}"; do
     esac
     dir="$prefix-$kind"
     echo "== $kind: building in $dir"
+    # Instrumented code runs several times slower: the tests' time limits stretch three times as far.
+    factor=$(./scripts/test-time-factor.sh "$jobs" 3)
+    export BRELWICK_TEST_TIME_FACTOR=$factor
+    echo "test time factor: $factor"
     BRELWICK_BUILD_TYPE=${BRELWICK_BUILD_TYPE:-RelWithDebInfo} \
-        ./scripts/configure.sh "$dir" "$option" -DBRELWICK_BUILD_TESTS=ON -DBRELWICK_BUILD_BENCH=OFF
+        ./scripts/configure.sh "$dir" "$option" -DBRELWICK_BUILD_TESTS=ON -DBRELWICK_BUILD_BENCH=OFF \
+        -DBRELWICK_TEST_TIME_FACTOR="$factor"
     cmake --build "$dir" -j "$jobs" "${targets[@]}"
     echo "== $kind: running"
     # Every report fails its test: the address sanitizer stops at the first, the undefined-behaviour one is
     # told to halt, the thread sanitizer exits with status 66. The tests' environment adds the suppressions.
-    if ! (cd "$dir" && ctest -R "$pattern" -j "$jobs" --output-on-failure --timeout 1200); then
+    if ! (cd "$dir" && ctest -R "$pattern" -j "$jobs" --output-on-failure --timeout $((1200 * factor))); then
         echo "== $kind: FAILED" >&2
         status=1
     fi

@@ -7,6 +7,7 @@
 
 #include "core/fileutils.h"
 #include "views/zelfilesystemmodel.h"
+#include "views/zelfilesystemtreemodel.h"
 #include "views/zelpromisedmimedata.h"
 #include "views/zeltreeview.h"
 #include "views/zelview.h"
@@ -121,6 +122,8 @@ private slots:
         ZELFileSystemModel::getInstance()->setRootItem(nullptr);
         QGuiApplication::clipboard()->clear();
         fx.reset();
+        // The folder tree of the computer pane keeps the items it showed: it forgets the freed vaults too.
+        ZELFileSystemTreeModel::getInstance()->setRootItem(nullptr);
     }
     void cleanupTestCase() { w.reset(); }
 

@@ -12,6 +12,8 @@
 #include <QStackedWidget>
 #include <QTimer>
 
+#include <openssl/crypto.h>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -104,6 +106,9 @@ bool memoryHolds(const MaskedKey &key)
             break;
     }
     ::close(fd);
+    // The buffer held copies of the pages it read, keys among them: a freed block the allocator keeps (a
+    // sanitizer's quarantine does) would be found by the next search.
+    OPENSSL_cleanse(buffer.data(), buffer.size());
     return found;
 }
 

@@ -266,7 +266,11 @@ private slots:
             QVERIFY2(ms < brelwick_test::scaledMs(60000), qPrintable(QString::number(ms)));
             QCOMPARE(label->text(), QStringLiteral("stale"));
         }
-        BRELWICK_TRY_COMPARE(label->text(), before);
+        // The free space may have moved meanwhile: the vault's line and the figures' line come back.
+        const QString vaultLine = before.section(QLatin1Char('\n'), 0, 0);
+        BRELWICK_TRY_VERIFY2(label->text().startsWith(vaultLine + QLatin1Char('\n')) &&
+                                 label->text().contains(MainWindow::tr("free on disk out of")),
+                             qPrintable(label->text()));
         ZELTimeouts::reset();
     }
 

@@ -64,12 +64,36 @@ template <typename F> QFuture<void> run(F work, QThreadPool *pool = QThreadPool:
             struct Finish
             {
                 QFutureInterface<void> &promise;
-                ~Finish() { promise.reportFinished(); }
+                ~Finish()
+                {
+                    // The way back passes the gate too: a caller that saw the end through finished() or
+                    // waitFor() may then free what the work read.
+                    {
+                        std::lock_guard<std::mutex> done(gate());
+                    }
+                    promise.reportFinished();
+                }
             } finish{promise};
             work();
         },
         pool);
     return future;
+}
+
+// Whether work started by run() has ended; once it has, everything the work did is seen by the caller.
+inline bool finished(const QFuture<void> &future)
+{
+    if (!future.isFinished())
+        return false;
+    std::lock_guard<std::mutex> seen(gate());
+    return true;
+}
+
+// Waits for work started by run() to end, as finished() sees it.
+inline void waitFor(QFuture<void> future)
+{
+    future.waitForFinished();
+    std::lock_guard<std::mutex> seen(gate());
 }
 
 // Runs work on the thread of context, queued; dropped when context is destroyed first.

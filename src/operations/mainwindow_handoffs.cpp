@@ -322,7 +322,7 @@ void MainWindow::startSyncTask(const std::shared_ptr<ZELSync> &engine, ZELVault 
 {
     // Finished tasks let go of their engines here, on the GUI thread.
     m_syncTasks.erase(std::remove_if(m_syncTasks.begin(), m_syncTasks.end(),
-                                     [](const SyncTask &task) { return task.future.isFinished(); }),
+                                     [](const SyncTask &task) { return ZELHandOff::finished(task.future); }),
                       m_syncTasks.end());
     ZELSync *raw = engine.get();
     // Through the hand-off gate, which the thread sanitizer sees, not QtConcurrent's task object.
@@ -343,7 +343,7 @@ void MainWindow::startSyncScan(ZELVault *vault)
 bool MainWindow::syncTasksRunning(const ZELSync *engine) const
 {
     for (const SyncTask &task : m_syncTasks)
-        if ((!engine || task.engine.get() == engine) && !task.future.isFinished())
+        if ((!engine || task.engine.get() == engine) && !ZELHandOff::finished(task.future))
             return true;
     return false;
 }
@@ -358,7 +358,7 @@ void MainWindow::waitForSyncTasks(bool withEvents)
     else
     {
         for (SyncTask &task : m_syncTasks)
-            task.future.waitForFinished();
+            ZELHandOff::waitFor(task.future);
     }
     m_syncTasks.clear();
 }

@@ -17,7 +17,7 @@ void MainWindow::rebuildSearchIndex() const
 {
     ZELSearchIndex *index = ZELSearchIndex::getInstance();
     m_indexRebuilds.erase(std::remove_if(m_indexRebuilds.begin(), m_indexRebuilds.end(),
-                                         [](const QFuture<void> &f) { return f.isFinished(); }),
+                                         [](const QFuture<void> &f) { return ZELHandOff::finished(f); }),
                           m_indexRebuilds.end());
     m_indexRebuilds.append(ZELHandOff::run([index] { index->rebuildSearchIndex(); }));
 }
@@ -25,10 +25,10 @@ void MainWindow::rebuildSearchIndex() const
 void MainWindow::waitForIndexRebuilds()
 {
     for (QFuture<void> &rebuild : m_indexRebuilds)
-        rebuild.waitForFinished();
+        ZELHandOff::waitFor(rebuild);
     m_indexRebuilds.clear();
     if (indexFuture.isRunning())
-        indexFuture.waitForFinished();
+        ZELHandOff::waitFor(indexFuture);
 }
 
 void MainWindow::on_qSearchLed_textChanged(const QString &text)

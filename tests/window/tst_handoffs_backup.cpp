@@ -11,7 +11,9 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTimer>
-#include <QtConcurrent/QtConcurrentRun>
+
+#include <chrono>
+#include <future>
 
 #include <unistd.h>
 #include <utime.h>
@@ -260,12 +262,13 @@ private slots:
     {
         home->addFolder(QStringLiteral("Held"));
         home->holdSaves();
-        QFuture<int> elsewhere = QtConcurrent::run([this] { return home->save(); });
+        // A plain thread, whose start and end the thread sanitizer sees (QtConcurrent's task it cannot).
+        std::future<int> elsewhere = std::async(std::launch::async, [this] { return home->save(); });
         // The save elsewhere must wait for the release: a short spell in which it may not finish.
         brelwick_test::settle(50);
-        QVERIFY(!elsewhere.isFinished());
+        QVERIFY(elsewhere.wait_for(std::chrono::seconds(0)) != std::future_status::ready);
         QVERIFY(!home->releaseSaves());
-        QCOMPARE(elsewhere.result(), 0);
+        QCOMPARE(elsewhere.get(), 0);
 
         home->holdSaves();
         home->addFolder(QStringLiteral("Held here"));

@@ -3,6 +3,7 @@
 
 #include "editfixture.h"
 
+#include "core/zelhandoff.h"
 #include "platform/utils.h"
 #include "sync/zelsync.h"
 #include "sync/zelvaultproperty.h"
@@ -13,6 +14,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 using namespace window_test;
@@ -119,13 +121,23 @@ private slots:
         QCOMPARE(listing.load(), 0);
         QVERIFY(!w->findChild<QDialog *>(QStringLiteral("ZELSyncProgressDialog")));
 
+        // The cancelled run's scan may still be reading the hook: it goes once every task has ended (and
+        // passed the hand-off gate on its way out, which the thread sanitizer sees).
+        QThreadPool::globalInstance()->waitForDone();
+        {
+            std::lock_guard<std::mutex> seen(ZELHandOff::gate());
+        }
         ZELSync::setListingFailureHook(nullptr);
 
         // The cancel reached the window's own engine too; the scan of the next change still reports.
-        QThreadPool::globalInstance()->waitForDone();
         QSignalSpy scans(home, &ZELVault::itemSyncScan);
         w->onFileSystemChanged(home);
         BRELWICK_TRY_VERIFY(scans.count() >= 1);
+        // The scan reports on its own thread, straight into the spy: the spy goes only after every scan.
+        QThreadPool::globalInstance()->waitForDone();
+        {
+            std::lock_guard<std::mutex> seen(ZELHandOff::gate());
+        }
     }
 
     void cleanupTestCase()

@@ -32,6 +32,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QUrl>
@@ -177,12 +178,7 @@ void MainWindow::backupCurrentVault()
         {
             // No save may replace the vault's files while they are copied. The idle lock waits for the copy's
             // end: it would wait for an add's worker, which waits for the hold on saves on this very thread.
-            struct IdleLockPaused
-            {
-                bool &flag;
-                explicit IdleLockPaused(bool &f) : flag(f) { flag = true; }
-                ~IdleLockPaused() { flag = false; }
-            } paused(m_backupHoldsSaves);
+            const QScopedValueRollback<bool> paused(m_backupHoldsSaves, true);
             SaveHold hold(vault);
             result = writer->folderToFolder(source, target, vault->GetDisplayName(),
                                             quint64(std::max<qint64>(backupProgressTotal, 0)), vault->vaultKey(),

@@ -38,6 +38,14 @@ brelwick_test::ModalDriver::Matcher vaultProperties()
 {
     return [](QWidget *w) { return qobject_cast<ZelVaultProperty *>(w) != nullptr; };
 }
+
+// Waits until every pool task has ended, each having passed the hand-off gate on its way out: what they
+// read may then go, in an order the thread sanitizer sees.
+void waitForEveryTask()
+{
+    QThreadPool::globalInstance()->waitForDone();
+    std::lock_guard<std::mutex> seen(ZELHandOff::gate());
+}
 } // namespace
 
 class TestHandoffsSync : public QObject
@@ -121,12 +129,8 @@ private slots:
         QCOMPARE(listing.load(), 0);
         QVERIFY(!w->findChild<QDialog *>(QStringLiteral("ZELSyncProgressDialog")));
 
-        // The cancelled run's scan may still be reading the hook: it goes once every task has ended (and
-        // passed the hand-off gate on its way out, which the thread sanitizer sees).
-        QThreadPool::globalInstance()->waitForDone();
-        {
-            std::lock_guard<std::mutex> seen(ZELHandOff::gate());
-        }
+        // The cancelled run's scan may still be reading the hook: it goes once every task has ended.
+        waitForEveryTask();
         ZELSync::setListingFailureHook(nullptr);
 
         // The cancel reached the window's own engine too; the scan of the next change still reports.
@@ -134,10 +138,7 @@ private slots:
         w->onFileSystemChanged(home);
         BRELWICK_TRY_VERIFY(scans.count() >= 1);
         // The scan reports on its own thread, straight into the spy: the spy goes only after every scan.
-        QThreadPool::globalInstance()->waitForDone();
-        {
-            std::lock_guard<std::mutex> seen(ZELHandOff::gate());
-        }
+        waitForEveryTask();
     }
 
     void cleanupTestCase()

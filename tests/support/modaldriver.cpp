@@ -4,6 +4,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace brelwick_test
@@ -96,6 +101,45 @@ void ModalDriver::reset()
 {
     m_failures.clear();
     m_steps.clear();
+}
+
+ModalDriver::Action ModalDriver::chooseFiles(const QStringList &paths)
+{
+    return [paths](QWidget *w) -> QString {
+        auto *dialog = qobject_cast<QFileDialog *>(w);
+        auto *name = w->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        auto *buttons = w->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        if (!dialog || !name || !buttons)
+            return QStringLiteral("it is not one of Qt's own file dialogs");
+        if (paths.isEmpty())
+            return QStringLiteral("no paths to choose");
+        const QString folder = QFileInfo(paths.first()).absolutePath();
+        QStringList names;
+        for (const QString &path : paths)
+        {
+            if (QFileInfo(path).absolutePath() != folder)
+                return QStringLiteral("the paths are not all in one folder");
+            names << QFileInfo(path).fileName();
+        }
+        // A shown dialog takes the focus into its name field, and from then on QFileDialog::selectFile leaves
+        // that field alone (it would overwrite what the user types) and clears the selection: choosing that
+        // way works only when the driver comes before the focus. So wait for the focus, as a user sees the
+        // dialog, and type the names.
+        if (!QTest::qWaitForWindowActive(dialog, scaledMs(kWaitMs)))
+            return QStringLiteral("it never became the active window");
+        dialog->setDirectory(folder);
+        name->setText(names.size() == 1 ? names.first()
+                                        : QLatin1Char('"') + names.join(QStringLiteral("\" \"")) + QLatin1Char('"'));
+        QPushButton *accept = buttons->button(dialog->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
+                                                                                              : QDialogButtonBox::Open);
+        if (!accept)
+            return QStringLiteral("it has no accept button");
+        if (!accept->isEnabled())
+            return QStringLiteral("its accept button is greyed for ") + name->text();
+        accept->click();
+        return dialog->isVisible() ? QStringLiteral("it stayed open after its accept button for ") + name->text()
+                                   : QString();
+    };
 }
 
 ModalDriver::Seen ModalDriver::describe(QWidget *w)

@@ -69,6 +69,10 @@ public:
     // Forgets failures and steps still waiting (for tests that provoke them on purpose).
     void reset();
 
+    // Answers one of Qt's own file dialogs: opens the folder of the paths (all in one folder), types their
+    // names into the name field and presses the accept button; fails when the dialog stays open.
+    static Action chooseFiles(const QStringList &paths);
+
     static Seen describe(QWidget *w);
     static Matcher messageBox(const QString &objectName = QString());
     static Matcher named(const QString &objectName);

@@ -24,7 +24,6 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDirIterator>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -691,13 +690,7 @@ private slots:
         BRELWICK_VERIFY_DRIVER(driver);
         QCOMPARE(w.page(), 4);
         driver.expect(QStringLiteral("folder dialog"), ModalDriver::named(QStringLiteral("restoreTargetDialog")),
-                      [chosen](QWidget *d) {
-                          auto *dialog = qobject_cast<QFileDialog *>(d);
-                          dialog->setDirectory(QFileInfo(chosen).absolutePath());
-                          dialog->selectFile(chosen);
-                          QMetaObject::invokeMethod(dialog, "accept", Qt::DirectConnection);
-                          return QString();
-                      });
+                      ModalDriver::chooseFiles({chosen}));
         w.click("btnRestore");
         BRELWICK_VERIFY_DRIVER(driver);
         QCOMPARE(w.page(), 7);

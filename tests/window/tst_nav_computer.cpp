@@ -251,9 +251,7 @@ private slots:
                     return QStringLiteral("starts in ") + dialog->directory().absolutePath();
                 if (dialog->nameFilters() != QStringList{QStringLiteral("Applications Files (*.desktop)")})
                     return QStringLiteral("filter ") + dialog->nameFilters().join(QLatin1Char(';'));
-                dialog->selectFile(entry);
-                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-                return QString();
+                return ModalDriver::chooseFiles({entry})(w);
             });
         QMetaObject::invokeMethod(w, "on_fsTreeView_doubleClicked", Q_ARG(QModelIndex, row(QStringLiteral("b.txt"))));
         BRELWICK_VERIFY_DRIVER(driver);

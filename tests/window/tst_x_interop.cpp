@@ -10,7 +10,9 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -18,6 +20,7 @@
 #include <QTreeView>
 
 #include <cstdio>
+#include <functional>
 
 using namespace window_test;
 using namespace edit_test;
@@ -51,6 +54,29 @@ bool startPeer(QProcess &peer, const QStringList &args)
                15000) &&
            said.contains("ready");
 }
+
+// Notes that a widget painted itself while a state held, so that a picture taken afterwards shows it.
+class PaintWatch : public QObject
+{
+public:
+    PaintWatch(QWidget *widget, std::function<bool()> state) : m_state(std::move(state))
+    {
+        widget->installEventFilter(this);
+    }
+    bool painted() const { return m_painted; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_state())
+            m_painted = true;
+        return false;
+    }
+
+private:
+    std::function<bool()> m_state;
+    bool m_painted = false;
+};
 } // namespace
 
 class TestInterop : public QObject
@@ -277,8 +303,6 @@ private slots:
 
     // scripts/fm-interop.sh: the same roads against a real file manager (BRELWICK_INTEROP_FM names it,
     // pcmanfm-qt), each step printing what arrived. Not part of the test suite.
-    // Its fixed pauses give the real file manager time to draw, select and take the clipboard, which it
-    // reports in no way the test could wait for; the suite never runs it.
     void fileManager()
     {
         const QString program = qEnvironmentVariable("BRELWICK_INTEROP_FM");
@@ -293,9 +317,10 @@ private slots:
             xdotoolOutput({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
                            QStringLiteral("--name"), QStringLiteral("fm-window")});
         QVERIFY2(!window.isEmpty(), "no window of the file manager");
-        xdotoolOutput({QStringLiteral("windowmove"), window, QStringLiteral("700"), QStringLiteral("40")});
-        xdotoolOutput({QStringLiteral("windowsize"), window, QStringLiteral("560"), QStringLiteral("600")});
-        QTest::qWait(1000);
+        xdotoolOutput({QStringLiteral("windowmove"), QStringLiteral("--sync"), window, QStringLiteral("700"),
+                       QStringLiteral("40")});
+        xdotoolOutput({QStringLiteral("windowsize"), QStringLiteral("--sync"), window, QStringLiteral("560"),
+                       QStringLiteral("600")});
         // Whatever the file manager asks is answered or closed, and told.
         brelwick_test::ModalDriver driver;
         const QString shots = qEnvironmentVariable("BRELWICK_INTEROP_SHOTS");
@@ -331,7 +356,8 @@ private slots:
         dragRowTo(names.at(1), filesArea, true, menu + QStringList{QStringLiteral("Down"), QStringLiteral("Return")});
         shoot(QStringLiteral("after-move"));
         const QString moved = arrived(names.at(1));
-        QTest::qWait(2000);
+        // The item leaves the vault once the file manager has taken the file (the move-out watch's limit).
+        brelwick_test::waitUntil([&] { return !item(names.at(1)); }, 15000);
         say(QStringLiteral("drag move out: %1 holds \"%2\"; still in the vault: %3")
                 .arg(names.at(1), moved, item(names.at(1)) ? QStringLiteral("yes") : QStringLiteral("no")));
 
@@ -356,21 +382,38 @@ private slots:
         for (const QString &how : {QStringLiteral("copy"), QStringLiteral("cut")})
         {
             const QString name = QStringLiteral("from-fm-window-") + how + QStringLiteral(".txt");
-            QVERIFY(writeWholeFile(folder + QLatin1Char('/') + name, "file manager bytes"));
-            QTest::qWait(1500);
-            // Selects the file by typing its name into the list, then copies or cuts it.
-            xdotoolOutput({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window, QStringLiteral("key"),
-                           QStringLiteral("Escape"), QStringLiteral("type"), name});
-            xdotoolOutput({QStringLiteral("key"),
-                           how == QLatin1String("copy") ? QStringLiteral("ctrl+c") : QStringLiteral("ctrl+x")});
-            QTest::qWait(500);
+            const QString source = folder + QLatin1Char('/') + name;
+            QVERIFY(writeWholeFile(source, "file manager bytes"));
+            // Selects the file by typing its name into the list, then copies or cuts it. The file manager
+            // lists a new file when its folder watch sees it and tells no one: until its Copy or Cut hands
+            // the clipboard this file, the name is typed again (after the list's type-ahead has lapsed).
+            const QUrl url = QUrl::fromLocalFile(source);
+            auto clipboardHolds = [&url] {
+                QClipboard *clipboard = QGuiApplication::clipboard();
+                const QMimeData *data = clipboard->ownsClipboard() ? nullptr : clipboard->mimeData();
+                return data && data->urls().contains(url);
+            };
+            QElapsedTimer trying;
+            trying.start();
+            while (!clipboardHolds() && trying.elapsed() < brelwick_test::scaledMs(15000))
+            {
+                xdotoolOutput({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window, QStringLiteral("key"),
+                               QStringLiteral("Escape"), QStringLiteral("type"), name});
+                xdotoolOutput({QStringLiteral("key"),
+                               how == QLatin1String("copy") ? QStringLiteral("ctrl+c") : QStringLiteral("ctrl+x")});
+                brelwick_test::waitUntil(clipboardHolds, 1000);
+            }
             show(w, vault);
             select(w, {});
             w->activateWindow();
             const bool offered = w->isPasteAvailable(false);
             if (offered)
+            {
                 w->findChild<QAction *>(QStringLiteral("actionPasteItem"))->trigger();
-            QTest::qWait(500);
+                // A paste ends with the file in the vault and, for a Cut, gone from the file manager's folder.
+                brelwick_test::waitUntil(
+                    [&] { return item(name) && (how == QLatin1String("copy") || !QFileInfo::exists(source)); }, 10000);
+            }
             say(QStringLiteral("file manager %1, pasted in the vault: %2; the file manager's file %3")
                     .arg(how,
                          item(name) ? QStringLiteral("arrived, \"%1\"")
@@ -386,8 +429,8 @@ private slots:
     }
 
     // Pictures of the window as the user sees it, for a look by eye (BRELWICK_INTEROP_SHOTS names the
-    // folder): the computer pane's shortcuts hovered and pressed. Its pauses let the hover draw before the
-    // picture; the suite never runs it.
+    // folder): the computer pane's shortcuts hovered and pressed, each taken once the shortcut has drawn
+    // itself so. The suite never runs it.
     void pictures()
     {
         const QString shots = qEnvironmentVariable("BRELWICK_INTEROP_SHOTS");
@@ -397,13 +440,15 @@ private slots:
             qEnvironmentVariable("BRELWICK_INTEROP_HOVER", QStringLiteral("btnBrowseMyDocuments")));
         QVERIFY(documents);
         const QPoint at = documents->mapToGlobal(documents->rect().center());
+        PaintWatch hovered(documents, [documents] { return documents->underMouse(); });
         xdotoolOutput(
             {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()), QString::number(at.y())});
-        QTest::qWait(300);
+        QVERIFY2(brelwick_test::waitUntil([&] { return hovered.painted(); }), "the hover was never drawn");
         QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
                                                      shots + QStringLiteral("/documents-hovered.png")});
+        PaintWatch pressed(documents, [] { return QGuiApplication::mouseButtons().testFlag(Qt::LeftButton); });
         xdotoolOutput({QStringLiteral("mousedown"), QStringLiteral("1")});
-        QTest::qWait(300);
+        QVERIFY2(brelwick_test::waitUntil([&] { return pressed.painted(); }), "the press was never drawn");
         QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
                                                      shots + QStringLiteral("/documents-pressed.png")});
         xdotoolOutput({QStringLiteral("mouseup"), QStringLiteral("1")});

@@ -206,6 +206,31 @@ bool FileUtils::createPrivateFile(const QString &path)
     return ok;
 }
 
+bool FileUtils::openRegularForRead(QFile &file, QIODevice::OpenMode mode)
+{
+    const int fd = ::open(encoded(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    bool ok = ::fstat(fd, &st) == 0;
+    int err = errno;
+    if (ok && !S_ISREG(st.st_mode))
+    {
+        ok = false;
+        err = EINVAL;
+    }
+    // Reads of a regular file never wait; the flag is dropped all the same, as a plain open has it.
+    const int flags = ok ? ::fcntl(fd, F_GETFL) : -1;
+    ok = ok && flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
+    if (ok && file.open(fd, QIODevice::ReadOnly | mode, QFileDevice::AutoCloseHandle))
+        return true;
+    if (ok)
+        err = errno;
+    ::close(fd);
+    errno = err;
+    return false;
+}
+
 void FileUtils::setModificationTimeReader(ModificationTimeReader reader)
 {
     QMutexLocker lock(&stateMutex);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <QStringList>
@@ -51,6 +52,10 @@ public:
     static QString privateTempPath();
     // Creates (or empties) a regular file readable by this user only; refuses links.
     static bool createPrivateFile(const QString &path);
+    // Opens `file` (by its file name) for reading only when a regular file is there: opened without waiting, so
+    // that a named pipe or a device in its place cannot block the caller, and checked on the descriptor.
+    // `mode` is added to ReadOnly. false when nothing can be opened there or it is no regular file.
+    static bool openRegularForRead(QFile &file, QIODevice::OpenMode mode = QIODevice::NotOpen);
 
     // Sets access and modification time to the whole second of `time`; 0 on success, -1 on failure.
     static int setModificationTime(const QString &path, const QDateTime &time);

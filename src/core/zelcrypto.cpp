@@ -1,5 +1,6 @@
 #include "core/zelcrypto.h"
 
+#include "core/fileutils.h"
 #include "core/zelaes.h"
 #include "core/zellogger.h"
 #include "core/zelrandom.h"
@@ -386,7 +387,7 @@ int ZELCrypto::readFileHeader(QFile *file, unsigned char *iv)
 int ZELCrypto::readFileHeader(QString path, QDateTime *created, QString *name, ZELCipher *cipher, const ZELKey &key)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!Cindral::FileUtils::openRegularForRead(file))
     {
         ZLOG_ERROR << "error during readFileHeader" << file.errorString();
         return 3;

@@ -1,6 +1,7 @@
 #include "core/zelcryptofile.h"
 
 #include "core/atomicfile.h"
+#include "core/fileutils.h"
 #include "core/zelcheckword.h"
 #include "core/zellogger.h"
 #include "core/zelrandom.h"
@@ -156,7 +157,8 @@ ZELCryptoFile::OpenResult ZELCryptoFile::openForReading(QIODevice::OpenMode mode
 {
     if (!(mode & QIODevice::ReadOnly))
         return NoReadAccess;
-    if (!QFile::open(mode | QIODevice::Unbuffered))
+    // A named pipe in a file's place would block the read for good.
+    if (!Cindral::FileUtils::openRegularForRead(*this, mode | QIODevice::Unbuffered))
         return CannotOpen;
 
     if (!headerName.isEmpty())

@@ -1,6 +1,7 @@
 #include "core/zelkeychain.h"
 
 #include "core/atomicfile.h"
+#include "core/fileutils.h"
 #include "core/zellogger.h"
 
 #include <QDataStream>
@@ -53,9 +54,9 @@ int ZELKeyChain::read()
     QFile file(fileName);
     if (!file.exists())
         return 0;
-    if (!file.open(QIODevice::ReadOnly))
+    if (!Cindral::FileUtils::openRegularForRead(file))
     {
-        ZLOG_ERROR << "error reading keychain" << file.errorString();
+        ZLOG_ERROR << "error reading keychain" << fileName;
         return 1;
     }
     QDataStream in(&file);

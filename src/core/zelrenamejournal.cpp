@@ -1,6 +1,7 @@
 #include "core/zelrenamejournal.h"
 
 #include "core/atomicfile.h"
+#include "core/fileutils.h"
 #include "core/zellogger.h"
 
 #include <QCryptographicHash>
@@ -261,9 +262,9 @@ ZELRenameJournal::Reading ZELRenameJournal::read(const QString &journalPath, con
     if (!isPlainFile(info) || info.size() > form.maxBytes)
         return discard(journalPath, form, "is not a journal");
     QFile file(journalPath);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!Cindral::FileUtils::openRegularForRead(file))
     {
-        ZLOG_ERROR << prefixOf(form).constData() << "cannot read" << journalPath << file.errorString();
+        ZLOG_ERROR << prefixOf(form).constData() << "cannot read" << journalPath;
         return Unreadable;
     }
     const QByteArray all = file.readAll();

@@ -528,8 +528,10 @@ void ZELCryptoThread::encryptIntoFile(ZELItemContainer *folder, ZELItem *existin
     folderLock.release();
 
     const QString source = sourcePath.startsWith(QLatin1Char('/')) ? sourcePath : QLatin1Char('/') + sourcePath;
+    // A new file's content too stays a temporary until the save that names it: cut off before, it leaves no
+    // content that no index names.
     QString staged;
-    int step = encrypt(source, contentFile, headerName, isNew ? nullptr : &staged);
+    int step = encrypt(source, contentFile, headerName, &staged);
     if (step == ZELErrorCode::NoError && isCanceled())
     {
         if (!staged.isEmpty())
@@ -539,11 +541,10 @@ void ZELCryptoThread::encryptIntoFile(ZELItemContainer *folder, ZELItem *existin
 
     if (step == ZELErrorCode::NoError)
     {
-        switchInContent(file, isNew, vault, vaultFolder, source, contentFile, headerName, staged);
-        return;
+        if (switchInContent(file, vault, vaultFolder, source, contentFile, headerName, staged))
+            return;
     }
-
-    if (step == ZELErrorCode::ActionCancelled)
+    else if (step == ZELErrorCode::ActionCancelled)
         result = ZELErrorCode::ActionCancelled;
     else if (step == ZELErrorCode::DiskFull)
         result = ZELErrorCode::DiskFull;
@@ -556,11 +557,10 @@ void ZELCryptoThread::encryptIntoFile(ZELItemContainer *folder, ZELItem *existin
     takeOutNewFile(file, Cindral::FileUtils::getFileName(sourcePath));
 }
 
-void ZELCryptoThread::switchInContent(ZELFile *file, bool isNew, ZELVault *vault, const QString &vaultFolder,
-                                      const QString &source, const QString &contentFile, const QString &headerName,
-                                      const QString &staged)
+bool ZELCryptoThread::switchInContent(ZELFile *file, ZELVault *vault, const QString &vaultFolder, const QString &source,
+                                      const QString &contentFile, const QString &headerName, const QString &staged)
 {
-    const quint64 stored = quint64(qMax<qint64>(Cindral::FileUtils::size(isNew ? contentFile : staged), 0));
+    const quint64 stored = quint64(qMax<qint64>(Cindral::FileUtils::size(staged), 0));
     const quint64 plain = stored >= HeaderSize ? stored - HeaderSize : 0;
     const QDateTime created = Cindral::FileUtils::created(source);
     const QDateTime modified = Cindral::FileUtils::modified(source);
@@ -576,13 +576,8 @@ void ZELCryptoThread::switchInContent(ZELFile *file, bool isNew, ZELVault *vault
             parent->SetModifiedDate(modified);
         }
     };
-    if (isNew)
-    {
-        apply();
-        return;
-    }
-    // The old content and its record stay until the new content and the index that describes it
-    // switch together.
+    // The old content (none for a new file) and its record stay until the new content and the index that
+    // describes it switch together.
     const quint64 oldPlain = file->GetOriginalSize_imp();
     const quint64 oldStored = file->GetCurrentSize_imp();
     const QDateTime oldCreated = file->GetCreatedDate();
@@ -595,11 +590,12 @@ void ZELCryptoThread::switchInContent(ZELFile *file, bool isNew, ZELVault *vault
         file->SetSizeHasChanged_imp();
     };
     if (vault->saveReplacing(staged, contentFile, apply, undo, file->GetParentContainer() == vault) == 0)
-        return;
+        return true;
     quint64 left = 0;
     const bool full = Utils::getFreeDisk(vaultFolder, left) && left < quint64(FileCipher::BlockSize);
-    ZLOG_ERROR << "replacing the content of" << headerName << "failed";
+    ZLOG_ERROR << "switching in the content of" << headerName << "failed";
     result = full ? ZELErrorCode::DiskFull : ZELErrorCode::CannotEncrypt;
+    return false;
 }
 
 void ZELCryptoThread::takeOutNewFile(ZELFile *file, const QString &name)

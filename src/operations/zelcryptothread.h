@@ -135,9 +135,9 @@ private:
     // A new file created in `folder`, or the content of `existing` replaced, outside the batch.
     void encryptIntoFile(ZELItemContainer *folder, ZELItem *existing, ZELVault *vault, const QString &vaultFolder,
                          ZELItemTryLocker &folderLock);
-    // The encrypted content becomes the file's: its record for a new file, the switch with the index for a
-    // replaced one (`staged` beside the old content).
-    void switchInContent(ZELFile *file, bool isNew, ZELVault *vault, const QString &vaultFolder, const QString &source,
+    // The encrypted content (`staged` beside its place) becomes the file's, switched in one step with the index
+    // that describes it; false (with `result` set) when that save failed.
+    bool switchInContent(ZELFile *file, ZELVault *vault, const QString &vaultFolder, const QString &source,
                          const QString &contentFile, const QString &headerName, const QString &staged);
     // A new file whose content failed leaves the folder again.
     void takeOutNewFile(ZELFile *file, const QString &name);

@@ -25,7 +25,7 @@ class ZELVault;
 // system, or each file when there are only a few), puts the items into their folders and saves the indexes
 // in one journalled step that also renames the temporaries into place. So an index never names content
 // that is not on disk; a crash loses only the files since the last commit, whose sources are untouched, and
-// the next opening removes their temporaries. Replaced files are not for a batch: they keep their own
+// leaves their temporaries, which nothing reads. Replaced files are not for a batch: they keep their own
 // switch with the index.
 //
 // The free space and the file-system kind are asked once per batch and vault, not per file.

@@ -83,12 +83,12 @@ void ZELFile::encrypt(QString sourcePath)
     }
     const QString content = getFullPhysicalFileName_imp();
     Cindral::FileUtils::makePath(Cindral::FileUtils::getFilePath(content));
-    // Replacing content that an index already describes: the new content and the index that describes it
-    // switch in one step, so a crash never pairs the old record with the new bytes.
-    const bool replacing = QFileInfo::exists(content);
+    // The new content stays a temporary until it switches in one step with the index that describes it: a crash
+    // never pairs the old record with the new bytes, and a new file cut off before its save leaves a temporary,
+    // never content that no index names.
     QString staged;
     const int result = FileCipher::encryptFile(sourcePath, content, GetInternalPath_imp(), vault->cipher(),
-                                               vault->vaultKey(), nullptr, replacing ? &staged : nullptr);
+                                               vault->vaultKey(), nullptr, &staged);
     if (result == 2)
         throw ZELException(ZELErrorCode::EncryptionError);
     if (result != 0)
@@ -97,7 +97,7 @@ void ZELFile::encrypt(QString sourcePath)
     const quint64 originalSize = quint64(Cindral::FileUtils::size(sourcePath));
     const QDateTime created = Cindral::FileUtils::created(sourcePath);
     const QDateTime modified = Cindral::FileUtils::modified(sourcePath);
-    const quint64 storedSize = quint64(Cindral::FileUtils::size(replacing ? staged : content));
+    const quint64 storedSize = quint64(Cindral::FileUtils::size(staged));
     auto apply = [&]() {
         SetOriginalSize(originalSize);
         SetCreatedDate(created);
@@ -110,11 +110,6 @@ void ZELFile::encrypt(QString sourcePath)
             parent->SetModifiedDate(GetModifiedDate());
         }
     };
-    if (!replacing)
-    {
-        apply();
-        return;
-    }
     const quint64 oldOriginal = GetOriginalSize_imp();
     const quint64 oldStored = GetCurrentSize_imp();
     const QDateTime oldCreated = GetCreatedDate();

@@ -31,8 +31,9 @@ public:
     QString contentPathIn(const QString &vaultFolder) const;
 
 public slots:
-    // Replaces the content with the encryption of a plain file and takes over its sizes and dates. The
-    // previous content stays intact unless the new one is complete. Throws ZELException on every failure.
+    // Replaces the content with the encryption of a plain file and takes over its sizes and dates. The new
+    // content goes in with a save of the vault, in one step with the index that describes it; the previous
+    // content stays intact unless the new one is complete. Throws ZELException on every failure.
     virtual void encrypt(QString sourcePath);
     // Writes the plain content to a file, which is replaced only by a complete copy. Throws ZELException.
     virtual void decrypt(QString targetPath);

@@ -24,10 +24,6 @@ const int kRenamesOnThreads = 256;
 
 thread_local ZELSaveJournal *t_current = nullptr;
 
-// The vault folder's icon for file managers.
-const QStringList kIconFiles{QStringLiteral(".directory"), QStringLiteral("tulp_vault.icns"),
-                             QStringLiteral("tulp_vault.png")};
-
 // How a vault folder's journal is stored. It lists a few thousand paths at most; anything larger is not ours.
 ZELRenameJournal::Form formOf(const QString &vaultFolder)
 {
@@ -49,12 +45,6 @@ bool isLowerHex(const QStringRef &text)
         if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))))
             return false;
     return true;
-}
-
-// A content folder of a vault: two lower-case hexadecimal digits.
-bool isContentFolderName(const QString &name)
-{
-    return name.size() == 2 && isLowerHex(QStringRef(&name));
 }
 
 // A stored path of a content file: a file id (32 hexadecimal digits) in a content folder.
@@ -344,49 +334,6 @@ bool ZELSaveJournal::completePending(const QString &vaultFolder, QStringList *ta
         for (const Step &step : qAsConst(steps))
             if (!step.from.isEmpty())
                 targets->append(step.to);
-    return true;
-}
-
-bool ZELSaveJournal::recover(const QString &vaultFolder, QStringList *targets)
-{
-    if (!completePending(vaultFolder, targets))
-        return false;
-    const QString base = QDir::cleanPath(vaultFolder);
-    QStringList folders{base, base + QStringLiteral("/idx")};
-    const QStringList subs = QDir(base).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
-    for (const QString &sub : subs)
-        if (isContentFolderName(sub))
-            folders << base + QLatin1Char('/') + sub;
-    for (const QString &folder : qAsConst(folders))
-    {
-        const QFileInfo info(folder);
-        if (info.isSymLink() || !info.isDir())
-            continue;
-        const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
-        for (const QString &name : names)
-        {
-            if (!Cindral::AtomicFile::isTemporaryName(name))
-                continue;
-            const QString path = folder + QLatin1Char('/') + name;
-            // Beside the vault's own files (key chain, sync list) a temporary whose file is missing may be
-            // the only copy left by a rename cut off on FAT: that file's reader decides. In the content and
-            // index folders every replacement goes through a journal, so a temporary there is a dead write;
-            // so is one of the folder's icon files, which every login writes again.
-            if (folder == base)
-            {
-                const QString target = name.mid(10, name.size() - 10 - 17);
-                if (target != QLatin1String(kJournalName) && !kIconFiles.contains(target) &&
-                    !QFileInfo::exists(base + QLatin1Char('/') + target))
-                {
-                    ZLOG_WARNING << "left-over temporary file kept, its file is missing:" << path;
-                    continue;
-                }
-            }
-            ZLOG_INFO << "removing the left-over temporary file" << path;
-            if (!QFile::remove(path))
-                ZLOG_ERROR << "could not remove the left-over temporary file" << path;
-        }
-    }
     return true;
 }
 

@@ -14,7 +14,8 @@
 // temporaries over their targets, removes the files, and removes the journal. Opening a vault completes a
 // journal that a crash left behind (every file it names was complete before it was written), so the vault
 // is found in its old state or its new one, never a mix. A save that replaces only one file needs no
-// journal: its rename is the single step.
+// journal: its rename is the single step. The temporaries of a save cut off before its journal was written are
+// left where they are: nothing reads them, and nothing proves that their writer is gone.
 //
 // Saves on one thread share the transaction that is running there for the same vault folder (Use), so a
 // save of a folder inside a larger save joins the larger one. The journal is a folder's journal of
@@ -55,9 +56,6 @@ public:
     // receives the files it replaced. A journal that cannot be read or names paths outside the vault
     // folder is logged and removed without acting on it.
     static bool completePending(const QString &vaultFolder, QStringList *targets = nullptr);
-    // Opening a vault: completePending, then every temporary of ours in the vault folder (top level, the
-    // two-hex-digit folders and "idx") is removed. Only for a vault that nothing writes to yet.
-    static bool recover(const QString &vaultFolder, QStringList *targets = nullptr);
     // The transaction of this thread for a vault folder, or null.
     static ZELSaveJournal *current(const QString &vaultFolder);
 

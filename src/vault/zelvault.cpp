@@ -36,8 +36,6 @@ QString fileIn(const QString &folder, const char *name)
 {
     return folder + QLatin1Char('/') + QLatin1String(name);
 }
-
-void removeUnnamedContent(ZELVault *vault, const QString &folder, const QDateTime &openStarted);
 } // namespace
 
 ZELVault::ZELVault(ZELItem *parent, QString name, QString physicalPath, ZELCipher cipher, ZELKey key)
@@ -624,99 +622,24 @@ int ZELVault::load_imp()
                 break;
             }
     }
-    const QDateTime openStarted = QDateTime::currentDateTimeUtc();
+    // Nothing else of the folder is looked at: content that no index names yet (its indexes still on their way,
+    // another instance's add not saved yet) and temporaries that no journal names stay where they are, for
+    // their writer or the index repair.
     const int result = recoverRootIndex_imp(indexPath);
     if (result != 0)
         return result;
-    // Then every temporary that nothing names any more goes (a killed add leaves its partial copy), and the
-    // content of an add killed before its save.
-    if (opening && ZELSaveJournal::recover(folder))
-        removeUnnamedContent(this, folder, openStarted);
     if (!determineFileSystemType("getFileSystemType failed with return code 1"))
         return 1;
     return 0;
 }
 
-namespace
-{
-// Opening: removes the content files of `vault` that no index names and that were written before `openStarted`.
-void removeUnnamedContent(ZELVault *vault, const QString &folder, const QDateTime &openStarted)
-{
-    // An add that writes its content before the save that names it (one file added and saved on its own)
-    // leaves that content unnamed when it is killed in between; a batch leaves only temporaries. Every save
-    // writes the root index last, so such content is not older than it: a vault whose content files are all
-    // older is not walked. File times move in clock ticks of a few milliseconds, so the content of an add saved
-    // with the root index usually bears that index's very time: only content written after it counts, or nearly
-    // every open after an add would read every folder index. Nothing of this program writes to a vault that is
-    // not open yet, and a file written since this open began is left alone all the same.
-    const QDateTime lastSave = Cindral::FileUtils::modifiedUtc(fileIn(folder, kIndexName));
-    if (!lastSave.isValid())
-        return;
-    auto isHexName = [](const QString &name, int size) {
-        if (name.size() != size)
-            return false;
-        for (const QChar c : name)
-            if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
-                  (c >= QLatin1Char('a') && c <= QLatin1Char('f')) || (c >= QLatin1Char('A') && c <= QLatin1Char('F'))))
-                return false;
-        return true;
-    };
-    QStringList candidates;
-    const QStringList buckets = QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
-    for (const QString &bucket : buckets)
-    {
-        if (!isHexName(bucket, 2))
-            continue;
-        const QFileInfoList files = QDir(folder + QLatin1Char('/') + bucket)
-                                        .entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-        for (const QFileInfo &file : files)
-        {
-            const QDateTime written = file.lastModified().toUTC();
-            if (isHexName(file.fileName(), 32) && file.fileName().startsWith(bucket, Qt::CaseInsensitive) &&
-                written > lastSave && written < openStarted)
-                candidates << file.absoluteFilePath();
-        }
-    }
-    if (candidates.isEmpty())
-        return;
-    // Content is removed only when every index was read: a folder index that cannot be read may name it.
-    QSet<QString> named;
-    std::function<bool(ZELItemContainer *)> walk = [&](ZELItemContainer *container) {
-        for (ZELItem *item : container->children_imp())
-        {
-            named.insert(Cindral::FileUtils::UuidToFileName(item->GetId()).toLower());
-            auto *sub = qobject_cast<ZELItemContainer *>(item);
-            if (!sub)
-                continue;
-            sub->ensureLoaded();
-            if (!sub->isLoaded() || !walk(sub))
-                return false;
-        }
-        return true;
-    };
-    if (!walk(vault))
-    {
-        ZLOG_WARNING << "a folder index of" << folder << "cannot be read: content that no index names is kept";
-        return;
-    }
-    for (const QString &path : qAsConst(candidates))
-    {
-        if (named.contains(QFileInfo(path).fileName().toLower()))
-            continue;
-        ZLOG_WARNING << "removing content that no index names, left by an interrupted add:" << path;
-        if (!QFile::remove(path))
-            ZLOG_ERROR << "could not remove" << path;
-    }
-}
-} // namespace
-
 int ZELVault::recoverRootIndex_imp(const QString &indexPath)
 {
-    const QStringList temporaries = Cindral::AtomicFile::temporariesOf(indexPath);
     int result = readRootIndex_imp(indexPath);
     if (result == 1)
     {
-        for (const QString &tmp : temporaries)
+        // A volume without a journal may have kept only the complete temporary of an interrupted rename.
+        for (const QString &tmp : Cindral::AtomicFile::temporariesOf(indexPath))
         {
             if (readRootIndex_imp(tmp) != 0)
                 continue;
@@ -727,15 +650,7 @@ int ZELVault::recoverRootIndex_imp(const QString &indexPath)
             break;
         }
     }
-    // A journal still waiting to be finished may name one of them.
-    const bool journalLeft = QFileInfo::exists(ZELSaveJournal::journalPath(getFullPhysicalVaultPath_imp()));
-    if (result == 0 && !journalLeft)
-        for (const QString &tmp : temporaries)
-            if (QFileInfo::exists(tmp))
-            {
-                ZLOG_INFO << "removing the left-over index file" << tmp;
-                QFile::remove(tmp);
-            }
+    // The others stay: a temporary is no proof of a dead write (another instance may be saving right now).
     return result;
 }
 
@@ -1003,9 +918,10 @@ int ZELVault::readVaultVersion()
     };
     auto parse = [](const QString &path, Fields &out, QString *error) {
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
+        // A named pipe in the file's place would block the open for good.
+        if (!Cindral::FileUtils::openRegularForRead(file))
         {
-            *error = file.errorString();
+            *error = QStringLiteral("not a readable file");
             return false;
         }
         QDataStream in(&file);
@@ -1024,15 +940,13 @@ int ZELVault::readVaultVersion()
     // An interrupted save may hold the newer version file; it is finished before anything is read.
     if (!isLoaded() && isAvailable() && !ZELSaveJournal::completePending(getFullPhysicalVaultPath_imp()))
         ZLOG_ERROR << "an interrupted save of" << getFullPhysicalVaultPath_imp() << "could not be finished";
-    const bool journalLeft = QFileInfo::exists(ZELSaveJournal::journalPath(getFullPhysicalVaultPath_imp()));
-    const QStringList temporaries = journalLeft ? QStringList() : Cindral::AtomicFile::temporariesOf(path);
     Fields fields;
     QString error;
     bool ok = parse(path, fields, &error);
-    if (!ok)
+    // An interrupted replacement on a volume without a journal: finish it. A journal still waiting names its own.
+    if (!ok && !QFileInfo::exists(ZELSaveJournal::journalPath(getFullPhysicalVaultPath_imp())))
     {
-        // An interrupted replacement on a volume without a journal: finish it.
-        for (const QString &tmp : temporaries)
+        for (const QString &tmp : Cindral::AtomicFile::temporariesOf(path))
         {
             QString ignored;
             if (!parse(tmp, fields, &ignored))
@@ -1048,9 +962,6 @@ int ZELVault::readVaultVersion()
         ZLOG_ERROR << "Cannot read version file" << path << "error" << error;
         return 1;
     }
-    for (const QString &tmp : temporaries)
-        if (QFileInfo::exists(tmp))
-            QFile::remove(tmp);
     setFormatVersion(fields.format);
     SetId(fields.id);
     setVaultType(fields.type);

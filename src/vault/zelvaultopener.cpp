@@ -1,5 +1,6 @@
 #include "vault/zelvaultopener.h"
 
+#include "core/fileutils.h"
 #include "core/zelcheckword.h"
 #include "core/zelcryptofile.h"
 #include "core/zelexception.h"
@@ -34,7 +35,7 @@ bool hasVaultFiles(const QString &folder)
 bool readHeader(const QString &folder, ZELVaultOpener::Proof *proof)
 {
     QFile file(inFolder(folder, kVersionName));
-    if (!file.open(QIODevice::ReadOnly))
+    if (!Cindral::FileUtils::openRegularForRead(file))
         return false;
     QDataStream in(&file);
     in.setVersion(QDataStream::Qt_5_9);
@@ -47,7 +48,7 @@ bool readHeader(const QString &folder, ZELVaultOpener::Proof *proof)
 qint64 storedIndexCipher(const QString &indexPath)
 {
     QFile file(indexPath);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!Cindral::FileUtils::openRegularForRead(file))
         return -1;
     const QByteArray block = file.read(12);
     if (block.size() < 12 || qFromLittleEndian<quint32>(block.constData()) != ZELCheckWord)

@@ -278,8 +278,9 @@ private slots:
     }
 
     // Killed at every rename of one file added and saved on its own (the road of a sync's conflict copy and of
-    // the worker's single add): the next open removes content that no index names, so the next backup does
-    // not carry it either.
+    // the worker's single add): the new content stays a temporary until it goes in with the index that names
+    // it, so no kill leaves content that no index names. What a kill leaves is only temporaries, which the next
+    // open leaves alone (nothing proves that their writer is gone) and the next backup copies as they are.
     void killedSingleFileAdd()
     {
         if (isKillChild())
@@ -295,13 +296,15 @@ private slots:
             QCOMPARE(v.save(), 0);
             endKillChild();
         }
-        // The content files of a vault folder, by the name of their content folder and their own.
-        auto contentFiles = [](const QString &vaultFolder) {
+        // The files of the content folders of a vault folder, by the name of their content folder and their own:
+        // content files, or temporaries.
+        auto contentFolderFiles = [](const QString &vaultFolder, bool temporaries) {
             QStringList out;
             for (const QString &bucket :
                  QDir(vaultFolder).entryList(QStringList{QStringLiteral("??")}, QDir::Dirs | QDir::NoDotAndDotDot))
                 for (const QString &name : names(vaultFolder + QLatin1Char('/') + bucket))
-                    out << bucket + QLatin1Char('/') + name;
+                    if (Cindral::AtomicFile::isTemporaryName(name) == temporaries)
+                        out << bucket + QLatin1Char('/') + name;
             return out;
         };
         const QStringList before{"a.txt=a", "b.txt=b"};
@@ -315,25 +318,25 @@ private slots:
             makeVault(home, before, folder);
             const KillRun run = runKillChild(QStringLiteral("killedSingleFileAdd"), folder, killAt);
             QVERIFY2(run.killed || run.completed, run.output.constData());
-            const bool orphanLeft = contentFiles(home).size() > before.size() && run.killed;
 
             const QString where = QStringLiteral("killed at step %1").arg(killAt);
             const QStringList found = vaultFiles(home, folder);
             QVERIFY2(found == before || found == after, qPrintable(where + QStringLiteral(": ") + found.join(' ')));
-            const QStringList content = contentFiles(home);
+            const QStringList content = contentFolderFiles(home, false);
             QVERIFY2(content.size() == found.size(), qPrintable(where + QStringLiteral(": ") + content.join(' ')));
             const QString backup = folder + QStringLiteral("/Backup/2026-01-01_10-00-00");
             QCOMPARE(Backup().folderToFolder(home, backup, QStringLiteral("Home"), 1, vaultKey(), opener().userKey), 0);
-            QCOMPARE(contentFiles(backup), content);
+            QCOMPARE(contentFolderFiles(backup, false), content);
             if (run.completed)
             {
                 QCOMPARE(found, after);
+                QCOMPARE(contentFolderFiles(home, true), QStringList());
                 break;
             }
-            if (orphanLeft && found == before)
+            if (found == before && !contentFolderFiles(home, true).isEmpty())
                 ++killedBetween;
         }
-        // The kill between the content and the save that would name it was reached.
+        // A kill between the new content and the save that names it was reached.
         QVERIFY(killedBetween >= 1);
     }
 
@@ -408,9 +411,9 @@ private slots:
             QCOMPARE(names(folder + QStringLiteral("/drive")), QStringList{"Home"});
             const QStringList found = vaultFiles(home, folder);
             QVERIFY2(found == before || found == restored, qPrintable(where + QStringLiteral(": ") + found.join(' ')));
-            // Opened, the vault folder keeps no temporary of any writer.
-            for (const QString &name : names(home))
-                QVERIFY2(!Cindral::AtomicFile::isTemporaryName(name), qPrintable(where + QStringLiteral(": ") + name));
+            // Opened, the vault folder keeps no journal to finish; a temporary of a write cut off before its journal
+            // stays (nothing proves that its writer is gone), and nothing reads it.
+            QVERIFY2(!names(home).contains(QStringLiteral("journal.dat")), qPrintable(where));
             if (run.completed)
             {
                 QCOMPARE(found, restored);

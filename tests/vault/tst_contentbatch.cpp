@@ -68,12 +68,14 @@ void addSource(ZELContentBatch &batch, ZELVault *v, ZELItemContainer *folder, co
         throw ZELException(ZELErrorCode::WriteError);
 }
 
-// What a fresh opening of the vault finds: the names listed in F with their plain content, and every file on
-// disk that nothing lists.
+// What a fresh opening of the vault finds: the names listed in F with their plain content, every file on disk
+// that nothing lists, and apart from those the temporaries of writes cut off before their journal (which the
+// opening leaves where they are: nothing proves that their writer is gone).
 struct Opened
 {
     QMap<QString, QByteArray> listed;
     QStringList unlisted;
+    QStringList temporaries;
     QStringList problems;
 };
 
@@ -117,7 +119,8 @@ Opened openFresh(const QString &folder, const QString &scratch)
     {
         const QString path = it.next();
         if (!known.contains(path))
-            out.unlisted << QDir(folder).relativeFilePath(path);
+            (AtomicFile::isTemporaryName(it.fileName()) ? out.temporaries : out.unlisted)
+                << QDir(folder).relativeFilePath(path);
     }
     return out;
 }
@@ -187,7 +190,7 @@ private slots:
     }
 
     // A batch killed at every creation and every rename of a file: the next opening lists every committed
-    // file whole, lists nothing that is missing, and leaves no temporary or unlisted content behind.
+    // file whole, lists nothing that is missing, and finds no content that nothing lists, only temporaries.
     // A slice of hundreds is renamed on several threads: killed among them, it is listed whole.
     void killedMidway_data()
     {
@@ -255,7 +258,10 @@ private slots:
             for (int i = 0; i < listed; ++i)
                 QVERIFY2(found.listed.value(sourceName(i)) == sourceBytes(i), qPrintable(where + sourceName(i)));
             if (completed)
+            {
                 QCOMPARE(listed, files);
+                QVERIFY2(found.temporaries.isEmpty(), qPrintable(found.temporaries.join(QLatin1Char(' '))));
+            }
             else if (listed > committed)
                 ++killedInCommit;
             else

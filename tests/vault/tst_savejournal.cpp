@@ -2,9 +2,11 @@
 #include "testmain.h"
 
 #include "core/atomicfile.h"
+#include "core/fileutils.h"
 #include "core/zelexception.h"
 #include "core/zelrenamejournal.h"
 #include "core/zeltimeouts.h"
+#include "vault/zelcontentbatch.h"
 #include "vault/zelfile.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelfolder.h"
@@ -71,6 +73,8 @@ struct Inspection
 {
     QStringList tree;
     QStringList problems;
+    // Temporaries of writes that never completed: no journal names them, so the open leaves them alone.
+    QStringList temporaries;
 };
 
 class Inspector
@@ -90,9 +94,11 @@ public:
         QStringList expectedFiles{QStringLiteral("index.dat"), QStringLiteral("version.dat")};
         walk(v.get(), QString(), v->formatVersion(), out, expectedFiles);
         out.tree.sort();
-        // Nothing on disk that no item names: no temporary, no journal, no orphaned content or index.
+        // Nothing on disk that no item names but temporaries: no journal, no orphaned content or index.
         expectedFiles.sort();
-        const QStringList onDisk = filesBelow(m_folder);
+        QStringList onDisk;
+        for (const QString &rel : filesBelow(m_folder))
+            (AtomicFile::isTemporaryName(QFileInfo(rel).fileName()) ? out.temporaries : onDisk) << rel;
         if (onDisk != expectedFiles)
             out.problems << QStringLiteral("files on disk %1, expected %2")
                                 .arg(onDisk.join(QLatin1Char(' ')), expectedFiles.join(QLatin1Char(' ')));
@@ -382,7 +388,10 @@ private slots:
                          fresh);
             }
             if (completed)
+            {
                 QVERIFY2(fresh, qPrintable(where));
+                QVERIFY2(found.temporaries.isEmpty(), qPrintable(found.temporaries.join(' ')));
+            }
             else if (fresh)
                 ++killedAfterCommit;
             else
@@ -474,18 +483,6 @@ private slots:
         QCOMPARE(v->save(), 0);
         const QStringList kept = filesBelow(folder);
         v.reset();
-        // File times move in ticks: content saved with the root index often bears its very time. That is no
-        // sign of an interrupted add, and the open must not read every folder for it.
-        const QDateTime saved = QFileInfo(folder + QStringLiteral("/index.dat")).lastModified();
-        QVERIFY(saved.isValid());
-        for (const QString &path : kept)
-            if (QFileInfo(path).fileName().size() == 32)
-            {
-                QFile content(folder + QLatin1Char('/') + path);
-                QVERIFY(content.open(QIODevice::ReadWrite) &&
-                        content.setFileTime(saved, QFileDevice::FileModificationTime));
-            }
-
         v = std::make_unique<ZELVault>(nullptr, QStringLiteral("V"), folder, ZELCipherAES128, vaultKey());
         QCOMPARE(v->readVaultVersion(), 0);
         QCOMPARE(v->load(), 0);
@@ -502,8 +499,95 @@ private slots:
         QCOMPARE(filesBelow(folder).size(), kept.size() - 4);
     }
 
-    // Temporaries of every writer are removed when a vault opens, unless a journal names them.
-    void openingRemovesLeftOverTemporaries()
+    // Content that no index names yet stays where it is: a copy or sync tool may deliver a vault's files in
+    // another order than they were written, or restore its indexes from a copy taken a little earlier. Once
+    // the newer indexes arrive, every file they name is there.
+    void openingKeepsContentThatArrivedBeforeItsIndexes()
+    {
+        const QString folder = m_dir->path() + QStringLiteral("/V");
+        std::unique_ptr<ZELVault> v(makeVault(folder, 3));
+        auto indexFiles = [&folder]() {
+            QMap<QString, QByteArray> out;
+            for (const QString &rel : filesBelow(folder))
+                if (rel == QLatin1String("index.dat") || rel.startsWith(QLatin1String("idx/")))
+                    out.insert(rel, readWholeFile(folder + QLatin1Char('/') + rel));
+            return out;
+        };
+        const QMap<QString, QByteArray> older = indexFiles();
+        add(folderAt(v.get(), QStringLiteral("/A")), QStringLiteral("one.txt"), "one");
+        add(v.get(), QStringLiteral("two.txt"), "two");
+        add(folderAt(v.get(), QStringLiteral("/C/D")), QStringLiteral("three.txt"), "three");
+        QCOMPARE(v->save(), 0);
+        const QMap<QString, QByteArray> newer = indexFiles();
+        v.reset();
+        auto put = [&folder](const QMap<QString, QByteArray> &files, const QDateTime &time) {
+            for (auto it = files.cbegin(); it != files.cend(); ++it)
+            {
+                makeFile(folder + QLatin1Char('/') + it.key(), it.value());
+                QCOMPARE(Cindral::FileUtils::setModificationTime(folder + QLatin1Char('/') + it.key(), time), 0);
+            }
+        };
+        // The new content is there, the indexes are those of a minute before.
+        put(older, QDateTime::currentDateTime().addSecs(-60));
+        {
+            ZELVault early(nullptr, QStringLiteral("V"), folder, ZELCipherAES128, vaultKey());
+            QCOMPARE(early.readVaultVersion(), 0);
+            QCOMPARE(early.load(), 0);
+            QCOMPARE(early.getVaultItemCount(), 4);
+        }
+        put(newer, QDateTime::currentDateTime());
+        const Inspection found = Inspector(folder, m_dir->path()).inspect();
+        QVERIFY2(found.problems.isEmpty(), qPrintable(found.problems.join("; ")));
+        QCOMPARE(found.tree, sorted(baseTree() << "/A/one.txt=one"
+                                               << "/two.txt=two"
+                                               << "/C/D/three.txt=three"));
+    }
+
+    // Another program instance on the same vault folder (the copy on the stick and one adopted over a network
+    // share) has added a file and not saved yet: opening the vault meanwhile takes nothing of that add away.
+    void openingKeepsAnotherInstancesUnsavedAdd_data()
+    {
+        QTest::addColumn<bool>("batch");
+        QTest::newRow("one file") << false;
+        QTest::newRow("add batch") << true;
+    }
+
+    void openingKeepsAnotherInstancesUnsavedAdd()
+    {
+        QFETCH(bool, batch);
+        const QString folder = m_dir->path() + QStringLiteral("/V");
+        std::unique_ptr<ZELVault> first(makeVault(folder, 3));
+        ZELItemContainer *b = folderAt(first.get(), QStringLiteral("/B"));
+        const QString source = plain("added while the other one opened", QStringLiteral("new.txt"));
+        ZELContentBatch adds;
+        if (batch)
+        {
+            QCOMPARE(adds.reserve(first.get(), quint64(QFileInfo(source).size()) + 512), 0);
+            QCOMPARE(adds.add(b, source), 0);
+        }
+        else
+        {
+            b->addFile(source)->encrypt(source);
+        }
+        {
+            ZELVault second(nullptr, QStringLiteral("V"), folder, ZELCipherAES128, vaultKey());
+            QCOMPARE(second.readVaultVersion(), 0);
+            QCOMPARE(second.load(), 0);
+            QVERIFY(second.getVaultItemCount() >= 4);
+        }
+        if (batch)
+            QCOMPARE(adds.commit(), 0);
+        QCOMPARE(first->save(), 0);
+        first.reset();
+        const Inspection found = Inspector(folder, m_dir->path()).inspect();
+        QVERIFY2(found.problems.isEmpty(), qPrintable(found.problems.join("; ")));
+        QCOMPARE(found.tree, sorted(baseTree() << "/B/new.txt=added while the other one opened"));
+        QCOMPARE(found.temporaries, QStringList());
+    }
+
+    // Temporaries that no journal names stay when a vault opens, whoever wrote them: a name is no proof that
+    // their writer is gone (another instance may be writing them right now).
+    void openingLeavesTemporariesNoJournalNames()
     {
         const QString folder = m_dir->path() + QStringLiteral("/V");
         std::unique_ptr<ZELVault> v(makeVault(folder, 3));
@@ -523,15 +607,16 @@ private slots:
         makeFile(folder + QStringLiteral("/keychain.dat"), "key chain");
         for (const QString &path : leftovers)
             makeFile(path, QByteArray(700, 'p'));
-        // Not ours: stays. Beside a missing file, the only copy a cut-off rename may have left: stays for
-        // that file's reader.
-        makeFile(folder + QStringLiteral("/notes.tmp"), "user");
+        // Beside a missing file, the only copy a cut-off rename may have left; and a file of the user's.
         const QString onlyCopy = QStringLiteral(".brelwick-synclist.dat.0123456789ab.tmp");
         makeFile(folder + QLatin1Char('/') + onlyCopy, "sync list");
+        makeFile(folder + QStringLiteral("/notes.tmp"), "user");
 
         const Inspection found = Inspector(folder, m_dir->path()).inspect();
         QCOMPARE(found.tree, baseTree());
         QStringList expected = kept;
+        for (const QString &path : leftovers)
+            expected << QDir(folder).relativeFilePath(path);
         expected << QStringLiteral("notes.tmp") << QStringLiteral("keychain.dat") << onlyCopy;
         expected.sort();
         QCOMPARE(filesBelow(folder), expected);
@@ -766,10 +851,10 @@ private slots:
         QVERIFY(QFileInfo(folder + QStringLiteral("/linked.dat")).isSymLink());
         QCOMPARE(readWholeFile(folder + QStringLiteral("/zz/keep.bin")), QByteArray("kept"));
         v.reset();
-        // Reopened, the vault holds the save, and the refused journal's temporary is gone.
+        // Reopened, the vault holds the save; the refused journal's temporary is no proven one of ours and stays.
         const Inspection found = Inspector(folder, m_dir->path()).inspect();
         QCOMPARE(found.tree, sorted(baseTree() << QStringLiteral("/E/")));
-        QVERIFY(!QFileInfo::exists(folder + QLatin1Char('/') + temporary));
+        QCOMPARE(readWholeFile(folder + QLatin1Char('/') + temporary), QByteArray("hostile"));
     }
 
     // With 0 bytes free, adding and replacing say that the disk is full, and lose nothing.

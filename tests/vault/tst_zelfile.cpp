@@ -208,8 +208,9 @@ private slots:
         file->encrypt(source);
         QCOMPARE(file->GetModifiedDate().toSecsSinceEpoch(), past.toSecsSinceEpoch());
         QCOMPARE(folder->GetModifiedDate(), parentBefore);
-        QVERIFY(folder->isSaveNeeded());
-        QVERIFY(m_vault->isSaveNeeded());
+        // The content went in with a save of the index that describes it.
+        QVERIFY(!folder->isSaveNeeded());
+        QVERIFY(!m_vault->isSaveNeeded());
     }
 
     void failuresKeepThePreviousContent()

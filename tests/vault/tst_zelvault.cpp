@@ -14,9 +14,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QThreadPool>
 
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using brelwick_test::makeFile;
 using brelwick_test::readWholeFile;
@@ -366,6 +371,80 @@ private slots:
         QVERIFY(QFileInfo::exists(away));
     }
 
+    // A named pipe in place of a vault file (index, folder index, version file, key chain, journal) never
+    // blocks the open: its reader sees a damaged file at once, and the rest of the vault opens as it can.
+    void namedPipeInPlaceOfAVaultFileIsDamage_data()
+    {
+        QTest::addColumn<QString>("file"); // "Docs" stands for the folder index of /Docs
+        QTest::newRow("root index") << "index.dat";
+        QTest::newRow("folder index") << "Docs";
+        QTest::newRow("version file") << "version.dat";
+        QTest::newRow("key chain") << "keychain.dat";
+        QTest::newRow("save journal") << "journal.dat";
+    }
+    void namedPipeInPlaceOfAVaultFileIsDamage()
+    {
+        QFETCH(QString, file);
+        const QString p = m_dir->path() + QStringLiteral("/vault");
+        {
+            auto v = createVault(p);
+            QCOMPARE(v->save(), 0);
+            QCOMPARE(v->saveVaultVersion(), 0);
+            ZELKeyChain chain(v->getKeyFileName());
+            QCOMPARE(chain.setKey(QString(), v->vaultKey()), 0);
+            QCOMPARE(chain.write(), 0);
+            const QString path =
+                file == QLatin1String("Docs")
+                    ? qobject_cast<ZELItemContainer *>(v->getItem(file))->getIndexFilePhysicalName(false)
+                    : p + QLatin1Char('/') + file;
+            QFile::remove(path);
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        }
+
+        int chainRead = -1, versionRead = -1, loaded = -1;
+        bool docsLoaded = false, fileFound = false;
+        std::unique_ptr<QThread> opening(QThread::create([&]() {
+            chainRead = ZELKeyChain(p + QStringLiteral("/keychain.dat")).read();
+            auto again = newVault(p, m_key);
+            versionRead = again->readVaultVersion();
+            loaded = again->load();
+            if (auto *docs = qobject_cast<ZELItemContainer *>(again->getItem(QStringLiteral("Docs"))))
+            {
+                docs->ensureLoaded();
+                docsLoaded = docs->isLoaded();
+            }
+            std::unique_ptr<ZELItemTryLocker> lock(again->getItem(QStringLiteral("/Docs/a.txt"), false, 1000, false));
+            fileFound = lock != nullptr;
+        }));
+        opening->start();
+        if (!opening->wait(brelwick_test::scaledMs(10000)))
+        {
+            // Let a blocked reader go (a writer that opens and closes ends its read), then report it.
+            while (!opening->isFinished())
+            {
+                QDirIterator pipes(p, QDir::System | QDir::Hidden | QDir::Files, QDirIterator::Subdirectories);
+                while (pipes.hasNext())
+                {
+                    const QString path = pipes.next();
+                    if (!pipes.fileInfo().isFile())
+                    {
+                        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+                        if (fd >= 0)
+                            ::close(fd);
+                    }
+                }
+                opening->wait(100);
+            }
+            QFAIL("the open blocked on a named pipe");
+        }
+        const bool rootGone = file == QLatin1String("index.dat");
+        QCOMPARE(chainRead, file == QLatin1String("keychain.dat") ? 1 : 0);
+        QCOMPARE(versionRead, file == QLatin1String("version.dat") ? 1 : 0);
+        QCOMPARE(loaded, rootGone ? 1 : 0);
+        QCOMPARE(docsLoaded, !rootGone && file != QLatin1String("Docs"));
+        QCOMPARE(fileFound, docsLoaded);
+    }
+
     void interruptedWritesAreFinishedOnLoad()
     {
         auto v = newVault(m_dir->path(), m_key);
@@ -378,7 +457,7 @@ private slots:
         const QString tmpName = QStringLiteral("/.brelwick-%1.0123456789ab.tmp");
         for (const QString &name : {QStringLiteral("index.dat"), QStringLiteral("version.dat")})
             QVERIFY(QFile::rename(m_dir->path() + QLatin1Char('/') + name, m_dir->path() + tmpName.arg(name)));
-        // And a cut-off write beside them that never completed.
+        // And a cut-off write beside them that never completed: no journal names it, so it stays.
         makeFile(m_dir->path() + QStringLiteral("/.brelwick-index.dat.ba9876543210.tmp"), "cut");
 
         auto again = newVault(m_dir->path(), m_key);
@@ -387,7 +466,7 @@ private slots:
         QCOMPARE(again->load(), 0);
         QCOMPARE(again->getItemCount(), 1);
         QCOMPARE(listing(m_dir->path()),
-                 (QStringList{QStringLiteral("idx/"),
+                 (QStringList{QStringLiteral(".brelwick-index.dat.ba9876543210.tmp"), QStringLiteral("idx/"),
                               QStringLiteral("idx/") + Cindral::FileUtils::UuidToFileName(again->getItemAt(0)->GetId()),
                               QStringLiteral("index.dat"), QStringLiteral("version.dat")}));
     }

@@ -24,7 +24,10 @@ void failIndexRename(bool fail)
         return;
     }
     Cindral::AtomicFile::setFailureInjector([](Cindral::AtomicFile::Step step, const QString &target) {
-        return step == Cindral::AtomicFile::StepRename && QFileInfo(target).fileName() == QLatin1String("index.dat");
+        // The root index, and the journal of a save that switches more files than it.
+        const QString name = QFileInfo(target).fileName();
+        return step == Cindral::AtomicFile::StepRename &&
+               (name == QLatin1String("index.dat") || name == QLatin1String("journal.dat"));
     });
 }
 } // namespace
@@ -65,7 +68,8 @@ private slots:
 
     void lockKeepsTheVaultUntilLogin()
     {
-        edit_test::addFile(vault(), QStringLiteral("late.txt"), "added just before the lock");
+        // A change not saved yet (a new folder; an added file goes in with its own save).
+        QVERIFY(vault()->addFolder(QStringLiteral("late")));
         failIndexRename(true);
         {
             ModalDriver driver;
@@ -74,8 +78,8 @@ private slots:
         }
         QCOMPARE(page(), 0);
         QVERIFY(vault()->isLoaded());
-        QVERIFY(vault()->getItem(QStringLiteral("late.txt")));
-        QVERIFY(!onDisk(QStringLiteral("late.txt")));
+        QVERIFY(vault()->getItem(QStringLiteral("late")));
+        QVERIFY(!onDisk(QStringLiteral("late")));
 
         // Still failing at login: said, and kept for the next save.
         {
@@ -86,23 +90,23 @@ private slots:
             QCOMPARE(atLogin.seen().first().text, QStringLiteral("The vault USB Flash Drive could not be saved."));
         }
         QVERIFY(w->loggedIn());
-        QVERIFY(!onDisk(QStringLiteral("late.txt")));
+        QVERIFY(!onDisk(QStringLiteral("late")));
 
         // The next lock, with the stick writing again, saves and unloads it; the login finds the file.
         failIndexRename(false);
         w->on_actionLock_triggered();
         QVERIFY(!vault()->isLoaded());
-        QVERIFY(onDisk(QStringLiteral("late.txt")));
+        QVERIFY(onDisk(QStringLiteral("late")));
         ModalDriver quiet;
         submitPassword(w, kPassword);
         BRELWICK_VERIFY_DRIVER(quiet);
-        QVERIFY(vault()->getItem(QStringLiteral("late.txt")));
+        QVERIFY(vault()->getItem(QStringLiteral("late")));
     }
 
     // The save at login itself succeeds once the stick writes again.
     void loginSavesWhatTheLockKept()
     {
-        edit_test::addFile(vault(), QStringLiteral("kept.txt"), "kept through the lock");
+        QVERIFY(vault()->addFolder(QStringLiteral("kept")));
         failIndexRename(true);
         w->on_actionLock_triggered();
         QVERIFY(vault()->isLoaded());
@@ -110,7 +114,7 @@ private slots:
         ModalDriver driver;
         submitPassword(w, kPassword);
         BRELWICK_VERIFY_DRIVER(driver);
-        QVERIFY(onDisk(QStringLiteral("kept.txt")));
+        QVERIFY(onDisk(QStringLiteral("kept")));
     }
 
     // A vault kept loaded keeps its own key behind the login page; a list that holds another key for it
@@ -120,7 +124,7 @@ private slots:
     {
         const QByteArray goodList = brelwick_test::readWholeFile(vaultList());
         const QString otherPassword = QStringLiteral("Forged-list9");
-        edit_test::addFile(vault(), QStringLiteral("forged.txt"), "added just before the lock");
+        QVERIFY(vault()->addFolder(QStringLiteral("forged")));
         failIndexRename(true);
         w->on_actionLock_triggered();
         QVERIFY(vault()->isLoaded());
@@ -144,7 +148,7 @@ private slots:
                      qPrintable(driver.seen().last().text));
         }
         QVERIFY(vault() && !vault()->isLoaded());
-        QVERIFY(onDisk(QStringLiteral("forged.txt")));
+        QVERIFY(onDisk(QStringLiteral("forged")));
 
         // The right list and password open it again, with the file.
         w->on_actionLock_triggered();
@@ -153,13 +157,13 @@ private slots:
         submitPassword(w, kPassword);
         BRELWICK_VERIFY_DRIVER(quiet);
         QVERIFY(vault() && vault()->isLoaded());
-        QVERIFY(vault()->getItem(QStringLiteral("forged.txt")));
+        QVERIFY(vault()->getItem(QStringLiteral("forged")));
     }
 
     // At shutdown the user is asked: Try Again while the stick still refuses, then once it writes.
     void shutdownAsksToTryAgain()
     {
-        edit_test::addFile(vault(), QStringLiteral("last.txt"), "added just before the end");
+        QVERIFY(vault()->addFolder(QStringLiteral("last")));
         failIndexRename(true);
         ModalDriver driver;
         driver.expect(QStringLiteral("try again?"), ModalDriver::messageBox(), files_pressAt(0));
@@ -173,7 +177,7 @@ private slots:
         QCOMPARE(driver.seen().first().text,
                  QStringLiteral("The vault USB Flash Drive could not be saved. Try again, or quit and lose its latest "
                                 "changes?"));
-        QVERIFY(onDisk(QStringLiteral("last.txt")));
+        QVERIFY(onDisk(QStringLiteral("last")));
     }
 
     void cleanupTestCase() { delete w; }

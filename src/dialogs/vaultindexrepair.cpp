@@ -3,6 +3,7 @@
 #include "core/fileutils.h"
 #include "core/zelcrypto.h"
 #include "core/zelcryptofile.h"
+#include "core/zelexception.h"
 #include "core/zellogger.h"
 #include "vault/zelfile.h"
 #include "vault/zelfolder.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <dirent.h>
+#include <functional>
 #include <sys/stat.h>
 
 namespace
@@ -289,6 +291,8 @@ bool VaultIndexRepair::makePlan(Plan *plan, Result *result)
         result->message = tr("No content files were found in %1; nothing was changed.").arg(root);
         return false;
     }
+    for (auto it = disk.cbegin(); it != disk.cend(); ++it)
+        plan->onDisk.insert(it.key());
     // The older formats keep folder indexes beside the content: those of folders in the tree are accounted for.
     for (ZELItemContainer *c : containers)
         if (c != m_vault)
@@ -303,6 +307,47 @@ bool VaultIndexRepair::makePlan(Plan *plan, Result *result)
             plan->dropped << plan->items.value(it.key());
     }
 
+    // Folder indexes that no folder of the tree names (format 3 keeps them under "idx"): attached again, they
+    // bring back their children as the user last named and placed them, so those are not read from headers.
+    QSet<QUuid> treeFolders;
+    for (ZELItemContainer *c : containers)
+        treeFolders.insert(c->GetId());
+    QHash<QUuid, LostIndex> lost;
+    const QString idx = root + QStringLiteral("/idx");
+    if (QFileInfo(idx).isDir())
+    {
+        QList<QPair<QString, bool>> entries;
+        if (!listFolder(idx, &entries, &unreadable))
+        {
+            result->outcome = Refused;
+            result->message = tr("The folder %1 could not be read; nothing was changed.").arg(unreadable);
+            return false;
+        }
+        for (const auto &entry : entries)
+        {
+            const QUuid id =
+                entry.second || !isHex(entry.first, 32) ? QUuid() : Cindral::FileUtils::FileNameToUuid(entry.first);
+            if (id.isNull() || treeFolders.contains(id))
+                continue;
+            if (cancelled())
+                return false;
+            LostIndex index;
+            if (readLostIndex(idx + QLatin1Char('/') + entry.first, id, &index))
+                lost.insert(id, index);
+        }
+    }
+    QSet<QUuid> reached;
+    outermost(lost.values(), &reached);
+    for (const QUuid &id : qAsConst(reached))
+    {
+        const QString name = Cindral::FileUtils::UuidToFileName(id);
+        const auto it = disk.find(name);
+        if (it == disk.end())
+            continue;
+        plan->viaIndex.insert(name, it->path);
+        disk.erase(it);
+    }
+
     int namesPassed = 0, namesRead = 0;
     QStringList names = disk.keys();
     std::sort(names.begin(), names.end());
@@ -310,32 +355,20 @@ bool VaultIndexRepair::makePlan(Plan *plan, Result *result)
     {
         if (cancelled())
             return false;
-        const ZELFileEntry entry = disk.value(name);
         Orphan orphan;
-        orphan.path = entry.path;
-        ZELCipher cipher = ZELCipherNone;
-        if (ZELCrypto::readFileHeader(entry.path, &orphan.created, &orphan.stored, &cipher, m_vault->vaultKey()) != 0)
+        if (!readOrphan(name, disk.value(name).path, &orphan, &namesRead, &namesPassed))
+            continue;
+        // A folder index of an older format, beside the content: attached like the others when it reads.
+        LostIndex index;
+        if (orphan.folder && !lost.contains(orphan.id) && !treeFolders.contains(orphan.id) &&
+            readLostIndex(orphan.path, orphan.id, &index))
         {
-            ZLOG_ERROR << "Error during readFileHeader" << entry.path;
+            lost.insert(orphan.id, index);
             continue;
         }
-        ++namesRead;
-        progress(orphan.stored);
-        QStringList parts;
-        if (!storedPathParts(orphan.stored, &parts, &orphan.folder))
-        {
-            ZLOG_ERROR << "repair: the stored name of" << entry.path << "cannot name an item";
-            continue;
-        }
-        if (orphan.stored.startsWith(QLatin1Char('/')))
-            ++namesPassed;
-        orphan.stored = QLatin1Char('/') + parts.join(QLatin1Char('/'));
-        orphan.id = Cindral::FileUtils::FileNameToUuid(name);
-        orphan.size = QFileInfo(entry.path).size();
-        if (orphan.id.isNull())
-            continue;
         plan->orphans << orphan;
     }
+    plan->attach = outermost(lost.values(), &reached);
 
     // Names decrypted with a wrong key are garbage, and an index written with that key (from those names or
     // from the tree alone) would prove it from then on: the key must open an index of the vault, or else give
@@ -357,26 +390,222 @@ bool VaultIndexRepair::makePlan(Plan *plan, Result *result)
     return true;
 }
 
-bool VaultIndexRepair::placeOrphan(const Orphan &orphan)
+bool VaultIndexRepair::readOrphan(const QString &name, const QString &path, Orphan *orphan, int *namesRead,
+                                  int *namesPassed) const
 {
-    QStringList parts = orphan.stored.mid(1).split(QLatin1Char('/'));
-    const QString leaf = parts.takeLast();
+    orphan->path = path;
+    ZELCipher cipher = ZELCipherNone;
+    if (ZELCrypto::readFileHeader(path, &orphan->created, &orphan->stored, &cipher, m_vault->vaultKey()) != 0)
+    {
+        ZLOG_ERROR << "Error during readFileHeader" << path;
+        return false;
+    }
+    ++*namesRead;
+    progress(orphan->stored);
+    QStringList parts;
+    if (!storedPathParts(orphan->stored, &parts, &orphan->folder))
+    {
+        ZLOG_ERROR << "repair: the stored name of" << path << "cannot name an item";
+        return false;
+    }
+    if (orphan->stored.startsWith(QLatin1Char('/')))
+        ++*namesPassed;
+    orphan->stored = QLatin1Char('/') + parts.join(QLatin1Char('/'));
+    orphan->id = Cindral::FileUtils::FileNameToUuid(name);
+    orphan->size = QFileInfo(path).size();
+    return !orphan->id.isNull();
+}
+
+bool VaultIndexRepair::readLostIndex(const QString &path, const QUuid &id, LostIndex *index) const
+{
+    ZELCipher cipher = ZELCipherNone;
+    QString stored;
+    QStringList parts;
+    bool folder = false;
+    if (ZELCrypto::readFileHeader(path, &index->created, &stored, &cipher, m_vault->vaultKey()) != 0 ||
+        !storedPathParts(stored, &parts, &folder) || !folder)
+    {
+        ZLOG_ERROR << "repair: the folder index" << path << "does not name its folder";
+        return false;
+    }
+    // Its children as the folder loader reads them, into a folder of the vault that is in no tree. The vault's
+    // lock outlives it: the index watch that the load registers for it must not be seen by another thread.
+    ZELItemTryLocker vaultLock(m_vault, true, ZELTimeouts::lockTimeoutMs());
+    ZELFolder scratch(m_vault, QStringLiteral("lost"));
+    scratch.SetId(id);
+    try
+    {
+        if (scratch.load() != 0)
+        {
+            ZLOG_ERROR << "repair: the folder index" << path << "cannot be read";
+            return false;
+        }
+    }
+    catch (const ZELException &e)
+    {
+        ZLOG_ERROR << "repair: the folder index" << path << "cannot be read:" << e.message();
+        return false;
+    }
+    for (ZELItem *child : scratch.children())
+    {
+        if (child->GetClassID() == ZELItem::ClassFolder)
+            index->folders << child->GetId();
+        else if (child->GetClassID() == ZELItem::ClassFile)
+            index->files << child->GetId();
+    }
+    scratch.removeAll();
+    index->path = path;
+    index->id = id;
+    index->stored = QLatin1Char('/') + parts.join(QLatin1Char('/'));
+    progress(index->stored + QLatin1Char('/'));
+    return true;
+}
+
+QList<VaultIndexRepair::LostIndex> VaultIndexRepair::outermost(const QList<LostIndex> &lost, QSet<QUuid> *reachedFiles)
+{
+    QHash<QUuid, int> byId;
+    QSet<QUuid> named;
+    for (int i = 0; i < lost.size(); ++i)
+    {
+        byId.insert(lost.at(i).id, i);
+        for (const QUuid &sub : lost.at(i).folders)
+            if (sub != lost.at(i).id)
+                named.insert(sub);
+    }
+    QList<LostIndex> out;
+    for (const LostIndex &index : lost)
+        if (!named.contains(index.id))
+            out << index;
+    // Outer folders first, so that an inner one whose parent's index named it no more still finds its parent.
+    std::sort(out.begin(), out.end(), [](const LostIndex &a, const LostIndex &b) {
+        const int da = a.stored.count(QLatin1Char('/')), db = b.stored.count(QLatin1Char('/'));
+        return da != db ? da < db : a.stored < b.stored;
+    });
+    QSet<QUuid> visited;
+    QList<QUuid> pending;
+    for (const LostIndex &index : qAsConst(out))
+        pending << index.id;
+    while (!pending.isEmpty())
+    {
+        const QUuid id = pending.takeLast();
+        if (visited.contains(id) || !byId.contains(id))
+            continue;
+        visited.insert(id);
+        const LostIndex &index = lost.at(byId.value(id));
+        for (const QUuid &file : index.files)
+            reachedFiles->insert(file);
+        pending << index.folders;
+    }
+    return out;
+}
+
+ZELItemContainer *VaultIndexRepair::folderAt(const QStringList &parts)
+{
     ZELItemContainer *current = m_vault;
     for (const QString &part : parts)
     {
         ZELItem *child = current->getItem(part);
         if (child && child->GetClassID() != ZELItem::ClassFolder)
-            return false; // a file holds the name of a folder on the way
+            return nullptr; // a file holds the name of a folder on the way
         if (!child)
         {
             child = current->addFolder(part);
             if (!child)
-                return false;
+                return nullptr;
         }
         current = static_cast<ZELItemContainer *>(child);
         if (!current->isLoaded())
             current->setLoaded(true);
     }
+    return current;
+}
+
+void VaultIndexRepair::attachIndex(const LostIndex &lost, const Plan &plan, QSet<QUuid> *seen, Result *result)
+{
+    // Brought back already by an index attached before it.
+    if (seen->contains(lost.id))
+        return;
+    QStringList parts = lost.stored.mid(1).split(QLatin1Char('/'));
+    const QString leaf = parts.takeLast();
+    ZELItemContainer *parent = folderAt(parts);
+    ZELFolder *folder = parent ? parent->addFolder(leaf) : nullptr;
+    if (!folder)
+    {
+        ZLOG_ERROR << "repair: no place for the folder index" << lost.path;
+        return;
+    }
+    {
+        ZELItemTryLocker locker(folder, true, ZELTimeouts::lockTimeoutMs());
+        folder->SetId(lost.id);
+        folder->SetCreatedDate(lost.created);
+        folder->setLoaded(false);
+    }
+    int loaded = 1;
+    try
+    {
+        loaded = folder->load();
+    }
+    catch (const ZELException &e)
+    {
+        ZLOG_ERROR << "repair: the folder index" << lost.path << "cannot be read:" << e.message();
+    }
+    if (loaded != 0)
+    {
+        // Changed since the plan read it: the headers of its content bring that back.
+        ZELItemTryLocker parentLock(parent, true, ZELTimeouts::lockTimeoutMs());
+        parent->unloadRecursively_imp(folder);
+        return;
+    }
+    seen->insert(lost.id);
+    ++result->fromIndexes;
+    takeInAttached(folder, plan, seen, result);
+}
+
+void VaultIndexRepair::takeInAttached(ZELItemContainer *container, const Plan &plan, QSet<QUuid> *seen, Result *result)
+{
+    for (ZELItem *child : container->children())
+    {
+        const QUuid id = child->GetId();
+        const bool file = child->GetClassID() == ZELItem::ClassFile;
+        const bool gone = file && !plan.onDisk.contains(Cindral::FileUtils::UuidToFileName(id));
+        // A file whose content is gone, or an item that the tree holds already (an index that is not the
+        // latest, or one that names its own ancestor): taken out again, no file touched.
+        if (gone || seen->contains(id))
+        {
+            ZELItemTryLocker locker(container, true, ZELTimeouts::lockTimeoutMs());
+            container->unloadRecursively_imp(child);
+            if (gone)
+                ++result->dropped;
+            continue;
+        }
+        seen->insert(id);
+        ++result->fromIndexes;
+        if (child->GetClassID() != ZELItem::ClassFolder)
+            continue;
+        auto *sub = static_cast<ZELItemContainer *>(child);
+        try
+        {
+            sub->ensureLoaded();
+        }
+        catch (const ZELException &e)
+        {
+            ZLOG_ERROR << "repair: a folder index below" << container->GetFullPath()
+                       << "cannot be read:" << e.message();
+        }
+        // Without a readable index it is an empty folder, which the headers of its content fill.
+        if (!sub->isLoaded())
+            sub->setLoaded(true);
+        takeInAttached(sub, plan, seen, result);
+    }
+}
+
+bool VaultIndexRepair::placeOrphan(const Orphan &orphan)
+{
+    QStringList parts = orphan.stored.mid(1).split(QLatin1Char('/'));
+    const QString leaf = parts.takeLast();
+    ZELItemContainer *current = folderAt(parts);
+    if (!current)
+        return false;
     if (orphan.folder)
     {
         ZELItem *child = current->getItem(leaf);
@@ -428,7 +657,34 @@ bool VaultIndexRepair::apply(const Plan &plan, Result *result)
         }
         if (!m_vault->isLoaded())
             m_vault->setLoaded(true);
+        // The lost indexes first: what they name comes back under the names and in the places the user last gave
+        // it. Only what none of them brings back is read from the headers.
+        QSet<QUuid> seen;
+        std::function<void(ZELItemContainer *)> collect = [&](ZELItemContainer *c) {
+            for (ZELItem *child : c->children_imp())
+            {
+                seen.insert(child->GetId());
+                if (child->GetClassID() == ZELItem::ClassFolder)
+                    collect(static_cast<ZELItemContainer *>(child));
+            }
+        };
+        collect(m_vault);
+        for (const LostIndex &lost : plan.attach)
+            attachIndex(lost, plan, &seen, result);
+        QList<Orphan> orphans;
         for (const Orphan &orphan : plan.orphans)
+            if (!seen.contains(orphan.id))
+                orphans << orphan;
+        // Named by an attached index that then did not bring it back after all.
+        for (auto it = plan.viaIndex.cbegin(); it != plan.viaIndex.cend(); ++it)
+        {
+            Orphan orphan;
+            int read = 0, passed = 0;
+            if (!seen.contains(Cindral::FileUtils::FileNameToUuid(it.key())) &&
+                readOrphan(it.key(), it.value(), &orphan, &read, &passed) && !orphan.folder)
+                orphans << orphan;
+        }
+        for (const Orphan &orphan : qAsConst(orphans))
         {
             if (placeOrphan(orphan))
                 ++result->added;
@@ -453,6 +709,9 @@ bool VaultIndexRepair::apply(const Plan &plan, Result *result)
     }
     result->outcome = Repaired;
     result->message = tr("Repair completed successfully.");
+    result->details = tr("Items restored from folder indexes: %1\nItems restored from content file headers: %2")
+                          .arg(result->fromIndexes)
+                          .arg(result->added);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
@@ -23,7 +24,9 @@ struct ZELFileEntry
 };
 
 // Brings a vault's index back into line with its content files: entries whose content file is gone are
-// dropped, content files that no entry names are added back from their headers, and the vault is saved.
+// dropped, folder indexes that no folder of the tree names are attached again at the path their header names
+// (with their children's names and dates, as the user last left them), the content files that no index names
+// are added back from their headers, and the vault is saved.
 //
 // It never makes things worse. A plan is made first, writing nothing, from a snapshot of the tree and a walk
 // of the content files (<vault>/<2 hex>/<32 hex>); only a complete plan is applied: the vault key proven on
@@ -45,8 +48,11 @@ public:
     {
         Outcome outcome = Refused;
         QString message;
+        // After a repair: how many items came back from where.
+        QString details;
         int dropped = 0;
-        int added = 0;
+        int added = 0;       // from the headers of content files
+        int fromIndexes = 0; // folders and files that came back with a folder index
     };
 
     using Progress = std::function<void(const QString &line)>;
@@ -76,6 +82,16 @@ private:
         qint64 size = 0;
         bool folder = false; // a folder index of an older format
     };
+    // A folder index that no folder of the tree names.
+    struct LostIndex
+    {
+        QString path;
+        QUuid id;       // from its file name
+        QString stored; // the folder's path from the header, "/" first
+        QDateTime created;
+        QList<QUuid> folders; // the child folders it names
+        QList<QUuid> files;   // the child files it names
+    };
     struct Plan
     {
         QHash<QString, ZELFileEntry> index;
@@ -83,6 +99,13 @@ private:
         QVector<quintptr> signature;
         QList<ZELItem *> dropped;
         QList<Orphan> orphans;
+        // The lost indexes that no other one names, to attach in this order (outer ones first).
+        QList<LostIndex> attach;
+        // Content files that an attached index names, by physical name: their headers are read only if the
+        // index does not bring them back after all.
+        QHash<QString, QString> viaIndex;
+        // Every content file on disk, by physical name.
+        QSet<QString> onDisk;
     };
 
     bool makePlan(Plan *plan, Result *result);
@@ -93,6 +116,14 @@ private:
     // false when the tree changed since the plan (nothing done then).
     bool apply(const Plan &plan, Result *result);
     bool placeOrphan(const Orphan &orphan);
+    bool readOrphan(const QString &name, const QString &path, Orphan *orphan, int *namesRead, int *namesPassed) const;
+    bool readLostIndex(const QString &path, const QUuid &id, LostIndex *index) const;
+    // The lost indexes that no other names (in the order to attach them), and the files of those they reach.
+    static QList<LostIndex> outermost(const QList<LostIndex> &lost, QSet<QUuid> *reachedFiles);
+    // The folders on the way to `parts`, made where they are missing; null when a file holds one of the names.
+    ZELItemContainer *folderAt(const QStringList &parts);
+    void attachIndex(const LostIndex &lost, const Plan &plan, QSet<QUuid> *seen, Result *result);
+    void takeInAttached(ZELItemContainer *container, const Plan &plan, QSet<QUuid> *seen, Result *result);
     bool cancelled() const { return m_cancelled && m_cancelled(); }
     void progress(const QString &line) const
     {

@@ -132,6 +132,10 @@ void ZELSyncProgressDialog::finishIfDone()
         box.setIcon(QMessageBox::Warning);
         box.setText(tr("Synchronization finished with errors. See the log for details."));
     }
+    else if (!m_details.isEmpty())
+    {
+        box.setInformativeText(m_details);
+    }
     box.setObjectName(QStringLiteral("syncCompleteBox"));
     box.exec();
     close();

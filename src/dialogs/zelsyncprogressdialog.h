@@ -33,6 +33,9 @@ public:
     // Switches to repair mode under that name; call once, right after construction.
     void setProgressName(const QString &name);
 
+    // Shown below the completion text (a repair says how many items came back from where).
+    void setCompletionDetails(const QString &details) { m_details = details; }
+
     // The application name with the trade mark sign.
     static QString standardTitle();
 
@@ -66,4 +69,5 @@ private:
     int m_deleting = 0;
     bool m_failed = false;
     bool m_completing = false;
+    QString m_details;
 };

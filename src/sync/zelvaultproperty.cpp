@@ -440,7 +440,8 @@ void ZelVaultProperty::on_btnRepair_clicked()
 
     if (result.outcome == VaultIndexRepair::Repaired && dialog)
     {
-        // The progress window shows the completion box and closes.
+        // The progress window shows the completion box, with how many items came back from where, and closes.
+        dialog->setCompletionDetails(result.details);
         emit repairDone();
         QCoreApplication::processEvents();
     }

@@ -361,6 +361,77 @@ private slots:
         }
     }
 
+    // The user renamed and moved files, made new and empty folders; then the root index was lost. The folder
+    // indexes that survived bring back their folders with the current names and places; only the top-level file,
+    // which only the lost index named, comes back from its header. The box after the repair says which came from
+    // where.
+    void lostRootIndexKeepsTheUsersNamesAndFolders()
+    {
+        const QString folder = m_dir->path() + QStringLiteral("/vault");
+        {
+            std::unique_ptr<ZELVault> v(fixture::makeVault(folder, 3, baseFiles(), m_dir->path()));
+            auto move = [&](const QString &from, const QString &to) {
+                ZELItem *item = fixture::folderFor(v.get(), from)->getItem(from.section('/', -1));
+                QVERIFY(item);
+                item->GetParentContainer()->removeItem(item);
+                fixture::folderFor(v.get(), to + QStringLiteral("/x"))->addItem(item);
+            };
+            v->getItemContainer("/A")->renameItem("keep.txt", "kept.txt");
+            move("/A/x.bin", "/E/New");
+            move("/B/y.txt", "/C");
+            v->getItemContainer("/C")->renameItem("y.txt", "why.txt");
+            fixture::folderFor(v.get(), "/Empty/x");
+            fixture::folderFor(v.get(), "/C/D/Sub/x");
+            QCOMPARE(v->save(), 0);
+            QVERIFY(QFile::remove(v->getVaultIdxFileName()));
+        }
+        const QStringList after{"/A/",
+                                "/A/kept.txt=keep",
+                                "/B/",
+                                "/C/",
+                                "/C/D/",
+                                "/C/D/Sub/",
+                                "/C/D/z.txt=zz",
+                                "/C/why.txt=y",
+                                "/E/",
+                                "/E/New/",
+                                "/E/New/x.bin=x content",
+                                "/Empty/",
+                                "/t.txt=top"};
+
+        auto v = fixture::openVault(folder);
+        ZelVaultProperty dialog;
+        dialog.setVault(v.get());
+        ModalDriver driver;
+        driver.ignore([](QWidget *w) { return qobject_cast<ZELSyncProgressDialog *>(w) != nullptr; });
+        QString details;
+        driver.expect(
+            "the completion box",
+            [](QWidget *w) {
+                auto *box = qobject_cast<QMessageBox *>(w);
+                return box && box->text() == QStringLiteral("Repair completed successfully.");
+            },
+            [&details](QWidget *w) {
+                details = static_cast<QMessageBox *>(w)->informativeText();
+                static_cast<QMessageBox *>(w)->button(QMessageBox::Ok)->click();
+                return QString();
+            });
+        dialog.on_btnRepair_clicked();
+        BRELWICK_VERIFY_DRIVER(driver);
+        // /A, /B, /C, /C/D, /C/D/Sub, /E, /E/New, /Empty and the four files in them; /t.txt from its header.
+        QCOMPARE(details, QStringLiteral("Items restored from folder indexes: 12\nItems restored from content file "
+                                         "headers: 1"));
+        v.reset();
+        QStringList problems;
+        QCOMPARE(fixture::inspect(folder, m_dir->path(), &problems), after);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
+
+        auto again = fixture::openVault(folder);
+        const VaultIndexRepair::Result second = VaultIndexRepair(again.get()).run();
+        QCOMPARE(int(second.outcome), int(VaultIndexRepair::Repaired));
+        QCOMPARE(second.fromIndexes + second.added + second.dropped, 0);
+    }
+
     // Killed at each rename of the repair's save, the vault opens with its old index or the repaired one.
     void killedRepairLeavesOldOrNew()
     {

@@ -1,9 +1,12 @@
 // Adding a large file to a vault and extracting it again, each against a plain 64 KiB-block copy of the
 // same file in the same run (the copy is synced to the disk like the vault's files, so both pay the same
-// write-back); and loading a vault of 100,000 files in 1,000 folders in a fresh process, with its time
-// and its peak memory above the process's memory before the load, beside the floor: reading, decrypting,
-// decompressing and parsing the same index bytes without building any item. The load runs twice, with TZ
-// unset and with TZ=":/etc/localtime" as the program sets it at start.
+// write-back); and loading a vault of 100,000 files in 1,000 folders, one content file per file as a user's
+// vault has them, in a fresh process, with its time and its peak memory above the process's memory before
+// the load, beside the floor: reading, decrypting, decompressing and parsing the same index bytes without
+// building any item. Each load process also times the unlock up to the first view: the password's key, the
+// vault list, the vault's version file and root index, and the listing of its top and of its first folder
+// (the window's models are not in it). The loads run three times each, with TZ unset and with
+// TZ=":/etc/localtime" as the program sets it at start; min/median/max and the load average are printed.
 //
 //     bench_vault [MiB to add, default 1024] [folder for the scratch files, default the temporary folder]
 //     bench_vault --build <folder>    builds the large vault only
@@ -16,8 +19,10 @@
 // With --small-series [scratch folder]: the same for 1,000 and 10,000 files of 4 KiB and 1,000 of 64 KiB,
 // and the growth from 1,000 to 10,000 files.
 #include "core/fileutils.h"
+#include "core/zelcrypto.h"
 #include "core/zelcryptofile.h"
 #include "core/zelexception.h"
+#include "core/zelfilesystementry.h"
 #include "core/zelkey.h"
 #include "core/zelkeychain.h"
 #include "operations/zelcryptothread.h"
@@ -40,6 +45,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include <unistd.h>
 
@@ -149,13 +155,41 @@ void addAndExtract(const QString &scratch, qint64 bytes)
     QFile::remove(source);
 }
 
+// The content file of a vault file: its header and an encrypted body of its recorded size, as an add writes it.
+void writeContent(ZELFile *file, const ZELKey &key, QByteArray &body)
+{
+    const QString path = file->getFullPhysicalFileName_imp();
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        die("cannot write a content file");
+    unsigned char iv[16] = {};
+    QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(iv), 2);
+    if (ZELCrypto::writeFileHeader(&out, iv, file->GetCreatedDate(), file->GetInternalPath_imp(), ZELCipherAES128,
+                                   key) != 0)
+        die("cannot write a content header");
+    body.fill('\0', int(file->GetOriginalSize_imp()));
+    ZELCrypto::encryptBlock(reinterpret_cast<unsigned char *>(body.data()), body.size(), 512, iv, ZELCipherAES128, key);
+    if (out.write(body) != body.size())
+        die("cannot write a content file");
+}
+
+QString vaultListOf(const QString &folder)
+{
+    return folder + QStringLiteral(".filesystem.dat");
+}
+
+// The large vault, with one content file per file, its key chain (the vault key wrapped with the password's key)
+// and a vault list beside it that names it, as the unlock reads them.
 void buildLargeVault(const QString &folder)
 {
     QDir().mkpath(folder);
-    ZELVault vault(nullptr, QStringLiteral("Large"), folder, ZELCipherAES128, ZELKey());
+    const ZELKey vaultKey;
+    ZELVault vault(nullptr, QStringLiteral("Large"), folder, ZELCipherAES128, vaultKey);
+    vault.SetId(QUuid::createUuid());
     vault.setVaultType(ZELVaultLocalDisk);
     vault.setLoaded(true);
     const QDateTime when = QDateTime::currentDateTime();
+    QByteArray body;
     for (int f = 0; f < kFolders; ++f)
     {
         ZELFolder *folderItem = vault.addFolder(QStringLiteral("Folder %1").arg(f, 4, 10, QLatin1Char('0')));
@@ -166,13 +200,26 @@ void buildLargeVault(const QString &folder)
             file->SetOriginalSize(quint64(1000 + i));
             file->SetCurrentSize(quint64(1512 + i));
             file->AssignModifiedDate(when.addSecs(-i));
+            QDir().mkpath(QFileInfo(file->getFullPhysicalFileName_imp()).path());
+            writeContent(file, vaultKey, body);
         }
     }
     if (vault.save() != 0 || vault.saveVaultVersion() != 0)
         die("cannot save the large vault");
+    const ZELKey userKey(QString::fromLatin1(kPassword));
+    ZELKey wrapped = vaultKey;
     ZELKeyChain chain(vault.getKeyFileName());
-    if (chain.setKey(QString(), vault.vaultKey()) != 0 || chain.write() != 0)
+    if (wrapped.encrypt(userKey) != 0 || chain.setKey(QString(), wrapped) != 0 || chain.write() != 0)
         die("cannot write the key chain");
+    ZELFileSystemEntry entry;
+    entry.id = vault.GetId();
+    entry.name = vault.GetName();
+    entry.path = folder;
+    entry.kind = ZELVaultLocalDisk;
+    entry.cipher = ZELCipherAES128;
+    entry.key = vaultKey;
+    if (ZELFileSystem::getInstance()->saveToFile(vaultListOf(folder), ZELFileSystemEntryList{entry}, userKey) != 0)
+        die("cannot write the vault list");
     vault.unload();
 }
 
@@ -263,12 +310,36 @@ double floorSeconds(const QString &folder, const ZELKey &key, qint64 *records)
     return seconds(t);
 }
 
-// Runs in the child process: the unlock's steps, then a walk that loads every folder index.
+// The unlock up to the first view, as the login does it for one vault: the password's key, the vault list, the
+// vault's version file and root index, then its top and its first folder listed.
+double unlockToFirstView(const QString &folder)
+{
+    QElapsedTimer t;
+    t.start();
+    const ZELKey userKey(QString::fromLatin1(kPassword));
+    ZELFileSystemEntryList entries;
+    if (ZELFileSystem::readEntriesFromFile(vaultListOf(folder), userKey, &entries) != 0 || entries.size() != 1)
+        die("cannot read the vault list");
+    const ZELFileSystemEntry &entry = entries.first();
+    ZELVault vault(nullptr, entry.name, entry.path, entry.cipher, entry.key);
+    vault.setVaultType(entry.kind);
+    ZELVault::finishInterruptedRestore(entry.path);
+    if (vault.readVaultVersion() != 0 || vault.load() != 0)
+        die("cannot open the large vault");
+    const QList<ZELItem *> top = vault.children();
+    auto *first = top.isEmpty() ? nullptr : qobject_cast<ZELItemContainer *>(top.first());
+    if (!first || first->children().size() != kFilesPerFolder)
+        die("the first view is not complete");
+    return seconds(t);
+}
+
+// Runs in the child process: the unlock's steps, then a walk that loads every folder index; then the unlock up to
+// the first view in a vault object of its own. Prints one line and its figures for the parent.
 int loadInChild(const QString &folder)
 {
     ZELKeyChain chain(folder + QStringLiteral("/keychain.dat"));
     ZELKey key;
-    if (chain.read() != 0 || chain.getKey(QString(), &key) != 0)
+    if (chain.read() != 0 || chain.getKey(QString(), &key) != 0 || key.decrypt(ZELKey(QString::fromLatin1(kPassword))))
         die("cannot read the key chain");
     const qint64 before = statusKiB("VmRSS:");
     QElapsedTimer t;
@@ -285,28 +356,73 @@ int loadInChild(const QString &folder)
     const double floor = floorSeconds(folder, key, &records);
     if (records != qint64(kFolders) * kFilesPerFolder)
         die("the floor parsed the wrong number of records");
+    const double unlock = unlockToFirstView(folder);
     const QByteArray tz = qgetenv("TZ");
-    std::printf("load %lld items (TZ %s): %.2f s, %lld MB; floor %.2f s; load %.1fx the floor\n",
+    std::printf("load %lld items (TZ %s): %.2f s, %lld MB; floor %.2f s; load %.1fx the floor; unlock to the first "
+                "view %.3f s\n",
                 static_cast<long long>(items - kFolders), tz.isNull() ? "unset" : tz.constData(), s,
-                static_cast<long long>((peak - before) / 1024), floor, s / floor);
+                static_cast<long long>((peak - before) / 1024), floor, s / floor, unlock);
+    std::printf("figures %.4f %.4f %.4f\n", s, floor, unlock);
     std::fflush(stdout);
     return 0;
 }
-// Each load in a fresh process: with TZ unset, then with TZ as the program sets it at start.
+
+QString loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
+}
+
+QString spread(std::vector<double> values, const char *format)
+{
+    std::sort(values.begin(), values.end());
+    auto at = [format](double v) { return QString::asprintf(format, v); };
+    return at(values.front()) + QLatin1Char('/') + at(values[values.size() / 2]) + QLatin1Char('/') + at(values.back());
+}
+
+// Each load in a fresh process, three times: with TZ unset, then with TZ as the program sets it at start.
 void runLoads(const QString &large)
 {
+    const int runs = 3;
     for (const char *tz : {static_cast<const char *>(nullptr), ":/etc/localtime"})
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("TZ"));
-        if (tz)
-            env.insert(QStringLiteral("TZ"), QString::fromLatin1(tz));
-        QProcess child;
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--load"), large});
-        if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
-            die("the load process failed");
+        const QString loadBefore = loadAverage();
+        std::vector<double> ratios, loads, unlocks;
+        for (int run = 0; run < runs; ++run)
+        {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.remove(QStringLiteral("TZ"));
+            if (tz)
+                env.insert(QStringLiteral("TZ"), QString::fromLatin1(tz));
+            QProcess child;
+            child.setProcessEnvironment(env);
+            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--load"), large});
+            if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+                die("the load process failed");
+            for (const QByteArray &line : child.readAllStandardOutput().split('\n'))
+            {
+                if (!line.startsWith("figures "))
+                {
+                    if (!line.isEmpty())
+                        std::printf("%s\n", line.constData());
+                    continue;
+                }
+                const QList<QByteArray> parts = line.split(' ');
+                loads.push_back(parts.value(1).toDouble());
+                ratios.push_back(parts.value(1).toDouble() / parts.value(2).toDouble());
+                unlocks.push_back(parts.value(3).toDouble());
+            }
+        }
+        if (loads.size() != size_t(runs))
+            die("a load process gave no figures");
+        std::printf("load (TZ %s), min/median/max of %d runs: %s s, %s x the floor; unlock to the first view %s s; "
+                    "load average %s before, %s after\n",
+                    tz ? tz : "unset", runs, qPrintable(spread(loads, "%.2f")), qPrintable(spread(ratios, "%.1f")),
+                    qPrintable(spread(unlocks, "%.3f")), qPrintable(loadBefore), qPrintable(loadAverage()));
+        std::fflush(stdout);
     }
 }
 

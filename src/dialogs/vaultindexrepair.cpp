@@ -332,8 +332,10 @@ bool VaultIndexRepair::makePlan(Plan *plan, Result *result)
             if (cancelled())
                 return false;
             LostIndex index;
-            if (readLostIndex(idx + QLatin1Char('/') + entry.first, id, &index))
-                lost.insert(id, index);
+            if (!readLostIndex(idx + QLatin1Char('/') + entry.first, id, &index))
+                continue;
+            progress(index.stored + QLatin1Char('/'));
+            lost.insert(id, index);
         }
     }
     QSet<QUuid> reached;
@@ -457,7 +459,6 @@ bool VaultIndexRepair::readLostIndex(const QString &path, const QUuid &id, LostI
     index->path = path;
     index->id = id;
     index->stored = QLatin1Char('/') + parts.join(QLatin1Char('/'));
-    progress(index->stored + QLatin1Char('/'));
     return true;
 }
 

@@ -1972,6 +1972,12 @@ Please try again later.</source>
         <source>Done</source>
         <translation>تم</translation>
     </message>
+    <message>
+        <source>Items restored from folder indexes: %1
+Items restored from content file headers: %2</source>
+        <translation>العناصر المستعادة من فهارس المجلدات: %1
+العناصر المستعادة من ترويسات ملفات المحتوى: %2</translation>
+    </message>
 </context>
 <context>
     <name>ZELBrowseFolderDialog</name>

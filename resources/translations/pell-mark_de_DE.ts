@@ -1964,6 +1964,12 @@ Bitte versuchen Sie es später erneut.</translation>
         <source>Done</source>
         <translation>Fertig</translation>
     </message>
+    <message>
+        <source>Items restored from folder indexes: %1
+Items restored from content file headers: %2</source>
+        <translation>Aus Ordnerindizes wiederhergestellte Elemente: %1
+Aus den Köpfen der Inhaltsdateien wiederhergestellte Elemente: %2</translation>
+    </message>
 </context>
 <context>
     <name>ZELBrowseFolderDialog</name>

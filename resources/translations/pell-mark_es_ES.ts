@@ -1964,6 +1964,12 @@ Vuelva a intentarlo más tarde.</translation>
         <source>Done</source>
         <translation>Listo</translation>
     </message>
+    <message>
+        <source>Items restored from folder indexes: %1
+Items restored from content file headers: %2</source>
+        <translation>Elementos recuperados de los índices de carpetas: %1
+Elementos recuperados de las cabeceras de los archivos de contenido: %2</translation>
+    </message>
 </context>
 <context>
     <name>ZELBrowseFolderDialog</name>

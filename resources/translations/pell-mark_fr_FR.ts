@@ -1964,6 +1964,12 @@ Veuillez réessayer plus tard.</translation>
         <source>Done</source>
         <translation>Terminé</translation>
     </message>
+    <message>
+        <source>Items restored from folder indexes: %1
+Items restored from content file headers: %2</source>
+        <translation>Éléments restaurés à partir des index de dossiers : %1
+Éléments restaurés à partir des en-têtes des fichiers de contenu : %2</translation>
+    </message>
 </context>
 <context>
     <name>ZELBrowseFolderDialog</name>

@@ -1964,6 +1964,12 @@ Riprova più tardi.</translation>
         <source>Done</source>
         <translation>Fatto</translation>
     </message>
+    <message>
+        <source>Items restored from folder indexes: %1
+Items restored from content file headers: %2</source>
+        <translation>Elementi ripristinati dagli indici delle cartelle: %1
+Elementi ripristinati dalle intestazioni dei file di contenuto: %2</translation>
+    </message>
 </context>
 <context>
     <name>ZELBrowseFolderDialog</name>

@@ -1962,6 +1962,12 @@ Please try again later.</source>
         <source>Done</source>
         <translation>完了</translation>
     </message>
+    <message>
+        <source>Items restored from folder indexes: %1
+Items restored from content file headers: %2</source>
+        <translation>フォルダーのインデックスから復元された項目: %1
+コンテンツファイルのヘッダーから復元された項目: %2</translation>
+    </message>
 </context>
 <context>
     <name>ZELBrowseFolderDialog</name>

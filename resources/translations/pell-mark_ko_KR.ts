@@ -1962,6 +1962,12 @@ Please try again later.</source>
         <source>Done</source>
         <translation>완료</translation>
     </message>
+    <message>
+        <source>Items restored from folder indexes: %1
+Items restored from content file headers: %2</source>
+        <translation>폴더 인덱스에서 복원된 항목: %1
+콘텐츠 파일 헤더에서 복원된 항목: %2</translation>
+    </message>
 </context>
 <context>
     <name>ZELBrowseFolderDialog</name>

@@ -1964,6 +1964,12 @@ Probeer het later opnieuw.</translation>
         <source>Done</source>
         <translation>Gereed</translation>
     </message>
+    <message>
+        <source>Items restored from folder indexes: %1
+Items restored from content file headers: %2</source>
+        <translation>Items hersteld uit mapindexen: %1
+Items hersteld uit de koppen van inhoudsbestanden: %2</translation>
+    </message>
 </context>
 <context>
     <name>ZELBrowseFolderDialog</name>

@@ -1964,6 +1964,12 @@ Tente novamente mais tarde.</translation>
         <source>Done</source>
         <translation>Concluído</translation>
     </message>
+    <message>
+        <source>Items restored from folder indexes: %1
+Items restored from content file headers: %2</source>
+        <translation>Itens restaurados a partir dos índices de pastas: %1
+Itens restaurados a partir dos cabeçalhos dos ficheiros de conteúdo: %2</translation>
+    </message>
 </context>
 <context>
     <name>ZELBrowseFolderDialog</name>

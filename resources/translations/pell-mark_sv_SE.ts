@@ -1964,6 +1964,12 @@ Försök igen senare.</translation>
         <source>Done</source>
         <translation>Klart</translation>
     </message>
+    <message>
+        <source>Items restored from folder indexes: %1
+Items restored from content file headers: %2</source>
+        <translation>Objekt återställda från mappindex: %1
+Objekt återställda från innehållsfilernas huvuden: %2</translation>
+    </message>
 </context>
 <context>
     <name>ZELBrowseFolderDialog</name>

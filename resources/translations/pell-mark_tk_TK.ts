@@ -1964,6 +1964,12 @@ Lütfen daha sonra yeniden deneyin.</translation>
         <source>Done</source>
         <translation>Bitti</translation>
     </message>
+    <message>
+        <source>Items restored from folder indexes: %1
+Items restored from content file headers: %2</source>
+        <translation>Klasör dizinlerinden geri yüklenen öğeler: %1
+İçerik dosyası başlıklarından geri yüklenen öğeler: %2</translation>
+    </message>
 </context>
 <context>
     <name>ZELBrowseFolderDialog</name>

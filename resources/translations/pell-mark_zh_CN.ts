@@ -1962,6 +1962,12 @@ Please try again later.</source>
         <source>Done</source>
         <translation>完成</translation>
     </message>
+    <message>
+        <source>Items restored from folder indexes: %1
+Items restored from content file headers: %2</source>
+        <translation>从文件夹索引恢复的项目：%1
+从内容文件头恢复的项目：%2</translation>
+    </message>
 </context>
 <context>
     <name>ZELBrowseFolderDialog</name>

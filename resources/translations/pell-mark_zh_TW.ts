@@ -1962,6 +1962,12 @@ Please try again later.</source>
         <source>Done</source>
         <translation>完成</translation>
     </message>
+    <message>
+        <source>Items restored from folder indexes: %1
+Items restored from content file headers: %2</source>
+        <translation>從資料夾索引還原的項目：%1
+從內容檔案標頭還原的項目：%2</translation>
+    </message>
 </context>
 <context>
     <name>ZELBrowseFolderDialog</name>

@@ -4,6 +4,7 @@
 
 #include "ui_mainwindow.h"
 
+#include "core/detachedwork.h"
 #include "core/fileutils.h"
 #include "core/zelexception.h"
 #include "core/zelhandoff.h"
@@ -33,6 +34,8 @@
 #include <QMessageBox>
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
 
 namespace
 {
@@ -245,6 +248,7 @@ public:
     void refreshStats();
     bool ok() const { return m_ok; }
     int hiddenLeftOut() const { return m_hiddenLeftOut; }
+    int linksLeftOut() const { return m_linksLeftOut; }
 
 private:
     // How the batch goes on after a step.
@@ -266,6 +270,9 @@ private:
 
     // Whether every job went in.
     bool listAndAdd();
+    // Lists the chosen paths into the jobs away from the window's thread, under the dialog; false when the batch
+    // ends here (a Cancel, a lock, the program's end).
+    bool listSources();
     bool driveGone() const { return driveGoneFrom(m_vaultFolder); }
     // The files from `index` to the next folder as one run of the worker; `index` becomes the last one done, or
     // the one whose result needs an answer.
@@ -312,6 +319,8 @@ private:
     const QString m_vaultFolder;
     QList<strItemToEncrypt> m_jobs;
     int m_hiddenLeftOut = 0;
+    int m_linksLeftOut = 0;
+    bool m_firstIsFolder = false;
     bool m_ok = false;
     bool m_yesToAll = false;
     QElapsedTimer m_repaintClock;
@@ -382,13 +391,18 @@ bool MainWindow::AddRun::listAndAdd()
     m_ok = false;
     try
     {
-        const qint64 total = Cindral::FileUtils::getListFileSize(m_paths);
         m_dialog.reset();
         m_dialog.show();
-        m_dialog.setTotalSize(quint64(qMax<qint64>(total, 0)));
-        m_dialog.setRemainSize(quint64(qMax<qint64>(total, 0)));
-        m_ok = Utils::expandDirTree(m_paths, m_jobs, QString(), QString(), &m_hiddenLeftOut);
-        m_dialog.setMainProgressVisible(!(m_jobs.size() == 1 && !QFileInfo(m_paths.value(0)).isDir()));
+        if (!listSources())
+            return false;
+        // The jobs' sizes are the total: the listing saw the same files the sizes would walk again.
+        qint64 total = 0;
+        for (const strItemToEncrypt &job : qAsConst(m_jobs))
+            if (!job.isDir)
+                total += qMax<qint64>(job.size, 0);
+        m_dialog.setTotalSize(quint64(total));
+        m_dialog.setRemainSize(quint64(total));
+        m_dialog.setMainProgressVisible(!(m_jobs.size() == 1 && !m_firstIsFolder));
         std::stable_sort(m_jobs.begin(), m_jobs.end());
         for (int index = 0; index < m_jobs.size(); ++index)
         {
@@ -427,6 +441,80 @@ bool MainWindow::AddRun::listAndAdd()
         m_ok = false;
     }
     return m_ok;
+}
+
+bool MainWindow::AddRun::listSources()
+{
+    // What the walk fills, shared with its thread: a walk stuck in a folder of a mount that stopped answering is
+    // left behind, and it must not write into this batch once the batch has gone.
+    struct Listing
+    {
+        std::mutex lock;
+        QString folder;
+        QList<strItemToEncrypt> jobs;
+        Utils::ExpandState state;
+        bool ok = false;
+        bool firstIsFolder = false;
+    };
+    auto listing = std::make_shared<Listing>();
+    const QStringList paths = m_paths;
+    m_dialog.setTaskInformation(MainWindow::tr("Encrypting..."), paths.value(0));
+    const std::shared_ptr<DetachedWork> walk = DetachedWork::start([listing, paths](const DetachedWork &self) {
+        Utils::ExpandState state;
+        state.stop = &self.stopFlag();
+        state.listing = [&listing](const QString &folder) {
+            std::lock_guard<std::mutex> hold(listing->lock);
+            listing->folder = folder;
+        };
+        QList<strItemToEncrypt> jobs;
+        const bool ok = Utils::expandDirTree(paths, jobs, QString(), QString(), &state);
+        const bool firstIsFolder = QFileInfo(paths.value(0)).isDir();
+        state.stop = nullptr;
+        state.listing = nullptr;
+        std::lock_guard<std::mutex> hold(listing->lock);
+        listing->jobs = std::move(jobs);
+        listing->state = state;
+        listing->ok = ok;
+        listing->firstIsFolder = firstIsFolder;
+    });
+    QString shown;
+    QElapsedTimer shownClock;
+    shownClock.start();
+    const bool done = walk->waitWithEvents(-1, [&] {
+        if (m_dialog.cancelRequested || stopped())
+            return true;
+        // The folder being listed, a few times a second: a long listing shows where it is.
+        if (shownClock.elapsed() >= 100)
+        {
+            shownClock.restart();
+            QString folder;
+            {
+                std::lock_guard<std::mutex> hold(listing->lock);
+                folder = listing->folder;
+            }
+            if (!folder.isEmpty() && folder != shown)
+            {
+                shown = folder;
+                m_dialog.setTaskInformation(MainWindow::tr("Encrypting..."), folder);
+            }
+        }
+        return false;
+    });
+    if (!done)
+    {
+        // Nothing was added yet: the batch just ends, the walk stops at its next entry.
+        walk->requestStop();
+        if (stopped())
+            m_window->endStoppedBatch(m_batch);
+        return false;
+    }
+    std::lock_guard<std::mutex> hold(listing->lock);
+    m_jobs = std::move(listing->jobs);
+    m_hiddenLeftOut = listing->state.hidden;
+    m_linksLeftOut = listing->state.folderLinks;
+    m_ok = listing->ok;
+    m_firstIsFolder = listing->firstIsFolder;
+    return true;
 }
 
 MainWindow::AddRun::Flow MainWindow::AddRun::runFiles(int &index)
@@ -747,9 +835,16 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
     });
     AddRun run(this, batch, content, worker, dialog, targetPath, paths, receiver, vaultId, vaultFolder);
     run.addAll();
-    if (run.hiddenLeftOut() > 0 && ui->centralStackedWidget->currentIndex() != CentralPage::Login)
-        ui->statusBar->showMessage(
-            tr("Hidden items in the chosen folders were not added: %1.").arg(run.hiddenLeftOut()), 15000);
+    if ((run.hiddenLeftOut() > 0 || run.linksLeftOut() > 0) &&
+        ui->centralStackedWidget->currentIndex() != CentralPage::Login)
+    {
+        QStringList said;
+        if (run.hiddenLeftOut() > 0)
+            said << tr("Hidden items in the chosen folders were not added: %1.").arg(run.hiddenLeftOut());
+        if (run.linksLeftOut() > 0)
+            said << tr("Links to folders were not followed: %1.").arg(run.linksLeftOut());
+        ui->statusBar->showMessage(said.join(QLatin1Char(' ')), 15000);
+    }
     // What went in so far is made durable and listed, also after a cancel or an error.
     if (!run.commitPending())
         return false;

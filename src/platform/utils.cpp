@@ -4,21 +4,37 @@
 #include "core/zellogger.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QVector>
 
-#include <algorithm>
+#include <sys/stat.h>
 
 namespace
 {
 
-// `ancestors` holds the canonical paths of the folders being expanded, so a link that leads back up the
-// tree gets its own folder job but is not entered again; links elsewhere are expanded like folders.
+// A folder as the walk met it: the same folder reached twice on one path down (a bind mount of an ancestor)
+// would make the walk endless.
+struct FolderKey
+{
+    dev_t device;
+    ino_t inode;
+    bool operator==(const FolderKey &other) const { return device == other.device && inode == other.inode; }
+};
+
+bool stopped(const Utils::ExpandState *state)
+{
+    return state && state->stop && state->stop->load(std::memory_order_acquire);
+}
+
 bool expand(const QStringList &paths, QList<strItemToEncrypt> &items, const QString &targetFolder,
-            const QString &sourceFolder, QStringList &ancestors, int *hidden)
+            const QString &sourceFolder, QVector<FolderKey> &ancestors, Utils::ExpandState *state)
 {
     bool ok = true;
     for (const QString &entry : paths)
     {
+        if (stopped(state))
+            return false;
         QString p = entry;
         if (p.endsWith(QLatin1Char('/')))
             p.chop(1);
@@ -39,30 +55,49 @@ bool expand(const QStringList &paths, QList<strItemToEncrypt> &items, const QStr
         const QFileInfo info(p);
         if (!info.isDir())
         {
+            // A link to a file is read as that file (its size is the target's).
             items.append(strItemToEncrypt{p, target, false, info.size()});
             continue;
         }
-        items.append(strItemToEncrypt{p, target, true, 0});
-        QString key = info.canonicalFilePath();
-        if (key.isEmpty())
-            key = info.absoluteFilePath();
-        if (ancestors.contains(key))
+        if (info.isSymLink())
         {
-            ZLOG_WARNING << "not expanding" << p << "again: it leads back to" << key;
+            if (state)
+                ++state->folderLinks;
             continue;
         }
-        ancestors.append(key);
-        const QDir folder(p);
-        if (hidden)
+        struct stat st;
+        if (::stat(QFile::encodeName(p).constData(), &st) != 0 || !S_ISDIR(st.st_mode))
         {
-            const QStringList all = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-            *hidden += int(std::count_if(all.cbegin(), all.cend(), [](const QString &entryName) {
-                return entryName.startsWith(QLatin1Char('.'));
-            }));
+            // Gone or changed since the look above: listed as what it was not, it fails in the worker.
+            items.append(strItemToEncrypt{p, target, false, 0});
+            continue;
         }
-        if (!expand(folder.entryList(), items, target, p, ancestors, hidden))
+        items.append(strItemToEncrypt{p, target, true, 0});
+        const FolderKey key{st.st_dev, st.st_ino};
+        if (ancestors.contains(key))
+        {
+            ZLOG_WARNING << "not expanding" << p << "again: it is one of the folders it lies in";
+            continue;
+        }
+        if (state && state->listing)
+            state->listing(p);
+        const QStringList all =
+            QDir(p).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+        QStringList shown;
+        shown.reserve(all.size());
+        for (const QString &entryName : all)
+        {
+            if (!entryName.startsWith(QLatin1Char('.')))
+                shown << entryName;
+            else if (state)
+                ++state->hidden;
+        }
+        ancestors.append(key);
+        if (!expand(shown, items, target, p, ancestors, state))
             ok = false;
         ancestors.removeLast();
+        if (stopped(state))
+            return false;
     }
     return ok;
 }
@@ -70,8 +105,8 @@ bool expand(const QStringList &paths, QList<strItemToEncrypt> &items, const QStr
 } // namespace
 
 bool Utils::expandDirTree(const QStringList &paths, QList<strItemToEncrypt> &items, const QString &targetFolder,
-                          const QString &sourceFolder, int *hidden)
+                          const QString &sourceFolder, ExpandState *state)
 {
-    QStringList ancestors;
-    return expand(paths, items, targetFolder, sourceFolder, ancestors, hidden);
+    QVector<FolderKey> ancestors;
+    return expand(paths, items, targetFolder, sourceFolder, ancestors, state);
 }

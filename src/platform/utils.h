@@ -9,6 +9,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+#include <functional>
+
 class QAction;
 
 // General helpers, static only.
@@ -37,14 +40,29 @@ public:
     // The pressed mouse buttons as a bit mask, bit 0 the primary button.
     static int getMouseState();
 
+    // What an expansion left out, and how its caller follows and ends it.
+    struct ExpandState
+    {
+        // Hidden entries left out inside the folders (a hidden folder counts once; nothing below it is looked
+        // at).
+        int hidden = 0;
+        // Links to folders left out, wherever they stood (a chosen entry included): a link is never entered,
+        // so one to "/" or back up the tree cannot make the walk endless.
+        int folderLinks = 0;
+        // When set, the walk ends early (the result is then false) once it reads true.
+        const std::atomic<bool> *stop = nullptr;
+        // When set, called with every folder the walk is about to list, on the walking thread.
+        std::function<void(const QString &folder)> listing;
+    };
+
     // Appends one job per entry of `paths` and, below each folder, the jobs of everything in it (pre-order,
     // folders' contents sorted by name without regard to case, hidden entries left out). Targets are
-    // formed below `targetFolder`; `sourceFolder` is put in front of entries that are bare names. False
-    // when an entry names the root folder (the expansion of that list stops there) or a folder below
-    // failed. `hidden`, when given, grows by the hidden entries left out inside the folders (a hidden folder
-    // counts once; nothing below it is looked at).
+    // formed below `targetFolder`; `sourceFolder` is put in front of entries that are bare names. A link
+    // to a regular file is listed as that file; a link to a folder is left out. False when an entry names
+    // the root folder (the expansion of that list stops there), a folder below failed, or the walk was
+    // stopped. Touches nothing shared: it may run on any thread.
     static bool expandDirTree(const QStringList &paths, QList<strItemToEncrypt> &items, const QString &targetFolder,
-                              const QString &sourceFolder, int *hidden = nullptr);
+                              const QString &sourceFolder, ExpandState *state = nullptr);
 
     // Whether the volume holding the path is mounted from a network share (its mounted-from name begins
     // with "//").

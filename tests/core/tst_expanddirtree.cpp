@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <atomic>
 
 using brelwick_test::makeFile;
 
@@ -132,9 +133,9 @@ private slots:
         QString missing = dir.filePath(QStringLiteral("gone.txt"));
 
         QList<strItemToEncrypt> items;
-        int hidden = 0;
+        Utils::ExpandState state;
         QVERIFY(Utils::expandDirTree({folder, folder + QStringLiteral("/.secret"), empty, missing}, items, QString(),
-                                     QString(), &hidden));
+                                     QString(), &state));
         const QList<strItemToEncrypt> expected{
             job(folder, QStringLiteral("/F"), true, 0),
             job(folder + QStringLiteral("/.secret"), QStringLiteral("/.secret"), false, 1),
@@ -144,7 +145,8 @@ private slots:
         QCOMPARE(show(items), show(expected));
         // Left out inside F: the hidden file and the hidden folder (once, not its contents); the hidden file
         // chosen directly is listed, not counted.
-        QCOMPARE(hidden, 2);
+        QCOMPARE(state.hidden, 2);
+        QCOMPARE(state.folderLinks, 0);
     }
 
     void rootFolderIsRefused_data()
@@ -169,29 +171,60 @@ private slots:
         QCOMPARE(errorRecords().size(), before + 1);
     }
 
-    void linkCyclesEndAndRealFilesAppearOnce()
+    // No link to a folder is entered, wherever it leads (back up, elsewhere, to "/", or chosen itself); a link to a
+    // file is that file, read through the link; a link that leads nowhere is not listed.
+    void linksToFoldersAreLeftOut()
     {
         QTemporaryDir dir;
         QString top = dir.filePath(QStringLiteral("Top"));
         makeFile(top + QStringLiteral("/f.txt"), "f");
         makeFile(top + QStringLiteral("/Inner/g.txt"), "g");
-        makeFile(dir.filePath(QStringLiteral("Other/o.txt")), "o");
+        makeFile(dir.filePath(QStringLiteral("Other/o.txt")), "other");
         QVERIFY(QFile::link(top, top + QStringLiteral("/Inner/up")));
-        QVERIFY(QFile::link(top + QStringLiteral("/Inner"), top + QStringLiteral("/self")));
+        QVERIFY(QFile::link(QStringLiteral("/"), top + QStringLiteral("/root")));
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("Other")), top + QStringLiteral("/toOther")));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("Other/o.txt")), top + QStringLiteral("/toFile")));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("nowhere")), top + QStringLiteral("/dangling")));
+        const QString chosenLink = dir.filePath(QStringLiteral("chosenLink"));
+        QVERIFY(QFile::link(top, chosenLink));
 
         QList<strItemToEncrypt> items;
-        QVERIFY(Utils::expandDirTree({top}, items, QString(), QString()));
-        QStringList targets;
-        for (const strItemToEncrypt &i : items)
-            targets << i.targetPath + (i.isDir ? QStringLiteral("/") : QString());
-        // The link back to Top is a folder job but not entered; links to a sibling and to elsewhere are
-        // expanded like folders.
-        QCOMPARE(targets, (QStringList{QStringLiteral("/Top/"), QStringLiteral("/Top/f.txt"),
-                                       QStringLiteral("/Top/Inner/"), QStringLiteral("/Top/Inner/g.txt"),
-                                       QStringLiteral("/Top/Inner/up/"), QStringLiteral("/Top/self/"),
-                                       QStringLiteral("/Top/self/g.txt"), QStringLiteral("/Top/self/up/"),
-                                       QStringLiteral("/Top/toOther/"), QStringLiteral("/Top/toOther/o.txt")}));
+        Utils::ExpandState state;
+        QVERIFY(Utils::expandDirTree({top, chosenLink}, items, QString(), QString(), &state));
+        const QList<strItemToEncrypt> expected{
+            job(top, QStringLiteral("/Top"), true, 0),
+            job(top + QStringLiteral("/f.txt"), QStringLiteral("/Top/f.txt"), false, 1),
+            job(top + QStringLiteral("/Inner"), QStringLiteral("/Top/Inner"), true, 0),
+            job(top + QStringLiteral("/Inner/g.txt"), QStringLiteral("/Top/Inner/g.txt"), false, 1),
+            job(top + QStringLiteral("/toFile"), QStringLiteral("/Top/toFile"), false, 5),
+        };
+        QCOMPARE(show(items), show(expected));
+        QCOMPARE(state.folderLinks, 4);
+        QCOMPARE(state.hidden, 0);
+    }
+
+    // A walk told to stop ends at its next entry with false; what it listed before stays.
+    void stopEndsTheWalk()
+    {
+        QTemporaryDir dir;
+        const QString a = dir.filePath(QStringLiteral("A"));
+        const QString b = dir.filePath(QStringLiteral("B"));
+        makeFile(a + QStringLiteral("/x/1.txt"), "1");
+        makeFile(b + QStringLiteral("/2.txt"), "2");
+        std::atomic<bool> stop{false};
+        Utils::ExpandState state;
+        state.stop = &stop;
+        QStringList listed;
+        state.listing = [&](const QString &folder) {
+            listed << folder;
+            if (folder.endsWith(QLatin1String("/x")))
+                stop = true;
+        };
+        QList<strItemToEncrypt> items;
+        QVERIFY(!Utils::expandDirTree({a, b}, items, QString(), QString(), &state));
+        QCOMPARE(listed, (QStringList{a, a + QStringLiteral("/x")}));
+        QCOMPARE(show(items), show({job(a, QStringLiteral("/A"), true, 0),
+                                    job(a + QStringLiteral("/x"), QStringLiteral("/A/x"), true, 0)}));
     }
 
     void hostileNamesPassUnchanged()

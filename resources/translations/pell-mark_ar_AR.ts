@@ -941,6 +941,10 @@ Take over? Only do so when %1 no longer runs on &quot;%2&quot;.</source>
         <source>Hidden items in the chosen folders were not added: %1.</source>
         <translation>لم تُضف العناصر المخفية في المجلدات المختارة: %1.</translation>
     </message>
+    <message>
+        <source>Links to folders were not followed: %1.</source>
+        <translation>لم تُتبع الروابط إلى المجلدات: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -941,6 +941,10 @@ Take over? Only do so when %1 no longer runs on &quot;%2&quot;.</source>
         <source>Hidden items in the chosen folders were not added: %1.</source>
         <translation>Versteckte Elemente in den gewählten Ordnern wurden nicht hinzugefügt: %1.</translation>
     </message>
+    <message>
+        <source>Links to folders were not followed: %1.</source>
+        <translation>Verknüpfungen zu Ordnern wurden nicht verfolgt: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -941,6 +941,10 @@ Take over? Only do so when %1 no longer runs on &quot;%2&quot;.</source>
         <source>Hidden items in the chosen folders were not added: %1.</source>
         <translation>No se han añadido los elementos ocultos de las carpetas elegidas: %1.</translation>
     </message>
+    <message>
+        <source>Links to folders were not followed: %1.</source>
+        <translation>No se han seguido los enlaces a carpetas: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

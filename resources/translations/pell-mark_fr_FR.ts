@@ -941,6 +941,10 @@ Prendre le relais ? Ne le faites que si %1 ne s&apos;exécute plus sur « %2 ».
         <source>Hidden items in the chosen folders were not added: %1.</source>
         <translation>Éléments masqués des dossiers choisis non ajoutés : %1.</translation>
     </message>
+    <message>
+        <source>Links to folders were not followed: %1.</source>
+        <translation>Liens vers des dossiers non suivis : %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -941,6 +941,10 @@ Subentrare? Fallo solo se %1 non è più in esecuzione su &quot;%2&quot;.</trans
         <source>Hidden items in the chosen folders were not added: %1.</source>
         <translation>Elementi nascosti nelle cartelle scelte non aggiunti: %1.</translation>
     </message>
+    <message>
+        <source>Links to folders were not followed: %1.</source>
+        <translation>Collegamenti a cartelle non seguiti: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -941,6 +941,10 @@ Take over? Only do so when %1 no longer runs on &quot;%2&quot;.</source>
         <source>Hidden items in the chosen folders were not added: %1.</source>
         <translation>選択したフォルダー内の隠し項目は追加されませんでした: %1。</translation>
     </message>
+    <message>
+        <source>Links to folders were not followed: %1.</source>
+        <translation>フォルダーへのリンクはたどりませんでした: %1。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -941,6 +941,10 @@ Take over? Only do so when %1 no longer runs on &quot;%2&quot;.</source>
         <source>Hidden items in the chosen folders were not added: %1.</source>
         <translation>선택한 폴더의 숨김 항목은 추가되지 않았습니다: %1.</translation>
     </message>
+    <message>
+        <source>Links to folders were not followed: %1.</source>
+        <translation>폴더로 연결되는 링크는 따라가지 않았습니다: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -941,6 +941,10 @@ Overnemen? Doe dit alleen als %1 niet meer draait op &quot;%2&quot;.</translatio
         <source>Hidden items in the chosen folders were not added: %1.</source>
         <translation>Verborgen items in de gekozen mappen zijn niet toegevoegd: %1.</translation>
     </message>
+    <message>
+        <source>Links to folders were not followed: %1.</source>
+        <translation>Koppelingen naar mappen zijn niet gevolgd: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -941,6 +941,10 @@ Assumir o controlo? Faça-o apenas quando o %1 já não estiver em execução em
         <source>Hidden items in the chosen folders were not added: %1.</source>
         <translation>Os itens ocultos nas pastas escolhidas não foram adicionados: %1.</translation>
     </message>
+    <message>
+        <source>Links to folders were not followed: %1.</source>
+        <translation>As ligações para pastas não foram seguidas: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

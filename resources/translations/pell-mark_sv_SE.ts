@@ -941,6 +941,10 @@ Ta över? Gör det bara om %1 inte längre körs på &quot;%2&quot;.</translatio
         <source>Hidden items in the chosen folders were not added: %1.</source>
         <translation>Dolda objekt i de valda mapparna lades inte till: %1.</translation>
     </message>
+    <message>
+        <source>Links to folders were not followed: %1.</source>
+        <translation>Länkar till mappar följdes inte: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

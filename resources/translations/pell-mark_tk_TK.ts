@@ -941,6 +941,10 @@ Devralınsın mı? Bunu yalnızca %1 artık &quot;%2&quot; üzerinde çalışmı
         <source>Hidden items in the chosen folders were not added: %1.</source>
         <translation>Seçilen klasörlerdeki gizli öğeler eklenmedi: %1.</translation>
     </message>
+    <message>
+        <source>Links to folders were not followed: %1.</source>
+        <translation>Klasörlere giden bağlantılar izlenmedi: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -941,6 +941,10 @@ Take over? Only do so when %1 no longer runs on &quot;%2&quot;.</source>
         <source>Hidden items in the chosen folders were not added: %1.</source>
         <translation>所選資料夾中的隱藏項目未加入：%1。</translation>
     </message>
+    <message>
+        <source>Links to folders were not followed: %1.</source>
+        <translation>未跟隨指向資料夾的連結：%1。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

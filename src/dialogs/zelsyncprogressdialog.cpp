@@ -1,5 +1,6 @@
 #include "dialogs/zelsyncprogressdialog.h"
 
+#include "core/linkfreefolder.h"
 #include "core/zelexception.h"
 #include "core/zellogger.h"
 #include "ui_zelsyncprogressdialog.h"
@@ -18,7 +19,11 @@
 #include <QPushButton>
 #include <QTextCursor>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -196,26 +201,71 @@ void ZELSyncProgressDialog::deleteFromVault(ZELVault *v, const QString &path)
     v->syncProgress(QStringLiteral("Delete from vault %1").arg(path));
 }
 
+namespace
+{
+// Whether the folder `name` in the folder open as `parent` holds anything, hidden entries included.
+bool holdsEntries(int parent, const QByteArray &name)
+{
+    const int fd = ::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    DIR *d = fd >= 0 ? ::fdopendir(fd) : nullptr;
+    if (!d)
+    {
+        if (fd >= 0)
+            ::close(fd);
+        return true;
+    }
+    bool any = false;
+    while (const struct dirent *e = ::readdir(d))
+    {
+        const char *n = e->d_name;
+        if (!(n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))))
+        {
+            any = true;
+            break;
+        }
+    }
+    ::closedir(d);
+    return any;
+}
+} // namespace
+
 void ZELSyncProgressDialog::deleteFromDisk(ZELVault *v, const QString &path)
 {
-    const QFileInfo info(path);
-    if (info.isDir() && !info.isSymLink())
+    // The path is followed to its folder now, along no link: one on the way may lead out of the synchronized
+    // folder, into files the user never synchronized.
+    Cindral::LinkFreeFolder folder;
+    QString name;
+    if (!folder.openParentOf(QDir::cleanPath(path), &name))
     {
-        if (!QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+        if (errno == ELOOP || errno == ENOTDIR)
+            v->syncProgress(QStringLiteral("Could not delete %1: the path leads through a link").arg(path));
+        else
+            v->syncProgress(QStringLiteral("Delete from disk %1").arg(path));
+        return;
+    }
+    const QByteArray entry = QFile::encodeName(name);
+    struct stat st;
+    if (!folder.look(name, &st))
+    {
+        v->syncProgress(QStringLiteral("Delete from disk %1").arg(path));
+        return;
+    }
+    if (S_ISDIR(st.st_mode))
+    {
+        if (holdsEntries(folder.fd(), entry))
         {
             v->syncProgress(QStringLiteral("Don't delete from disk %1 (not empty)").arg(path));
             return;
         }
         v->syncProgress(QStringLiteral("Delete from disk %1").arg(path));
-        if (!QDir().rmdir(path))
+        if (::unlinkat(folder.fd(), entry.constData(), AT_REMOVEDIR) != 0)
             v->syncProgress(QStringLiteral("Could not delete %1").arg(path));
         return;
     }
     v->syncProgress(QStringLiteral("Delete from disk %1").arg(path));
     // A link goes itself, never what it points to.
-    if (info.exists() || info.isSymLink())
-        if (!QFile::remove(path))
-            v->syncProgress(QStringLiteral("Could not delete %1").arg(path));
+    if (::unlinkat(folder.fd(), entry.constData(), 0) != 0)
+        v->syncProgress(QStringLiteral("Could not delete %1").arg(path));
 }
 
 void ZELSyncProgressDialog::syncRemoveItem(ZELVault *v, qlonglong totalSize, QStringList fromVault,

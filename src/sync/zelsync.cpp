@@ -192,7 +192,9 @@ int ZELSync::delSyncPeer(ZELVault *vault, const QString &hostName, const QString
         return 2;
     const ZELSyncEntry entry = list.at(found);
     list.removeAll(entry);
-    Cindral::FileUtils::removeDelayed(syncStateFilePath(vault, entry.id), false);
+    // Its state, and the note of its unfinished copies (its own files, named by its id).
+    const QString state = syncStateFilePath(vault, entry.id);
+    Cindral::FileUtils::removeDelayed(QStringList{state, state + QStringLiteral(".copies")}, false);
     ZLOG_DEBUG << "remove" << hostName << diskFolder << vaultFolder;
     if (writeSyncList(list, vault))
     {

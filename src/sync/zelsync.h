@@ -63,9 +63,10 @@ public:
     // ---- disk scan ----
     // true when the folder does not exist or cannot be listed (nothing added). `unknown`, when given,
     // receives the keys of sub-folders that could not be listed: they are recorded, nothing below them is.
-    // `leftovers` receives the temporaries of our writes that a crash left in the folders.
+    // `leftovers` receives the temporaries of our writes that a crash left in the folders. No link below the
+    // folder is followed or recorded: `links` receives their keys.
     bool getDiskFolderInfoH(const QString &path, ZELFolderEntryTable &table, QStringList *unknown = nullptr,
-                            QStringList *leftovers = nullptr);
+                            QStringList *leftovers = nullptr, QStringList *links = nullptr);
     // Tests make the listing of chosen folders fail (the test runner reads every folder as root).
     using ListingFailureHook = std::function<bool(const QString &absolutePath)>;
     static void setListingFailureHook(ListingFailureHook hook);

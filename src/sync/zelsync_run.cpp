@@ -1,6 +1,7 @@
 // The sync scan and the two-way sync run.
 #include "core/atomicfile.h"
 #include "core/fileutils.h"
+#include "core/linkfreefolder.h"
 #include "core/zelexception.h"
 #include "core/zellogger.h"
 #include "platform/utils.h"
@@ -20,8 +21,10 @@
 #include <QMetaType>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QRegularExpression>
 #include <QSet>
 #include <QThread>
+#include <QUuid>
 
 #include <algorithm>
 #include <fcntl.h>
@@ -233,8 +236,10 @@ std::unique_ptr<ZELItemTryLocker> lockVaultItem(ZELVault *vault, const QString &
     }
 }
 
-// 0 copied; 1 no item at the path; 2 the item is not a file. Exceptions of the copy pass through.
-int decryptVaultItem(ZELVault *vault, const QString &vaultPath, const QString &diskPath)
+// 0 copied; 1 no item at the path; 2 the item is not a file. Exceptions of the copy pass through. The copy is
+// written to `writePath`, which reaches the disk path's folder through a descriptor; what is said names
+// `diskPath`.
+int decryptVaultItem(ZELVault *vault, const QString &vaultPath, const QString &diskPath, const QString &writePath)
 {
     std::unique_ptr<ZELItemTryLocker> locker = lockVaultItem(vault, vaultPath);
     if (!locker)
@@ -244,7 +249,17 @@ int decryptVaultItem(ZELVault *vault, const QString &vaultPath, const QString &d
         return 2;
     ZLOG_DEBUG << "decrypt" << vaultPath << "to" << diskPath;
     vault->syncProgress(vaultPath);
-    file->decrypt(diskPath);
+    const QString through = writePath.left(writePath.lastIndexOf(QLatin1Char('/')) + 1);
+    const QString folder = diskPath.left(diskPath.lastIndexOf(QLatin1Char('/')) + 1);
+    try
+    {
+        file->decrypt(writePath);
+    }
+    catch (const ZELException &e)
+    {
+        QString message = e.message();
+        throw ZELException(message.replace(through, folder));
+    }
     return 0;
 }
 
@@ -270,6 +285,12 @@ struct Peer
     ZELFolderEntryTable disk;
     ZELFolderEntryTable vault;
     QStringList unknown;
+    QStringList links; // disk keys of links, which are not followed
+    QSet<QString> linkFolds;
+    // The copies to the disk go through temporaries that carry this run's id, noted beside the state file
+    // before the first is made: what a crash leaves of them is proven ours by that note.
+    QString copyId;
+    int copyCount = 0;
     ZELVaultWalk walk;
 
     ZELFolderEntryTable toDisk, toVault, delFromVault, delFromDisk;
@@ -293,6 +314,13 @@ struct Peer
         return false;
     }
     bool isExcluded(const QString &fold) const { return excludedKeys.contains(fold) || isBelowExcluded(fold); }
+    bool isAtOrBelowLink(const QString &fold) const
+    {
+        for (int slash = fold.size(); slash > 0; slash = fold.lastIndexOf(QLatin1Char('/'), slash - 1))
+            if (linkFolds.contains(fold.left(slash)))
+                return true;
+        return false;
+    }
 
     int storedTime(const QString &key) const { return stateByFold.value(syncFoldKey(key)).second; }
 
@@ -363,6 +391,24 @@ bool compare(ZELVault *vault, Peer &p, bool countRecords, const std::function<bo
     twins(p.vaultByFold);
     for (const QString &key : qAsConst(p.unknown))
         p.excludedPrefixes.insert(syncFoldKey(key));
+    // A link may lead anywhere: neither it nor a vault item of its name is synchronised. Said once per run.
+    if (!p.links.isEmpty())
+    {
+        for (const QString &key : qAsConst(p.links))
+        {
+            const QString fold = syncFoldKey(key);
+            p.linkFolds.insert(fold);
+            p.excludedKeys.insert(fold);
+            p.excludedPrefixes.insert(fold);
+        }
+        QStringList names = p.links;
+        names.sort();
+        const int shown = 20;
+        QString list = QStringList(names.mid(0, shown)).join(QStringLiteral(", "));
+        if (names.size() > shown)
+            list += QStringLiteral(", ...");
+        line(vault, ZELSync::tr("Skipped, links are not followed: %1").arg(list));
+    }
     // A vault name that the disk cannot hold stays in the vault only, and out of the state.
     for (auto it = p.vault.constBegin(); it != p.vault.constEnd(); ++it)
     {
@@ -373,9 +419,14 @@ bool compare(ZELVault *vault, Peer &p, bool countRecords, const std::function<bo
         p.excludedPrefixes.insert(fold);
         line(vault, ZELSync::tr("Skipped %1: the name cannot be used on this disk").arg(it.key()));
     }
+    // What the state knew below an excluded folder stays known. Not below a link: what lies there now is not
+    // ours, and what the vault holds under its name must never look deleted on the disk once the link goes.
     for (auto it = p.state.constBegin(); it != p.state.constEnd(); ++it)
-        if (p.isBelowExcluded(syncFoldKey(it.key())))
+    {
+        const QString fold = syncFoldKey(it.key());
+        if (p.isBelowExcluded(fold) && !p.isAtOrBelowLink(fold))
             p.carried.insert(it.key(), it.value());
+    }
 
     QSet<QString> pairedDisk;
     auto add = [&](ZELFolderEntryTable &table, const QString &key, const ZELFolderEntry &entry) {
@@ -446,25 +497,63 @@ bool compare(ZELVault *vault, Peer &p, bool countRecords, const std::function<bo
     return true;
 }
 
-// Renames the older disk version out of the way when it changed since the last run. false when it had
-// to be kept and could not be moved.
-bool keepChangedDiskVersion(ZELVault *vault, const Peer &p, const QString &key, const QString &diskPath)
+// Whether a disk path reaches its entry through no link, and the entry is none: its folder is opened into
+// `folder`. false otherwise; `error` receives the reason when the folder cannot be opened for another one.
+bool reachesWithoutLink(const QString &diskPath, Cindral::LinkFreeFolder &folder, QString &name, int *error)
 {
-    const QFileInfo target(diskPath);
+    struct stat st;
+    if (folder.openParentOf(diskPath, &name))
+        return !folder.look(name, &st) || !S_ISLNK(st.st_mode);
+    if (errno != ELOOP && errno != ENOTDIR && error)
+        *error = errno;
+    return false;
+}
+
+// The folder of a disk path of the peer, opened along no link, for an entry of the run to write or read there.
+// false, said to the user, when a link lies on the way or in the entry's place; throws when the folder cannot
+// be opened otherwise.
+bool openDiskFolder(ZELVault *vault, const Peer &p, const QString &key, const QString &diskPath,
+                    Cindral::LinkFreeFolder &folder, QString &name)
+{
+    int error = 0;
+    if (reachesWithoutLink(diskPath, folder, name, &error))
+        return true;
+    if (error != 0)
+        throw ZELWriteException(diskPath, QString::fromLocal8Bit(strerror(error)));
+    ZLOG_WARNING << "sync: a link lies on the way to" << diskPath << "under" << p.diskRoot;
+    line(vault, ZELSync::tr("Skipped %1: the path leads outside the synchronized folder").arg(key));
+    return false;
+}
+
+// Renames the older disk version out of the way when it changed since the last run. false when it had
+// to be kept and could not be moved. `folder` holds the file's folder, opened along no link.
+bool keepChangedDiskVersion(ZELVault *vault, const Peer &p, const QString &key, const QString &diskPath,
+                            const Cindral::LinkFreeFolder &folder, const QString &name)
+{
+    struct stat st;
+    if (!folder.look(name, &st) || !S_ISREG(st.st_mode))
+        return true;
+    const QDateTime modified =
+        QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000);
     const int stored = p.storedTime(key);
     const bool clash = p.caseClashes.contains(key);
-    if (!target.isFile() || (!clash && (stored == 0 || sameTime(target.lastModified(), stored, p.tolerance))))
+    if (!clash && (stored == 0 || sameTime(modified, stored, p.tolerance)))
         return true;
-    const QString folder = target.absolutePath();
-    const QString name = conflictName(target.fileName(), target.lastModified(), [&](const QString &candidate) {
-        return QFileInfo::exists(folder + QLatin1Char('/') + candidate);
+    const QString kept = conflictName(name, modified, [&](const QString &candidate) {
+        struct stat other;
+        return folder.look(candidate, &other);
     });
-    if (!QFile::rename(diskPath, folder + QLatin1Char('/') + name))
+    const QByteArray from = QFile::encodeName(name);
+    const QByteArray to = QFile::encodeName(kept);
+    int renamed = ::renameat2(folder.fd(), from.constData(), folder.fd(), to.constData(), RENAME_NOREPLACE);
+    if (renamed != 0 && errno == EINVAL)
+        renamed = ::renameat(folder.fd(), from.constData(), folder.fd(), to.constData());
+    if (renamed != 0)
     {
         line(vault, ZELSync::tr("Skipped %1: it changed on both sides and could not be renamed").arg(diskPath));
         return false;
     }
-    line(vault, ZELSync::tr("Changed on both sides: the disk's version of %1 is kept as %2").arg(key, name));
+    line(vault, ZELSync::tr("Changed on both sides: the disk's version of %1 is kept as %2").arg(key, kept));
     return true;
 }
 
@@ -651,7 +740,6 @@ bool readState(ZELVault *vault, Peer &p)
     {
         const QString fold = syncFoldKey(it.key());
         p.stateByFold.insert(fold, qMakePair(it.key(), it.value()));
-        p.walk.stateKeys.insert(fold);
     }
     return true;
 }
@@ -659,23 +747,107 @@ bool readState(ZELVault *vault, Peer &p)
 // The peer folder's records; false, said to the user, when it does not exist or cannot be listed.
 bool readDisk(ZELSync &sync, ZELVault *vault, Peer &p, QStringList *leftovers)
 {
-    if (sync.getDiskFolderInfoH(p.entry.diskFolder, p.disk, &p.unknown, leftovers))
+    if (sync.getDiskFolderInfoH(p.entry.diskFolder, p.disk, &p.unknown, leftovers, &p.links))
     {
         ZLOG_DEBUG << "getFolderInfo failed";
         line(vault, ZELSync::tr("Sync failed: the peer does not exist"));
         return false;
     }
+    // The run's disk paths start from the folder the peer names, resolved once: below it, every write is
+    // checked to reach its place through no link.
+    const QString canonical = QFileInfo(p.entry.diskFolder).canonicalFilePath();
+    if (!canonical.isEmpty())
+        p.diskRoot = withSlash(canonical);
     return true;
 }
 
-// A copy to the disk cut off by a crash leaves its temporary beside the file it was to replace.
-void removeLeftovers(const QStringList &leftovers)
+// The note of the runs of a peer that began copying to the disk and have not completed since: their ids, one a
+// line, beside the peer's state file.
+QString copyNotePath(const Peer &p)
 {
+    return p.statePath + QStringLiteral(".copies");
+}
+
+QStringList readCopyNote(const Peer &p)
+{
+    QFile note(copyNotePath(p));
+    if (!note.open(QIODevice::ReadOnly))
+        return QStringList();
+    QStringList ids;
+    for (const QByteArray &line : note.read(64 * 1024).split('\n'))
+    {
+        const QString id = QString::fromLatin1(line.trimmed());
+        // Twelve hexadecimal digits, as made below; anything else is no id of ours.
+        static const QRegularExpression form(QStringLiteral("^[0-9a-f]{12}$"));
+        if (form.match(id).hasMatch())
+            ids.append(id);
+    }
+    return ids;
+}
+
+// A name of the run's own temporaries on the disk, and whether a name is one of a noted run (the atomic writer's
+// temporary of such a name carries it too).
+QString copyPartName(const QString &id, int n)
+{
+    return QStringLiteral(".brelwick-sync-%1-%2.tmp").arg(id).arg(n);
+}
+
+bool isNotedCopyName(const QString &name, const QStringList &ids)
+{
+    if (!Cindral::AtomicFile::isTemporaryName(name))
+        return false;
+    for (const QString &id : ids)
+        if (name.contains(QStringLiteral(".brelwick-sync-") + id + QLatin1Char('-')))
+            return true;
+    return false;
+}
+
+// A copy to the disk cut off by a crash leaves a temporary beside the file it was to replace. One whose name
+// carries the id of a run noted as unfinished is that run's own and goes (the vault holds what it held); any
+// other stays where it is, as its name alone proves nothing. Hidden, neither is ever synchronised.
+void removeNotedLeftovers(const Peer &p, const QStringList &leftovers)
+{
+    if (leftovers.isEmpty())
+        return;
+    const QStringList ids = readCopyNote(p);
     for (const QString &path : leftovers)
     {
-        ZLOG_INFO << "sync: removing the left-over temporary file" << path;
-        QFile::remove(path);
+        Cindral::LinkFreeFolder folder;
+        QString name;
+        struct stat st;
+        if (!isNotedCopyName(Cindral::FileUtils::getFileName(path), ids) || !folder.openParentOf(path, &name) ||
+            !folder.look(name, &st) || !S_ISREG(st.st_mode))
+        {
+            ZLOG_INFO << "sync: a temporary file of an interrupted copy is left in place:" << path;
+            continue;
+        }
+        ZLOG_INFO << "sync: removing the temporary of an interrupted copy:" << path;
+        if (::unlinkat(folder.fd(), QFile::encodeName(name).constData(), 0) != 0)
+            ZLOG_WARNING << "sync: cannot remove" << path << strerror(errno);
     }
+}
+
+// Notes the run's id before its first copy to the disk; false when the note cannot be written (the copy then
+// goes on, but what a crash left of it would stay).
+bool noteCopies(Peer &p)
+{
+    if (!p.copyId.isEmpty())
+        return true;
+    p.copyId = QUuid::createUuid().toString(QUuid::Id128).left(12);
+    QStringList ids = readCopyNote(p);
+    ids.append(p.copyId);
+    if (Cindral::AtomicFile::writeFile(copyNotePath(p), ids.join(QLatin1Char('\n')).toLatin1() + '\n'))
+        return true;
+    ZLOG_WARNING << "sync: cannot note the run's copies in" << copyNotePath(p);
+    return false;
+}
+
+// The run completed: every temporary a noted run left was taken away by its scan, and its own are in place.
+void dropCopyNote(const Peer &p)
+{
+    const QString path = copyNotePath(p);
+    if (QFileInfo::exists(path) && !QFile::remove(path))
+        ZLOG_WARNING << "sync: cannot remove" << path;
 }
 
 void readDiskKind(Peer &p)
@@ -745,9 +917,14 @@ struct PeerRun
             const QString relative = p.diskRelative(key);
             const QString path = p.diskRoot + relative;
             ZLOG_DEBUG << "need to make path on disk" << path;
-            if (!p.isInside(path) || !Cindral::FileUtils::makePath(path))
+            // Made along no link: a folder on the way may have become one since the scan.
+            Cindral::LinkFreeFolder made;
+            if (!p.isInside(path) || !made.make(p.diskRoot, relative))
             {
-                line(vault, ZELSync::tr("Could not create the folder %1").arg(path));
+                if (p.isInside(path) && (errno == ELOOP || errno == ENOTDIR))
+                    line(vault, ZELSync::tr("Skipped %1: the path leads outside the synchronized folder").arg(key));
+                else
+                    line(vault, ZELSync::tr("Could not create the folder %1").arg(path));
                 p.dropFromNewState(key);
                 continue;
             }
@@ -818,19 +995,54 @@ struct PeerRun
             line(vault, ZELSync::tr("Skipped %1: the path leads outside the synchronized folder").arg(key));
             p.dropFromNewState(key);
         }
-        else if (!keepChangedDiskVersion(vault, p, key, diskPath))
-            p.dropFromNewState(key);
         else
         {
             line(vault, ZELSync::tr("Copy %1 from vault to disk %2").arg(vaultPath, diskPath));
-            const int copied = decryptVaultItem(vault, vaultPath, diskPath);
+            // Looked at now, as it is written: a folder on the way may have become a link since the scan.
+            Cindral::LinkFreeFolder folder;
+            QString name;
+            if (!openDiskFolder(vault, p, key, diskPath, folder, name) ||
+                !keepChangedDiskVersion(vault, p, key, diskPath, folder, name))
+            {
+                p.dropFromNewState(key);
+                return;
+            }
+            noteCopies(p);
+            const QString part = copyPartName(p.copyId, ++p.copyCount);
+            const int copied = decryptVaultItem(vault, vaultPath, diskPath, folder.path(part));
             if (copied == 2)
                 line(vault, ZELSync::tr("Skipped %1: a folder of that name is in the vault").arg(key));
             if (copied != 0)
+            {
                 p.dropFromNewState(key);
-            else
-                p.written.append(diskPath);
+                return;
+            }
+            putInPlace(folder, part, name, diskPath);
+            p.written.append(diskPath);
         }
+    }
+
+    // The complete copy `part` takes the place of `name` in its folder. A folder there stays: that would be the
+    // user's files.
+    static void putInPlace(const Cindral::LinkFreeFolder &folder, const QString &part, const QString &name,
+                           const QString &diskPath)
+    {
+        const QByteArray from = QFile::encodeName(part);
+        const QByteArray to = QFile::encodeName(name);
+        int err = 0;
+        if (Cindral::AtomicFile::isFailureInjected(Cindral::AtomicFile::StepRename, diskPath))
+            err = EIO;
+        else if (::renameat(folder.fd(), from.constData(), folder.fd(), to.constData()) != 0)
+            err = errno;
+        if (err == 0)
+            return;
+        ::unlinkat(folder.fd(), from.constData(), 0);
+        if (err == EISDIR || err == ENOTEMPTY || err == EEXIST)
+            throw ZELException(QCoreApplication::translate("ZELFile", "File [%1] is locked.\nPlease close the "
+                                                                      "application which is locking that file and "
+                                                                      "then try again.")
+                                   .arg(diskPath));
+        throw ZELWriteException(diskPath, QString::fromLocal8Bit(strerror(err)));
     }
 
     // 4. Files to the vault.
@@ -915,7 +1127,9 @@ struct PeerRun
             ZLOG_ERROR << "could not write the sync state" << p.statePath;
             line(vault, ZELSync::tr("Failed to write sync state file"));
             *ok = false;
+            return;
         }
+        dropCopyNote(p);
     }
 };
 
@@ -1043,6 +1257,11 @@ private:
         const QString vaultPath = p.vaultRoot + key;
         if (record.isDir || vault->itemAtPath_imp(vaultPath))
             return false;
+        // One behind a link is copyOne's to refuse.
+        Cindral::LinkFreeFolder folder;
+        QString name;
+        if (!reachesWithoutLink(diskPath, folder, name, nullptr))
+            return false;
         ZELItemContainer *parent = getItemContainer(vault, vaultPath.left(vaultPath.lastIndexOf(QLatin1Char('/')) + 1));
         return parent && newFiles.fitsWindow(file, vault, parent, diskPath, names, flightNames);
     }
@@ -1082,6 +1301,16 @@ private:
         ZELItemTryLocker locker(vault, true, -1);
         const QString diskPath = p.diskRoot + key;
         announce(key, record);
+        // Looked at now, as it is read: what lies behind a link is not the peer's.
+        Cindral::LinkFreeFolder folder;
+        QString name;
+        int error = 0;
+        if (!reachesWithoutLink(diskPath, folder, name, &error) && error == 0)
+        {
+            line(vault, ZELSync::tr("Skipped %1: the path leads outside the synchronized folder").arg(key));
+            p.dropFromNewState(key);
+            return;
+        }
         const int waitingBefore = newFiles.pendingCount();
         if (encryptVaultItem(vault, p, key, diskPath, record.size, newFiles))
         {
@@ -1258,7 +1487,7 @@ bool ZELSync::runPeers(ZELVault *vault, bool *ok)
             *ok = false;
             return true;
         }
-        removeLeftovers(leftovers);
+        removeNotedLeftovers(p, leftovers);
         readDiskKind(p);
         if (!walkVault(vault, p, ZELTimeouts::lockTimeoutMs()))
             continue;

@@ -30,7 +30,7 @@ bool listingRefused(const QString &absolutePath)
     return s_listingHook && s_listingHook(absolutePath);
 }
 
-// One entry of a folder as the scan keeps it: what a link points to, or nothing for what the scan skips.
+// One entry of a folder as the scan keeps it, or a link, which the scan names but does not follow.
 struct Listed
 {
     QString name;
@@ -46,14 +46,15 @@ qint64 modifiedMsOf(const struct stat &st)
     return qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
 }
 
-// Reads a folder with one look at each entry (none at hidden ones but our temporaries). Links are followed;
-// broken links and anything but files and folders are left out, as a plain folder listing leaves them out.
+// Reads a folder with one look at each entry (none at hidden ones but our temporaries). No link is
+// followed: what it points to may lie anywhere, outside the synchronized folder too, so links are only
+// named. Anything but files, folders and links is left out, as a plain folder listing leaves it out.
 // false when the folder cannot be opened.
 bool listFolder(const QString &absolutePath, std::vector<Listed> &out, bool wantLeftovers)
 {
     if (listingRefused(absolutePath))
         return false;
-    const int fd = ::open(QFile::encodeName(absolutePath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(absolutePath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0)
         return false;
     DIR *d = ::fdopendir(fd);
@@ -81,12 +82,16 @@ bool listFolder(const QString &absolutePath, std::vector<Listed> &out, bool want
             out.push_back(std::move(item));
             continue;
         }
-        item.isLink = e->d_type == DT_LNK;
-        if (e->d_type == DT_UNKNOWN)
-            item.isLink = ::fstatat(dirfd(d), raw, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
-        if (::fstatat(dirfd(d), raw, &st, 0) != 0)
+        if (e->d_type == DT_LNK)
+        {
+            item.isLink = true;
+            out.push_back(std::move(item));
             continue;
-        if (!S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode))
+        }
+        if (::fstatat(dirfd(d), raw, &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        item.isLink = S_ISLNK(st.st_mode);
+        if (!item.isLink && !S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode))
             continue;
         item.isDir = S_ISDIR(st.st_mode);
         item.size = qint64(st.st_size);
@@ -103,15 +108,12 @@ struct DiskScan
     ZELFolderEntryTable *table = nullptr;
     QStringList *unknown = nullptr;
     QStringList *leftovers = nullptr;
-    // Canonical paths of the folders on the way down: a linked folder leading back to one is a loop.
-    QStringList ancestors;
+    QStringList *links = nullptr;
 };
 
 // The XOR of the hashes of the folder's own entries; `complete` turns false when something below could
-// not be listed (the hashes above it are then 0, so no short cut trusts them). `canonical` is the folder's
-// own canonical path.
-quint32 scanFolder(const QString &folderPath, const QString &canonical, const std::vector<Listed> &entries,
-                   DiskScan &scan, bool &complete)
+// not be listed (the hashes above it are then 0, so no short cut trusts them).
+quint32 scanFolder(const QString &folderPath, const std::vector<Listed> &entries, DiskScan &scan, bool &complete)
 {
     quint32 result = 0;
     QSet<QString> folded;
@@ -127,13 +129,19 @@ quint32 scanFolder(const QString &folderPath, const QString &canonical, const st
                 scan.leftovers->append(absolute);
             continue;
         }
+        const QString key = absolute.mid(scan.prefixLength);
+        if (item.isLink)
+        {
+            if (scan.links)
+                scan.links->append(key);
+            continue;
+        }
         // Names differing only in case hash alike and cancel out in the XOR: the folder's hash could then
         // match a vault folder holding neither, and the short cut would hide them.
         const QString fold = name.toCaseFolded();
         if (folded.contains(fold))
             complete = false;
         folded.insert(fold);
-        const QString key = absolute.mid(scan.prefixLength);
         ZELFolderEntry entry;
         entry.path = key;
         // In UTC: the same instant as the local time, without a time-zone look-up for every entry.
@@ -142,33 +150,19 @@ quint32 scanFolder(const QString &folderPath, const QString &canonical, const st
         if (item.isDir)
         {
             entry.isDir = true;
-            // Below a canonical folder, only a link can lead elsewhere.
-            const QString childCanonical =
-                item.isLink ? QFileInfo(absolute).canonicalFilePath()
-                            : (canonical.endsWith(QLatin1Char('/')) ? canonical : canonical + QLatin1Char('/')) + name;
             bool childComplete = true;
-            bool unlisted = false;
             quint32 x = 0;
             std::vector<Listed> children;
-            if (scan.ancestors.contains(childCanonical))
-            {
-                ZLOG_WARNING << "sync: folder link loop not followed:" << absolute;
-                unlisted = true;
-            }
-            else if (!listFolder(absolute, children, scan.leftovers != nullptr))
-            {
-                ZLOG_WARNING << "sync: cannot list folder" << absolute;
-                unlisted = true;
-            }
+            const bool listed = listFolder(absolute, children, scan.leftovers != nullptr);
+            if (listed)
+                x = scanFolder(absolute, children, scan, childComplete);
             else
             {
-                scan.ancestors.append(childCanonical);
-                x = scanFolder(absolute, childCanonical, children, scan, childComplete);
-                scan.ancestors.removeLast();
+                ZLOG_WARNING << "sync: cannot list folder" << absolute;
+                if (scan.unknown)
+                    scan.unknown->append(key);
             }
-            if (unlisted && scan.unknown)
-                scan.unknown->append(key);
-            if (unlisted || !childComplete)
+            if (!listed || !childComplete)
             {
                 // Its contents were not (all) seen: no hash above it may vouch for them.
                 complete = false;
@@ -185,18 +179,14 @@ quint32 scanFolder(const QString &folderPath, const QString &canonical, const st
     return result;
 }
 
-// Scans the folder at an absolute path; false when it cannot be listed.
-bool scanRoot(const QString &absolute, DiskScan &scan, quint32 *hash)
+// Scans the folder at an absolute, canonical path; false when it cannot be listed.
+bool scanRoot(const QString &canonical, DiskScan &scan)
 {
     std::vector<Listed> entries;
-    if (!listFolder(absolute, entries, scan.leftovers != nullptr))
+    if (!listFolder(canonical, entries, scan.leftovers != nullptr))
         return false;
-    const QString canonical = QFileInfo(absolute).canonicalFilePath();
-    scan.ancestors.append(canonical);
     bool complete = true;
-    const quint32 x = scanFolder(absolute, canonical, entries, scan, complete);
-    if (hash)
-        *hash = x;
+    scanFolder(canonical, entries, scan, complete);
     return true;
 }
 } // namespace
@@ -208,19 +198,24 @@ void ZELSync::setListingFailureHook(ListingFailureHook hook)
 }
 
 bool ZELSync::getDiskFolderInfoH(const QString &path, ZELFolderEntryTable &table, QStringList *unknown,
-                                 QStringList *leftovers)
+                                 QStringList *leftovers, QStringList *links)
 {
     QDir dir(path);
     if (!dir.exists())
         return true;
-    const QString absolute = dir.absolutePath();
+    // The folder itself may be a link, the one the user chose: it is resolved once, and below it none is
+    // followed, so every path of the scan is free of links.
+    const QString absolute = dir.canonicalPath();
+    if (absolute.isEmpty())
+        return true;
     const int prefixLength = absolute.size() + (absolute.endsWith(QLatin1Char('/')) ? 0 : 1);
     DiskScan scan;
     scan.prefixLength = prefixLength;
     scan.table = &table;
     scan.unknown = unknown;
     scan.leftovers = leftovers;
-    if (!scanRoot(absolute, scan, nullptr))
+    scan.links = links;
+    if (!scanRoot(absolute, scan))
     {
         ZLOG_ERROR << "sync: cannot list the peer folder" << absolute;
         return true;
@@ -300,26 +295,21 @@ void buildVaultFolderInfoH(const QString &prefix, ZELFolderEntryTable &vaultTabl
             auto *folder = static_cast<ZELItemContainer *>(child);
             if (!folder->isLoaded())
             {
+                // Unchanged on both sides: neither is walked. Otherwise the folder is read, whatever the disk
+                // holds: one walked without its index would count as empty.
                 const QString fold = syncFoldKey(key);
                 auto disk = walk.diskIndex.constFind(fold);
-                if (disk != walk.diskIndex.constEnd())
+                if (disk != walk.diskIndex.constEnd() && disk.value().size() == 1)
                 {
-                    const ZELFolderEntry *record = nullptr;
-                    if (disk.value().size() == 1)
-                    {
-                        auto found = diskTable.constFind(disk.value().first());
-                        if (found != diskTable.constEnd())
-                            record = &found.value();
-                    }
-                    if (record && record->isDir && record->hash != 0 && quint32(record->hash) == child->GetHash())
+                    auto found = diskTable.constFind(disk.value().first());
+                    if (found != diskTable.constEnd() && found->isDir && found->hash != 0 &&
+                        quint32(found->hash) == child->GetHash())
                     {
                         takeSubtree(fold, diskTable, walk);
                         continue;
                     }
-                    loadForWalk(folder, key);
                 }
-                else if (walk.stateKeys.contains(fold))
-                    loadForWalk(folder, key);
+                loadForWalk(folder, key);
             }
         }
         if (classId != ZELItem::ClassFolder && classId != ZELItem::ClassFile)

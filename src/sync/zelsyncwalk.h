@@ -20,9 +20,6 @@ inline QString syncFoldKey(const QString &key)
 
 struct ZELVaultWalk
 {
-    // Folded keys of the peer's state: a vault folder with no disk counterpart but listed there is loaded
-    // and walked, so that its contents are proposed for deletion one by one.
-    QSet<QString> stateKeys;
     // Records the short cut took out of the disk table (unchanged subtrees, present on both sides).
     ZELFolderEntryTable skipped;
     // Lines for the user (names the walk passed by).
@@ -36,7 +33,7 @@ struct ZELVaultWalk
 // Records every item below `container` under prefix + its path, leaving out names beginning with "." and
 // names that cannot be a path component. An unloaded folder whose stored hash equals the hash of the disk
 // folder of the same (folded) key is not walked: its whole subtree leaves the disk table (into
-// walk.skipped). A folder index that cannot be read throws ZELException. The caller holds the vault's write
-// lock.
+// walk.skipped). Every other unloaded folder is loaded and walked. A folder index that cannot be read throws
+// ZELException. The caller holds the vault's write lock.
 void buildVaultFolderInfoH(const QString &prefix, ZELFolderEntryTable &vaultTable, ZELFolderEntryTable &diskTable,
                            ZELItem *container, ZELVaultWalk &walk);

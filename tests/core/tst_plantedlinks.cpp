@@ -4,6 +4,7 @@
 
 #include "testmain.h"
 
+#include "core/linkfreefolder.h"
 #include "core/zelcryptofile.h"
 #include "core/zelkeychain.h"
 #include "core/zellogger.h"
@@ -13,6 +14,7 @@
 #include <QLockFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <sys/stat.h>
 
 using brelwick_test::readWholeFile;
@@ -116,6 +118,50 @@ private slots:
             QCOMPARE(modeOf(victim), modeBefore);
         }
         QCOMPARE(QDir(home.path()).entryList(QDir::Files | QDir::Hidden).size(), dangling ? 0 : 1);
+    }
+
+    // A folder reached along a path with a link on it, at any depth, is refused (both by opening and by making
+    // the missing folders on the way) and nothing is made behind the link; once open, the folder stays the one
+    // opened even when its path is swapped for a link.
+    void linkFreeFolderRefusesEveryLinkOnTheWay_data()
+    {
+        QTest::addColumn<QString>("relative");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("plain folders") << QStringLiteral("a/b") << true;
+        QTest::newRow("a link at the end") << QStringLiteral("a/toOut") << false;
+        QTest::newRow("a link on the way") << QStringLiteral("a/toOut/x") << false;
+        QTest::newRow("a link to a folder inside") << QStringLiteral("toA/b") << false;
+        QTest::newRow("a climb") << QStringLiteral("a/../a/b") << false;
+    }
+    void linkFreeFolderRefusesEveryLinkOnTheWay()
+    {
+        QFETCH(QString, relative);
+        QFETCH(bool, opens);
+        QTemporaryDir dir;
+        const QString base = dir.path();
+        QVERIFY(QDir().mkpath(base + QStringLiteral("/a/b")));
+        QVERIFY(QDir().mkpath(base + QStringLiteral("/out/x")));
+        QVERIFY(QFile::link(base + QStringLiteral("/out"), base + QStringLiteral("/a/toOut")));
+        QVERIFY(QFile::link(base + QStringLiteral("/a"), base + QStringLiteral("/toA")));
+
+        Cindral::LinkFreeFolder folder;
+        QCOMPARE(folder.open(base + QLatin1Char('/') + relative), opens);
+        if (!opens)
+            QVERIFY(errno == ELOOP || errno == ENOTDIR || errno == EINVAL);
+        QCOMPARE(folder.make(base, relative + QStringLiteral("/new")), opens);
+        QCOMPARE(QFileInfo::exists(base + QLatin1Char('/') + relative + QStringLiteral("/new")), opens);
+        QCOMPARE(QDir(base + QStringLiteral("/out/x")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
+        QCOMPARE(QDir(base + QStringLiteral("/out")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("x")});
+        if (!opens)
+            return;
+        // Swapped after opening: what goes through the open folder lands where it was opened.
+        QVERIFY(QFile::rename(base + QStringLiteral("/a/b"), base + QStringLiteral("/moved")));
+        QVERIFY(QFile::link(base + QStringLiteral("/out"), base + QStringLiteral("/a/b")));
+        QVERIFY(brelwick_test::writeWholeFile(folder.path(QStringLiteral("f.txt")), "F"));
+        QVERIFY(QFileInfo::exists(base + QStringLiteral("/moved/new/f.txt")));
+        QVERIFY(!folder.open(base + QStringLiteral("/a/b")));
     }
 };
 

@@ -111,6 +111,32 @@ private slots:
         QCOMPARE(d.findChild<QProgressBar *>(QStringLiteral("progressBar"))->value(), 100);
     }
 
+    // Deletions on the disk follow no link: a folder on the way swapped for one since the run keeps what lies
+    // behind it, and a link goes itself, without what it points to.
+    void diskDeletionsFollowNoLink()
+    {
+        SyncFixture f;
+        const QString outside = f.root() + QStringLiteral("/outside");
+        brelwick_test::makeFile(outside + QStringLiteral("/x.txt"), "X");
+        brelwick_test::makeFile(f.root() + QStringLiteral("/target.txt"), "T");
+        QVERIFY(QFile::link(outside, f.disk() + QStringLiteral("/D")));
+        QVERIFY(QFile::link(f.root() + QStringLiteral("/target.txt"), f.disk() + QStringLiteral("/l.txt")));
+        ZELSyncProgressDialog d(nullptr, 1);
+        wire(d, f);
+        ModalDriver driver;
+        driver.expect(QStringLiteral("delete all"), ModalDriver::named(kQuestion),
+                      tickAndPress(QStringLiteral("btnDelete")));
+        d.syncRemoveItem(f.vault.get(), 0, {},
+                         {f.disk() + QStringLiteral("/D/x.txt"), f.disk() + QStringLiteral("/D"),
+                          f.disk() + QStringLiteral("/l.txt")});
+        BRELWICK_VERIFY_DRIVER(driver);
+        QCOMPARE(brelwick_test::readWholeFile(outside + QStringLiteral("/x.txt")), QByteArray("X"));
+        QCOMPARE(brelwick_test::readWholeFile(f.root() + QStringLiteral("/target.txt")), QByteArray("T"));
+        QVERIFY(!QFileInfo(f.disk() + QStringLiteral("/l.txt")).isSymLink());
+        QVERIFY(logOf(d).contains(
+            QStringLiteral("Could not delete %1/D/x.txt: the path leads through a link").arg(f.disk())));
+    }
+
     void escapeAndCloseDoNothing()
     {
         SyncFixture f;

@@ -269,14 +269,16 @@ private slots:
 
         ZELFolderEntryTable table;
         QStringList unknown;
-        QVERIFY(!sync.getDiskFolderInfoH(d, table, &unknown));
-        QCOMPARE(sortedKeys(table),
-                 (QStringList{"F", "F/a.txt", "F/loop", "F/toT", "F/toT/t.txt", "H", "H/a.txt", "T", "T/t.txt"}));
-        QCOMPARE(unknown, QStringList{QStringLiteral("F/loop")});
-        // Hidden entries leave no trace in their folder's hash.
+        QStringList links;
+        QVERIFY(!sync.getDiskFolderInfoH(d, table, &unknown, nullptr, &links));
+        QCOMPARE(sortedKeys(table), (QStringList{"F", "F/a.txt", "H", "H/a.txt", "T", "T/t.txt"}));
+        QCOMPARE(unknown, QStringList());
+        // Links, wherever they point, are named and never followed.
+        links.sort();
+        QCOMPARE(links, (QStringList{"F/broken", "F/loop", "F/toT"}));
+        // Hidden entries and links leave no trace in their folder's hash.
         QCOMPARE(table.value(QStringLiteral("H")).hash, plain.value(QStringLiteral("H")).hash);
-        // A link to a file or folder is described by what it points to.
-        QVERIFY(table.value(QStringLiteral("F/toT")).isDir);
+        QCOMPARE(table.value(QStringLiteral("F")).hash, plain.value(QStringLiteral("F")).hash);
     }
 
     void unlistableFolderIsRecordedAlone()

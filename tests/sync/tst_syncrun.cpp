@@ -175,9 +175,9 @@ private slots:
             << QStringList() << QStringList{"New/", "New/Deep/", "New/Deep/f.txt=F", "New/g.txt=G"}
             << QStringList{"New/", "New/Deep/", "New/Deep/f.txt=F", "New/g.txt=G"} << QString()
             << QStringLiteral("Copy ");
-        QTest::newRow("an unloaded vault folder without disk counterpart is created empty, filled next")
+        QTest::newRow("an unloaded vault folder without disk counterpart arrives with its files")
             << QStringList{"v:Box/in.txt=I@10"} << QStringList{"reload", "run"} << QStringList() << QStringList()
-            << QStringList{"Box/"} << QStringList{"Box/", "Box/in.txt=I"} << QString() << QString();
+            << QStringList{"Box/", "Box/in.txt=I"} << QStringList{"Box/", "Box/in.txt=I"} << QString() << QString();
         QTest::newRow("hidden vault items are left alone")
             << QStringList{"v:.secret=S@10", "d:x.txt=X@10"} << QStringList{"run", "run"} << QStringList()
             << QStringList() << QStringList{"x.txt=X"} << QStringList{".secret=S", "x.txt=X"} << QString() << QString();
@@ -330,6 +330,139 @@ private slots:
             QVERIFY2(anyLineHas(allLines, mustLine), qPrintable(allLines.join(QLatin1Char('\n'))));
         if (!mustNotLine.isEmpty())
             QVERIFY2(!anyLineHas(last.lines, mustNotLine), qPrintable(log));
+    }
+
+    // A vault just opened holds only its root in memory. Its first scan counts, and its first run copies, every
+    // level of every folder in both directions; the next run from a freshly opened vault then has nothing to do.
+    void onlyTheRootLoadedStillSyncsEveryLevel()
+    {
+        SyncFixture f;
+        f.addPeer();
+        for (const char *item :
+             {"Top/a.txt=A@10", "Top/Mid/b.txt=B@20", "Top/Mid/Deep/c.txt=C@30", "Top/Empty/", "Shared/In/v.txt=V@40"})
+            f.vaultItem(QString::fromLatin1(item));
+        for (const char *item : {"Shared/In/w.txt=W@50", "Shared/x.txt=X@60", "New/Sub/e.txt=E@70"})
+            f.diskItem(QString::fromLatin1(item));
+        const QStringList both{"New/",
+                               "New/Sub/",
+                               "New/Sub/e.txt=E",
+                               "Shared/",
+                               "Shared/In/",
+                               "Shared/In/v.txt=V",
+                               "Shared/In/w.txt=W",
+                               "Shared/x.txt=X",
+                               "Top/",
+                               "Top/Empty/",
+                               "Top/Mid/",
+                               "Top/Mid/Deep/",
+                               "Top/Mid/Deep/c.txt=C",
+                               "Top/Mid/b.txt=B",
+                               "Top/a.txt=A"};
+        ZELSync sync;
+        f.reload();
+        QVERIFY(!sync.scanVault(f.vault.get()));
+        // To the disk: Top and its 6 items, Shared/In/v.txt; to the vault: Shared/In/w.txt, Shared/x.txt, New and
+        // its 2 items.
+        QCOMPARE(f.vault->getItemsToSync(), 13u);
+
+        f.reload();
+        RunResult r = runOnce(sync, f);
+        QVERIFY2(r.ok, qPrintable(r.lines.join(QLatin1Char('\n'))));
+        QCOMPARE(f.diskListing(), both);
+        QCOMPARE(f.vaultListing(), both);
+
+        f.reload();
+        r = runOnce(sync, f);
+        QVERIFY(r.ok);
+        QVERIFY2(!anyLineHas(r.lines, QStringLiteral("Copy ")), qPrintable(r.lines.join(QLatin1Char('\n'))));
+        QCOMPARE(r.fromVault, QStringList());
+        QCOMPARE(r.fromDisk, QStringList());
+        QCOMPARE(f.diskListing(), both);
+        QCOMPARE(f.vaultListing(), both);
+    }
+
+    // A link in the peer folder may lead anywhere. Runs follow none and say so once each; nothing is written
+    // through one, nothing behind one comes into the vault, nothing there is proposed for deletion, and a vault
+    // folder of a link's name stays as it is.
+    void linksInThePeerFolderAreNotFollowed()
+    {
+        SyncFixture f;
+        f.addPeer();
+        const QString outside = f.root() + QStringLiteral("/outside");
+        brelwick_test::makeFile(outside + QStringLiteral("/secret.txt"), "S");
+        QVERIFY(QFile::link(outside, f.disk() + QStringLiteral("/Out")));
+        QVERIFY(QFile::link(outside + QStringLiteral("/secret.txt"), f.disk() + QStringLiteral("/note.txt")));
+        f.diskItem(QStringLiteral("plain.txt=P@10"));
+        f.vaultItem(QStringLiteral("Out/v.txt=V@20"));
+        ZELSync sync;
+        for (int run = 0; run < 2; ++run)
+        {
+            const RunResult r = runOnce(sync, f);
+            QVERIFY2(r.ok, qPrintable(r.lines.join(QLatin1Char('\n'))));
+            QCOMPARE(r.fromVault, QStringList());
+            QCOMPARE(r.fromDisk, QStringList());
+            const QStringList said = r.lines.filter(QStringLiteral("links are not followed"));
+            QCOMPARE(said.size(), 1);
+            QVERIFY2(said.first().endsWith(QStringLiteral(": Out, note.txt")), qPrintable(said.first()));
+            f.reload();
+        }
+        QCOMPARE(QDir(outside).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("secret.txt")});
+        QCOMPARE(brelwick_test::readWholeFile(outside + QStringLiteral("/secret.txt")), QByteArray("S"));
+        QCOMPARE(f.vaultListing(), (QStringList{"Out/", "Out/v.txt=V", "plain.txt=P"}));
+        QVERIFY(QFileInfo(f.disk() + QStringLiteral("/Out")).isSymLink());
+    }
+
+    // A folder of the peer swapped for a link while the run writes into it gets nothing through the link: the
+    // copy is refused at the moment of writing, and the next run treats the link as any other.
+    void folderSwappedForALinkDuringTheRun()
+    {
+        SyncFixture f;
+        f.addPeer();
+        f.vaultItem(QStringLiteral("A/old.txt=O@10"));
+        ZELSync sync;
+        QVERIFY(runOnce(sync, f).ok);
+        f.vaultItem(QStringLiteral("A/new.txt=N@20"));
+        const QString outside = f.root() + QStringLiteral("/outside");
+        QVERIFY(QDir().mkpath(outside));
+        bool swapped = false;
+        QObject guard;
+        connect(f.vault.get(), &ZELVault::itemSyncProgress, &guard, [&](const QString &text) {
+            if (swapped || !text.startsWith(QStringLiteral("Copy ")) || !text.contains(QStringLiteral("A/new.txt")))
+                return;
+            swapped = QFile::rename(f.disk() + QStringLiteral("/A"), outside + QStringLiteral("/A")) &&
+                      QFile::link(outside + QStringLiteral("/A"), f.disk() + QStringLiteral("/A"));
+        });
+        RunResult r = runOnce(sync, f);
+        QVERIFY(swapped);
+        QVERIFY2(anyLineHas(r.lines, QStringLiteral("Skipped A/new.txt: the path leads outside")),
+                 qPrintable(r.lines.join(QLatin1Char('\n'))));
+        const QStringList untouched{QStringLiteral("old.txt")};
+        QCOMPARE(QDir(outside + QStringLiteral("/A")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 untouched);
+
+        r = runOnce(sync, f);
+        QVERIFY(r.ok);
+        QCOMPARE(r.fromVault, QStringList());
+        QCOMPARE(r.fromDisk, QStringList());
+        QCOMPARE(QDir(outside + QStringLiteral("/A")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 untouched);
+        QCOMPARE(f.vaultListing(), (QStringList{"A/", "A/new.txt=N", "A/old.txt=O"}));
+    }
+
+    // A file named like a temporary of an interrupted copy, that no unfinished run of ours noted, may be the
+    // user's: it stays, and is never synchronised.
+    void aLookAlikeTemporaryStaysInPlace()
+    {
+        SyncFixture f;
+        f.addPeer();
+        f.diskItem(QStringLiteral("a.txt=A@10"));
+        const QString lookAlike = f.disk() + QStringLiteral("/.brelwick-a.txt.0123456789ab.tmp");
+        brelwick_test::makeFile(lookAlike, "mine");
+        ZELSync sync;
+        QVERIFY(runOnce(sync, f).ok);
+        QCOMPARE(brelwick_test::readWholeFile(lookAlike), QByteArray("mine"));
+        QCOMPARE(f.vaultListing(), QStringList{QStringLiteral("a.txt=A")});
     }
 
     void nothingToDoEmitsEmptyHandOverWithoutPercentages()

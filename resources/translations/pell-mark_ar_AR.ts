@@ -2310,6 +2310,10 @@ Please close the application which is locking that file and then try again.</sou
         <source>Copy %1 from disk to vault %2</source>
         <translation>نسخ %1 من القرص إلى الخزنة %2</translation>
     </message>
+    <message>
+        <source>Skipped, links are not followed: %1</source>
+        <translation>تم التخطي، لا تُتبع الروابط: %1</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>

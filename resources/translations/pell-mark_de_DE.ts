@@ -2290,6 +2290,10 @@ Bitte schließen Sie die Anwendung, die die Datei sperrt, und versuchen Sie es e
         <source>Copy %1 from disk to vault %2</source>
         <translation>%1 wird von der Festplatte in den Tresor kopiert: %2</translation>
     </message>
+    <message>
+        <source>Skipped, links are not followed: %1</source>
+        <translation>Übersprungen, Verknüpfungen werden nicht verfolgt: %1</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>

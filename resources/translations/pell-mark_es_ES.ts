@@ -2290,6 +2290,10 @@ Cierre la aplicación que bloquea el archivo e inténtelo de nuevo.</translation
         <source>Copy %1 from disk to vault %2</source>
         <translation>Copiando %1 del disco a la caja fuerte: %2</translation>
     </message>
+    <message>
+        <source>Skipped, links are not followed: %1</source>
+        <translation>Se omitieron, los enlaces no se siguen: %1</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>

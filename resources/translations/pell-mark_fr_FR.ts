@@ -2290,6 +2290,10 @@ Fermez l&apos;application qui verrouille ce fichier, puis réessayez.</translati
         <source>Copy %1 from disk to vault %2</source>
         <translation>Copie de %1 du disque vers le coffre : %2</translation>
     </message>
+    <message>
+        <source>Skipped, links are not followed: %1</source>
+        <translation>Ignorés, les liens ne sont pas suivis&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>

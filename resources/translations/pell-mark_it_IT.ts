@@ -2290,6 +2290,10 @@ Chiudi l&apos;applicazione che blocca il file e riprova.</translation>
         <source>Copy %1 from disk to vault %2</source>
         <translation>Copia di %1 dal disco alla cassaforte: %2</translation>
     </message>
+    <message>
+        <source>Skipped, links are not followed: %1</source>
+        <translation>Ignorati, i collegamenti non vengono seguiti: %1</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>

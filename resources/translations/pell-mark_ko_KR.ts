@@ -2285,6 +2285,10 @@ Please close the application which is locking that file and then try again.</sou
         <source>Copy %1 from disk to vault %2</source>
         <translation>%1을(를) 디스크에서 금고로 복사: %2</translation>
     </message>
+    <message>
+        <source>Skipped, links are not followed: %1</source>
+        <translation>건너뜀, 링크는 따라가지 않습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>

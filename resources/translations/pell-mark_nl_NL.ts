@@ -2290,6 +2290,10 @@ Sluit de toepassing die het bestand vergrendelt en probeer het opnieuw.</transla
         <source>Copy %1 from disk to vault %2</source>
         <translation>%1 wordt van de schijf naar de kluis gekopieerd: %2</translation>
     </message>
+    <message>
+        <source>Skipped, links are not followed: %1</source>
+        <translation>Overgeslagen, koppelingen worden niet gevolgd: %1</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>

@@ -2290,6 +2290,10 @@ Feche a aplicação que está a bloquear o ficheiro e tente novamente.</translat
         <source>Copy %1 from disk to vault %2</source>
         <translation>A copiar %1 do disco para o cofre: %2</translation>
     </message>
+    <message>
+        <source>Skipped, links are not followed: %1</source>
+        <translation>Ignorados, as ligações não são seguidas: %1</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>

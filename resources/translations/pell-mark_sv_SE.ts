@@ -2290,6 +2290,10 @@ Stäng programmet som låser filen och försök igen.</translation>
         <source>Copy %1 from disk to vault %2</source>
         <translation>Kopierar %1 från disken till valvet: %2</translation>
     </message>
+    <message>
+        <source>Skipped, links are not followed: %1</source>
+        <translation>Hoppade över, länkar följs inte: %1</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>

@@ -2290,6 +2290,10 @@ Lütfen dosyayı kilitleyen uygulamayı kapatıp yeniden deneyin.</translation>
         <source>Copy %1 from disk to vault %2</source>
         <translation>%1 diskten kasaya kopyalanıyor: %2</translation>
     </message>
+    <message>
+        <source>Skipped, links are not followed: %1</source>
+        <translation>Atlandı, bağlantılar izlenmiyor: %1</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>

@@ -2285,6 +2285,10 @@ Please close the application which is locking that file and then try again.</sou
         <source>Copy %1 from disk to vault %2</source>
         <translation>将 %1 从磁盘复制到保险库：%2</translation>
     </message>
+    <message>
+        <source>Skipped, links are not followed: %1</source>
+        <translation>已跳过，不跟随链接：%1</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>

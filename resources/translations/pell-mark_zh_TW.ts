@@ -2285,6 +2285,10 @@ Please close the application which is locking that file and then try again.</sou
         <source>Copy %1 from disk to vault %2</source>
         <translation>將 %1 從磁碟複製到保險庫：%2</translation>
     </message>
+    <message>
+        <source>Skipped, links are not followed: %1</source>
+        <translation>已略過，不追蹤連結：%1</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>

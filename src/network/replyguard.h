@@ -26,6 +26,13 @@ public:
         qint64 minBytesPerSecond = 0;
         // The most the body may hold (an announced Content-Length above it fails at once); 0 for none.
         qint64 maxBytes = 0;
+        // When set, the request must also end by a deadline however it keeps moving: timeMs plus the time the
+        // body it announced (without a size: maxBytes) needs at this rate. A server that keeps just above
+        // minBytesPerSecond then cannot hold the request for hours.
+        qint64 wholeBytesPerSecond = 0;
+        // The time the caller spent on the same download before this request (the redirects that led to it):
+        // the deadline counts from the download's start.
+        qint64 spentMs = 0;
     };
 
     // The most of an answer that is read into memory: the documents of the services are a few KiB.
@@ -50,6 +57,8 @@ public:
 private:
     ReplyGuard(QNetworkReply *reply, const Limits &limits);
     void checkTime();
+    // The time the request may take by the deadline of wholeBytesPerSecond; -1 for none.
+    qint64 deadlineMs() const;
     void checkSize(qint64 received, qint64 total);
     void trip(int code, const QString &text);
 
@@ -58,6 +67,7 @@ private:
     QElapsedTimer m_clock;
     QTimer m_timer;
     qint64 m_received = 0;
+    qint64 m_announced = -1;
     int m_code = 0;
     QString m_text;
 };

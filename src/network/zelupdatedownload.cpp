@@ -242,6 +242,7 @@ bool ZELUpdateDownload::begin(const QUrl &url)
     m_packageUrl = url;
     m_url = url;
     m_redirects = 0;
+    m_started.start();
     startDownloadUpdate(url);
     return true;
 }
@@ -269,6 +270,8 @@ void ZELUpdateDownload::startDownloadUpdate(QUrl url)
     {
         limits.minBytesPerSecond = minBytesPerSecond;
         limits.maxBytes = maxPackageSize();
+        limits.wholeBytesPerSecond = wholeBytesPerSecond;
+        limits.spentMs = m_started.isValid() ? m_started.elapsed() : 0;
     }
     ReplyGuard::watch(m_reply, limits);
     connect(m_reply, &QNetworkReply::finished, this, &ZELUpdateDownload::downloadFinished);

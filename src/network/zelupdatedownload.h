@@ -3,6 +3,7 @@
 #include "network/zelupdatevalues.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
@@ -41,6 +42,11 @@ public:
     static constexpr qint64 defaultMaxPackageSize = 256LL * 1024 * 1024;
     // Beyond the start allowance (ZELTimeouts::downloadStartMs) a download must keep up this average rate.
     static constexpr qint64 minBytesPerSecond = 16 * 1024;
+    // And the whole download, redirects included, must end within the start allowance plus the time its
+    // announced size takes at this rate (512 kbit/s, slower than nearly any line still in use: 17 minutes for a
+    // package of 64 MiB). Without a size the ceiling stands in for it, which bounds such a download at 69
+    // minutes. A server that keeps just above the floor is cut off there rather than after hours.
+    static constexpr qint64 wholeBytesPerSecond = 64 * 1024;
     // What Qt may hold of a reply's body before it is read.
     static constexpr qint64 streamBufferSize = 256 * 1024;
     static qint64 maxPackageSize();
@@ -111,6 +117,7 @@ private:
     QUrl m_url;        // current request, a redirect's target included
     QUrl m_packageUrl; // as given, before any redirect
     int m_redirects = 0;
+    QElapsedTimer m_started; // the package's download, redirects included
     QString m_target;
     std::unique_ptr<QFile> m_file;
     QString m_writeError;

@@ -5,6 +5,7 @@
 #include "core/zellogger.h"
 #include "core/zeltimeouts.h"
 #include "localhttpsserver.h"
+#include "loopwatch.h"
 #include "network/tlssettings.h"
 #include "network/updatesignature.h"
 #include "network/zelupdatecheck.h"
@@ -483,6 +484,100 @@ private slots:
         QVERIFY(!download.updaterStarted());
         QVERIFY(!QFileInfo::exists(packageTarget()));
         QCOMPARE(m_quits, 0);
+    }
+
+    // A server that keeps just above the floor of 16 KiB/s (here 20 KiB/s): the deadline, from the announced size
+    // (without one, the ceiling) at 64 KiB/s after the start allowance, ends the download long before its bytes
+    // would be in, in both modes; the window's loop keeps turning meanwhile.
+    void drippingServer_data()
+    {
+        QTest::addColumn<bool>("chunked");
+        QTest::addColumn<bool>("newDrive");
+        QTest::newRow("update, size announced") << false << false;
+        QTest::newRow("update, no size") << true << false;
+        QTest::newRow("new drive, size announced") << false << true;
+    }
+    void drippingServer()
+    {
+        QFETCH(bool, chunked);
+        QFETCH(bool, newDrive);
+        const qint64 ceiling = 256 * 1024;
+        QByteArray body(240 * 1024, 'd');
+        LocalHttpsServer::Response drip = LocalHttpsServer::reply(200, "OK", body);
+        drip.chunked = chunked;
+        drip.trickleBytes = 2048;
+        drip.trickleMs = 100;
+        const QString path = QStringLiteral("/drip-%1-%2/zelcindral_update.bin").arg(int(chunked)).arg(int(newDrive));
+        m_server->route(path.toUtf8(), drip);
+        ZELTimeouts::setDownloadStartMs(500);
+        ZELUpdateDownload::setMaxPackageSizeForTests(ceiling);
+        const qint64 deadline = 500 + (chunked ? ceiling : body.size()) * 1000 / ZELUpdateDownload::wholeBytesPerSecond;
+
+        QWidget window;
+        ZELUpdateDownload download(&window);
+        download.setUpdateValues(&m_values);
+        m_link = m_server->url(path).toString();
+        QSignalSpy fail(&download, &ZELUpdateDownload::downloadFail);
+        ModalDriver driver;
+        driver.ignore(ModalDriver::named(QStringLiteral("downloadProgressDialog")));
+        driver.answerMessageBox(QMessageBox::Ok);
+        brelwick_test::LoopWatch loop;
+        loop.start();
+        QElapsedTimer t;
+        t.start();
+        if (newDrive)
+        {
+            download.downloadAndInstallUpdate(m_server->url(path));
+            QVERIFY(brelwick_test::waitUntil([&] { return !download.isBusy(); }, 30000));
+        }
+        else
+        {
+            download.downloadAndInstallUpdate();
+        }
+        const qint64 elapsed = t.elapsed();
+        loop.stop();
+        qInfo("a drip of 20 KiB/s ended after %lld ms (deadline %lld ms); longest loop gap %lld ms",
+              static_cast<long long>(elapsed), static_cast<long long>(deadline),
+              static_cast<long long>(loop.longestGapMs()));
+        ZELUpdateDownload::setMaxPackageSizeForTests(0);
+        ZELTimeouts::setDownloadStartMs(30000);
+        BRELWICK_VERIFY_DRIVER(driver);
+        QVERIFY(!driver.seen().isEmpty());
+        const QString box = driver.seen().last().text;
+        QVERIFY2(box.startsWith(QStringLiteral("Failed: The transfer is too slow: it was ended after")),
+                 qPrintable(box));
+        QCOMPARE(fail.size(), newDrive ? 1 : 0);
+        // The bytes alone would take 12 s.
+        QVERIFY2(elapsed >= deadline && elapsed < deadline + brelwick_test::scaledMs(3000),
+                 qPrintable(QStringLiteral("%1 ms, deadline %2 ms").arg(elapsed).arg(deadline)));
+        QVERIFY2(loop.longestGapMs() < brelwick_test::scaledMs(1000), qPrintable(QString::number(loop.longestGapMs())));
+        QVERIFY(!QFileInfo::exists(packageTarget()));
+    }
+
+    // Cancel of the new-drive wizard ends a dripping download at once: nothing is told, nothing stays.
+    void cancelEndsADripAtOnce()
+    {
+        LocalHttpsServer::Response drip = LocalHttpsServer::reply(200, "OK", QByteArray(240 * 1024, 'd'));
+        drip.trickleBytes = 2048;
+        drip.trickleMs = 100;
+        m_server->route("/dripcancel/zelcindral_update.bin", drip);
+        QWidget window;
+        ZELUpdateDownload download(&window);
+        QSignalSpy progress(&download, &ZELUpdateDownload::updateDownloadProgress);
+        QSignalSpy fail(&download, &ZELUpdateDownload::downloadFail);
+        ModalDriver driver;
+        download.downloadAndInstallUpdate(m_server->url(QStringLiteral("/dripcancel/zelcindral_update.bin")));
+        QVERIFY(brelwick_test::waitUntil([&] { return progress.size() > 2; }));
+        QVERIFY(QFileInfo::exists(packageTarget()));
+        download.cancelDownload();
+        QVERIFY(!download.isBusy());
+        QVERIFY(!QFileInfo::exists(packageTarget()));
+        // Whatever was still on its way must not revive it.
+        brelwick_test::settle(300);
+        QVERIFY(!download.isBusy());
+        QCOMPARE(fail.size(), 0);
+        BRELWICK_VERIFY_DRIVER(driver);
+        QVERIFY(driver.seen().isEmpty());
     }
 
     // A server that floods past the ceiling without a size: the download ends close to it, and nothing

@@ -178,6 +178,31 @@ private:
             for (const auto &h : response.headers)
                 out += h.first + ": " + h.second + "\r\n";
             out += "\r\n";
+            if (response.trickleBytes > 0 && response.trickleMs > 0)
+            {
+                guard->write(out);
+                auto *timer = new QTimer(guard.data());
+                auto at = std::make_shared<int>(0);
+                QObject::connect(timer, &QTimer::timeout, guard.data(), [guard, response, timer, at] {
+                    if (!guard)
+                        return;
+                    const QByteArray part = response.body.mid(*at, response.trickleBytes);
+                    *at += response.trickleBytes;
+                    const bool last = *at >= response.body.size();
+                    if (response.chunked)
+                        guard->write(QByteArray::number(part.size(), 16) + "\r\n" + part + "\r\n" +
+                                     (last ? QByteArray("0\r\n\r\n") : QByteArray()));
+                    else
+                        guard->write(part);
+                    if (last)
+                    {
+                        timer->stop();
+                        guard->disconnectFromHost();
+                    }
+                });
+                timer->start(response.trickleMs);
+                return;
+            }
             if (response.chunked)
             {
                 for (int at = 0; at < response.body.size(); at += 4096)
@@ -186,25 +211,6 @@ private:
                     out += QByteArray::number(part.size(), 16) + "\r\n" + part + "\r\n";
                 }
                 out += "0\r\n\r\n";
-            }
-            else if (response.trickleBytes > 0 && response.trickleMs > 0)
-            {
-                guard->write(out);
-                auto *timer = new QTimer(guard.data());
-                auto at = std::make_shared<int>(0);
-                QObject::connect(timer, &QTimer::timeout, guard.data(), [guard, response, timer, at] {
-                    if (!guard)
-                        return;
-                    guard->write(response.body.mid(*at, response.trickleBytes));
-                    *at += response.trickleBytes;
-                    if (*at >= response.body.size())
-                    {
-                        timer->stop();
-                        guard->disconnectFromHost();
-                    }
-                });
-                timer->start(response.trickleMs);
-                return;
             }
             else
             {

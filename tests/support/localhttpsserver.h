@@ -39,7 +39,8 @@ public:
         bool hang = false;      // read the request, never answer
         int hangCloseMs = 5000; // a hanging connection is closed after this long
         bool chunked = false;   // no Content-Length: the body goes as chunks
-        // With both set, the body goes out trickleBytes at a time, one piece every trickleMs.
+        // With both set, the body goes out trickleBytes at a time, one piece every trickleMs (a chunk each when
+        // chunked).
         int trickleBytes = 0;
         int trickleMs = 0;
         // When set, the body is this many bytes made as the client takes them (the server holds little of

@@ -23,6 +23,9 @@ const int kTaskLockSliceMs = 50;
 const int kProblemReportMs = 60000;
 const int kLoginPauseStepMs = 600;
 const int kMoveOutWatchMs = 600000;
+// A look at a healthy share is a round trip or two, well under a second even over a slow line; an automounted
+// share that needs longer to come is found by the poll after its mount event.
+const int kPresenceCheckMs = 3000;
 } // namespace
 
 QAtomicInt ZELTimeouts::s_heartbeat{kHeartbeatMs};
@@ -46,6 +49,7 @@ QAtomicInt ZELTimeouts::s_taskLockSlice{kTaskLockSliceMs};
 QAtomicInt ZELTimeouts::s_problemReport{kProblemReportMs};
 QAtomicInt ZELTimeouts::s_loginPauseStep{kLoginPauseStepMs};
 QAtomicInt ZELTimeouts::s_moveOutWatch{kMoveOutWatchMs};
+QAtomicInt ZELTimeouts::s_presenceCheck{kPresenceCheckMs};
 
 int ZELTimeouts::heartbeatMs()
 {
@@ -193,6 +197,14 @@ void ZELTimeouts::setMoveOutWatchMs(int ms)
 {
     s_moveOutWatch.storeRelease(ms);
 }
+int ZELTimeouts::presenceCheckMs()
+{
+    return s_presenceCheck.loadAcquire();
+}
+void ZELTimeouts::setPresenceCheckMs(int ms)
+{
+    s_presenceCheck.storeRelease(ms);
+}
 
 int ZELTimeouts::startupUpdateCheckMs()
 {
@@ -242,4 +254,5 @@ void ZELTimeouts::reset()
     setProblemReportMs(kProblemReportMs);
     setLoginPauseStepMs(kLoginPauseStepMs);
     setMoveOutWatchMs(kMoveOutWatchMs);
+    setPresenceCheckMs(kPresenceCheckMs);
 }

@@ -49,6 +49,8 @@ public:
     static int problemReportMs();
     // How long a drag moved out to a file manager waits for its staged copy to be taken (600000 ms).
     static int moveOutWatchMs();
+    // How long the window waits for a look at a network vault's folder before it counts as not there (3000 ms).
+    static int presenceCheckMs();
 
     static void setHeartbeatMs(int ms);
     static void setSaveDelayMs(int ms);
@@ -71,6 +73,7 @@ public:
     static void setTaskLockSliceMs(int ms);
     static void setProblemReportMs(int ms);
     static void setMoveOutWatchMs(int ms);
+    static void setPresenceCheckMs(int ms);
     // Back to the values above.
     static void reset();
 
@@ -96,4 +99,5 @@ private:
     static QAtomicInt s_taskLockSlice;
     static QAtomicInt s_problemReport;
     static QAtomicInt s_moveOutWatch;
+    static QAtomicInt s_presenceCheck;
 };

@@ -524,9 +524,9 @@ private:
     // The upkeep pass after a volume event; true only when it ended early at a registry entry without a vault.
     bool refresh_vaults();
     // A loaded vault whose drive or volume went: its background work stopped, the views moved off it, its
-    // working copies released (their paths added to keptCopies), then unloaded. False when a lock came
-    // in meanwhile (the pass must end).
-    bool unloadVanishedVault(ZELVault *vault, QStringList *keptCopies);
+    // working copies released (their paths added to keptCopies), then unloaded; saved first only when its
+    // folder still answered (reachable). False when a lock came in meanwhile (the pass must end).
+    bool unloadVanishedVault(ZELVault *vault, QStringList *keptCopies, bool reachable);
     void loadReturnedVault(ZELVault *vault);
     // The index repair of the vault properties, run without showing the dialog.
     void runIndexRepair(ZELVault *vault);

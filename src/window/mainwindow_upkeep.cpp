@@ -4,8 +4,10 @@
 
 #include "ui_mainwindow.h"
 
+#include "core/presencecheck.h"
 #include "core/zelexception.h"
 #include "core/zellogger.h"
+#include "core/zeltimeouts.h"
 #include "operations/zelfilewatcher.h"
 #include "sync/zelvaultproperty.h"
 #include "vault/zelfilesystem.h"
@@ -79,7 +81,17 @@ void MainWindow::MountUnmountUSB()
         refresh_vaults();
         if (!m_ownDriveGone)
         {
-            const bool keepShown = mounted ? isVaultOpen : isVaultOpen && currentVault && currentVault->isAvailable();
+            bool keepShown = isVaultOpen;
+            if (!mounted && keepShown)
+            {
+                // The opened vault may lie on a share that stopped answering: asked away from this thread, whose
+                // events run meanwhile.
+                const QPointer<ZELVault> opened = currentVault;
+                const bool there = opened && PresenceCheck::folderPresent(opened->getFullPhysicalVaultPath(),
+                                                                          ZELTimeouts::presenceCheckMs());
+                // The vault may have gone, or another been opened, while the look ran.
+                keepShown = there && opened && opened == currentVault && isVaultOpen;
+            }
             if (!keepShown)
                 updateView(root);
             showWindowNormally();
@@ -124,6 +136,17 @@ bool MainWindow::refresh_vaults()
     const quint64 generation = m_lockGeneration;
     ZELFileSystem *root = ZELFileSystem::getInstance();
     const ZELFileSystemEntryList entries = root->vaultEntries();
+    // Every folder the pass asks about, at once and away from this thread: a network share whose server
+    // stopped answering would hang a look for as long as the system call does. Not there in time is not there.
+    QStringList asked;
+    for (const ZELFileSystemEntry &entry : entries)
+        if (ZELVault *vault = vaultWithId(entry.id); vault && entry.kind != ZELVaultLocalDisk)
+            asked << vault->getFullPhysicalVaultPath();
+    const QSet<QString> present = PresenceCheck::foldersPresent(asked, ZELTimeouts::presenceCheckMs());
+    // The wait ran the event loop: a lock may have unloaded everything meanwhile.
+    if (generation != m_lockGeneration || !isLoggedIn)
+        return false;
+    const auto isThere = [&present](ZELVault *vault) { return present.contains(vault->getFullPhysicalVaultPath()); };
     QStringList keptCopies;
     bool unloadedAny = false;
     bool endedEarly = false;
@@ -151,12 +174,12 @@ bool MainWindow::refresh_vaults()
                     attached ? ZELStickManager::getPathBySerialNo(entry.location) + entry.path : QString();
                 // Pulled and put back between two polls at another mount point: the loaded tree belongs
                 // to a folder that is gone, so it goes and is read again from the new place.
-                const bool moved = attached && vault->isLoaded() && !vault->isAvailable() &&
-                                   vault->getFullPhysicalVaultPath() != place;
+                const bool moved =
+                    attached && vault->isLoaded() && !isThere(vault) && vault->getFullPhysicalVaultPath() != place;
                 if (vault->isLoaded() && (!attached || moved))
                 {
                     ZLOG_DEBUG << "unload the vault on this flash drive";
-                    if (!unloadVanishedVault(vault, &keptCopies))
+                    if (!unloadVanishedVault(vault, &keptCopies, isThere(vault)))
                         break;
                     unloadedAny = true;
                 }
@@ -169,15 +192,15 @@ bool MainWindow::refresh_vaults()
             }
             else if (entry.kind == ZELVaultNetwork)
             {
-                if (!vault->isLoaded() && vault->isAvailable())
+                if (!vault->isLoaded() && isThere(vault))
                 {
                     ZLOG_DEBUG << "load the vault on this network drive";
                     loadReturnedVault(vault);
                 }
-                else if (vault->isLoaded() && !vault->isAvailable())
+                else if (vault->isLoaded() && !isThere(vault))
                 {
                     ZLOG_DEBUG << "unload the vault on this network drive";
-                    if (!unloadVanishedVault(vault, &keptCopies))
+                    if (!unloadVanishedVault(vault, &keptCopies, false))
                         break;
                     unloadedAny = true;
                 }
@@ -203,7 +226,7 @@ bool MainWindow::refresh_vaults()
     return endedEarly;
 }
 
-bool MainWindow::unloadVanishedVault(ZELVault *vault, QStringList *keptCopies)
+bool MainWindow::unloadVanishedVault(ZELVault *vault, QStringList *keptCopies, bool reachable)
 {
     const quint64 generation = m_lockGeneration;
     stopWorkOnVault(vault);
@@ -222,8 +245,9 @@ bool MainWindow::unloadVanishedVault(ZELVault *vault, QStringList *keptCopies)
         *keptCopies << fileWatcher->releaseVault(vault->GetId());
     try
     {
-        // Still reachable (a drive table that lost the drive a moment early): what changed is kept.
-        if (vault->isAvailable() && isContainerModified(vault) && vault->save() != 0)
+        // Still reachable (a drive table that lost the drive a moment early): what changed is kept. A folder
+        // that did not answer is not written to: the save would hang as the look did.
+        if (reachable && isContainerModified(vault) && vault->save() != 0)
             ZLOG_ERROR << "cannot save vault" << vault->GetDisplayName() << "before unloading it";
     }
     catch (const std::exception &e)

@@ -176,6 +176,9 @@ private slots:
         QVERIFY2(child.ready, child.output.constData());
         QVERIFY2(child.ended && child.normalExit && child.exitCode == 0, child.output.constData());
         QVERIFY2(child.output.contains("Cancel ended the stuck walk"), child.output.constData());
+        for (const QString &line : QString::fromUtf8(child.output).split(QLatin1Char('\n')))
+            if (line.startsWith(QLatin1String("figures:")))
+                qInfo("%s", qPrintable(line));
     }
 
     // The body of the test above, in its own mount namespace.
@@ -216,6 +219,8 @@ private slots:
         QVERIFY2(loop.longestGapMs() < brelwick_test::scaledMs(1000), qPrintable(QString::number(loop.longestGapMs())));
         QVERIFY(!item(QStringLiteral("V/Stuck")));
         QVERIFY(f.window->progressDialogs.isEmpty());
+        std::printf("figures: Cancel ended the stuck walk after %lld ms, longest loop gap %lld ms\n",
+                    static_cast<long long>(cancelled.elapsed()), static_cast<long long>(loop.longestGapMs()));
         std::printf("Cancel ended the stuck walk\n");
         std::fflush(stdout);
 

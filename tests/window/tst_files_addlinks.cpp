@@ -165,12 +165,20 @@ private slots:
     }
 
     // The chosen folder holds a mount whose server stopped answering, so the walk hangs: Cancel ends the batch at
-    // once with nothing added, and TERM during a second such walk ends the program. Run in a mount namespace of
-    // its own, so that nothing else on the machine meets the stuck mount.
+    // once with nothing added, and TERM (HUP, INT) during a second such walk ends the program. Run in a mount namespace
+    // of its own, so that nothing else on the machine meets the stuck mount.
+    void stuckWalkEndsOnCancelAndTerm_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("TERM") << int(SIGTERM);
+        QTest::newRow("HUP") << int(SIGHUP);
+        QTest::newRow("INT") << int(SIGINT);
+    }
     void stuckWalkEndsOnCancelAndTerm()
     {
+        QFETCH(int, signalNumber);
         const brelwick_test::PrivateMountChild child =
-            brelwick_test::runSignalledInPrivateMounts(QStringLiteral("childStuckInAMount"), SIGTERM);
+            brelwick_test::runSignalledInPrivateMounts(QStringLiteral("childStuckInAMount"), signalNumber);
         if (!child.skipped.isEmpty())
             QSKIP(qPrintable(child.skipped));
         QVERIFY2(child.ready, child.output.constData());
@@ -224,7 +232,7 @@ private slots:
         std::printf("Cancel ended the stuck walk\n");
         std::fflush(stdout);
 
-        // The same walk again, from the clipboard; the parent sends TERM once it runs.
+        // The same walk again, from the clipboard; the parent sends its signal once it runs.
         const std::unique_ptr<QObject> watch = watchProgramEnd(f.window);
         QTimer tell;
         tell.setInterval(50);

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QMutex>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -15,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <mutex>
 #include <vector>
 
 namespace Cindral
@@ -23,7 +23,7 @@ namespace Cindral
 namespace
 {
 
-QMutex stateMutex;
+std::mutex stateMutex;
 QString g_tempPath;
 FileUtils::ModificationTimeReader g_timeReader;
 
@@ -174,14 +174,14 @@ bool FileUtils::setTempPath(const QString &path)
         ZLOG_ERROR << "refusing the temporary folder" << p << ": not a private folder of this user";
         return false;
     }
-    QMutexLocker lock(&stateMutex);
+    std::lock_guard<std::mutex> lock(stateMutex);
     g_tempPath = p;
     return true;
 }
 
 QString FileUtils::getTempPath()
 {
-    QMutexLocker lock(&stateMutex);
+    std::lock_guard<std::mutex> lock(stateMutex);
     return g_tempPath;
 }
 
@@ -233,7 +233,7 @@ bool FileUtils::openRegularForRead(QFile &file, QIODevice::OpenMode mode)
 
 void FileUtils::setModificationTimeReader(ModificationTimeReader reader)
 {
-    QMutexLocker lock(&stateMutex);
+    std::lock_guard<std::mutex> lock(stateMutex);
     g_timeReader = std::move(reader);
 }
 
@@ -251,7 +251,7 @@ int FileUtils::setModificationTime(const QString &path, const QDateTime &time)
 
     ModificationTimeReader reader;
     {
-        QMutexLocker lock(&stateMutex);
+        std::lock_guard<std::mutex> lock(stateMutex);
         reader = g_timeReader;
     }
     const QDateTime back = reader ? reader(path) : QFileInfo(path).lastModified();

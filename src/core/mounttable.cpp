@@ -3,15 +3,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QSet>
+
+#include <mutex>
 
 namespace
 {
-QMutex &pathMutex()
+std::mutex &pathMutex()
 {
-    static QMutex m;
+    static std::mutex m;
     return m;
 }
 
@@ -40,13 +40,13 @@ QString MountTable::defaultPath()
 
 void MountTable::setPath(const QString &path)
 {
-    QMutexLocker lock(&pathMutex());
+    std::lock_guard<std::mutex> lock(pathMutex());
     overridePath() = path;
 }
 
 QString MountTable::path()
 {
-    QMutexLocker lock(&pathMutex());
+    std::lock_guard<std::mutex> lock(pathMutex());
     return overridePath().isEmpty() ? defaultPath() : overridePath();
 }
 

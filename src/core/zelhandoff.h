@@ -17,6 +17,7 @@
 // thread. Qt guards those queues with futexes that the thread sanitizer cannot see, so it would take the
 // work's own data for a race. Each hand-over here also passes a standard mutex, held by the sender while
 // Qt stores the work and taken by the receiver before the work runs; that costs two short locks.
+// Which thread runs what, and the order of the locks: the README's Threads.
 namespace ZELHandOff
 {
 // One gate for every hand-over: the receiver must pass it before it reads anything of the work, so the

@@ -4,7 +4,6 @@
 #include <QDateTime>
 #include <QFile>
 #include <QIODevice>
-#include <QMutex>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTextCodec>
@@ -16,6 +15,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,7 +28,7 @@ struct LoggerState
     std::atomic<int> threshold{ZELLogger::Info};
     QFile file;
     QTextStream fileStream;
-    QMutex mutex;
+    std::mutex mutex;
 };
 
 LoggerState &state()
@@ -125,7 +125,7 @@ void ZELLogger::setEnabled()
     LoggerState &s = state();
     if (s.fileName.isEmpty())
         return;
-    QMutexLocker lock(&s.mutex);
+    std::unique_lock<std::mutex> lock(s.mutex);
     s.enabled = true;
     if (s.file.isOpen())
         s.file.close();
@@ -196,7 +196,7 @@ void ZELLogger::record(LogLevel level, const char *file, int line, const QString
     LoggerState &s = state();
     if (int(level) < s.threshold.load())
         return; // before the mutex: dropped records cost no contention
-    QMutexLocker lock(&s.mutex);
+    std::lock_guard<std::mutex> lock(s.mutex);
     QString path = QString::fromUtf8(file ? file : "");
     int slash = path.lastIndexOf(QLatin1Char('/'));
     QString base = slash >= 0 ? path.mid(slash + 1) : path;

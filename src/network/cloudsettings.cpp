@@ -1,11 +1,10 @@
 #include "network/cloudsettings.h"
 
-#include <QMutex>
-#include <QMutexLocker>
+#include <mutex>
 
 namespace
 {
-QMutex g_mutex;
+std::mutex g_mutex;
 bool g_overridden = false;
 CloudSettings::Values g_override;
 } // namespace
@@ -24,19 +23,19 @@ CloudSettings::Values CloudSettings::builtIn()
 
 CloudSettings::Values CloudSettings::values()
 {
-    QMutexLocker lock(&g_mutex);
+    std::lock_guard<std::mutex> lock(g_mutex);
     return g_overridden ? g_override : builtIn();
 }
 
 void CloudSettings::setForTesting(const Values &values)
 {
-    QMutexLocker lock(&g_mutex);
+    std::lock_guard<std::mutex> lock(g_mutex);
     g_override = values;
     g_overridden = true;
 }
 
 void CloudSettings::resetForTesting()
 {
-    QMutexLocker lock(&g_mutex);
+    std::lock_guard<std::mutex> lock(g_mutex);
     g_overridden = false;
 }

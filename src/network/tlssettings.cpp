@@ -1,13 +1,13 @@
 #include "network/tlssettings.h"
 
-#include <QMutex>
-#include <QMutexLocker>
 #include <QSsl>
 #include <QSslSocket>
 
+#include <mutex>
+
 namespace
 {
-QMutex g_mutex;
+std::mutex g_mutex;
 QList<QSslCertificate> g_extra;
 } // namespace
 
@@ -16,7 +16,7 @@ QSslConfiguration TlsSettings::configuration()
     QSslConfiguration config = QSslConfiguration::defaultConfiguration();
     config.setProtocol(QSsl::SecureProtocols);
     config.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    QMutexLocker lock(&g_mutex);
+    std::lock_guard<std::mutex> lock(g_mutex);
     if (!g_extra.isEmpty())
     {
         // Setting the list switches off the on-demand loading of the system's roots, so they are listed too.
@@ -29,7 +29,7 @@ QSslConfiguration TlsSettings::configuration()
 
 void TlsSettings::addTrustedCertificates(const QList<QSslCertificate> &certificates)
 {
-    QMutexLocker lock(&g_mutex);
+    std::lock_guard<std::mutex> lock(g_mutex);
     for (const QSslCertificate &c : certificates)
         if (!c.isNull() && !g_extra.contains(c))
             g_extra.append(c);

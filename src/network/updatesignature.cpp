@@ -3,8 +3,6 @@
 #include "core/zellogger.h"
 
 #include <QFile>
-#include <QMutex>
-#include <QMutexLocker>
 
 #include <openssl/bio.h>
 #include <openssl/evp.h>
@@ -12,11 +10,12 @@
 
 #include <memory>
 
+#include <mutex>
 #include <sys/stat.h>
 
 namespace
 {
-QMutex keyMutex;
+std::mutex keyMutex;
 QByteArray testKey;
 
 constexpr qint64 blockSize = 64 * 1024;
@@ -46,7 +45,7 @@ bool fail(QString *error, const QString &text)
 QByteArray UpdateSignature::trustedKeyPem()
 {
     {
-        QMutexLocker lock(&keyMutex);
+        std::lock_guard<std::mutex> lock(keyMutex);
         if (!testKey.isEmpty())
             return testKey;
     }
@@ -58,7 +57,7 @@ QByteArray UpdateSignature::trustedKeyPem()
 
 void UpdateSignature::setTrustedKeyForTests(const QByteArray &pem)
 {
-    QMutexLocker lock(&keyMutex);
+    std::lock_guard<std::mutex> lock(keyMutex);
     testKey = pem;
 }
 

@@ -13,12 +13,12 @@
 #include <QDomElement>
 #include <QDomNodeList>
 #include <QEventLoop>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QProgressDialog>
 #include <QTimer>
 #include <QUrlQuery>
 #include <QWidget>
+
+#include <mutex>
 
 #ifndef BRELWICK_UPDATE_SERVER
 #define BRELWICK_UPDATE_SERVER "https://update.brelwick.example.com"
@@ -26,7 +26,7 @@
 
 namespace
 {
-QMutex serverMutex;
+std::mutex serverMutex;
 QUrl testServer;
 
 QString productTitle()
@@ -51,7 +51,7 @@ ZELUpdateCheck::~ZELUpdateCheck() = default;
 QUrl ZELUpdateCheck::serverAddress()
 {
     {
-        QMutexLocker lock(&serverMutex);
+        std::lock_guard<std::mutex> lock(serverMutex);
         if (testServer.isValid())
             return testServer;
     }
@@ -60,7 +60,7 @@ QUrl ZELUpdateCheck::serverAddress()
 
 void ZELUpdateCheck::setServerAddressForTests(const QUrl &url)
 {
-    QMutexLocker lock(&serverMutex);
+    std::lock_guard<std::mutex> lock(serverMutex);
     testServer = url;
 }
 

@@ -13,8 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QProcess>
@@ -26,12 +24,13 @@
 #include <cstring>
 #include <limits>
 
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace
 {
-QMutex quitMutex;
+std::mutex quitMutex;
 ZELUpdateDownload::QuitHandler quitHandler;
 QAtomicInteger<qint64> testMaxPackageSize{0};
 
@@ -119,7 +118,7 @@ void ZELUpdateDownload::setMaxPackageSizeForTests(qint64 bytes)
 
 void ZELUpdateDownload::setQuitHandler(QuitHandler handler)
 {
-    QMutexLocker lock(&quitMutex);
+    std::lock_guard<std::mutex> lock(quitMutex);
     quitHandler = std::move(handler);
 }
 
@@ -127,7 +126,7 @@ void ZELUpdateDownload::requestQuit()
 {
     QuitHandler handler;
     {
-        QMutexLocker lock(&quitMutex);
+        std::lock_guard<std::mutex> lock(quitMutex);
         handler = quitHandler;
     }
     if (handler)

@@ -7,18 +7,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QRegularExpression>
 
+#include <mutex>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
 namespace
 {
-QMutex &rootMutex()
+std::mutex &rootMutex()
 {
-    static QMutex m;
+    static std::mutex m;
     return m;
 }
 
@@ -258,12 +257,12 @@ QHash<QString, USBStick> LinuxUsbLib::getUSBSticks()
 
 void LinuxUsbLib::setSysRoot(const QString &root)
 {
-    QMutexLocker lock(&rootMutex());
+    std::lock_guard<std::mutex> lock(rootMutex());
     overrideRoot() = root;
 }
 
 QString LinuxUsbLib::sysRoot()
 {
-    QMutexLocker lock(&rootMutex());
+    std::lock_guard<std::mutex> lock(rootMutex());
     return overrideRoot().isEmpty() ? QStringLiteral("/sys") : overrideRoot();
 }

@@ -8,9 +8,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMutex>
 #include <QProcess>
 #include <QUrl>
+
+#include <mutex>
 
 namespace
 {
@@ -18,14 +19,14 @@ const char kDirectoryFile[] = ".directory";
 const char kIcnsName[] = "tulp_vault.icns";
 const char kPngName[] = "tulp_vault.png";
 
-QMutex starterMutex;
+std::mutex starterMutex;
 LinuxUtils::ProgramStarter programStarter;
 
 bool startProgram(const QString &program, const QStringList &arguments)
 {
     LinuxUtils::ProgramStarter starter;
     {
-        QMutexLocker lock(&starterMutex);
+        std::lock_guard<std::mutex> lock(starterMutex);
         starter = programStarter;
     }
     if (starter)
@@ -160,6 +161,6 @@ int LinuxUtils::getMouseState()
 
 void LinuxUtils::setProgramStarter(ProgramStarter starter)
 {
-    QMutexLocker lock(&starterMutex);
+    std::lock_guard<std::mutex> lock(starterMutex);
     programStarter = std::move(starter);
 }

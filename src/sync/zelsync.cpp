@@ -10,13 +10,14 @@
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutex>
-#include <QMutexLocker>
+
+#include <mutex>
 
 namespace
 {
-// Every read-modify-write of a peer list; short, so the GUI thread never waits for a sync run.
-QMutex s_peerListMutex;
+// Every read-modify-write of a peer list; short, so the GUI thread never waits for a sync run. Taken
+// after the sync mutex (a run drops a peer whose folder is gone); no item lock is asked for under it.
+std::mutex s_peerListMutex;
 
 // The smallest stored forms, to refuse a count that the bytes left cannot hold.
 constexpr qint64 kMinPeerRecord = 16 + 3 * 4;
@@ -149,7 +150,7 @@ bool ZELSync::writeSyncList(QList<ZELSyncEntry> list, ZELVault *vault)
 int ZELSync::addSyncPeer(ZELVault *vault, const QString &hostName, const QString &diskFolder,
                          const QString &vaultFolder)
 {
-    QMutexLocker guard(&s_peerListMutex);
+    std::lock_guard<std::mutex> guard(s_peerListMutex);
     QList<ZELSyncEntry> list;
     if (readSyncList(&list, vault))
     {
@@ -177,7 +178,7 @@ int ZELSync::addSyncPeer(ZELVault *vault, const QString &hostName, const QString
 int ZELSync::delSyncPeer(ZELVault *vault, const QString &hostName, const QString &diskFolder,
                          const QString &vaultFolder)
 {
-    QMutexLocker guard(&s_peerListMutex);
+    std::lock_guard<std::mutex> guard(s_peerListMutex);
     QList<ZELSyncEntry> list;
     if (readSyncList(&list, vault))
     {

@@ -19,8 +19,6 @@
 #include <QFileDevice>
 #include <QFileInfo>
 #include <QMetaType>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QRegularExpression>
 #include <QSet>
 #include <QThread>
@@ -29,13 +27,15 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <memory>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace
 {
-// Scans and runs of all vaults and all ZELSync objects take turns.
-QMutex s_syncMutex;
+// Scans and runs of all vaults and all ZELSync objects take turns. First in the lock order (README,
+// Threads): item locks and saves are taken under it.
+std::mutex s_syncMutex;
 
 // The largest file FAT can hold.
 const qint64 kFatMaxFileSize = qint64(0xFFFFFFFF);
@@ -1399,7 +1399,7 @@ bool ZELSync::scanVault(ZELVault *vault)
 
 bool ZELSync::scanPeers(ZELVault *vault)
 {
-    QMutexLocker serial(&s_syncMutex);
+    std::lock_guard<std::mutex> serial(s_syncMutex);
     if (isCancelled())
         return true;
     QList<ZELSyncEntry> peers;
@@ -1445,7 +1445,7 @@ bool ZELSync::scanPeers(ZELVault *vault)
 
 bool ZELSync::runPeers(ZELVault *vault, bool *ok)
 {
-    QMutexLocker serial(&s_syncMutex);
+    std::lock_guard<std::mutex> serial(s_syncMutex);
     line(vault, tr("Starting..."));
     QList<ZELSyncEntry> peers;
     if (!readPeers(vault, &peers))

@@ -8,8 +8,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QSet>
 
 #include <dirent.h>
@@ -17,16 +15,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <mutex>
 #include <vector>
 
 namespace
 {
-QMutex s_hookMutex;
+std::mutex s_hookMutex;
 ZELSync::ListingFailureHook s_listingHook;
 
 bool listingRefused(const QString &absolutePath)
 {
-    QMutexLocker guard(&s_hookMutex);
+    std::lock_guard<std::mutex> guard(s_hookMutex);
     return s_listingHook && s_listingHook(absolutePath);
 }
 
@@ -193,7 +192,7 @@ bool scanRoot(const QString &canonical, DiskScan &scan)
 
 void ZELSync::setListingFailureHook(ListingFailureHook hook)
 {
-    QMutexLocker guard(&s_hookMutex);
+    std::lock_guard<std::mutex> guard(s_hookMutex);
     s_listingHook = std::move(hook);
 }
 

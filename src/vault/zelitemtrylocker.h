@@ -44,5 +44,6 @@ private:
     bool m_locked = false;
     bool m_relativesFree = false;
 
+    // Held for one attempt or release, never while waiting between tries (lock order: README, Threads).
     static std::recursive_mutex s_arbiter;
 };

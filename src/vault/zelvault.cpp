@@ -317,7 +317,7 @@ bool ZELVault::releaseSaves()
     return saved;
 }
 
-QMutex *ZELVault::saveMutexUnlessHeldHere() const
+std::mutex *ZELVault::saveMutexUnlessHeldHere() const
 {
     if (m_saveHolder.loadAcquire() != QThread::currentThread())
         return &m_saveMutex;

@@ -11,7 +11,6 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QList>
-#include <QMutex>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -155,7 +154,7 @@ public:
     void setSaveRunning(bool running) { m_saveRunning.storeRelease(running ? 1 : 0); }
     // Serialises the saves of this vault; save() takes it itself, after the vault's lock (see ZELLockOrder),
     // so a caller never holds it around save().
-    QMutex &saveMutex() const { return m_saveMutex; }
+    std::mutex &saveMutex() const { return m_saveMutex; }
     // A hold on saves while the vault folder is copied (a backup), so the copy is one consistent picture:
     // the heartbeat skips its save and saves on other threads wait until the release. A save on the
     // holding thread itself (the lock, while the copy processes events) cannot wait without deadlocking:
@@ -263,7 +262,7 @@ private:
     std::unique_ptr<ZELItemTryLocker> lockUnlessClosing(bool write);
     void heartbeatSaveFinished(int result);
     // The save mutex to take, or null inside this thread's own hold on saves (which it then marks).
-    QMutex *saveMutexUnlessHeldHere() const;
+    std::mutex *saveMutexUnlessHeldHere() const;
     // The save mutex for one save (unless this thread holds saves), taken after the vault's lock.
     class SaveLocker
     {
@@ -275,7 +274,7 @@ private:
 
     private:
         const ZELVault *m_vault;
-        QMutex *m_mutex;
+        std::mutex *m_mutex;
     };
     bool isClosing() const { return m_closing.loadAcquire() != 0; }
     void saveStep(SaveStep step);
@@ -310,7 +309,7 @@ private:
     QAtomicInt m_fsType{Cindral::FileUtils::Other};
     QAtomicInt m_fsTypeKnown{0};
     QAtomicInt m_saveRunning{0};
-    mutable QMutex m_saveMutex;
+    mutable std::mutex m_saveMutex;
     QAtomicPointer<QThread> m_saveHolder{nullptr};
     mutable QAtomicInt m_savedDuringHold{0};
 

@@ -248,7 +248,7 @@ void ZELVault::heartbeat()
                     auto locker = lockUnlessClosing(false);
                     if (!locker)
                         result = 1;
-                    else if (saveMutex().tryLock())
+                    else if (saveMutex().try_lock())
                     {
                         ZELLockOrder::saveTaken(this);
                         try

@@ -18,9 +18,9 @@
 
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QMutex>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -41,23 +41,6 @@ bool isFlashDriveKind(ZELVaultType kind)
 {
     return kind == ZELVaultFlashDrive || kind == ZELVaultFlashDrive2;
 }
-
-// Unlocks on every way out of the damage prompt.
-class TriedLock
-{
-public:
-    explicit TriedLock(QMutex &mutex, int ms) : m_mutex(mutex), m_held(mutex.tryLock(ms)) {}
-    ~TriedLock()
-    {
-        if (m_held)
-            m_mutex.unlock();
-    }
-    bool held() const { return m_held; }
-
-private:
-    QMutex &m_mutex;
-    bool m_held;
-};
 } // namespace
 
 void MainWindow::MountUnmountUSB()
@@ -319,11 +302,11 @@ void MainWindow::vault_changed(ZELVault *vault)
 void MainWindow::vault_damaged(ZELVault *vault)
 {
     // One prompt at a time; a report that comes while it is open (its event loop runs, possibly further
-    // up this very stack) is dropped.
-    static QMutex prompt;
-    const TriedLock held(prompt, 1);
-    if (!held.held() || !vault)
+    // up this very stack) is dropped. Reports arrive on the GUI thread only (queued from the vault's).
+    static bool prompting = false;
+    if (prompting || !vault)
         return;
+    const QScopedValueRollback<bool> open(prompting, true);
     QPointer<ZELVault> guard(vault);
     const quint64 generation = m_lockGeneration;
     try

@@ -1,5 +1,7 @@
 #pragma once
 
+class QString;
+
 // The codes of the ZELException message table; the encryption worker's results share them, so a code means
 // the same whether it arrives as an exception or as a worker result. The values are stored nowhere, but
 // every layer compares them, so they never change. 6 has no entry of its own.
@@ -28,4 +30,11 @@ struct ZELErrorCode
         AccessDenied = 19,
         FileNotFound = 20
     };
+
+    // A full disk or a full quota: the errno of a failed write (ENOSPC, EDQUOT), or its text as
+    // Cindral::AtomicFile::error() keeps it.
+    static bool isDiskFull(int err);
+    static bool isDiskFullText(const QString &error);
+    // The code of a write that failed with this errno: DiskFull for a full disk or quota, else WriteError.
+    static Value writeFailure(int err);
 };

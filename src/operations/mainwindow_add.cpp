@@ -159,8 +159,7 @@ void MainWindow::on_actionAdd_Files_triggered()
     {
         if (isRavelin)
         {
-            showMessage(QMessageBox::Warning, windowTitle(),
-                        tr("This app is running on a Ravelin device and is in read-only mode."), QStringList{tr("OK")});
+            refuseReadOnlyDevice();
             startTimeOut();
             return;
         }

@@ -155,8 +155,7 @@ void MainWindow::on_actionPasteItem_triggered()
 {
     if (isRavelin || ZELStickManager::isRavelinMode())
     {
-        showMessage(QMessageBox::Warning, windowTitle(),
-                    tr("This app is running on a Ravelin device and is in read-only mode."), {tr("OK")});
+        refuseReadOnlyDevice();
         return;
     }
     if (!isPasteAvailable(false))

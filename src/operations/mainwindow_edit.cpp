@@ -78,9 +78,7 @@ void MainWindow::on_actionNew_Folder_triggered()
     stopTimeOut();
     if (isRavelin)
     {
-        showMessage(QMessageBox::Warning, windowTitle(),
-                    tr("This app is running on a Ravelin device and is in read-only mode."), QMessageBox::Ok,
-                    QMessageBox::Ok);
+        refuseReadOnlyDevice();
         return;
     }
     try
@@ -193,9 +191,7 @@ void MainWindow::on_actionRenameItem_triggered()
     stopTimeOut();
     if (isRavelin)
     {
-        showMessage(QMessageBox::Warning, windowTitle(),
-                    tr("This app is running on a Ravelin device and is in read-only mode."), QMessageBox::Ok,
-                    QMessageBox::Ok);
+        refuseReadOnlyDevice();
         return;
     }
     try
@@ -527,9 +523,7 @@ void MainWindow::on_actionMoveItem_triggered()
 {
     if (isRavelin)
     {
-        showMessage(QMessageBox::Warning, windowTitle(),
-                    tr("This app is running on a Ravelin device and is in read-only mode."), QMessageBox::Ok,
-                    QMessageBox::Ok);
+        refuseReadOnlyDevice();
         return;
     }
     ZELFileSystem *root = ZELFileSystem::getInstance();

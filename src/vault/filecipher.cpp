@@ -78,7 +78,7 @@ struct Target
         file.close();
         if (file.error() != QFileDevice::NoError)
         {
-            const int code = errno == ENOSPC || errno == EDQUOT ? ZELErrorCode::DiskFull : ZELErrorCode::WriteError;
+            const int code = ZELErrorCode::writeFailure(errno);
             ZLOG_ERROR << "cannot write" << replacement.targetPath() << file.errorString();
             throw ZELException(code);
         }
@@ -92,7 +92,8 @@ struct Target
             if (!replacement.prepare())
             {
                 ZLOG_ERROR << "cannot sync" << replacement.targetPath() << replacement.error();
-                throw ZELException(isFull(replacement.error()) ? ZELErrorCode::DiskFull : ZELErrorCode::WriteError);
+                throw ZELException(ZELErrorCode::isDiskFullText(replacement.error()) ? ZELErrorCode::DiskFull
+                                                                                     : ZELErrorCode::WriteError);
             }
             *staged = replacement.tempPath();
             return;
@@ -100,12 +101,9 @@ struct Target
         if (!replacement.commit())
         {
             ZLOG_ERROR << "cannot replace" << replacement.targetPath() << replacement.error();
-            throw ZELException(isFull(replacement.error()) ? ZELErrorCode::DiskFull : ZELErrorCode::WriteError);
+            throw ZELException(ZELErrorCode::isDiskFullText(replacement.error()) ? ZELErrorCode::DiskFull
+                                                                                 : ZELErrorCode::WriteError);
         }
-    }
-    static bool isFull(const QString &error)
-    {
-        return error == QString::fromLocal8Bit(strerror(ENOSPC)) || error == QString::fromLocal8Bit(strerror(EDQUOT));
     }
     Cindral::AtomicFile replacement;
     QFile file;
@@ -117,7 +115,7 @@ int writeFailureCode(const QIODevice &out)
     if (const auto *file = qobject_cast<const QFileDevice *>(&out))
         if (file->error() == QFileDevice::ResourceError)
             return ZELErrorCode::DiskFull;
-    return err == ENOSPC || err == EDQUOT ? ZELErrorCode::DiskFull : ZELErrorCode::WriteError;
+    return ZELErrorCode::writeFailure(err);
 }
 } // namespace
 
@@ -295,7 +293,7 @@ private:
         }
         // The error is reported here once and no longer to the final sync, so it fails the file now.
         ZLOG_ERROR << "cannot write:" << strerror(err);
-        throw ZELException(err == ENOSPC || err == EDQUOT ? ZELErrorCode::DiskFull : ZELErrorCode::WriteError);
+        throw ZELException(ZELErrorCode::writeFailure(err));
     }
 
     int m_fd = -1;
@@ -511,7 +509,7 @@ void writeOut(int fd, const char *data, qint64 length)
         const int err = errno;
         ZLOG_ERROR << "cannot write a new content file:" << strerror(err);
         errno = err;
-        throw ZELException(err == ENOSPC || err == EDQUOT ? ZELErrorCode::DiskFull : ZELErrorCode::WriteError);
+        throw ZELException(ZELErrorCode::writeFailure(err));
     }
 }
 } // namespace

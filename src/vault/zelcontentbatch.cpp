@@ -54,11 +54,6 @@ const int kMostWriters = 4;
 // Cleared for good once the kernel turns out not to know openat2.
 std::atomic<bool> s_linkRefusingOpen{true};
 
-bool isFullError(const QString &error)
-{
-    return error == QString::fromLocal8Bit(strerror(ENOSPC)) || error == QString::fromLocal8Bit(strerror(EDQUOT));
-}
-
 // Whether `item` still hangs in the tree of `vault` (it may have been deleted while the batch ran).
 bool inTree(ZELItem *item, ZELVault *vault)
 {
@@ -434,7 +429,7 @@ int ZELContentBatch::write(Job &job, const ZELKey &key, ZELCipher cipher, QByteA
         if (result != 0)
             return result;
         ZLOG_ERROR << "cannot write" << job.temporary << strerror(err);
-        throw ZELException(err == ENOSPC || err == EDQUOT ? ZELErrorCode::DiskFull : ZELErrorCode::WriteError);
+        throw ZELException(ZELErrorCode::writeFailure(err));
     }
     job.written = true;
     return 0;
@@ -693,7 +688,7 @@ public:
     bool failedFull() const
     {
         return m_synced.wait_for(std::chrono::seconds(0)) == std::future_status::ready && !m_synced.get() &&
-               isFullError(m_error);
+               ZELErrorCode::isDiskFullText(m_error);
     }
 
 private:

@@ -25,8 +25,6 @@
 
 namespace
 {
-const QString kItemFormat = QStringLiteral("application/x-zelitem");
-
 QString withoutTrailingSlash(QString path)
 {
     if (path.size() > 1 && path.endsWith(QLatin1Char('/')))
@@ -111,23 +109,7 @@ void LocalDirTreeView::dragEnterEvent(QDragEnterEvent *event)
 {
     m_canAdd.clear();
     QAbstractItemView::dragEnterEvent(event);
-    const QMimeData *data = event->mimeData();
-    if (data->hasFormat(kItemFormat))
-    {
-        event->acceptProposedAction();
-        return;
-    }
-    if (data->hasUrls())
-    {
-        const QByteArray bytes = data->data(QStringLiteral("text/uri-list"));
-        const int nul = bytes.indexOf('\0');
-        if (QString::fromLatin1(nul < 0 ? bytes : bytes.left(nul)).startsWith(QLatin1String("file:///")))
-        {
-            event->acceptProposedAction();
-            return;
-        }
-    }
-    event->ignore();
+    ZELView::dragEnter(event);
 }
 
 void LocalDirTreeView::dragLeaveEvent(QDragLeaveEvent *event)

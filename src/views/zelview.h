@@ -53,8 +53,12 @@ public:
     // request for other programs. A Shift-drag that a file manager takes as a move removes each item once
     // its staged copy was taken.
     static void runItemDrag(QWidget *view, ViewHost *host, const QList<ZELItem *> &items);
-    // Accepts drag data of vault items or a URL list that starts with a file URL; ignores the rest.
+    // Accepts drag data of vault items or a URL list that starts with a file URL of this computer; ignores
+    // the rest. Every view's drag enter, the computer pane's included.
     static void dragEnter(QDragEnterEvent *event);
+    // Whether the first entry of the data's URL list (up to a NUL byte) is a file on this computer:
+    // "file:///..." or "file://localhost/...".
+    static bool startsWithLocalFile(const QMimeData *data);
     // Whether the event carries vault items that this program's own views are dragging. Other programs
     // can offer the same format, so only our drags count.
     static bool hasOwnItems(const QDropEvent *event);

@@ -210,18 +210,26 @@ void ZELView::dragEnter(QDragEnterEvent *event)
         event->acceptProposedAction();
         return;
     }
-    if (data->hasUrls())
+    if (startsWithLocalFile(data))
     {
-        const QByteArray bytes = data->data(QStringLiteral("text/uri-list"));
-        const int nul = bytes.indexOf('\0');
-        const QString text = QString::fromLatin1(nul < 0 ? bytes : bytes.left(nul));
-        if (text.startsWith(QLatin1String("file://")))
-        {
-            event->acceptProposedAction();
-            return;
-        }
+        event->acceptProposedAction();
+        return;
     }
     event->ignore();
+}
+
+bool ZELView::startsWithLocalFile(const QMimeData *data)
+{
+    if (!data || !data->hasUrls())
+        return false;
+    QByteArray bytes = data->data(QStringLiteral("text/uri-list"));
+    const int nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes.truncate(nul);
+    const int end = bytes.indexOf('\n');
+    const QString first = QString::fromLatin1(end < 0 ? bytes : bytes.left(end)).trimmed();
+    // "file://localhost/..." is this computer too; a URL with another host names nothing a drop can read.
+    return FixUrlEncoding(first).startsWith(QLatin1String("file:///"));
 }
 
 bool ZELView::hasOwnItems(const QDropEvent *event)

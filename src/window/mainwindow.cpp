@@ -308,6 +308,13 @@ int MainWindow::showMessage(QMessageBox::Icon icon, const QString &title, const 
     return clicked;
 }
 
+void MainWindow::refuseReadOnlyDevice()
+{
+    showMessage(QMessageBox::Warning, windowTitle(),
+                tr("This app is running on a Ravelin device and is in read-only mode."), QMessageBox::Ok,
+                QMessageBox::Ok);
+}
+
 void MainWindow::showPasswordHint()
 {
     QMessageBox::information(this, appTitle(), QStringLiteral("%1: %2   ").arg(tr("Password Hint"), passwordHintText),

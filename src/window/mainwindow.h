@@ -91,6 +91,8 @@ public:
     // One button per text; returns the index of the button clicked, or -1.
     int showMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
                     const QStringList &buttons) override;
+    // The read-only device's refusal of an action that would change a vault: a warning with one OK.
+    void refuseReadOnlyDevice();
     // Replaces the neighbouring services (the window takes ownership).
     void setNeighbours(std::unique_ptr<WindowNeighbours> neighbours);
     // The window title: the program's name and the trade mark sign.

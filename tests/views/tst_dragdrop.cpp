@@ -632,6 +632,35 @@ private slots:
         QVERIFY(host.callsNamed(QStringLiteral("canAddFile")).size() <= 2);
     }
 
+    // Both panes take the same URL lists: the first entry must be a file of this computer.
+    void dragEnterInEveryPane_data()
+    {
+        QTest::addColumn<QByteArray>("uriList");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("local file") << QByteArray("file:///home/u/a.txt\r\n") << true;
+        QTest::newRow("localhost") << QByteArray("file://localhost/home/u/a.txt\r\n") << true;
+        QTest::newRow("cut at NUL") << QByteArray("file:///home/u/a.txt\0https://x\r\n", 32) << true;
+        QTest::newRow("other host") << QByteArray("file://otherhost/home/u/a.txt\r\n") << false;
+        QTest::newRow("web URL first") << QByteArray("https://example.org/x\r\nfile:///home/u/a.txt\r\n") << false;
+    }
+    void dragEnterInEveryPane()
+    {
+        QFETCH(QByteArray, uriList);
+        QFETCH(bool, accepted);
+        FolderTree tree(&host);
+        BRELWICK_TRY_VERIFY(tree.ready());
+        QMimeData data;
+        data.setData(QStringLiteral("text/uri-list"), uriList);
+        const QList<QPair<QWidget *, QPoint>> panes{{details->viewport(), spotOf(details.get(), "Photos")},
+                                                    {tree.view.viewport(), tree.spot("Photos")}};
+        for (const auto &pane : panes)
+        {
+            QDragEnterEvent enter(pane.second, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(pane.first, &enter);
+            QCOMPARE(enter.isAccepted(), accepted);
+        }
+    }
+
     void folderTreeRefusesHostUrlsAndDragsOneFolder()
     {
         FolderTree tree(&host);

@@ -91,6 +91,33 @@ private slots:
         w->vaultContextMenuActions();
         QVERIFY(!action(w, "actionDeleteItem")->isVisible());
     }
+
+    // Every action that would change a vault shows the same refusal, and the vault keeps its items.
+    void changesRefused_data()
+    {
+        QTest::addColumn<QByteArray>("slot");
+        QTest::newRow("Add Files") << QByteArray("on_actionAdd_Files_triggered");
+        QTest::newRow("New Folder") << QByteArray("on_actionNew_Folder_triggered");
+        QTest::newRow("Rename") << QByteArray("on_actionRenameItem_triggered");
+        QTest::newRow("Move") << QByteArray("on_actionMoveItem_triggered");
+        QTest::newRow("Paste") << QByteArray("on_actionPasteItem_triggered");
+    }
+    void changesRefused()
+    {
+        QFETCH(QByteArray, slot);
+        show(t.home, {QStringLiteral("Report.txt")});
+        const int before = t.home->getItemCount();
+        brelwick_test::ModalDriver driver;
+        driver.answerMessageBox(QMessageBox::Ok);
+        QVERIFY(QMetaObject::invokeMethod(w, slot.constData()));
+        BRELWICK_VERIFY_DRIVER(driver);
+        QCOMPARE(driver.seen().size(), 1);
+        QCOMPARE(driver.seen().first().text,
+                 QStringLiteral("This app is running on a Ravelin device and is in read-only mode."));
+        QCOMPARE(driver.seen().first().icon, int(QMessageBox::Warning));
+        QCOMPARE(t.home->getItemCount(), before);
+        QCOMPARE(t.report->GetName(), QStringLiteral("Report.txt"));
+    }
 };
 
 BRELWICK_TEST_MAIN(TestNavReadOnly)

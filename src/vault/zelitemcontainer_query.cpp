@@ -3,6 +3,7 @@
 
 #include "core/zelexception.h"
 #include "core/zellogger.h"
+#include "vault/zelcolumn.h"
 #include "vault/zelitemtrylocker.h"
 #include "vault/zelvault.h"
 
@@ -259,7 +260,7 @@ void ZELItemContainer::sort_imp(int column, Qt::SortOrder order)
 {
     QList<ZELItem *> list = children_imp();
     const int n = list.size();
-    if (n < 2 || column < 0 || column > 5)
+    if (n < 2 || column < 0 || column >= ZELColumn::Count)
         return;
 
     // Each child's key is worked out once (upper-casing, local time and folder sizes are far dearer than a
@@ -285,23 +286,23 @@ void ZELItemContainer::sort_imp(int column, Qt::SortOrder order)
         Key k{item, item->GetClassID() == ClassFile, QString(), QString(), 0};
         switch (column)
         {
-        case 0:
+        case ZELColumn::Name:
             k.text = upperName(item);
             break;
-        case 1:
+        case ZELColumn::Type:
             k.text = QFileInfo(item->GetDisplayName()).completeSuffix().toUpper();
             k.name = upperName(item);
             break;
-        case 2:
+        case ZELColumn::Modified:
             k.number = seconds(epoch.toMSecsSinceEpoch(item->modifiedTime()));
             break;
-        case 3:
+        case ZELColumn::Created:
             k.number = seconds(epoch.toMSecsSinceEpoch(item->createdTime()));
             break;
-        case 4:
+        case ZELColumn::Size:
             k.number = qint64(item->GetCurrentSize());
             break;
-        case 5:
+        case ZELColumn::OriginalSize:
             k.number = qint64(item->GetOriginalSize());
             break;
         default:
@@ -315,18 +316,18 @@ void ZELItemContainer::sort_imp(int column, Qt::SortOrder order)
     auto compare = [column](const Key &a, const Key &b) -> int {
         switch (column)
         {
-        case 0:
+        case ZELColumn::Name:
             if (a.file != b.file)
                 return a.file ? 1 : -1;
             return a.text.compare(b.text);
-        case 1:
+        case ZELColumn::Type:
             if (a.file != b.file)
                 return a.file ? 1 : -1;
             if (const int c = a.text.compare(b.text))
                 return c;
             return a.name.compare(b.name);
-        case 2:
-        case 3:
+        case ZELColumn::Modified:
+        case ZELColumn::Created:
             return signOf(b.number, a.number);
         default:
             return signOf(quint64(a.number), quint64(b.number));

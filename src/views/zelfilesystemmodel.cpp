@@ -174,7 +174,7 @@ QVariant ZELFileSystemModel::vaultIcon(const ZELVault *vault)
 
 QModelIndex ZELFileSystemModel::index(int row, int column, const QModelIndex &parent) const
 {
-    if (parent.isValid() || row < 0 || column < 0 || row >= m_rows.size() || column >= 6)
+    if (parent.isValid() || row < 0 || column < 0 || row >= m_rows.size() || column >= ZELColumn::Count)
         return QModelIndex();
     ZELItem *item = m_rows.at(row);
     return item ? createIndex(row, column, item) : QModelIndex();
@@ -192,7 +192,7 @@ int ZELFileSystemModel::rowCount(const QModelIndex &parent) const
 
 int ZELFileSystemModel::columnCount(const QModelIndex &) const
 {
-    return 6;
+    return ZELColumn::Count;
 }
 
 QVariant ZELFileSystemModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -206,17 +206,45 @@ QVariant ZELFileSystemModel::columnHeader(int section, Qt::Orientation orientati
         return QVariant();
     switch (section)
     {
-    case 0:
+    case ZELColumn::Name:
         return QCoreApplication::translate("MainWindowClass", "Name");
-    case 1:
+    case ZELColumn::Type:
         return QCoreApplication::translate("MainWindowClass", "Type");
-    case 2:
+    case ZELColumn::Modified:
         return QCoreApplication::translate("MainWindowClass", "Date");
-    case 3:
+    case ZELColumn::Created:
         return QCoreApplication::translate("MainWindowClass", "Date Created");
-    case 4:
+    case ZELColumn::Size:
         return QCoreApplication::translate("MainWindowClass", "Size");
-    case 5:
+    case ZELColumn::OriginalSize:
+        return QString();
+    default:
+        return QVariant();
+    }
+}
+
+QVariant ZELFileSystemModel::cellData(ZELItem *item, int column, int role, CellStyle style)
+{
+    if (role == Qt::TextAlignmentRole)
+        return column == ZELColumn::Size ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
+    if (role != Qt::DisplayRole)
+        return QVariant();
+    switch (column)
+    {
+    case ZELColumn::Name:
+        return style.wrapName ? wrapDisplayName(item->GetDisplayName()) : item->GetDisplayName();
+    case ZELColumn::Type:
+        return item->GetClassID();
+    case ZELColumn::Modified:
+        return item->GetModifiedDate();
+    case ZELColumn::Created:
+        return item->GetCreatedDate();
+    case ZELColumn::Size:
+        // A container's size takes its read lock; a busy one throws, and the model shows an empty cell.
+        if (style.containerSizes || item->GetClassID() == ZELItem::ClassFile)
+            return sizeText(item->GetCurrentSize(), item->GetOriginalSize());
+        return QString();
+    case ZELColumn::OriginalSize:
         return QString();
     default:
         return QVariant();
@@ -234,27 +262,13 @@ QVariant ZELFileSystemModel::data(const QModelIndex &index, int role) const
         switch (role)
         {
         case Qt::DisplayRole:
-            switch (index.column())
-            {
-            case 0:
-                return m_nameWrapped ? wrapDisplayName(item->GetDisplayName()) : item->GetDisplayName();
-            case 1:
-                return classId;
-            case 2:
-                return item->GetModifiedDate();
-            case 3:
-                return item->GetCreatedDate();
-            case 4:
-                if (classId == ZELItem::ClassFile)
-                    return sizeText(item->GetCurrentSize(), item->GetOriginalSize());
-                return QString();
-            case 5:
-                return QString();
-            default:
-                return QVariant();
-            }
+        case Qt::TextAlignmentRole: {
+            CellStyle style;
+            style.wrapName = m_nameWrapped;
+            return cellData(item, index.column(), role, style);
+        }
         case Qt::DecorationRole:
-            if (index.column() != 0)
+            if (index.column() != ZELColumn::Name)
                 return QVariant();
             if (classId == ZELItem::ClassFile)
                 return IconProvider::fileIcon(item->GetDisplayName());
@@ -267,17 +281,13 @@ QVariant ZELFileSystemModel::data(const QModelIndex &index, int role) const
             }
             return QVariant();
         case Qt::ToolTipRole: {
-            if (index.column() != 0)
+            if (index.column() != ZELColumn::Name)
                 return QVariant();
             const QString name = item->GetDisplayName();
             if (name == QLatin1String("FileSystem"))
                 return QVariant();
             return name;
         }
-        case Qt::TextAlignmentRole:
-            if (index.column() == 4)
-                return int(Qt::AlignRight | Qt::AlignVCenter);
-            return QVariant();
         default:
             return QVariant();
         }

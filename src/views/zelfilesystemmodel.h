@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vault/zelcolumn.h"
+
 #include <QAbstractTableModel>
 #include <QList>
 #include <QString>
@@ -9,7 +11,7 @@ class ZELItemContainer;
 class ZELVault;
 
 // The flat model of the vault content views: the children of one container, in the container's own
-// child order, six columns. There is one instance. The rows are read from the container at each reset
+// child order, in the columns of ZELColumn. There is one instance. The rows are read from the container at each reset
 // (setRootItem, sort), so a view never reaches an item through this model that the model was not given
 // at the last reset; callers re-apply the root after they change the shown container's children.
 class ZELFileSystemModel : public QAbstractTableModel
@@ -38,8 +40,18 @@ public:
     static QString sizeText(quint64 currentSize, quint64 originalSize);
     // The vault's icon by its loaded flag, location kind and the read-only device mode.
     static QVariant vaultIcon(const ZELVault *vault);
-    // The header of the content views' six columns.
+    // The header of the content views' columns (ZELColumn).
     static QVariant columnHeader(int section, Qt::Orientation orientation, int role);
+    // What a cell of the content views shows of an item in the display and alignment roles; the other roles
+    // are each model's own. The item's getters may throw (a busy container), as the model's data() catches.
+    struct CellStyle
+    {
+        // The Name column broken into lines (wrapDisplayName).
+        bool wrapName = false;
+        // The Size column also for folders and vaults, not only for files.
+        bool containerSizes = false;
+    };
+    static QVariant cellData(ZELItem *item, int column, int role, CellStyle style);
 
     QModelIndex index(int row, int column, const QModelIndex &parent = QModelIndex()) const override;
     QModelIndex parent(const QModelIndex &child) const override;

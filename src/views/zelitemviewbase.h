@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/zellogger.h"
+#include "vault/zelcolumn.h"
 #include "views/zelview.h"
 
 #include <QApplication>
@@ -92,7 +93,7 @@ public:
             return items;
         for (const QModelIndex &index : this->selectionModel()->selectedIndexes())
         {
-            if (index.column() != 0)
+            if (index.column() != ZELColumn::Name)
                 continue;
             if (ZELItem *item = ZELView::itemFromIndex(index))
                 items.append(item);

@@ -49,8 +49,7 @@ ZELItem *ZELSearchModel::itemFromIndex(const QModelIndex &index) const
 
 QModelIndex ZELSearchModel::index(int row, int column, const QModelIndex &parent) const
 {
-    // Six columns, like their six headers.
-    if (parent.isValid() || row < 0 || row >= m_itemList.size() || column < 0 || column >= 6)
+    if (parent.isValid() || row < 0 || row >= m_itemList.size() || column < 0 || column >= ZELColumn::Count)
         return QModelIndex();
     return createIndex(row, column, m_itemList.at(row));
 }
@@ -67,7 +66,7 @@ int ZELSearchModel::rowCount(const QModelIndex &parent) const
 
 int ZELSearchModel::columnCount(const QModelIndex &) const
 {
-    return 6;
+    return ZELColumn::Count;
 }
 
 QVariant ZELSearchModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -86,26 +85,13 @@ QVariant ZELSearchModel::data(const QModelIndex &index, int role) const
         switch (role)
         {
         case Qt::DisplayRole:
-            switch (index.column())
-            {
-            case 0:
-                return item->GetDisplayName();
-            case 1:
-                return classId;
-            case 2:
-                return item->GetModifiedDate();
-            case 3:
-                return item->GetCreatedDate();
-            case 4:
-                // Container sizes take the container's read lock; a busy one gives an empty cell.
-                return ZELFileSystemModel::sizeText(item->GetCurrentSize(), item->GetOriginalSize());
-            case 5:
-                return QString();
-            default:
-                return QVariant();
-            }
+        case Qt::TextAlignmentRole: {
+            ZELFileSystemModel::CellStyle style;
+            style.containerSizes = true;
+            return ZELFileSystemModel::cellData(item, index.column(), role, style);
+        }
         case Qt::DecorationRole:
-            if (index.column() != 0)
+            if (index.column() != ZELColumn::Name)
                 return QVariant();
             if (classId == ZELItem::ClassFile)
                 return QApplication::style()->standardIcon(QStyle::SP_FileIcon);
@@ -116,9 +102,7 @@ QVariant ZELSearchModel::data(const QModelIndex &index, int role) const
             return QVariant();
         case Qt::ToolTipRole:
             // Results of one name from different folders differ only in where they lie.
-            return index.column() == 0 ? QVariant(item->GetFullDisplayPath()) : QVariant();
-        case Qt::TextAlignmentRole:
-            return index.column() == 4 ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : QVariant();
+            return index.column() == ZELColumn::Name ? QVariant(item->GetFullDisplayPath()) : QVariant();
         default:
             return QVariant();
         }

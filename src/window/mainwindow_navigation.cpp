@@ -6,6 +6,7 @@
 
 #include "core/zelexception.h"
 #include "core/zellogger.h"
+#include "vault/zelcolumn.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelitemtrylocker.h"
 #include "vault/zelvault.h"
@@ -617,25 +618,25 @@ void toggleColumn(QTreeView *view, int column, bool shown)
 
 void MainWindow::on_actionShowName_triggered()
 {
-    toggleColumn(ui->treeView, 0, ui->actionShowName->isChecked());
+    toggleColumn(ui->treeView, ZELColumn::Name, ui->actionShowName->isChecked());
 }
 
 void MainWindow::on_actionShowType_triggered()
 {
-    toggleColumn(ui->treeView, 1, ui->actionShowType->isChecked());
+    toggleColumn(ui->treeView, ZELColumn::Type, ui->actionShowType->isChecked());
 }
 
 void MainWindow::on_actionShowDateModified_triggered()
 {
-    toggleColumn(ui->treeView, 2, ui->actionShowDateModified->isChecked());
+    toggleColumn(ui->treeView, ZELColumn::Modified, ui->actionShowDateModified->isChecked());
 }
 
 void MainWindow::on_actionShowDateCreated_triggered()
 {
-    toggleColumn(ui->treeView, 3, ui->actionShowDateCreated->isChecked());
+    toggleColumn(ui->treeView, ZELColumn::Created, ui->actionShowDateCreated->isChecked());
 }
 
 void MainWindow::on_actionShowOriginalSize_triggered()
 {
-    toggleColumn(ui->treeView, 4, ui->actionShowOriginalSize->isChecked());
+    toggleColumn(ui->treeView, ZELColumn::Size, ui->actionShowOriginalSize->isChecked());
 }

@@ -8,6 +8,7 @@
 #include "core/zellocale.h"
 #include "core/zellogger.h"
 #include "core/zelsettings.h"
+#include "vault/zelcolumn.h"
 
 #include <QApplication>
 #include <QDate>
@@ -64,7 +65,7 @@ void MainWindow::readSettings()
     const QByteArray treeHeader = settings->value(QStringLiteral("treeHeader")).toByteArray();
     if (!treeHeader.isEmpty())
         ui->treeView->header()->restoreState(treeHeader);
-    ui->treeView->hideColumn(1);
+    ui->treeView->hideColumn(ZELColumn::Type);
     ui->fsTreeView->header()->restoreState(settings->value(QStringLiteral("comp_treeHeader")).toByteArray());
 
     encryptionMethod =

@@ -15,6 +15,7 @@
 #include "operations/zelfilewatcher.h"
 #include "platform/volumemonitor.h"
 #include "sync/zelsync.h"
+#include "vault/zelcolumn.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelstickmanager.h"
 #include "views/localfilesystemmodel.h"
@@ -316,11 +317,11 @@ void MainWindow::setUpStartPage()
     if (QThreadPool::globalInstance()->maxThreadCount() < 16)
         QThreadPool::globalInstance()->setMaxThreadCount(16);
 
-    ui->actionShowName->setChecked(!ui->treeView->isColumnHidden(0));
-    ui->actionShowType->setChecked(!ui->treeView->isColumnHidden(1));
-    ui->actionShowDateModified->setChecked(!ui->treeView->isColumnHidden(2));
-    ui->actionShowDateCreated->setChecked(!ui->treeView->isColumnHidden(3));
-    ui->actionShowOriginalSize->setChecked(!ui->treeView->isColumnHidden(4));
+    ui->actionShowName->setChecked(!ui->treeView->isColumnHidden(ZELColumn::Name));
+    ui->actionShowType->setChecked(!ui->treeView->isColumnHidden(ZELColumn::Type));
+    ui->actionShowDateModified->setChecked(!ui->treeView->isColumnHidden(ZELColumn::Modified));
+    ui->actionShowDateCreated->setChecked(!ui->treeView->isColumnHidden(ZELColumn::Created));
+    ui->actionShowOriginalSize->setChecked(!ui->treeView->isColumnHidden(ZELColumn::Size));
 
     setWindowTitle(appTitle());
     ui->main_ToolBar->insertAction(toolBarSpacerAction, ui->actionLock);
@@ -433,14 +434,14 @@ void MainWindow::setUpViews()
 
     ZELFileSystemModel *items = ZELFileSystemModel::getInstance(this);
     ui->treeView->setModel(items);
-    ui->treeView->hideColumn(1);
-    ui->treeView->hideColumn(3);
-    ui->treeView->header()->resizeSection(0, 250);
-    ui->treeView->header()->resizeSection(2, 140);
-    ui->treeView->header()->resizeSection(3, 140);
-    ui->treeView->header()->resizeSection(4, 70);
-    ui->treeView->header()->resizeSection(5, 70);
-    ui->treeView->sortByColumn(0, Qt::AscendingOrder);
+    ui->treeView->hideColumn(ZELColumn::Type);
+    ui->treeView->hideColumn(ZELColumn::Created);
+    ui->treeView->header()->resizeSection(ZELColumn::Name, 250);
+    ui->treeView->header()->resizeSection(ZELColumn::Modified, 140);
+    ui->treeView->header()->resizeSection(ZELColumn::Created, 140);
+    ui->treeView->header()->resizeSection(ZELColumn::Size, 70);
+    ui->treeView->header()->resizeSection(ZELColumn::OriginalSize, 70);
+    ui->treeView->sortByColumn(ZELColumn::Name, Qt::AscendingOrder);
     ui->treeView->setContextMenuPolicy(Qt::CustomContextMenu);
     ui->treeView->header()->setSectionsClickable(true);
     ui->treeView->header()->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -1,5 +1,6 @@
 #include "dialogs/changepassworddialog.h"
 
+#include "core/zelsettingkeys.h"
 #include "core/zelsettings.h"
 #include "dialogs/formfit.h"
 #include "ui_changepassworddialog.h"
@@ -49,6 +50,6 @@ QString ChangePasswordDialog::getPasswordHint() const
 int ChangePasswordDialog::saveSetting()
 {
     ZELSettings *settings = ZELSettings::getInstance();
-    settings->setValue(QStringLiteral("passwordhint"), getPasswordHint());
+    ZELSettingKeys::passwordhint.setValue(getPasswordHint(), settings);
     return settings->write() == 0 ? 0 : 1;
 }

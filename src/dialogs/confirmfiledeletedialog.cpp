@@ -1,5 +1,6 @@
 #include "dialogs/confirmfiledeletedialog.h"
 
+#include "core/zelsettingkeys.h"
 #include "core/zelsettings.h"
 #include "dialogs/formfit.h"
 #include "ui_confirmfiledeletedialog.h"
@@ -28,7 +29,7 @@ void ConfirmFileDeleteDialog::askAboutFolder()
 void ConfirmFileDeleteDialog::saveSetting()
 {
     ZELSettings *settings = ZELSettings::getInstance();
-    settings->setValue(QStringLiteral("DoNotAsk"), true);
+    ZELSettingKeys::DoNotAsk.setValue(true, settings);
     settings->write();
 }
 

@@ -1,5 +1,6 @@
 #include "dialogs/morvane_howto.h"
 
+#include "core/zelsettingkeys.h"
 #include "core/zelsettings.h"
 #include "dialogs/firstrunpage.h"
 #include "dialogs/formfit.h"
@@ -37,7 +38,7 @@ void morvane_howto::on_btnNext_clicked()
 bool morvane_howto::showUnlessHidden(const QString &title)
 {
     ZELSettings *settings = ZELSettings::getInstance();
-    const bool hidden = settings->value(QStringLiteral("doNotShowHowTo"), false).toBool();
+    const bool hidden = ZELSettingKeys::doNotShowHowTo.value(settings);
     if (hidden)
         return true;
     morvane_howto page;
@@ -45,7 +46,7 @@ bool morvane_howto::showUnlessHidden(const QString &title)
     page.setDoNotShow(false);
     if (page.exec() != QDialog::Accepted || page.getDoNotShow() == hidden)
         return hidden;
-    settings->setValue(QStringLiteral("doNotShowHowTo"), page.getDoNotShow());
+    ZELSettingKeys::doNotShowHowTo.setValue(page.getDoNotShow(), settings);
     if (settings->isDirty())
         settings->write();
     return page.getDoNotShow();

@@ -1,6 +1,7 @@
 #include "dialogs/optionsdialog.h"
 
 #include "core/zellogger.h"
+#include "core/zelsettingkeys.h"
 #include "core/zelsettings.h"
 #include "dialogs/formfit.h"
 #include "dialogs/zelmessagebox.h"
@@ -157,27 +158,27 @@ int OptionsDialog::saveSetting(bool resetConfirmDelete, const KeptSettings &kept
     else if (ui->radAES1024->isChecked())
         method = 4;
     if (method != 0)
-        settings->setValue(QStringLiteral("encryptionMethod"), method);
+        ZELSettingKeys::encryptionMethod.setValue(method, settings);
     if (resetConfirmDelete)
-        settings->setValue(QStringLiteral("DoNotAsk"), false);
-    settings->setValue(QStringLiteral("DayOfChangePasswordRemind"), ui->spinBoxPasswordExpire->value());
-    settings->setValue(QStringLiteral("MinuteOfTimeOut"), ui->spinBoxTimeout->value());
+        ZELSettingKeys::DoNotAsk.setValue(false, settings);
+    ZELSettingKeys::DayOfChangePasswordRemind.setValue(ui->spinBoxPasswordExpire->value(), settings);
+    ZELSettingKeys::MinuteOfTimeOut.setValue(ui->spinBoxTimeout->value(), settings);
 
     const bool retention = ui->chkRetention->isChecked();
-    settings->setValue(QStringLiteral("RetentionBackup"), retention);
+    ZELSettingKeys::RetentionBackup.setValue(retention, settings);
     kept.retentionBackup = retention;
 
     const int count = ui->spinBoxNumOfBackup->value();
     if (count != kept.numberOfBackups && retention)
     {
-        settings->setValue(QStringLiteral("NumberOfBackups"), count);
+        ZELSettingKeys::NumberOfBackups.setValue(count, settings);
         kept.numberOfBackups = count;
     }
 
     const int location = ui->cboBackupLocation->currentIndex();
     if (location != kept.backupLocation)
     {
-        settings->setValue(QStringLiteral("BackupLocation"), location);
+        ZELSettingKeys::BackupLocation.setValue(location, settings);
         kept.backupLocation = location;
         kept.backupPath = backupPathFor(location);
     }
@@ -185,7 +186,7 @@ int OptionsDialog::saveSetting(bool resetConfirmDelete, const KeptSettings &kept
     const int mount = ui->cboMountType->currentIndex();
     if (mount != kept.mountType)
     {
-        settings->setValue(QStringLiteral("MountType"), mount);
+        ZELSettingKeys::MountType.setValue(mount, settings);
         kept.mountType = mount;
         ZELMessageBox box(QMessageBox::Information, standardTitle(),
                           tr("You will need to restart the application for these changes to take effect"),
@@ -226,7 +227,7 @@ void OptionsDialog::on_btnResetConfirm_clicked()
     ZELSettings *settings = ZELSettings::getInstance();
     if (!m_settingsFile.isEmpty())
         settings->setFileName(m_settingsFile);
-    settings->setValue(QStringLiteral("DoNotAsk"), false);
+    ZELSettingKeys::DoNotAsk.setValue(false, settings);
     writeSettings();
     emit saveReset();
 }

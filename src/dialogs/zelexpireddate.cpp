@@ -1,5 +1,6 @@
 #include "dialogs/zelexpireddate.h"
 
+#include "core/zelsettingkeys.h"
 #include "core/zelsettings.h"
 
 #include <QCoreApplication>
@@ -33,8 +34,8 @@ void ZELExpiredDate::checkForExpiration(const QDateTime &now)
 void ZELExpiredDate::saveToSettings()
 {
     ZELSettings *settings = ZELSettings::getInstance();
-    settings->setValue(QStringLiteral("LastChangedPasswordDate"), m_lastChange);
-    settings->setValue(QStringLiteral("DayOfChangePasswordRemind"), m_daysValid);
+    ZELSettingKeys::LastChangedPasswordDate.setValue(m_lastChange, settings);
+    ZELSettingKeys::DayOfChangePasswordRemind.setValue(m_daysValid, settings);
     if (settings->isDirty())
         settings->write();
 }

@@ -1,5 +1,6 @@
 #include "network/updateconfigdialog.h"
 
+#include "core/zelsettingkeys.h"
 #include "core/zelsettings.h"
 #include "dialogs/aboutdialog.h"
 #include "network/updateavailabledialog.h"
@@ -24,7 +25,8 @@ UpdateConfigDialog::UpdateConfigDialog(const ZELUpdateValues &values, QWidget *p
 {
     ui->setupUi(this);
     setButtonTexts();
-    switch (ZELSettings::getInstance()->value(QStringLiteral("CheckUpdate"), 1).toInt())
+    // Weekly is offered while no interval has been stored.
+    switch (ZELSettingKeys::CheckUpdate.isStored() ? ZELSettingKeys::CheckUpdate.value() : 1)
     {
     case 1:
         ui->radOneWeek->setChecked(true);
@@ -85,7 +87,7 @@ void UpdateConfigDialog::on_btnClose_clicked()
 void UpdateConfigDialog::on_btnCheckUpdateNow_clicked()
 {
     ZELSettings *settings = ZELSettings::getInstance();
-    settings->setValue(QStringLiteral("DateCheckUpdate"), QDate::currentDate());
+    ZELSettingKeys::DateCheckUpdate.setValue(QDate::currentDate(), settings);
     settings->write();
 
     const int result = ZELUpdateCheck::checkUpdate(m_values);

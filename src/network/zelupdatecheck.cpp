@@ -1,6 +1,7 @@
 #include "network/zelupdatecheck.h"
 
 #include "core/zellogger.h"
+#include "core/zelsettingkeys.h"
 #include "core/zelsettings.h"
 #include "core/zeltimeouts.h"
 #include "network/httphelper.h"
@@ -160,8 +161,8 @@ int ZELUpdateCheck::checkUpdate(const ZELUpdateValues &values, int limitMs)
 bool ZELUpdateCheck::autoCheckUpdate()
 {
     ZELSettings *settings = ZELSettings::getInstance();
-    const int interval = settings->value(QStringLiteral("CheckUpdate")).toInt();
-    const QDate last = settings->value(QStringLiteral("DateCheckUpdate")).toDate();
+    const int interval = ZELSettingKeys::CheckUpdate.value(settings);
+    const QDate last = ZELSettingKeys::DateCheckUpdate.value(settings);
     const QDate today = QDate::currentDate();
     const qint64 days = last.isNull() ? 0 : last.daysTo(today);
     ZLOG_INFO << "Update interval" << interval;
@@ -170,11 +171,11 @@ bool ZELUpdateCheck::autoCheckUpdate()
     if (!updateDue(interval, last, today))
         return false;
 
-    settings->setValue(QStringLiteral("DateCheckUpdate"), today);
+    ZELSettingKeys::DateCheckUpdate.setValue(today, settings);
     if (interval != 0)
         settings->write();
     else
-        settings->setValue(QStringLiteral("CheckUpdate"), 1);
+        ZELSettingKeys::CheckUpdate.setValue(1, settings);
     // The window is not up yet and its user has no way to end the wait: a network that accepts and never
     // answers must not hold the start for long.
     return autoUpdate(ZELTimeouts::startupUpdateCheckMs());
@@ -213,9 +214,9 @@ void ZELUpdateCheck::on_actionCheckUpdate_triggered()
         return;
     ZLOG_INFO << "Update setting set to" << interval;
     ZELSettings *settings = ZELSettings::getInstance();
-    settings->setValue(QStringLiteral("CheckUpdate"), interval);
-    if (!settings->value(QStringLiteral("DateCheckUpdate")).isValid())
-        settings->setValue(QStringLiteral("DateCheckUpdate"), QDate::currentDate());
+    ZELSettingKeys::CheckUpdate.setValue(interval, settings);
+    if (!ZELSettingKeys::DateCheckUpdate.isStored(settings))
+        ZELSettingKeys::DateCheckUpdate.setValue(QDate::currentDate(), settings);
     if (settings->isDirty())
         settings->write();
 }

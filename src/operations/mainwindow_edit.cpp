@@ -8,6 +8,7 @@
 #include "core/zelassert.h"
 #include "core/zelexception.h"
 #include "core/zellogger.h"
+#include "core/zelsettingkeys.h"
 #include "core/zelsettings.h"
 #include "dialogs/confirmfiledeletedialog.h"
 #include "dialogs/zelbrowsefolderdialog.h"
@@ -688,7 +689,7 @@ void MainWindow::on_actionSelectAll_triggered()
 
 bool MainWindow::confirmFileDelete(bool folder)
 {
-    if (ZELSettings::getInstance()->value(QStringLiteral("DoNotAsk"), false).toBool())
+    if (ZELSettingKeys::DoNotAsk.value())
         return true;
     ConfirmFileDeleteDialog dialog(this);
     if (folder)

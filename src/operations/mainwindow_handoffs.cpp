@@ -10,6 +10,7 @@
 #include "core/zelexception.h"
 #include "core/zelhandoff.h"
 #include "core/zellogger.h"
+#include "core/zelsettingkeys.h"
 #include "core/zelsettings.h"
 #include "dialogs/optionsdialog.h"
 #include "dialogs/zelfolderproperty.h"
@@ -459,11 +460,10 @@ void MainWindow::on_actionOptions_triggered()
         connect(&dialog, &ZELDialog::userAction, this, &MainWindow::startTimeOut);
 
         ZELSettings *settings = ZELSettings::getInstance();
-        encryptionMethod =
-            settings->value(QStringLiteral("encryptionMethod"), int(ZELCiphers::platform_preferred_cipher())).toInt();
+        encryptionMethod = ZELSettingKeys::encryptionMethod.value(settings);
         dialog.setPasswordExpire(expiredDate.getDaysValid());
-        dialog.setTimeoutValue(settings->value(QStringLiteral("MinuteOfTimeOut"), 10).toInt());
-        dialog.setDisableRestoreButton(settings->value(QStringLiteral("DoNotAsk"), false).toBool());
+        dialog.setTimeoutValue(ZELSettingKeys::MinuteOfTimeOut.value(settings));
+        dialog.setDisableRestoreButton(ZELSettingKeys::DoNotAsk.value(settings));
         dialog.setSettingsFile(settingFilePath);
         dialog.setAES128Check(encryptionMethod == 1);
         dialog.setAES256Check(encryptionMethod == 2);

@@ -6,6 +6,7 @@
 #include "core/zelkeychain.h"
 #include "core/zellogger.h"
 #include "core/zelrenamejournal.h"
+#include "core/zelsettingkeys.h"
 #include "core/zelsettings.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelvault.h"
@@ -21,7 +22,6 @@ namespace
 const QString kKeyChainName = QStringLiteral("keychain.dat");
 const QString kIndexName = QStringLiteral("index.dat");
 const QString kListName = QStringLiteral("filesystem.dat");
-const QString kHintSetting = QStringLiteral("passwordhint");
 // Settings: the ids of the vaults whose key chains follow the password but are still wrapped under an
 // earlier one, because their drive had no room when it changed. Ids only: the keys are in the vault list.
 const QString kKeyChainsBehind = QStringLiteral("KeyChainsBehind");
@@ -228,14 +228,14 @@ ZELUserKeyStore::ChangeOutcome ZELUserKeyStore::changePassword(const PasswordCha
     const bool behindChanged = behind != behindBefore;
     auto restoreSettings = [&] {
         if (hintChanged)
-            settings->setValue(kHintSetting, change.previousHint);
+            ZELSettingKeys::passwordhint.setValue(change.previousHint, settings);
         if (behindChanged)
             settings->setValue(kKeyChainsBehind, behindBefore);
     };
     if (hintChanged || behindChanged)
     {
         if (hintChanged)
-            settings->setValue(kHintSetting, change.hint);
+            ZELSettingKeys::passwordhint.setValue(change.hint, settings);
         if (behindChanged)
             settings->setValue(kKeyChainsBehind, behind);
         if (settings->stage(&path) != 0)

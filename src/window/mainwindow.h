@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/zelkey.h"
+#include "core/zelsettingkeys.h"
 #include "dialogs/zelexpireddate.h"
 #include "views/viewhost.h"
 #include "window/mainwindow_shared.h"
@@ -660,7 +661,7 @@ private:
     QString translatorFile;
     bool languageFromCommandLine = false;
     QStringList languages;
-    int minuteOfTimeOut = 10;
+    int minuteOfTimeOut = ZELSettingKeys::MinuteOfTimeOut.absent();
     QLockFile *lockFile = nullptr;
     Ui::MainWindowClass *ui = nullptr;
     int failedLogins = 0;

@@ -9,6 +9,7 @@
 #include "core/zelexception.h"
 #include "core/zelkeychain.h"
 #include "core/zellogger.h"
+#include "core/zelsettingkeys.h"
 #include "core/zelsettings.h"
 #include "dialogs/dravocreatepassworddialog.h"
 #include "dialogs/pwdchecker.h"
@@ -141,7 +142,7 @@ bool MainWindow::dravoCreatePassword()
     newPassword = dialog.getNewPassword();
     passwordHintText = dialog.getPasswordHint();
     ZELSettings *settings = ZELSettings::getInstance();
-    settings->setValue(QStringLiteral("passwordhint"), passwordHintText);
+    ZELSettingKeys::passwordhint.setValue(passwordHintText, settings);
     if (settings->isDirty() && settings->write() != 0)
         ZLOG_ERROR << "cannot write the settings file" << settingFilePath;
     return true;
@@ -200,9 +201,9 @@ void MainWindow::storeFirstRunSettings()
     const QDateTime now = QDateTime::currentDateTime();
     minuteOfTimeOut = 0;
     ZELSettings *settings = ZELSettings::getInstance();
-    settings->setValue(QStringLiteral("LastChangedPasswordDate"), now);
-    settings->setValue(QStringLiteral("DayOfChangePasswordRemind"), 0);
-    settings->setValue(QStringLiteral("MinuteOfTimeOut"), 0);
+    ZELSettingKeys::LastChangedPasswordDate.setValue(now, settings);
+    ZELSettingKeys::DayOfChangePasswordRemind.setValue(0, settings);
+    ZELSettingKeys::MinuteOfTimeOut.setValue(0, settings);
     if (settings->isDirty() && settings->write() != 0)
         ZLOG_ERROR << "cannot write the settings file" << settingFilePath;
     expiredDate.setDateLastPasswordChange(now);

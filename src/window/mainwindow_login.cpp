@@ -10,6 +10,7 @@
 #include "core/zelexception.h"
 #include "core/zelhandoff.h"
 #include "core/zellogger.h"
+#include "core/zelsettingkeys.h"
 #include "core/zelsettings.h"
 #include "core/zeltimeouts.h"
 #include "dialogs/pwdchecker.h"
@@ -297,10 +298,10 @@ int MainWindow::readVaultListAtUnlock(const QString &list, QStringList *closed)
         isLoggedIn = true;
 
         ZELSettings *settings = ZELSettings::getInstance();
-        if (settings->value(QStringLiteral("Language"), QString()).toString() != MainWindow::curLanguage)
+        if (ZELSettingKeys::Language.value(settings) != MainWindow::curLanguage)
         {
             ZLOG_DEBUG << "writing new language selection to settings file";
-            settings->setValue(QStringLiteral("Language"), MainWindow::curLanguage);
+            ZELSettingKeys::Language.setValue(MainWindow::curLanguage, settings);
             if (settings->isDirty() && settings->write() != 0)
                 ZLOG_ERROR << "cannot write the settings file" << settingFilePath;
         }

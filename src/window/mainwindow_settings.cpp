@@ -7,6 +7,7 @@
 #include "core/zelcipher.h"
 #include "core/zellocale.h"
 #include "core/zellogger.h"
+#include "core/zelsettingkeys.h"
 #include "core/zelsettings.h"
 #include "vault/zelcolumn.h"
 
@@ -58,49 +59,48 @@ void MainWindow::readSettings()
     if (settings->read() != 0)
         ZLOG_WARNING << "cannot read the settings file" << settingFilePath;
 
-    ZLOG_INFO << "read checkUpdate" << settings->value(QStringLiteral("CheckUpdate"), 0).toInt();
+    ZLOG_INFO << "read checkUpdate" << ZELSettingKeys::CheckUpdate.value(settings);
 
-    ui->viewSplitter->restoreState(settings->value(QStringLiteral("splitterSizes")).toByteArray());
-    ui->computerSplitter->restoreState(settings->value(QStringLiteral("comp_splitterSizes")).toByteArray());
-    const QByteArray treeHeader = settings->value(QStringLiteral("treeHeader")).toByteArray();
+    ui->viewSplitter->restoreState(ZELSettingKeys::splitterSizes.value(settings));
+    ui->computerSplitter->restoreState(ZELSettingKeys::comp_splitterSizes.value(settings));
+    const QByteArray treeHeader = ZELSettingKeys::treeHeader.value(settings);
     if (!treeHeader.isEmpty())
         ui->treeView->header()->restoreState(treeHeader);
     ui->treeView->hideColumn(ZELColumn::Type);
-    ui->fsTreeView->header()->restoreState(settings->value(QStringLiteral("comp_treeHeader")).toByteArray());
+    ui->fsTreeView->header()->restoreState(ZELSettingKeys::comp_treeHeader.value(settings));
 
-    encryptionMethod =
-        settings->value(QStringLiteral("encryptionMethod"), int(ZELCiphers::platform_preferred_cipher())).toInt();
-    if (!languageFromCommandLine && settings->hasValue(ZELSettings::fullKey(QStringLiteral("Language"))))
-        MainWindow::curLanguage = settings->value(QStringLiteral("Language")).toString();
+    encryptionMethod = ZELSettingKeys::encryptionMethod.value(settings);
+    if (!languageFromCommandLine && ZELSettingKeys::Language.isStored(settings))
+        MainWindow::curLanguage = ZELSettingKeys::Language.value(settings);
 
-    passwordHintText = settings->value(QStringLiteral("passwordhint"), QString()).toString();
-    doNotShowHowTo = settings->value(QStringLiteral("doNotShowHowTo"), false).toBool();
-    minuteOfTimeOut = settings->value(QStringLiteral("MinuteOfTimeOut"), 10).toInt();
+    passwordHintText = ZELSettingKeys::passwordhint.value(settings);
+    doNotShowHowTo = ZELSettingKeys::doNotShowHowTo.value(settings);
+    minuteOfTimeOut = ZELSettingKeys::MinuteOfTimeOut.value(settings);
 
-    expiredDate.setDateLastPasswordChange(settings->value(QStringLiteral("LastChangedPasswordDate")).toDateTime());
-    expiredDate.setDaysValid(settings->value(QStringLiteral("DayOfChangePasswordRemind"), 0).toInt());
+    expiredDate.setDateLastPasswordChange(ZELSettingKeys::LastChangedPasswordDate.value(settings));
+    expiredDate.setDaysValid(ZELSettingKeys::DayOfChangePasswordRemind.value(settings));
 
-    MainWindow::backupLocation = settings->value(QStringLiteral("BackupLocation"), 0).toInt();
-    MainWindow::numberOfBackups = settings->value(QStringLiteral("NumberOfBackups"), 5).toInt();
-    MainWindow::retentionBackup = settings->value(QStringLiteral("RetentionBackup"), false).toBool();
-    MainWindow::mountType = settings->value(QStringLiteral("MountType"), 0).toInt();
+    MainWindow::backupLocation = ZELSettingKeys::BackupLocation.value(settings);
+    MainWindow::numberOfBackups = ZELSettingKeys::NumberOfBackups.value(settings);
+    MainWindow::retentionBackup = ZELSettingKeys::RetentionBackup.value(settings);
+    MainWindow::mountType = ZELSettingKeys::MountType.value(settings);
 }
 
 void MainWindow::writeSettings()
 {
     ZELSettings *settings = ZELSettings::getInstance();
     settings->setFileName(settingFilePath);
-    settings->setValue(QStringLiteral("splitterSizes"), ui->viewSplitter->saveState());
-    settings->setValue(QStringLiteral("comp_splitterSizes"), ui->computerSplitter->saveState());
-    settings->setValue(QStringLiteral("treeHeader"), ui->treeView->header()->saveState());
-    settings->setValue(QStringLiteral("comp_treeHeader"), ui->fsTreeView->header()->saveState());
+    ZELSettingKeys::splitterSizes.setValue(ui->viewSplitter->saveState(), settings);
+    ZELSettingKeys::comp_splitterSizes.setValue(ui->computerSplitter->saveState(), settings);
+    ZELSettingKeys::treeHeader.setValue(ui->treeView->header()->saveState(), settings);
+    ZELSettingKeys::comp_treeHeader.setValue(ui->fsTreeView->header()->saveState(), settings);
 
-    const int checkUpdate = settings->value(QStringLiteral("CheckUpdate"), 0).toInt();
+    const int checkUpdate = ZELSettingKeys::CheckUpdate.value(settings);
     ZLOG_INFO << "wrinting checkUpdate" << checkUpdate;
     if (checkUpdate == 0)
     {
-        settings->setValue(QStringLiteral("DateCheckUpdate"), QDate::currentDate());
-        settings->setValue(QStringLiteral("CheckUpdate"), 1);
+        ZELSettingKeys::DateCheckUpdate.setValue(QDate::currentDate(), settings);
+        ZELSettingKeys::CheckUpdate.setValue(1, settings);
         ZLOG_INFO << "reset update to 1";
     }
     if (settings->isDirty() && settings->write() != 0)

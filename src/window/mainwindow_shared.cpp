@@ -1,14 +1,16 @@
 #include "window/mainwindow_shared.h"
 
+#include "core/zelsettingkeys.h"
+
 ZELKey MainWindowShared::key;
 QString MainWindowShared::tempPath;
 QString MainWindowShared::curLanguage;
 QString MainWindowShared::mountPoint;
-int MainWindowShared::backupLocation = 0;
+int MainWindowShared::backupLocation = ZELSettingKeys::BackupLocation.absent();
 QString MainWindowShared::backupPath;
-int MainWindowShared::numberOfBackups = 5;
-bool MainWindowShared::retentionBackup = false;
-int MainWindowShared::mountType = 0;
+int MainWindowShared::numberOfBackups = ZELSettingKeys::NumberOfBackups.absent();
+bool MainWindowShared::retentionBackup = ZELSettingKeys::RetentionBackup.absent();
+int MainWindowShared::mountType = ZELSettingKeys::MountType.absent();
 int MainWindowShared::vaultCipher = ZELCipherAES128;
 QString MainWindowShared::updateReleaseNote;
 QString MainWindowShared::updateVer;

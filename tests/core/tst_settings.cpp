@@ -4,6 +4,7 @@
 
 #include "core/atomicfile.h"
 #include "core/zelfilesystementry.h"
+#include "core/zelsettingkeys.h"
 #include "core/zelsettings.h"
 
 #include <QDataStream>
@@ -250,6 +251,32 @@ private slots:
         QVERIFY(!s.value(QStringLiteral("Never")).isValid());
         QCOMPARE(s.value(QStringLiteral("Never"), 7), QVariant(7));
         QCOMPARE(s.value(QStringLiteral("MinuteOfTimeOut"), 7), QVariant(10));
+    }
+
+    // The window's keys: a missing key reads as its documented value, a stored one under "Settings/",
+    // also when an older file stored it as another type.
+    void windowKeys()
+    {
+        ZELSettings s;
+        QCOMPARE(ZELSettingKeys::MinuteOfTimeOut.value(&s), 10);
+        QCOMPARE(ZELSettingKeys::NumberOfBackups.value(&s), 5);
+        QCOMPARE(ZELSettingKeys::encryptionMethod.value(&s), 1);
+        QCOMPARE(ZELSettingKeys::CheckUpdate.value(&s), 0);
+        QVERIFY(!ZELSettingKeys::DoNotAsk.value(&s));
+        QVERIFY(!ZELSettingKeys::LastChangedPasswordDate.value(&s).isValid());
+        QVERIFY(!ZELSettingKeys::Language.isStored(&s));
+
+        ZELSettingKeys::MinuteOfTimeOut.setValue(0, &s);
+        ZELSettingKeys::Language.setValue(QStringLiteral("de_DE"), &s);
+        QCOMPARE(s.value(QStringLiteral("MinuteOfTimeOut")), QVariant(0));
+        QVERIFY(s.hasValue(QStringLiteral("Settings/Language")));
+        QCOMPARE(ZELSettingKeys::MinuteOfTimeOut.value(&s), 0);
+        QCOMPARE(ZELSettingKeys::Language.value(&s), QStringLiteral("de_DE"));
+
+        s.setValue(QStringLiteral("NumberOfBackups"), QStringLiteral("3"));
+        s.setValue(QStringLiteral("DateCheckUpdate"), QDateTime(QDate(2024, 2, 29), QTime(23, 0)));
+        QCOMPARE(ZELSettingKeys::NumberOfBackups.value(&s), 3);
+        QCOMPARE(ZELSettingKeys::DateCheckUpdate.value(&s), QDate(2024, 2, 29));
     }
 
     void dirtyOnlyOnARealChange()

@@ -194,14 +194,14 @@ void MainWindow::on_actionAdd_Files_triggered()
             startTimeOut();
             return;
         }
-        const quint64 lockAtStart = m_lockGeneration;
+        const quint64 lockAtStart = lockGeneration();
         ZELFileDialog dialog(this, appTitle() + tr(" - Select Files to Encrypt"));
         dialog.setFileMode(QFileDialog::ExistingFiles);
         dialog.setLabelText(QFileDialog::Accept, tr("Encrypt"));
         m_dialogHost->attach(&dialog);
         const bool accepted = dialog.exec() == QDialog::Accepted;
         // A lock while the dialog or the batch ran unloaded the vault: the action ends quietly.
-        if (lockAtStart != m_lockGeneration)
+        if (lockCameSince(lockAtStart))
             return;
         startTimeOut();
         if (!accepted)
@@ -210,7 +210,7 @@ void MainWindow::on_actionAdd_Files_triggered()
         if (paths.isEmpty())
             return;
         encryptItems(displayPath, paths);
-        if (lockAtStart != m_lockGeneration)
+        if (lockCameSince(lockAtStart))
         {
             onCrytoWorkerCompleted();
             return;
@@ -834,8 +834,7 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
     });
     AddRun run(this, batch, content, worker, dialog, targetPath, paths, receiver, vaultId, vaultFolder);
     run.addAll();
-    if ((run.hiddenLeftOut() > 0 || run.linksLeftOut() > 0) &&
-        ui->centralStackedWidget->currentIndex() != CentralPage::Login)
+    if ((run.hiddenLeftOut() > 0 || run.linksLeftOut() > 0) && !isLocked())
     {
         QStringList said;
         if (run.hiddenLeftOut() > 0)
@@ -923,7 +922,7 @@ void MainWindow::onCrytoWorkerCompleted()
     m_unsavedTold.clear();
     try
     {
-        if (ui->centralStackedWidget->currentIndex() == CentralPage::Login)
+        if (isLocked())
         {
             // Locked while a batch ran: what the batch left loaded goes now.
             ZELFileSystem *root = ZELFileSystem::getInstance();

@@ -235,7 +235,7 @@ void MainWindow::pasteItems(const QStringList &paths, bool move)
     progress->setFixedSize(400, 100);
     progress->show();
     bool replaceAll = false;
-    const quint64 lockAtStart = m_lockGeneration;
+    const quint64 lockAtStart = lockGeneration();
     try
     {
         for (int i = 0; i < paths.size(); ++i)
@@ -266,7 +266,7 @@ void MainWindow::pasteItems(const QStringList &paths, bool move)
                 replaceAll = go;
             }
             // Locked during the question or the events: the vaults are unloaded, the paste ends quietly.
-            if (lockAtStart != m_lockGeneration)
+            if (lockCameSince(lockAtStart))
             {
                 delete progress;
                 return;
@@ -292,7 +292,7 @@ void MainWindow::pasteItems(const QStringList &paths, bool move)
         setCursor(Qt::ArrowCursor);
         return;
     }
-    if (lockAtStart != m_lockGeneration)
+    if (lockCameSince(lockAtStart))
     {
         delete progress;
         return;
@@ -362,10 +362,10 @@ void MainWindow::performCopyFromFinder(bool move)
         return;
     }
     startTimeOut();
-    const quint64 lockAtStart = m_lockGeneration;
+    const quint64 lockAtStart = lockGeneration();
     encryptItems(displayPath, pastedFiles);
     // Locked meanwhile: the lock saved and unloaded the vault, and the paste ends quietly.
-    if (lockAtStart != m_lockGeneration)
+    if (lockCameSince(lockAtStart))
     {
         onCrytoWorkerCompleted();
         return;

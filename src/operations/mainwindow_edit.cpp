@@ -572,7 +572,7 @@ void MainWindow::on_actionMoveItem_triggered()
         progress.show();
         bool replaceAll = false;
         bool moved = false;
-        const quint64 lockAtStart = m_lockGeneration;
+        const quint64 lockAtStart = lockGeneration();
         for (int i = 0; i < paths.size(); ++i)
         {
             QCoreApplication::processEvents();
@@ -608,7 +608,7 @@ void MainWindow::on_actionMoveItem_triggered()
                 replaceAll = go;
             }
             // Locked during the question: the vault is unloaded and the move ends quietly.
-            if (lockAtStart != m_lockGeneration)
+            if (lockCameSince(lockAtStart))
             {
                 QApplication::restoreOverrideCursor();
                 return;

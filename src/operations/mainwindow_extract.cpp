@@ -410,8 +410,7 @@ bool MainWindow::ExtractRun::finish()
                                   .arg(notDone),
                               QStringList{MainWindow::tr("OK")});
     }
-    if (m_goOn && m_last == ZELErrorCode::NoError && !m_refusedAny &&
-        m_window->ui->centralStackedWidget->currentIndex() != CentralPage::Login)
+    if (m_goOn && m_last == ZELErrorCode::NoError && !m_refusedAny && !m_window->isLocked())
         QMessageBox::information(m_window, m_window->windowTitle(),
                                  MainWindow::tr("Selected files are extracted to: [%1]").arg(m_base), QMessageBox::Ok);
     return m_goOn && m_everyItem;
@@ -421,7 +420,7 @@ bool MainWindow::decryptItems(QList<ZELItem *> &items, QString target)
 {
     ZLOG_DEBUG << "decryptItems to " << target;
     // Nothing is extracted while locked, and nothing for a drop whose items were all gone.
-    if (items.isEmpty() || ui->centralStackedWidget->currentIndex() == CentralPage::Login)
+    if (items.isEmpty() || isLocked())
         return false;
     if (!isRavelin)
         startTimeOut();

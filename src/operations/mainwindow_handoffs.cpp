@@ -377,7 +377,7 @@ void MainWindow::syncVaults(QList<ZELVault *> &vaults)
     {
         if (vaults.isEmpty())
             return;
-        const quint64 generation = m_lockGeneration;
+        const quint64 generation = lockGeneration();
         const QList<QPointer<ZELVault>> listed(vaults.cbegin(), vaults.cend());
         auto engine = std::make_shared<ZELSync>();
         auto *dialog = new ZELSyncProgressDialog(this, vaults.size());
@@ -408,7 +408,7 @@ void MainWindow::syncVaults(QList<ZELVault *> &vaults)
         engine.reset();
 
         // A lock meanwhile has unloaded the vaults; the next login scans them again.
-        if (generation != m_lockGeneration || !isLoggedIn)
+        if (loginEndedSince(generation))
             return;
         if (result == 0)
             for (const QPointer<ZELVault> &vault : listed)

@@ -150,7 +150,7 @@ void MainWindow::openVault(ZELVault *vault)
         if (!unlockReadOnlyVault(vault))
             return;
         ui->actionLock->setEnabled(true);
-        MainWindow::key = ZELKey(newPassword);
+        setUserKey(ZELKey(newPassword));
     }
     // Loading, history, view mode and the shown container are the navigation's.
     enterContainer(vault);

@@ -98,7 +98,7 @@ bool MainWindow::askCurrentUserPassword(ChangePasswordDialog &dialog, quint64 lo
     for (;;)
     {
         startTimeOut();
-        if (dialog.exec() != QDialog::Accepted || m_lockGeneration != lockAtStart)
+        if (dialog.exec() != QDialog::Accepted || lockCameSince(lockAtStart))
             return false;
         stopTimeOut();
         // No password holds what the key derivation cannot tell apart.
@@ -106,7 +106,7 @@ bool MainWindow::askCurrentUserPassword(ChangePasswordDialog &dialog, quint64 lo
         {
             showMessage(QMessageBox::Information, windowTitle(), PwdChecker::useEnglishCharactersText(),
                         QStringList{tr("OK")});
-            if (m_lockGeneration != lockAtStart)
+            if (lockCameSince(lockAtStart))
                 return false;
             continue;
         }
@@ -117,14 +117,14 @@ bool MainWindow::askCurrentUserPassword(ChangePasswordDialog &dialog, quint64 lo
             return true;
         showMessage(QMessageBox::Information, windowTitle(),
                     tr("The current password entered is invalid. Please try again."), QStringList{tr("OK")});
-        if (m_lockGeneration != lockAtStart)
+        if (lockCameSince(lockAtStart))
             return false;
     }
 }
 
 void MainWindow::changeUserPassword(ChangePasswordDialog &dialog)
 {
-    const quint64 lockAtStart = m_lockGeneration;
+    const quint64 lockAtStart = lockGeneration();
     // On the login page the list in memory holds the lock's stand-in keys (or nothing, before the first
     // login): everything the change writes then comes from the drive's own list.
     const bool onLoginPage = !isLoggedIn;
@@ -166,7 +166,7 @@ void MainWindow::changeUserPassword(ChangePasswordDialog &dialog)
     // Decided: from here on every write of the list must use the new key, or it would bring the old password
     // back. On the login page no key is held: the next login derives it.
     if (!onLoginPage)
-        MainWindow::key = change.newKey;
+        setUserKey(change.newKey);
     passwordHintText = change.hint;
     if (onLoginPage)
         ui->passwordHint->setVisible(!passwordHintText.isEmpty());
@@ -196,10 +196,10 @@ void MainWindow::rewrapKeyChainsBehind()
 
 void MainWindow::changeVaultPassword(ChangePasswordDialog &dialog)
 {
-    const quint64 lockAtStart = m_lockGeneration;
+    const quint64 lockAtStart = lockGeneration();
     for (;;)
     {
-        if (dialog.exec() != QDialog::Accepted || m_lockGeneration != lockAtStart)
+        if (dialog.exec() != QDialog::Accepted || lockCameSince(lockAtStart))
             return;
         stopTimeOut();
         const QList<ZELItem *> selected = ui->zelViewStackedWidget->currentIndex() == VaultViewPage::Icons
@@ -220,7 +220,7 @@ void MainWindow::changeVaultPassword(ChangePasswordDialog &dialog)
         {
             showMessage(QMessageBox::Information, windowTitle(), PwdChecker::useEnglishCharactersText(),
                         QStringList{tr("OK")});
-            if (m_lockGeneration != lockAtStart)
+            if (lockCameSince(lockAtStart))
                 return;
             continue;
         }
@@ -229,7 +229,7 @@ void MainWindow::changeVaultPassword(ChangePasswordDialog &dialog)
         {
             showMessage(QMessageBox::Information, windowTitle(),
                         tr("The current password entered is invalid. Please try again."), QStringList{tr("OK")});
-            if (m_lockGeneration != lockAtStart)
+            if (lockCameSince(lockAtStart))
                 return;
             continue;
         }

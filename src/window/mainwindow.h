@@ -261,6 +261,10 @@ public:
     QTimer *idleTimerForTest() const { return idleTimer; }
     bool isReadOnlyDeviceMode() const { return isRavelin; }
     bool loggedIn() const { return isLoggedIn; }
+    // mainwindow_lock.cpp: whether the window is locked, the one answer every caller asks. Locked: the login
+    // page shows, before the first login and after every lock. The read-only device mode has no login
+    // page: its lock signs out and closes the shown vault, and the window stays as it is.
+    bool isLocked() const;
     int failedLoginCount() const { return failedLogins; }
     // Ends the program as Exit does, when the system asks it to quit (a signal).
     void quitOnRequest() { quitProgram(); }
@@ -522,6 +526,15 @@ private:
     // sync tasks, the name-index rebuild) before it is saved, unloaded or taken out of the list.
     void stopWorkOnVault(ZELVault *vault);
     void dropKeyMaterial();
+    // Code that waits (a box, the event loop) takes lockGeneration() before and asks afterwards whether a lock
+    // came meanwhile; loginEndedSince also answers true while no password login is open (a lock has begun
+    // but not ended, and the read-only device mode has none), for code that goes on with what a login opened.
+    quint64 lockGeneration() const { return m_lockGeneration; }
+    bool lockCameSince(quint64 generation) const { return generation != m_lockGeneration; }
+    bool loginEndedSince(quint64 generation) const { return lockCameSince(generation) || !isLoggedIn; }
+    // The one place where the user key MainWindow::key is set (a login, a first run, a password change,
+    // opening a cloud vault) and dropped (the lock sets an empty key).
+    static void setUserKey(const ZELKey &key);
 
     // mainwindow_upkeep.cpp: the vault list kept in step with the drives; the vaults' refresh and damage signals.
     // The upkeep pass after a volume event; true only when it ended early at a registry entry without a vault.

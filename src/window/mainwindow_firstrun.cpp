@@ -164,7 +164,7 @@ bool MainWindow::registerStick(const QString &password)
                 root->addVault(genAutoUniqueVaultName(), vaultPath, ZELCiphers::platform_preferred_cipher(), vaultKey);
             connect_vault_signals(vault);
             vault->setLoaded(true);
-            MainWindow::key = ZELKey(password);
+            setUserKey(ZELKey(password));
             // Without its key chain the vault could never be adopted again: as fatal as a lost index.
             written = ZELUserKeyStore::storeWrappedKey(vault, MainWindow::key) && root->addNewVault(vault) == 0 &&
                       vault->save() == 0;
@@ -332,7 +332,7 @@ bool MainWindow::connectVault()
         return false;
     }
 
-    MainWindow::key = userKey;
+    setUserKey(userKey);
     ZELFileSystem *root = ZELFileSystem::getInstance();
     try
     {

@@ -39,7 +39,7 @@ void MainWindow::startTimeOut()
         return;
     if (idleTimer->isActive())
         idleTimer->stop();
-    if (ui->centralStackedWidget->currentIndex() != CentralPage::Login)
+    if (!isLocked())
         idleTimer->start();
 }
 
@@ -171,10 +171,20 @@ void MainWindow::stopWorkOnVault(ZELVault *vault)
     waitForBackgroundExtractions();
 }
 
+bool MainWindow::isLocked() const
+{
+    return ui->centralStackedWidget->currentIndex() == CentralPage::Login;
+}
+
+void MainWindow::setUserKey(const ZELKey &key)
+{
+    MainWindow::key = key;
+}
+
 void MainWindow::dropKeyMaterial()
 {
     // The user key of the last password is not needed while locked: the next login derives it again.
-    MainWindow::key = ZELKey();
+    setUserKey(ZELKey());
     // Nor is any vault key: the next login takes them from the list its password opens. Random keys stand
     // in everywhere one was held, and the last holder of each cleanses it.
     ZELFileSystem::getInstance()->forgetKeys();

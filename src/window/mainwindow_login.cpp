@@ -126,7 +126,7 @@ void MainWindow::on_btnLogin_clicked(bool)
 
 void MainWindow::on_ledPassword_returnPressed()
 {
-    if (ui->centralStackedWidget->currentIndex() != CentralPage::Login)
+    if (!isLocked())
         return;
     if (m_loginPaused)
     {
@@ -181,10 +181,10 @@ void MainWindow::on_ledPassword_returnPressed()
             rewrapKeyChainsBehind();
             connect(&expiredDate, &ZELExpiredDate::expired, this, &MainWindow::actionPasswordExpired_triggered,
                     Qt::UniqueConnection);
-            const quint64 generation = m_lockGeneration;
+            const quint64 generation = lockGeneration();
             expiredDate.checkForExpiration();
             // The question may have waited long enough for the idle lock.
-            if (generation == m_lockGeneration && isLoggedIn)
+            if (!loginEndedSince(generation))
             {
                 showAddFileScreen();
                 ui->qSearchLed->setFocus();
@@ -235,7 +235,7 @@ void MainWindow::loginPause()
 int MainWindow::doUnlock(const QString &password)
 {
     const InputBlocker blocked({centralWidget(), menuBar(), ui->main_ToolBar, statusBar()});
-    MainWindow::key = ZELKey(password);
+    setUserKey(ZELKey(password));
     const QString list = settingsPath + kVaultListName;
     const int check = checkPassword(list, MainWindow::key);
     if (check == ZELCryptoFile::WrongKey)
@@ -253,7 +253,7 @@ int MainWindow::doUnlock(const QString &password)
     if (read != Unlocked)
         return read;
 
-    const quint64 generation = m_lockGeneration;
+    const quint64 generation = lockGeneration();
     for (ZELItem *item : ZELFileSystem::getInstance()->children())
     {
         auto *vault = qobject_cast<ZELVault *>(item);
@@ -270,7 +270,7 @@ int MainWindow::doUnlock(const QString &password)
                         .arg(closed.join(QLatin1Char('\n'))),
                     QMessageBox::Ok, QMessageBox::Ok);
         // The idle lock may have come while the box was open.
-        if (generation != m_lockGeneration || !isLoggedIn)
+        if (loginEndedSince(generation))
             return UnlockFailed;
     }
     saveVaultsKeptAtLock();
@@ -364,7 +364,7 @@ int MainWindow::openVaultAtUnlock(ZELVault *vault, quint64 generation, QStringLi
                 // The key the list gave does not open the vault's index: nothing of it is shown.
                 if (result == ZELErrorCode::WrongKey || result == ZELVault::NotEncrypted)
                 {
-                    if (generation != m_lockGeneration || !isLoggedIn)
+                    if (loginEndedSince(generation))
                         return UnlockFailed;
                     ZLOG_WARNING << "the key in the vault list does not open" << vault->GetDisplayName()
                                  << ": it stays closed";
@@ -373,7 +373,7 @@ int MainWindow::openVaultAtUnlock(ZELVault *vault, quint64 generation, QStringLi
                 }
             }
             // A lock during the wait has unloaded what this login opened; it must not go on.
-            if (generation != m_lockGeneration || !isLoggedIn)
+            if (loginEndedSince(generation))
                 return UnlockFailed;
             vault->startHeartbeat();
             ZLOG_INFO << "Index file read succesful";

@@ -349,7 +349,7 @@ void MainWindow::updateFSnView(const QString &itemPath)
 {
     // Locked meanwhile (a drop or a batch that ends after the lock): the lock saved what it could, and
     // nothing is shown behind the login page.
-    if (ui->centralStackedWidget->currentIndex() == CentralPage::Login)
+    if (isLocked())
         return;
     try
     {

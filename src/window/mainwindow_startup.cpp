@@ -301,7 +301,7 @@ void MainWindow::setUpStartPage()
     idleTimer->setSingleShot(true);
     connect(idleTimer, &QTimer::timeout, this, &MainWindow::timeout_timer);
 
-    const bool loginPage = ui->centralStackedWidget->currentIndex() == CentralPage::Login;
+    const bool loginPage = isLocked();
     if (loginPage && QFileInfo::exists(settingFilePath))
     {
         ZELFileSystem::getInstance()->removeAll();

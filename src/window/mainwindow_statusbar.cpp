@@ -86,7 +86,7 @@ void MainWindow::updateVaultStats(ZELItem *item)
         ZLOG_ERROR << "getVault failed";
         return;
     }
-    if (!vault->isLoaded() || ui->centralStackedWidget->currentIndex() == CentralPage::Login)
+    if (!vault->isLoaded() || isLocked())
     {
         ui->lblStatusText->hide();
         ui->lblStatusIcon->hide();
@@ -151,7 +151,7 @@ void MainWindow::retryVaultStats()
     m_statsRetryPending = true;
     QTimer::singleShot(kStatusRetryMs, this, [this] {
         m_statsRetryPending = false;
-        if (ui->centralStackedWidget->currentIndex() == CentralPage::Login)
+        if (isLocked())
             return;
         ZELItemContainer *shown = shownContainer();
         if (shown && !isRoot(shown))

@@ -116,7 +116,7 @@ bool MainWindow::refresh_vaults()
     if (!isLoggedIn)
         return false;
 
-    const quint64 generation = m_lockGeneration;
+    const quint64 generation = lockGeneration();
     ZELFileSystem *root = ZELFileSystem::getInstance();
     const ZELFileSystemEntryList entries = root->vaultEntries();
     // Every folder the pass asks about, at once and away from this thread: a network share whose server
@@ -127,7 +127,7 @@ bool MainWindow::refresh_vaults()
             asked << vault->getFullPhysicalVaultPath();
     const QSet<QString> present = PresenceCheck::foldersPresent(asked, ZELTimeouts::presenceCheckMs());
     // The wait ran the event loop: a lock may have unloaded everything meanwhile.
-    if (generation != m_lockGeneration || !isLoggedIn)
+    if (loginEndedSince(generation))
         return false;
     const auto isThere = [&present](ZELVault *vault) { return present.contains(vault->getFullPhysicalVaultPath()); };
     QStringList keptCopies;
@@ -194,11 +194,11 @@ bool MainWindow::refresh_vaults()
         {
             ZLOG_ERROR << "vault upkeep of" << entry.name << ":" << e.what();
         }
-        if (generation != m_lockGeneration || !isLoggedIn)
+        if (loginEndedSince(generation))
             break;
     }
 
-    if (unloadedAny && generation == m_lockGeneration)
+    if (unloadedAny && !lockCameSince(generation))
         refreshAfterTreeChange();
     if (!keptCopies.isEmpty())
         showMessage(QMessageBox::Warning, windowTitle(),
@@ -211,10 +211,10 @@ bool MainWindow::refresh_vaults()
 
 bool MainWindow::unloadVanishedVault(ZELVault *vault, QStringList *keptCopies, bool reachable)
 {
-    const quint64 generation = m_lockGeneration;
+    const quint64 generation = lockGeneration();
     stopWorkOnVault(vault);
     // The waits ran the event loop: a lock may have unloaded everything meanwhile.
-    if (generation != m_lockGeneration || !isLoggedIn)
+    if (loginEndedSince(generation))
         return false;
     if (!vault->isLoaded())
         return true;
@@ -308,7 +308,7 @@ void MainWindow::vault_damaged(ZELVault *vault)
         return;
     const QScopedValueRollback<bool> open(prompting, true);
     QPointer<ZELVault> guard(vault);
-    const quint64 generation = m_lockGeneration;
+    const quint64 generation = lockGeneration();
     try
     {
         QMessageBox box(QMessageBox::Warning, appTitle() + QStringLiteral(" - ") + tr("Vault Damaged!"),
@@ -322,7 +322,7 @@ void MainWindow::vault_damaged(ZELVault *vault)
         box.setEscapeButton(QMessageBox::No);
         const int answer = box.exec();
         // A lock closes the box and unloads the vault: nothing is left to act on.
-        if (!guard || generation != m_lockGeneration || !guard->isLoaded())
+        if (!guard || lockCameSince(generation) || !guard->isLoaded())
             return;
         if (answer == QMessageBox::Yes)
         {

@@ -105,7 +105,7 @@ class TestActionsEvery : public QObject
     QString state()
     {
         QStringList parts;
-        parts << QString::number(child<QStackedWidget>("centralStackedWidget")->currentIndex())
+        parts << QString::fromLatin1(w->isLocked() ? "locked" : "open")
               << QString::number(child<QStackedWidget>("zelViewStackedWidget")->currentIndex());
         ZELItemContainer *shown = w->shownContainer();
         parts << (shown ? shown->GetFullDisplayPath() : QStringLiteral("<none>"));

@@ -53,7 +53,7 @@ private slots:
                  QStringLiteral("That is not the correct password for this vault. Do you want to try again?"));
         QCOMPARE(driver.seen().at(8).text, PwdChecker::useEnglishCharactersText());
 
-        QCOMPARE(w->findChild<QStackedWidget *>(QStringLiteral("centralStackedWidget"))->currentIndex(), 1);
+        QVERIFY(!w->isLocked());
         QVERIFY(w->loggedIn());
         ZELVault *vault = ZELFileSystem::getInstance()->getVaultByName(QStringLiteral("USB Flash Drive"));
         QVERIFY(vault);

@@ -42,7 +42,7 @@ private slots:
         QCOMPARE(driver.seen().at(4).text,
                  QStringLiteral("No index file was found for this vault. Please run repair!"));
 
-        QCOMPARE(w->findChild<QStackedWidget *>(QStringLiteral("centralStackedWidget"))->currentIndex(), 1);
+        QVERIFY(!w->isLocked());
         int result = -1;
         const ZELFileSystemEntryList entries = readVaultList(kPassword, &result);
         QCOMPARE(result, 0);

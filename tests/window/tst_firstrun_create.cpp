@@ -55,7 +55,7 @@ private slots:
 
     void opensOnTheFileView()
     {
-        QCOMPARE(w->findChild<QStackedWidget *>(QStringLiteral("centralStackedWidget"))->currentIndex(), 1);
+        QVERIFY(!w->isLocked());
         QVERIFY(w->loggedIn());
         ZELItemContainer *shown = ZELFileSystemModel::getInstance(w)->rootItem();
         QVERIFY(shown);
@@ -117,7 +117,7 @@ private slots:
         w->startTimeOut();
         // The timer fires within this spell; nothing may lock.
         brelwick_test::settle(150);
-        QCOMPARE(w->findChild<QStackedWidget *>(QStringLiteral("centralStackedWidget"))->currentIndex(), 1);
+        QVERIFY(!w->isLocked());
         QVERIFY(w->loggedIn());
     }
 

@@ -160,7 +160,7 @@ private slots:
 
     void loginPageAfterConstruction()
     {
-        QCOMPARE(child<QStackedWidget>(QStringLiteral("centralStackedWidget"))->currentIndex(), 0);
+        QVERIFY(w->isLocked());
         QCOMPARE(child<QStackedWidget>(QStringLiteral("zelViewStackedWidget"))->currentIndex(), 0);
         QVERIFY(child<QTreeView>(QStringLiteral("dirView"))->isHidden());
         QVERIFY(child<QPushButton>(QStringLiteral("passwordHint"))->isHidden());

@@ -14,10 +14,6 @@ namespace
 {
 const QString kPassword = QStringLiteral("Right-one7");
 
-int page(MainWindow *w)
-{
-    return w->findChild<QStackedWidget *>(QStringLiteral("centralStackedWidget"))->currentIndex();
-}
 } // namespace
 
 class TestLockIdle : public QObject
@@ -48,7 +44,7 @@ private slots:
 
     void neverOnTheLoginPage()
     {
-        QCOMPARE(page(w), 0);
+        QVERIFY(w->isLocked());
         w->startTimeOut();
         QVERIFY(!w->idleTimerForTest()->isActive());
     }
@@ -69,12 +65,12 @@ private slots:
                       });
         submitPassword(w, kPassword);
         BRELWICK_VERIFY_DRIVER(driver);
-        QCOMPARE(page(w), 1);
+        QVERIFY(!w->isLocked());
         ZELVault *vault = ZELFileSystem::getInstance()->getVaultByName(QStringLiteral("USB Flash Drive"));
         QVERIFY(vault && vault->isLoaded());
         QCOMPARE(w->idleTimerForTest()->interval(), 60);
         QSignalSpy locked(w, &MainWindow::appLocked);
-        BRELWICK_TRY_COMPARE_WITH_TIMEOUT(page(w), 0, 5000);
+        BRELWICK_TRY_VERIFY_WITH_TIMEOUT(w->isLocked(), 5000);
         QCOMPARE(locked.count(), 1);
         QVERIFY(!vault->isLoaded());
         QVERIFY(!w->loggedIn());
@@ -87,7 +83,7 @@ private slots:
     void openBoxClosedByTheLock()
     {
         submitPassword(w, kPassword);
-        QCOMPARE(page(w), 1);
+        QVERIFY(!w->isLocked());
         brelwick_test::ModalDriver driver;
         driver.expect(QStringLiteral("left open"), brelwick_test::ModalDriver::messageBox(),
                       [](QWidget *) { return QString(); });
@@ -95,7 +91,7 @@ private slots:
                                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         BRELWICK_VERIFY_DRIVER(driver);
         QCOMPARE(answer, 0);
-        QCOMPARE(page(w), 0);
+        QVERIFY(w->isLocked());
         QVERIFY(!w->loggedIn());
     }
 

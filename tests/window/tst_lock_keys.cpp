@@ -33,11 +33,6 @@ QString secondFolder()
     return drive() + QStringLiteral("Second Vault");
 }
 
-int page(MainWindow *w)
-{
-    return w->findChild<QStackedWidget *>(QStringLiteral("centralStackedWidget"))->currentIndex();
-}
-
 // A key as the test keeps it: XOR-ed with a random mask, so that the search below never meets the test's
 // own copy. `length` bytes from the start (a cipher uses the first 16).
 struct MaskedKey
@@ -172,7 +167,7 @@ class TestLockKeys : public QObject
     void login(const QString &password)
     {
         submitPassword(w, password);
-        QCOMPARE(page(w), 1);
+        QVERIFY(!w->isLocked());
     }
 
     void lock(bool idle)
@@ -182,12 +177,12 @@ class TestLockKeys : public QObject
             // The idle timer's own road: its interval runs out on the file view.
             w->idleTimerForTest()->setInterval(20);
             w->startTimeOut();
-            BRELWICK_TRY_COMPARE_WITH_TIMEOUT(page(w), 0, 5000);
+            BRELWICK_TRY_VERIFY_WITH_TIMEOUT(w->isLocked(), 5000);
         }
         else
         {
             w->findChild<QAction *>(QStringLiteral("actionLock"))->trigger();
-            QCOMPARE(page(w), 0);
+            QVERIFY(w->isLocked());
         }
         QVERIFY(loadedVaults().isEmpty());
     }

@@ -48,7 +48,7 @@ private slots:
         w->on_actionLock_triggered();
         QCOMPARE(calls.signOuts, 1);
         QCOMPARE(locked.count(), 0);
-        QCOMPARE(w->findChild<QStackedWidget *>(QStringLiteral("centralStackedWidget"))->currentIndex(), 1);
+        QVERIFY(!w->isLocked());
         QVERIFY(!vault->isLoaded());
         QVERIFY(vault->vaultKey().toHex() != openedKey);
         QCOMPARE(ZELFileSystemModel::getInstance(w)->rootItem(), static_cast<ZELItemContainer *>(root));

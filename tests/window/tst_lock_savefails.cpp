@@ -40,7 +40,6 @@ class TestLockSaveFails : public QObject
     MainWindow *w = nullptr;
     ZELKey key;
 
-    int page() const { return w->findChild<QStackedWidget *>(QStringLiteral("centralStackedWidget"))->currentIndex(); }
     ZELVault *vault() const { return ZELFileSystem::getInstance()->getVaultByName(QStringLiteral("USB Flash Drive")); }
     // What a new vault object reading the drive's vault folder finds.
     bool onDisk(const QString &name) const
@@ -59,7 +58,7 @@ private slots:
         QVERIFY(!w->init());
         w->show();
         submitPassword(w, kPassword);
-        QCOMPARE(page(), 1);
+        QVERIFY(!w->isLocked());
         QVERIFY(vault() && vault()->isLoaded());
         key = vault()->vaultKey();
     }
@@ -76,7 +75,7 @@ private slots:
             w->on_actionLock_triggered();
             BRELWICK_VERIFY_DRIVER(driver);
         }
-        QCOMPARE(page(), 0);
+        QVERIFY(w->isLocked());
         QVERIFY(vault()->isLoaded());
         QVERIFY(vault()->getItem(QStringLiteral("late")));
         QVERIFY(!onDisk(QStringLiteral("late")));

@@ -78,7 +78,7 @@ private slots:
         QVERIFY(w->loggedIn());
         QCOMPARE(w->failedLoginCount(), 9);
         w->findChild<QAction *>(QStringLiteral("actionLock"))->trigger();
-        QCOMPARE(w->findChild<QStackedWidget *>(QStringLiteral("centralStackedWidget"))->currentIndex(), 0);
+        QVERIFY(w->isLocked());
         QCOMPARE(wrong(1), 1);
         QCOMPARE(w->failedLoginCount(), 0);
     }

@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(driver.seen().size(), 1);
         QCOMPARE(driver.seen().first().text,
                  QStringLiteral("The vault on your Flash Drive is missing, do you want to create a new one?"));
-        QCOMPARE(w->findChild<QStackedWidget *>(QStringLiteral("centralStackedWidget"))->currentIndex(), 1);
+        QVERIFY(!w->isLocked());
 
         const QStringList files = listTree(vaultFolder());
         for (const char *name : {"keychain.dat", "version.dat", "index.dat"})

@@ -24,11 +24,6 @@ namespace
 {
 const QString kPassword = QStringLiteral("Right-one7");
 
-int page(MainWindow *w)
-{
-    return w->findChild<QStackedWidget *>(QStringLiteral("centralStackedWidget"))->currentIndex();
-}
-
 ZELVault *driveVault()
 {
     return ZELFileSystem::getInstance()->getVaultByName(QStringLiteral("USB Flash Drive"));
@@ -75,7 +70,7 @@ private slots:
         w = makeWindow(&calls, {QStringLiteral("-lang"), QStringLiteral("en_US")});
         QVERIFY(!w->init());
         w->show();
-        QCOMPARE(page(w), 0);
+        QVERIFY(w->isLocked());
     }
 
     void wrongPassword()
@@ -85,7 +80,7 @@ private slots:
         submitPassword(w, QStringLiteral("Right-one8"));
         BRELWICK_VERIFY_DRIVER(driver);
         QCOMPARE(driver.seen().first().text, MainWindow::tr("Your password is not correct. Please try again."));
-        QCOMPARE(page(w), 0);
+        QVERIFY(w->isLocked());
         QVERIFY(!w->loggedIn());
         QCOMPARE(w->failedLoginCount(), 1);
         QVERIFY(w->findChild<QLineEdit *>(QStringLiteral("ledPassword"))->text().isEmpty());
@@ -103,7 +98,7 @@ private slots:
         submitPassword(w, kPassword);
         BRELWICK_VERIFY_DRIVER(driver);
         QCOMPARE(driver.seen().at(1).text, ZELExpiredDate::reminderQuestion());
-        QCOMPARE(page(w), 1);
+        QVERIFY(!w->isLocked());
         QVERIFY(w->loggedIn());
         QCOMPARE(w->failedLoginCount(), 1); // a good login keeps the count
         ZELVault *vault = driveVault();
@@ -155,7 +150,7 @@ private slots:
         QCOMPARE(locked.count(), 1);
         QVERIFY(!open.isVisible());
         QCOMPARE(open.result(), int(QDialog::Rejected));
-        QCOMPARE(page(w), 0);
+        QVERIFY(w->isLocked());
         QVERIFY(!w->loggedIn());
         QVERIFY(!vault->isLoaded());
         QCOMPARE(driveVault(), vault); // the object stays, unloaded
@@ -190,7 +185,7 @@ private slots:
         BRELWICK_VERIFY_DRIVER(driver);
         QCOMPARE(driver.seen().first().text, QStringLiteral("Failure reading the filesystems file (err=%1)").arg(code));
         QCOMPARE(w->failedLoginCount(), before);
-        QCOMPARE(page(w), 0);
+        QVERIFY(w->isLocked());
         QVERIFY(brelwick_test::writeWholeFile(vaultList(), good));
     }
 
@@ -218,7 +213,7 @@ private slots:
                                          : MainWindow::tr("Your password is not correct. Please try again.");
         QCOMPARE(driver.seen().first().text, expected);
         QCOMPARE(w->failedLoginCount(), before + (refused ? 0 : 1));
-        QCOMPARE(page(w), 0);
+        QVERIFY(w->isLocked());
         QVERIFY(!w->loggedIn());
         QVERIFY(w->findChild<QLineEdit *>(QStringLiteral("ledPassword"))->text().isEmpty());
     }
@@ -231,7 +226,7 @@ private slots:
         driver.answerMessageBox(QMessageBox::No);
         submitPassword(w, kPassword);
         BRELWICK_VERIFY_DRIVER(driver);
-        QCOMPARE(page(w), 1);
+        QVERIFY(!w->isLocked());
         ZELVault *vault = driveVault();
         QVERIFY(vault->isLoaded());
         QVERIFY(static_cast<ZELItemContainer *>(vault)->getItem(QStringLiteral("Added before the lock")));

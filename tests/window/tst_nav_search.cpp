@@ -209,7 +209,7 @@ private slots:
         BRELWICK_VERIFY_DRIVER(driver);
         QVERIFY(w->findChildren<QMessageBox *>().isEmpty());
         QCOMPARE(tree()->model()->objectName(), QStringLiteral("ZELFileSystemModel"));
-        QCOMPARE(child<QStackedWidget>(w, "centralStackedWidget")->currentIndex(), 0);
+        QVERIFY(w->isLocked());
     }
 };
 

@@ -59,11 +59,6 @@ void buildDriveWithFiles()
     QCOMPARE(store.write(), 0);
 }
 
-int page(MainWindow *w)
-{
-    return w->findChild<QStackedWidget *>(QStringLiteral("centralStackedWidget"))->currentIndex();
-}
-
 // Logs in with no box at all (none says a vault stays closed) and reads every file back.
 QString logInAndReadEverything(MainWindow *w, const QString &password)
 {
@@ -110,7 +105,7 @@ class TestPasswordLoginPage : public QObject
         std::unique_ptr<MainWindow> w(makeWindow(&calls));
         QVERIFY(!w->init());
         w->show();
-        QCOMPARE(page(w.get()), 0);
+        QVERIFY(w.get()->isLocked());
         if (road != QLatin1String("start"))
         {
             brelwick_test::ModalDriver driver;
@@ -119,7 +114,7 @@ class TestPasswordLoginPage : public QObject
             QVERIFY(w->loggedIn());
             if (road == QLatin1String("log off"))
                 w->findChild<QAction *>(QStringLiteral("actionLock"))->trigger();
-            BRELWICK_TRY_COMPARE_WITH_TIMEOUT(page(w.get()), 0, 30000);
+            BRELWICK_TRY_VERIFY_WITH_TIMEOUT(w.get()->isLocked(), 30000);
             QVERIFY(!w->loggedIn());
             // The next login must not lock again while its files are read.
             ZELTimeouts::setIdleMinuteMs(60000);

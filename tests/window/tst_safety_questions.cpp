@@ -54,7 +54,6 @@ class TestSafetyQuestions : public QObject
     ZELFileSystemEntry alpha, beta;
     QString plain;
 
-    int page() const { return w->findChild<QStackedWidget *>(QStringLiteral("centralStackedWidget"))->currentIndex(); }
     QAction *action(const char *name) const { return w->findChild<QAction *>(QLatin1String(name)); }
     ZELVault *vaultOf(const ZELFileSystemEntry &e) const { return vaultWithId(e.id); }
     QString mountOf(const ZELFileSystemEntry &e) const
@@ -82,7 +81,7 @@ class TestSafetyQuestions : public QObject
         QTimer *timer = w->idleTimerForTest();
         const int interval = timer->interval();
         timer->start(1);
-        const bool locked = waitFor([this] { return page() == 0; });
+        const bool locked = waitFor([this] { return w->isLocked(); });
         timer->setInterval(interval);
         return locked ? QString() : QStringLiteral("no lock");
     }

@@ -49,7 +49,7 @@ private slots:
 
     void loginPage()
     {
-        QCOMPARE(w->findChild<QStackedWidget *>(QStringLiteral("centralStackedWidget"))->currentIndex(), 0);
+        QVERIFY(w->isLocked());
         QVERIFY(!w->findChild<QAction *>(QStringLiteral("actionLock"))->isVisible());
         QVERIFY(!w->findChild<QPushButton *>(QStringLiteral("btnLogin"))->isEnabled());
         QVERIFY(!w->findChild<QPushButton *>(QStringLiteral("passwordHint"))->isHidden());

@@ -43,7 +43,7 @@ private slots:
         MainWindow *w = makeWindow(&calls, {QStringLiteral("-ravelin")});
         QVERIFY(!w->init());
         QVERIFY(w->isReadOnlyDeviceMode());
-        QCOMPARE(w->findChild<QStackedWidget *>(QStringLiteral("centralStackedWidget"))->currentIndex(), 1);
+        QVERIFY(!w->isLocked());
         QVERIFY(!w->findChild<QAction *>(QStringLiteral("actionLock"))->isEnabled());
         QVERIFY(!w->findChild<QAction *>(QStringLiteral("actionAdd_Files"))->isVisible());
         QVERIFY(!w->idleTimerForTest()->isActive());

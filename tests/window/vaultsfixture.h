@@ -36,11 +36,6 @@ inline QMap<QString, QByteArray> snapshot(const QString &folder)
     return files;
 }
 
-inline int page(MainWindow *w)
-{
-    return w->findChild<QStackedWidget *>(QStringLiteral("centralStackedWidget"))->currentIndex();
-}
-
 // A window after a login over the drive's own vault "USB Flash Drive".
 inline MainWindow *loggedInWindow(window_test::NeighbourCalls *calls)
 {
@@ -53,7 +48,7 @@ inline MainWindow *loggedInWindow(window_test::NeighbourCalls *calls)
     w->resize(900, 600);
     w->show();
     window_test::submitPassword(w, kPassword);
-    if (page(w) != 1)
+    if (w->isLocked())
         qFatal("login failed");
     return w;
 }

@@ -2,6 +2,7 @@
 
 #include "core/fileutils.h"
 #include "core/zellogger.h"
+#include "core/zelprogramfile.h"
 #include "core/zelsettings.h"
 
 #include <QApplication>
@@ -52,8 +53,7 @@ QUrl reportUrl(const Problem &problem, const QString &language)
 
     // Each value is encoded on its own, so "&", "=", "#", "+" or "%" inside one stay part of it.
     QUrlQuery query;
-    query.addQueryItem(QStringLiteral("app"),
-                       encoded(Cindral::FileUtils::getFileName(QCoreApplication::applicationFilePath())));
+    query.addQueryItem(QStringLiteral("app"), encoded(Cindral::FileUtils::getFileName(ZELProgramFile::path())));
     query.addQueryItem(QStringLiteral("ver"), encoded(QStringLiteral(BRELWICK_VERSION "M")));
     query.addQueryItem(QStringLiteral("os"), QStringLiteral("win"));
     query.addQueryItem(QStringLiteral("lang"), encoded(language.isEmpty() ? QStringLiteral("default") : language));

@@ -1,6 +1,7 @@
 #include "vault/zelstickmanager.h"
 
 #include "core/zellogger.h"
+#include "core/zelprogramfile.h"
 #include "platform/linuxusblib.h"
 #include "platform/utils.h"
 
@@ -88,8 +89,8 @@ QString ZELStickManager::onOwnDrive(const QString &path) const
 {
     if (m_simulatedMountPoint.isEmpty() || !QCoreApplication::instance() || path.isEmpty())
         return path;
-    const QString exe = QCoreApplication::applicationFilePath();
-    const QString dir = QCoreApplication::applicationDirPath();
+    const QString exe = ZELProgramFile::path();
+    const QString dir = ZELProgramFile::folder();
     QString clean = QDir::cleanPath(path);
     QString canonical = QFileInfo(path).canonicalFilePath();
     for (const QString &p : {clean, canonical})

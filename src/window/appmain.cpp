@@ -1,5 +1,6 @@
 #include "window/appmain.h"
 
+#include "core/zelprogramfile.h"
 #include "core/zeltimeouts.h"
 #include "network/morvanerestoresignin.h"
 #include "platform/quitsignals.h"
@@ -86,11 +87,15 @@ int appMain(int argc, char **argv)
     // Decrypted data must not end up in a core file.
     ::prctl(PR_SET_DUMPABLE, 0);
     initResources();
+    ZELProgramFile::takeLauncherPath();
+    ZELProgramFile::useBundledPlugins();
 
     QApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QCoreApplication::setOrganizationName(QStringLiteral("Korrivan"));
     QCoreApplication::setApplicationName(QStringLiteral("Brelwick"));
     QApplication app(argc, argv);
+    // The application object adds its own folder, which under the loader is the loader's.
+    ZELProgramFile::useBundledPlugins();
     ProblemReportSender::install();
     MorvaneRestoreSignIn::installDefault();
 

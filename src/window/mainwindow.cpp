@@ -7,6 +7,7 @@
 #include "core/zelexception.h"
 #include "core/zellocale.h"
 #include "core/zellogger.h"
+#include "core/zelprogramfile.h"
 #include "core/zeltimeouts.h"
 #include "dialogs/zeldialoghost.h"
 #include "operations/zelfilewatcher.h"
@@ -58,7 +59,7 @@ constexpr int kShutdownPoolWaitMs = 30000;
 
 QString applicationExePath()
 {
-    return QCoreApplication::applicationFilePath();
+    return ZELProgramFile::path();
 }
 
 bool isContainerModified(ZELItemContainer *container)

@@ -7,6 +7,7 @@
 #include "core/fileutils.h"
 #include "core/zellocale.h"
 #include "core/zellogger.h"
+#include "core/zelprogramfile.h"
 #include "core/zelsettings.h"
 #include "core/zeltimeouts.h"
 #include "dialogs/morvane_eula.h"
@@ -111,7 +112,9 @@ QString MainWindow::applicationFolder()
         if (!mount.isEmpty())
             return QDir::cleanPath(mount);
     }
-    return QFileInfo(exe).absolutePath();
+    // A program folder counts as the bundle: the log goes beside it.
+    const QString folder = QFileInfo(exe).absolutePath();
+    return ZELProgramFile::inProgramFolder() ? QFileInfo(folder).absolutePath() : folder;
 }
 
 void MainWindow::setArguments(const QStringList &arguments)
@@ -483,6 +486,7 @@ void MainWindow::logBanner()
     ZLOG_INFO << "Starting " << kAppName << " version: " << QStringLiteral(BRELWICK_VERSION "M");
     ZLOG_INFO << "Date: " << QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm"));
     ZLOG_INFO << "Qt library version: " << qVersion();
+    ZLOG_INFO << "Program file:" << applicationExePath();
     ZLOG_INFO << "OpenSSL system library:" << QSslSocket::sslLibraryVersionString();
     ZLOG_INFO << "OpenSSL version:" << OpenSSL_version(OPENSSL_VERSION);
     ZELLogger::LogPlatformInfo();

@@ -4,6 +4,8 @@
 #include "core/zelcipher.h"
 #include "core/zelexception.h"
 #include "core/zellogger.h"
+#include "core/zelprogramfile.h"
+#include "network/programfolderinstall.h"
 #include "network/zelupdatecheck.h"
 #include "network/zelupdatedownload.h"
 #include "platform/utils.h"
@@ -135,6 +137,16 @@ QString NewDeviceWizard::refusal(const QString &mountPoint) const
                                .isEmpty();
         if (!empty)
             return tr("This drive already holds a vault. Please choose another drive.");
+    }
+    // A folder of that name that is no program folder is the user's.
+    if (ZELProgramFile::inProgramFolder())
+    {
+        const QFileInfo program(mountPoint + QFileInfo(ZELProgramFile::folder()).fileName());
+        if ((program.exists() || program.isSymLink()) &&
+            (program.isSymLink() || !program.isDir() ||
+             !QFileInfo(program.filePath() + QLatin1Char('/') + ZELProgramFile::launcherName()).isFile()))
+            return tr("This drive already holds a folder %1 that is not the program's. Please choose another drive.")
+                .arg(program.fileName());
     }
     if (!Cindral::FileUtils::isWritablePath(mountPoint))
         return tr("This drive cannot be written to. Please choose another drive.");
@@ -283,11 +295,15 @@ void NewDeviceWizard::copyAppToFlash()
         }
         if (m_failure.isEmpty())
         {
-            // The package carries the other systems' programs; a drive made here also starts here.
-            const QString program = m_mountPoint + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-            const int result = copyProgram(program);
+            // The package carries the other systems' programs; a drive made here also starts here. A program
+            // folder goes whole, since the program does not start without its libraries.
+            const QString program = ZELProgramFile::inProgramFolder()
+                                        ? m_mountPoint + QFileInfo(ZELProgramFile::folder()).fileName()
+                                        : m_mountPoint + QFileInfo(ZELProgramFile::path()).fileName();
+            const int result = ZELProgramFile::inProgramFolder() ? copyProgramFolder(ZELProgramFile::folder(), program)
+                                                                 : copyProgram(program);
             if (result != Copied && result != SourceNotOpened)
-                m_failure = copyFailureText(result, program);
+                m_failure = copyFailureText(result, m_failedPath.isEmpty() ? program : m_failedPath);
         }
 
         ui->progressBar->setRange(0, 100);
@@ -415,7 +431,7 @@ int NewDeviceWizard::copyFile(const QString &source, const QString &destination)
 int NewDeviceWizard::copyProgram(const QString &destination)
 {
     const QString temporary = destination + QStringLiteral(".part");
-    const int result = copyFile(QCoreApplication::applicationFilePath(), temporary);
+    const int result = copyFile(ZELProgramFile::path(), temporary);
     if (result != Copied)
         return result;
     // File systems without permission bits (FAT) ignore this.
@@ -431,6 +447,16 @@ int NewDeviceWizard::copyProgram(const QString &destination)
     if (!existed)
         m_madeFiles << destination;
     return Copied;
+}
+
+int NewDeviceWizard::copyProgramFolder(const QString &source, const QString &destination)
+{
+    const ProgramFolderInstall::Result r = ProgramFolderInstall::install(
+        source, destination, [this](const QString &from, const QString &to) { return copyFile(from, to); });
+    m_failedPath = r.failedPath;
+    if (r.code == ProgramFolderInstall::Installed && !r.replaced)
+        m_madeProgramFolder = destination;
+    return r.code;
 }
 
 QString NewDeviceWizard::copyFileDone()
@@ -526,6 +552,9 @@ void NewDeviceWizard::rollBack()
     for (int i = m_madeFiles.size() - 1; i >= 0; --i)
         QFile::remove(m_madeFiles.at(i));
     m_madeFiles.clear();
+    if (!m_madeProgramFolder.isEmpty())
+        Cindral::FileUtils::removeDir(m_madeProgramFolder, false);
+    m_madeProgramFolder.clear();
     // The vault folder was empty when the run began: whatever is in it now is this run's.
     if (m_vaultFolderExisted)
     {

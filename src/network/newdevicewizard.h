@@ -84,6 +84,8 @@ private:
     void copyBundleApp(const QString &source, const QString &destinationFolder, const QString &name);
     // The running program, as a temporary renamed into place, executable.
     int copyProgram(const QString &destination);
+    // The running program's folder, whole, as a temporary folder renamed into place.
+    int copyProgramFolder(const QString &source, const QString &destination);
     // Creates the vault and the lists; an empty result means done, otherwise the reason it failed.
     QString copyFileDone();
     // 0, or after the box has told the user the vault could not be written: KeyNotStored when its key could
@@ -116,5 +118,7 @@ private:
     QStringList m_madeFiles;
     QStringList m_madeFolders;
     bool m_vaultFolderExisted = false;
+    QString m_madeProgramFolder; // a program folder this run put where there was none
+    QString m_failedPath;        // the file of the program folder whose copy failed
     ZELVault *m_vault = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "core/fileutils.h"
 #include "core/mounttable.h"
 #include "core/zelkeychain.h"
+#include "core/zelprogramfile.h"
 #include "localhttpsserver.h"
 #include "network/newdevicewizard.h"
 #include "network/tlssettings.h"
@@ -83,6 +84,19 @@ const ZELKey &userKey()
 {
     static const ZELKey key(QStringLiteral("user password"));
     return key;
+}
+
+// A program folder as scripts/make-stick.sh lays it out, with the program's file as the result.
+QString makeProgramFolder(const QString &folder, int librarySize)
+{
+    brelwick_test::makeFile(folder + QStringLiteral("/brelwick"), randomBytes(40 * 1024));
+    brelwick_test::makeFile(folder + QStringLiteral("/brelwick.sh"), "#!/bin/sh\n");
+    brelwick_test::makeFile(folder + QStringLiteral("/qt.conf"), "[Paths]\nPrefix = .\nPlugins = plugins\n");
+    brelwick_test::makeFile(folder + QStringLiteral("/lib/libQt5Core.so.5"), randomBytes(librarySize));
+    brelwick_test::makeFile(folder + QStringLiteral("/plugins/platforms/libqxcb.so"), randomBytes(8 * 1024));
+    QFile::setPermissions(folder + QStringLiteral("/brelwick"),
+                          QFile::permissions(folder + QStringLiteral("/brelwick")) | QFile::ExeOwner);
+    return folder + QStringLiteral("/brelwick");
 }
 
 const QString kPackagePath = QStringLiteral("/cindral/6.2.48/zelcindral_6.2.48.bin");
@@ -363,6 +377,70 @@ private slots:
         QCOMPARE(list2.value(0).name, QStringLiteral("USB Flash Drive_1"));
     }
 
+    // Started from its program folder, the program puts that whole folder on the drive, under its own name
+    // once complete; an earlier program folder there is replaced, a folder of that name that is the user's
+    // makes the drive refused.
+    void programFolderGoesWhole_data()
+    {
+        QTest::addColumn<QString>("before"); // what the drive holds under "Brelwick" beforehand
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("nothing") << QString() << false;
+        QTest::newRow("an older program folder") << QStringLiteral("brelwick.sh") << false;
+        QTest::newRow("the user's folder") << QStringLiteral("notes.txt") << true;
+    }
+    void programFolderGoesWhole()
+    {
+        QFETCH(QString, before);
+        QFETCH(bool, refused);
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("running/Brelwick"));
+        ZELProgramFile::setPathForTests(makeProgramFolder(source, 300 * 1024));
+        const QString drive = attachDrive(dir.filePath(QStringLiteral("stick")), QStringLiteral("SER-FOLDER"));
+        if (!before.isEmpty())
+        {
+            brelwick_test::makeFile(drive + QStringLiteral("Brelwick/") + before, "earlier");
+            brelwick_test::makeFile(drive + QStringLiteral("Brelwick/lib/libold.so.1"), "earlier");
+        }
+        const QStringList held = tree(drive);
+        const Outcome o = runWizard();
+        ZELProgramFile::setPathForTests(QString());
+        QVERIFY2(o.driverOk, qPrintable(o.driverReport));
+        if (refused)
+        {
+            QCOMPARE(o.page, int(NewDeviceWizard::Warning));
+            QVERIFY2(o.warning.contains(QStringLiteral("Brelwick")), qPrintable(o.warning));
+            QCOMPARE(tree(drive), held);
+            return;
+        }
+        QCOMPARE(o.page, int(NewDeviceWizard::Done));
+        QCOMPARE(tree(drive + QStringLiteral("Brelwick")), tree(source));
+        for (const QString &file : tree(source))
+            if (QFileInfo(source + file).isFile())
+                QCOMPARE(readWholeFile(drive + QStringLiteral("Brelwick") + file), readWholeFile(source + file));
+        QVERIFY(QFileInfo(drive + QStringLiteral("Brelwick/brelwick")).isExecutable());
+        // No temporary and no replaced folder stays, and no lone program beside the folder.
+        QCOMPARE(QDir(drive).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+                 QStringList({QStringLiteral("Brelwick"), QStringLiteral("Brelwick Settings"),
+                              QStringLiteral("Brelwick Vault"), QStringLiteral("Brelwick_mac.app"),
+                              QStringLiteral("Brelwick_win.exe")}));
+    }
+
+    // Run by tests/stick/program-folder.sh: the program folder on one stick, the drive to prepare another.
+    void copiesProgramFolderChild()
+    {
+        const QString source = qEnvironmentVariable("BRELWICK_STICK_SOURCE");
+        const QString target = qEnvironmentVariable("BRELWICK_STICK_TARGET");
+        if (source.isEmpty() || target.isEmpty())
+            QSKIP("only run by the program folder's test");
+        ZELProgramFile::setPathForTests(source);
+        const QString drive = attachDrive(target, QStringLiteral("SER-STICK-2"));
+        const Outcome o = runWizard();
+        ZELProgramFile::setPathForTests(QString());
+        QVERIFY2(o.driverOk, qPrintable(o.driverReport));
+        QVERIFY2(o.page == NewDeviceWizard::Done, qPrintable(o.warning));
+        QVERIFY(QFileInfo(drive + QStringLiteral("Brelwick/brelwick.sh")).isFile());
+    }
+
     void packageWithoutWindowsProgram()
     {
         Files files = m_files;
@@ -473,8 +551,14 @@ private slots:
         const QString volume = qEnvironmentVariable("BRELWICK_SMALL_DRIVE");
         if (volume.isEmpty())
             QSKIP("only run by fullDriveTakesEverythingBack");
+        // Either the package's file or the program folder does not fit.
+        const bool folder = qEnvironmentVariableIsSet("BRELWICK_FULL_PROGRAM_FOLDER");
+        QTemporaryDir running;
+        if (folder)
+            ZELProgramFile::setPathForTests(
+                makeProgramFolder(running.filePath(QStringLiteral("Brelwick")), 600 * 1024));
         Files files = m_files;
-        files[2].second = randomBytes(600 * 1024);
+        files[2].second = randomBytes(folder ? 20 * 1024 : 600 * 1024);
         serve(files);
         const QString drive = attachDrive(volume, QStringLiteral("SER-FULL"));
         ZELFileSystem *fs = ZELFileSystem::getInstance();
@@ -483,14 +567,23 @@ private slots:
         const Outcome o = runWizard();
         QVERIFY2(o.driverOk, qPrintable(o.driverReport));
         QCOMPARE(o.page, int(NewDeviceWizard::Warning));
-        QVERIFY2(o.warning.contains(QStringLiteral("Brelwick_win.exe")), qPrintable(o.warning));
+        ZELProgramFile::setPathForTests(QString());
+        QVERIFY2(o.warning.contains(folder ? QStringLiteral("libQt5Core.so.5") : QStringLiteral("Brelwick_win.exe")),
+                 qPrintable(o.warning));
         QCOMPARE(tree(drive), QStringList());
         QCOMPARE(fs->vaultEntries().size(), vaults);
         QCOMPARE(fs->children().size(), children);
         QVERIFY(!QFileInfo::exists(registryCopy()));
     }
+    void fullDriveTakesEverythingBack_data()
+    {
+        QTest::addColumn<bool>("programFolder");
+        QTest::newRow("package file") << false;
+        QTest::newRow("program folder") << true;
+    }
     void fullDriveTakesEverythingBack()
     {
+        QFETCH(bool, programFolder);
         if (::geteuid() != 0)
             QSKIP("mounting needs root");
         QTemporaryDir dir;
@@ -498,6 +591,8 @@ private slots:
         QVERIFY(QDir().mkdir(volume));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("BRELWICK_SMALL_DRIVE"), volume);
+        if (programFolder)
+            env.insert(QStringLiteral("BRELWICK_FULL_PROGRAM_FOLDER"), QStringLiteral("1"));
         const brelwick_test::SmallVolumeRun run =
             brelwick_test::runOnSmallVolume(volume, 256, QStringLiteral("fullDriveChild"), env);
         if (!run.skipped.isEmpty())

@@ -18,6 +18,8 @@ packages=(
     clang-format-14
     # Looking at the program under Xvfb: screen pictures and typed input.
     imagemagick xdotool
+    # The program folder's test (tests/stick): FAT and exFAT sticks through FUSE, without execute bits.
+    dosfstools fusefat bindfs exfatprogs exfat-fuse
 )
 
 missing=()

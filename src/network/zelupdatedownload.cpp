@@ -3,7 +3,9 @@
 #include "core/fileutils.h"
 #include "core/foldercompressor.h"
 #include "core/zellogger.h"
+#include "core/zelprogramfile.h"
 #include "core/zeltimeouts.h"
+#include "network/programfolderinstall.h"
 #include "network/replyguard.h"
 #include "network/tlssettings.h"
 #include "network/updatesignature.h"
@@ -32,11 +34,14 @@ namespace
 {
 std::mutex quitMutex;
 ZELUpdateDownload::QuitHandler quitHandler;
+ZELUpdateDownload::Starter starter; // guarded by quitMutex
 QAtomicInteger<qint64> testMaxPackageSize{0};
 
 const QString updaterBundle = QStringLiteral("zelcindralliteupgrade.app");
 const QString updaterExecutable = QStringLiteral("Contents/MacOS/zelcindralliteupgrade");
 const QString applicationBundle = QStringLiteral("ZELCindral.app");
+// The program folder of a Linux package, as scripts/make-stick.sh lays it out.
+const QString programFolder = QStringLiteral("Brelwick");
 
 // A name that may become a file of the temporary folder: a single component that is not the updater
 // folder's own name.
@@ -120,6 +125,22 @@ void ZELUpdateDownload::setQuitHandler(QuitHandler handler)
 {
     std::lock_guard<std::mutex> lock(quitMutex);
     quitHandler = std::move(handler);
+}
+
+void ZELUpdateDownload::setStarterForTests(Starter start)
+{
+    std::lock_guard<std::mutex> lock(quitMutex);
+    starter = std::move(start);
+}
+
+bool ZELUpdateDownload::startDetached(const QString &program, const QStringList &arguments)
+{
+    Starter start;
+    {
+        std::lock_guard<std::mutex> lock(quitMutex);
+        start = starter;
+    }
+    return start ? start(program, arguments) : QProcess::startDetached(program, arguments);
 }
 
 void ZELUpdateDownload::requestQuit()
@@ -501,6 +522,12 @@ void ZELUpdateDownload::install()
         return;
     }
 
+    if (!m_newDrive && QFileInfo(folder + QLatin1Char('/') + programFolder).isDir())
+    {
+        installProgramFolder(folder + QLatin1Char('/') + programFolder);
+        return;
+    }
+
     const QString updater = folder + QLatin1Char('/') + updaterBundle;
     const QString executable = updater + QLatin1Char('/') + updaterExecutable;
     if (m_newDrive)
@@ -548,6 +575,61 @@ void ZELUpdateDownload::install()
         ZLOG_ERROR << "Application" << resolved << arguments << "failed to start";
         QMessageBox::information(nullptr, productTitle(), tr("The updater application failed to start."));
         return;
+    }
+    m_updaterStarted = true;
+    ZLOG_INFO << "closing for upgrade";
+    requestQuit();
+}
+
+void ZELUpdateDownload::installProgramFolder(const QString &unpacked)
+{
+    const QString launcher = unpacked + QLatin1Char('/') + ZELProgramFile::launcherName();
+    const QString program = unpacked + QStringLiteral("/brelwick");
+    const QString root = updaterFolder();
+    for (const QString &file : {launcher, program})
+    {
+        const QString resolved = QFileInfo(file).canonicalFilePath();
+        if (resolved.isEmpty() || !FolderCompressor::liesInside(root, resolved) || !isRegularFile(file))
+        {
+            ZLOG_ERROR << "the package's program folder is not complete:" << file;
+            removeTarget();
+            QMessageBox::warning(nullptr, productTitle(), tr("Download signature failed."));
+            return;
+        }
+    }
+    // Only a program folder can be replaced whole; a program started from elsewhere has none.
+    if (!ZELProgramFile::inProgramFolder())
+    {
+        ZLOG_ERROR << "the running program lies in no program folder:" << ZELProgramFile::path();
+        removeTarget();
+        QMessageBox::warning(nullptr, productTitle(), tr("The application failed to update."));
+        return;
+    }
+    removeTarget();
+    QMessageBox::information(nullptr, productTitle(), tr("The application will now apply the update and restart."));
+
+    const QString installed = ZELProgramFile::folder();
+    const ProgramFolderInstall::Result r =
+        ProgramFolderInstall::install(unpacked, installed, &ProgramFolderInstall::copyFile);
+    if (r.code != ProgramFolderInstall::Installed)
+    {
+        ZLOG_ERROR << "the new program folder could not be written:" << r.failedPath;
+        QMessageBox::warning(nullptr, productTitle(), tr("The application failed to update."));
+        return;
+    }
+
+    // The new program starts once this one has ended: until then the drive is still this one's.
+    QStringList arguments{QStringLiteral("-c"),
+                          QStringLiteral("while kill -0 \"$1\" 2>/dev/null; do sleep 0.2; done; shift; exec sh \"$@\""),
+                          QStringLiteral("sh"), QString::number(QCoreApplication::applicationPid()),
+                          installed + QLatin1Char('/') + ZELProgramFile::launcherName()};
+    if (ZELLogger::isEnabled())
+        arguments << QStringLiteral("-dd");
+    ZLOG_DEBUG << "Launching" << arguments;
+    if (!startDetached(QStringLiteral("/bin/sh"), arguments))
+    {
+        ZLOG_ERROR << "Application" << arguments << "failed to start";
+        QMessageBox::information(nullptr, productTitle(), tr("The updater application failed to start."));
     }
     m_updaterStarted = true;
     ZLOG_INFO << "closing for upgrade";

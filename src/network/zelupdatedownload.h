@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
@@ -72,6 +73,11 @@ public:
     using QuitHandler = std::function<void()>;
     static void setQuitHandler(QuitHandler handler);
     static void requestQuit();
+    // Starts a program detached (QProcess::startDetached). Tests replace it to see the call; an empty
+    // function restores the real start.
+    using Starter = std::function<bool(const QString &program, const QStringList &arguments)>;
+    static void setStarterForTests(Starter start);
+    static bool startDetached(const QString &program, const QStringList &arguments);
 
 public slots:
     // Update mode: the package named by the last update check.
@@ -103,6 +109,8 @@ private:
     void failDownload(const QString &text);
     void failSignature(const QString &reason);
     void install();
+    // A Linux package: the new program folder replaces the running one, which then restarts from it.
+    void installProgramFolder(const QString &unpacked);
     void endProgress();
     void removeTarget();
     void releaseFile();

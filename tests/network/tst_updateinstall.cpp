@@ -3,6 +3,7 @@
 
 #include "core/fileutils.h"
 #include "core/zellogger.h"
+#include "core/zelprogramfile.h"
 #include "core/zeltimeouts.h"
 #include "localhttpsserver.h"
 #include "loopwatch.h"
@@ -15,6 +16,7 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -260,6 +262,109 @@ private slots:
     }
 
     void cleanupTestCase() { ZELUpdateDownload::setQuitHandler({}); }
+
+    // A Linux package carries the program folder: it replaces the running one whole, and the program starts
+    // again from it once this one has ended.
+    void programFolderPackage_data()
+    {
+        QTest::addColumn<bool>("launcher");      // the package's folder holds the launcher
+        QTest::addColumn<bool>("programFolder"); // the program runs from a program folder
+        QTest::addColumn<QString>("box");
+        QTest::newRow("installed") << true << true
+                                   << QStringLiteral("The application will now apply the update and restart.");
+        QTest::newRow("no launcher in the package") << false << true << QStringLiteral("Download signature failed.");
+        QTest::newRow("started from no program folder")
+            << true << false << QStringLiteral("The application failed to update.");
+    }
+    void programFolderPackage()
+    {
+        QFETCH(bool, launcher);
+        QFETCH(bool, programFolder);
+        QFETCH(QString, box);
+        const QByteArray script = "#!/bin/sh\nprintf '%s\\n' new \"$@\" > \"$BRELWICK_TEST_UPDATER_RECORD\"\n";
+        QList<QPair<QString, QByteArray>> files{{QStringLiteral("/Brelwick/brelwick"), QByteArray(30 * 1024, 'n')},
+                                                {QStringLiteral("/Brelwick/lib/libnew.so.1"), "new library"}};
+        if (launcher)
+            files << qMakePair(QStringLiteral("/Brelwick/brelwick.sh"), script);
+        const QByteArray body = package(files);
+        serve("folder", body, sign(body, m_keys.filePath(QStringLiteral("trusted.pem"))));
+
+        // The running program's folder on the drive.
+        QTemporaryDir drive;
+        const QString running = drive.filePath(QStringLiteral("Brelwick"));
+        brelwick_test::makeFile(running + QStringLiteral("/brelwick"), "old program");
+        brelwick_test::makeFile(running + QStringLiteral("/brelwick.sh"), "old launcher");
+        brelwick_test::makeFile(running + QStringLiteral("/lib/libold.so.1"), "old library");
+        const auto listing = [](const QString &folder) {
+            QStringList out;
+            QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext())
+            {
+                const QString path = it.next();
+                out << path.mid(folder.size()) + QLatin1Char('=') + QString::fromLatin1(readAll(path));
+            }
+            out.sort();
+            return out;
+        };
+        const QStringList before = listing(drive.path());
+        ZELProgramFile::setPathForTests(programFolder ? running + QStringLiteral("/brelwick")
+                                                      : QCoreApplication::applicationFilePath());
+        QString startedProgram;
+        QStringList startedArguments;
+        ZELUpdateDownload::setStarterForTests([&](const QString &program, const QStringList &arguments) {
+            startedProgram = program;
+            startedArguments = arguments;
+            return true;
+        });
+
+        m_server->route("/cfu_cindral.php",
+                        LocalHttpsServer::reply(
+                            200, "OK",
+                            "<update><version>6.2.49</version><ReleaseNote>Fixes</ReleaseNote><url>" +
+                                m_server->url(QStringLiteral("/folder/zelcindral_update.bin")).toString().toUtf8() +
+                                "</url></update>"));
+        ZELUpdateCheck::setServerAddressForTests(m_server->baseUrl());
+        QWidget window;
+        ZELUpdateCheck updates(&window, m_values);
+        ModalDriver driver;
+        driver.ignore(ModalDriver::named(QStringLiteral("downloadProgressDialog")));
+        pressLater(driver, QStringLiteral("btnUpdate"), QStringLiteral("UpdateAvailableDialog"));
+        driver.answerMessageBox(QMessageBox::Ok);
+        const bool ended = updates.autoUpdate();
+        ZELUpdateDownload::setStarterForTests({});
+        ZELProgramFile::setPathForTests(QString());
+        BRELWICK_VERIFY_DRIVER(driver);
+        QStringList texts;
+        for (const ModalDriver::Seen &seen : driver.seen())
+            if (seen.className == QLatin1String("QMessageBox"))
+                texts << seen.text;
+        QCOMPARE(texts, QStringList{box});
+        const bool installed = launcher && programFolder;
+        QCOMPARE(ended, installed);
+        QCOMPARE(m_quits, installed ? 1 : 0);
+        if (!installed)
+        {
+            QCOMPARE(listing(drive.path()), before);
+            QVERIFY(startedProgram.isEmpty());
+            return;
+        }
+        // The folder holds the package's files and nothing of the old one; nothing else is left beside it.
+        QStringList expected{QStringLiteral("/Brelwick="),
+                             QStringLiteral("/Brelwick/brelwick=") + QString(30 * 1024, QLatin1Char('n')),
+                             QStringLiteral("/Brelwick/brelwick.sh=") + QString::fromLatin1(script),
+                             QStringLiteral("/Brelwick/lib="), QStringLiteral("/Brelwick/lib/libnew.so.1=new library")};
+        expected.sort();
+        QCOMPARE(listing(drive.path()), expected);
+        // It starts the new launcher, after this process has ended.
+        QCOMPARE(startedProgram, QStringLiteral("/bin/sh"));
+        QCOMPARE(startedArguments.value(3), QString::number(QCoreApplication::applicationPid()));
+        QCOMPARE(startedArguments.value(4), running + QStringLiteral("/brelwick.sh"));
+        QStringList run = startedArguments;
+        run[3] = QStringLiteral("999999999"); // no such process: the wait ends at once
+        QCOMPARE(QProcess::execute(startedProgram, run), 0);
+        QCOMPARE(readAll(m_record), QByteArray("new\n"));
+    }
 
     // An offered update, accepted by the user, from the download to the updater's start.
     void acceptedUpdate_data()

@@ -1482,6 +1482,10 @@ You can now close this Wizard and remove the device.</source>
         <source>The key file of the new vault could not be written to the drive.</source>
         <translation>تعذّرت كتابة ملف مفتاح الخزنة الجديدة على محرك الأقراص.</translation>
     </message>
+    <message>
+        <source>This drive already holds a folder %1 that is not the program&apos;s. Please choose another drive.</source>
+        <translation>يحتوي محرك الأقراص هذا بالفعل على مجلد %1 لا يخص البرنامج. يرجى اختيار محرك أقراص آخر.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

@@ -1482,6 +1482,10 @@ Sie können diesen Assistenten jetzt schließen und das Gerät entfernen.</trans
         <source>The key file of the new vault could not be written to the drive.</source>
         <translation>Die Schlüsseldatei des neuen Tresors konnte nicht auf das Laufwerk geschrieben werden.</translation>
     </message>
+    <message>
+        <source>This drive already holds a folder %1 that is not the program&apos;s. Please choose another drive.</source>
+        <translation>Dieses Laufwerk enthält bereits einen Ordner %1, der nicht zum Programm gehört. Bitte wählen Sie ein anderes Laufwerk.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

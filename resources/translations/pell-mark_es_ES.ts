@@ -1482,6 +1482,10 @@ Ya puede cerrar este asistente y retirar el dispositivo.</translation>
         <source>The key file of the new vault could not be written to the drive.</source>
         <translation>No se pudo escribir el archivo de clave de la nueva caja fuerte en la unidad.</translation>
     </message>
+    <message>
+        <source>This drive already holds a folder %1 that is not the program&apos;s. Please choose another drive.</source>
+        <translation>Esta unidad ya contiene una carpeta %1 que no es del programa. Elija otra unidad.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

@@ -1482,6 +1482,10 @@ Vous pouvez maintenant fermer cet assistant et retirer l&apos;appareil.</transla
         <source>The key file of the new vault could not be written to the drive.</source>
         <translation>Le fichier de clé du nouveau coffre n&apos;a pas pu être écrit sur le lecteur.</translation>
     </message>
+    <message>
+        <source>This drive already holds a folder %1 that is not the program&apos;s. Please choose another drive.</source>
+        <translation>Ce lecteur contient déjà un dossier %1 qui n&apos;est pas celui du programme. Veuillez choisir un autre lecteur.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

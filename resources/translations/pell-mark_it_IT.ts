@@ -1482,6 +1482,10 @@ Ora puoi chiudere questa procedura guidata e rimuovere il dispositivo.</translat
         <source>The key file of the new vault could not be written to the drive.</source>
         <translation>Impossibile scrivere il file di chiave della nuova cassaforte sull&apos;unità.</translation>
     </message>
+    <message>
+        <source>This drive already holds a folder %1 that is not the program&apos;s. Please choose another drive.</source>
+        <translation>Questa unità contiene già una cartella %1 che non è del programma. Scegliere un&apos;altra unità.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

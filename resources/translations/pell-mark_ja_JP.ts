@@ -1482,6 +1482,10 @@ You can now close this Wizard and remove the device.</source>
         <source>The key file of the new vault could not be written to the drive.</source>
         <translation>新しい保管庫のキー ファイルをドライブに書き込めませんでした。</translation>
     </message>
+    <message>
+        <source>This drive already holds a folder %1 that is not the program&apos;s. Please choose another drive.</source>
+        <translation>このドライブには、プログラムのものではないフォルダー %1 が既にあります。別のドライブを選択してください。</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

@@ -1482,6 +1482,10 @@ You can now close this Wizard and remove the device.</source>
         <source>The key file of the new vault could not be written to the drive.</source>
         <translation>새 금고의 키 파일을 드라이브에 쓸 수 없습니다.</translation>
     </message>
+    <message>
+        <source>This drive already holds a folder %1 that is not the program&apos;s. Please choose another drive.</source>
+        <translation>이 드라이브에는 프로그램의 것이 아닌 폴더 %1이(가) 이미 있습니다. 다른 드라이브를 선택하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

@@ -1482,6 +1482,10 @@ U kunt deze wizard nu sluiten en het apparaat verwijderen.</translation>
         <source>The key file of the new vault could not be written to the drive.</source>
         <translation>Het sleutelbestand van de nieuwe kluis kan niet naar het station worden geschreven.</translation>
     </message>
+    <message>
+        <source>This drive already holds a folder %1 that is not the program&apos;s. Please choose another drive.</source>
+        <translation>Dit station bevat al een map %1 die niet van het programma is. Kies een ander station.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

@@ -1482,6 +1482,10 @@ Já pode fechar este assistente e remover o dispositivo.</translation>
         <source>The key file of the new vault could not be written to the drive.</source>
         <translation>Não foi possível escrever o ficheiro de chave do novo cofre na unidade.</translation>
     </message>
+    <message>
+        <source>This drive already holds a folder %1 that is not the program&apos;s. Please choose another drive.</source>
+        <translation>Esta unidade já contém uma pasta %1 que não é do programa. Escolha outra unidade.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

@@ -1482,6 +1482,10 @@ Du kan nu stänga guiden och ta bort enheten.</translation>
         <source>The key file of the new vault could not be written to the drive.</source>
         <translation>Det nya valvets nyckelfil kunde inte skrivas till enheten.</translation>
     </message>
+    <message>
+        <source>This drive already holds a folder %1 that is not the program&apos;s. Please choose another drive.</source>
+        <translation>Den här enheten innehåller redan en mapp %1 som inte tillhör programmet. Välj en annan enhet.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

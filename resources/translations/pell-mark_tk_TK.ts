@@ -1482,6 +1482,10 @@ Artık bu sihirbazı kapatıp aygıtı çıkarabilirsiniz.</translation>
         <source>The key file of the new vault could not be written to the drive.</source>
         <translation>Yeni kasanın anahtar dosyası sürücüye yazılamadı.</translation>
     </message>
+    <message>
+        <source>This drive already holds a folder %1 that is not the program&apos;s. Please choose another drive.</source>
+        <translation>Bu sürücüde programa ait olmayan bir %1 klasörü zaten var. Lütfen başka bir sürücü seçin.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

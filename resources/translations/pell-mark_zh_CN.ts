@@ -1482,6 +1482,10 @@ You can now close this Wizard and remove the device.</source>
         <source>The key file of the new vault could not be written to the drive.</source>
         <translation>无法将新保险库的密钥文件写入驱动器。</translation>
     </message>
+    <message>
+        <source>This drive already holds a folder %1 that is not the program&apos;s. Please choose another drive.</source>
+        <translation>此驱动器上已有一个不属于本程序的文件夹 %1。请选择其他驱动器。</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

@@ -1482,6 +1482,10 @@ You can now close this Wizard and remove the device.</source>
         <source>The key file of the new vault could not be written to the drive.</source>
         <translation>無法將新保險庫的金鑰檔案寫入磁碟機。</translation>
     </message>
+    <message>
+        <source>This drive already holds a folder %1 that is not the program&apos;s. Please choose another drive.</source>
+        <translation>此磁碟機上已有一個不屬於本程式的資料夾 %1。請選擇其他磁碟機。</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>

@@ -10,6 +10,8 @@ packages=(
     qtbase5-dev qtbase5-dev-tools
     qttools5-dev qttools5-dev-tools qttranslations5-l10n
     libssl-dev ca-certificates openssl
+    # zlib's own interface, for inflating indexes with a bound (Qt links the same library).
+    zlib1g-dev
     xvfb xauth
     xdg-utils shared-mime-info hicolor-icon-theme adwaita-icon-theme fonts-dejavu-core
     # Japanese, Korean and Chinese texts (and those languages' names in the login page's list).

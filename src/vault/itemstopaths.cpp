@@ -53,7 +53,7 @@ bool ItemsToPaths(const QList<ZELItem *> &items, QList<strItemToEncrypt> &jobs, 
         {
             job.isDir = false;
             job.size = qint64(item->GetOriginalSize());
-            total += job.size;
+            total = qint64(ZELItem::addSizes(quint64(total), quint64(job.size)));
             jobs.append(job);
         }
         else

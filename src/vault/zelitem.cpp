@@ -457,6 +457,13 @@ template <class Stream> void ZELItem::readFields(Stream &stream, unsigned int ve
         stream.setStatus(QDataStream::ReadCorruptData);
         return;
     }
+    const quint64 most = GetClassID() == ClassFile ? kMaxFileSize : kMaxTotalSize;
+    if (original > most || current > most)
+    {
+        ZLOG_ERROR << "damaged item record:" << name << "claims a size that cannot be real" << original << current;
+        stream.setStatus(QDataStream::ReadCorruptData);
+        return;
+    }
     {
         std::lock_guard<std::mutex> guard(fieldGuard());
         m_name = std::move(name);
@@ -507,6 +514,14 @@ template <class Stream> ZELItem *ZELItem::fromRecord(Stream &stream, unsigned in
         skipString(stream);
     if (stream.status() != QDataStream::Ok)
         return nullptr;
+    // Records of the oldest form place themselves by that path: one longer than a path can be names no
+    // folder, and would cost a look-up through thousands of levels.
+    if (parentPath.size() > ZELItemContainer::kMaxPathBytes)
+    {
+        ZLOG_ERROR << "damaged item record: its folder lies deeper than a path can hold";
+        stream.setStatus(QDataStream::ReadCorruptData);
+        return nullptr;
+    }
 
     ZELItem *item = nullptr;
     if (classId == ClassFile)

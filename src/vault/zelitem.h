@@ -123,6 +123,16 @@ public:
     // A name read from an index must be usable as one path component.
     static bool isAcceptableStoredName(const QString &name);
 
+    // No file on a real volume comes near this (it is also the largest count a double holds exactly): a
+    // record of a file that claims more is damaged.
+    static constexpr quint64 kMaxFileSize = quint64(1) << 53;
+    // Totals of sizes stop here rather than wrap; it still fits a qint64.
+    static constexpr quint64 kMaxTotalSize = (quint64(1) << 63) - 1;
+    static quint64 addSizes(quint64 a, quint64 b)
+    {
+        return a >= kMaxTotalSize - qMin(b, kMaxTotalSize) ? kMaxTotalSize : a + b;
+    }
+
     // The change hash of an item's own fields (shared with the sync code).
     static quint32 itemHash(quint64 originalSize, const QDateTime &modified, const QString &name);
     static quint32 hashName(quint32 h, const QString &name);

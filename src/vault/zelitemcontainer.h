@@ -98,6 +98,11 @@ public:
     bool isLoaded() const { return m_loaded.loadAcquire() != 0; }
     QDateTime getIdxTimeStamp_imp() const;
 
+    // The deepest folder a path on the computer can still hold: its path inside the vault takes at most
+    // PATH_MAX - 1 bytes, and every level at least two ("a/"). A folder below that is damage.
+    static constexpr int kMaxPathBytes = 4095;
+    static constexpr int kMaxDepth = (kMaxPathBytes + 1) / 2;
+
     // The folder index file of this container; empty (with an Error record) outside a vault.
     QString getIndexFilePhysicalName(bool useTarget) const;
     // Rewrites one container's index for a format upgrade; 0 when written. The old index file is handed to
@@ -154,6 +159,14 @@ protected:
     void unregisterIndexWatch_imp();
     // Registers the watch again after a failed save took it out.
     void restoreIndexWatch_imp();
+
+    // Why `records`, just read from this container's index, cannot be its children, or empty when they
+    // keep the tree a tree: no id twice, no two names equal as look-ups compare them, no folder that is
+    // this one or lies above it, no folder index that another folder in the tree already stands for.
+    // On success the new folders are known to the vault by their ids.
+    QString treeFault_imp(const QList<ZELItem *> &records, const QList<ZELItem *> &previous);
+    // The bytes of this container's path inside its vault, as a path on the computer would take them.
+    int pathBytes_imp() const;
 
 private:
     int loadIndexFile_imp(const QString &path);

@@ -1,6 +1,7 @@
 // The folder index file of a container: its name, loading and saving.
 #include "vault/zelitemcontainer.h"
 
+#include "core/boundedinflate.h"
 #include "core/fileutils.h"
 #include "core/zelcryptofile.h"
 #include "core/zelexception.h"
@@ -14,7 +15,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -23,15 +26,16 @@ int lockTimeout()
     return ZELTimeouts::lockTimeoutMs();
 }
 
-// qUncompress's own length prefix, checked against what zlib could possibly produce from the payload, so
-// that a damaged prefix cannot make us reserve gigabytes.
-bool plausiblyCompressed(const QByteArray &blob)
+// The bytes a name takes in UTF-8, counted without converting it.
+int utf8Length(const QString &name)
 {
-    if (blob.size() < 4)
-        return false;
-    const quint64 expected = (quint64(uchar(blob[0])) << 24) | (quint64(uchar(blob[1])) << 16) |
-                             (quint64(uchar(blob[2])) << 8) | quint64(uchar(blob[3]));
-    return expected <= quint64(blob.size()) * 1100 + 1024;
+    int bytes = 0;
+    for (const QChar c : name)
+    {
+        const ushort u = c.unicode();
+        bytes += u < 0x80 ? 1 : (u < 0x800 || QChar::isSurrogate(u) ? 2 : 3);
+    }
+    return bytes;
 }
 
 // Content header, plain block and encrypted check word.
@@ -59,6 +63,71 @@ QString ZELItemContainer::getIndexFilePhysicalName(bool useTarget) const
     const QString hex = Cindral::FileUtils::UuidToFileName(GetId());
     const QString sub = format < 3 ? hex.left(2) : QStringLiteral("idx");
     return vault->getFullPhysicalVaultPath_imp() + QLatin1Char('/') + sub + QLatin1Char('/') + hex;
+}
+
+// ---- the tree check --------------------------------------------------------------------------------
+
+int ZELItemContainer::pathBytes_imp() const
+{
+    int bytes = 0;
+    for (const ZELItem *item = this; item && !item->isVault() && bytes <= kMaxPathBytes; item = item->GetParent())
+        bytes += utf8Length(item->GetName()) + 1;
+    return bytes;
+}
+
+QString ZELItemContainer::treeFault_imp(const QList<ZELItem *> &records, const QList<ZELItem *> &previous)
+{
+    // This container and every one above it: none of them may come back as a child.
+    std::vector<QUuid> above;
+    for (const ZELItem *item = this; item; item = item->GetParent())
+    {
+        above.push_back(item->GetId());
+        if (item->isVault())
+            break;
+    }
+    std::vector<std::pair<QUuid, int>> ids;
+    std::vector<std::pair<uint, int>> names;
+    ids.reserve(size_t(records.size()));
+    names.reserve(size_t(records.size()));
+    QList<ZELItem *> folders;
+    for (int i = 0; i < records.size(); ++i)
+    {
+        ZELItem *item = records.at(i);
+        ids.emplace_back(item->GetId(), i);
+        names.emplace_back(foldedNameHash(item->GetName()), i);
+        if (item->GetClassID() == ClassFolder)
+        {
+            if (std::find(above.cbegin(), above.cend(), item->GetId()) != above.cend())
+                return QStringLiteral("lists itself or a folder above it as its child %1").arg(item->GetName());
+            folders.append(item);
+        }
+    }
+    std::sort(ids.begin(), ids.end());
+    for (size_t i = 1; i < ids.size(); ++i)
+        if (ids[i].first == ids[i - 1].first)
+            return QStringLiteral("lists one id for both %1 and %2")
+                .arg(records.at(ids[i - 1].second)->GetName(), records.at(ids[i].second)->GetName());
+    std::sort(names.begin(), names.end());
+    for (size_t start = 0; start < names.size();)
+    {
+        size_t end = start + 1;
+        while (end < names.size() && names[end].first == names[start].first)
+            ++end;
+        for (size_t a = start; a < end; ++a)
+            for (size_t b = a + 1; b < end; ++b)
+            {
+                const QString first = records.at(names[a].second)->GetName();
+                const QString second = records.at(names[b].second)->GetName();
+                if (first.compare(second, Qt::CaseInsensitive) == 0)
+                    return QStringLiteral("holds two items named %1 and %2").arg(first, second);
+            }
+        start = end;
+    }
+    QString clash;
+    ZELVault *vault = findVault();
+    if (vault && !vault->claimFolderIds_imp(folders, previous, &clash))
+        return QStringLiteral("lists a folder whose index already belongs to %1").arg(clash);
+    return QString();
 }
 
 // ---- loading -----------------------------------------------------------------------------------------
@@ -90,6 +159,16 @@ int ZELItemContainer::loadIndexFile_imp(const QString &path)
         ZLOG_ERROR << "damaged vault: the index file" << path << "or its folder is a symbolic link";
         return 1;
     }
+    if (!isRoot && pathBytes_imp() > kMaxPathBytes)
+    {
+        ZLOG_ERROR << "damaged vault: the folder" << GetName() << "lies deeper than a path can hold";
+        return 1;
+    }
+    if (QFileInfo(path).size() > Cindral::kIndexInflateCeiling)
+    {
+        ZLOG_ERROR << "damaged index file" << path << "of the folder" << GetFullPath_imp() << ": it is too large";
+        return 1;
+    }
     ZELCryptoFile file(path);
     ZELCipher cipher = vault->cipher();
     unsigned int version = 0;
@@ -118,11 +197,8 @@ int ZELItemContainer::loadIndexFile_imp(const QString &path)
         in >> blob;
         if (in.status() != QDataStream::Ok)
             damaged = true;
-        else if (blob != QByteArray(4, '\0'))
-        {
-            records = plausiblyCompressed(blob) ? qUncompress(blob) : QByteArray();
-            damaged = records.isEmpty();
-        }
+        else if (!Cindral::inflateBounded(blob, Cindral::kIndexInflateCeiling, &records))
+            damaged = true;
     }
 
     // The factory takes children equal to records out of the list; keep what we had, so that a damaged
@@ -159,6 +235,13 @@ int ZELItemContainer::loadIndexFile_imp(const QString &path)
     if (outcome == ReadOutcome::Ok && in.status() != QDataStream::Ok)
         outcome = ReadOutcome::Damaged;
     file.close();
+    QString fault;
+    if (outcome == ReadOutcome::Ok)
+    {
+        fault = treeFault_imp(loaded, before);
+        if (!fault.isEmpty())
+            outcome = ReadOutcome::Damaged;
+    }
 
     if (outcome != ReadOutcome::Ok)
     {
@@ -170,7 +253,7 @@ int ZELItemContainer::loadIndexFile_imp(const QString &path)
             clearSaveNeededFlag();
         if (outcome == ReadOutcome::UnknownClass)
             throw ZELException(QCoreApplication::translate("MainWindowClass", "Invalid class name in archive."));
-        ZLOG_ERROR << "damaged index file" << path;
+        ZLOG_ERROR << "damaged index file" << path << "of the folder" << GetFullPath_imp() << ":" << fault;
         return 1;
     }
 

@@ -209,7 +209,7 @@ quint64 ZELItemContainer::recalculateOriginalSize_imp()
     ensureLoaded();
     quint64 sum = 0;
     for (ZELItem *child : children_imp())
-        sum += child->GetOriginalSize_imp();
+        sum = addSizes(sum, child->GetOriginalSize_imp());
     setOriginalSizeField(sum);
     clearSizeHasChanged();
     return sum;
@@ -221,7 +221,7 @@ quint64 ZELItemContainer::GetCurrentSize_imp()
         return currentSizeField();
     quint64 sum = 0;
     for (ZELItem *child : children_imp())
-        sum += child->GetCurrentSize_imp();
+        sum = addSizes(sum, child->GetCurrentSize_imp());
     return sum;
 }
 

@@ -1,6 +1,7 @@
 #include "vault/zelvault.h"
 
 #include "core/atomicfile.h"
+#include "core/boundedinflate.h"
 #include "core/fileutils.h"
 #include "core/zelcryptofile.h"
 #include "core/zelexception.h"
@@ -158,6 +159,49 @@ ZELItemContainer *ZELVault::watchedContainer(const QString &path) const
 }
 
 // ---- detached items and deferred removals --------------------------------------------------------------
+
+bool ZELVault::claimStillListed_locked(const FolderClaim &claim) const
+{
+    // Up through the containers that listed each folder, as long as each still lists it; a folder on the
+    // way that no index of this vault listed cannot be vouched for.
+    FolderClaim step = claim;
+    for (int level = 0; level <= ZELItemContainer::kMaxDepth; ++level)
+    {
+        ZELItemContainer *folder = step.folder.data();
+        ZELItemContainer *parent = step.parent.data();
+        if (!folder || !parent || !parent->children_imp().contains(folder))
+            return false;
+        if (parent == this)
+            return true;
+        const auto above = m_folderIds.constFind(parent->GetId());
+        if (above == m_folderIds.constEnd() || above->folder.data() != parent)
+            return false;
+        step = *above;
+    }
+    return false;
+}
+
+bool ZELVault::claimFolderIds_imp(const QList<ZELItem *> &folders, const QList<ZELItem *> &replaced, QString *clash)
+{
+    std::lock_guard<std::mutex> guard(m_folderIdMutex);
+    for (ZELItem *item : folders)
+    {
+        const auto found = m_folderIds.constFind(item->GetId());
+        if (found == m_folderIds.constEnd())
+            continue;
+        ZELItemContainer *other = found->folder.data();
+        if (other && other != item && !replaced.contains(other) && claimStillListed_locked(*found))
+        {
+            if (clash)
+                *clash = other->GetFullPath_imp();
+            return false;
+        }
+    }
+    for (ZELItem *item : folders)
+        m_folderIds.insert(item->GetId(),
+                           FolderClaim{static_cast<ZELItemContainer *>(item), item->GetParentContainer()});
+    return true;
+}
 
 void ZELVault::detachItem_imp(ZELItem *item)
 {
@@ -663,6 +707,11 @@ int ZELVault::readRootRecords_imp(const QString &indexPath, ZELCipher *storedCip
         ZLOG_ERROR << "damaged vault: the index file" << indexPath << "is a symbolic link";
         return 1;
     }
+    if (QFileInfo(indexPath).size() > Cindral::kIndexInflateCeiling)
+    {
+        ZLOG_ERROR << "could not read index file: it is too large" << indexPath;
+        return 1;
+    }
     ZELCryptoFile file(indexPath);
     const int opened = file.open(QIODevice::ReadOnly, storedCipher, vaultKey(), value);
     if (opened == ZELCryptoFile::WrongKey)
@@ -706,8 +755,7 @@ int ZELVault::readRootRecords_imp(const QString &indexPath, ZELCipher *storedCip
             ZLOG_ERROR << "could not read index file: damaged index" << indexPath;
             return 1;
         }
-        *records = qUncompress(compressed);
-        if (records->isEmpty())
+        if (!Cindral::inflateBounded(compressed, Cindral::kIndexInflateCeiling, records) || records->isEmpty())
         {
             ZLOG_ERROR << "could not read index file: the index does not decompress" << indexPath;
             return 1;
@@ -763,6 +811,17 @@ int ZELVault::readRootItems_imp(QDataStream &in, unsigned int value, const QStri
         {
             listed.insert(item);
             list.append(item);
+        }
+    }
+    if (value >= 2)
+    {
+        const QString fault = treeFault_imp(list, before);
+        if (!fault.isEmpty())
+        {
+            undo();
+            ZLOG_ERROR << "could not read index file: damaged index" << indexPath << "of the vault" << GetName() << ":"
+                       << fault;
+            return 1;
         }
     }
     return 0;

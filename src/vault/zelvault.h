@@ -12,8 +12,10 @@
 #include <QHash>
 #include <QList>
 #include <QPair>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QUuid>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -177,6 +179,12 @@ public:
     void releaseIndexWatcher_imp(const QString &path, const ZELItemContainer *container) const;
     ZELItemContainer *watchedContainer(const QString &path) const;
 
+    // Folders by id, as their indexes are read, so that no two folders ever share one index. False, with the
+    // other folder's path in *clash, when one of `folders` (the new children of one container) carries the
+    // id of another folder still in the tree; `replaced` are that container's previous children, which the
+    // new ones stand for.
+    bool claimFolderIds_imp(const QList<ZELItem *> &folders, const QList<ZELItem *> &replaced, QString *clash);
+
     // Items taken out of the tree stay alive here until the GUI thread, once nothing (views, name index,
     // clipboard) can still point at them, frees them.
     void detachItem_imp(ZELItem *item);
@@ -315,6 +323,17 @@ private:
 
     mutable std::mutex m_watchMutex;
     mutable QHash<QString, ZELItemContainer *> m_watchTable;
+
+    // Each folder read from an index, with the container whose index listed it. Guarded pointers only: an
+    // item taken out of the tree may outlive its parent.
+    struct FolderClaim
+    {
+        QPointer<ZELItemContainer> folder;
+        QPointer<ZELItemContainer> parent;
+    };
+    bool claimStillListed_locked(const FolderClaim &claim) const;
+    std::mutex m_folderIdMutex;
+    QHash<QUuid, FolderClaim> m_folderIds;
 
     // Heartbeat state, guarded by m_beatMutex (the clock is read by pool threads too).
     struct PendingIndex

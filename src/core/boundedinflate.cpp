@@ -1,0 +1,56 @@
+#include "core/boundedinflate.h"
+
+#include <zlib.h>
+
+#include <limits>
+
+namespace Cindral
+{
+namespace
+{
+// Deflate codes at most 258 bytes in one symbol of at least two bits: no stream inflates further.
+constexpr qint64 kDeflateMaxRatio = 1032;
+} // namespace
+
+bool inflateBounded(const QByteArray &block, qint64 limit, QByteArray *out)
+{
+    out->clear();
+    if (block.size() < 4)
+        return false;
+    const auto *bytes = reinterpret_cast<const uchar *>(block.constData());
+    const qint64 stated = (qint64(bytes[0]) << 24) | (qint64(bytes[1]) << 16) | (qint64(bytes[2]) << 8) | bytes[3];
+    const qint64 input = block.size() - 4;
+    if (stated > limit || stated > input * kDeflateMaxRatio + 64 || stated >= std::numeric_limits<int>::max())
+        return false;
+    // qCompress writes four zero bytes and nothing else for nothing.
+    if (stated == 0 && input == 0)
+        return true;
+
+    QByteArray result(int(stated), Qt::Uninitialized);
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK)
+        return false;
+    z.next_in = const_cast<Bytef *>(bytes + 4);
+    z.avail_in = uInt(input);
+    z.next_out = reinterpret_cast<Bytef *>(result.data());
+    z.avail_out = uInt(stated);
+    int status = inflate(&z, Z_FINISH);
+    // A stream that ends exactly where its length says has nothing more to give; one that still has output
+    // with the buffer full is longer than it claims.
+    if (status == Z_BUF_ERROR && z.avail_out == 0)
+    {
+        uchar probe = 0;
+        z.next_out = &probe;
+        z.avail_out = 1;
+        status = inflate(&z, Z_FINISH);
+        if (status != Z_STREAM_END || z.avail_out == 0)
+            status = Z_DATA_ERROR;
+    }
+    const bool whole = status == Z_STREAM_END && z.total_out == uLong(stated);
+    inflateEnd(&z);
+    if (!whole)
+        return false;
+    *out = std::move(result);
+    return true;
+}
+} // namespace Cindral

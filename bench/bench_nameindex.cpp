@@ -2,6 +2,8 @@
 // the time std::sort takes for the same lower-cased names as plain strings (the floor of any rebuild that
 // orders them, and a yardstick on a busy machine); and the time the vault item model takes to sort a
 // 10,000-item folder by each column.
+#include "core/fileutils.h"
+#include "core/zelhandoff.h"
 #include "core/zellogger.h"
 #include "vault/zelfile.h"
 #include "vault/zelfilesystem.h"
@@ -12,6 +14,7 @@
 #include "views/zelsearchindex.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
@@ -19,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include <time.h>
@@ -177,6 +181,113 @@ void benchSort(const QString &folder)
     root->removeItem_imp(vault);
     delete vault;
 }
+double loadAverage()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    return f.readAll().split(' ').first().toDouble();
+}
+
+// A vault on disk as a large one is kept: folders of 100 folders, each folder of about 100 names. Only the
+// indexes are written: the first search reads nothing else.
+void makeSearchVault(int names, const QString &path, const ZELKey &key)
+{
+    QRandomGenerator rng{quint32(names)};
+    ZELVault vault(nullptr, QStringLiteral("First"), path, ZELCipherAES128, key);
+    vault.SetId(QUuid::createUuid());
+    vault.setVaultType(ZELVaultLocalDisk);
+    vault.setFormatVersion(3);
+    vault.setTargetFormatVersion(3);
+    vault.setLoaded(true);
+    ZELFolder *group = nullptr;
+    for (int made = 0, f = 0; made < names; ++f)
+    {
+        if (f % 100 == 0)
+        {
+            group = vault.addFolder_imp(randomName(rng) + QString::number(f));
+            ++made;
+        }
+        ZELFolder *leaf = group->addFolder_imp(randomName(rng) + QString::number(f));
+        ++made;
+        for (int i = 0; i < 98 && made < names; ++i, ++made)
+            addFile(leaf, randomName(rng) + QString::number(i), rng);
+    }
+    if (vault.save() != 0 || vault.saveVaultVersion() != 0)
+        std::printf("the vault of %d names could not be written\n", names);
+    vault.unload();
+    vault.freeDetachedItems();
+}
+
+// From the first keystroke in the search field of a vault just opened (only its root index in memory) to
+// the first results, as the window runs it: the rebuild on the pool while the window's thread serves its
+// events, then the query. Beside it, how long the same folders take to load one after the other with a pause
+// of 1 ms before each, as the walk used to load them.
+void benchFirstSearch(int names, const QString &folder)
+{
+    const ZELKey key(QStringLiteral("first search"));
+    const QString path = folder + QStringLiteral("/first-") + QString::number(names);
+    QDir().mkpath(path);
+    makeSearchVault(names, path, key);
+    ZELFileSystem *root = ZELFileSystem::getInstance();
+    ZELSearchIndex *index = ZELSearchIndex::getInstance();
+    auto open = [&]() {
+        auto *vault = new ZELVault(root, QStringLiteral("First"), path, ZELCipherAES128, key);
+        vault->readVaultVersion();
+        vault->load();
+        root->addItem_imp(vault);
+        return vault;
+    };
+    auto close = [&](ZELVault *vault) {
+        index->clear();
+        root->removeItem_imp(vault);
+        vault->unload();
+        vault->freeDetachedItems();
+        delete vault;
+    };
+
+    std::vector<double> first, sequential;
+    int found = 0;
+    double load = 0;
+    for (int run = 0; run < 3; ++run)
+    {
+        ZELVault *vault = open();
+        load = std::max(load, loadAverage());
+        QElapsedTimer timer;
+        timer.start();
+        QFuture<void> rebuild = ZELHandOff::run([index] { index->rebuildSearchIndex(); });
+        while (!ZELHandOff::finished(rebuild))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        found = index->searchItems(QStringLiteral("a")).size();
+        first.push_back(timer.nsecsElapsed() / 1e9);
+        close(vault);
+
+        vault = open();
+        timer.restart();
+        std::function<void(ZELItemContainer *)> walk = [&walk](ZELItemContainer *c) {
+            if (!c->isLoaded())
+            {
+                ZELItemContainer::sleepWithEvents(1);
+                c->ensureLoaded();
+            }
+            for (ZELItem *child : c->children_imp())
+                if (child->GetClassID() == ZELItem::ClassFolder)
+                    walk(static_cast<ZELItemContainer *>(child));
+        };
+        walk(vault);
+        sequential.push_back(timer.nsecsElapsed() / 1e9);
+        close(vault);
+    }
+    std::sort(first.begin(), first.end());
+    std::sort(sequential.begin(), sequential.end());
+    std::printf("first search, names %d: keystroke to first results min %.2f s, median %.2f s, max %.2f s (%d "
+                "results); one folder after the other with a 1 ms pause: min %.2f s, median %.2f s, max %.2f s; "
+                "load average %.1f\n",
+                names, first.front(), first[first.size() / 2], first.back(), found, sequential.front(),
+                sequential[sequential.size() / 2], sequential.back(), load);
+    std::fflush(stdout);
+    Cindral::FileUtils::removeDir(path, false);
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -186,7 +297,8 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
-    // Arguments: item counts to index, and "sort" for the sort timing; none runs everything.
+    // Arguments: item counts to index, "sort" for the sort timing, "first" for the first search at 10,000,
+    // 100,000 and 1,000,000 names (or at the counts given); none runs everything.
     const QStringList args = app.arguments().mid(1);
     QList<int> sizes;
     for (const QString &a : args)
@@ -194,8 +306,13 @@ int main(int argc, char **argv)
             sizes << a.toInt();
     if (args.isEmpty())
         sizes = {100000, 1000000};
-    for (int n : sizes)
-        benchIndex(n, dir.path());
+    const bool firstOnly = args.contains(QStringLiteral("first"));
+    if (!firstOnly)
+        for (int n : sizes)
+            benchIndex(n, dir.path());
+    if (args.isEmpty() || firstOnly)
+        for (int n : (firstOnly && !sizes.isEmpty()) ? sizes : QList<int>{10000, 100000, 1000000})
+            benchFirstSearch(n, dir.path());
     if (args.isEmpty() || args.contains(QStringLiteral("sort")))
         benchSort(dir.path());
     return 0;

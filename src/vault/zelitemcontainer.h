@@ -14,6 +14,7 @@
 class ZELFile;
 class ZELFolder;
 class ZELVault;
+class QElapsedTimer;
 
 // An item with children: the base of folders, vaults and the root of all vaults. It owns its children
 // (only its removal operations delete them) and keeps them in its own encrypted folder index, read on
@@ -134,7 +135,9 @@ public:
 
     using ContainerFunction = std::function<void(ZELItemContainer *)>;
     // Applies `function` to every container of the subtree, children before their parent; false when
-    // `stop` was raised. Each container's list is read under its own read lock.
+    // `stop` was raised. Each container's list is read under its own read lock. The folder indexes not in
+    // memory yet are read ahead on several threads; on the window's thread its events are served meanwhile
+    // and between folders.
     bool walkThrough(const ContainerFunction &function, const QAtomicInt &stop);
     // The name-index rebuild's walk function: adds every child of the container to the name index, reading
     // them under the container's read lock (a busy container is skipped).
@@ -169,6 +172,7 @@ protected:
     int pathBytes_imp() const;
 
 private:
+    bool walk_imp(const ContainerFunction &function, const QAtomicInt &stop, QElapsedTimer *sinceEvents, bool top);
     int loadIndexFile_imp(const QString &path);
     // The folder's index file, or the one in the other format's place when only that exists.
     QString existingIndexFile_imp() const;

@@ -9,10 +9,16 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QThread>
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace
@@ -351,14 +357,113 @@ void ZELItemContainer::sort(int column, Qt::SortOrder order)
 
 // ---- walks -------------------------------------------------------------------------------------------
 
+namespace
+{
+bool onGuiThread()
+{
+    return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+// Reads the folder indexes below a container that are not in memory yet, on several threads, breadth
+// first: a walk over a vault that has just been opened spends nearly all its time reading and decrypting
+// them one by one otherwise. Each folder loads under its own load guard, as any reader's look-up would.
+// On the window's thread the events are served while the others read.
+void loadBelow(ZELItemContainer *top, const QAtomicInt &stop)
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<ZELItemContainer *> queue;
+    int busy = 0;
+    bool done = false;
+    auto push = [&queue](ZELItemContainer *container) {
+        for (ZELItem *child : container->children_imp())
+            if (child->GetClassID() == ZELItem::ClassFolder)
+                queue.push_back(static_cast<ZELItemContainer *>(child));
+    };
+    push(top);
+    if (queue.empty())
+        return;
+
+    auto work = [&]() {
+        std::unique_lock<std::mutex> guard(mutex);
+        for (;;)
+        {
+            changed.wait(guard, [&] { return done || !queue.empty() || busy == 0; });
+            if (done || stop.loadAcquire() != 0 || (queue.empty() && busy == 0))
+            {
+                done = true;
+                changed.notify_all();
+                return;
+            }
+            ZELItemContainer *folder = queue.front();
+            queue.pop_front();
+            ++busy;
+            guard.unlock();
+            try
+            {
+                folder->ensureLoaded();
+            }
+            catch (const std::exception &e)
+            {
+                ZLOG_ERROR << "loading" << folder->GetName() << "failed:" << e.what();
+            }
+            catch (...)
+            {
+                ZLOG_ERROR << "loading" << folder->GetName() << "failed";
+            }
+            guard.lock();
+            push(folder);
+            --busy;
+            changed.notify_all();
+        }
+    };
+
+    const int threads = qBound(2, QThread::idealThreadCount(), 8);
+    std::vector<std::thread> helpers;
+    try
+    {
+        for (int i = 0; i < threads; ++i)
+            helpers.emplace_back(work);
+    }
+    catch (const std::system_error &)
+    {
+        // No thread to be had: the caller reads alone.
+    }
+    if (helpers.empty() || !onGuiThread())
+    {
+        work();
+    }
+    else
+    {
+        std::unique_lock<std::mutex> guard(mutex);
+        do
+        {
+            guard.unlock();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            guard.lock();
+            changed.wait_for(guard, std::chrono::milliseconds(10), [&] { return done; });
+        } while (!done);
+    }
+    for (std::thread &helper : helpers)
+        helper.join();
+}
+} // namespace
+
 bool ZELItemContainer::walkThrough(const ContainerFunction &function, const QAtomicInt &stop)
+{
+    QElapsedTimer sinceEvents;
+    sinceEvents.start();
+    return walk_imp(function, stop, onGuiThread() ? &sinceEvents : nullptr, true);
+}
+
+bool ZELItemContainer::walk_imp(const ContainerFunction &function, const QAtomicInt &stop, QElapsedTimer *sinceEvents,
+                                bool top)
 {
     QList<ZELItem *> list;
     try
     {
         if (!isLoaded())
         {
-            sleepWithEvents(1);
             // No item lock for the load: a caller may hold a read lock here, which could never become a
             // write lock. Folders load under their own load guard; a vault uses its own loader.
             if (GetClassID() == ClassFolder)
@@ -366,6 +471,8 @@ bool ZELItemContainer::walkThrough(const ContainerFunction &function, const QAto
             else
                 load_imp();
         }
+        if (top || GetClassID() == ClassVault)
+            loadBelow(this, stop);
         ZELItemTryLocker locker(this, false, lockTimeout());
         list = children_imp();
     }
@@ -380,10 +487,16 @@ bool ZELItemContainer::walkThrough(const ContainerFunction &function, const QAto
     {
         if (stop.loadAcquire() != 0)
             return false;
+        // The window stays answering on a walk of its own thread.
+        if (sinceEvents && sinceEvents->elapsed() >= 10)
+        {
+            QCoreApplication::processEvents();
+            sinceEvents->restart();
+        }
         const int id = child->GetClassID();
         if (id == ClassFolder || id == ClassVault)
         {
-            if (!static_cast<ZELItemContainer *>(child)->walkThrough(function, stop))
+            if (!static_cast<ZELItemContainer *>(child)->walk_imp(function, stop, sinceEvents, false))
                 return false;
         }
     }

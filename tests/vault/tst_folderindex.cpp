@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <memory>
 #include <thread>
@@ -396,6 +397,61 @@ private slots:
         ZELFolder *docs = docsAgain(again.get());
         QCOMPARE(docs->load(), 0);
         compareTrees(m_docs, docs);
+    }
+
+    // A walk over folders not in memory reads their indexes ahead on several threads: every container is
+    // still passed once, after all of its children and with its own children read, and the thread's timers
+    // keep firing meanwhile.
+    void walkReadsAheadAndStillVisitsEachContainerOnceAfterItsChildren()
+    {
+        buildTree(3);
+        const QDateTime t(QDate(2023, 6, 1), QTime(9, 30), Qt::UTC);
+        for (int i = 0; i < 40; ++i)
+        {
+            ZELFolder *f = m_docs->addFolder_imp(QStringLiteral("F%1").arg(i));
+            file(f, QStringLiteral("x.txt"), 1, t);
+            for (int j = 0; j < 5; ++j)
+                file(f->addFolder_imp(QStringLiteral("G%1").arg(j)), QStringLiteral("y.txt"), 1, t);
+        }
+        QCOMPARE(m_docs->save(), 0);
+        auto again = openVault(3, m_key);
+        ZELFolder *docs = docsAgain(again.get());
+
+        int ticks = 0;
+        QTimer ticker;
+        connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+        ticker.start(0);
+        QHash<ZELItemContainer *, int> passed;
+        QStringList faults;
+        QAtomicInt stop(0);
+        QVERIFY(docs->walkThrough(
+            [&](ZELItemContainer *c) {
+                if (!c->isLoaded())
+                    faults << c->GetName() + QStringLiteral(" not read");
+                for (ZELItem *child : c->children_imp())
+                    if (child->GetClassID() == ZELItem::ClassFolder &&
+                        !passed.contains(static_cast<ZELItemContainer *>(child)))
+                        faults << child->GetName() + QStringLiteral(" after its parent");
+                ++passed[c];
+            },
+            stop));
+        QCOMPARE(faults, QStringList());
+        QCOMPARE(passed.size(), 3 + 40 + 200);
+        for (int times : passed)
+            QCOMPARE(times, 1);
+        QVERIFY(ticks > 0);
+
+        // A stop raised from inside ends the walk before the next container.
+        auto third = openVault(3, m_key);
+        ZELFolder *docs3 = docsAgain(third.get());
+        int before = 0;
+        QVERIFY(!docs3->walkThrough(
+            [&](ZELItemContainer *) {
+                if (++before == 10)
+                    stop.storeRelease(1);
+            },
+            stop));
+        QCOMPARE(before, 10);
     }
 
     void walksAndJobsLoadFoldersUnderAReadLock()

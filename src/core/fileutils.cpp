@@ -1,6 +1,7 @@
 #include "core/fileutils.h"
 
 #include "core/atomicfile.h"
+#include "core/zellocale.h"
 #include "core/zellogger.h"
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QStandardPaths>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -352,6 +354,43 @@ bool FileUtils::makePath(const QString &path)
     return !path.isEmpty() && QDir().mkpath(path);
 }
 
+bool FileUtils::makePath(const QString &path, int &err)
+{
+    err = 0;
+    if (path.isEmpty())
+    {
+        err = ENOENT;
+        return false;
+    }
+    const QString clean = QDir::cleanPath(QDir(path).absolutePath());
+    // Each folder from the top: the first one that cannot be made says why.
+    int from = 1;
+    for (;;)
+    {
+        const int cut = clean.indexOf(QLatin1Char('/'), from);
+        const QString step = cut < 0 ? clean : clean.left(cut);
+        const QByteArray native = QFile::encodeName(step);
+        if (::mkdir(native.constData(), 0777) != 0)
+        {
+            const int made = errno;
+            struct stat st;
+            if (made != EEXIST)
+            {
+                err = made;
+                return false;
+            }
+            if (::stat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+            {
+                err = ENOTDIR;
+                return false;
+            }
+        }
+        if (cut < 0)
+            return true;
+        from = cut + 1;
+    }
+}
+
 QString FileUtils::UuidToFileName(const QUuid &id)
 {
     return id.toString(QUuid::Id128);
@@ -378,6 +417,49 @@ QUuid FileUtils::FileNameToUuid(const QString &name)
     return QUuid::fromString(text);
 }
 
+namespace
+{
+struct SystemReason
+{
+    int err;
+    const char *text;
+};
+
+// The reasons a user meets when files are written or read (full, read-only or pulled drives, long names),
+// worded as the system words them in English.
+const SystemReason kSystemReasons[] = {
+    {ENOSPC, QT_TRANSLATE_NOOP("FileUtils", "No space left on device")},
+    {EDQUOT, QT_TRANSLATE_NOOP("FileUtils", "Disk quota exceeded")},
+    {EROFS, QT_TRANSLATE_NOOP("FileUtils", "Read-only file system")},
+    {EACCES, QT_TRANSLATE_NOOP("FileUtils", "Permission denied")},
+    {EPERM, QT_TRANSLATE_NOOP("FileUtils", "Operation not permitted")},
+    {ENAMETOOLONG, QT_TRANSLATE_NOOP("FileUtils", "File name too long")},
+    {ENOENT, QT_TRANSLATE_NOOP("FileUtils", "No such file or directory")},
+    {EIO, QT_TRANSLATE_NOOP("FileUtils", "Input/output error")},
+    {EEXIST, QT_TRANSLATE_NOOP("FileUtils", "File exists")},
+    {EXDEV, QT_TRANSLATE_NOOP("FileUtils", "Invalid cross-device link")},
+    {ENOTDIR, QT_TRANSLATE_NOOP("FileUtils", "Not a directory")},
+    {EISDIR, QT_TRANSLATE_NOOP("FileUtils", "Is a directory")},
+    {EMFILE, QT_TRANSLATE_NOOP("FileUtils", "Too many open files")},
+};
+} // namespace
+
+QString FileUtils::systemErrorText(int err)
+{
+    for (const SystemReason &reason : kSystemReasons)
+        if (reason.err == err)
+            return QCoreApplication::translate("FileUtils", reason.text);
+    return QString::fromLocal8Bit(std::strerror(err));
+}
+
+QString FileUtils::translatedSystemError(const QString &systemText)
+{
+    for (const SystemReason &reason : kSystemReasons)
+        if (systemText == QString::fromLocal8Bit(std::strerror(reason.err)))
+            return QCoreApplication::translate("FileUtils", reason.text);
+    return systemText;
+}
+
 QString FileUtils::FileSizeToString(quint64 bytes)
 {
     // Single precision on purpose: the texts shown match the ones of earlier versions digit for digit.
@@ -386,10 +468,12 @@ QString FileUtils::FileSizeToString(quint64 bytes)
     if (bytes <= 1024)
         return QCoreApplication::translate("FileUtils", "1 KB");
     if (bytes <= 1048576)
-        return QCoreApplication::translate("FileUtils", "%1 KB").arg(double(float(bytes) * 0x1p-10f), 0, 'f', 2);
+        return QCoreApplication::translate("FileUtils", "%1 KB")
+            .arg(ZELLocale::number(double(float(bytes) * 0x1p-10f), 2));
     if (bytes <= 1073741824)
-        return QCoreApplication::translate("FileUtils", "%1 MB").arg(double(float(bytes) * 0x1p-20f), 0, 'f', 2);
-    return QCoreApplication::translate("FileUtils", "%1 GB").arg(double(float(bytes) * 0x1p-30f), 0, 'f', 2);
+        return QCoreApplication::translate("FileUtils", "%1 MB")
+            .arg(ZELLocale::number(double(float(bytes) * 0x1p-20f), 2));
+    return QCoreApplication::translate("FileUtils", "%1 GB").arg(ZELLocale::number(double(float(bytes) * 0x1p-30f), 2));
 }
 
 qint64 FileUtils::getListFileSize(const QStringList &paths)

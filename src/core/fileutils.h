@@ -80,12 +80,19 @@ public:
     static QString getFilePath(const QString &path);
     static QString getFileName(const QString &path);
     static bool makePath(const QString &path);
+    // The same, and on failure the system's error number of the step that failed.
+    static bool makePath(const QString &path, int &err);
 
     // Physical names of vault items: the UUID as 32 lower-case hexadecimal digits.
     static QString UuidToFileName(const QUuid &id);
     static QUuid FileNameToUuid(const QString &name);
 
     static QString FileSizeToString(quint64 bytes);
+    // The reason of a failed system call in the interface language: the common ones in the program's own
+    // words, the others as the system words them.
+    static QString systemErrorText(int err);
+    // The same for a reason the system already worded (QFile::errorString(), strerror()).
+    static QString translatedSystemError(const QString &systemText);
     static qint64 getListFileSize(const QStringList &paths);
     static qint64 getDirSize(const QString &folder);
     static bool isDir(const QFileInfo &info);

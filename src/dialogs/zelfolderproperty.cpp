@@ -1,6 +1,7 @@
 #include "dialogs/zelfolderproperty.h"
 
 #include "core/fileutils.h"
+#include "core/zellocale.h"
 #include "ui_zelfolderproperty.h"
 #include "vault/zelfolder.h"
 
@@ -28,12 +29,13 @@ void ZelFolderProperty::setFolder(ZELFolder *folder)
     if (!folder)
         return;
     const QString name = folder->GetName();
-    ui->lbName->setText(addValue(tr("Folder name:"), name));
+    ui->lbName->setText(addValue(tr("Folder name:"), ZELLocale::isolated(name)));
     ui->lbName->setToolTip(name);
     const QString path = folder->GetFullDisplayPath();
-    ui->lbFullPath->setText(addValue(tr("Full path:"), path));
+    ui->lbFullPath->setText(addValue(tr("Full path:"), ZELLocale::isolated(path)));
     ui->lbFullPath->setToolTip(path);
-    ui->lbNumItem->setText(addValue(tr("Total number of files:"), QString::number(folder->getVaultItemCount(folder))));
+    ui->lbNumItem->setText(
+        addValue(tr("Total number of files:"), ZELLocale::number(folder->getVaultItemCount(folder))));
     ui->lbTotalSpace->setText(
         addValue(tr("Total storage space:"), Cindral::FileUtils::FileSizeToString(folder->GetOriginalSize())));
 }

@@ -5,6 +5,7 @@
 
 #include "ui_zelprogressdialog.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
@@ -14,12 +15,17 @@ ZELProgressDialog::ZELProgressDialog(QWidget *parent, QList<ZELProgressDialog *>
       ui(new Ui::ZELProgressDialog), openDialogs(dialogs)
 {
     ui->setupUi(this);
+    setWindowTitle(QCoreApplication::applicationName() + QChar(0x2122));
+    // Nothing is done yet: the bar and its figure agree from the start (the form's sample reads 100%).
+    setMainValue(0);
     // The texts set while it runs (longer in other languages) widen the dialog rather than being cut.
     letTextsFit(this);
     // A path of any length takes the room beside the task and is shortened in its middle to fit it.
     ui->lblFileName->setSizePolicy(QSizePolicy::Ignored, ui->lblFileName->sizePolicy().verticalPolicy());
     ui->horizontalLayout_2->setStretchFactor(ui->lblFileName, 1);
     ui->lblFileName->installEventFilter(this);
+    // It shows only a path, which reads left to right in every language.
+    ui->lblFileName->setLayoutDirection(Qt::LeftToRight);
 }
 
 ZELProgressDialog::~ZELProgressDialog()
@@ -62,13 +68,15 @@ void ZELProgressDialog::reset()
     ui->lblFileName->setToolTip(QString());
     ui->lblFilePercent->clear();
     ui->lblEstimate->setText(
-        QStringLiteral("%1    0 %2").arg(tr("Estimated Time to Complete:"), tr("minutes", nullptr, 0)));
-    ui->progBarMain->setValue(0);
+        QStringLiteral("%1    %2 %3")
+            .arg(tr("Estimated Time to Complete:"), ZELLocale::number(0), tr("minutes", nullptr, 0)));
+    setMainValue(0);
     remainingSeconds = 0;
     totalSize = 0;
     remainSize = 0;
     curItemSize = 0;
     nextMeasureMs = kFirstMeasureMs;
+    rateMeasured = false;
     mainProgressVisible = false;
     clock.start();
 }
@@ -102,10 +110,15 @@ bool ZELProgressDialog::eventFilter(QObject *watched, QEvent *event)
     return QDialog::eventFilter(watched, event);
 }
 
+QString ZELProgressDialog::percentText(int percent)
+{
+    return QStringLiteral("%1%").arg(ZELLocale::number(percent));
+}
+
 void ZELProgressDialog::setMainValue(int percent)
 {
     ui->progBarMain->setValue(percent);
-    ui->lblPercent->setText(QStringLiteral("%1%").arg(percent));
+    ui->lblPercent->setText(percentText(ui->progBarMain->value()));
 }
 
 void ZELProgressDialog::setItemValue(int percent)
@@ -113,7 +126,7 @@ void ZELProgressDialog::setItemValue(int percent)
     // A file that grew while it was read reports more than it was listed with.
     const quint64 p = quint64(qBound(0, percent, 100));
     if (mainProgressVisible)
-        ui->lblFilePercent->setText(QStringLiteral(" (%1%)").arg(p));
+        ui->lblFilePercent->setText(QStringLiteral(" (%1)").arg(percentText(int(p))));
     remainingSeconds = 0;
     int overall = 100;
     if (totalSize != 0)
@@ -122,12 +135,25 @@ void ZELProgressDialog::setItemValue(int percent)
         const quint64 finished = totalSize > remainSize ? totalSize - remainSize : 0;
         const quint64 done = qMin(finished + doneItem, totalSize);
         overall = int(done * 100 / totalSize);
+        // A batch that never reset the dialog measures from its first progress on.
+        if (!clock.isValid() && !m_clockOverride)
+            clock.start();
         const quint64 elapsed = quint64(qMax<qint64>(elapsedMs(), 0));
-        // The assumed rate holds only until a rate has been measured, from the first second on.
-        if (done != 0 && nextMeasureMs <= elapsed)
+        // A rate measured over a moment says nothing: the first one is taken once the batch has run for a
+        // second or done a twentieth of its bytes, and no estimate is shown before it.
+        const bool due =
+            rateMeasured ? nextMeasureMs <= elapsed : (kFirstMeasureMs <= elapsed || done * 20 >= totalSize);
+        if (done != 0 && elapsed != 0 && due)
         {
             rate = done / elapsed * 1000 + done % elapsed * 1000 / elapsed;
-            nextMeasureMs += 5000;
+            nextMeasureMs = (rateMeasured ? nextMeasureMs : kFirstMeasureMs) + kRemeasureMs;
+            rateMeasured = true;
+        }
+        if (!rateMeasured)
+        {
+            ui->progBarMain->setValue(overall);
+            ui->lblPercent->setText(percentText(overall));
+            return;
         }
         const quint64 left = remainSize > doneItem ? remainSize - doneItem : 0;
         quint64 seconds = rate != 0 ? left / rate : remainSize / 300;
@@ -136,7 +162,7 @@ void ZELProgressDialog::setItemValue(int percent)
         remainingSeconds = int(qMin<quint64>(seconds, quint64(INT_MAX)));
     }
     ui->progBarMain->setValue(overall);
-    ui->lblPercent->setText(QStringLiteral("%1%").arg(overall));
+    ui->lblPercent->setText(percentText(overall));
     drawSecondRemain();
 }
 
@@ -155,7 +181,8 @@ void ZELProgressDialog::drawSecondRemain()
         value = s / 60;
         unit = tr("minutes", nullptr, value);
     }
-    ui->lblEstimate->setText(QStringLiteral("%1    %2 %3").arg(tr("Estimated Time to Complete:")).arg(value).arg(unit));
+    ui->lblEstimate->setText(
+        QStringLiteral("%1    %2 %3").arg(tr("Estimated Time to Complete:"), ZELLocale::number(value), unit));
 }
 
 void ZELProgressDialog::crypto_progress(int value)
@@ -189,5 +216,9 @@ void ZELProgressDialog::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
+    {
         ui->retranslateUi(this);
+        setWindowTitle(QCoreApplication::applicationName() + QChar(0x2122));
+        setMainValue(ui->progBarMain->value());
+    }
 }

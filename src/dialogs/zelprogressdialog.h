@@ -66,6 +66,7 @@ private slots:
     void on_btnCancel_released();
 
 private:
+    static QString percentText(int percent);
     // The file name as wide as its label allows, cut in the middle.
     void showFileName();
 
@@ -78,7 +79,9 @@ private:
     quint64 rate = 1500000;
     QElapsedTimer clock;
     static constexpr quint64 kFirstMeasureMs = 1000;
+    static constexpr quint64 kRemeasureMs = 5000;
     quint64 nextMeasureMs = kFirstMeasureMs;
+    bool rateMeasured = false;
     bool mainProgressVisible = false;
     QList<ZELProgressDialog *> &openDialogs;
     std::function<qint64()> m_clockOverride;

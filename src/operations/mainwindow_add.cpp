@@ -8,6 +8,7 @@
 #include "core/fileutils.h"
 #include "core/zelexception.h"
 #include "core/zelhandoff.h"
+#include "core/zellocale.h"
 #include "core/zellogger.h"
 #include "dialogs/zeldialoghost.h"
 #include "dialogs/zelfiledialog.h"
@@ -88,10 +89,10 @@ bool MainWindow::endStoppedBatch(BatchScope &batch)
     if (batch.vaultGone() && !batch.m_told)
     {
         batch.m_told = true;
-        showMessage(
-            QMessageBox::Warning, windowTitle(),
-            tr("The vault %1 is no longer available, so the batch was stopped before its end.").arg(batch.vaultName()),
-            QStringList{tr("OK")});
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("The vault %1 is no longer available, so the batch was stopped before its end.")
+                        .arg(ZELLocale::isolated(batch.vaultName())),
+                    QStringList{tr("OK")});
     }
     return false;
 }
@@ -358,9 +359,10 @@ void MainWindow::AddRun::tellNotAdded(int stoppedAt)
         driveGone()
             ? MainWindow::tr("The drive of the vault %1 was removed, so [%2] was not added. Files not added: %3.")
             : MainWindow::tr("The vault %1 could not be saved, so [%2] was not added. Files not added: %3.");
-    m_window->showMessage(QMessageBox::Warning, m_window->windowTitle(),
-                          text.arg(m_batch.vaultName(), files.value(0)).arg(files.size()),
-                          QStringList{MainWindow::tr("OK")});
+    m_window->showMessage(
+        QMessageBox::Warning, m_window->windowTitle(),
+        text.arg(ZELLocale::isolated(m_batch.vaultName()), ZELLocale::isolated(files.value(0))).arg(files.size()),
+        QStringList{MainWindow::tr("OK")});
 }
 
 void MainWindow::AddRun::tellDriveGone(int stoppedAt)
@@ -699,7 +701,7 @@ MainWindow::AddRun::Answer MainWindow::AddRun::answerBadName(const strItemToEncr
     QMessageBox::information(
         m_window, m_window->windowTitle(),
         MainWindow::tr("The filename %1 contains characters that are not allowed on all platforms.")
-            .arg(job.targetPath),
+            .arg(ZELLocale::isolated(job.targetPath)),
         QMessageBox::Ok);
     m_ok = false;
     return Answer::Next;
@@ -709,7 +711,8 @@ MainWindow::AddRun::Answer MainWindow::AddRun::answerExists(const QString &jobPa
 {
     const int answer = m_window->showMessage(
         QMessageBox::Question, m_window->windowTitle(),
-        MainWindow::tr("%1 already contains a file name '").arg(m_window->appTitle()) + inVaultPath(jobPath) +
+        MainWindow::tr("%1 already contains a file name '").arg(m_window->appTitle()) +
+            ZELLocale::isolated(inVaultPath(jobPath)) +
             MainWindow::tr("'. Would you like to replace the existing file?"),
         QStringList{MainWindow::tr(" Yes "), MainWindow::tr("Yes to All"), MainWindow::tr(" No ")});
     if (answer == 0)
@@ -735,7 +738,7 @@ MainWindow::AddRun::Answer MainWindow::AddRun::answerNotFound(const strItemToEnc
 {
     const int answer = m_window->showMessage(
         QMessageBox::Information, m_window->windowTitle(),
-        QCoreApplication::translate("ZELFile", "File %1 does not exist").arg(job.sourcePath),
+        QCoreApplication::translate("ZELFile", "File %1 does not exist").arg(ZELLocale::isolated(job.sourcePath)),
         QStringList{MainWindow::tr("Try Again"), MainWindow::tr("Ignore"), MainWindow::tr("Cancel")});
     if (answer == 2)
     {
@@ -868,7 +871,7 @@ bool MainWindow::removeMovedSources(const QString &targetPath, const QStringList
         {
             showMessage(QMessageBox::Warning, windowTitle(),
                         tr("The vault %1 could not be saved, so the moved files stay where they were.")
-                            .arg(vault->GetDisplayName()),
+                            .arg(ZELLocale::isolated(vault->GetDisplayName())),
                         QStringList{tr("OK")});
             return false;
         }

@@ -8,6 +8,7 @@
 
 #include "core/fileutils.h"
 #include "core/zelexception.h"
+#include "core/zellocale.h"
 #include "core/zellogger.h"
 #include "dialogs/zeldialoghost.h"
 #include "dialogs/zelfiledialog.h"
@@ -174,7 +175,7 @@ void MainWindow::ExtractRun::tellBadName(const QString &name)
     QMessageBox::information(m_window, m_title,
                              MainWindow::tr("The filename %1 contains characters that are not allowed on all "
                                             "platforms and cannot be copied.")
-                                 .arg(name),
+                                 .arg(ZELLocale::isolated(name)),
                              QMessageBox::Ok);
 }
 
@@ -264,10 +265,16 @@ MainWindow::ExtractRun::Admit MainWindow::ExtractRun::admit(const strItemToEncry
     }
     if (job.isDir)
     {
-        if (!Cindral::FileUtils::makePath(job.sourcePath))
+        int err = 0;
+        if (!Cindral::FileUtils::makePath(job.sourcePath, err))
         {
+            // Which folder and why, as a file's failure says it.
             QMessageBox::warning(m_window, m_window->windowTitle(),
-                                 MainWindow::tr("The %1 can not create a directory on your path.").arg(m_title),
+                                 MainWindow::tr("The %1 can not create a directory on your path.").arg(m_title) +
+                                     QLatin1Char('\n') +
+                                     MainWindow::tr("Cannot create the folder %1\nError: %2")
+                                         .arg(ZELLocale::isolated(QDir::toNativeSeparators(job.sourcePath)),
+                                              Cindral::FileUtils::systemErrorText(err)),
                                  QMessageBox::Ok);
             m_goOn = false;
         }
@@ -278,7 +285,7 @@ MainWindow::ExtractRun::Admit MainWindow::ExtractRun::admit(const strItemToEncry
         const int answer = m_window->showMessage(
             QMessageBox::Question, m_title,
             MainWindow::tr("The folder already contains a file '%1'. Would you like to replace the existing file?")
-                .arg(job.sourcePath),
+                .arg(ZELLocale::isolated(job.sourcePath)),
             QStringList{MainWindow::tr(" Yes "), MainWindow::tr("Yes to All"), MainWindow::tr(" No ")});
         // Only the lock closes the box unanswered: the file stays, and the batch ends.
         if (answer < 0 || m_batch.stopped(m_window))
@@ -351,7 +358,7 @@ bool MainWindow::ExtractRun::askAboutUnreadable(const strItemToEncrypt &job)
         QCoreApplication::translate("ZELFile", "The file [%1] is invalid and cannot be opened or "
                                                "decrypted. It is either corrupt, been tampered with or "
                                                "belongs to another license.")
-                .arg(job.targetPath) +
+                .arg(ZELLocale::isolated(job.targetPath)) +
             QLatin1Char('\n') +
             QCoreApplication::translate("ZELFile", "You can either delete the file reference or check if "
                                                    "the drive is connected and try again."),
@@ -406,13 +413,14 @@ bool MainWindow::ExtractRun::finish()
             notDone += m_jobs.at(at).isDir ? 0 : 1;
         m_window->showMessage(QMessageBox::Warning, m_window->windowTitle(),
                               MainWindow::tr("The extraction stopped at [%1]. Files not extracted: %2.")
-                                  .arg(m_jobs.at(m_stoppedAt).targetPath)
+                                  .arg(ZELLocale::isolated(m_jobs.at(m_stoppedAt).targetPath))
                                   .arg(notDone),
                               QStringList{MainWindow::tr("OK")});
     }
     if (m_goOn && m_last == ZELErrorCode::NoError && !m_refusedAny && !m_window->isLocked())
-        QMessageBox::information(m_window, m_window->windowTitle(),
-                                 MainWindow::tr("Selected files are extracted to: [%1]").arg(m_base), QMessageBox::Ok);
+        QMessageBox::information(
+            m_window, m_window->windowTitle(),
+            MainWindow::tr("Selected files are extracted to: [%1]").arg(ZELLocale::isolated(m_base)), QMessageBox::Ok);
     return m_goOn && m_everyItem;
 }
 

@@ -8,6 +8,7 @@
 #include "core/zelcryptofile.h"
 #include "core/zelexception.h"
 #include "core/zelkeychain.h"
+#include "core/zellocale.h"
 #include "core/zellogger.h"
 #include "dialogs/zelfiledialog.h"
 #include "operations/zelfilewatcher.h"
@@ -171,7 +172,7 @@ void MainWindow::openFileInEditor(ZELFile *file)
         showMessage(QMessageBox::Warning, windowTitle(),
                     tr("The file [%1] cannot be opened: its name or the name of a folder or vault above it cannot be "
                        "used on this computer.")
-                        .arg(name),
+                        .arg(ZELLocale::isolated(name)),
                     QMessageBox::Ok, QMessageBox::Ok);
         return;
     }
@@ -204,7 +205,7 @@ void MainWindow::openFileInEditor(ZELFile *file)
         showMessage(QMessageBox::Warning, windowTitle(),
                     tr("The changes to [%1] are not yet in the vault: they could not be saved into it. The file "
                        "opens as you left it, and its changes go into the vault with its next save.")
-                        .arg(name),
+                        .arg(ZELLocale::isolated(name)),
                     QMessageBox::Ok, QMessageBox::Ok);
         openWorkingCopy(path, name);
         return;
@@ -212,7 +213,8 @@ void MainWindow::openFileInEditor(ZELFile *file)
     try
     {
         if (!makePrivateFolders(MainWindow::tempPath, QFileInfo(path).absolutePath()))
-            throw ZELException(tr("The folder for the working copy of [%1] cannot be created.").arg(name));
+            throw ZELException(
+                tr("The folder for the working copy of [%1] cannot be created.").arg(ZELLocale::isolated(name)));
         file->decrypt(path);
         if (Cindral::FileUtils::setModificationTime(path, file->GetModifiedDate()) != 0)
             ZLOG_ERROR << "failed to set modification time on file";
@@ -235,22 +237,25 @@ void MainWindow::openFileInEditor(ZELFile *file)
         {
             showMessage(QMessageBox::Warning, windowTitle(),
                         tr("The file [%1] cannot be opened: cannot write %2: %3")
-                            .arg(name, QDir::toNativeSeparators(write->path()), write->cause()),
+                            .arg(ZELLocale::isolated(name),
+                                 ZELLocale::isolated(QDir::toNativeSeparators(write->path())),
+                                 Cindral::FileUtils::translatedSystemError(write->cause())),
                         QMessageBox::Ok, QMessageBox::Ok);
             return;
         }
         const auto *failure = dynamic_cast<const ZELException *>(&e);
         if (!failure || failure->getErrorCode() != ZELErrorCode::EncryptionError)
         {
-            showMessage(QMessageBox::Warning, windowTitle(),
-                        tr("The file [%1] cannot be opened: %2").arg(name, QString::fromUtf8(e.what())),
-                        QMessageBox::Ok, QMessageBox::Ok);
+            showMessage(
+                QMessageBox::Warning, windowTitle(),
+                tr("The file [%1] cannot be opened: %2").arg(ZELLocale::isolated(name), QString::fromUtf8(e.what())),
+                QMessageBox::Ok, QMessageBox::Ok);
             return;
         }
         const int answer = showMessage(QMessageBox::Question, windowTitle(),
                                        tr("The file [%1] is invalid and cannot be opened or decrypted. It is either "
                                           "corrupt, been tampered with or belongs to another license.")
-                                               .arg(name) +
+                                               .arg(ZELLocale::isolated(name)) +
                                            QLatin1Char('\n') + tr("Do you want to delete it from your vault?"),
                                        {tr(" Yes "), tr(" No ")});
         // The drive may have gone, or a lock come, while the question was open.
@@ -286,14 +291,16 @@ void MainWindow::openWorkingCopy(const QString &path, const QString &name)
         return;
     if (opened == DesktopOpener::Failed)
     {
-        showMessage(QMessageBox::Warning, windowTitle(), tr("The document [%1] could not be opened.").arg(name),
-                    QMessageBox::Ok, QMessageBox::Ok);
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("The document [%1] could not be opened.").arg(ZELLocale::isolated(name)), QMessageBox::Ok,
+                    QMessageBox::Ok);
         return;
     }
     startTimeOut();
-    const int choice = showMessage(QMessageBox::Information, windowTitle(),
-                                   tr("There is no default application specified to open the document [%1]").arg(name),
-                                   {tr("Choose application..."), tr("Cancel")});
+    const int choice = showMessage(
+        QMessageBox::Information, windowTitle(),
+        tr("There is no default application specified to open the document [%1]").arg(ZELLocale::isolated(name)),
+        {tr("Choose application..."), tr("Cancel")});
     if (choice != 0)
         return;
     startTimeOut();
@@ -305,6 +312,7 @@ void MainWindow::openWorkingCopy(const QString &path, const QString &name)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     if (!DesktopOpener::openWith(dialog.selectedFiles().first(), path))
-        showMessage(QMessageBox::Warning, windowTitle(), tr("The document [%1] could not be opened.").arg(name),
-                    QMessageBox::Ok, QMessageBox::Ok);
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("The document [%1] could not be opened.").arg(ZELLocale::isolated(name)), QMessageBox::Ok,
+                    QMessageBox::Ok);
 }

@@ -2,6 +2,7 @@
 
 #include "core/fileutils.h"
 #include "core/zelexception.h"
+#include "core/zellocale.h"
 #include "core/zellogger.h"
 #include "platform/utils.h"
 #include "vault/filecipher.h"
@@ -30,7 +31,7 @@ const quint64 FatFileLimit = 4294967295ULL;
 
 QString systemError(int err)
 {
-    return QString::fromLocal8Bit(std::strerror(err));
+    return Cindral::FileUtils::systemErrorText(err);
 }
 
 // The source as the file dialogs and drops give it, absolute.
@@ -471,8 +472,9 @@ void ZELCryptoThread::addToBatch(ZELItemContainer *folder, const FileCipher::Sou
     }
     if (!sourceLook.regular)
     {
-        emit ZELFileAccessDeny(tr("Cannot open file for read %1\nError: %2")
-                                   .arg(absoluteSource(sourcePath), tr("It is not a regular file.")));
+        emit ZELFileAccessDeny(
+            tr("Cannot open file for read %1\nError: %2")
+                .arg(ZELLocale::isolated(absoluteSource(sourcePath)), tr("It is not a regular file.")));
         result = ZELErrorCode::CannotEncrypt;
         return;
     }
@@ -641,18 +643,20 @@ int ZELCryptoThread::streamFailure(int code, const QString &message, const QStri
     // Replaced by something else (a named pipe, a device) after it was looked at.
     if (code == ZELErrorCode::GeneralError && message.startsWith(QLatin1String("not a regular file")))
     {
-        emit ZELFileAccessDeny(
-            tr("Cannot open file for read %1\nError: %2").arg(readPath, tr("It is not a regular file.")));
+        emit ZELFileAccessDeny(tr("Cannot open file for read %1\nError: %2")
+                                   .arg(ZELLocale::isolated(readPath), tr("It is not a regular file.")));
         return ZELErrorCode::AccessDenied;
     }
     if (code == ZELErrorCode::GeneralError && message.startsWith(QLatin1String("cannot open file for read")))
     {
-        emit ZELFileAccessDeny(tr("Cannot open file for read %1\nError: %2").arg(readPath, systemError(err)));
+        emit ZELFileAccessDeny(
+            tr("Cannot open file for read %1\nError: %2").arg(ZELLocale::isolated(readPath), systemError(err)));
         return ZELErrorCode::AccessDenied;
     }
     if (code == ZELErrorCode::GeneralError)
     {
-        emit ZELCryptToError(tr("Cannot open file for write %1\nError: %2").arg(writePath, systemError(err)));
+        emit ZELCryptToError(
+            tr("Cannot open file for write %1\nError: %2").arg(ZELLocale::isolated(writePath), systemError(err)));
         return ZELErrorCode::WriteError;
     }
     return code;
@@ -664,8 +668,8 @@ int ZELCryptoThread::encrypt(const QString &source, const QString &contentFile, 
     ZLOG_DEBUG << "threaded encrypting" << source << "to" << contentFile;
     if (!QFileInfo(source).isFile())
     {
-        emit ZELFileAccessDeny(
-            tr("Cannot open file for read %1\nError: %2").arg(source, tr("It is not a regular file.")));
+        emit ZELFileAccessDeny(tr("Cannot open file for read %1\nError: %2")
+                                   .arg(ZELLocale::isolated(source), tr("It is not a regular file.")));
         return ZELErrorCode::AccessDenied;
     }
     m_lastPercent = 0;
@@ -694,8 +698,8 @@ int ZELCryptoThread::decrypt(const QString &contentFile, const QString &target)
         return ZELErrorCode::FileNotFound;
     if (!QFileInfo(contentFile).isFile())
     {
-        emit ZELFileAccessDeny(
-            tr("Cannot open file for read %1\nError: %2").arg(contentFile, tr("It is not a regular file.")));
+        emit ZELFileAccessDeny(tr("Cannot open file for read %1\nError: %2")
+                                   .arg(ZELLocale::isolated(contentFile), tr("It is not a regular file.")));
         return ZELErrorCode::AccessDenied;
     }
     m_lastPercent = 0;
@@ -715,7 +719,9 @@ int ZELCryptoThread::decrypt(const QString &contentFile, const QString &target)
     catch (const ZELWriteException &e)
     {
         // The reason the system gave when the target was created, not what errno holds by now.
-        emit ZELCryptToError(tr("Cannot open file for write %1\nError: %2").arg(e.path(), e.cause()));
+        emit ZELCryptToError(
+            tr("Cannot open file for write %1\nError: %2")
+                .arg(ZELLocale::isolated(e.path()), Cindral::FileUtils::translatedSystemError(e.cause())));
         return ZELErrorCode::WriteError;
     }
     catch (const ZELException &e)

@@ -575,7 +575,8 @@ void RestoreWizard::showConfirmPage()
     ZELVault *vault = unlisted ? (cloudMode ? nullptr : firstVault()) : chosenVault();
     if (vault)
         target = tr("The vault \"%1\" in %2 will be replaced.")
-                     .arg(vault->GetName(), QDir::toNativeSeparators(vault->getFullPhysicalVaultPath()));
+                     .arg(ZELLocale::isolated(vault->GetName()),
+                          ZELLocale::isolated(QDir::toNativeSeparators(vault->getFullPhysicalVaultPath())));
     else if (unlisted && cloudMode)
         target = tr("The backup will become a new vault in a folder that you choose.");
     ui->lblRestoreTarget->setText(target);

@@ -6,6 +6,7 @@
 #include "core/zelcryptofile.h"
 #include "core/zelexception.h"
 #include "core/zelkeychain.h"
+#include "core/zellocale.h"
 #include "core/zellogger.h"
 #include "core/zelsettings.h"
 #include "dialogs/pwdchecker.h"
@@ -107,17 +108,17 @@ void ZelVaultProperty::setVault(ZELVault *vault)
     if (!vault)
         return;
     const QString path = vault->getFullPhysicalVaultPath();
-    ui->lbFullPhysicalPath->setText(addValue(tr("Full Physical Path:"), path));
+    ui->lbFullPhysicalPath->setText(addValue(tr("Full Physical Path:"), ZELLocale::isolated(path)));
     ui->lbFullPhysicalPath->setToolTip(path);
     if (QFileInfo(vault->getVaultIdxFileName()).isFile())
         ui->lbencryption->setText(
             addValue(tr("Type of encryption:"), ZELCipherProps(vault->GetVaultType()).toString()));
     else
         ui->lbencryption->setText(tr("Type of encryption:"));
-    ui->lbNumItem->setText(addValue(tr("Total number of files:"), QString::number(vault->getVaultItemCount())));
+    ui->lbNumItem->setText(addValue(tr("Total number of files:"), ZELLocale::number(vault->getVaultItemCount())));
     ui->lbTotalSpace->setText(
         addValue(tr("Total storage space:"), Cindral::FileUtils::FileSizeToString(vault->GetCurrentSize())));
-    ui->lbVaultVersion->setText(addValue(tr("Vault version:"), QString::number(vault->formatVersion())));
+    ui->lbVaultVersion->setText(addValue(tr("Vault version:"), ZELLocale::number(int(vault->formatVersion()))));
     ui->btnUpgrade->setVisible(vault->formatVersion() < 3);
     fillPeers();
 }

@@ -133,7 +133,7 @@ void ZELFile::decrypt(QString targetPath)
 {
     const QString content = getFullPhysicalFileName_imp();
     if (content.isEmpty() || !QFileInfo(content).isFile())
-        throw ZELException(QStringLiteral("Encrypted file doesn't exist."));
+        throw ZELException(QCoreApplication::translate("ZELFile", "Encrypted file doesn't exist."));
     const QFileInfo target(targetPath);
     // A folder in the way is never removed: that would delete the user's files.
     if (target.exists() && !target.isSymLink() && !target.isFile())

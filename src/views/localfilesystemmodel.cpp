@@ -1,6 +1,7 @@
 #include "views/localfilesystemmodel.h"
 
 #include "core/fileutils.h"
+#include "core/zellocale.h"
 #include "core/zellogger.h"
 #include "platform/sharedfilewatcher.h"
 
@@ -117,8 +118,8 @@ int LocalFileSystemModel::columnCount(const QModelIndex &) const
 QString LocalFileSystemModel::sizeText(qint64 bytes)
 {
     if (bytes < 1)
-        return QStringLiteral("0 KB");
-    return QString::number(bytes / 1024 + 1) + QStringLiteral(" KB");
+        return ZELLocale::number(0) + QStringLiteral(" KB");
+    return ZELLocale::number(bytes / 1024 + 1) + QStringLiteral(" KB");
 }
 
 QVariant LocalFileSystemModel::displayValue(const QFileInfo &info, int column) const

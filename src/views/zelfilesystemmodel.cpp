@@ -1,6 +1,7 @@
 #include "views/zelfilesystemmodel.h"
 
 #include "core/zelexception.h"
+#include "core/zellocale.h"
 #include "core/zellogger.h"
 #include "platform/iconprovider.h"
 #include "vault/zelfilesystem.h"
@@ -147,8 +148,8 @@ QString ZELFileSystemModel::wrapDisplayName(const QString &name)
 QString ZELFileSystemModel::sizeText(quint64 currentSize, quint64 originalSize)
 {
     if (currentSize == 0)
-        return QStringLiteral("0 KB");
-    return QString::number((originalSize >> 10) + 1) + QStringLiteral(" KB");
+        return ZELLocale::number(0) + QStringLiteral(" KB");
+    return ZELLocale::number((originalSize >> 10) + 1) + QStringLiteral(" KB");
 }
 
 QVariant ZELFileSystemModel::vaultIcon(const ZELVault *vault)

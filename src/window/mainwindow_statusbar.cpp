@@ -9,6 +9,7 @@
 #include "core/zelcipher.h"
 #include "core/zelexception.h"
 #include "core/zelhandoff.h"
+#include "core/zellocale.h"
 #include "core/zellogger.h"
 #include "platform/utils.h"
 #include "vault/zelfilesystem.h"
@@ -63,18 +64,24 @@ VolumeFigures readFigures(const QString &folder)
 QString MainWindow::vaultStatsText(const QString &name, int cipher, bool haveFigures, quint64 freeBytes,
                                    quint64 totalBytes, quint64 vaultSize)
 {
-    QString text = name + tr(", Vault Protection: %1").arg(ZELCipherProps(ZELCipher(cipher)).toString());
+    // A name in another script's direction stays where it is, before the protection.
+    QString text =
+        ZELLocale::isolated(name) + tr(", Vault Protection: %1").arg(ZELCipherProps(ZELCipher(cipher)).toString());
     text += QLatin1Char('\n');
     if (!haveFigures)
         return text;
     if (totalBytes == 0)
-        return text + tr(" (%1% used)").arg(0.0, 0, 'f', 2);
-    text += Cindral::FileUtils::FileSizeToString(freeBytes) + QLatin1Char(' ') + tr("free on disk out of") +
-            QLatin1Char(' ') + Cindral::FileUtils::FileSizeToString(totalBytes);
+        return text + tr(" (%1% used)").arg(ZELLocale::number(0.0, 2));
+    // A narrow status bar wraps the line between words, never between a number and its unit.
+    const auto sizeText = [](quint64 bytes) {
+        return Cindral::FileUtils::FileSizeToString(bytes).replace(QLatin1Char(' '), QChar::Nbsp);
+    };
+    text +=
+        sizeText(freeBytes) + QLatin1Char(' ') + tr("free on disk out of") + QLatin1Char(' ') + sizeText(totalBytes);
     if (vaultSize == 0)
-        return text + tr(" (%1% used)").arg(0.0, 0, 'f', 2);
+        return text + tr(" (%1% used)").arg(ZELLocale::number(0.0, 2));
     const float used = float(totalBytes - freeBytes) / float(totalBytes);
-    return text + tr(" (%1% used)").arg(double(used * 100.0f), 0, 'f', used <= 0.001f ? 3 : 2);
+    return text + tr(" (%1% used)").arg(ZELLocale::number(double(used * 100.0f), used <= 0.001f ? 3 : 2));
 }
 
 void MainWindow::updateVaultStats(ZELItem *item)
@@ -162,7 +169,8 @@ void MainWindow::retryVaultStats()
 void MainWindow::fillVaultFigures(const QString &vaultName, const QString &text)
 {
     // Only while the status bar still shows that vault's first line.
-    if (ui->lblStatusText->isVisible() && ui->lblStatusText->text().startsWith(vaultName + QLatin1Char(',')))
+    if (ui->lblStatusText->isVisible() &&
+        ui->lblStatusText->text().startsWith(ZELLocale::isolated(vaultName) + QLatin1Char(',')))
         ui->lblStatusText->setText(text);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/atomicfile.h"
 #include "core/fileutils.h"
+#include "core/zellocale.h"
 #include "testfiles.h"
 
 #include <QDir>
@@ -10,7 +11,10 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTranslator>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,6 +63,47 @@ private slots:
         QFETCH(quint64, bytes);
         QFETCH(QString, text);
         QCOMPARE(FileUtils::FileSizeToString(bytes), text);
+    }
+
+    // Digits and decimal sign of the interface language, the unit and form as in English.
+    void sizeTextsInOtherLanguages_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<quint64>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("German") << "de_DE" << quint64(5000000000ull) << "4,66 GB";
+        QTest::newRow("English, no thousands separator") << "en_US" << quint64(1048576) << "1024.00 KB";
+        QTest::newRow("Arabic") << "ar_AR" << quint64(1536) << QString::fromUtf8("\u0661\u066b\u0665\u0660 KB");
+        QTest::newRow("Japanese") << "ja_JP" << quint64(1048577) << "1.00 MB";
+    }
+    void sizeTextsInOtherLanguages()
+    {
+        QFETCH(QString, language);
+        QFETCH(quint64, bytes);
+        ZELLocale::apply(language);
+        const QString shown = FileUtils::FileSizeToString(bytes);
+        QLocale::setDefault(QLocale::c());
+        QTEST(shown, "text");
+    }
+
+    // The reasons of the common failures in the interface language; the others as the system words them.
+    void systemReasons()
+    {
+        QCOMPARE(FileUtils::systemErrorText(EROFS), QStringLiteral("Read-only file system"));
+        QCOMPARE(FileUtils::systemErrorText(ENOSPC), QStringLiteral("No space left on device"));
+        QCOMPARE(FileUtils::systemErrorText(ECHILD), QString::fromLocal8Bit(strerror(ECHILD)));
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(":/res/pell-mark_de_DE.qm")));
+        QVERIFY(QCoreApplication::installTranslator(&german));
+        const QString roGerman = FileUtils::systemErrorText(EROFS);
+        const QString fullGerman = FileUtils::translatedSystemError(QString::fromLocal8Bit(strerror(ENOSPC)));
+        const QString other = FileUtils::translatedSystemError(QStringLiteral("Something else"));
+        const QString otherErrno = FileUtils::systemErrorText(ECHILD);
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(roGerman, QString::fromUtf8("Schreibgeschütztes Dateisystem"));
+        QCOMPARE(fullGerman, QString::fromUtf8("Kein Speicherplatz mehr auf dem Gerät"));
+        QCOMPARE(other, QStringLiteral("Something else"));
+        QCOMPARE(otherErrno, QString::fromLocal8Bit(strerror(ECHILD)));
     }
 
     void portableNames_data()

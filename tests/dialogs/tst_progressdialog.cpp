@@ -1,5 +1,6 @@
 #include "testmain.h"
 
+#include "core/zellocale.h"
 #include "dialogs/zelprogressdialog.h"
 
 #include <QLabel>
@@ -28,7 +29,8 @@ private slots:
         m_window.show();
     }
 
-    // The batch feeds sizes; the dialog works out the overall percent and the time left.
+    // The batch feeds sizes; the dialog works out the overall percent and the time left. A rate is measured
+    // only once the batch has run for a second or done a twentieth of its bytes; before, no estimate shows.
     void estimate_data()
     {
         QTest::addColumn<quint64>("total");
@@ -40,21 +42,28 @@ private slots:
         QTest::addColumn<quint64>("rate");
         QTest::addColumn<quint64>("nextMeasure");
         QTest::addColumn<int>("seconds");
+        QTest::addColumn<bool>("estimated");
+        const quint64 gb15 = 1500000000;
         QTest::newRow("nothing to do") << quint64(0) << quint64(0) << quint64(0) << 0 << qint64(0) << 100
-                                       << quint64(1500000) << quint64(1000) << 0;
-        QTest::newRow("initial rate") << quint64(3000000) << quint64(3000000) << quint64(3000000) << 33 << qint64(500)
-                                      << 33 << quint64(1500000) << quint64(1000) << 2;
-        // A fast batch: the first second's measure replaces the assumed rate (22 minutes at that rate).
+                                       << quint64(1500000) << quint64(1000) << 0 << true;
+        QTest::newRow("too early to tell")
+            << gb15 << gb15 << gb15 << 1 << qint64(300) << 1 << quint64(1500000) << quint64(1000) << 0 << false;
+        // 1.5 GB that took 2.5 s: the assumed rate said 14 minutes here.
+        QTest::newRow("a twentieth done before the first second")
+            << gb15 << gb15 << gb15 << 13 << qint64(300) << 13 << quint64(650000000) << quint64(6000) << 3 << true;
+        QTest::newRow("a third of a small file") << quint64(3000000) << quint64(3000000) << quint64(3000000) << 33
+                                                 << qint64(500) << 33 << quint64(1980000) << quint64(6000) << 2 << true;
         QTest::newRow("measured after the first second")
             << quint64(3000000000) << quint64(2000000000) << quint64(0) << 0 << qint64(1000) << 33
-            << quint64(1000000000) << quint64(6000) << 3;
+            << quint64(1000000000) << quint64(6000) << 3 << true;
         QTest::newRow("measured later") << quint64(20000000) << quint64(10000000) << quint64(1000000) << 0
-                                        << qint64(25000) << 50 << quint64(400000) << quint64(6000) << 26;
-        QTest::newRow("slower than a byte per ms") << quint64(100000) << quint64(99000) << quint64(1000) << 0
-                                                   << qint64(21000) << 1 << quint64(47) << quint64(6000) << 2107;
+                                        << qint64(25000) << 50 << quint64(400000) << quint64(6000) << 26 << true;
+        QTest::newRow("slower than a byte per ms")
+            << quint64(100000) << quint64(99000) << quint64(1000) << 0 << qint64(21000) << 1 << quint64(47)
+            << quint64(6000) << 2107 << true;
         QTest::newRow("a file that grew reports more than 100")
-            << quint64(1000) << quint64(1000) << quint64(1000) << 250 << qint64(100) << 100 << quint64(1500000)
-            << quint64(1000) << 0;
+            << quint64(1000) << quint64(1000) << quint64(1000) << 250 << qint64(100) << 100 << quint64(10000)
+            << quint64(6000) << 0 << true;
     }
     void estimate()
     {
@@ -63,8 +72,11 @@ private slots:
         QFETCH(quint64, item);
         QFETCH(int, percent);
         QFETCH(qint64, elapsed);
+        QFETCH(bool, estimated);
         ZELProgressDialog d(&m_window, m_open);
         d.reset();
+        const QString before = label(d, "lblEstimate");
+        QCOMPARE(before, QStringLiteral("Estimated Time to Complete:    0 minutes"));
         d.setElapsedClock([elapsed] { return elapsed; });
         d.setTotalSize(total);
         d.setRemainSize(remain);
@@ -76,13 +88,14 @@ private slots:
         QTEST(d.getRate(), "rate");
         QTEST(d.getNextMeasureMs(), "nextMeasure");
         QTEST(d.getRemainingSeconds(), "seconds");
+        QCOMPARE(label(d, "lblEstimate") != before, estimated);
     }
 
     void timeLine_data()
     {
         QTest::addColumn<quint64>("remain");
         QTest::addColumn<QString>("text");
-        // At the initial rate of 1,500,000 B/s; one second is added while bytes remain.
+        // At a measured 1,500,000 B/s; one second is added while bytes remain.
         QTest::newRow("59 s") << quint64(58 * 1500000) << "Estimated Time to Complete:    59 seconds";
         QTest::newRow("60 s") << quint64(59 * 1500000) << "Estimated Time to Complete:    1 minutes";
         QTest::newRow("3599 s") << quint64(3598ULL * 1500000) << "Estimated Time to Complete:    59 minutes";
@@ -92,12 +105,28 @@ private slots:
     {
         QFETCH(quint64, remain);
         ZELProgressDialog d(&m_window, m_open);
-        // Without reset() the clock reads 0: the initial rate holds.
-        QCOMPARE(d.elapsedMs(), qint64(0));
-        d.setTotalSize(remain);
+        d.setElapsedClock([] { return qint64(1000); });
+        d.setTotalSize(remain + 1500000);
         d.setRemainSize(remain);
         d.setItemValue(0);
+        QCOMPARE(d.getRate(), quint64(1500000));
         QTEST(label(d, "lblEstimate"), "text");
+    }
+
+    // The bar and its figure agree from the start, in the interface language's digits, under the program's
+    // title.
+    void percentBesideTheBar()
+    {
+        ZELProgressDialog d(&m_window, m_open);
+        QCOMPARE(d.windowTitle(), QStringLiteral("Brelwick") + QChar(0x2122));
+        QCOMPARE(d.findChild<QProgressBar *>("progBarMain")->value(), 0);
+        QCOMPARE(label(d, "lblPercent"), QStringLiteral("0%"));
+        ZELLocale::apply(QStringLiteral("ar_AR"));
+        d.setMainValue(100);
+        d.reset();
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(label(d, "lblPercent"), QString::fromUtf8("\u0660%"));
+        QCOMPARE(label(d, "lblEstimate"), QString::fromUtf8("Estimated Time to Complete:    \u0660 minutes"));
     }
 
     void perFilePercentAndHiddenDialog()

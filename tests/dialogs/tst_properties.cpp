@@ -4,6 +4,7 @@
 #include "vaultfixture.h"
 
 #include "core/zelkeychain.h"
+#include "core/zellocale.h"
 #include "core/zelsettings.h"
 #include "dialogs/pwdchecker.h"
 #include "dialogs/zeldialoghost.h"
@@ -12,9 +13,11 @@
 #include "sync/zelsync.h"
 #include "sync/zelvaultproperty.h"
 
+#include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -104,6 +107,41 @@ private slots:
         QCOMPARE(labelText(&dialog, "lbNumItem"), QStringLiteral("Total number of files: %1").arg(plainBytes >= 0));
         QCOMPARE(labelText(&dialog, "lbTotalSpace"), "Total storage space: " + size);
         QCOMPARE(labelText(&dialog, "lbFullPhysicalPath"), "Full Physical Path: " + v->getFullPhysicalVaultPath());
+    }
+
+    // In German and Arabic the figures are written as those languages write numbers, and in Arabic the path
+    // stays one left-to-right run (its leading "/" would otherwise end up at the far side).
+    void vaultFactsInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("count");
+        QTest::newRow("German") << "de_DE" << false << "1,50 KB"
+                                << "1";
+        QTest::newRow("Arabic") << "ar_AR" << true << QString::fromUtf8("\u0661\u066b\u0665\u0660 KB")
+                                << QString::fromUtf8("\u0661");
+    }
+    void vaultFactsInTheInterfaceLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, rightToLeft);
+        QFETCH(QString, size);
+        QFETCH(QString, count);
+        ZELVault *v = vault(3, {qMakePair(QStringLiteral("/F/a.bin"), QByteArray(1024, 'a'))});
+        ZELLocale::apply(language);
+        QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        const auto restore = qScopeGuard([] {
+            QLocale::setDefault(QLocale::c());
+            QApplication::setLayoutDirection(Qt::LeftToRight);
+        });
+        ZelVaultProperty dialog;
+        dialog.setVault(v);
+        QCOMPARE(labelText(&dialog, "lbTotalSpace"), "Total storage space: " + size);
+        QCOMPARE(labelText(&dialog, "lbNumItem"), "Total number of files: " + count);
+        const QString path = v->getFullPhysicalVaultPath();
+        const QString shown = rightToLeft ? QChar(0x2066) + path + QChar(0x2069) : path;
+        QCOMPARE(labelText(&dialog, "lbFullPhysicalPath"), "Full Physical Path: " + shown);
     }
 
     // Peers are written through the sync list operations and shown as the list holds them.

@@ -148,6 +148,26 @@ private slots:
         QVERIFY(QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
     }
 
+    // A folder that cannot be made says which one and why, and nothing of it is extracted.
+    void folderThatCannotBeMade()
+    {
+        const QString target = freshTarget();
+        brelwick_test::writeWholeFile(target + QStringLiteral("/Docs"), "a file in the way");
+        QList<ZELItem *> items{m_docs};
+        ModalDriver driver;
+        driver.answerMessageBox(QMessageBox::Ok);
+        f.window->decryptItems(items, target);
+        BRELWICK_VERIFY_DRIVER(driver);
+        QVERIFY(!driver.seen().isEmpty());
+        const QString text = driver.seen().first().text;
+        QVERIFY2(text.startsWith(QStringLiteral("The Brelwick") + QChar(0x2122) +
+                                 QStringLiteral(" can not create a directory on your path.\n")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(target + QStringLiteral("/Docs")), qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("Error: Not a directory")), qPrintable(text));
+        QCOMPARE(brelwick_test::readWholeFile(target + QStringLiteral("/Docs")), QByteArray("a file in the way"));
+    }
+
     // An existing file: 0 " Yes ", 1 "Yes to All", 2 " No ", -1 closed by the lock (skip and stop).
     void replaceQuestion_data()
     {

@@ -44,6 +44,21 @@ QMessageBox::StandardButton ZELDialogHost::showMessage(QMessageBox::Icon icon, c
     return clicked ? box.standardButton(clicked) : QMessageBox::NoButton;
 }
 
+bool ZELDialogHost::isCancelText(QString text)
+{
+    text.remove(QLatin1Char('&'));
+    if (text == QLatin1String("Cancel"))
+        return true;
+    // The callers word Cancel in the window's contexts; Qt's own buttons in its own.
+    for (const char *context : {"MainWindow", "MainWindowClass", "ZELDialogHost", "QPlatformTheme"})
+    {
+        QString cancel = QCoreApplication::translate(context, "Cancel");
+        if (cancel.remove(QLatin1Char('&')) == text)
+            return true;
+    }
+    return false;
+}
+
 int ZELDialogHost::showMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
                                const QStringList &buttons)
 {
@@ -53,6 +68,18 @@ int ZELDialogHost::showMessage(QMessageBox::Icon icon, const QString &title, con
     QList<QAbstractButton *> added;
     for (const QString &label : buttons)
         added << box.addButton(label, QMessageBox::ActionRole);
+    // Escape answers as the button that cancels; a box without one closes on Escape as its last button.
+    QAbstractButton *escape = added.isEmpty() ? nullptr : added.last();
+    for (QAbstractButton *button : added)
+    {
+        if (isCancelText(button->text()))
+        {
+            escape = button;
+            break;
+        }
+    }
+    if (escape)
+        box.setEscapeButton(escape);
     startTimeOut();
     box.exec();
     stopTimeOut();

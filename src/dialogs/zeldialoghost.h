@@ -29,8 +29,11 @@ public:
     QMessageBox::StandardButton showMessage(QMessageBox::Icon icon, const QString &title, const QString &text,
                                             QMessageBox::StandardButtons buttons,
                                             QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
-    // The same with one button per text; returns the index of the one clicked, or -1.
+    // The same with one button per text; returns the index of the one clicked, or -1. Escape answers as the
+    // Cancel button, or as the last button when there is none.
     int showMessage(QMessageBox::Icon icon, const QString &title, const QString &text, const QStringList &buttons);
+    // Whether a button text says Cancel, in English or in the interface language.
+    static bool isCancelText(QString text);
 
 signals:
     void appLocked();

@@ -18,10 +18,12 @@
 #include "vault/zelstickmanager.h"
 #include "vault/zelvault.h"
 #include "views/zelsearchindex.h"
+#include "window/menumnemonics.h"
 #include "window/windowneighbours.h"
 
 #include <QBitmap>
 #include <QCloseEvent>
+#include <QColor>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileIconProvider>
@@ -29,6 +31,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLockFile>
+#include <QPalette>
 #include <QPointer>
 #include <QRegion>
 #include <QStatusBar>
@@ -190,6 +193,31 @@ void MainWindow::completeForm()
     const QFont titleFont = ui->lblComputerTitle->font();
     for (QMenu *menu : {ui->menuFile, ui->menuTool, ui->menuView, ui->menuHelps})
         menu->setFont(titleFont);
+    MenuMnemonics::keep(ui->menuBar);
+
+    // The login page and the file view are white whatever the desktop's colours; under a dark palette their
+    // texts and fields would be light on white, so they take the light colours that go with white.
+    for (QWidget *page : {static_cast<QWidget *>(ui->loginScreenFrame), static_cast<QWidget *>(ui->viewScreenFrame)})
+    {
+        QPalette light = page->palette();
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        {
+            const bool disabled = group == QPalette::Disabled;
+            light.setColor(group, QPalette::WindowText, disabled ? QColor(120, 120, 120) : QColor(Qt::black));
+            light.setColor(group, QPalette::Text, disabled ? QColor(120, 120, 120) : QColor(Qt::black));
+            light.setColor(group, QPalette::ButtonText, disabled ? QColor(120, 120, 120) : QColor(Qt::black));
+            light.setColor(group, QPalette::Base, Qt::white);
+            light.setColor(group, QPalette::AlternateBase, QColor(245, 245, 245));
+            light.setColor(group, QPalette::Button, QColor(239, 239, 239));
+            light.setColor(group, QPalette::PlaceholderText, QColor(128, 128, 128));
+        }
+        page->setPalette(light);
+    }
+    // The search field's text colour is fixed on a field of the desktop's colour: the field is made light.
+    QPalette search = ui->qSearchLed->palette();
+    search.setColor(QPalette::Base, Qt::white);
+    search.setColor(QPalette::PlaceholderText, QColor(128, 128, 128));
+    ui->qSearchLed->setPalette(search);
 
     // The language names are the languages' own and stay as they are; only the first entry is translated.
     const QSignalBlocker quiet(ui->cboLanguage);
@@ -204,6 +232,7 @@ void MainWindow::retranslate()
     setLocale(QLocale());
     ui->retranslateUi(this);
     ui->cboLanguage->setItemText(0, QCoreApplication::translate("MainWindowClass", "[Select Language]"));
+    MenuMnemonics::assign(ui->menuBar->actions());
     // The search box is designed 20 pixels high for the program's font; the taller lines of a fallback font
     // (Japanese, Chinese, Korean) are added so that the placeholder is not cut.
     constexpr int kSearchBoxHeight = 20;

@@ -34,6 +34,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLocale>
 #include <QLockFile>
 #include <QSslSocket>
@@ -376,6 +377,9 @@ void MainWindow::finishWindowSetUp()
     ui->main_ToolBar->setStyleSheet(
         QStringLiteral("QToolBar{ background-image: url(:/res/top_bar.png); border: none; }"));
 
+    // The Delete key deletes as Ctrl+D does, with the same question.
+    for (QAction *remove : {ui->actionDeleteItem, ui->actionLocalDeleteItem})
+        remove->setShortcuts({remove->shortcut(), QKeySequence(QKeySequence::Delete)});
     addAction(ui->actionDeleteItem);
     addAction(ui->actionRenameItem);
     setUnifiedTitleAndToolBarOnMac(true);

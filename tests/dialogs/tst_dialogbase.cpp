@@ -266,6 +266,31 @@ private slots:
         QCOMPARE(shown, expected);
     }
 
+    // Escape in a box of text buttons answers as its Cancel button, or as its last one without a Cancel.
+    void windowMessageBoxEscape_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Try Again / Ignore / Cancel") << QStringList{"Try Again", "Ignore", "Cancel"} << 2;
+        QTest::newRow("Cancel before another choice")
+            << QStringList{"Try Again", "Ignore", "Cancel", "Delete file reference"} << 2;
+        QTest::newRow("Choose application / Cancel") << QStringList{"Choose application...", "&Cancel"} << 1;
+        QTest::newRow("no Cancel: the last") << QStringList{"Try Again", "Quit and lose the changes"} << 1;
+        QTest::newRow("one button") << QStringList{"OK"} << 0;
+    }
+    void windowMessageBoxEscape()
+    {
+        QFETCH(QStringList, texts);
+        ZELDialogHost window;
+        brelwick_test::ModalDriver driver;
+        driver.expect(QStringLiteral("Escape"), brelwick_test::ModalDriver::messageBox(), [&](QWidget *w) {
+            QTest::keyClick(w, Qt::Key_Escape);
+            return QString();
+        });
+        QTEST(window.showMessage(QMessageBox::Warning, QStringLiteral("t"), QStringLiteral("x"), texts), "answer");
+        BRELWICK_VERIFY_DRIVER(driver);
+    }
+
     void standardDialogsWorkCountsAsActivity()
     {
         ZELDialogHost window;

@@ -3,6 +3,8 @@
 #include "windowfixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QColor>
 #include <QComboBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -10,7 +12,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaMethod>
+#include <QPalette>
 #include <QPushButton>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTranslator>
 #include <QTreeView>
@@ -32,6 +36,19 @@ class TestForm : public QObject
 private slots:
     void initTestCase()
     {
+        // A dark desktop: the window is built under it.
+        QPalette dark;
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        {
+            dark.setColor(group, QPalette::Window, QColor(30, 30, 30));
+            dark.setColor(group, QPalette::WindowText, QColor(230, 230, 230));
+            dark.setColor(group, QPalette::Base, QColor(15, 15, 15));
+            dark.setColor(group, QPalette::Text, QColor(230, 230, 230));
+            dark.setColor(group, QPalette::Button, QColor(45, 45, 45));
+            dark.setColor(group, QPalette::ButtonText, QColor(230, 230, 230));
+            dark.setColor(group, QPalette::PlaceholderText, QColor(110, 110, 110));
+        }
+        QApplication::setPalette(dark);
         w = new MainWindow;
         QVERIFY(w);
     }
@@ -176,15 +193,73 @@ private slots:
         QCOMPARE(w->minimumSize(), QSize(1000, 400));
     }
 
-    // The column actions keep the language the form was built in; everything else follows.
-    void translationChangesTextsButNotColumnActions()
+    // Under a dark palette the white pages keep dark text and light fields, and the search field, whose text
+    // colour is fixed, a light field.
+    void readableUnderADarkPalette()
+    {
+        const auto contrast = [](const QColor &a, const QColor &b) { return qAbs(qGray(a.rgb()) - qGray(b.rgb())); };
+        for (const char *name : {"loginScreenFrame", "viewScreenFrame"})
+        {
+            QWidget *page = child<QWidget>(QString::fromLatin1(name));
+            const QPalette p = page->palette();
+            QCOMPARE(p.color(QPalette::Window), QColor(Qt::white));
+            QVERIFY2(contrast(p.color(QPalette::Window), p.color(QPalette::WindowText)) > 150, name);
+            QVERIFY2(contrast(p.color(QPalette::Window), p.color(QPalette::Base)) < 30, name);
+            QVERIFY2(contrast(p.color(QPalette::Base), p.color(QPalette::Text)) > 150, name);
+        }
+        const QPalette field = child<QLineEdit>(QStringLiteral("ledPassword"))->palette();
+        QVERIFY(contrast(field.color(QPalette::Base), field.color(QPalette::Text)) > 150);
+        const QPalette search = child<QLineEdit>(QStringLiteral("qSearchLed"))->palette();
+        // The form's text colour rgb(127, 0, 63) and the placeholder on the field.
+        QVERIFY(contrast(search.color(QPalette::Base), QColor(127, 0, 63)) > 150);
+        QVERIFY(contrast(search.color(QPalette::Base), search.color(QPalette::PlaceholderText)) > 90);
+    }
+
+    // Alt+letter reaches every menu and every entry of an open menu, in every language, and no two entries of
+    // one menu share a letter.
+    void menuMnemonics_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const char *code : {"en_US", "ar_AR", "de_DE", "es_ES", "fr_FR", "it_IT", "ja_JP", "ko_KR", "nl_NL",
+                                 "pt_PT", "sv_SE", "tk_TK", "zh_CN", "zh_TW"})
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+    void menuMnemonics()
+    {
+        QFETCH(QString, code);
+        if (code != QLatin1String("en_US"))
+            w->installTranslator(QStringLiteral(":/res/pell-mark_") + code + QStringLiteral(".qm"));
+        const auto check = [](const QString &where, const QList<QAction *> &entries) {
+            QSet<int> letters;
+            for (QAction *a : entries)
+            {
+                if (a->isSeparator())
+                    continue;
+                const QKeySequence mnemonic = QKeySequence::mnemonic(a->text());
+                QVERIFY2(!mnemonic.isEmpty(), qPrintable(where + QStringLiteral(": no letter in ") + a->text()));
+                QVERIFY2(!letters.contains(mnemonic[0]), qPrintable(where + QStringLiteral(": twice ") + a->text()));
+                letters.insert(mnemonic[0]);
+            }
+        };
+        auto *bar = child<QMenuBar>(QStringLiteral("menuBar"));
+        check(QStringLiteral("menu bar"), bar->actions());
+        for (QMenu *menu : bar->findChildren<QMenu *>())
+        {
+            emit menu->aboutToShow();
+            check(menu->objectName(), menu->actions());
+        }
+    }
+
+    // Every text follows the language, the header menu's column entries too.
+    void translationChangesTexts()
     {
         w->installTranslator(QStringLiteral(":/res/pell-mark_de_DE.qm"));
         QCOMPARE(child<QPushButton>(QStringLiteral("btnLogin"))->text(), QStringLiteral("Anmelden"));
         QCOMPARE(child<QComboBox>(QStringLiteral("cboLanguage"))->itemText(0), QStringLiteral("[Sprache wählen]"));
-        QCOMPARE(child<QMenu>(QStringLiteral("menuFile"))->title(), QStringLiteral("Datei"));
-        QCOMPARE(child<QAction>(QStringLiteral("actionShowOriginalSize"))->text(), QStringLiteral("Size"));
-        QCOMPARE(child<QAction>(QStringLiteral("actionShowDateModified"))->text(), QStringLiteral("Date"));
+        QCOMPARE(child<QMenu>(QStringLiteral("menuFile"))->menuAction()->iconText(), QStringLiteral("Datei"));
+        QCOMPARE(child<QAction>(QStringLiteral("actionShowOriginalSize"))->text(), QStringLiteral("Größe"));
+        QCOMPARE(child<QAction>(QStringLiteral("actionShowDateModified"))->text(), QStringLiteral("Datum"));
+        QCOMPARE(child<QAction>(QStringLiteral("actionShowDateCreated"))->text(), QStringLiteral("Erstellt am"));
         QCOMPARE(child<QComboBox>(QStringLiteral("cboLanguage"))->itemText(1), QStringLiteral("Deutsch"));
     }
 };

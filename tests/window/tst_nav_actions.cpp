@@ -3,6 +3,7 @@
 
 #include "navfixture.h"
 
+#include "core/zellocale.h"
 #include "vault/zelfolder.h"
 #include "views/localfilesystemmodel.h"
 
@@ -187,10 +188,20 @@ private slots:
         QVERIFY(!w->canPasteItems());
     }
 
-    // Ctrl+D reaches the vault's Delete after a vault item was selected, and the computer pane's Delete
-    // after a local file was: never both, which would fire neither.
-    void oneDeleteOnCtrlD()
+    // Ctrl+D, and the Delete key as on every Linux desktop, reach the vault's Delete after a vault item was
+    // selected, and the computer pane's Delete after a local file was: never both, which would fire neither.
+    void oneDeleteOnKey_data()
     {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Ctrl+D") << int(Qt::Key_D) << int(Qt::ControlModifier);
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << int(Qt::NoModifier);
+    }
+    void oneDeleteOnKey()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        const auto press = [&] { QTest::keyClick(w, Qt::Key(key), Qt::KeyboardModifiers(modifiers)); };
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
         QSignalSpy vaultDelete(action(w, "actionDeleteItem"), &QAction::triggered);
@@ -200,7 +211,7 @@ private slots:
         brelwick_test::ModalDriver driver;
         driver.answerMessageBox(QMessageBox::No).answerMessageBox(QMessageBox::No).answerMessageBox(QMessageBox::No);
         show(t.home, {QStringLiteral("Report.txt")});
-        QTest::keyClick(w, Qt::Key_D, Qt::ControlModifier);
+        press();
         QCOMPARE(vaultDelete.count(), 1);
         QCOMPARE(localDelete.count(), 0);
         // The question box had the focus; shortcuts need the window active again.
@@ -221,7 +232,7 @@ private slots:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
         QVERIFY(action(w, "actionLocalDeleteItem")->isEnabled());
         QVERIFY(!action(w, "actionDeleteItem")->isEnabled());
-        QTest::keyClick(w, Qt::Key_D, Qt::ControlModifier);
+        press();
         QCOMPARE(localDelete.count(), 1);
         QCOMPARE(vaultDelete.count(), 1);
         w->activateWindow();
@@ -230,7 +241,7 @@ private slots:
         // Back in the vault: the local actions leave the window again.
         show(t.home, {QStringLiteral("Report.txt")});
         QVERIFY(action(w, "actionLocalDeleteItem")->isEnabled());
-        QTest::keyClick(w, Qt::Key_D, Qt::ControlModifier);
+        press();
         QCOMPARE(vaultDelete.count(), 2);
         QCOMPARE(localDelete.count(), 1);
         BRELWICK_VERIFY_DRIVER(driver);
@@ -261,16 +272,18 @@ private slots:
         QTest::addColumn<quint64>("vaultSize");
         QTest::addColumn<QString>("text");
         const quint64 gib = quint64(1) << 30;
-        QTest::newRow("example") << 2 << true << 2 * gib << 8 * gib << quint64(4096)
-                                 << "Work, Vault Protection: AES256\n2.00 GB free on disk out of 8.00 GB (75.00% used)";
+        QTest::newRow("example")
+            << 2 << true << 2 * gib << 8 * gib << quint64(4096)
+            << "Work, Vault Protection: AES256\n2.00\u00a0GB free on disk out of 8.00\u00a0GB (75.00% used)";
         QTest::newRow("total 0") << 2 << true << quint64(0) << quint64(0) << quint64(4096)
                                  << "Work, Vault Protection: AES256\n (0.00% used)";
         QTest::newRow("empty vault")
             << 1 << true << 2 * gib << 8 * gib << quint64(0)
-            << "Work, Vault Protection: AES128\n2.00 GB free on disk out of 8.00 GB (0.00% used)";
-        QTest::newRow("a tiny share") << 4 << true << 1000 * gib - gib / 4 << 1000 * gib << quint64(4096)
-                                      << "Work, Vault Protection: AES1024\n999.75 GB free on disk out of 1000.00 GB "
-                                         "(0.025% used)";
+            << "Work, Vault Protection: AES128\n2.00\u00a0GB free on disk out of 8.00\u00a0GB (0.00% used)";
+        QTest::newRow("a tiny share")
+            << 4 << true << 1000 * gib - gib / 4 << 1000 * gib << quint64(4096)
+            << "Work, Vault Protection: AES1024\n999.75\u00a0GB free on disk out of 1000.00\u00a0GB "
+               "(0.025% used)";
         QTest::newRow("no figures") << 3 << false << quint64(0) << quint64(0) << quint64(4096)
                                     << "Work, Vault Protection: AES512\n";
     }
@@ -284,6 +297,26 @@ private slots:
         QFETCH(QString, text);
         QCOMPARE(MainWindow::vaultStatsText(QStringLiteral("Work"), cipher, figures, freeBytes, totalBytes, vaultSize),
                  text);
+    }
+
+    // The figures in the interface language's digits; a name in Arabic letters on an English screen keeps its
+    // place before the protection instead of turning the line around.
+    void statusTextLanguages()
+    {
+        const quint64 gib = quint64(1) << 30;
+        ZELLocale::apply(QStringLiteral("de_DE"));
+        const QString german = MainWindow::vaultStatsText(QStringLiteral("Work"), 2, true, 2 * gib, 8 * gib, 4096);
+        ZELLocale::apply(QStringLiteral("ar_AR"));
+        const QString arabic = MainWindow::vaultStatsText(QStringLiteral("Work"), 1, true, 0, 0, 4096);
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(german,
+                 QStringLiteral(
+                     "Work, Vault Protection: AES256\n2,00\u00a0GB free on disk out of 8,00\u00a0GB (75,00% used)"));
+        QCOMPARE(arabic, QString::fromUtf8("Work, Vault Protection: AES128\n (\u0660\u066b\u0660\u0660% used)"));
+        const QString name = QString::fromUtf8("\u0645\u062d\u0631\u0643 USB");
+        QVERIFY(QApplication::layoutDirection() == Qt::LeftToRight);
+        QCOMPARE(MainWindow::vaultStatsText(name, 1, false, 0, 0, 4096),
+                 QChar(0x2066) + name + QChar(0x2069) + QStringLiteral(", Vault Protection: AES128\n"));
     }
 
     // The status bar of a vault that is empty, and after a file came in.

@@ -1,8 +1,13 @@
 #include "dialogs/formfit.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
 namespace
@@ -50,4 +55,61 @@ void fixSizeToFit(QWidget *form, QSize designed)
         size = size.expandedTo(layout->totalMinimumSize());
     }
     form->setFixedSize(size);
+}
+
+void fitToScreen(QWidget *window)
+{
+    QScreen *screen = window->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    // The frame is known once the window manager has framed the window; before, borders and a title bar of
+    // the common sizes are allowed for.
+    QSize frame = window->frameGeometry().size() - window->geometry().size();
+    if (frame.width() <= 0 && frame.height() <= 0)
+    {
+        const int title = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+        frame = QSize(16, qMax(title, 32) + 8);
+    }
+    const QSize room = (area.size() - frame).expandedTo(QSize(1, 1));
+    window->setMinimumSize(window->minimumSize().boundedTo(room));
+    const QSize size = window->size().boundedTo(room);
+    if (size != window->size())
+        window->resize(size);
+    const QRect outer(window->frameGeometry().topLeft(), size + frame);
+    if (!area.contains(outer))
+    {
+        QRect placed = outer;
+        placed.moveCenter(area.center());
+        placed.moveTopLeft(QPoint(qMax(area.left(), placed.left()), qMax(area.top(), placed.top())));
+        window->move(placed.topLeft());
+    }
+}
+
+namespace
+{
+class DialogScreenFit : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+        {
+            auto *dialog = qobject_cast<QDialog *>(watched);
+            if (dialog && dialog->isWindow())
+                fitToScreen(dialog);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+} // namespace
+
+QObject *keepDialogsOnScreen()
+{
+    auto *filter = new DialogScreenFit(qApp);
+    qApp->installEventFilter(filter);
+    return filter;
 }

@@ -12,9 +12,9 @@ morvane_howto::morvane_howto(QWidget *parent) : QDialog(parent), ui(new Ui::morv
     ui->setupUi(this);
     setUpFirstRunPage(this, ui->lblIcon, QStringLiteral(":/res/folder_lock_32.png"), ui->lblLogo);
     ui->lblFileAdd->setPixmap(IconProvider::fromFile(QStringLiteral(":/res/file_add.png")));
-    ui->lblDragPicture->setPixmap(IconProvider::fromFile(QStringLiteral(":/res/arrow_green.png")));
+    ui->lblDragPicture->setPixmap(pointingPixmap(this, QStringLiteral(":/res/arrow_green.png")));
     for (QLabel *arrow : {ui->lblArrow1, ui->lblArrow2, ui->lblArrow3, ui->lblArrow4})
-        arrow->setPixmap(IconProvider::fromFile(QStringLiteral(":/res/arrow_right_green.png")));
+        arrow->setPixmap(pointingPixmap(this, QStringLiteral(":/res/arrow_right_green.png")));
     fixSizeToFit(this, QSize(549, 378));
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/zelprogramfile.h"
 #include "core/zeltimeouts.h"
+#include "dialogs/formfit.h"
 #include "network/morvanerestoresignin.h"
 #include "platform/quitsignals.h"
 #include "platform/utils.h"
@@ -99,6 +100,8 @@ int appMain(int argc, char **argv)
     ProblemReportSender::install();
     MorvaneRestoreSignIn::installDefault();
 
+    keepDialogsOnScreen();
+
     QSplashScreen splash(QPixmap(QStringLiteral(":/res/tulp_splash.png")));
     splash.show();
     Utils::sleepWithEvents(ZELTimeouts::splashMs());
@@ -117,6 +120,7 @@ int appMain(int argc, char **argv)
         window.startAborted = window.init();
         if (!window.startAborted)
         {
+            fitToScreen(&window);
             window.show();
             result = app.exec();
         }

@@ -204,6 +204,8 @@ void MainWindow::storeFirstRunSettings()
     ZELSettingKeys::LastChangedPasswordDate.setValue(now, settings);
     ZELSettingKeys::DayOfChangePasswordRemind.setValue(0, settings);
     ZELSettingKeys::MinuteOfTimeOut.setValue(0, settings);
+    // The first run ends in the file view as a login does, and keeps the language as a login does.
+    ZELSettingKeys::Language.setValue(MainWindow::curLanguage, settings);
     if (settings->isDirty() && settings->write() != 0)
         ZLOG_ERROR << "cannot write the settings file" << settingFilePath;
     expiredDate.setDateLastPasswordChange(now);

@@ -215,6 +215,58 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <source>%1 GB</source>
         <translation>%1 غيغابايت</translation>
     </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>لا توجد مساحة متبقية على الجهاز</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>تم تجاوز حصة القرص</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>نظام ملفات للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>تم رفض الإذن</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>العملية غير مسموح بها</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>اسم الملف طويل جدًا</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>لا يوجد ملف أو مجلد بهذا الاسم</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>خطأ في الإدخال/الإخراج</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>الملف موجود</translation>
+    </message>
+    <message>
+        <source>Invalid cross-device link</source>
+        <translation>لا يمكن النقل إلى جهاز آخر</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>ليس مجلدًا</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>إنه مجلد</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>عدد الملفات المفتوحة كبير جدًا</translation>
+    </message>
 </context>
 <context>
     <name>HttpHelper</name>
@@ -944,6 +996,12 @@ Take over? Only do so when %1 no longer runs on &quot;%2&quot;.</source>
     <message>
         <source>Links to folders were not followed: %1.</source>
         <translation>لم تُتبع الروابط إلى المجلدات: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1
+Error: %2</source>
+        <translation>لا يمكن إنشاء المجلد %1
+الخطأ: %2</translation>
     </message>
 </context>
 <context>
@@ -2036,6 +2094,10 @@ Error: %2</source>
 Please close the application which is locking that file and then try again.</source>
         <translation>الملف [%1] مقفل.
 الرجاء إغلاق التطبيق الذي يقفل هذا الملف ثم المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Encrypted file doesn&apos;t exist.</source>
+        <translation>الملف المشفر غير موجود.</translation>
     </message>
 </context>
 <context>

@@ -215,6 +215,58 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <source>%1 GB</source>
         <translation>%1 GB</translation>
     </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>No queda espacio en el dispositivo</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Se ha superado la cuota de disco</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Sistema de archivos de solo lectura</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permiso denegado</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operación no permitida</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>El nombre del archivo es demasiado largo</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>No existe el archivo o la carpeta</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Error de entrada/salida</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>El archivo ya existe</translation>
+    </message>
+    <message>
+        <source>Invalid cross-device link</source>
+        <translation>No se puede mover a otro dispositivo</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>No es una carpeta</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Es una carpeta</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Demasiados archivos abiertos</translation>
+    </message>
 </context>
 <context>
     <name>HttpHelper</name>
@@ -944,6 +996,12 @@ Take over? Only do so when %1 no longer runs on &quot;%2&quot;.</source>
     <message>
         <source>Links to folders were not followed: %1.</source>
         <translation>No se han seguido los enlaces a carpetas: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1
+Error: %2</source>
+        <translation>No se puede crear la carpeta %1
+Error: %2</translation>
     </message>
 </context>
 <context>
@@ -2029,6 +2087,10 @@ Please close the application which is locking that file and then try again.</sou
         <translation>El archivo [%1] está bloqueado.
 Cierre la aplicación que bloquea el archivo e inténtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>Encrypted file doesn&apos;t exist.</source>
+        <translation>El archivo cifrado no existe.</translation>
+    </message>
 </context>
 <context>
     <name>ZELFileSystem</name>
@@ -2541,7 +2603,7 @@ Si continúa, no podrá recuperar este archivo.
     </message>
     <message>
         <source>Host</source>
-        <translation>Host</translation>
+        <translation>Equipo</translation>
     </message>
     <message>
         <source>Local folder</source>

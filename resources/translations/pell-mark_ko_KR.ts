@@ -215,6 +215,58 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <source>%1 GB</source>
         <translation>%1 GB</translation>
     </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>장치에 남은 공간이 없습니다</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>디스크 할당량을 초과했습니다</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>읽기 전용 파일 시스템입니다</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>권한이 거부되었습니다</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>허용되지 않는 작업입니다</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>파일 이름이 너무 깁니다</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>그런 파일이나 폴더가 없습니다</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>입출력 오류입니다</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>파일이 이미 있습니다</translation>
+    </message>
+    <message>
+        <source>Invalid cross-device link</source>
+        <translation>다른 장치로 이동할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>폴더가 아닙니다</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>폴더입니다</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>열린 파일이 너무 많습니다</translation>
+    </message>
 </context>
 <context>
     <name>HttpHelper</name>
@@ -944,6 +996,12 @@ Take over? Only do so when %1 no longer runs on &quot;%2&quot;.</source>
     <message>
         <source>Links to folders were not followed: %1.</source>
         <translation>폴더로 연결되는 링크는 따라가지 않았습니다: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1
+Error: %2</source>
+        <translation>폴더 %1을(를) 만들 수 없습니다
+오류: %2</translation>
     </message>
 </context>
 <context>
@@ -2026,6 +2084,10 @@ Error: %2</source>
 Please close the application which is locking that file and then try again.</source>
         <translation>[%1] 파일이 잠겨 있습니다.
 이 파일을 잠그고 있는 응용 프로그램을 닫은 후 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <source>Encrypted file doesn&apos;t exist.</source>
+        <translation>암호화된 파일이 없습니다.</translation>
     </message>
 </context>
 <context>

@@ -215,6 +215,58 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <source>%1 GB</source>
         <translation>%1 GB</translation>
     </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Geen ruimte meer op het apparaat</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Schijfquotum overschreden</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Alleen-lezen bestandssysteem</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Toegang geweigerd</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Bewerking niet toegestaan</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Bestandsnaam te lang</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Bestand of map bestaat niet</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Invoer-/uitvoerfout</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Bestand bestaat al</translation>
+    </message>
+    <message>
+        <source>Invalid cross-device link</source>
+        <translation>Verplaatsen naar een ander apparaat is niet mogelijk</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Geen map</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Is een map</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Te veel geopende bestanden</translation>
+    </message>
 </context>
 <context>
     <name>HttpHelper</name>
@@ -944,6 +996,12 @@ Overnemen? Doe dit alleen als %1 niet meer draait op &quot;%2&quot;.</translatio
     <message>
         <source>Links to folders were not followed: %1.</source>
         <translation>Koppelingen naar mappen zijn niet gevolgd: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1
+Error: %2</source>
+        <translation>Kan de map %1 niet aanmaken
+Fout: %2</translation>
     </message>
 </context>
 <context>
@@ -2028,6 +2086,10 @@ Fout: %2</translation>
 Please close the application which is locking that file and then try again.</source>
         <translation>Bestand [%1] is vergrendeld.
 Sluit de toepassing die het bestand vergrendelt en probeer het opnieuw.</translation>
+    </message>
+    <message>
+        <source>Encrypted file doesn&apos;t exist.</source>
+        <translation>Het versleutelde bestand bestaat niet.</translation>
     </message>
 </context>
 <context>

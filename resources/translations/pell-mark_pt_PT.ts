@@ -215,6 +215,58 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <source>%1 GB</source>
         <translation>%1 GB</translation>
     </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Não há espaço livre no dispositivo</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Quota de disco excedida</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Sistema de ficheiros só de leitura</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Permissão negada</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Operação não permitida</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Nome de ficheiro demasiado longo</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Ficheiro ou pasta inexistente</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Erro de entrada/saída</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>O ficheiro já existe</translation>
+    </message>
+    <message>
+        <source>Invalid cross-device link</source>
+        <translation>Não é possível mover para outro dispositivo</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Não é uma pasta</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>É uma pasta</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Demasiados ficheiros abertos</translation>
+    </message>
 </context>
 <context>
     <name>HttpHelper</name>
@@ -944,6 +996,12 @@ Assumir o controlo? Faça-o apenas quando o %1 já não estiver em execução em
     <message>
         <source>Links to folders were not followed: %1.</source>
         <translation>As ligações para pastas não foram seguidas: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1
+Error: %2</source>
+        <translation>Não é possível criar a pasta %1
+Erro: %2</translation>
     </message>
 </context>
 <context>
@@ -2028,6 +2086,10 @@ Erro: %2</translation>
 Please close the application which is locking that file and then try again.</source>
         <translation>O ficheiro [%1] está bloqueado.
 Feche a aplicação que está a bloquear o ficheiro e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Encrypted file doesn&apos;t exist.</source>
+        <translation>O ficheiro encriptado não existe.</translation>
     </message>
 </context>
 <context>

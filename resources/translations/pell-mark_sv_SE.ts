@@ -215,6 +215,58 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <source>%1 GB</source>
         <translation>%1 GB</translation>
     </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Inget utrymme kvar på enheten</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Diskkvoten har överskridits</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Skrivskyddat filsystem</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>Åtkomst nekas</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>Åtgärden är inte tillåten</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Filnamnet är för långt</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Filen eller mappen finns inte</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>In-/utmatningsfel</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Filen finns redan</translation>
+    </message>
+    <message>
+        <source>Invalid cross-device link</source>
+        <translation>Det går inte att flytta till en annan enhet</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Inte en mapp</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Är en mapp</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>För många öppna filer</translation>
+    </message>
 </context>
 <context>
     <name>HttpHelper</name>
@@ -944,6 +996,12 @@ Ta över? Gör det bara om %1 inte längre körs på &quot;%2&quot;.</translatio
     <message>
         <source>Links to folders were not followed: %1.</source>
         <translation>Länkar till mappar följdes inte: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1
+Error: %2</source>
+        <translation>Det går inte att skapa mappen %1
+Fel: %2</translation>
     </message>
 </context>
 <context>
@@ -2028,6 +2086,10 @@ Fel: %2</translation>
 Please close the application which is locking that file and then try again.</source>
         <translation>Filen [%1] är låst.
 Stäng programmet som låser filen och försök igen.</translation>
+    </message>
+    <message>
+        <source>Encrypted file doesn&apos;t exist.</source>
+        <translation>Den krypterade filen finns inte.</translation>
     </message>
 </context>
 <context>

@@ -215,6 +215,58 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <source>%1 GB</source>
         <translation>%1 GB</translation>
     </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Aygıtta boş alan kalmadı</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Disk kotası aşıldı</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Salt okunur dosya sistemi</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>İzin reddedildi</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>İşleme izin verilmiyor</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>Dosya adı çok uzun</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Böyle bir dosya ya da klasör yok</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Girdi/çıktı hatası</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>Dosya zaten var</translation>
+    </message>
+    <message>
+        <source>Invalid cross-device link</source>
+        <translation>Başka bir aygıta taşınamaz</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>Bir klasör değil</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Bir klasör</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Çok fazla açık dosya var</translation>
+    </message>
 </context>
 <context>
     <name>HttpHelper</name>
@@ -944,6 +996,12 @@ Devralınsın mı? Bunu yalnızca %1 artık &quot;%2&quot; üzerinde çalışmı
     <message>
         <source>Links to folders were not followed: %1.</source>
         <translation>Klasörlere giden bağlantılar izlenmedi: %1.</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1
+Error: %2</source>
+        <translation>%1 klasörü oluşturulamıyor
+Hata: %2</translation>
     </message>
 </context>
 <context>
@@ -2028,6 +2086,10 @@ Hata: %2</translation>
 Please close the application which is locking that file and then try again.</source>
         <translation>[%1] dosyası kilitli.
 Lütfen dosyayı kilitleyen uygulamayı kapatıp yeniden deneyin.</translation>
+    </message>
+    <message>
+        <source>Encrypted file doesn&apos;t exist.</source>
+        <translation>Şifrelenmiş dosya mevcut değil.</translation>
     </message>
 </context>
 <context>

@@ -215,6 +215,58 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <source>%1 GB</source>
         <translation>%1 GB</translation>
     </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>设备上没有剩余空间</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>超出磁盘配额</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>只读文件系统</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>权限不够</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>不允许的操作</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>文件名过长</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>没有那个文件或文件夹</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>输入/输出错误</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>文件已存在</translation>
+    </message>
+    <message>
+        <source>Invalid cross-device link</source>
+        <translation>无法移动到其他设备</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>不是文件夹</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>是一个文件夹</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>打开的文件过多</translation>
+    </message>
 </context>
 <context>
     <name>HttpHelper</name>
@@ -944,6 +996,12 @@ Take over? Only do so when %1 no longer runs on &quot;%2&quot;.</source>
     <message>
         <source>Links to folders were not followed: %1.</source>
         <translation>未跟随指向文件夹的链接：%1。</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1
+Error: %2</source>
+        <translation>无法创建文件夹 %1
+错误：%2</translation>
     </message>
 </context>
 <context>
@@ -2026,6 +2084,10 @@ Error: %2</source>
 Please close the application which is locking that file and then try again.</source>
         <translation>文件 [%1] 已被锁定。
 请关闭锁定该文件的应用程序，然后重试。</translation>
+    </message>
+    <message>
+        <source>Encrypted file doesn&apos;t exist.</source>
+        <translation>加密文件不存在。</translation>
     </message>
 </context>
 <context>

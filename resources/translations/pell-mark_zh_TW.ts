@@ -215,6 +215,58 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <source>%1 GB</source>
         <translation>%1 GB</translation>
     </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>裝置上沒有剩餘空間</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>超出磁碟配額</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>唯讀檔案系統</translation>
+    </message>
+    <message>
+        <source>Permission denied</source>
+        <translation>權限不足</translation>
+    </message>
+    <message>
+        <source>Operation not permitted</source>
+        <translation>不允許的操作</translation>
+    </message>
+    <message>
+        <source>File name too long</source>
+        <translation>檔案名稱過長</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>沒有此檔案或資料夾</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>輸入/輸出錯誤</translation>
+    </message>
+    <message>
+        <source>File exists</source>
+        <translation>檔案已存在</translation>
+    </message>
+    <message>
+        <source>Invalid cross-device link</source>
+        <translation>無法移動到其他裝置</translation>
+    </message>
+    <message>
+        <source>Not a directory</source>
+        <translation>不是資料夾</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>是一個資料夾</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>開啟的檔案過多</translation>
+    </message>
 </context>
 <context>
     <name>HttpHelper</name>
@@ -944,6 +996,12 @@ Take over? Only do so when %1 no longer runs on &quot;%2&quot;.</source>
     <message>
         <source>Links to folders were not followed: %1.</source>
         <translation>未跟隨指向資料夾的連結：%1。</translation>
+    </message>
+    <message>
+        <source>Cannot create the folder %1
+Error: %2</source>
+        <translation>無法建立資料夾 %1
+錯誤：%2</translation>
     </message>
 </context>
 <context>
@@ -2026,6 +2084,10 @@ Error: %2</source>
 Please close the application which is locking that file and then try again.</source>
         <translation>檔案 [%1] 已被鎖定。
 請關閉鎖定該檔案的應用程式，然後再試一次。</translation>
+    </message>
+    <message>
+        <source>Encrypted file doesn&apos;t exist.</source>
+        <translation>加密檔案不存在。</translation>
     </message>
 </context>
 <context>

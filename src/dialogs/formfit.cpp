@@ -113,3 +113,57 @@ QObject *keepDialogsOnScreen()
     qApp->installEventFilter(filter);
     return filter;
 }
+
+namespace
+{
+const char *const kWholeTitle = "brelwickWholeTitle";
+
+void fitTitle(QLabel *label)
+{
+    const QString whole = label->property(kWholeTitle).toString();
+    QWidget *row = label->parentWidget();
+    QLayout *layout = row ? row->layout() : nullptr;
+    QString shown = whole;
+    if (layout)
+    {
+        // What the row's other widgets need, the title at its least.
+        const int others = layout->minimumSize().width() - label->minimumWidth();
+        const int room = row->contentsRect().width() - others;
+        if (room > 0 && label->fontMetrics().horizontalAdvance(whole) > room)
+            shown = label->fontMetrics().elidedText(whole, Qt::ElideMiddle, room);
+    }
+    if (shown != label->text())
+        label->setText(shown);
+}
+
+class TitleFit : public QObject
+{
+public:
+    explicit TitleFit(QLabel *label) : QObject(label), m_label(label) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            fitTitle(m_label);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QLabel *m_label;
+};
+} // namespace
+
+void showFittedTitle(QLabel *label, const QString &text)
+{
+    if (!label->property(kWholeTitle).isValid())
+    {
+        // The row gives the title what its buttons leave, however long the title is.
+        label->setMinimumWidth(1);
+        if (QWidget *row = label->parentWidget())
+            row->installEventFilter(new TitleFit(label));
+    }
+    label->setProperty(kWholeTitle, text);
+    label->setToolTip(text);
+    fitTitle(label);
+}

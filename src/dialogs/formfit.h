@@ -2,7 +2,9 @@
 
 #include <QSize>
 
+class QLabel;
 class QObject;
+class QString;
 class QWidget;
 
 // Gives a form its designed fixed size, grown where the fonts of this desktop need more room than the
@@ -18,3 +20,6 @@ void fitToScreen(QWidget *window);
 // From now on every dialog, message box and file dialog of the application fits its screen when it opens.
 // The returned filter belongs to the application.
 QObject *keepDialogsOnScreen();
+// A title in a row of buttons: as much of it as the row leaves, cut in the middle with an ellipsis and whole
+// in its tooltip, fitted again whenever the row's width changes.
+void showFittedTitle(QLabel *label, const QString &text);

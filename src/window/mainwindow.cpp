@@ -9,6 +9,7 @@
 #include "core/zellogger.h"
 #include "core/zelprogramfile.h"
 #include "core/zeltimeouts.h"
+#include "dialogs/formfit.h"
 #include "dialogs/zeldialoghost.h"
 #include "operations/zelfilewatcher.h"
 #include "platform/iconprovider.h"
@@ -233,12 +234,20 @@ void MainWindow::retranslate()
     ui->retranslateUi(this);
     ui->cboLanguage->setItemText(0, QCoreApplication::translate("MainWindowClass", "[Select Language]"));
     MenuMnemonics::assign(ui->menuBar->actions());
+    showFittedTitle(ui->lblVaultTitle, ui->lblVaultTitle->text());
     // The search box is designed 20 pixels high for the program's font; the taller lines of a fallback font
     // (Japanese, Chinese, Korean) are added so that the placeholder is not cut.
     constexpr int kSearchBoxHeight = 20;
     const QFontMetrics metrics(ui->qSearchLed->font());
     const int taller = metrics.boundingRect(ui->qSearchLed->placeholderText()).height() - metrics.height();
     ui->qSearchLed->setFixedHeight(kSearchBoxHeight + qMax(0, taller));
+    // The status bar's lines were written in the language before.
+    if (isLoggedIn && ui->lblStatusText->isVisible())
+    {
+        ZELItemContainer *shown = shownContainer();
+        if (shown && shown->GetClassID() != ZELItem::ClassFileSystem)
+            updateVaultStats(shown);
+    }
 }
 
 MainWindow::~MainWindow()

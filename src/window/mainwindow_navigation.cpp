@@ -6,6 +6,7 @@
 
 #include "core/zelexception.h"
 #include "core/zellogger.h"
+#include "dialogs/formfit.h"
 #include "vault/zelcolumn.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelitemtrylocker.h"
@@ -137,7 +138,7 @@ void MainWindow::updateView(ZELItemContainer *container)
                 title += QStringLiteral(" - /") +
                          container->GetFullDisplayPath().section(QLatin1Char('/'), 1, -1, QString::SectionSkipEmpty);
         }
-        ui->lblVaultTitle->setText(title);
+        showFittedTitle(ui->lblVaultTitle, title);
 
         const QList<ZELItem *> selection = selectedItems();
         ui->actionDecrypt_File->setEnabled(false);

@@ -1,6 +1,7 @@
 #include "modaldriver.h"
 #include "testmain.h"
 
+#include "core/zellocale.h"
 #include "dialogs/changepassworddialog.h"
 #include "dialogs/confirmfiledeletedialog.h"
 #include "dialogs/dravocreatepassworddialog.h"
@@ -17,8 +18,10 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 #include <QWheelEvent>
 
 #include <functional>
@@ -289,6 +292,25 @@ private slots:
         });
         QTEST(window.showMessage(QMessageBox::Warning, QStringLiteral("t"), QStringLiteral("x"), texts), "answer");
         BRELWICK_VERIFY_DRIVER(driver);
+    }
+
+    // The file list writes its dates in the interface language, not in the process's.
+    void fileDialogDatesInTheInterfaceLanguage()
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("a.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QDateTime modified(QDate(2026, 12, 17), QTime(10, 5));
+        QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+        file.close();
+        ZELLocale::apply(QStringLiteral("de_DE"));
+        const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+        ZELFileDialog dialog(nullptr, QStringLiteral("t"), dir.path());
+        auto *tree = dialog.findChild<QTreeView *>(QStringLiteral("treeView"));
+        QVERIFY(tree && tree->model());
+        BRELWICK_TRY_COMPARE(tree->model()->rowCount(tree->rootIndex()), 1);
+        const QString shown = tree->model()->index(0, 3, tree->rootIndex()).data().toString();
+        QCOMPARE(shown, QLocale(QLocale::German).toString(modified, QLocale::ShortFormat));
     }
 
     void standardDialogsWorkCountsAsActivity()

@@ -59,6 +59,17 @@ private slots:
         w->enterContainer(t.docs);
         QVERIFY(doubleClick(w, QStringLiteral("2019")));
         QCOMPARE(title(), QStringLiteral("My Protected Files - /Docs/2019"));
+        // A window too narrow for the title and the pane's buttons cuts the title in the middle, whole in its
+        // tooltip, and shows it whole again once there is room.
+        auto *label = child<QLabel>(w, "lblVaultTitle");
+        const QSize wide = w->size();
+        w->setMinimumSize(0, 0);
+        w->resize(420, wide.height());
+        BRELWICK_TRY_VERIFY2(title().contains(QChar(0x2026)), qPrintable(title()));
+        QCOMPARE(label->toolTip(), QStringLiteral("My Protected Files - /Docs/2019"));
+        QVERIFY(label->geometry().right() <= child<QWidget>(w, "btnMoveBack")->geometry().left());
+        w->resize(wide);
+        BRELWICK_TRY_COMPARE(title(), QStringLiteral("My Protected Files - /Docs/2019"));
         QCOMPARE(w->historyEntries(),
                  (QStringList{QStringLiteral("Home"), QStringLiteral("Home/Docs"), QStringLiteral("Home/Docs/2019")}));
 

@@ -67,7 +67,8 @@ public:
     // Whether the volume holding the path is mounted from a network share (its mounted-from name begins
     // with "//").
     static bool isUNCPath(const QString &path);
-    // All free blocks (the superuser's reserve included) and all blocks of the path's volume, in bytes.
+    // The free blocks the user can write (the superuser's reserve left out, as df shows them) and all blocks
+    // of the path's volume, in bytes.
     // False on failure, logged at Error level, with bytes unchanged.
     static bool getFreeDisk(const QString &path, quint64 &bytes);
     static bool getTotalDisk(const QString &path, quint64 &bytes);

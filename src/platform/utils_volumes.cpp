@@ -41,7 +41,8 @@ bool Utils::getFreeDisk(const QString &path, quint64 &bytes)
     struct statvfs st;
     if (!statVolume(path, st))
         return false;
-    bytes = quint64(st.f_bfree) * quint64(st.f_frsize);
+    // What the user can write: the blocks a file system keeps for the superuser are left out, as df does.
+    bytes = quint64(st.f_bavail) * quint64(st.f_frsize);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "testmain.h"
 
 #include "stdoutcapture.h"
+#include "testfiles.h"
 
 #include "core/fileutils.h"
 #include "core/mounttable.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 using brelwick_test::StdoutCapture;
@@ -199,6 +201,43 @@ private slots:
         QVERIFY(errors[0].contains(QStringLiteral("statfs returned with errno")));
         QVERIFY(!Utils::getTotalDisk(m_dir.filePath(QStringLiteral("missing/x")), untouched));
         QCOMPARE(untouched, quint64(12345));
+    }
+
+    // Blocks kept for the superuser are no room for the user: the free figure is what df calls available.
+    void freeSpaceLeavesOutReservedBlocks()
+    {
+        if (qEnvironmentVariableIsSet("BRELWICK_RESERVED_CHILD"))
+        {
+            const QString mnt = qEnvironmentVariable("BRELWICK_RESERVED_CHILD");
+            quint64 freeB = 0, total = 0;
+            QVERIFY(Utils::getFreeDisk(mnt, freeB));
+            QVERIFY(Utils::getTotalDisk(mnt, total));
+            QProcess df;
+            df.start(QStringLiteral("df"), {QStringLiteral("-B1"), QStringLiteral("--output=avail,size"), mnt});
+            QVERIFY(df.waitForFinished(30000));
+            const QStringList figures = QString::fromLatin1(df.readAllStandardOutput())
+                                            .split(QLatin1Char('\n'))
+                                            .value(1)
+                                            .simplified()
+                                            .split(QLatin1Char(' '));
+            QCOMPARE(figures.size(), 2);
+            QCOMPARE(freeB, figures[0].toULongLong());
+            QCOMPARE(total, figures[1].toULongLong());
+            // Half of the volume is reserved.
+            QVERIFY2(freeB < total / 2, qPrintable(QStringLiteral("%1 of %2").arg(freeB).arg(total)));
+            return;
+        }
+        const QString mnt = m_dir.filePath(QStringLiteral("reserved"));
+        QVERIFY(QDir().mkpath(mnt));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("BRELWICK_RESERVED_CHILD"), mnt);
+        const brelwick_test::SmallVolumeRun run =
+            brelwick_test::runOnReservedVolume(m_dir.filePath(QStringLiteral("reserved.img")), mnt, 8192, 50,
+                                               QStringLiteral("freeSpaceLeavesOutReservedBlocks"), env);
+        if (!run.skipped.isEmpty())
+            QSKIP(qPrintable(run.skipped));
+        QVERIFY2(run.finished, run.output.constData());
+        QVERIFY2(run.exitCode == 0, run.output.constData());
     }
 
     void writableProbe()

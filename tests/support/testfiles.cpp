@@ -88,8 +88,11 @@ QMap<QString, QByteArray> fileTree(const QString &root)
     return files;
 }
 
-SmallVolumeRun runOnSmallVolume(const QString &mountPoint, int sizeKiB, const QString &testFunction,
-                                const QProcessEnvironment &env)
+namespace
+{
+// The child runs `sh -c "<mountCommand> || exit 77; exec program function"` with $1 the mount point.
+SmallVolumeRun runWithMount(const QString &mountCommand, const QString &mountPoint, const QString &testFunction,
+                            const QProcessEnvironment &env)
 {
     SmallVolumeRun run;
     if (QStandardPaths::findExecutable(QStringLiteral("unshare")).isEmpty())
@@ -108,8 +111,7 @@ SmallVolumeRun runOnSmallVolume(const QString &mountPoint, int sizeKiB, const QS
         return run;
     }
     // Exit code 77 tells a refused mount apart from a failing test.
-    const QString script =
-        QStringLiteral("mount -t tmpfs -o size=%1k tmpfs \"$1\" || exit 77; exec \"$2\" \"$3\"").arg(sizeKiB);
+    const QString script = mountCommand + QStringLiteral(" || exit 77; exec \"$2\" \"$3\"");
     QProcess child;
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
@@ -120,9 +122,45 @@ SmallVolumeRun runOnSmallVolume(const QString &mountPoint, int sizeKiB, const QS
     run.output = child.readAll();
     run.exitCode = run.finished ? child.exitCode() : -1;
     if (run.exitCode == 77)
-        run.skipped = QStringLiteral("mounting a tmpfs is not allowed here");
+        run.skipped = QStringLiteral("mounting the test volume is not allowed here");
     return run;
 }
+} // namespace
+
+SmallVolumeRun runOnSmallVolume(const QString &mountPoint, int sizeKiB, const QString &testFunction,
+                                const QProcessEnvironment &env)
+{
+    return runWithMount(QStringLiteral("mount -t tmpfs -o size=%1k tmpfs \"$1\"").arg(sizeKiB), mountPoint,
+                        testFunction, env);
+}
+
+SmallVolumeRun runOnReservedVolume(const QString &image, const QString &mountPoint, int sizeKiB, int reservedPercent,
+                                   const QString &testFunction, const QProcessEnvironment &env)
+{
+    SmallVolumeRun run;
+    const QString mkfs = QStandardPaths::findExecutable(QStringLiteral("mke2fs"),
+                                                        {QStringLiteral("/sbin"), QStringLiteral("/usr/sbin")});
+    QFile file(image);
+    if (mkfs.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        !file.resize(qint64(sizeKiB) * 1024))
+    {
+        run.skipped = QStringLiteral("no mke2fs or no room for the image");
+        return run;
+    }
+    file.close();
+    QProcess make;
+    make.start(mkfs, {QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("-t"), QStringLiteral("ext2"),
+                      QStringLiteral("-m"), QString::number(reservedPercent), image});
+    if (!make.waitForFinished(brelwick_test::scaledMs(60000)) || make.exitCode() != 0)
+    {
+        run.skipped = QStringLiteral("mke2fs failed: ") + QString::fromLocal8Bit(make.readAllStandardError());
+        return run;
+    }
+    QString quoted = image;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    return runWithMount(QStringLiteral("mount -o loop '%1' \"$1\"").arg(quoted), mountPoint, testFunction, env);
+}
+
 namespace
 {
 // A "VmRSS:"-style line of /proc/self/status, in bytes; -1 when missing.

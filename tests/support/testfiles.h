@@ -46,6 +46,11 @@ struct SmallVolumeRun
 // of sizeKiB mounted on mountPoint (a real full disk). env is the child's environment.
 SmallVolumeRun runOnSmallVolume(const QString &mountPoint, int sizeKiB, const QString &testFunction,
                                 const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment());
+// The same with an ext2 file system of sizeKiB made in the file `image`, reservedPercent of its blocks kept
+// for the superuser, mounted on mountPoint through a loop device.
+SmallVolumeRun runOnReservedVolume(const QString &image, const QString &mountPoint, int sizeKiB, int reservedPercent,
+                                   const QString &testFunction,
+                                   const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment());
 
 // The memory of this process, for the record of a test (never a bound: other threads share it). start()
 // resets the kernel's peak to the present size; peakGrowth() is how far the peak rose since, or -1 where

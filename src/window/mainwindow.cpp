@@ -93,6 +93,10 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent), m_dialogHost(new ZELDialogHost(this)), m_neighbours(std::make_unique<PendingNeighbours>())
 {
     m_dialogHost->setObjectName(QStringLiteral("dialogHost"));
+    // The user's input anywhere in the program (its dialogs too) tells the idle timer apart from events
+    // that come on their own.
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->installEventFilter(this);
     ui = new Ui::MainWindowClass;
     ui->setupUi(this);
     completeForm();

@@ -426,6 +426,8 @@ public slots:
 protected:
     // mainwindow.cpp: the window's construction and form, its message boxes, Exit and the shutdown.
     void closeEvent(QCloseEvent *event) override;
+    // mainwindow_lock.cpp: counts the user's input anywhere in the program (see UnpromptedScope).
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     enum LockResult
@@ -441,6 +443,26 @@ private:
     };
     class BatchScope;
     friend class BatchScope;
+    // Held by handlers of events that no user started (a volume change, a vault's change or refresh, the end
+    // of background work): inside one, the idle timer's running countdown is neither stopped nor pushed back,
+    // unless the user's own input came meanwhile (a box the handler shows, a click while it waits). When the
+    // outermost one ends, a timer that stands still on the file view starts, unless a batch holds it.
+    class UnpromptedScope
+    {
+    public:
+        explicit UnpromptedScope(MainWindow *window);
+        ~UnpromptedScope();
+        UnpromptedScope(const UnpromptedScope &) = delete;
+        UnpromptedScope &operator=(const UnpromptedScope &) = delete;
+
+    private:
+        MainWindow *m_window;
+        quint64 m_outerInputs;
+    };
+    friend class UnpromptedScope;
+    // mainwindow_lock.cpp: whether the timer calls come from an unprompted event with no input since.
+    bool followsUnpromptedEvent() const;
+    void resumeTimeOut();
     // The steps of encryptItems and decryptItems.
     class AddRun;
     class ExtractRun;
@@ -731,6 +753,11 @@ private:
     QString newPassword;
     // The window's connections to each vault, made once per vault and dropped by the lock.
     QHash<ZELVault *, QList<QMetaObject::Connection>> m_vaultConnections;
+    // The user's inputs so far, the unprompted handlers on the stack, and the count of inputs when the
+    // innermost of them began.
+    quint64 m_userInputs = 0;
+    int m_unprompted = 0;
+    quint64 m_unpromptedInputs = 0;
     // Counts the locks, so that code resuming after a wait can tell that one happened meanwhile.
     quint64 m_lockGeneration = 0;
     // Vaults taken out of the root (a recreated vault's predecessor), freed once nothing can point at them.

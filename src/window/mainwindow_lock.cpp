@@ -20,6 +20,7 @@
 #include "window/windowneighbours.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -27,8 +28,54 @@
 #include <QStatusBar>
 #include <QTimer>
 
+MainWindow::UnpromptedScope::UnpromptedScope(MainWindow *window)
+    : m_window(window), m_outerInputs(window->m_unpromptedInputs)
+{
+    ++m_window->m_unprompted;
+    m_window->m_unpromptedInputs = m_window->m_userInputs;
+}
+
+MainWindow::UnpromptedScope::~UnpromptedScope()
+{
+    m_window->m_unpromptedInputs = m_outerInputs;
+    if (--m_window->m_unprompted == 0)
+        m_window->resumeTimeOut();
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type())
+    {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+        ++m_userInputs;
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool MainWindow::followsUnpromptedEvent() const
+{
+    return m_unprompted > 0 && m_userInputs == m_unpromptedInputs;
+}
+
+void MainWindow::resumeTimeOut()
+{
+    // A batch the user started holds the timer until it ends; the login page never runs it.
+    if (isRavelin || !idleTimer || idleTimer->isActive() || !m_batches.isEmpty() || isLocked())
+        return;
+    idleTimer->start();
+}
+
 void MainWindow::stopTimeOut()
 {
+    if (followsUnpromptedEvent())
+        return;
     if (idleTimer && idleTimer->isActive())
         idleTimer->stop();
 }
@@ -37,6 +84,13 @@ void MainWindow::startTimeOut()
 {
     if (isRavelin || !idleTimer)
         return;
+    // Mounts, vault changes and background work come on their own: the countdown since the user's last
+    // action goes on.
+    if (followsUnpromptedEvent())
+    {
+        resumeTimeOut();
+        return;
+    }
     if (idleTimer->isActive())
         idleTimer->stop();
     if (!isLocked())

@@ -206,6 +206,7 @@ void MainWindow::resetRunState()
     });
     // An edit put back changes the file's date and size: the list and the vault's figures follow.
     connect(fileWatcher, &ZELFileWatcher::copyEncrypted, this, [this] {
+        const UnpromptedScope unprompted(this);
         if (ZELFileSystemModel *model = ZELFileSystemModel::existingInstance())
             model->refreshRows();
         ZELItemContainer *shown = shownContainer();

@@ -49,6 +49,7 @@ void MainWindow::MountUnmountUSB()
     // next tick must not start a second pass inside the first.
     if (m_upkeepRunning || m_ownDriveGone || (!isMount && !isUnmount))
         return;
+    const UnpromptedScope unprompted(this);
     m_upkeepRunning = true;
     try
     {
@@ -262,6 +263,7 @@ void MainWindow::refreshAfterTreeChange()
 
 void MainWindow::vault_refresh(QString folderPath)
 {
+    const UnpromptedScope unprompted(this);
     try
     {
         ZELFileSystem *root = ZELFileSystem::getInstance();
@@ -294,9 +296,9 @@ void MainWindow::vault_changed(ZELVault *vault)
 {
     if (!vault)
         return;
+    // The scope's end starts a timer that stands still.
+    const UnpromptedScope unprompted(this);
     updateView(vault);
-    if (!isRavelin)
-        startTimeOut();
 }
 
 void MainWindow::vault_damaged(ZELVault *vault)
@@ -307,6 +309,7 @@ void MainWindow::vault_damaged(ZELVault *vault)
     if (prompting || !vault)
         return;
     const QScopedValueRollback<bool> open(prompting, true);
+    const UnpromptedScope unprompted(this);
     QPointer<ZELVault> guard(vault);
     const quint64 generation = lockGeneration();
     try

@@ -573,6 +573,8 @@ private:
     void showWindowNormally();
 
     // mainwindow_navigation.cpp: navigating the vault views: the shown container, history, view modes, columns.
+    // The keyboard focus on the view of the shown folder's items.
+    void focusFileList();
     // Signals of the views that start-up ties to the navigation slots.
     void connectNavigation();
     // Loads a vault without a password prompt; false (after a warning box) when it stays unloaded.

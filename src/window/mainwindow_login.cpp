@@ -187,7 +187,9 @@ void MainWindow::on_ledPassword_returnPressed()
             if (!loginEndedSince(generation))
             {
                 showAddFileScreen();
-                ui->qSearchLed->setFocus();
+                // The file list, so that a paste after a file manager's Copy pastes the files; the search
+                // field takes Ctrl+V once the user clicks it.
+                focusFileList();
                 startTimeOut();
             }
         }

@@ -229,6 +229,14 @@ bool MainWindow::loadVaultForView(ZELVault *vault)
     return vault->isLoaded();
 }
 
+void MainWindow::focusFileList()
+{
+    if (ui->zelViewStackedWidget->currentIndex() == VaultViewPage::Icons)
+        ui->listView->setFocus();
+    else
+        ui->treeView->setFocus();
+}
+
 void MainWindow::showAddFileScreen()
 {
     ZELFileSystem *root = ZELFileSystem::getInstance();

@@ -351,7 +351,7 @@ void MainWindow::setUpStartPage()
         if (!isRavelin)
             showAddFileScreen();
         searchIndexRequested = false;
-        ui->qSearchLed->setFocus();
+        focusFileList();
         if (!isRavelin)
             startTimeOut();
     }

@@ -9,7 +9,10 @@
 #include "views/zelfilesystemtreemodel.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTreeView>
 
@@ -55,6 +58,21 @@ private slots:
     }
 
     void cleanupTestCase() { delete w; }
+
+    // The keys go to the file list after the login: Ctrl+V after a file manager's Copy is no text typed into
+    // the search field.
+    void keysGoToTheFileList()
+    {
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        auto *details = child<QTreeView>("treeView");
+        auto *field = child<QLineEdit>("qSearchLed");
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(details));
+        QApplication::clipboard()->setText(QStringLiteral("/home/user/report.txt"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(field->text().isEmpty());
+        QApplication::clipboard()->clear();
+    }
 
     void firstVaultEnteredThroughHistory()
     {

@@ -5,6 +5,7 @@
 #include "ui_mainwindow.h"
 
 #include "core/fileutils.h"
+#include "core/mounttable.h"
 #include "core/zelexception.h"
 #include "core/zelkeychain.h"
 #include "core/zellogger.h"
@@ -76,6 +77,31 @@ bool isUsableVaultName(const QString &name)
     return true;
 }
 
+// Whether `path` is `folder` or lies below it; both resolved.
+bool isAtOrBelow(const QString &path, const QString &folder)
+{
+    return !path.isEmpty() && !folder.isEmpty() && MountTable::holds(folder, path);
+}
+
+// A vault folder in `folder`'s first two levels below it, which a look at a folder's own entries and those
+// of its sub-folders finds (as the search for vaults on a drive does); empty when none.
+QString vaultFolderBelow(const QString &folder)
+{
+    const QDir::Filters folders = QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks;
+    const QDir top(folder);
+    for (const QString &name : top.entryList(folders, QDir::Name))
+    {
+        const QString path = top.filePath(name);
+        if (hasAnyVaultEntry(path))
+            return path;
+        const QDir sub(path);
+        for (const QString &inner : sub.entryList(folders, QDir::Name))
+            if (hasAnyVaultEntry(sub.filePath(inner)))
+                return sub.filePath(inner);
+    }
+    return QString();
+}
+
 QStringList folderEntries(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
@@ -101,6 +127,67 @@ void MainWindow::on_actionNew_Vault_triggered()
 {
     if (encryptionMethod >= ZELCipherAES128 && encryptionMethod <= ZELCipherAES1024)
         newVault(ZELCipher(encryptionMethod));
+}
+
+QString MainWindow::newVaultFolderRefusal(const QString &folder) const
+{
+    // By where the folder really is, and by the path as typed: a link to a vault's folder is that folder.
+    const QString resolved = MountTable::resolvePath(folder);
+    if (resolved.isEmpty())
+        return QString();
+    QStringList asked{QDir::cleanPath(folder)};
+    if (!asked.contains(resolved))
+        asked << resolved;
+    // A vault's files beside the new ones would be replaced; the new vault's content folders would mix
+    // with those of a vault above or below it, and a repair or a removal of one would take the other's files.
+    if (hasAnyVaultEntry(resolved))
+        return tr("The folder %1 already contains a vault. Please choose another folder.").arg(folder);
+    // The folders of the known vaults as they are stored: looking at them could wait on a share that does not
+    // answer.
+    QStringList vaultFolders;
+    for (ZELItem *item : ZELFileSystem::getInstance()->children())
+        if (auto *vault = qobject_cast<ZELVault *>(item); vault && !vault->getFullPhysicalVaultPath().isEmpty())
+            vaultFolders << QDir::cleanPath(vault->getFullPhysicalVaultPath());
+    if (!vaultPath.isEmpty())
+        vaultFolders << QDir::cleanPath(vaultPath);
+    for (const QString &start : asked)
+    {
+        for (QString above = QFileInfo(start).path();;)
+        {
+            if (vaultFolders.contains(above) || hasAllVaultEntries(above))
+                return tr("The folder %1 lies inside the vault folder %2. Please choose a folder outside every "
+                          "vault.")
+                    .arg(folder, above);
+            const QString parent = QFileInfo(above).path();
+            if (parent == above)
+                break;
+            above = parent;
+        }
+    }
+    // The settings folder holds the program's lock, settings and vault list.
+    const QString settings = QDir::cleanPath(settingsPath);
+    for (const QString &start : asked)
+    {
+        if (settings == start)
+            return tr("The folder %1 is the settings folder of %2. Please choose another folder.")
+                .arg(folder, appTitle());
+        if (isAtOrBelow(settings, start))
+            return tr("The folder %1 holds the settings folder of %2. Please choose another folder.")
+                .arg(folder, appTitle());
+    }
+    for (const QString &start : asked)
+        for (const QString &vaultFolder : qAsConst(vaultFolders))
+            if (vaultFolder != start && isAtOrBelow(vaultFolder, start))
+                return tr("The folder %1 holds the vault folder %2. Please choose a folder that holds no vault.")
+                    .arg(folder, vaultFolder);
+    if (QFileInfo(resolved).isDir())
+    {
+        const QString below = vaultFolderBelow(resolved);
+        if (!below.isEmpty())
+            return tr("The folder %1 holds the vault folder %2. Please choose a folder that holds no vault.")
+                .arg(folder, below);
+    }
+    return QString();
 }
 
 void MainWindow::newVault(ZELCipher cipher)
@@ -143,7 +230,12 @@ void MainWindow::newVault(ZELCipher cipher)
 
         const QString folder = QDir::cleanPath(chosen);
         const QString name = QFileInfo(folder).fileName();
-        if (name.isEmpty() || name.contains(QLatin1Char('|')))
+        const QString refusal = newVaultFolderRefusal(folder);
+        if (!refusal.isEmpty())
+        {
+            showMessage(QMessageBox::Information, windowTitle(), refusal, QMessageBox::Ok, QMessageBox::Ok);
+        }
+        else if (name.isEmpty() || name.contains(QLatin1Char('|')))
         {
             showMessage(QMessageBox::Information, windowTitle(),
                         tr("The name \"%1\" cannot be used for a vault. A vault name must not be empty or contain "

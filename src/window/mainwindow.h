@@ -654,6 +654,9 @@ private:
 
     // mainwindow_vaults.cpp: creating, adopting and disconnecting vaults.
     void newVault(ZELCipher cipher);
+    // Why a folder cannot become a new vault (it holds one, lies inside one, holds one below it, is or holds
+    // the settings folder); empty when it can.
+    QString newVaultFolderRefusal(const QString &folder) const;
     // Adopts a vault folder found on the drive in the read-only device mode: registered, not loaded.
     void addFoundVault(const QString &path);
     // The id and name checks of an adoption; false when it must not go on. *name becomes the name to use,

@@ -20,6 +20,10 @@ class TestVaultsNew : public QObject
     int quits = 0;
 
     QString base() const { return brelwick_test::testRoot() + QStringLiteral("/new"); }
+    static bool isAtOrBelowFolder(const QString &path, const QString &folder)
+    {
+        return path.startsWith(QDir::cleanPath(folder) + QLatin1Char('/'));
+    }
 
     // The New Vault action with the folder typed into its dialog, then the boxes answered with OK.
     QStringList createAt(const QString &path, int boxes, QStringList *dialogSeen = nullptr)
@@ -102,6 +106,38 @@ private slots:
             << QStringLiteral("The folder %1 already contains a vault. Please choose another folder.")
                    .arg(base() + QStringLiteral("/Keys"))
             << true;
+        // The drive's root holds the settings folder and the default vault.
+        const QString root = QDir::cleanPath(drive());
+        QTest::newRow("drive root")
+            << root << QString()
+            << QStringLiteral("The folder %1 holds the settings folder of %2. Please choose another folder.")
+                   .arg(root, MainWindow::appTitle())
+            << true;
+        QTest::newRow("settings folder")
+            << settingsFolder() << QString()
+            << QStringLiteral("The folder %1 is the settings folder of %2. Please choose another folder.")
+                   .arg(settingsFolder(), MainWindow::appTitle())
+            << true;
+        const QString inDefault = vaultFolder() + QStringLiteral("/made/New");
+        QTest::newRow("inside the default vault")
+            << inDefault << QString()
+            << QStringLiteral(
+                   "The folder %1 lies inside the vault folder %2. Please choose a folder outside every vault.")
+                   .arg(inDefault, vaultFolder())
+            << false;
+        const QString inTheirs = base() + QStringLiteral("/Theirs/New");
+        QTest::newRow("inside a vault not in the list")
+            << inTheirs << QStringLiteral("vault above")
+            << QStringLiteral(
+                   "The folder %1 lies inside the vault folder %2. Please choose a folder outside every vault.")
+                   .arg(inTheirs, base() + QStringLiteral("/Theirs"))
+            << false;
+        const QString outer = base() + QStringLiteral("/Outer");
+        QTest::newRow("holds a vault not in the list")
+            << outer << QStringLiteral("vault below")
+            << QStringLiteral("The folder %1 holds the vault folder %2. Please choose a folder that holds no vault.")
+                   .arg(outer, outer + QStringLiteral("/deep/Theirs"))
+            << true;
         QTest::newRow("name with a bar") << base() + QStringLiteral("/bar/a|b") << QString()
                                          << QStringLiteral("The name \"a|b\" cannot be used for a vault. A vault name "
                                                            "must not be empty or contain the character \"|\".")
@@ -115,15 +151,26 @@ private slots:
         QFETCH(bool, folderAfter);
         if (prepare == QLatin1String("vault"))
             makeVaultFolder(folder, QStringLiteral("Held elsewhere"), QStringLiteral("theirs"));
+        else if (prepare == QLatin1String("vault above"))
+            makeVaultFolder(QFileInfo(folder).path(), QStringLiteral("Theirs"), QStringLiteral("theirs"));
+        else if (prepare == QLatin1String("vault below"))
+            makeVaultFolder(folder + QStringLiteral("/deep/Theirs"), QStringLiteral("Theirs"),
+                            QStringLiteral("theirs"));
         else if (prepare == QLatin1String("keychain"))
             QVERIFY(writeWholeFile(folder + QStringLiteral("/keychain.dat"), "their only key"));
         const QMap<QString, QByteArray> before = snapshot(folder);
+        const QStringList namesBefore = listTree(folder);
         const int vaults = ZELFileSystem::getInstance()->children().size();
         const int entries = ZELFileSystem::getInstance()->vaultEntries().size();
 
         QCOMPARE(createAt(folder, 1), QStringList{text});
         QCOMPARE(QFileInfo(folder).isDir(), folderAfter);
-        QCOMPARE(snapshot(folder), before);
+        // The vault list is written again after every New Vault, refused or not: where it lies, nothing but it
+        // may differ, and nothing may be added.
+        if (isAtOrBelowFolder(vaultList(), folder))
+            QCOMPARE(listTree(folder), namesBefore);
+        else
+            QCOMPARE(snapshot(folder), before);
         QCOMPARE(ZELFileSystem::getInstance()->children().size(), vaults);
         QCOMPARE(ZELFileSystem::getInstance()->vaultEntries().size(), entries);
     }

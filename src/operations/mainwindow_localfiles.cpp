@@ -92,8 +92,14 @@ void MainWindow::on_actionLocalRenameItem_triggered()
                 continue;
             const QString name = dialog.textValue();
             const QString ok = QCoreApplication::translate("MainWindowClass", "OK");
-            // A "/" would turn the rename into a move to another folder.
-            if (name.contains(QLatin1Char('/')) || !Cindral::FileUtils::isPortableFileName(name))
+            // The computer's own file system takes any name but these: a "/" would turn the rename into a move
+            // to another folder. Names a vault cannot hold are refused when they are added to one.
+            if (name.isEmpty())
+            {
+                showMessage(QMessageBox::Information, appTitle(), tr("The new name must not be empty."), {ok});
+                continue;
+            }
+            if (name.contains(QLatin1Char('/')))
             {
                 showMessage(QMessageBox::Information, appTitle(),
                             tr("The filename %1 contains characters that are not allowed on all platforms.").arg(name),

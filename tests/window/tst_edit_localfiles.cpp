@@ -98,6 +98,11 @@ private slots:
         QTest::newRow("taken") << "src" << true << "lone.txt";
         // A slash would move the file into another folder.
         QTest::newRow("slash") << "dst/moved.txt" << true << "lone.txt";
+        QTest::newRow("empty") << "" << true << "lone.txt";
+        // The computer's file system takes what a vault or another system would refuse.
+        const QString linuxOnly = QStringLiteral("a:b?c*d\"e|f<g>h\\i.txt");
+        QTest::newRow("characters only Linux allows") << linuxOnly << false << linuxOnly;
+        QTest::newRow("trailing dot and space") << "lone. " << false << "lone. ";
     }
     void renames()
     {

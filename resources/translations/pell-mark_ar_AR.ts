@@ -1003,6 +1003,26 @@ Error: %2</source>
         <translation>لا يمكن إنشاء المجلد %1
 الخطأ: %2</translation>
     </message>
+    <message>
+        <source>The new name must not be empty.</source>
+        <translation>يجب ألا يكون الاسم الجديد فارغًا.</translation>
+    </message>
+    <message>
+        <source>The folder %1 lies inside the vault folder %2. Please choose a folder outside every vault.</source>
+        <translation>يقع المجلد %1 داخل مجلد الخزنة %2. الرجاء اختيار مجلد خارج كل الخزنات.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is the settings folder of %2. Please choose another folder.</source>
+        <translation>المجلد %1 هو مجلد إعدادات %2. الرجاء اختيار مجلد آخر.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds the settings folder of %2. Please choose another folder.</source>
+        <translation>يحتوي المجلد %1 على مجلد إعدادات %2. الرجاء اختيار مجلد آخر.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds the vault folder %2. Please choose a folder that holds no vault.</source>
+        <translation>يحتوي المجلد %1 على مجلد الخزنة %2. الرجاء اختيار مجلد لا يحتوي على أي خزنة.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1003,6 +1003,26 @@ Error: %2</source>
         <translation>Der Ordner %1 kann nicht erstellt werden
 Fehler: %2</translation>
     </message>
+    <message>
+        <source>The new name must not be empty.</source>
+        <translation>Der neue Name darf nicht leer sein.</translation>
+    </message>
+    <message>
+        <source>The folder %1 lies inside the vault folder %2. Please choose a folder outside every vault.</source>
+        <translation>Der Ordner %1 liegt im Tresorordner %2. Bitte wählen Sie einen Ordner außerhalb aller Tresore.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is the settings folder of %2. Please choose another folder.</source>
+        <translation>Der Ordner %1 ist der Einstellungsordner von %2. Bitte wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds the settings folder of %2. Please choose another folder.</source>
+        <translation>Der Ordner %1 enthält den Einstellungsordner von %2. Bitte wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds the vault folder %2. Please choose a folder that holds no vault.</source>
+        <translation>Der Ordner %1 enthält den Tresorordner %2. Bitte wählen Sie einen Ordner, der keinen Tresor enthält.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

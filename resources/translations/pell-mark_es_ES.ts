@@ -1003,6 +1003,26 @@ Error: %2</source>
         <translation>No se puede crear la carpeta %1
 Error: %2</translation>
     </message>
+    <message>
+        <source>The new name must not be empty.</source>
+        <translation>El nuevo nombre no puede estar vacío.</translation>
+    </message>
+    <message>
+        <source>The folder %1 lies inside the vault folder %2. Please choose a folder outside every vault.</source>
+        <translation>La carpeta %1 está dentro de la carpeta de la caja fuerte %2. Elija una carpeta fuera de toda caja fuerte.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is the settings folder of %2. Please choose another folder.</source>
+        <translation>La carpeta %1 es la carpeta de configuración de %2. Elija otra carpeta.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds the settings folder of %2. Please choose another folder.</source>
+        <translation>La carpeta %1 contiene la carpeta de configuración de %2. Elija otra carpeta.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds the vault folder %2. Please choose a folder that holds no vault.</source>
+        <translation>La carpeta %1 contiene la carpeta de la caja fuerte %2. Elija una carpeta que no contenga ninguna caja fuerte.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1003,6 +1003,26 @@ Error: %2</source>
         <translation>Impossible de créer le dossier %1
 Erreur : %2</translation>
     </message>
+    <message>
+        <source>The new name must not be empty.</source>
+        <translation>Le nouveau nom ne doit pas être vide.</translation>
+    </message>
+    <message>
+        <source>The folder %1 lies inside the vault folder %2. Please choose a folder outside every vault.</source>
+        <translation>Le dossier %1 se trouve dans le dossier du coffre %2. Veuillez choisir un dossier hors de tout coffre.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is the settings folder of %2. Please choose another folder.</source>
+        <translation>Le dossier %1 est le dossier des paramètres de %2. Veuillez choisir un autre dossier.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds the settings folder of %2. Please choose another folder.</source>
+        <translation>Le dossier %1 contient le dossier des paramètres de %2. Veuillez choisir un autre dossier.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds the vault folder %2. Please choose a folder that holds no vault.</source>
+        <translation>Le dossier %1 contient le dossier du coffre %2. Veuillez choisir un dossier qui ne contient aucun coffre.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1003,6 +1003,26 @@ Error: %2</source>
         <translation>Impossibile creare la cartella %1
 Errore: %2</translation>
     </message>
+    <message>
+        <source>The new name must not be empty.</source>
+        <translation>Il nuovo nome non può essere vuoto.</translation>
+    </message>
+    <message>
+        <source>The folder %1 lies inside the vault folder %2. Please choose a folder outside every vault.</source>
+        <translation>La cartella %1 si trova nella cartella della cassaforte %2. Scegli una cartella esterna a ogni cassaforte.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is the settings folder of %2. Please choose another folder.</source>
+        <translation>La cartella %1 è la cartella delle impostazioni di %2. Scegli un&apos;altra cartella.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds the settings folder of %2. Please choose another folder.</source>
+        <translation>La cartella %1 contiene la cartella delle impostazioni di %2. Scegli un&apos;altra cartella.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds the vault folder %2. Please choose a folder that holds no vault.</source>
+        <translation>La cartella %1 contiene la cartella della cassaforte %2. Scegli una cartella che non contenga casseforti.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1003,6 +1003,26 @@ Error: %2</source>
         <translation>フォルダー %1 を作成できません
 エラー: %2</translation>
     </message>
+    <message>
+        <source>The new name must not be empty.</source>
+        <translation>新しい名前を空にすることはできません。</translation>
+    </message>
+    <message>
+        <source>The folder %1 lies inside the vault folder %2. Please choose a folder outside every vault.</source>
+        <translation>フォルダー %1 は金庫フォルダー %2 の中にあります。どの金庫にも含まれないフォルダーを選択してください。</translation>
+    </message>
+    <message>
+        <source>The folder %1 is the settings folder of %2. Please choose another folder.</source>
+        <translation>フォルダー %1 は %2 の設定フォルダーです。別のフォルダーを選択してください。</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds the settings folder of %2. Please choose another folder.</source>
+        <translation>フォルダー %1 には %2 の設定フォルダーがあります。別のフォルダーを選択してください。</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds the vault folder %2. Please choose a folder that holds no vault.</source>
+        <translation>フォルダー %1 には金庫フォルダー %2 があります。金庫を含まないフォルダーを選択してください。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

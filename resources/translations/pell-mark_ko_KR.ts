@@ -1003,6 +1003,26 @@ Error: %2</source>
         <translation>폴더 %1을(를) 만들 수 없습니다
 오류: %2</translation>
     </message>
+    <message>
+        <source>The new name must not be empty.</source>
+        <translation>새 이름은 비워 둘 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The folder %1 lies inside the vault folder %2. Please choose a folder outside every vault.</source>
+        <translation>폴더 %1은(는) 금고 폴더 %2 안에 있습니다. 어떤 금고에도 속하지 않는 폴더를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is the settings folder of %2. Please choose another folder.</source>
+        <translation>폴더 %1은(는) %2의 설정 폴더입니다. 다른 폴더를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds the settings folder of %2. Please choose another folder.</source>
+        <translation>폴더 %1에 %2의 설정 폴더가 있습니다. 다른 폴더를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds the vault folder %2. Please choose a folder that holds no vault.</source>
+        <translation>폴더 %1에 금고 폴더 %2이(가) 있습니다. 금고가 없는 폴더를 선택하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

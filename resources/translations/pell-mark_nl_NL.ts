@@ -1003,6 +1003,26 @@ Error: %2</source>
         <translation>Kan de map %1 niet aanmaken
 Fout: %2</translation>
     </message>
+    <message>
+        <source>The new name must not be empty.</source>
+        <translation>De nieuwe naam mag niet leeg zijn.</translation>
+    </message>
+    <message>
+        <source>The folder %1 lies inside the vault folder %2. Please choose a folder outside every vault.</source>
+        <translation>De map %1 ligt in de kluismap %2. Kies een map buiten elke kluis.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is the settings folder of %2. Please choose another folder.</source>
+        <translation>De map %1 is de instellingenmap van %2. Kies een andere map.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds the settings folder of %2. Please choose another folder.</source>
+        <translation>De map %1 bevat de instellingenmap van %2. Kies een andere map.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds the vault folder %2. Please choose a folder that holds no vault.</source>
+        <translation>De map %1 bevat de kluismap %2. Kies een map zonder kluis.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

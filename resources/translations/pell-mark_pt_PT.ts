@@ -1003,6 +1003,26 @@ Error: %2</source>
         <translation>Não é possível criar a pasta %1
 Erro: %2</translation>
     </message>
+    <message>
+        <source>The new name must not be empty.</source>
+        <translation>O novo nome não pode estar vazio.</translation>
+    </message>
+    <message>
+        <source>The folder %1 lies inside the vault folder %2. Please choose a folder outside every vault.</source>
+        <translation>A pasta %1 está dentro da pasta do cofre %2. Escolha uma pasta fora de qualquer cofre.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is the settings folder of %2. Please choose another folder.</source>
+        <translation>A pasta %1 é a pasta de definições de %2. Escolha outra pasta.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds the settings folder of %2. Please choose another folder.</source>
+        <translation>A pasta %1 contém a pasta de definições de %2. Escolha outra pasta.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds the vault folder %2. Please choose a folder that holds no vault.</source>
+        <translation>A pasta %1 contém a pasta do cofre %2. Escolha uma pasta que não contenha nenhum cofre.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1003,6 +1003,26 @@ Error: %2</source>
         <translation>Det går inte att skapa mappen %1
 Fel: %2</translation>
     </message>
+    <message>
+        <source>The new name must not be empty.</source>
+        <translation>Det nya namnet får inte vara tomt.</translation>
+    </message>
+    <message>
+        <source>The folder %1 lies inside the vault folder %2. Please choose a folder outside every vault.</source>
+        <translation>Mappen %1 ligger i valvmappen %2. Välj en mapp utanför alla valv.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is the settings folder of %2. Please choose another folder.</source>
+        <translation>Mappen %1 är inställningsmappen för %2. Välj en annan mapp.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds the settings folder of %2. Please choose another folder.</source>
+        <translation>Mappen %1 innehåller inställningsmappen för %2. Välj en annan mapp.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds the vault folder %2. Please choose a folder that holds no vault.</source>
+        <translation>Mappen %1 innehåller valvmappen %2. Välj en mapp som inte innehåller något valv.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1003,6 +1003,26 @@ Error: %2</source>
         <translation>%1 klasörü oluşturulamıyor
 Hata: %2</translation>
     </message>
+    <message>
+        <source>The new name must not be empty.</source>
+        <translation>Yeni ad boş olamaz.</translation>
+    </message>
+    <message>
+        <source>The folder %1 lies inside the vault folder %2. Please choose a folder outside every vault.</source>
+        <translation>%1 klasörü %2 kasa klasörünün içinde. Lütfen hiçbir kasanın içinde olmayan bir klasör seçin.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is the settings folder of %2. Please choose another folder.</source>
+        <translation>%1 klasörü %2 uygulamasının ayarlar klasörüdür. Lütfen başka bir klasör seçin.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds the settings folder of %2. Please choose another folder.</source>
+        <translation>%1 klasörü %2 uygulamasının ayarlar klasörünü içeriyor. Lütfen başka bir klasör seçin.</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds the vault folder %2. Please choose a folder that holds no vault.</source>
+        <translation>%1 klasörü %2 kasa klasörünü içeriyor. Lütfen kasa içermeyen bir klasör seçin.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1003,6 +1003,26 @@ Error: %2</source>
         <translation>无法创建文件夹 %1
 错误：%2</translation>
     </message>
+    <message>
+        <source>The new name must not be empty.</source>
+        <translation>新名称不能为空。</translation>
+    </message>
+    <message>
+        <source>The folder %1 lies inside the vault folder %2. Please choose a folder outside every vault.</source>
+        <translation>文件夹 %1 位于保险库文件夹 %2 中。请选择不在任何保险库中的文件夹。</translation>
+    </message>
+    <message>
+        <source>The folder %1 is the settings folder of %2. Please choose another folder.</source>
+        <translation>文件夹 %1 是 %2 的设置文件夹。请选择其他文件夹。</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds the settings folder of %2. Please choose another folder.</source>
+        <translation>文件夹 %1 包含 %2 的设置文件夹。请选择其他文件夹。</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds the vault folder %2. Please choose a folder that holds no vault.</source>
+        <translation>文件夹 %1 包含保险库文件夹 %2。请选择不包含保险库的文件夹。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1003,6 +1003,26 @@ Error: %2</source>
         <translation>無法建立資料夾 %1
 錯誤：%2</translation>
     </message>
+    <message>
+        <source>The new name must not be empty.</source>
+        <translation>新名稱不得為空白。</translation>
+    </message>
+    <message>
+        <source>The folder %1 lies inside the vault folder %2. Please choose a folder outside every vault.</source>
+        <translation>資料夾 %1 位於保險庫資料夾 %2 中。請選擇不在任何保險庫中的資料夾。</translation>
+    </message>
+    <message>
+        <source>The folder %1 is the settings folder of %2. Please choose another folder.</source>
+        <translation>資料夾 %1 是 %2 的設定資料夾。請選擇其他資料夾。</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds the settings folder of %2. Please choose another folder.</source>
+        <translation>資料夾 %1 包含 %2 的設定資料夾。請選擇其他資料夾。</translation>
+    </message>
+    <message>
+        <source>The folder %1 holds the vault folder %2. Please choose a folder that holds no vault.</source>
+        <translation>資料夾 %1 包含保險庫資料夾 %2。請選擇不含保險庫的資料夾。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -19,6 +19,7 @@
 #include "vault/zelcontentbatch.h"
 #include "vault/zelfile.h"
 #include "vault/zelfilesystem.h"
+#include "vault/zelfolder.h"
 #include "vault/zelitemcontainer.h"
 #include "vault/zelitemtrylocker.h"
 #include "vault/zelvault.h"
@@ -248,6 +249,8 @@ public:
     void refreshStats();
     bool ok() const { return m_ok; }
     int hiddenLeftOut() const { return m_hiddenLeftOut; }
+    // The vault folders this batch created, by their names below the vault and their ids.
+    const QList<QPair<QStringList, QUuid>> &madeFolders() const { return m_madeFolders; }
     int linksLeftOut() const { return m_linksLeftOut; }
 
 private:
@@ -326,6 +329,7 @@ private:
     QElapsedTimer m_repaintClock;
     // The answer a run left for the file it stopped at, until that file is answered.
     int m_knownResult = -1;
+    QList<QPair<QStringList, QUuid>> m_madeFolders;
 };
 
 void MainWindow::AddRun::refreshStats()
@@ -591,8 +595,10 @@ void MainWindow::AddRun::addFolder(const QString &targetPath, const QString &fol
         return;
     const QString name = Cindral::FileUtils::getFileName(targetPath);
     ZELItemTryLocker locker(folder, true, ZELTimeouts::lockTimeoutMs());
-    if (!folder->getItem_imp(name))
-        folder->addFolder_imp(name);
+    if (folder->getItem_imp(name))
+        return;
+    if (ZELFolder *made = folder->addFolder_imp(name))
+        m_madeFolders.append({(folderPath + QLatin1Char('/') + name).split(QLatin1Char('/')).mid(1), made->GetId()});
 }
 
 MainWindow::AddRun::Flow MainWindow::AddRun::addFile(int index, const QString &jobPath, const QString &folderPath)
@@ -817,6 +823,11 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
     } lockBack{ui->actionLock};
     // Declared before the worker, which ends first: what the batch holds uncommitted is dropped then.
     ZELContentBatch content;
+    // What it could not take away itself (its vault's folder went) is removed once the folder is back.
+    if (!vaultId.isNull())
+        content.setLeftoverSink([this, vaultId](const ZELContentBatch::Leftovers &left) {
+            recordBatchLeftovers(vaultId, left.temporaries, left.buckets, {});
+        });
     ZELCryptoThread worker;
     worker.setBatch(&content);
     // Listed for the whole batch, also while a question is open, so that a lock keeps what went in so far.
@@ -853,6 +864,15 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
         run.forgetUnlisted();
     run.refreshStats();
     dialog.setMainValue(100);
+    // The vault's folder went (a pulled drive): the vault is not available until it is back, and the folders this
+    // batch made and left empty go then.
+    if (!vaultId.isNull() && driveGoneFrom(vaultFolder))
+    {
+        recordBatchLeftovers(vaultId, {}, {}, run.madeFolders());
+        for (ZELItem *item : ZELFileSystem::getInstance()->children())
+            if (auto *vault = qobject_cast<ZELVault *>(item); vault && vault->GetId() == vaultId)
+                vaultFolderWent(vault);
+    }
     return run.ok();
 }
 

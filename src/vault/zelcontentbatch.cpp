@@ -75,8 +75,38 @@ ZELContentBatch::ZELContentBatch() = default;
 ZELContentBatch::~ZELContentBatch()
 {
     cancel();
+    handOverLeftovers();
     unbind();
     std::memset(m_buffer.data(), 0, size_t(m_buffer.size()));
+}
+
+void ZELContentBatch::handOverLeftovers()
+{
+    Leftovers left;
+    {
+        std::lock_guard<std::mutex> guard(m_madeMutex);
+        left.vaultFolder = m_vaultFolder;
+        left.temporaries = QStringList(m_madeTemporaries.cbegin(), m_madeTemporaries.cend());
+        left.buckets = m_madeBuckets;
+        m_madeTemporaries.clear();
+        m_madeBuckets.clear();
+    }
+    if (left.vaultFolder.isEmpty())
+        return;
+    // Where the folder is still there, what was dropped is gone already: only what its removal missed is left.
+    if (QFileInfo(left.vaultFolder).isDir())
+    {
+        QStringList still;
+        for (const QString &relative : qAsConst(left.temporaries))
+        {
+            struct stat st;
+            if (::lstat(QFile::encodeName(left.vaultFolder + QLatin1Char('/') + relative).constData(), &st) == 0)
+                still << relative;
+        }
+        left.temporaries = still;
+    }
+    if (!left.isEmpty() && m_leftoverSink)
+        m_leftoverSink(left);
 }
 
 void ZELContentBatch::unbind()
@@ -117,6 +147,7 @@ int ZELContentBatch::reserve(ZELVault *vault, quint64 contentBytes)
             if (committed != 0)
                 return committed;
         }
+        handOverLeftovers();
         unbind();
         m_vault = vault;
         m_vaultFolder = vault->getFullPhysicalVaultPath_imp();
@@ -160,8 +191,15 @@ bool ZELContentBatch::ensureBucket(const QString &bucket)
     if (m_buckets.contains(bucket))
         return true;
     const QByteArray path = QFile::encodeName(m_vaultFolder + QLatin1Char('/') + bucket);
-    if (::mkdir(path.constData(), 0755) != 0 && errno != EEXIST)
+    if (::mkdir(path.constData(), 0755) == 0)
+    {
+        std::lock_guard<std::mutex> guard(m_madeMutex);
+        m_madeBuckets << bucket;
+    }
+    else if (errno != EEXIST)
+    {
         return false;
+    }
     // A link in place of a content folder would send the new content elsewhere.
     struct stat st;
     if (::lstat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
@@ -176,6 +214,19 @@ bool ZELContentBatch::ensureBucket(const QString &bucket)
 // The new, empty temporary `name` in the content folder `bucket`, for `target`. No link is followed on the way
 // below the vault's folder, so content planted as a link, or a content folder that became one, is refused.
 int ZELContentBatch::createTemporary(const QString &bucket, const QString &name, const QString &target)
+{
+    const int fd = openTemporary(bucket, name, target);
+    if (fd >= 0)
+    {
+        const int err = errno;
+        std::lock_guard<std::mutex> guard(m_madeMutex);
+        m_madeTemporaries.insert(bucket + QLatin1Char('/') + name);
+        errno = err;
+    }
+    return fd;
+}
+
+int ZELContentBatch::openTemporary(const QString &bucket, const QString &name, const QString &target)
 {
     const int flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW;
     const mode_t mode = 0644;
@@ -880,7 +931,14 @@ int ZELContentBatch::commit()
     const int saved = saveSwitched(change, sync);
     change.dropUnlisted(saved == 0);
     if (saved == 0)
+    {
+        // In place under their own names now.
+        const int base = m_vaultFolder.size() + 1;
+        std::lock_guard<std::mutex> guard(m_madeMutex);
+        for (const Pending &entry : pending)
+            m_madeTemporaries.remove(entry.temporary.mid(base));
         return 0;
+    }
     quint64 left = 0;
     const bool full =
         sync.failedFull() || (Utils::getFreeDisk(m_vaultFolder, left) && left < quint64(FileCipher::BlockSize));

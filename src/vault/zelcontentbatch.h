@@ -11,8 +11,12 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 #include <memory>
+#include <mutex>
 
 class ZELFile;
 class ZELItemContainer;
@@ -107,6 +111,21 @@ public:
     // The files of the call, with what stopped it.
     static const QList<NewFile> &filesOf(const Each &each);
 
+    // What a batch that did not finish could not take away itself, because its vault's folder had gone (a pulled
+    // drive): the temporaries it made and the content folders it created there, relative to that folder. They are
+    // the batch's own (each temporary's name carries the new item's id), so whoever ends the batch may remove them
+    // once the folder is back.
+    struct Leftovers
+    {
+        QString vaultFolder;
+        QStringList temporaries;
+        QStringList buckets;
+        bool isEmpty() const { return temporaries.isEmpty(); }
+    };
+    using LeftoverSink = std::function<void(const Leftovers &)>;
+    // Told, when the batch lets go of a vault (at its end or when it binds another one), what it leaves there.
+    void setLeftoverSink(LeftoverSink sink) { m_leftoverSink = std::move(sink); }
+
     int pendingCount() const { return m_pending.size(); }
     // A long batch commits as it goes: after a few seconds or a few hundred MiB, and past a count of files
     // that bounds the memory its waiting items take (each commit writes the indexes and syncs the volume).
@@ -145,6 +164,7 @@ private:
     static int workerCount();
     bool ensureBucket(const QString &bucket);
     int createTemporary(const QString &bucket, const QString &name, const QString &target);
+    int openTemporary(const QString &bucket, const QString &name, const QString &target);
     void unbind();
     bool syncWritten(const QList<Pending> &pending, QString *error);
     void discard(const QList<Pending> &pending);
@@ -153,8 +173,16 @@ private:
     struct CommitSwitch;
     int saveSwitched(CommitSwitch &change, CommitSync &sync);
 
+    void handOverLeftovers();
+
     ZELVault *m_vault = nullptr;
     QString m_vaultFolder;
+    // The temporaries made in the bound vault's folder that no commit has put in place yet, and the content
+    // folders made there; the batch's threads add to them.
+    std::mutex m_madeMutex;
+    QSet<QString> m_madeTemporaries;
+    QStringList m_madeBuckets;
+    LeftoverSink m_leftoverSink;
     // The vault's folder, held open while the batch writes into it: new files are created beneath it.
     int m_vaultFd = -1;
     // Reused for every small file, so that each one costs no allocation.

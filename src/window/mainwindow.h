@@ -15,7 +15,9 @@
 #include <QMessageBox>
 #include <QMetaObject>
 #include <QModelIndex>
+#include <QPair>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
@@ -566,6 +568,20 @@ private:
     // folder still answered (reachable). False when a lock came in meanwhile (the pass must end).
     bool unloadVanishedVault(ZELVault *vault, QStringList *keptCopies, bool reachable);
     void loadReturnedVault(ZELVault *vault);
+    // A vault whose folder went (a drive pulled or its folder moved) is not available, not damaged: it is
+    // unloaded and watched by the mount poll until the folder is back.
+    void vaultFolderWent(ZELVault *vault);
+    // On the mount poll: the vaults whose folder went are loaded again once it is back, and what stopped
+    // batches left in them is removed.
+    void tendAwayVaults();
+    // What an add batch stopped by its vault's folder going left there: its own temporaries and content folders
+    // (relative to the vault's folder) and the vault folders it made (names below the vault, ids).
+    void recordBatchLeftovers(const QUuid &vault, const QStringList &temporaries, const QStringList &buckets,
+                              const QList<QPair<QStringList, QUuid>> &folders);
+    // Removes them from the loaded vault: the temporaries and the content folders that are then empty, and the
+    // made folders that are empty, deepest first.
+    void removeBatchLeftovers(ZELVault *vault);
+    void tellKeptCopies(const QStringList &keptCopies);
     // The index repair of the vault properties, run without showing the dialog.
     void runIndexRepair(ZELVault *vault);
     // After the damage operations and the repair: the views leave removed items, the name index is rebuilt.
@@ -785,6 +801,15 @@ private:
     std::function<void()> m_quitHook;
     // Vault list upkeep.
     bool m_upkeepRunning = false;
+    struct BatchLeftovers
+    {
+        QSet<QString> temporaries;
+        QSet<QString> buckets;
+        QList<QPair<QStringList, QUuid>> folders;
+    };
+    QHash<QUuid, BatchLeftovers> m_batchLeftovers;
+    // Vaults unloaded because their folder went, until it is back.
+    QSet<QUuid> m_awayVaults;
     // The program's own drive went: the exit is under way, nothing more is checked or shown.
     bool m_ownDriveGone = false;
     // Hand-offs: the window's sync engine, the sync tasks on the pool, and the running backup's progress.

@@ -6,8 +6,10 @@
 
 #include "core/presencecheck.h"
 #include "core/zelexception.h"
+#include "core/zelhandoff.h"
 #include "core/zellogger.h"
 #include "core/zeltimeouts.h"
+#include "operations/mainwindow_batch.h"
 #include "operations/zelfilewatcher.h"
 #include "sync/zelvaultproperty.h"
 #include "vault/zelfilesystem.h"
@@ -16,6 +18,8 @@
 #include "views/zeldetacheditems.h"
 #include "views/zelfilesystemmodel.h"
 
+#include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
@@ -23,6 +27,10 @@
 #include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <QTimer>
+
+#include <algorithm>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace
 {
@@ -37,6 +45,9 @@ ZELVault *vaultWithId(const QUuid &id)
     return nullptr;
 }
 
+// How soon a damage question that waited for another box looks again.
+constexpr int kDamageRetryMs = 300;
+
 bool isFlashDriveKind(ZELVaultType kind)
 {
     return kind == ZELVaultFlashDrive || kind == ZELVaultFlashDrive2;
@@ -47,9 +58,15 @@ void MainWindow::MountUnmountUSB()
 {
     // The pass waits for background work with the event loop running, and its boxes are modal: the
     // next tick must not start a second pass inside the first.
-    if (m_upkeepRunning || m_ownDriveGone || (!isMount && !isUnmount))
+    if (m_upkeepRunning || m_ownDriveGone)
         return;
     const UnpromptedScope unprompted(this);
+    if (!isMount && !isUnmount)
+    {
+        if (!m_awayVaults.isEmpty() || !m_batchLeftovers.isEmpty())
+            tendAwayVaults();
+        return;
+    }
     m_upkeepRunning = true;
     try
     {
@@ -201,13 +218,187 @@ bool MainWindow::refresh_vaults()
 
     if (unloadedAny && !lockCameSince(generation))
         refreshAfterTreeChange();
-    if (!keptCopies.isEmpty())
-        showMessage(QMessageBox::Warning, windowTitle(),
-                    tr("The drive of these opened files was removed, so changes to them can no longer be saved into "
-                       "their vault. Their unencrypted copies are kept here:\n%1")
-                        .arg(keptCopies.join(QLatin1Char('\n'))),
-                    QMessageBox::Ok, QMessageBox::Ok);
+    tellKeptCopies(keptCopies);
     return endedEarly;
+}
+
+void MainWindow::tellKeptCopies(const QStringList &keptCopies)
+{
+    if (keptCopies.isEmpty())
+        return;
+    showMessage(QMessageBox::Warning, windowTitle(),
+                tr("The drive of these opened files was removed, so changes to them can no longer be saved into "
+                   "their vault. Their unencrypted copies are kept here:\n%1")
+                    .arg(keptCopies.join(QLatin1Char('\n'))),
+                QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void MainWindow::vaultFolderWent(ZELVault *vault)
+{
+    if (!vault || !isLoggedIn)
+        return;
+    ZLOG_INFO << "the folder of vault" << vault->GetDisplayName() << "went: not available until it is back";
+    m_awayVaults.insert(vault->GetId());
+    QStringList keptCopies;
+    try
+    {
+        // What the heartbeat saw missing went with the folder: nothing of it is damage to repair later.
+        vault->clearMissingIndexList();
+        if (vault->isLoaded() && !unloadVanishedVault(vault, &keptCopies, false))
+            return;
+    }
+    catch (const std::exception &e)
+    {
+        ZLOG_ERROR << "unload of" << vault->GetDisplayName() << ":" << e.what();
+    }
+    // A batch still on the stack may point at what the unload took out: that goes when the last batch ends.
+    if (m_runningBatches == 0)
+    {
+        refreshAfterTreeChange();
+    }
+    else
+    {
+        ZELItemContainer *shown = shownContainer();
+        updateView(shown ? shown : ZELFileSystem::getInstance());
+        syncDirView();
+    }
+    tellKeptCopies(keptCopies);
+}
+
+void MainWindow::tendAwayVaults()
+{
+    if (!isLoggedIn)
+        return;
+    const quint64 generation = lockGeneration();
+    QList<QPointer<ZELVault>> asked;
+    QStringList folders;
+    for (ZELItem *item : ZELFileSystem::getInstance()->children())
+    {
+        auto *vault = qobject_cast<ZELVault *>(item);
+        if (vault && (m_awayVaults.contains(vault->GetId()) || m_batchLeftovers.contains(vault->GetId())))
+        {
+            asked << vault;
+            folders << vault->getFullPhysicalVaultPath();
+        }
+    }
+    // The vault list changed meanwhile: what no vault names any more is forgotten.
+    if (asked.isEmpty())
+    {
+        m_awayVaults.clear();
+        m_batchLeftovers.clear();
+        return;
+    }
+    m_upkeepRunning = true;
+    const QSet<QString> present = PresenceCheck::foldersPresent(folders, ZELTimeouts::presenceCheckMs());
+    m_upkeepRunning = false;
+    // The wait ran the event loop: a lock may have unloaded everything meanwhile.
+    if (loginEndedSince(generation))
+        return;
+    bool loadedAny = false;
+    for (const QPointer<ZELVault> &vault : qAsConst(asked))
+    {
+        if (!vault || !present.contains(vault->getFullPhysicalVaultPath()))
+            continue;
+        if (m_awayVaults.remove(vault->GetId()) && !vault->isLoaded())
+        {
+            ZLOG_INFO << "the folder of vault" << vault->GetDisplayName() << "is back";
+            loadReturnedVault(vault);
+            loadedAny = true;
+        }
+        if (vault && vault->isLoaded())
+            removeBatchLeftovers(vault);
+    }
+    if (loadedAny && !lockCameSince(generation))
+        refreshAfterTreeChange();
+}
+
+void MainWindow::recordBatchLeftovers(const QUuid &vault, const QStringList &temporaries, const QStringList &buckets,
+                                      const QList<QPair<QStringList, QUuid>> &folders)
+{
+    if (temporaries.isEmpty() && folders.isEmpty())
+        return;
+    BatchLeftovers &left = m_batchLeftovers[vault];
+    for (const QString &relative : temporaries)
+        left.temporaries.insert(relative);
+    for (const QString &relative : buckets)
+        left.buckets.insert(relative);
+    left.folders << folders;
+}
+
+void MainWindow::removeBatchLeftovers(ZELVault *vault)
+{
+    const QUuid id = vault->GetId();
+    if (!m_batchLeftovers.contains(id) || !vault->isLoaded())
+        return;
+    // Not while another batch or a sync may be writing into the vault: the next poll comes back to it.
+    for (BatchScope *batch : qAsConst(m_batches))
+        if (batch->concerns(id))
+            return;
+    if (!m_syncTasks.isEmpty())
+        return;
+    const BatchLeftovers left = m_batchLeftovers.take(id);
+    const QString folder = vault->getFullPhysicalVaultPath();
+
+    // The folders the batch made and nothing filled, deepest first, so that a made folder that only held
+    // made folders goes too.
+    QList<QPair<QStringList, QUuid>> made = left.folders;
+    std::sort(made.begin(), made.end(), [](const QPair<QStringList, QUuid> &a, const QPair<QStringList, QUuid> &b) {
+        return a.first.size() > b.first.size();
+    });
+    bool removedAny = false;
+    try
+    {
+        for (const auto &entry : qAsConst(made))
+        {
+            ZELItemContainer *parent = vault;
+            for (int i = 0; parent && i + 1 < entry.first.size(); ++i)
+            {
+                parent->ensureLoaded();
+                parent = qobject_cast<ZELItemContainer *>(parent->getItem(entry.first.at(i)));
+            }
+            if (!parent || entry.first.isEmpty())
+                continue;
+            parent->ensureLoaded();
+            auto *madeFolder = qobject_cast<ZELItemContainer *>(parent->getItem(entry.first.last()));
+            // Only that very folder (a folder of the same name made since is another), and only when empty.
+            if (!madeFolder || madeFolder->GetClassID() != ZELItem::ClassFolder || madeFolder->GetId() != entry.second)
+                continue;
+            madeFolder->ensureLoaded();
+            if (!madeFolder->isLoaded() || madeFolder->getItemCount() != 0)
+                continue;
+            if (parent->deleteItem(entry.first.last()))
+                removedAny = true;
+        }
+        if (removedAny && isContainerModified(vault) && vault->save() != 0)
+            ZLOG_ERROR << "cannot save vault" << vault->GetDisplayName() << "after removing what a batch left";
+    }
+    catch (const std::exception &e)
+    {
+        ZLOG_ERROR << "removing what a batch left in" << vault->GetDisplayName() << ":" << e.what();
+    }
+    if (removedAny)
+    {
+        if (m_runningBatches == 0)
+            refreshAfterTreeChange();
+        else
+            updateView(shownContainer() ? shownContainer() : ZELFileSystem::getInstance());
+    }
+
+    // The temporaries carry the ids of items that never went in; away from this thread, as there may be many on
+    // a slow drive. A content folder the batch made goes only when nothing else is in it.
+    const QStringList temporaries(left.temporaries.cbegin(), left.temporaries.cend());
+    const QStringList buckets(left.buckets.cbegin(), left.buckets.cend());
+    ZELHandOff::start([folder, temporaries, buckets] {
+        for (const QString &relative : temporaries)
+        {
+            const QByteArray path = QFile::encodeName(folder + QLatin1Char('/') + relative);
+            struct stat st;
+            if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.constData()) != 0)
+                ZLOG_WARNING << "cannot remove the batch's temporary" << path;
+        }
+        for (const QString &relative : buckets)
+            ::rmdir(QFile::encodeName(folder + QLatin1Char('/') + relative).constData());
+    });
 }
 
 bool MainWindow::unloadVanishedVault(ZELVault *vault, QStringList *keptCopies, bool reachable)
@@ -312,6 +503,26 @@ void MainWindow::vault_damaged(ZELVault *vault)
     const UnpromptedScope unprompted(this);
     QPointer<ZELVault> guard(vault);
     const quint64 generation = lockGeneration();
+    // One box at a time: a question under another box could be answered by neither mouse nor keyboard. It comes
+    // once the other is closed.
+    if (QApplication::activeModalWidget())
+    {
+        QTimer::singleShot(kDamageRetryMs, this, [this, guard, generation] {
+            if (guard && !lockCameSince(generation) && guard->isLoaded())
+                vault_damaged(guard);
+        });
+        return;
+    }
+    // A vault whose folder went (a pulled drive) is not available, not damaged: there is nothing to repair.
+    const bool folderThere =
+        PresenceCheck::folderPresent(vault->getFullPhysicalVaultPath(), ZELTimeouts::presenceCheckMs());
+    if (!guard || lockCameSince(generation) || !guard->isLoaded())
+        return;
+    if (!folderThere)
+    {
+        vaultFolderWent(guard);
+        return;
+    }
     try
     {
         QMessageBox box(QMessageBox::Warning, appTitle() + QStringLiteral(" - ") + tr("Vault Damaged!"),

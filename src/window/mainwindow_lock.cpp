@@ -19,6 +19,7 @@
 #include "views/zelsearchindex.h"
 #include "window/windowneighbours.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
@@ -68,6 +69,9 @@ void MainWindow::resumeTimeOut()
 {
     // A batch the user started holds the timer until it ends; the login page never runs it.
     if (isRavelin || !idleTimer || idleTimer->isActive() || !m_batches.isEmpty() || isLocked())
+        return;
+    // A menu the user opened holds the timer until it closes (its caller starts it then).
+    if (QApplication::activePopupWidget())
         return;
     idleTimer->start();
 }

@@ -1,4 +1,5 @@
 #include "vault/zelcontentbatch.h"
+#include "vault/zelsavejournal.h"
 
 #include "core/atomicfile.h"
 #include "core/fileutils.h"
@@ -88,6 +89,9 @@ void ZELContentBatch::handOverLeftovers()
         left.vaultFolder = m_vaultFolder;
         left.temporaries = QStringList(m_madeTemporaries.cbegin(), m_madeTemporaries.cend());
         left.buckets = m_madeBuckets;
+        // A commit's save cut off by the folder's going leaves its new indexes' temporaries too.
+        if (!m_vaultFolder.isEmpty())
+            left.temporaries << ZELSaveJournal::takeUnremoved(m_vaultFolder);
         m_madeTemporaries.clear();
         m_madeBuckets.clear();
     }

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <QVector>
 
@@ -23,6 +24,11 @@ const int kRenameThreads = 4;
 const int kRenamesOnThreads = 256;
 
 thread_local ZELSaveJournal *t_current = nullptr;
+
+// Temporaries of cancelled saves that could not be removed because their vault folder had gone (a pulled
+// drive), by vault folder, relative to it: ours for certain, they go once the folder is back.
+std::mutex s_unremovedMutex;
+QHash<QString, QSet<QString>> s_unremoved;
 
 // How a vault folder's journal is stored. It lists a few thousand paths at most; anything larger is not ours.
 ZELRenameJournal::Form formOf(const QString &vaultFolder)
@@ -160,9 +166,24 @@ void ZELSaveJournal::finishAll(bool committed)
 
 void ZELSaveJournal::removeTemporaries()
 {
+    QStringList missed;
     for (const Step &step : qAsConst(m_steps))
-        if (!step.from.isEmpty())
-            QFile::remove(step.from);
+        if (!step.from.isEmpty() && !QFile::remove(step.from))
+            missed << relativePath(step.from);
+    if (missed.isEmpty() || QFileInfo(m_folder).isDir())
+        return;
+    std::lock_guard<std::mutex> guard(s_unremovedMutex);
+    QSet<QString> &set = s_unremoved[m_folder];
+    for (const QString &relative : qAsConst(missed))
+        if (!relative.isEmpty())
+            set.insert(relative);
+}
+
+QStringList ZELSaveJournal::takeUnremoved(const QString &vaultFolder)
+{
+    std::lock_guard<std::mutex> guard(s_unremovedMutex);
+    const QSet<QString> set = s_unremoved.take(QDir::cleanPath(vaultFolder));
+    return QStringList(set.cbegin(), set.cend());
 }
 
 void ZELSaveJournal::cancel()

@@ -56,6 +56,9 @@ public:
     // receives the files it replaced. A journal that cannot be read or names paths outside the vault
     // folder is logged and removed without acting on it.
     static bool completePending(const QString &vaultFolder, QStringList *targets = nullptr);
+    // The temporaries (relative to the vault folder) of cancelled saves that could not be removed because the
+    // folder had gone; the caller removes them once it is back. Each is handed out once.
+    static QStringList takeUnremoved(const QString &vaultFolder);
     // The transaction of this thread for a vault folder, or null.
     static ZELSaveJournal *current(const QString &vaultFolder);
 

@@ -919,6 +919,11 @@ void ZELVault::unload()
     ZLOG_DEBUG << "doing vault unload";
     setLoaded(false);
     removeAll();
+    // Indexes seen missing belonged to folders that are gone now: an unloaded vault has nothing to repair, and
+    // a beat that ran while the unload waited for work on the vault must not leave a report behind.
+    std::lock_guard<std::mutex> guard(m_beatMutex);
+    m_pendingIndex.clear();
+    m_missingIndex.clear();
 }
 
 // ---- version file --------------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "operations/zelfilewatcher.h"
 #include "sync/zelvaultproperty.h"
 #include "vault/zelfilesystem.h"
+#include "vault/zelsavejournal.h"
 #include "vault/zelstickmanager.h"
 #include "vault/zelvault.h"
 #include "views/zeldetacheditems.h"
@@ -306,7 +307,12 @@ void MainWindow::tendAwayVaults()
             loadedAny = true;
         }
         if (vault && vault->isLoaded())
+        {
+            // A save that the folder's going cut off (not only a batch's) left its temporaries there.
+            recordBatchLeftovers(vault->GetId(), ZELSaveJournal::takeUnremoved(vault->getFullPhysicalVaultPath()), {},
+                                 {});
             removeBatchLeftovers(vault);
+        }
     }
     if (loadedAny && !lockCameSince(generation))
         refreshAfterTreeChange();

@@ -622,6 +622,35 @@ private slots:
         QCOMPARE(filesBelow(folder), expected);
     }
 
+    // A save taken back after its vault folder went (a pulled drive) cannot remove its temporaries there: they are
+    // handed out once, for removal when the folder is back. Taken back with the folder present, nothing is left.
+    void cancelledSaveInAGoneFolderHandsOutItsTemporaries()
+    {
+        const QString folder = m_dir->path() + QStringLiteral("/V");
+        const QString away = m_dir->path() + QStringLiteral("/V-away");
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/idx")));
+        const QString here = folder + QStringLiteral("/idx/.brelwick-aa.0123456789ab.tmp");
+        const QString cut = folder + QStringLiteral("/idx/.brelwick-bb.0123456789ab.tmp");
+        makeFile(here, "index");
+        {
+            ZELSaveJournal journal(folder);
+            QVERIFY(journal.stageReplacement(here, folder + QStringLiteral("/idx/aa")));
+        }
+        QVERIFY(!QFileInfo::exists(here));
+        QCOMPARE(ZELSaveJournal::takeUnremoved(folder), QStringList());
+
+        makeFile(cut, "index");
+        {
+            ZELSaveJournal journal(folder);
+            QVERIFY(journal.stageReplacement(cut, folder + QStringLiteral("/idx/bb")));
+            QVERIFY(QDir().rename(folder, away));
+        }
+        QVERIFY(QFileInfo::exists(away + QStringLiteral("/idx/.brelwick-bb.0123456789ab.tmp")));
+        QCOMPARE(ZELSaveJournal::takeUnremoved(folder),
+                 QStringList{QStringLiteral("idx/.brelwick-bb.0123456789ab.tmp")});
+        QCOMPARE(ZELSaveJournal::takeUnremoved(folder), QStringList());
+    }
+
     // A journal is outside input: paths that leave the vault folder, damaged or foreign journals are not
     // acted on, and the vault opens in the state its files describe.
     void hostileJournalsAreNotFollowed_data()

@@ -12,7 +12,10 @@
 #include "views/zelfilesystemtreemodel.h"
 
 #include <QDirIterator>
-#include <QTimer>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <atomic>
 
 using namespace window_test;
 using namespace upkeep_test;
@@ -43,13 +46,20 @@ QStringList temporariesBelow(const QString &folder)
     return out;
 }
 
-// Content files, committed or not, in the vault's two-hex-digit content folders.
-int contentFiles(const QString &folder)
+// Content files in the vault's two-hex-digit content folders: those in place and those still temporaries.
+struct ContentFiles
 {
-    int count = 0;
+    int placed = 0;
+    int temporaries = 0;
+};
+
+ContentFiles contentFiles(const QString &folder)
+{
+    ContentFiles count;
     for (const QString &bucket : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         if (bucket.size() == 2)
-            count += QDir(folder + QLatin1Char('/') + bucket).entryList(QDir::Files | QDir::Hidden).size();
+            for (const QString &name : QDir(folder + QLatin1Char('/') + bucket).entryList(QDir::Files | QDir::Hidden))
+                ++(Cindral::AtomicFile::isTemporaryName(name) ? count.temporaries : count.placed);
     return count;
 }
 
@@ -130,15 +140,28 @@ private slots:
         ZELContentBatch::setSliceLimits(2, qint64(1) << 40, 3600000);
         w->updateView(vault);
 
-        // The drive's folder moves away once the first two files are in, while the third is on its way.
-        bool moved = false;
-        QTimer mover;
-        connect(&mover, &QTimer::timeout, this, [&] {
-            if (moved || contentFiles(pocketFolder()) < 3)
-                return;
+        // The drive's folder moves away once the first two files are in (their save is through: in place, no
+        // journal) and the third is on its way: at the start of the fourth, which a second save would need.
+        std::atomic<bool> moved{false};
+        std::atomic<int> starts{0};
+        Cindral::AtomicFile::setFailureInjector([&](Cindral::AtomicFile::Step step, const QString &target) {
+            if (step != Cindral::AtomicFile::StepCreate || !target.startsWith(pocketFolder() + QLatin1Char('/')) ||
+                QFileInfo(target).dir().dirName().size() != 2 || ++starts != 4)
+                return false;
+            QElapsedTimer clock;
+            clock.start();
+            for (;;)
+            {
+                const ContentFiles files = contentFiles(pocketFolder());
+                if ((files.placed >= 2 && files.temporaries >= 1 &&
+                     !QFileInfo::exists(pocketFolder() + QStringLiteral("/journal.dat"))) ||
+                    clock.elapsed() > brelwick_test::scaledMs(10000))
+                    break;
+                QThread::msleep(2);
+            }
             moved = QDir().rename(media(QStringLiteral("p")), media(QStringLiteral("p-away")));
+            return false;
         });
-        mover.start(1);
 
         brelwick_test::ModalDriver driver;
         // Answered with the keyboard: Return on the box closes it.
@@ -149,7 +172,7 @@ private slots:
                       });
         QStringList paths{source};
         QVERIFY(!w->encryptItems(QStringLiteral("Pocket"), paths));
-        mover.stop();
+        Cindral::AtomicFile::setFailureInjector({});
         w->onCrytoWorkerCompleted();
         QVERIFY(moved);
         // Past the time after which a missing index counts as damage: no question comes.
@@ -171,7 +194,8 @@ private slots:
         brelwick_test::ModalDriver quiet;
         QVERIFY(QDir().rename(media(QStringLiteral("p-away")), media(QStringLiteral("p"))));
         BRELWICK_TRY_VERIFY(vault->isLoaded());
-        BRELWICK_TRY_VERIFY(temporariesBelow(pocketFolder()).isEmpty());
+        BRELWICK_TRY_VERIFY2(temporariesBelow(pocketFolder()).isEmpty(),
+                             qPrintable(temporariesBelow(pocketFolder()).join(QLatin1Char(' '))));
         BRELWICK_TRY_COMPARE(emptyContentFolders(pocketFolder()), QStringList());
         auto *src = qobject_cast<ZELItemContainer *>(vault->getItem(QStringLiteral("src")));
         QVERIFY(src);

@@ -323,7 +323,7 @@ double unlockToFirstView(const QString &folder)
     const ZELFileSystemEntry &entry = entries.first();
     ZELVault vault(nullptr, entry.name, entry.path, entry.cipher, entry.key);
     vault.setVaultType(entry.kind);
-    ZELVault::finishInterruptedRestore(entry.path);
+    ZELVault::finishInterruptedRestore(entry.path, entry.key);
     if (vault.readVaultVersion() != 0 || vault.load() != 0)
         die("cannot open the large vault");
     const QList<ZELItem *> top = vault.children();

@@ -130,10 +130,19 @@ const char *folderStepProblem(quint8 kind, const QString &from, const QString &t
     return nullptr;
 }
 
+// Nothing proves such a file ours: it is left where it is, unused. A link is unlinked (what it leads to stays),
+// so that it cannot redirect the owner's next journal.
 ZELRenameJournal::Reading discard(const QString &journalPath, const ZELRenameJournal::Form &form, const char *why)
 {
-    ZLOG_ERROR << form.what << journalPath << why << "; it is removed without being used";
-    QFile::remove(journalPath);
+    if (QFileInfo(journalPath).isSymLink())
+    {
+        ZLOG_ERROR << form.what << journalPath << why << "; the link is removed without being used";
+        QFile::remove(journalPath);
+    }
+    else
+    {
+        ZLOG_ERROR << form.what << journalPath << why << "; it is left as it is and not used";
+    }
     return ZELRenameJournal::Discarded;
 }
 
@@ -326,9 +335,8 @@ ZELRenameJournal::Reading ZELRenameJournal::read(const QString &journalPath, con
 
 bool ZELRenameJournal::completePending(const QString &journalPath, const Check &check)
 {
-    // A journal cut off while it was written decided nothing.
-    for (const QString &temporary : Cindral::AtomicFile::temporariesOf(journalPath))
-        QFile::remove(temporary);
+    // A temporary of a journal cut off while it was written decided nothing, and nothing reads it; its name
+    // alone does not prove it ours, so it stays.
     QList<Step> steps;
     switch (read(journalPath, operationForm(), &steps))
     {

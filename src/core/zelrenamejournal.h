@@ -42,7 +42,7 @@ public:
     // Finishes a journal that a crash or a failure left behind. true when there is none (any more). A journal
     // that is damaged or not ours, names a path that is not absolute and clean (a "..", an empty or "." part), a link
     // at either end of a step, a folder where a file is replaced, or steps that `check` refuses, is logged
-    // and removed without acting on it; so is the temporary of a journal never written in full.
+    // and left as it is without acting on it (a link in the journal's place is unlinked).
     static bool completePending(const QString &journalPath, const Check &check);
 
     // The checks of the owners. Every step replaces a file by its own temporary (isTemporaryFor), a file
@@ -77,7 +77,7 @@ public:
     {
         Absent,     // no journal
         Read,       // `steps` holds what it decided, as absolute paths (under the canonical folder)
-        Discarded,  // not a journal of its form: logged and removed unused
+        Discarded,  // not a journal of its form: logged and left unused
         Unreadable, // it could not be read: left for the next time
     };
     static Reading read(const QString &journalPath, const Form &form, QList<Step> *steps);

@@ -184,24 +184,29 @@ void ZELSettings::recoverInterruptedWrite()
 {
     if (m_fileName.isEmpty())
         return;
-    const QStringList temporaries = Cindral::AtomicFile::temporariesOf(m_fileName);
-    bool targetPresent = QFileInfo::exists(m_fileName) || QFileInfo(m_fileName).isSymLink();
-    for (const QString &tmp : temporaries)
+    if (QFileInfo::exists(m_fileName) || QFileInfo(m_fileName).isSymLink())
+        return;
+    // The file is missing: a complete temporary of its last write takes its place. Other temporaries stay:
+    // their names do not prove that no operation still needs them (a password change stages the settings).
+    for (const QString &tmp : Cindral::AtomicFile::temporariesOf(m_fileName))
     {
         QMap<QString, QVariant> map;
         QString problem;
-        if (!targetPresent && readFrom(tmp, map, &problem) == Read)
+        if (readFrom(tmp, map, &problem) == Read &&
+            ::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(m_fileName).constData()) == 0)
         {
-            if (::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(m_fileName).constData()) == 0)
-            {
-                ZLOG_WARNING << "settings restored from an interrupted write:" << tmp;
-                targetPresent = true;
-                continue;
-            }
+            ZLOG_WARNING << "settings restored from an interrupted write:" << tmp;
+            return;
         }
-        ZLOG_INFO << "removing the left-over settings file" << tmp;
-        QFile::remove(tmp);
     }
+}
+
+bool ZELSettings::readsWhole(const QString &path)
+{
+    ZELSettings probe;
+    QMap<QString, QVariant> map;
+    QString problem;
+    return probe.readFrom(path, map, &problem) == Read;
 }
 
 int ZELSettings::read()

@@ -39,6 +39,8 @@ public:
     int stage(QString *stagedPath);
 
     bool isDirty() const { return m_dirty; }
+    // Whether a settings file at the path reads whole, undamaged.
+    static bool readsWhole(const QString &path);
 
     void setValue(const QString &name, const QVariant &value);
     QVariant value(const QString &name) const;

@@ -5,6 +5,7 @@
 #include "ui_mainwindow.h"
 
 #include "core/atomicfile.h"
+#include "core/zelcryptofile.h"
 #include "core/zelkeychain.h"
 #include "core/zellogger.h"
 #include "core/zelrenamejournal.h"
@@ -22,6 +23,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStackedWidget>
+
+#include <algorithm>
 
 namespace
 {
@@ -57,11 +60,35 @@ void MainWindow::on_actionChange_Password_triggered()
     startTimeOut();
 }
 
-void MainWindow::finishPasswordChange(const QString &settingsFolder)
+namespace
 {
-    // Outside input, with no key to prove it: only the steps a change makes. The list and the settings in the
-    // settings folder; a key chain in a vault folder (as the change names it: canonical, holding the index
-    // that proved its key); each replaced by its own temporary.
+bool isPresent(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// A staged key chain or settings file of a change that the new user key has proven on the list: it must open
+// with that key (the chain's vault key then opens the vault's index), the settings must read whole.
+bool stagedFileOpens(const QString &staged, const QString &target, const ZELKey &newKey)
+{
+    const QFileInfo info(staged);
+    if (info.isSymLink() || !info.isFile())
+        return false;
+    const QString name = QFileInfo(target).fileName();
+    if (name == kConfigName)
+        return ZELSettings::readsWhole(staged);
+    ZELKey vaultKey;
+    return ZELKeyChain(staged).getKey(QString(), &vaultKey) == 0 && vaultKey.decrypt(newKey) == 0 &&
+           MainWindow::checkPassword(QFileInfo(target).path() + QLatin1Char('/') + kIndexName, vaultKey) == 0;
+}
+} // namespace
+
+bool MainWindow::finishPasswordChange(const QString &settingsFolder, const ZELKey &key)
+{
+    // Outside input: only the steps a change makes. The list and the settings in the settings folder; a key
+    // chain in a vault folder (as the change names it: canonical, holding the index that proved its key);
+    // each replaced by its own temporary.
     const auto isChanged = [&settingsFolder](const QString &file) {
         const QFileInfo to(file);
         const QString name = to.fileName();
@@ -76,20 +103,75 @@ void MainWindow::finishPasswordChange(const QString &settingsFolder)
                (!QFileInfo::exists(folder) ||
                 (QFileInfo(folder).canonicalFilePath() == folder && !index.isSymLink() && index.isFile()));
     };
-    if (!ZELRenameJournal::completePending(passwordJournal(settingsFolder), ZELRenameJournal::replacesFiles(isChanged)))
+    const QString journal = passwordJournal(settingsFolder);
+    QList<ZELRenameJournal::Step> steps;
+    if (ZELRenameJournal::read(journal, ZELRenameJournal::operationForm(), &steps) != ZELRenameJournal::Read)
+        return true;
+    const QString list = QDir::cleanPath(settingsFolder + QLatin1Char('/') + kListName);
+    const auto listStep = std::find_if(steps.cbegin(), steps.cend(),
+                                       [&list](const ZELRenameJournal::Step &step) { return step.to == list; });
+    if (listStep == steps.cend() || !ZELRenameJournal::replacesFiles(isChanged)(steps))
     {
-        ZLOG_ERROR << "the interrupted password change could not be finished yet";
-        return;
+        ZLOG_ERROR << "the password journal" << journal << "names steps a change never makes; it is left unused";
+        return true;
     }
-    // Replacements staged by a change that never reached its journal.
-    for (const QString &name : {kListName, kConfigName})
+
+    // The new password proves the change: the list it staged opens with it (or, renamed already, the list).
+    if (isPresent(listStep->from))
     {
-        const QString target = settingsFolder + QLatin1Char('/') + name;
-        if (!QFileInfo(target).isFile())
+        ZELFileSystemEntryList entries;
+        const int read = ZELFileSystem::readEntriesFromFile(listStep->from, key, &entries);
+        if (read == ZELCryptoFile::WrongKey)
+            return false;
+        if (read != 0)
+        {
+            // No password opens it: the change can never be in force. Its list goes, the list in place stays.
+            ZLOG_ERROR << "the vault list staged by the password change does not read (" << read
+                       << "); it is removed and the vault list in place is kept";
+            QFile::remove(listStep->from);
+            QFile::remove(journal);
+            Cindral::AtomicFile::syncFolder(settingsFolder);
+            return true;
+        }
+    }
+    else if (checkPassword(list, key) != 0)
+    {
+        return false;
+    }
+
+    ZLOG_WARNING << "finishing the interrupted password change recorded in" << journal;
+    bool settingsReplaced = false;
+    for (const ZELRenameJournal::Step &step : qAsConst(steps))
+    {
+        // Done before.
+        if (!isPresent(step.from))
             continue;
-        for (const QString &temporary : Cindral::AtomicFile::temporariesOf(target))
-            QFile::remove(temporary);
+        if (step.to != list && !stagedFileOpens(step.from, step.to, key))
+        {
+            ZLOG_ERROR << "the password change staged" << step.from
+                       << "but it does not open with the new password; it is removed and" << step.to << "kept";
+            QFile::remove(step.from);
+            continue;
+        }
+        QString why;
+        if (!Cindral::AtomicFile::renameOver(step.from, step.to, &why) ||
+            !Cindral::AtomicFile::syncFolder(QFileInfo(step.to).path(), &why))
+        {
+            ZLOG_ERROR << "the password change could not replace" << step.to << ":" << why;
+            return true;
+        }
+        settingsReplaced = settingsReplaced || QFileInfo(step.to).fileName() == kConfigName;
     }
+    if (!QFile::remove(journal))
+        ZLOG_ERROR << "cannot remove" << journal;
+    Cindral::AtomicFile::syncFolder(settingsFolder);
+    // The settings were read at start, before the change was finished.
+    ZELSettings *settings = ZELSettings::getInstance();
+    if (settingsReplaced &&
+        QDir::cleanPath(settings->fileName()) == QDir::cleanPath(settingsFolder + '/' + kConfigName) &&
+        settings->read() != 0)
+        ZLOG_ERROR << "cannot read the settings the password change wrote";
+    return true;
 }
 
 bool MainWindow::askCurrentUserPassword(ChangePasswordDialog &dialog, quint64 lockAtStart, ZELKey *oldKey)
@@ -113,7 +195,8 @@ bool MainWindow::askCurrentUserPassword(ChangePasswordDialog &dialog, quint64 lo
         // Proven on the file only: reading it would replace the list in memory, changes not yet written
         // included.
         *oldKey = ZELKey(dialog.getCurrentPassword());
-        if (checkPassword(vaultList, *oldKey) == 0)
+        // A change cut off after it was decided is finished first: the password it set is the current one.
+        if (finishPasswordChange(settingsPath, *oldKey) && checkPassword(vaultList, *oldKey) == 0)
             return true;
         showMessage(QMessageBox::Information, windowTitle(),
                     tr("The current password entered is invalid. Please try again."), QStringList{tr("OK")});

@@ -3,15 +3,16 @@
 #include "core/fileutils.h"
 #include "core/zelcrypto.h"
 #include "core/zelexception.h"
+#include "core/zelhandoff.h"
 #include "core/zellocale.h"
 #include "core/zellogger.h"
-#include "core/zelrenamejournal.h"
 #include "dialogs/zelfiledialog.h"
 #include "platform/utils.h"
 #include "sync/backup.h"
 #include "sync/restorecloudsignin.h"
 #include "vault/zelfile.h"
 #include "vault/zelfilesystem.h"
+#include "vault/zelrestorejournal.h"
 #include "vault/zelvault.h"
 
 #include <QComboBox>
@@ -35,6 +36,8 @@
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <openssl/crypto.h>
 
 #include <exception>
 
@@ -117,30 +120,6 @@ QString freeName(const QString &parent, const QString &base, bool emptyFolderIsF
     }
 }
 
-// Takes back a restore over a vault whose swap was made (or decided): the restored copy out, the vault back
-// in, as one step through the restore's journal. false when the vault is not back in its folder yet: a
-// decided undo is finished at the next login, one that could not be recorded leaves the vault in `aside`.
-bool takeBack(const QString &journal, const QString &vaultFolder, const QString &restored, const QString &aside)
-{
-    ZELRenameJournal undo(journal);
-    undo.rename(vaultFolder, restored);
-    undo.rename(aside, vaultFolder);
-    QString why;
-    const ZELRenameJournal::Result result = undo.commit(&why);
-    if (result == ZELRenameJournal::Made)
-        return true;
-    if (result == ZELRenameJournal::Pending)
-    {
-        ZLOG_ERROR << "the restore over" << vaultFolder << "is taken back at the next login:" << why;
-        return false;
-    }
-    // A swap's journal still there would make the swap again at the next login.
-    QFile::remove(journal);
-    ZLOG_ERROR << "the restore over" << vaultFolder << "could not be taken back:" << why
-               << "; the previous vault stays in" << aside;
-    return false;
-}
-
 bool isSafeFolderName(const QString &name)
 {
     if (!Cindral::FileUtils::isPortableFileName(name) || name.trimmed() != name || name == QLatin1String(".") ||
@@ -189,6 +168,7 @@ QString firstUnreadableFile(ZELItemContainer *container, ZELCipher cipher, const
 bool carriedOver(const QString &fileName)
 {
     return !Backup::passesFilter(fileName) && !fileName.endsWith(QLatin1String(".sync")) &&
+           !ZELRestoreJournal::isMarkerName(fileName) &&
            !(fileName.startsWith(QLatin1String(".brelwick-")) && fileName.endsWith(QLatin1String(".tmp")));
 }
 } // namespace
@@ -685,10 +665,7 @@ QString RestoreWizard::copyAndProve(const QString &folder, QUuid *id)
     totalBytes = Cindral::FileUtils::getDirSize(backupFolder);
     copiedBytes = 0;
     if (backup->folderToFolder(backupFolder, folder) != 0)
-    {
-        Cindral::FileUtils::remove(folder, false);
         return tr("The backup could not be copied completely. Nothing was changed.");
-    }
     // The copy must open with the key before the current vault is touched.
     ZELVault probe(nullptr, vaultName, folder, ZELCipher(session.vaultCipher), restoreKey);
     const int version = probe.readVaultVersion();
@@ -701,13 +678,11 @@ QString RestoreWizard::copyAndProve(const QString &folder, QUuid *id)
     if (loaded != 0)
     {
         ZLOG_ERROR << "restored backup does not load:" << loaded;
-        Cindral::FileUtils::remove(folder, false);
         return tr("The backup does not hold a vault that opens with its key. Nothing was changed.");
     }
     if (!unreadable.isEmpty())
     {
         ZLOG_ERROR << "restored backup holds an unreadable file:" << unreadable;
-        Cindral::FileUtils::remove(folder, false);
         return tr("The backup is damaged: %1 cannot be read. Nothing was changed.").arg(unreadable);
     }
     return QString();
@@ -722,11 +697,35 @@ QString RestoreWizard::restoreOver(ZELVault *old)
     const QString fresh =
         parent + QLatin1Char('/') +
         freeName(parent, Cindral::FileUtils::fitName(targetInfo.fileName(), QStringLiteral(".restoring")), false);
+    const QString aside =
+        parent + QLatin1Char('/') +
+        freeName(parent, Cindral::FileUtils::fitName(targetInfo.fileName(), QStringLiteral(".replaced")), false);
+
+    // Recorded before anything is made: whatever a crash leaves of the restore is known by its id at the next
+    // login, and nothing else beside the vault is taken for it.
+    ZELRestoreJournal journal = ZELRestoreJournal::begin(targetPath, fresh, aside);
+    if (!journal.write(ZELRestoreJournal::Copying))
+        return tr("The restore could not be prepared. Nothing was changed.");
+    // The copy, the record and the id in the vault folder go again when the restore stops before the swap.
+    auto dropCopy = [&journal, &fresh, this]() {
+        journal.removeOwnFolder(fresh);
+        journal.removeMarker(targetPath);
+        journal.remove();
+    };
+    if (!Cindral::FileUtils::makePath(fresh) || !journal.writeMarker(fresh))
+    {
+        QDir().rmdir(fresh);
+        journal.remove();
+        return tr("The restore could not be prepared. Nothing was changed.");
+    }
 
     QUuid restoredId;
     const QString reason = copyAndProve(fresh, &restoredId);
     if (!reason.isEmpty())
+    {
+        dropCopy();
         return reason;
+    }
 
     // Files of the vault folder that no backup holds come along, copied so that a way back keeps them.
     Backup carrier;
@@ -743,9 +742,15 @@ QString RestoreWizard::restoreOver(ZELVault *old)
             continue;
         if (carrier.copy(path, to) != Backup::Copied)
         {
-            Cindral::FileUtils::remove(fresh, false);
+            dropCopy();
             return tr("The files of the vault folder could not be carried over. Nothing was changed.");
         }
+    }
+    // The vault goes aside with the id in it, so that only this restore takes it for its own.
+    if (!journal.writeMarker(targetPath))
+    {
+        dropCopy();
+        return tr("The vault folder could not be replaced. Nothing was changed.");
     }
 
     // Everything needed to bring the current vault back.
@@ -764,9 +769,6 @@ QString RestoreWizard::restoreOver(ZELVault *old)
         }
     }
 
-    const QString aside =
-        parent + QLatin1Char('/') +
-        freeName(parent, Cindral::FileUtils::fitName(targetInfo.fileName(), QStringLiteral(".replaced")), false);
     // Scans, name-index rebuilds and batches still walking the old vault stop before it is freed.
     emit vaultLeaving(old);
     old->unload();
@@ -790,23 +792,26 @@ QString RestoreWizard::restoreOver(ZELVault *old)
         return tr("The restore could not be taken back completely. Your previous vault is kept in the folder %1.")
             .arg(QDir::toNativeSeparators(kept));
     };
-
-    // The two renames are one step: a crash between them is completed at the next start.
-    const QString journal = ZELVault::restoreJournalPath(targetPath);
-    ZELRenameJournal swap(journal);
-    swap.rename(targetPath, aside);
-    swap.rename(fresh, targetPath);
-    const ZELRenameJournal::Result swapped = swap.commit();
-    if (swapped != ZELRenameJournal::Made)
-    {
-        // A rename failed: the old folder goes back at once, through the journal, and the journal with it.
-        const bool back = swapped != ZELRenameJournal::Pending || QFileInfo::exists(targetPath) ||
-                          takeBack(journal, targetPath, fresh, aside);
-        if (back)
+    // The restored copy out, the vault back: then the copy and the record go. A way back that could not be
+    // made is finished at the next login.
+    auto takeBack = [&]() {
+        QString why;
+        if (!journal.takeBack(&why))
         {
-            QFile::remove(journal);
-            Cindral::FileUtils::remove(fresh, false);
+            ZLOG_ERROR << "the restore over" << targetPath << "could not be taken back:" << why
+                       << "; the previous vault stays in" << aside;
+            return false;
         }
+        dropCopy();
+        return true;
+    };
+
+    // The two renames are one step: a crash between them is completed at the next login.
+    QString why;
+    if (!journal.swap(&why))
+    {
+        ZLOG_ERROR << "the restore over" << targetPath << "could not switch the folders:" << why;
+        const bool back = journal.stage() == ZELRestoreJournal::Copying ? (dropCopy(), true) : takeBack();
         bringBack();
         if (!back)
             return notTakenBack(aside);
@@ -823,9 +828,7 @@ QString RestoreWizard::restoreOver(ZELVault *old)
         ZLOG_ERROR << "restored vault does not load:" << loaded;
         if (vault)
             root->unloadRecursively(vault->GetName());
-        const bool back = takeBack(journal, targetPath, fresh, aside);
-        if (back)
-            Cindral::FileUtils::remove(fresh, false);
+        const bool back = takeBack();
         bringBack();
         if (!back)
             return notTakenBack(aside);
@@ -840,16 +843,27 @@ QString RestoreWizard::restoreOver(ZELVault *old)
                                  tr("Unable to write vault structure. This program cannot continue."), QMessageBox::Ok);
         // Not restored: the old vault comes back and the wizard stays on its progress page.
         root->unloadRecursively(vault->GetName());
-        const bool back = takeBack(journal, targetPath, fresh, aside);
-        if (back)
-            Cindral::FileUtils::remove(fresh, false);
+        const bool back = takeBack();
         bringBack();
         if (!back)
             return notTakenBack(aside); // told on the failure page, where the old vault is
         stayOnProgress = true;
         return tr("Unable to write vault structure. This program cannot continue.");
     }
-    Cindral::FileUtils::removeDelayed(aside, false);
+    // The vault set aside goes once the vault in place opens with the key the vault list holds for it. The
+    // list on the disk holds the previous vault's key until it is saved again: with the same key that is now;
+    // otherwise the next login, with the list saved, finishes the restore.
+    if (CRYPTO_memcmp(oldKey.constData(), restoreKey.constData(), size_t(ZELKey::Size)) == 0)
+    {
+        const QString vaultFolder = targetPath;
+        ZELHandOff::start([journal, aside, vaultFolder]() {
+            if (journal.removeOwnFolder(aside))
+            {
+                journal.removeMarker(vaultFolder);
+                journal.remove();
+            }
+        });
+    }
     return QString();
 }
 
@@ -872,7 +886,11 @@ QString RestoreWizard::restoreIntoNewFolder(const QString &chosen)
     QUuid restoredId;
     const QString reason = copyAndProve(targetPath, &restoredId);
     if (!reason.isEmpty())
+    {
+        // The copy this restore made just now, in a folder that was free.
+        Cindral::FileUtils::remove(targetPath, false);
         return reason;
+    }
     ZELVault *vault = root->addVault(vaultName, targetPath, ZELCipher(session.vaultCipher), restoreKey);
     const int version = vault ? vault->readVaultVersion() : 1;
     if (vault && !QFileInfo::exists(targetPath + QStringLiteral("/tulp_vault.icns")))

@@ -164,12 +164,8 @@ int ZELFileSystem::readVaultFile(const QString &path, const ZELKey &userKey)
     }
     m_damagedVaultFiles.removeAll(canonicalName(path));
     m_entries = list;
-    // The list read cleanly: temporaries of writes that never completed are of no use any more.
-    for (const QString &tmp : Cindral::AtomicFile::temporariesOf(path))
-    {
-        ZLOG_INFO << "removing the left-over vault list" << tmp;
-        QFile::remove(tmp);
-    }
+    // Temporaries beside the list stay: a name does not prove that a write was cut off rather than staged
+    // by a password change still to be finished, and nothing reads them.
     return 0;
 }
 

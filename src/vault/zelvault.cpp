@@ -11,6 +11,7 @@
 #include "vault/zelindexwatcher.h"
 #include "vault/zelitemtrylocker.h"
 #include "vault/zellockorder.h"
+#include "vault/zelrestorejournal.h"
 #include "vault/zelsavejournal.h"
 
 #include <QCoreApplication>
@@ -1113,92 +1114,10 @@ ZELItemContainer *ZELVault::getItemContainer(QString path)
 
 QString ZELVault::restoreJournalPath(const QString &vaultFolder)
 {
-    return QDir::cleanPath(vaultFolder) + QStringLiteral(".restore.dat");
+    return ZELRestoreJournal::pathFor(vaultFolder);
 }
 
-namespace
+QStringList ZELVault::finishInterruptedRestore(const QString &vaultFolder, const ZELKey &key)
 {
-const QLatin1String kRestoring(".restoring");
-const QLatin1String kReplaced(".replaced");
-
-// A folder beside the vault named as the restore names its copies of one kind: the vault's name, the kind,
-// and a number when that name was taken.
-bool isRestoreFolderOfKind(const QString &vaultFolder, const QString &path, QLatin1String kind)
-{
-    const QFileInfo vault(QDir::cleanPath(vaultFolder)), candidate(QDir::cleanPath(path));
-    if (vault.absolutePath() != candidate.absolutePath())
-        return false;
-    const QString name = candidate.fileName();
-    const QString stem = vault.fileName() + kind;
-    if (name == stem)
-        return true;
-    bool number = false;
-    if (name.startsWith(stem + QLatin1Char('_')) && name.size() > stem.size() + 1 && name.at(stem.size() + 1).isDigit())
-        name.mid(stem.size() + 1).toUInt(&number);
-    return number;
-}
-
-// A folder that holds a vault's two files, as a restored copy does once it was proven.
-bool holdsVault(const QString &folder)
-{
-    const QFileInfo index(fileIn(folder, kIndexName)), version(fileIn(folder, kVersionName));
-    return !index.isSymLink() && index.isFile() && !version.isSymLink() && version.isFile();
-}
-} // namespace
-
-bool ZELVault::isRestoreFolder(const QString &vaultFolder, const QString &path)
-{
-    return isRestoreFolderOfKind(vaultFolder, path, kRestoring) || isRestoreFolderOfKind(vaultFolder, path, kReplaced);
-}
-
-void ZELVault::finishInterruptedRestore(const QString &vaultFolder)
-{
-    const QString folder = QDir::cleanPath(vaultFolder);
-    if (folder.isEmpty() || !QDir::isAbsolutePath(folder) || folder == QLatin1String("/"))
-        return;
-    // Outside input, with no key to prove it: only the two journals a restore writes, beside the vault. The
-    // swap puts the vault aside as ".replaced" and the proven copy ".restoring" in its place; the undo puts
-    // the copy back as ".restoring" and the vault back in. Anything else could put a stranger's folder in
-    // the vault's place and have the vault removed as a leftover.
-    const auto isOwnSwap = [&folder](const QString &aside, const QString &incoming) {
-        const bool swap =
-            isRestoreFolderOfKind(folder, aside, kReplaced) && isRestoreFolderOfKind(folder, incoming, kRestoring);
-        const bool undo =
-            isRestoreFolderOfKind(folder, aside, kRestoring) && isRestoreFolderOfKind(folder, incoming, kReplaced);
-        // The copy that comes in must be a vault, unless an interrupted run moved it in already: then the
-        // folder it replaced was put aside before it, and is there. Without that, the steps would only move
-        // the vault out of its place.
-        const QFileInfo in(incoming), out(aside);
-        const bool moved = !in.exists() && !in.isSymLink() && out.isDir() && !out.isSymLink();
-        return (swap || undo) && (moved || (in.isDir() && holdsVault(incoming)));
-    };
-    if (!ZELRenameJournal::completePending(restoreJournalPath(folder),
-                                           ZELRenameJournal::swapsFolder(folder, isOwnSwap)))
-    {
-        ZLOG_ERROR << "the interrupted restore of" << folder << "could not be finished";
-        return;
-    }
-    const QFileInfo info(folder);
-    if (!info.exists() && !info.isSymLink())
-    {
-        // A restore that kept no journal was cut off between its renames: the vault it replaced comes back.
-        const QString replaced = folder + QStringLiteral(".replaced");
-        const QFileInfo back(replaced);
-        if (back.isSymLink() || !back.isDir() || !Cindral::AtomicFile::renameOver(replaced, folder))
-            return;
-        ZLOG_WARNING << "the vault folder replaced by an interrupted restore is back:" << folder;
-        Cindral::AtomicFile::syncFolder(info.absolutePath());
-    }
-    if (!QFileInfo(folder).isDir())
-        return;
-    const QFileInfoList siblings =
-        info.dir().entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoSymLinks | QDir::NoDotAndDotDot);
-    for (const QFileInfo &sibling : siblings)
-    {
-        if (!isRestoreFolder(folder, sibling.absoluteFilePath()))
-            continue;
-        ZLOG_INFO << "removing what a restore left:" << sibling.absoluteFilePath();
-        if (!Cindral::FileUtils::removeDir(sibling.absoluteFilePath(), false))
-            ZLOG_ERROR << "could not remove" << sibling.absoluteFilePath();
-    }
+    return ZELRestoreJournal::finish(vaultFolder, key);
 }

@@ -130,15 +130,13 @@ public:
     int saveVaultVersion();
 
     // ---- restore over a vault folder ----
-    // The journal that makes a restore's two folder renames (the current folder aside as "<name>.replaced",
-    // the restored copy "<name>.restoring" in its place) one step: beside the vault folder.
+    // The record a restore keeps beside the vault folder while anything of it is on the disk.
     static QString restoreJournalPath(const QString &vaultFolder);
-    // Whether a path is one of those two folders of a restore over vaultFolder ("_N" added when taken).
-    static bool isRestoreFolder(const QString &vaultFolder, const QString &path);
-    // Next start: completes a restore that a crash cut off after its renames were decided, so the vault
-    // folder holds the old vault or the restored one; then removes the folders a restore left beside it.
+    // At login, with the key the vault list holds for the vault: completes a restore that a crash cut off,
+    // so the vault folder holds the vault that opens with that key, and removes what is proven that
+    // restore's own. Returns the folders beside the vault that a restore may have left and that were kept.
     // Only while no restore runs.
-    static void finishInterruptedRestore(const QString &vaultFolder);
+    static QStringList finishInterruptedRestore(const QString &vaultFolder, const ZELKey &key);
     int readVaultVersion();
 
     // Test seam: the steps of a save at which a test makes two threads meet, called on the thread that

@@ -248,9 +248,11 @@ public:
 
     // mainwindow_password.cpp: changing the password: the user key and the key chains it wraps, or one vault's.
     // Finishes a password change that was cut off after it was decided (its journal in the settings folder),
-    // so that the vault list, the hint and the key chains are all under one password again; then removes
-    // what staged changes left behind. Runs at start, before the settings are read.
-    static void finishPasswordChange(const QString &settingsFolder);
+    // so that the vault list, the hint and the key chains are all under one password again. Runs at login with
+    // the typed password's key, which must open what the change staged: false when a decided change is
+    // pending that this key does not open (the password is not the one in force). A staged file that does
+    // not open with the new key is removed and the file it would replace kept.
+    static bool finishPasswordChange(const QString &settingsFolder, const ZELKey &key);
 
     // Defined in this header: accessors and test seams.
     ZELDialogHost *dialogHost() const { return m_dialogHost; }
@@ -526,6 +528,8 @@ private:
     void closeVaultsTheListWithholds(QList<ZELVault *> &unnamed, QStringList *closed);
     // Loads and starts one vault of the list; Unlocked to go on with the next, otherwise the unlock's result.
     int openVaultAtUnlock(ZELVault *vault, quint64 generation, QStringList *closed);
+    // Tells once of folders beside the vaults that a restore may have left and that were kept.
+    void tellFoldersKeptBeside(const QStringList &kept);
     // The vault vanished from this drive: asks, and on Yes makes an empty one at its place.
     int recreateMissingVault(ZELVault *vault);
     bool isOnThisDrive(ZELVault *vault) const;
@@ -786,6 +790,8 @@ private:
     QList<ZELCryptoThread *> m_runningWorkers;
     // Vaults whose save failed at the lock: they stayed loaded with their changes.
     QList<QUuid> m_keptAtLock;
+    // Folders beside the vaults this unlock found with a restore's names and kept.
+    QStringList m_foldersKeptBeside;
     // What the last add batch wrote: its target path, and the vault item path of each source file it
     // encrypted; a move removes only these sources.
     QString m_lastBatchTarget;

@@ -239,6 +239,10 @@ int MainWindow::doUnlock(const QString &password)
     const InputBlocker blocked({centralWidget(), menuBar(), ui->main_ToolBar, statusBar()});
     setUserKey(ZELKey(password));
     const QString list = settingsPath + kVaultListName;
+    // A password change cut off by a crash is finished with the password it set, before the list is read.
+    if (!finishPasswordChange(settingsPath, MainWindow::key))
+        return WrongPassword;
+    passwordHintText = ZELSettings::getInstance()->value(QStringLiteral("passwordhint"), QString()).toString();
     const int check = checkPassword(list, MainWindow::key);
     if (check == ZELCryptoFile::WrongKey)
         return WrongPassword;
@@ -251,6 +255,7 @@ int MainWindow::doUnlock(const QString &password)
     }
 
     QStringList closed;
+    m_foldersKeptBeside.clear();
     const int read = readVaultListAtUnlock(list, &closed);
     if (read != Unlocked)
         return read;
@@ -275,8 +280,37 @@ int MainWindow::doUnlock(const QString &password)
         if (loginEndedSince(generation))
             return UnlockFailed;
     }
+    tellFoldersKeptBeside(m_foldersKeptBeside);
+    if (generation != m_lockGeneration || !isLoggedIn)
+        return UnlockFailed;
     saveVaultsKeptAtLock();
     return Unlocked;
+}
+
+void MainWindow::tellFoldersKeptBeside(const QStringList &kept)
+{
+    // Told once: the settings remember what was told, as long as it is there.
+    static const QString kTold = QStringLiteral("RestoreFoldersTold");
+    ZELSettings *settings = ZELSettings::getInstance();
+    const QStringList told = settings->value(kTold).toStringList();
+    QStringList fresh;
+    for (const QString &folder : kept)
+        if (!told.contains(folder))
+            fresh << QDir::toNativeSeparators(folder);
+    if (told != kept)
+    {
+        settings->setValue(kTold, kept);
+        if (settings->isDirty() && settings->write() != 0)
+            ZLOG_ERROR << "cannot write the settings file" << settingFilePath;
+    }
+    if (fresh.isEmpty())
+        return;
+    showMessage(QMessageBox::Information, windowTitle(),
+                tr("These folders beside your vaults have the names a restore gives its copies, but nothing "
+                   "proves that a restore left them, so they were kept:\n%1\nLook through them and remove them "
+                   "yourself when you no longer need them.")
+                    .arg(fresh.join(QLatin1Char('\n'))),
+                QMessageBox::Ok, QMessageBox::Ok);
 }
 
 int MainWindow::readVaultListAtUnlock(const QString &list, QStringList *closed)
@@ -351,8 +385,11 @@ int MainWindow::openVaultAtUnlock(ZELVault *vault, quint64 generation, QStringLi
     try
     {
         const QString folder = vault->getFullPhysicalVaultPath();
-        // A restore cut off by a crash leaves the folder holding the old vault or the restored one.
-        ZELVault::finishInterruptedRestore(folder);
+        // A restore cut off by a crash leaves the folder holding the old vault or the restored one: the one
+        // that opens with the key the list holds is kept in place.
+        for (const QString &kept : ZELVault::finishInterruptedRestore(folder, vault->vaultKey()))
+            if (!m_foldersKeptBeside.contains(kept))
+                m_foldersKeptBeside << kept;
         if (!folder.isEmpty() && QFileInfo(folder).isDir())
         {
             Utils::setVaultDirIcon(folder);

@@ -140,8 +140,6 @@ bool MainWindow::init()
         return true;
     prepareSettingsFile(args);
 
-    // A password change cut off by a crash is finished before anything it writes is read.
-    finishPasswordChange(settingsPath);
     readSettings();
     if (!languageFromCommandLine)
         setLanguage();

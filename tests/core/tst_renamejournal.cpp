@@ -201,7 +201,7 @@ private slots:
     }
 
     // A journal is outside input. Each row is a good journal made hostile by its steps or by damage to its
-    // bytes: it is logged and removed without acting on anything ("@" is the sandbox; an operation's paths
+    // bytes: it is logged and left as it is, without acting on anything ("@" is the sandbox; an operation's paths
     // are absolute, a folder's relative to V). An operation's rows are checked by the sandbox's text alone,
     // so the journal's own rules refuse them; "owner" rows are left to the operation's own check.
     void hostileJournalsAreRefused_data()
@@ -311,13 +311,8 @@ private slots:
             const bool owner = form == QLatin1String("owner");
             QVERIFY(ZELRenameJournal::completePending(journal, owner ? sandboxCheck() : textCheck()));
         }
-        QVERIFY(!QFileInfo::exists(journal));
-        const QString stored = QDir(m_dir->path()).relativeFilePath(journal) + QLatin1Char('=');
-        QStringList expected;
-        for (const QString &entry : before)
-            if (!entry.startsWith(stored))
-                expected << entry;
-        QCOMPARE(entriesBelow(m_dir->path()), expected);
+        // Nothing proves it the program's own: it stays, and so does everything else.
+        QCOMPARE(entriesBelow(m_dir->path()), before);
     }
 
     // A journal that is not a plain file is removed unread, and what a link leads to stays.

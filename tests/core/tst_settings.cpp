@@ -478,7 +478,8 @@ private slots:
         QCOMPARE(readWholeFile(path()), complete);
         QVERIFY(AtomicFile::temporariesOf(path()).isEmpty());
 
-        // A temporary file beside an intact target is the remains of a failed write: removed, target kept.
+        // A temporary beside an intact target is not read, and stays: its name does not prove it a failed
+        // write's (a password change stages the settings beside them).
         AtomicFile broken(path());
         QVERIFY(broken.begin());
         QVERIFY(writeWholeFile(broken.tempPath(), complete.left(7)));
@@ -486,7 +487,7 @@ private slots:
         third.setFileName(path());
         QCOMPARE(third.read(), 0);
         QCOMPARE(third.value(QStringLiteral("Language")), QVariant(QStringLiteral("de")));
-        QVERIFY(AtomicFile::temporariesOf(path()).isEmpty());
+        QCOMPARE(AtomicFile::temporariesOf(path()), QStringList{broken.tempPath()});
         QCOMPARE(readWholeFile(path()), complete);
     }
 };

@@ -341,8 +341,8 @@ private slots:
     }
 
     // Killed inside the copy and at every rename of a restore over a vault, up to the save of the restored
-    // vault: the next start finds the vault folder holding the old vault or the restored one, and nothing
-    // beside it.
+    // vault: the next login finds the vault folder holding the old vault or the restored one, and nothing of
+    // the restore beside it.
     void killedRestore()
     {
         opener().userKey = ZELKey(QStringLiteral("user password"));
@@ -405,10 +405,16 @@ private slots:
             const KillRun run = runKillChild(QStringLiteral("killedRestore"), folder, killAt);
             QVERIFY2(run.killed || run.completed, run.output.constData());
 
-            // What the next login does before it opens the vault.
-            ZELVault::finishInterruptedRestore(home);
+            // What the next login does before it opens the vault, with the key the vault list holds.
             const QString where = QStringLiteral("killed at step %1").arg(killAt);
-            QCOMPARE(names(folder + QStringLiteral("/drive")), QStringList{"Home"});
+            QVERIFY2(ZELVault::finishInterruptedRestore(home, vaultKey()).isEmpty(), qPrintable(where));
+            // Beside the vault: nothing but a temporary of the restore's record whose rename the kill cut off
+            // (nothing proves that its writer is gone, and nothing reads it).
+            QStringList beside;
+            for (const QString &name : names(folder + QStringLiteral("/drive")))
+                if (!Cindral::AtomicFile::isTemporaryName(name))
+                    beside << name;
+            QVERIFY2(beside == QStringList{"Home"}, qPrintable(where + QStringLiteral(": ") + beside.join(' ')));
             const QStringList found = vaultFiles(home, folder);
             QVERIFY2(found == before || found == restored, qPrintable(where + QStringLiteral(": ") + found.join(' ')));
             // Opened, the vault folder keeps no journal to finish; a temporary of a write cut off before its journal

@@ -16,9 +16,11 @@
 #include "vault/zelfile.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelfolder.h"
+#include "vault/zelrestorejournal.h"
 #include "vault/zelvault.h"
 
 #include "core/atomicfile.h"
+#include "core/zelrenamejournal.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -29,6 +31,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -107,6 +110,14 @@ QStringList filesOf(const QString &folder, const ZELKey &key)
         names << item->GetName();
     names.sort();
     return names;
+}
+
+// A folder's files without the restore's id, which a restore writes into the folders it moves.
+QMap<QString, QByteArray> withoutRestoreId(QMap<QString, QByteArray> tree)
+{
+    for (auto it = tree.begin(); it != tree.end();)
+        it = ZELRestoreJournal::isMarkerName(QFileInfo(it.key()).fileName()) ? tree.erase(it) : std::next(it);
+    return tree;
 }
 
 struct Wizard
@@ -443,6 +454,58 @@ private slots:
                  (QStringList{QStringLiteral("since.txt"), QStringLiteral("src-v.txt")}));
     }
 
+    // Folders beside a vault that carry a restore's names are a user's until a restore's record and its id
+    // prove otherwise: the login keeps them, says which they are, and swaps in nothing that the vault's key
+    // does not open.
+    void leftoversAreKeptWithoutProof_data()
+    {
+        QTest::addColumn<QString>("journal"); // none, "earlier form", "with an id"
+        QTest::newRow("a user's folders") << QString();
+        QTest::newRow("a planted journal of the earlier form, a fake copy") << QStringLiteral("earlier form");
+        QTest::newRow("a planted journal with an id, a fake copy") << QStringLiteral("with an id");
+    }
+    void leftoversAreKeptWithoutProof()
+    {
+        QFETCH(QString, journal);
+        const ZELKey key;
+        QMap<QString, QByteArray> files;
+        for (int i = 0; i < 44; ++i)
+            files.insert(QStringLiteral("f%1.txt").arg(i), QByteArray::number(i));
+        makeVault(QStringLiteral("Home"), path(QStringLiteral("Home")), key, files);
+        const QString home = QDir::cleanPath(path(QStringLiteral("Home")));
+        makeFile(home + QStringLiteral(".replaced/taxes/2025.txt"), "taxes");
+        makeFile(home + QStringLiteral(".restoring_2/notes.txt"), "notes");
+        QStringList expectKept{home + QStringLiteral(".replaced"), home + QStringLiteral(".restoring_2")};
+        if (!journal.isEmpty())
+        {
+            // Any folder with an index of random bytes and a version file.
+            const QString fake = home + QStringLiteral(".restoring");
+            QByteArray noise(600, '\0');
+            for (char &c : noise)
+                c = char(QRandomGenerator::global()->generate());
+            makeFile(fake + QStringLiteral("/index.dat"), noise);
+            makeFile(fake + QStringLiteral("/version.dat"), readWholeFile(home + QStringLiteral("/version.dat")));
+            expectKept.insert(1, fake);
+            const QString aside = home + QStringLiteral(".replaced_1");
+            if (journal == QLatin1String("earlier form"))
+            {
+                QString why;
+                QVERIFY(ZELRenameJournal::write(ZELVault::restoreJournalPath(home), ZELRenameJournal::operationForm(),
+                                                {{home, aside}, {fake, home}}, &why));
+            }
+            else
+            {
+                ZELRestoreJournal planted = ZELRestoreJournal::begin(home, fake, aside);
+                QVERIFY(planted.write(ZELRestoreJournal::Swapping));
+            }
+        }
+        const QMap<QString, QByteArray> before = fileTree(m_dir->path());
+
+        QCOMPARE(ZELVault::finishInterruptedRestore(home, key), expectKept);
+        QCOMPARE(fileTree(m_dir->path()), before);
+        QCOMPARE(filesOf(home, key).size(), 44);
+    }
+
     // The restored vault cannot be saved and the old one cannot be put back in its folder either: the wizard
     // says where the old vault is kept rather than that nothing changed, and the next login puts it back.
     void oldVaultNotPutBackIsReported()
@@ -486,11 +549,11 @@ private slots:
                                                              "previous vault is kept in the folder %1.")
                                                .arg(QDir::toNativeSeparators(aside)));
         QCOMPARE(w.page(), 4);
-        QCOMPARE(fileTree(aside), before);
+        QCOMPARE(withoutRestoreId(fileTree(aside)), before);
         QVERIFY(QFileInfo::exists(ZELVault::restoreJournalPath(folder)));
 
         // The next login finishes the back-out: the old vault is in its folder, nothing beside it.
-        ZELVault::finishInterruptedRestore(folder);
+        QCOMPARE(ZELVault::finishInterruptedRestore(folder, key), QStringList());
         QCOMPARE(fileTree(folder), before);
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
                  (QStringList{QStringLiteral("Backup"), QStringLiteral("V")}));
@@ -545,10 +608,10 @@ private slots:
             QCOMPARE(driver.seen().first().text, RestoreWizard::tr("The restore could not be taken back completely. "
                                                                    "Your previous vault is kept in the folder %1.")
                                                      .arg(QDir::toNativeSeparators(aside)));
-            QCOMPARE(fileTree(aside), before);
+            QCOMPARE(withoutRestoreId(fileTree(aside)), before);
             QVERIFY(QFileInfo::exists(journal));
             // The next login finishes the back-out.
-            ZELVault::finishInterruptedRestore(folder);
+            QCOMPARE(ZELVault::finishInterruptedRestore(folder, key), QStringList());
         }
         QCOMPARE(fileTree(folder), before);
         QVERIFY(!QFileInfo::exists(journal));

@@ -701,14 +701,15 @@ private slots:
         const Inspection found = Inspector(folder, m_dir->path()).inspect();
         QCOMPARE(found.tree, baseTree());
         QCOMPARE(readWholeFile(outside), QByteArray("outside"));
-        QVERIFY(!QFileInfo::exists(ZELSaveJournal::journalPath(folder)));
+        // Not proven the vault's own journal: left as it was.
+        QCOMPARE(readWholeFile(ZELSaveJournal::journalPath(folder)), bytes);
         QVERIFY(QFileInfo(folder + QStringLiteral("/ln")).isSymLink());
     }
 
     // The journals of the password change and of a restore are outside input too: with a good trailer, a step
     // that leaves their folder, a source that is not one of the temporaries the operation makes, or a swap the
-    // restore never writes is refused and the journal removed; nothing outside the operation's own temporaries
-    // changes. ("@" stands for the sandbox; the vault "Home" holds a vault, "Home.restoring_7" garbage.)
+    // restore never writes is refused and nothing changes, the journal included. ("@" stands for the sandbox; the vault
+    // "Home" holds a vault, "Home.restoring_7" garbage.)
     void hostileRenameJournalsAreNotFollowed_data()
     {
         QTest::addColumn<bool>("password");
@@ -795,30 +796,14 @@ private slots:
         makeFile(journal, renameJournal(stored));
         const QStringList before = entriesBelow(root);
 
+        // A login with some password finishes a change; a vault's key opens the vault in place.
         if (password)
-            MainWindow::finishPasswordChange(settings);
+            QVERIFY(MainWindow::finishPasswordChange(settings, ZELKey(QStringLiteral("some password"))));
         else
-            ZELVault::finishInterruptedRestore(root + QStringLiteral("/Home"));
+            ZELVault::finishInterruptedRestore(root + QStringLiteral("/Home"), ZELKey());
 
-        QVERIFY(!QFileInfo::exists(journal));
-        // Left out of the comparison: the journal, and what the operation removes as its own leftovers (the
-        // temporaries of the list and the settings; the folders beside the vault with a restore's names).
-        auto isOwnLeftover = [&](const QString &entry) {
-            const QString rel = QStringLiteral("sandbox/") + entry;
-            return QFileInfo(m_dir->path() + QLatin1Char('/') + rel).absoluteFilePath() == journal ||
-                   entry.startsWith(QStringLiteral("Brelwick Settings/.brelwick-config.dat.")) ||
-                   entry.startsWith(QStringLiteral("Brelwick Settings/.brelwick-filesystem.dat.")) ||
-                   entry.startsWith(QStringLiteral("Home.restoring")) ||
-                   entry.startsWith(QStringLiteral("Home.replaced"));
-        };
-        QStringList kept, expected;
-        for (const QString &entry : entriesBelow(root))
-            if (!isOwnLeftover(entry.section(QRegularExpression(QStringLiteral("=|->")), 0, 0)))
-                kept << entry;
-        for (const QString &entry : before)
-            if (!isOwnLeftover(entry.section(QRegularExpression(QStringLiteral("=|->")), 0, 0)))
-                expected << entry;
-        QCOMPARE(kept, expected);
+        // Nothing is proven the operation's own: the journal and everything else stay as they were.
+        QCOMPARE(entriesBelow(root), before);
     }
 
     // A root index that is a link loads nothing from where it leads: the vault is damaged, as it is when a

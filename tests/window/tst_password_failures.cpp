@@ -6,6 +6,9 @@
 #include "killchild.h"
 #include "passwordfixture.h"
 
+#include "core/zelrenamejournal.h"
+
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 using namespace password_test;
@@ -60,12 +63,12 @@ struct Outcome
 QString inspectDrive(const QString &childDrive, const Outcome *expected)
 {
     const QString settings = childDrive + QStringLiteral("Brelwick Settings");
-    MainWindow::finishPasswordChange(settings);
+    // The next login: with the new password a decided change is finished; the old one finishes nothing.
+    MainWindow::finishPasswordChange(settings, ZELKey(kNew));
     QStringList problems;
-    const QStringList left = QDir(settings).entryList(QDir::Files | QDir::Hidden);
-    for (const QString &name : left)
-        if (AtomicFile::isTemporaryName(name) || name == QLatin1String("passwordchange.dat"))
-            problems << QStringLiteral("left in the settings folder: ") + name;
+    // A temporary staged before the change was decided stays (its name proves nothing), and nothing reads it.
+    if (QFileInfo::exists(settings + QStringLiteral("/passwordchange.dat")))
+        problems << QStringLiteral("left in the settings folder: passwordchange.dat");
     const QString list = settings + QStringLiteral("/filesystem.dat");
     const int opening = passwordOpeningList(list, {kOld, kNew});
     if (opening < 0)
@@ -174,6 +177,75 @@ private slots:
         QVERIFY2(run.completed, run.output.constData());
         const QString problems = inspectDrive(childDrive, &expected);
         QVERIFY2(problems.isEmpty(), qPrintable(problems));
+    }
+
+    // A journal of a change in good form whose staged file holds random bytes: the file it would replace is
+    // kept and the password in force still logs in. With a staged list, nothing proves the change; with a
+    // good list under the new password and a bad key chain, the change is made without that chain.
+    void stagedFileThatDoesNotOpenIsNotPutInPlace_data()
+    {
+        QTest::addColumn<bool>("badList");
+        QTest::newRow("the list") << true;
+        QTest::newRow("a key chain") << false;
+    }
+    void stagedFileThatDoesNotOpenIsNotPutInPlace()
+    {
+        QFETCH(bool, badList);
+        if (!brelwick_test::isKillChild())
+        {
+            QTemporaryDir children;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("BRELWICK_TEST_DRIVE"), children.path() + QStringLiteral("/drive/"));
+            const brelwick_test::KillRun run =
+                brelwick_test::runKillChild(QStringLiteral("stagedFileThatDoesNotOpenIsNotPutInPlace:") +
+                                                QString::fromUtf8(QTest::currentDataTag()),
+                                            children.path(), 0, env);
+            QVERIFY2(run.completed, run.output.constData());
+            return;
+        }
+        shortenTimers();
+        buildDrive(kOld);
+        writeConfig(configFile(), {{QStringLiteral("doNotShowHowTo"), true}});
+        QByteArray noise(900, '\0');
+        for (char &c : noise)
+            c = char(QRandomGenerator::global()->generate());
+        // The journal names clean paths, as the change writes them.
+        const QString list = QDir::cleanPath(vaultList());
+        const QString chain = QDir::cleanPath(vaultFolder() + QStringLiteral("/keychain.dat"));
+        const QString bad = QFileInfo(badList ? list : chain).path() + QLatin1Char('/') +
+                            AtomicFile::temporaryNameFor(QFileInfo(badList ? list : chain).fileName());
+        brelwick_test::makeFile(bad, noise);
+        QList<ZELRenameJournal::Step> steps{{bad, badList ? list : chain}};
+        if (!badList)
+        {
+            ZELFileSystemEntryList entries;
+            QCOMPARE(ZELFileSystem::readEntriesFromFile(list, ZELKey(kOld), &entries), 0);
+            QString staged;
+            QCOMPARE(ZELFileSystem::getInstance()->saveToFile(list, entries, ZELKey(kNew), &staged), 0);
+            steps.prepend({staged, list});
+        }
+        const QString journal = settingsFolder() + QStringLiteral("/passwordchange.dat");
+        QString why;
+        QVERIFY(ZELRenameJournal::write(journal, ZELRenameJournal::operationForm(), steps, &why));
+        const QByteArray listBefore = brelwick_test::readWholeFile(list);
+        const QByteArray chainBefore = brelwick_test::readWholeFile(chain);
+
+        NeighbourCalls calls;
+        std::unique_ptr<MainWindow> w(makeWindow(&calls));
+        QVERIFY(!w->init());
+        w->show();
+        brelwick_test::ModalDriver driver;
+        submitPassword(w.get(), badList ? kOld : kNew);
+        BRELWICK_VERIFY_DRIVER(driver);
+        QVERIFY(w->loggedIn());
+        QVERIFY(!QFileInfo::exists(journal));
+        for (const ZELRenameJournal::Step &step : qAsConst(steps))
+            QVERIFY2(!QFileInfo::exists(step.from), qPrintable(step.from));
+        QCOMPARE(brelwick_test::readWholeFile(chain), chainBefore);
+        if (badList)
+            QCOMPARE(brelwick_test::readWholeFile(list), listBefore);
+        else
+            QCOMPARE(MainWindow::checkPassword(list, ZELKey(kNew)), 0);
     }
 
     // Ended at every step of a change, from the first staged file to the reminder's date: the next start

@@ -215,13 +215,14 @@ void MainWindow::storeFirstRunSettings()
 bool MainWindow::writeFirstRunVaultList()
 {
     const QString list = settingsPath + kVaultListName;
-    const QString kept = list + QStringLiteral(".bak");
-    // A list kept from before this first run (after -r, say) is the only record of its vaults.
+    // A list kept from before this first run (after -r, say) is the only record of its vaults; so may be one
+    // that an earlier first run kept: each keeps a name of its own.
+    QString kept = list + QStringLiteral(".bak");
+    for (int n = 1; QFileInfo::exists(kept) || QFileInfo(kept).isSymLink(); ++n)
+        kept = list + QStringLiteral(".bak_%1").arg(n);
     bool keptAside = false;
     if (QFileInfo::exists(list))
     {
-        if (QFileInfo::exists(kept))
-            QFile::remove(kept);
         keptAside = QFile::rename(list, kept);
         if (!keptAside)
             ZLOG_ERROR << "cannot keep the earlier vault list as" << kept;

@@ -163,7 +163,7 @@ int Backup::folderToFolder(QString source, QString target, QString vaultName, un
         return NoRandomIV;
     }
     const QFileInfo targetInfo(target);
-    removeLeftovers(targetInfo.absolutePath());
+    removeLeftovers(targetInfo.absolutePath(), key);
     // Written under a name no list shows; the backup's own name comes with the last step.
     const QString writing = targetInfo.absolutePath() + QLatin1Char('/') + kWritingPrefix + targetInfo.fileName();
 
@@ -521,7 +521,7 @@ QFileInfoList Backup::listBackups(const QString &folder)
     return out;
 }
 
-void Backup::removeLeftovers(const QString &folder)
+void Backup::removeLeftovers(const QString &folder, const ZELKey &vaultKey)
 {
     const QFileInfoList all =
         QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden, QDir::Unsorted);
@@ -529,8 +529,19 @@ void Backup::removeLeftovers(const QString &folder)
     {
         if (!info.fileName().startsWith(kWritingPrefix) && !info.fileName().startsWith(kRemovingPrefix))
             continue;
-        ZLOG_INFO << "removing what an interrupted backup left:" << info.absoluteFilePath();
-        Cindral::FileUtils::remove(info.absoluteFilePath(), false);
+        // The name alone proves nothing: a backup's header written with this vault's key does (a copy of the
+        // vault cut off, or one the retention had set aside), and so does an empty folder, which holds nothing.
+        const QString path = info.absoluteFilePath();
+        HeaderFields fields;
+        if (readKeyFields(path, fields) && opensBackup(fields.checkWord, fields.iv, vaultKey))
+        {
+            ZLOG_INFO << "removing what an interrupted backup left:" << path;
+            Cindral::FileUtils::remove(path, false);
+        }
+        else if (!QDir().rmdir(path))
+        {
+            ZLOG_WARNING << "kept in the backup folder, not proven a backup of this vault:" << path;
+        }
     }
 }
 

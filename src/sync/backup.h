@@ -69,8 +69,8 @@ public:
     // Keeps the newest count - 1 backups of a vault's backup folder (never "archive"); removes the rest
     // on the thread pool. Returns 0.
     static int removeBackup(QString folder, int count);
-    // Removes the folders of backups that were cut off while written or removed.
-    static void removeLeftovers(const QString &folder);
+    // Removes the folders of backups of the vault with that key that were cut off while written or removed.
+    static void removeLeftovers(const QString &folder, const ZELKey &vaultKey);
 
     // The complete backups in a vault's backup folder (a backup's name and a header), newest first by the
     // name's stamp; no "archive", no links.

@@ -303,6 +303,39 @@ private slots:
         QCOMPARE(names, left);
     }
 
+    // What a backup cut off left goes with the next backup only when its header was written with the vault's
+    // key (or it is empty); a folder that merely carries such a name stays.
+    void nextBackupRemovesOnlyProvenLeftovers()
+    {
+        QTemporaryDir dir;
+        const ZELKey key;
+        const QString vault = dir.filePath(QStringLiteral("vault"));
+        makeVault(vault, key, userKey(), "content");
+        const QString backups = dir.filePath(QStringLiteral("backups"));
+        const QString earlier = backups + QStringLiteral("/2026-01-01_10-00-00");
+        QCOMPARE(Backup().folderToFolder(vault, earlier, QStringLiteral("V"), 1, key, userKey()), 0);
+        // Cut off while written, and while the retention removed it: both backups of this vault.
+        QVERIFY(QDir().rename(earlier, backups + QStringLiteral("/.writing-2026-01-02_10-00-00")));
+        QCOMPARE(Backup().folderToFolder(vault, earlier, QStringLiteral("V"), 1, key, userKey()), 0);
+        QVERIFY(QDir().rename(earlier, backups + QStringLiteral("/.removing-2026-01-01_10-00-00")));
+        QVERIFY(QDir().mkpath(backups + QStringLiteral("/.writing-empty")));
+        makeFile(backups + QStringLiteral("/.writing-notes/notes.txt"), "a user's notes");
+        const QString otherVault = dir.filePath(QStringLiteral("other"));
+        makeVault(otherVault, ZELKey(), userKey(), "other");
+        QCOMPARE(Backup().folderToFolder(otherVault, backups + QStringLiteral("/.removing-other"), QStringLiteral("O"),
+                                         1, ZELKey(), userKey()),
+                 0);
+
+        QCOMPARE(Backup().folderToFolder(vault, backups + QStringLiteral("/2026-01-03_10-00-00"), QStringLiteral("V"),
+                                         1, key, userKey()),
+                 0);
+        QStringList names = QDir(backups).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+        names.sort();
+        QCOMPARE(names, (QStringList{QStringLiteral(".removing-other"), QStringLiteral(".writing-notes"),
+                                     QStringLiteral("2026-01-03_10-00-00")}));
+        QCOMPARE(readWholeFile(backups + QStringLiteral("/.writing-notes/notes.txt")), QByteArray("a user's notes"));
+    }
+
     void newBackupFolderNeverReusesOne()
     {
         QTemporaryDir dir;

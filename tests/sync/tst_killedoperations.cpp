@@ -259,7 +259,7 @@ private slots:
                          listed == complete.mid(0, 1),
                      qPrintable(where + QStringLiteral(": ") + listed.join(' ')));
             // The next backup clears what the killed one left.
-            Backup::removeLeftovers(backups);
+            Backup::removeLeftovers(backups, vaultKey());
             QCOMPARE(
                 names(backups), listed.isEmpty() ? QStringList() : [listed] {
                     QStringList sorted = listed;

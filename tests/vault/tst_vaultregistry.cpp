@@ -179,9 +179,9 @@ private slots:
         QVERIFY(root()->vaultEntries().isEmpty());
     }
 
-    // A write that a crash cut off leaves its temporary beside the list; a clean read removes it, and
-    // nothing else.
-    void leftOverTemporariesGoWithACleanRead()
+    // A temporary beside the list (a write a crash cut off, or a list a password change staged) is neither
+    // read nor removed: its name does not prove that nothing needs it.
+    void temporariesBesideTheListStay()
     {
         QCOMPARE(root()->saveToFile(m_file, m_user), 0);
         const QString leftover = QFileInfo(m_file).path() + QStringLiteral("/.brelwick-") +
@@ -196,7 +196,7 @@ private slots:
         QVERIFY(root()->readVaultFile(m_file, ZELKey(QStringLiteral("other password"))) != 0);
         QVERIFY(QFileInfo::exists(leftover));
         QCOMPARE(root()->readVaultFile(m_file, m_user), 0);
-        QVERIFY(!QFileInfo::exists(leftover));
+        QCOMPARE(readWholeFile(leftover), QByteArray("cut"));
         QVERIFY(QFileInfo::exists(other));
     }
 

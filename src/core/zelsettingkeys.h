@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 // One key of the settings file: its name (the file holds it under "Settings/" + name), its value type and
@@ -71,4 +72,6 @@ inline constexpr ZELSettingKey<bool> RetentionBackup{"RetentionBackup", false};
 inline constexpr ZELSettingKey<int> MountType{"MountType", 0};
 // Do not confirm deletions started by drops.
 inline constexpr ZELSettingKey<bool> DoNotAsk{"DoNotAsk", false};
+// The folders beside the vaults with a restore's names that the user has been told were kept.
+inline const ZELSettingKey<QStringList> RestoreFoldersTold{"RestoreFoldersTold", QStringList()};
 } // namespace ZELSettingKeys

@@ -242,7 +242,7 @@ int MainWindow::doUnlock(const QString &password)
     // A password change cut off by a crash is finished with the password it set, before the list is read.
     if (!finishPasswordChange(settingsPath, MainWindow::key))
         return WrongPassword;
-    passwordHintText = ZELSettings::getInstance()->value(QStringLiteral("passwordhint"), QString()).toString();
+    passwordHintText = ZELSettingKeys::passwordhint.value();
     const int check = checkPassword(list, MainWindow::key);
     if (check == ZELCryptoFile::WrongKey)
         return WrongPassword;
@@ -281,7 +281,7 @@ int MainWindow::doUnlock(const QString &password)
             return UnlockFailed;
     }
     tellFoldersKeptBeside(m_foldersKeptBeside);
-    if (generation != m_lockGeneration || !isLoggedIn)
+    if (loginEndedSince(generation))
         return UnlockFailed;
     saveVaultsKeptAtLock();
     return Unlocked;
@@ -290,16 +290,15 @@ int MainWindow::doUnlock(const QString &password)
 void MainWindow::tellFoldersKeptBeside(const QStringList &kept)
 {
     // Told once: the settings remember what was told, as long as it is there.
-    static const QString kTold = QStringLiteral("RestoreFoldersTold");
     ZELSettings *settings = ZELSettings::getInstance();
-    const QStringList told = settings->value(kTold).toStringList();
+    const QStringList told = ZELSettingKeys::RestoreFoldersTold.value(settings);
     QStringList fresh;
     for (const QString &folder : kept)
         if (!told.contains(folder))
             fresh << QDir::toNativeSeparators(folder);
     if (told != kept)
     {
-        settings->setValue(kTold, kept);
+        ZELSettingKeys::RestoreFoldersTold.setValue(kept, settings);
         if (settings->isDirty() && settings->write() != 0)
             ZLOG_ERROR << "cannot write the settings file" << settingFilePath;
     }

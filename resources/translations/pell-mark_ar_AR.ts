@@ -1023,6 +1023,14 @@ Error: %2</source>
         <source>The folder %1 holds the vault folder %2. Please choose a folder that holds no vault.</source>
         <translation>يحتوي المجلد %1 على مجلد الخزنة %2. الرجاء اختيار مجلد لا يحتوي على أي خزنة.</translation>
     </message>
+    <message>
+        <source>These folders beside your vaults have the names a restore gives its copies, but nothing proves that a restore left them, so they were kept:
+%1
+Look through them and remove them yourself when you no longer need them.</source>
+        <translation>تحمل هذه المجلدات بجوار خزناتك الأسماء التي تمنحها الاستعادة لنسخها، لكن لا شيء يثبت أن استعادةً تركتها، لذلك تم الاحتفاظ بها:
+%1
+تفحّصها واحذفها بنفسك عندما لا تعود بحاجة إليها.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1930,6 +1938,10 @@ You can now close this Wizard and remove the device.</source>
     <message>
         <source>The restore could not be taken back completely. Your previous vault is kept in the folder %1.</source>
         <translation>تعذّر التراجع عن الاستعادة بالكامل. خزنتك السابقة محفوظة في المجلد %1.</translation>
+    </message>
+    <message>
+        <source>The restore could not be prepared. Nothing was changed.</source>
+        <translation>تعذّر تحضير الاستعادة. لم يتم تغيير أي شيء.</translation>
     </message>
 </context>
 <context>

@@ -1023,6 +1023,14 @@ Fehler: %2</translation>
         <source>The folder %1 holds the vault folder %2. Please choose a folder that holds no vault.</source>
         <translation>Der Ordner %1 enthält den Tresorordner %2. Bitte wählen Sie einen Ordner, der keinen Tresor enthält.</translation>
     </message>
+    <message>
+        <source>These folders beside your vaults have the names a restore gives its copies, but nothing proves that a restore left them, so they were kept:
+%1
+Look through them and remove them yourself when you no longer need them.</source>
+        <translation>Diese Ordner neben Ihren Tresoren tragen die Namen, die eine Wiederherstellung ihren Kopien gibt, aber nichts beweist, dass eine Wiederherstellung sie hinterlassen hat; deshalb wurden sie behalten:
+%1
+Sehen Sie sie durch und entfernen Sie sie selbst, wenn Sie sie nicht mehr benötigen.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1926,6 +1934,10 @@ Sie können diesen Assistenten jetzt schließen und das Gerät entfernen.</trans
     <message>
         <source>The restore could not be taken back completely. Your previous vault is kept in the folder %1.</source>
         <translation>Die Wiederherstellung konnte nicht vollständig rückgängig gemacht werden. Ihr bisheriger Tresor liegt im Ordner %1.</translation>
+    </message>
+    <message>
+        <source>The restore could not be prepared. Nothing was changed.</source>
+        <translation>Die Wiederherstellung konnte nicht vorbereitet werden. Es wurde nichts geändert.</translation>
     </message>
 </context>
 <context>

@@ -1023,6 +1023,14 @@ Error: %2</translation>
         <source>The folder %1 holds the vault folder %2. Please choose a folder that holds no vault.</source>
         <translation>La carpeta %1 contiene la carpeta de la caja fuerte %2. Elija una carpeta que no contenga ninguna caja fuerte.</translation>
     </message>
+    <message>
+        <source>These folders beside your vaults have the names a restore gives its copies, but nothing proves that a restore left them, so they were kept:
+%1
+Look through them and remove them yourself when you no longer need them.</source>
+        <translation>Estas carpetas junto a sus cajas fuertes tienen los nombres que una restauración da a sus copias, pero nada prueba que una restauración las dejara, así que se han conservado:
+%1
+Revíselas y elimínelas usted mismo cuando ya no las necesite.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1926,6 +1934,10 @@ Ya puede cerrar este asistente y retirar el dispositivo.</translation>
     <message>
         <source>The restore could not be taken back completely. Your previous vault is kept in the folder %1.</source>
         <translation>No se pudo deshacer por completo la restauración. Su caja fuerte anterior se conserva en la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>The restore could not be prepared. Nothing was changed.</source>
+        <translation>No se pudo preparar la restauración. No se ha cambiado nada.</translation>
     </message>
 </context>
 <context>

@@ -1023,6 +1023,14 @@ Erreur : %2</translation>
         <source>The folder %1 holds the vault folder %2. Please choose a folder that holds no vault.</source>
         <translation>Le dossier %1 contient le dossier du coffre %2. Veuillez choisir un dossier qui ne contient aucun coffre.</translation>
     </message>
+    <message>
+        <source>These folders beside your vaults have the names a restore gives its copies, but nothing proves that a restore left them, so they were kept:
+%1
+Look through them and remove them yourself when you no longer need them.</source>
+        <translation>Ces dossiers à côté de vos coffres portent les noms qu&apos;une restauration donne à ses copies, mais rien ne prouve qu&apos;une restauration les a laissés ; ils ont donc été conservés :
+%1
+Examinez-les et supprimez-les vous-même lorsque vous n&apos;en avez plus besoin.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1926,6 +1934,10 @@ Vous pouvez maintenant fermer cet assistant et retirer l&apos;appareil.</transla
     <message>
         <source>The restore could not be taken back completely. Your previous vault is kept in the folder %1.</source>
         <translation>La restauration n&apos;a pas pu être entièrement annulée. Votre coffre précédent est conservé dans le dossier %1.</translation>
+    </message>
+    <message>
+        <source>The restore could not be prepared. Nothing was changed.</source>
+        <translation>La restauration n&apos;a pas pu être préparée. Rien n&apos;a été modifié.</translation>
     </message>
 </context>
 <context>

@@ -1023,6 +1023,14 @@ Errore: %2</translation>
         <source>The folder %1 holds the vault folder %2. Please choose a folder that holds no vault.</source>
         <translation>La cartella %1 contiene la cartella della cassaforte %2. Scegli una cartella che non contenga casseforti.</translation>
     </message>
+    <message>
+        <source>These folders beside your vaults have the names a restore gives its copies, but nothing proves that a restore left them, so they were kept:
+%1
+Look through them and remove them yourself when you no longer need them.</source>
+        <translation>Queste cartelle accanto alle tue casseforti hanno i nomi che un ripristino dà alle sue copie, ma nulla prova che le abbia lasciate un ripristino, quindi sono state conservate:
+%1
+Controllale e rimuovile tu stesso quando non ti servono più.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1926,6 +1934,10 @@ Ora puoi chiudere questa procedura guidata e rimuovere il dispositivo.</translat
     <message>
         <source>The restore could not be taken back completely. Your previous vault is kept in the folder %1.</source>
         <translation>Non è stato possibile annullare completamente il ripristino. La cassaforte precedente è conservata nella cartella %1.</translation>
+    </message>
+    <message>
+        <source>The restore could not be prepared. Nothing was changed.</source>
+        <translation>Non è stato possibile preparare il ripristino. Non è stato modificato nulla.</translation>
     </message>
 </context>
 <context>

@@ -1023,6 +1023,14 @@ Error: %2</source>
         <source>The folder %1 holds the vault folder %2. Please choose a folder that holds no vault.</source>
         <translation>フォルダー %1 には金庫フォルダー %2 があります。金庫を含まないフォルダーを選択してください。</translation>
     </message>
+    <message>
+        <source>These folders beside your vaults have the names a restore gives its copies, but nothing proves that a restore left them, so they were kept:
+%1
+Look through them and remove them yourself when you no longer need them.</source>
+        <translation>保管庫の隣にあるこれらのフォルダーには、復元がコピーに付ける名前が付いていますが、復元が残したものである証拠がないため、保持されました:
+%1
+内容を確認し、不要になったらご自身で削除してください。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1925,6 +1933,10 @@ You can now close this Wizard and remove the device.</source>
     <message>
         <source>The restore could not be taken back completely. Your previous vault is kept in the folder %1.</source>
         <translation>復元を完全に取り消すことができませんでした。以前の保管庫はフォルダー %1 に保存されています。</translation>
+    </message>
+    <message>
+        <source>The restore could not be prepared. Nothing was changed.</source>
+        <translation>復元の準備ができませんでした。何も変更されていません。</translation>
     </message>
 </context>
 <context>

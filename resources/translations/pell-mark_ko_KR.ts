@@ -1023,6 +1023,14 @@ Error: %2</source>
         <source>The folder %1 holds the vault folder %2. Please choose a folder that holds no vault.</source>
         <translation>폴더 %1에 금고 폴더 %2이(가) 있습니다. 금고가 없는 폴더를 선택하십시오.</translation>
     </message>
+    <message>
+        <source>These folders beside your vaults have the names a restore gives its copies, but nothing proves that a restore left them, so they were kept:
+%1
+Look through them and remove them yourself when you no longer need them.</source>
+        <translation>금고 옆에 있는 이 폴더들은 복원이 사본에 붙이는 이름을 가지고 있지만, 복원이 남긴 것이라는 증거가 없어 보존되었습니다:
+%1
+내용을 확인하고 더 이상 필요하지 않으면 직접 삭제하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1925,6 +1933,10 @@ You can now close this Wizard and remove the device.</source>
     <message>
         <source>The restore could not be taken back completely. Your previous vault is kept in the folder %1.</source>
         <translation>복원을 완전히 되돌릴 수 없습니다. 이전 금고는 %1 폴더에 보존되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The restore could not be prepared. Nothing was changed.</source>
+        <translation>복원을 준비할 수 없습니다. 아무것도 변경되지 않았습니다.</translation>
     </message>
 </context>
 <context>

@@ -1023,6 +1023,14 @@ Fout: %2</translation>
         <source>The folder %1 holds the vault folder %2. Please choose a folder that holds no vault.</source>
         <translation>De map %1 bevat de kluismap %2. Kies een map zonder kluis.</translation>
     </message>
+    <message>
+        <source>These folders beside your vaults have the names a restore gives its copies, but nothing proves that a restore left them, so they were kept:
+%1
+Look through them and remove them yourself when you no longer need them.</source>
+        <translation>Deze mappen naast uw kluizen hebben de namen die het terugzetten aan zijn kopieën geeft, maar niets bewijst dat het terugzetten ze heeft achtergelaten; daarom zijn ze bewaard:
+%1
+Bekijk ze en verwijder ze zelf wanneer u ze niet meer nodig hebt.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1926,6 +1934,10 @@ U kunt deze wizard nu sluiten en het apparaat verwijderen.</translation>
     <message>
         <source>The restore could not be taken back completely. Your previous vault is kept in the folder %1.</source>
         <translation>Het terugzetten kon niet volledig ongedaan worden gemaakt. Uw vorige kluis staat in de map %1.</translation>
+    </message>
+    <message>
+        <source>The restore could not be prepared. Nothing was changed.</source>
+        <translation>Het terugzetten kon niet worden voorbereid. Er is niets gewijzigd.</translation>
     </message>
 </context>
 <context>

@@ -1023,6 +1023,14 @@ Erro: %2</translation>
         <source>The folder %1 holds the vault folder %2. Please choose a folder that holds no vault.</source>
         <translation>A pasta %1 contém a pasta do cofre %2. Escolha uma pasta que não contenha nenhum cofre.</translation>
     </message>
+    <message>
+        <source>These folders beside your vaults have the names a restore gives its copies, but nothing proves that a restore left them, so they were kept:
+%1
+Look through them and remove them yourself when you no longer need them.</source>
+        <translation>Estas pastas junto aos seus cofres têm os nomes que um restauro dá às suas cópias, mas nada prova que um restauro as tenha deixado, por isso foram mantidas:
+%1
+Verifique-as e remova-as você mesmo quando já não precisar delas.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1926,6 +1934,10 @@ Já pode fechar este assistente e remover o dispositivo.</translation>
     <message>
         <source>The restore could not be taken back completely. Your previous vault is kept in the folder %1.</source>
         <translation>Não foi possível anular completamente o restauro. O seu cofre anterior está guardado na pasta %1.</translation>
+    </message>
+    <message>
+        <source>The restore could not be prepared. Nothing was changed.</source>
+        <translation>Não foi possível preparar o restauro. Nada foi alterado.</translation>
     </message>
 </context>
 <context>

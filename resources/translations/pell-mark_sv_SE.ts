@@ -1023,6 +1023,14 @@ Fel: %2</translation>
         <source>The folder %1 holds the vault folder %2. Please choose a folder that holds no vault.</source>
         <translation>Mappen %1 innehåller valvmappen %2. Välj en mapp som inte innehåller något valv.</translation>
     </message>
+    <message>
+        <source>These folders beside your vaults have the names a restore gives its copies, but nothing proves that a restore left them, so they were kept:
+%1
+Look through them and remove them yourself when you no longer need them.</source>
+        <translation>De här mapparna bredvid dina valv har de namn som en återställning ger sina kopior, men inget visar att en återställning lämnade dem, så de har behållits:
+%1
+Gå igenom dem och ta bort dem själv när du inte längre behöver dem.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1926,6 +1934,10 @@ Du kan nu stänga guiden och ta bort enheten.</translation>
     <message>
         <source>The restore could not be taken back completely. Your previous vault is kept in the folder %1.</source>
         <translation>Återställningen kunde inte ångras helt. Ditt tidigare valv finns kvar i mappen %1.</translation>
+    </message>
+    <message>
+        <source>The restore could not be prepared. Nothing was changed.</source>
+        <translation>Återställningen kunde inte förberedas. Inget har ändrats.</translation>
     </message>
 </context>
 <context>

@@ -1023,6 +1023,14 @@ Hata: %2</translation>
         <source>The folder %1 holds the vault folder %2. Please choose a folder that holds no vault.</source>
         <translation>%1 klasörü %2 kasa klasörünü içeriyor. Lütfen kasa içermeyen bir klasör seçin.</translation>
     </message>
+    <message>
+        <source>These folders beside your vaults have the names a restore gives its copies, but nothing proves that a restore left them, so they were kept:
+%1
+Look through them and remove them yourself when you no longer need them.</source>
+        <translation>Kasalarınızın yanındaki bu klasörler, bir geri yüklemenin kopyalarına verdiği adları taşıyor, ancak onları bir geri yüklemenin bıraktığını hiçbir şey kanıtlamıyor; bu yüzden saklandılar:
+%1
+Onları inceleyin ve artık ihtiyacınız olmadığında kendiniz kaldırın.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1926,6 +1934,10 @@ Artık bu sihirbazı kapatıp aygıtı çıkarabilirsiniz.</translation>
     <message>
         <source>The restore could not be taken back completely. Your previous vault is kept in the folder %1.</source>
         <translation>Geri yükleme tamamen geri alınamadı. Önceki kasanız %1 klasöründe saklanıyor.</translation>
+    </message>
+    <message>
+        <source>The restore could not be prepared. Nothing was changed.</source>
+        <translation>Geri yükleme hazırlanamadı. Hiçbir şey değiştirilmedi.</translation>
     </message>
 </context>
 <context>

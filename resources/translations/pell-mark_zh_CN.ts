@@ -1023,6 +1023,14 @@ Error: %2</source>
         <source>The folder %1 holds the vault folder %2. Please choose a folder that holds no vault.</source>
         <translation>文件夹 %1 包含保险库文件夹 %2。请选择不包含保险库的文件夹。</translation>
     </message>
+    <message>
+        <source>These folders beside your vaults have the names a restore gives its copies, but nothing proves that a restore left them, so they were kept:
+%1
+Look through them and remove them yourself when you no longer need them.</source>
+        <translation>您的保险库旁边的这些文件夹带有还原为其副本所取的名称，但没有任何证据表明它们是还原留下的，因此已保留：
+%1
+请检查它们，不再需要时请自行删除。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1925,6 +1933,10 @@ You can now close this Wizard and remove the device.</source>
     <message>
         <source>The restore could not be taken back completely. Your previous vault is kept in the folder %1.</source>
         <translation>无法完全撤销还原。您之前的保险库保存在文件夹 %1 中。</translation>
+    </message>
+    <message>
+        <source>The restore could not be prepared. Nothing was changed.</source>
+        <translation>无法准备还原。未做任何更改。</translation>
     </message>
 </context>
 <context>

@@ -1023,6 +1023,14 @@ Error: %2</source>
         <source>The folder %1 holds the vault folder %2. Please choose a folder that holds no vault.</source>
         <translation>資料夾 %1 包含保險庫資料夾 %2。請選擇不含保險庫的資料夾。</translation>
     </message>
+    <message>
+        <source>These folders beside your vaults have the names a restore gives its copies, but nothing proves that a restore left them, so they were kept:
+%1
+Look through them and remove them yourself when you no longer need them.</source>
+        <translation>您的保險庫旁邊的這些資料夾帶有還原為其副本所取的名稱，但沒有任何證據顯示它們是還原留下的，因此已保留：
+%1
+請檢查它們，不再需要時請自行刪除。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -1925,6 +1933,10 @@ You can now close this Wizard and remove the device.</source>
     <message>
         <source>The restore could not be taken back completely. Your previous vault is kept in the folder %1.</source>
         <translation>無法完全撤銷還原。您先前的保險庫保存在資料夾 %1 中。</translation>
+    </message>
+    <message>
+        <source>The restore could not be prepared. Nothing was changed.</source>
+        <translation>無法準備還原。未進行任何變更。</translation>
     </message>
 </context>
 <context>

@@ -11,10 +11,21 @@
 #include <QString>
 #include <QStringList>
 #include <QUuid>
+#include <QVector>
 
 #include <functional>
 
 class ZELVault;
+
+// A disk folder as the sync's scan lists it: every record, each folder after everything below it, so that a
+// folder's subtree is the records from firstBelow of it up to itself.
+struct ZELDiskListing
+{
+    QVector<ZELFolderEntry> records;
+    // Per record: for a folder the index of the first record below it (its own index when it is empty), for a file
+    // its own index.
+    QVector<int> firstBelow;
+};
 
 // The state file name of a peer: the id's 32 lower-case hexadecimal digits and ".sync".
 QString UuidToSyncFileName(const QUuid &id);
@@ -67,6 +78,9 @@ public:
     // folder is followed or recorded: `links` receives their keys.
     bool getDiskFolderInfoH(const QString &path, ZELFolderEntryTable &table, QStringList *unknown = nullptr,
                             QStringList *leftovers = nullptr, QStringList *links = nullptr);
+    // The same scan as a listing (what the scan and the run walk beside the vault).
+    bool getDiskFolderListing(const QString &path, ZELDiskListing &listing, QStringList *unknown = nullptr,
+                              QStringList *leftovers = nullptr, QStringList *links = nullptr);
     // Tests make the listing of chosen folders fail (the test runner reads every folder as root).
     using ListingFailureHook = std::function<bool(const QString &absolutePath)>;
     static void setListingFailureHook(ListingFailureHook hook);

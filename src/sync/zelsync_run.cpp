@@ -6,6 +6,7 @@
 #include "core/zellogger.h"
 #include "platform/utils.h"
 #include "sync/zelsync.h"
+#include "sync/zelsyncreplacements.h"
 #include "sync/zelsyncwalk.h"
 #include "vault/zelcontentbatch.h"
 #include "vault/zelfile.h"
@@ -28,6 +29,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -281,8 +283,8 @@ struct Peer
     bool stateProven = true;
     bool stateStored = false; // the state file holds `state` and the proven mark, encrypted
     QStringList written;      // disk files this run wrote
-    QHash<QString, QPair<QString, int>> stateByFold;
-    ZELFolderEntryTable disk;
+    ZELDiskListing listing;
+    ZELFolderEntryTable disk; // what the walk's short cut left of the listing
     ZELFolderEntryTable vault;
     QStringList unknown;
     QStringList links; // disk keys of links, which are not followed
@@ -304,6 +306,8 @@ struct Peer
 
     bool isBelowExcluded(const QString &fold) const
     {
+        if (excludedPrefixes.isEmpty())
+            return false;
         int slash = fold.lastIndexOf(QLatin1Char('/'));
         while (slash > 0)
         {
@@ -314,15 +318,42 @@ struct Peer
         return false;
     }
     bool isExcluded(const QString &fold) const { return excludedKeys.contains(fold) || isBelowExcluded(fold); }
+    bool hasExclusions() const { return !excludedKeys.isEmpty() || !excludedPrefixes.isEmpty(); }
     bool isAtOrBelowLink(const QString &fold) const
     {
+        if (linkFolds.isEmpty())
+            return false;
         for (int slash = fold.size(); slash > 0; slash = fold.lastIndexOf(QLatin1Char('/'), slash - 1))
             if (linkFolds.contains(fold.left(slash)))
                 return true;
         return false;
     }
 
-    int storedTime(const QString &key) const { return stateByFold.value(syncFoldKey(key)).second; }
+    // The state's entry of a key, as the vault compares names (most are spelled as stored: the folded table of the
+    // whole state is made only when one is not).
+    std::optional<QPair<QString, int>> stateEntry(const QString &key, const QString &fold) const
+    {
+        const auto exact = state.constFind(key);
+        if (exact != state.constEnd())
+            return qMakePair(exact.key(), exact.value());
+        if (!m_foldedState)
+        {
+            m_foldedState = std::make_unique<QHash<QString, QPair<QString, int>>>();
+            m_foldedState->reserve(state.size());
+            for (auto it = state.constBegin(); it != state.constEnd(); ++it)
+                m_foldedState->insert(syncFoldKey(it.key()), qMakePair(it.key(), it.value()));
+        }
+        const auto found = m_foldedState->constFind(fold);
+        if (found == m_foldedState->constEnd())
+            return std::nullopt;
+        return found.value();
+    }
+    bool inState(const QString &key, const QString &fold) const { return stateEntry(key, fold).has_value(); }
+    int storedTime(const QString &key) const
+    {
+        const auto entry = stateEntry(key, syncFoldKey(key));
+        return entry ? entry->second : 0;
+    }
 
     // The disk path of a key, its folders spelled as the disk spells them.
     QString diskRelative(const QString &key) const
@@ -352,10 +383,13 @@ struct Peer
         const QString fold = syncFoldKey(key);
         for (const QString &vaultKey : vaultByFold.value(fold))
             vault.remove(vaultKey);
-        const auto old = stateByFold.constFind(fold);
-        if (old != stateByFold.constEnd() && disk.contains(key))
-            carried.insert(old.value().first, old.value().second);
+        const auto old = stateEntry(key, fold);
+        if (old && disk.contains(key))
+            carried.insert(old->first, old->second);
     }
+
+private:
+    mutable std::unique_ptr<QHash<QString, QPair<QString, int>>> m_foldedState;
 };
 
 // Sorts every record into the four change tables; false when cancelled (the scan only).
@@ -368,8 +402,6 @@ bool compare(ZELVault *vault, Peer &p, bool countRecords, const std::function<bo
         diskByFold[fold].append(it.key());
         p.diskSpelling.insert(fold, it.key());
     }
-    for (auto it = p.walk.skipped.constBegin(); it != p.walk.skipped.constEnd(); ++it)
-        p.diskSpelling.insert(syncFoldKey(it.key()), it.key());
     for (auto it = p.vault.constBegin(); it != p.vault.constEnd(); ++it)
         p.vaultByFold[syncFoldKey(it.key())].append(it.key());
 
@@ -421,12 +453,13 @@ bool compare(ZELVault *vault, Peer &p, bool countRecords, const std::function<bo
     }
     // What the state knew below an excluded folder stays known. Not below a link: what lies there now is not
     // ours, and what the vault holds under its name must never look deleted on the disk once the link goes.
-    for (auto it = p.state.constBegin(); it != p.state.constEnd(); ++it)
-    {
-        const QString fold = syncFoldKey(it.key());
-        if (p.isBelowExcluded(fold) && !p.isAtOrBelowLink(fold))
-            p.carried.insert(it.key(), it.value());
-    }
+    if (!p.excludedPrefixes.isEmpty())
+        for (auto it = p.state.constBegin(); it != p.state.constEnd(); ++it)
+        {
+            const QString fold = syncFoldKey(it.key());
+            if (p.isBelowExcluded(fold) && !p.isAtOrBelowLink(fold))
+                p.carried.insert(it.key(), it.value());
+        }
 
     QSet<QString> pairedDisk;
     auto add = [&](ZELFolderEntryTable &table, const QString &key, const ZELFolderEntry &entry) {
@@ -444,7 +477,7 @@ bool compare(ZELVault *vault, Peer &p, bool countRecords, const std::function<bo
         const QStringList diskKeys = diskByFold.value(fold);
         if (diskKeys.isEmpty())
         {
-            if (p.stateProven && p.stateByFold.contains(fold))
+            if (p.stateProven && p.inState(it.key(), fold))
                 add(p.delFromVault, it.key(), v);
             else
                 add(p.toDisk, it.key(), v);
@@ -487,7 +520,7 @@ bool compare(ZELVault *vault, Peer &p, bool countRecords, const std::function<bo
             continue;
         if (cancelled && cancelled())
             return false;
-        if (p.stateProven && p.stateByFold.contains(fold))
+        if (p.stateProven && p.inState(it.key(), fold))
             add(p.delFromDisk, it.key(), it.value());
         else if (!it.value().isDir && !Cindral::FileUtils::isPortableFileName(QFileInfo(it.key()).fileName()))
             line(vault, ZELSync::tr("Skipped %1: the name cannot be stored in a vault").arg(it.key()));
@@ -585,9 +618,9 @@ public:
     static const qint64 kBytes = 256LL * 1024 * 1024;
     static const int kFiles = 50000;
 
-    bool isDue(const ZELContentBatch &batch) const
+    bool isDue(const ZELContentBatch &batch, const ZELSyncReplacements &replacements) const
     {
-        const int waiting = batch.pendingCount();
+        const int waiting = batch.pendingCount() + replacements.pendingCount();
         return waiting > 0 && (waiting >= kFiles || m_bytes >= kBytes || (m_started && m_clock.elapsed() >= kMs));
     }
     void added(qint64 bytes)
@@ -610,9 +643,12 @@ private:
 };
 
 // Copies one disk file into the vault; the caller holds the vault's write lock. true when copied. A new file
-// goes into `batch` and is listed when the batch commits.
+// goes into `batch` and is listed when the batch commits; new content of a vault file goes into `replacements`
+// and switches in when they commit. `folder` holds the disk file's folder, opened along no link, and `name` the
+// file's name in it.
 bool encryptVaultItem(ZELVault *vault, Peer &p, const QString &key, const QString &diskPath, qint64 scannedSize,
-                      ZELContentBatch &batch)
+                      ZELContentBatch &batch, ZELSyncReplacements &replacements, const Cindral::LinkFreeFolder &folder,
+                      const QString &name)
 {
     const QString vaultPath = p.vaultRoot + key;
     ZELItem *existing = vault->itemAtPath_imp(vaultPath);
@@ -630,8 +666,10 @@ bool encryptVaultItem(ZELVault *vault, Peer &p, const QString &key, const QStrin
         if (!clash && (stored == 0 || !current.isValid() || sameTime(current, stored, p.tolerance)))
         {
             ZLOG_DEBUG << "encrypt (existing)" << vaultPath << "from" << diskPath;
-            static_cast<ZELFile *>(existing)->encrypt(diskPath);
-            return true;
+            if (replacements.add(vault, static_cast<ZELFile *>(existing), folder.fd(), name, diskPath))
+                return true;
+            line(vault, ZELSync::tr("Skipped %1: the path leads outside the synchronized folder").arg(key));
+            return false;
         }
         // Changed in the vault too since the last run: that version stays, under a new name.
         parent = existing->GetParentContainer();
@@ -736,18 +774,13 @@ bool readState(ZELVault *vault, Peer &p)
     if (!p.stateProven)
         line(vault, ZELSync::tr("The last synchronization was not completed: nothing is deleted this time, missing "
                                 "files are copied again"));
-    for (auto it = p.state.constBegin(); it != p.state.constEnd(); ++it)
-    {
-        const QString fold = syncFoldKey(it.key());
-        p.stateByFold.insert(fold, qMakePair(it.key(), it.value()));
-    }
     return true;
 }
 
 // The peer folder's records; false, said to the user, when it does not exist or cannot be listed.
 bool readDisk(ZELSync &sync, ZELVault *vault, Peer &p, QStringList *leftovers)
 {
-    if (sync.getDiskFolderInfoH(p.entry.diskFolder, p.disk, &p.unknown, leftovers, &p.links))
+    if (sync.getDiskFolderListing(p.entry.diskFolder, p.listing, &p.unknown, leftovers, &p.links))
     {
         ZLOG_DEBUG << "getFolderInfo failed";
         line(vault, ZELSync::tr("Sync failed: the peer does not exist"));
@@ -868,9 +901,10 @@ bool walkVault(ZELVault *vault, Peer &p, int lockTimeoutMs)
         ZELItemContainer *root = getItemContainer(vault, p.entry.vaultFolder);
         if (!root)
             return false;
-        p.walk.indexDisk(p.disk);
-        buildVaultFolderInfoH(QString(), p.vault, p.disk, root, p.walk);
+        p.walk.indexDisk(p.listing);
+        buildVaultFolderInfoH(QString(), p.vault, root, p.walk);
     }
+    p.disk = p.walk.remaining();
     for (const QString &text : qAsConst(p.walk.lines))
         line(vault, text);
     return true;
@@ -1085,6 +1119,26 @@ struct PeerRun
         return true;
     }
 
+    // What both sides hold now (besides the entries carried over as they were), until `take` answers false: the
+    // vault side as walked and copied, and the subtrees the walk found unchanged.
+    template <typename Take> void forEachNewStateEntry(Take take) const
+    {
+        for (auto it = p.vault.constBegin(); it != p.vault.constEnd(); ++it)
+        {
+            if (p.hasExclusions() && p.isExcluded(syncFoldKey(it.key())))
+                continue;
+            if (!take(it.key(), it.value().isDir ? 0 : stateTime(it.value().lastModified)))
+                return;
+        }
+        for (const auto &range : qAsConst(p.walk.skipped))
+            for (int i = range.first; i <= range.second; ++i)
+            {
+                const ZELFolderEntry &entry = p.listing.records.at(i);
+                if (!take(entry.path, entry.isDir ? 0 : stateTime(entry.lastModified)))
+                    return;
+            }
+    }
+
     // 8. The new state: what both sides hold now. It names only what survives a crash on both sides, so the
     // disk's copies and the vault's index reach the disk first.
     void writeState()
@@ -1101,27 +1155,29 @@ struct PeerRun
             *ok = false;
             return;
         }
-        QHash<QString, int> newState = p.carried;
-        newState.insert(provenMark(), 0);
-        for (auto it = p.vault.constBegin(); it != p.vault.constEnd(); ++it)
-        {
-            if (p.isExcluded(syncFoldKey(it.key())))
-                continue;
-            newState.insert(it.key(), it.value().isDir ? 0 : stateTime(it.value().lastModified));
-        }
-        for (auto it = p.walk.skipped.constBegin(); it != p.walk.skipped.constEnd(); ++it)
-            newState.insert(it.key(), it.value().isDir ? 0 : stateTime(it.value().lastModified));
         // A run that changed nothing leaves the stored state as it is: writing it again would cost more than
-        // the rest of such a run.
-        const bool unchanged = p.stateStored && newState.size() == p.state.size() + 1 && [&]() {
-            for (auto it = p.state.constBegin(); it != p.state.constEnd(); ++it)
-            {
-                const auto found = newState.constFind(it.key());
-                if (found == newState.constEnd() || found.value() != it.value())
-                    return false;
-            }
-            return true;
-        }();
+        // the rest of such a run. The entries are compared as they come, without building the new state.
+        bool unchanged = p.stateStored && p.carried.isEmpty();
+        int entries = 0;
+        forEachNewStateEntry([&](const QString &key, int value) {
+            if (!unchanged)
+                return false;
+            const auto found = p.state.constFind(key);
+            unchanged = found != p.state.constEnd() && found.value() == value;
+            ++entries;
+            return unchanged;
+        });
+        unchanged = unchanged && entries == p.state.size();
+        QHash<QString, int> newState;
+        if (!unchanged)
+        {
+            newState = p.carried;
+            newState.insert(provenMark(), 0);
+            forEachNewStateEntry([&](const QString &key, int value) {
+                newState.insert(key, value);
+                return true;
+            });
+        }
         if (!unchanged && ZELSync::writeSyncDBList(p.statePath, vault, newState) != 0)
         {
             ZLOG_ERROR << "could not write the sync state" << p.statePath;
@@ -1151,9 +1207,14 @@ public:
         for (int i = 0; i < keys.size();)
         {
             if (r.sync.isCancelled())
+            {
+                // The copies made so far stay, as they would have one by one.
+                land();
+                commitBatch();
                 return false;
+            }
             // Outside the vault's lock: a commit takes the save's locks in their order.
-            if (slice.isDue(newFiles))
+            if (slice.isDue(newFiles, replacements))
             {
                 land();
                 commitBatch();
@@ -1182,18 +1243,22 @@ public:
     }
 
 private:
+    // The new contents of vault files, then the new files: each one save of the vault.
     void commitBatch()
     {
         slice.restart();
-        const int committed = newFiles.commit();
-        if (committed != 0)
+        for (const auto &part :
+             {std::make_pair(&replaced, replacements.commit()), std::make_pair(&batched, newFiles.commit())})
         {
-            line(vault, ZELSync::tr("Sync failed: %1").arg(ZELException(committed).message()));
-            for (const QString &key : qAsConst(batched))
-                p.dropFromNewState(key);
-            *r.ok = false;
+            if (part.second != 0)
+            {
+                line(vault, ZELSync::tr("Sync failed: %1").arg(ZELException(part.second).message()));
+                for (const QString &key : qAsConst(*part.first))
+                    p.dropFromNewState(key);
+                *r.ok = false;
+            }
+            part.first->clear();
         }
-        batched.clear();
     }
 
     // After a file went into the vault: the new state names it.
@@ -1312,11 +1377,17 @@ private:
             return;
         }
         const int waitingBefore = newFiles.pendingCount();
-        if (encryptVaultItem(vault, p, key, diskPath, record.size, newFiles))
+        const int replacingBefore = replacements.pendingCount();
+        if (encryptVaultItem(vault, p, key, diskPath, record.size, newFiles, replacements, folder, name))
         {
             if (newFiles.pendingCount() > waitingBefore)
             {
                 batched.append(key);
+                slice.added(record.size);
+            }
+            else if (replacements.pendingCount() > replacingBefore)
+            {
+                replaced.append(key);
                 slice.added(record.size);
             }
             copied(key, record, diskPath);
@@ -1330,6 +1401,8 @@ private:
     ZELVault *vault;
     ZELContentBatch newFiles;
     QStringList batched;
+    ZELSyncReplacements replacements;
+    QStringList replaced;
     RunSlice slice;
     ZELContentBatch::EachPtr flight;
     QStringList flightKeys;

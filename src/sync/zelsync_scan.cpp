@@ -103,16 +103,17 @@ bool listFolder(const QString &absolutePath, std::vector<Listed> &out, bool want
 
 struct DiskScan
 {
-    int prefixLength = 0;
-    ZELFolderEntryTable *table = nullptr;
+    ZELDiskListing *listing = nullptr;
     QStringList *unknown = nullptr;
     QStringList *leftovers = nullptr;
     QStringList *links = nullptr;
 };
 
 // The XOR of the hashes of the folder's own entries; `complete` turns false when something below could
-// not be listed (the hashes above it are then 0, so no short cut trusts them).
-quint32 scanFolder(const QString &folderPath, const std::vector<Listed> &entries, DiskScan &scan, bool &complete)
+// not be listed (the hashes above it are then 0, so no short cut trusts them). `keyPrefix` is the folder's
+// key and "/" (empty at the root).
+quint32 scanFolder(const QString &folderPath, const QString &keyPrefix, const std::vector<Listed> &entries,
+                   DiskScan &scan, bool &complete)
 {
     quint32 result = 0;
     QSet<QString> folded;
@@ -121,14 +122,13 @@ quint32 scanFolder(const QString &folderPath, const std::vector<Listed> &entries
     for (const Listed &item : entries)
     {
         const QString &name = item.name;
-        const QString absolute = folderSlash + name;
         if (item.leftover)
         {
             if (scan.leftovers)
-                scan.leftovers->append(absolute);
+                scan.leftovers->append(folderSlash + name);
             continue;
         }
-        const QString key = absolute.mid(scan.prefixLength);
+        const QString key = keyPrefix + name;
         if (item.isLink)
         {
             if (scan.links)
@@ -146,15 +146,17 @@ quint32 scanFolder(const QString &folderPath, const std::vector<Listed> &entries
         // In UTC: the same instant as the local time, without a time-zone look-up for every entry.
         entry.lastModified = QDateTime::fromMSecsSinceEpoch(item.modifiedMs, Qt::UTC);
         entry.size = item.size;
+        const int first = scan.listing->records.size();
         if (item.isDir)
         {
             entry.isDir = true;
             bool childComplete = true;
             quint32 x = 0;
             std::vector<Listed> children;
+            const QString absolute = folderSlash + name;
             const bool listed = listFolder(absolute, children, scan.leftovers != nullptr);
             if (listed)
-                x = scanFolder(absolute, children, scan, childComplete);
+                x = scanFolder(absolute, key + QLatin1Char('/'), children, scan, childComplete);
             else
             {
                 ZLOG_WARNING << "sync: cannot list folder" << absolute;
@@ -172,8 +174,9 @@ quint32 scanFolder(const QString &folderPath, const std::vector<Listed> &entries
         }
         else
             entry.hash = int(ZELItem::itemHash(quint64(entry.size), entry.lastModified, name));
-        scan.table->insert(key, entry);
         result ^= quint32(entry.hash);
+        scan.listing->records.append(std::move(entry));
+        scan.listing->firstBelow.append(first);
     }
     return result;
 }
@@ -185,7 +188,7 @@ bool scanRoot(const QString &canonical, DiskScan &scan)
     if (!listFolder(canonical, entries, scan.leftovers != nullptr))
         return false;
     bool complete = true;
-    scanFolder(canonical, entries, scan, complete);
+    scanFolder(canonical, QString(), entries, scan, complete);
     return true;
 }
 } // namespace
@@ -199,6 +202,18 @@ void ZELSync::setListingFailureHook(ListingFailureHook hook)
 bool ZELSync::getDiskFolderInfoH(const QString &path, ZELFolderEntryTable &table, QStringList *unknown,
                                  QStringList *leftovers, QStringList *links)
 {
+    ZELDiskListing listing;
+    if (getDiskFolderListing(path, listing, unknown, leftovers, links))
+        return true;
+    table.reserve(table.size() + listing.records.size());
+    for (const ZELFolderEntry &entry : qAsConst(listing.records))
+        table.insert(entry.path, entry);
+    return false;
+}
+
+bool ZELSync::getDiskFolderListing(const QString &path, ZELDiskListing &listing, QStringList *unknown,
+                                   QStringList *leftovers, QStringList *links)
+{
     QDir dir(path);
     if (!dir.exists())
         return true;
@@ -207,10 +222,8 @@ bool ZELSync::getDiskFolderInfoH(const QString &path, ZELFolderEntryTable &table
     const QString absolute = dir.canonicalPath();
     if (absolute.isEmpty())
         return true;
-    const int prefixLength = absolute.size() + (absolute.endsWith(QLatin1Char('/')) ? 0 : 1);
     DiskScan scan;
-    scan.prefixLength = prefixLength;
-    scan.table = &table;
+    scan.listing = &listing;
     scan.unknown = unknown;
     scan.leftovers = leftovers;
     scan.links = links;
@@ -224,39 +237,40 @@ bool ZELSync::getDiskFolderInfoH(const QString &path, ZELFolderEntryTable &table
 
 // ---- the vault walk -------------------------------------------------------------------------------------
 
-void ZELVaultWalk::indexDisk(const ZELFolderEntryTable &disk)
+void ZELVaultWalk::indexDisk(const ZELDiskListing &listing)
 {
-    diskIndex.clear();
-    for (auto it = disk.constBegin(); it != disk.constEnd(); ++it)
-        diskIndex[syncFoldKey(it.key())].append(it.key());
+    disk = &listing;
+    skipped.clear();
+    diskFolders.clear();
+    // Only folders can be taken: below a folder of one spelling, every key spells it so.
+    for (int i = 0; i < listing.records.size(); ++i)
+        if (listing.records.at(i).isDir)
+            diskFolders[syncFoldKey(listing.records.at(i).path)].append(i);
+}
+
+ZELFolderEntryTable ZELVaultWalk::remaining() const
+{
+    ZELFolderEntryTable table;
+    if (!disk)
+        return table;
+    QVector<bool> taken(disk->records.size(), false);
+    int count = disk->records.size();
+    for (const auto &range : skipped)
+        for (int i = range.first; i <= range.second; ++i)
+            if (!taken.at(i))
+            {
+                taken[i] = true;
+                --count;
+            }
+    table.reserve(count);
+    for (int i = 0; i < disk->records.size(); ++i)
+        if (!taken.at(i))
+            table.insert(disk->records.at(i).path, disk->records.at(i));
+    return table;
 }
 
 namespace
 {
-// Moves the disk records of a folded key and of everything below it from the disk table to `skipped`.
-void takeSubtree(const QString &fold, ZELFolderEntryTable &disk, ZELVaultWalk &walk)
-{
-    auto take = [&](QMap<QString, QStringList>::iterator it) {
-        for (const QString &key : qAsConst(it.value()))
-        {
-            auto found = disk.find(key);
-            if (found != disk.end())
-            {
-                walk.skipped.insert(key, found.value());
-                disk.erase(found);
-            }
-        }
-        return walk.diskIndex.erase(it);
-    };
-    auto exact = walk.diskIndex.find(fold);
-    if (exact != walk.diskIndex.end())
-        take(exact);
-    const QString below = fold + QLatin1Char('/');
-    auto it = walk.diskIndex.lowerBound(below);
-    while (it != walk.diskIndex.end() && it.key().startsWith(below))
-        it = take(it);
-}
-
 void loadForWalk(ZELItemContainer *folder, const QString &key)
 {
     const int result = folder->load_imp();
@@ -267,8 +281,7 @@ void loadForWalk(ZELItemContainer *folder, const QString &key)
 }
 } // namespace
 
-void buildVaultFolderInfoH(const QString &prefix, ZELFolderEntryTable &vaultTable, ZELFolderEntryTable &diskTable,
-                           ZELItem *item, ZELVaultWalk &walk)
+void buildVaultFolderInfoH(const QString &prefix, ZELFolderEntryTable &vaultTable, ZELItem *item, ZELVaultWalk &walk)
 {
     auto *container = qobject_cast<ZELItemContainer *>(item);
     if (!container)
@@ -296,15 +309,15 @@ void buildVaultFolderInfoH(const QString &prefix, ZELFolderEntryTable &vaultTabl
             {
                 // Unchanged on both sides: neither is walked. Otherwise the folder is read, whatever the disk
                 // holds: one walked without its index would count as empty.
-                const QString fold = syncFoldKey(key);
-                auto disk = walk.diskIndex.constFind(fold);
-                if (disk != walk.diskIndex.constEnd() && disk.value().size() == 1)
+                const auto disk = walk.disk ? walk.diskFolders.find(syncFoldKey(key)) : walk.diskFolders.end();
+                if (disk != walk.diskFolders.end() && disk.value().size() == 1)
                 {
-                    auto found = diskTable.constFind(disk.value().first());
-                    if (found != diskTable.constEnd() && found->isDir && found->hash != 0 &&
-                        quint32(found->hash) == child->GetHash())
+                    const int at = disk.value().first();
+                    const ZELFolderEntry &found = walk.disk->records.at(at);
+                    if (found.hash != 0 && quint32(found.hash) == child->GetHash())
                     {
-                        takeSubtree(fold, diskTable, walk);
+                        walk.skipped.append(qMakePair(walk.disk->firstBelow.at(at), at));
+                        walk.diskFolders.erase(disk);
                         continue;
                     }
                 }
@@ -322,6 +335,6 @@ void buildVaultFolderInfoH(const QString &prefix, ZELFolderEntryTable &vaultTabl
         entry.hash = int(child->GetHash());
         vaultTable.insert(key, entry);
         if (entry.isDir)
-            buildVaultFolderInfoH(key + QLatin1Char('/'), vaultTable, diskTable, child, walk);
+            buildVaultFolderInfoH(key + QLatin1Char('/'), vaultTable, child, walk);
     }
 }

@@ -270,6 +270,7 @@ int ZELItemContainer::loadIndexFile_imp(const QString &path)
     setLoaded(true);
     setIdxTimeStamp_imp(stamp);
     registerIndexWatch_imp(vault, path);
+    vault->noteOwnIndex_imp(path, stamp);
     clearSaveNeededFlag();
     return 0;
 }
@@ -405,8 +406,12 @@ int ZELItemContainer::save_imp()
     const bool accepted = (*transaction)->stageReplacement(staged, finalName, [this, vault, finalName](bool committed) {
         if (committed)
         {
-            setIdxTimeStamp_imp(Cindral::FileUtils::modifiedUtc(finalName));
-            registerIndexWatch_imp(vault, getIndexFilePhysicalName(false));
+            const QDateTime stamp = Cindral::FileUtils::modifiedUtc(finalName);
+            setIdxTimeStamp_imp(stamp);
+            const QString watched = getIndexFilePhysicalName(false);
+            registerIndexWatch_imp(vault, watched);
+            if (watched == finalName)
+                vault->noteOwnIndex_imp(finalName, stamp);
         }
         else
         {

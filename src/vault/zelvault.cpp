@@ -141,6 +141,7 @@ void ZELVault::removeIndexWatcher_imp(const QString &path) const
     }
     ZELIndexWatcher::getInstance()->unwatch(const_cast<ZELVault *>(this), path);
     m_watchTable.remove(path);
+    m_ownIndex.remove(path);
 }
 
 void ZELVault::releaseIndexWatcher_imp(const QString &path, const ZELItemContainer *container) const
@@ -151,6 +152,7 @@ void ZELVault::releaseIndexWatcher_imp(const QString &path, const ZELItemContain
         return;
     ZELIndexWatcher::getInstance()->unwatch(const_cast<ZELVault *>(this), path);
     m_watchTable.erase(it);
+    m_ownIndex.remove(path);
 }
 
 ZELItemContainer *ZELVault::watchedContainer(const QString &path) const
@@ -616,8 +618,10 @@ int ZELVault::save_imp()
                 restore();
                 return;
             }
-            setIdxTimeStamp_imp(Cindral::FileUtils::modifiedUtc(indexPath));
+            const QDateTime stamp = Cindral::FileUtils::modifiedUtc(indexPath);
+            setIdxTimeStamp_imp(stamp);
             addIndexWatcher_imp(this, indexPath);
+            noteOwnIndex_imp(indexPath, stamp);
             if (format >= 3)
             {
                 const QString idx = folder + QStringLiteral("/idx");
@@ -861,9 +865,11 @@ void ZELVault::takeRootItems_imp(unsigned int value, const QList<ZELItem *> &lis
 void ZELVault::watchRootIndex_imp()
 {
     const QString rootIndex = fileIn(getFullPhysicalVaultPath_imp(), kIndexName);
-    setIdxTimeStamp_imp(Cindral::FileUtils::modifiedUtc(rootIndex));
+    const QDateTime stamp = Cindral::FileUtils::modifiedUtc(rootIndex);
+    setIdxTimeStamp_imp(stamp);
     if (!watchedContainer(rootIndex))
         addIndexWatcher_imp(this, rootIndex);
+    noteOwnIndex_imp(rootIndex, stamp);
     if (formatVersion() >= 3)
     {
         const QString idx = getFullPhysicalVaultPath_imp() + QStringLiteral("/idx");

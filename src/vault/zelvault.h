@@ -176,6 +176,13 @@ public:
     // drop a watch that another one registered since).
     void releaseIndexWatcher_imp(const QString &path, const ZELItemContainer *container) const;
     ZELItemContainer *watchedContainer(const QString &path) const;
+    // Notes an index file as this vault just read or wrote it (its stamp as the container recorded it), so that
+    // the change its own write reports is known as its own. Nothing is noted when the file differs from the stamp.
+    void noteOwnIndex_imp(const QString &path, const QDateTime &stamp) const;
+    // Test seam: told of each reported index change the vault reacts to (one its own writes do not explain), on
+    // the thread that reacts, before any lock.
+    using IndexReactionHook = std::function<void(ZELVault *, const QString &path)>;
+    static void setIndexReactionHook(IndexReactionHook hook);
 
     // Folders by id, as their indexes are read, so that no two folders ever share one index. False, with the
     // other folder's path in *clash, when one of `folders` (the new children of one container) carries the
@@ -285,6 +292,9 @@ private:
     bool isClosing() const { return m_closing.loadAcquire() != 0; }
     void saveStep(SaveStep step);
     bool watchesInWatcher(const QString &path) const;
+    // Whether every index file behind a reported change is as this vault last read or wrote it, asked while no save
+    // of the vault runs (a running save notes its files when it ends). Takes no item lock.
+    bool isOwnChange(const QString &path) const;
 
     // false when the kind could not be determined (logged; the previous kind stays).
     bool determineFileSystemType(const char *failureText);
@@ -321,6 +331,15 @@ private:
 
     mutable std::mutex m_watchMutex;
     mutable QHash<QString, ZELItemContainer *> m_watchTable;
+    // What each watched index file was when this vault last read or wrote it (guarded by m_watchMutex).
+    struct IndexStamp
+    {
+        quint64 inode = 0;
+        qint64 size = 0;
+        qint64 seconds = 0;
+        qint64 nanoseconds = 0;
+    };
+    mutable QHash<QString, IndexStamp> m_ownIndex;
 
     // Each folder read from an index, with the container whose index listed it. Guarded pointers only: an
     // item taken out of the tree may outlive its parent.

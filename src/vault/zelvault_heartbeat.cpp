@@ -11,17 +11,23 @@
 #include "vault/zelvault.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
+#include <mutex>
+#include <sys/stat.h>
 
 namespace
 {
 // A heartbeat save that found another save of the vault running.
 const int kSaveSkipped = -1;
+
+std::mutex s_reactionHookMutex;
+ZELVault::IndexReactionHook s_reactionHook;
 
 // The loaded folder at or below `container` whose own index is `path`. Folders not loaded are not read.
 ZELItemContainer *loadedOwnerBelow(ZELItemContainer *container, const QString &path)
@@ -332,8 +338,84 @@ void ZELVault::on_indexChanged(QString path)
     });
 }
 
+void ZELVault::setIndexReactionHook(IndexReactionHook hook)
+{
+    std::lock_guard<std::mutex> guard(s_reactionHookMutex);
+    s_reactionHook = std::move(hook);
+}
+
+void ZELVault::noteOwnIndex_imp(const QString &path, const QDateTime &stamp) const
+{
+    struct stat st;
+    const bool seen = ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+    std::lock_guard<std::mutex> guard(m_watchMutex);
+    // Changed since the stamp was taken (another writer meanwhile): not known as ours.
+    if (!seen || !m_watchTable.contains(path) || !stamp.isValid() ||
+        qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000 != stamp.toMSecsSinceEpoch())
+    {
+        m_ownIndex.remove(path);
+        return;
+    }
+    IndexStamp own;
+    own.inode = quint64(st.st_ino);
+    own.size = qint64(st.st_size);
+    own.seconds = qint64(st.st_mtim.tv_sec);
+    own.nanoseconds = qint64(st.st_mtim.tv_nsec);
+    m_ownIndex.insert(path, own);
+}
+
+bool ZELVault::isOwnChange(const QString &path) const
+{
+    // A save that runs notes what it wrote when it ends; until then its files would look foreign.
+    while (!m_saveMutex.tryLock(ZELTimeouts::taskLockSliceMs()))
+        if (isClosing())
+            return true;
+    bool own = true;
+    {
+        std::lock_guard<std::mutex> guard(m_watchMutex);
+        const auto unchanged = [this](const QString &file) {
+            const auto found = m_ownIndex.constFind(file);
+            struct stat st;
+            return found != m_ownIndex.constEnd() && ::lstat(QFile::encodeName(file).constData(), &st) == 0 &&
+                   quint64(st.st_ino) == found->inode && qint64(st.st_size) == found->size &&
+                   qint64(st.st_mtim.tv_sec) == found->seconds && qint64(st.st_mtim.tv_nsec) == found->nanoseconds;
+        };
+        if (formatVersion() >= 3 && path == getFullPhysicalVaultPath_imp() + QStringLiteral("/idx"))
+        {
+            // What the folder's report may be about: the folder indexes watched there.
+            const QString prefix = path + QLatin1Char('/');
+            for (auto it = m_watchTable.cbegin(); it != m_watchTable.cend() && own; ++it)
+                if (it.key().startsWith(prefix))
+                    own = unchanged(it.key());
+        }
+        else if (m_watchTable.contains(path))
+        {
+            own = unchanged(path);
+        }
+        else
+        {
+            // An index no folder watches any more is no one's to reload; one that is gone is looked after.
+            own = QFileInfo::exists(path);
+        }
+    }
+    m_saveMutex.unlock();
+    return own;
+}
+
 void ZELVault::handleIndexChanged(const QString &path)
 {
+    // Our own saves report their writes too: they need no lock of the vault, which a long save or sync holds.
+    if (isOwnChange(path))
+        return;
+    {
+        IndexReactionHook hook;
+        {
+            std::lock_guard<std::mutex> guard(s_reactionHookMutex);
+            hook = s_reactionHook;
+        }
+        if (hook)
+            hook(this, path);
+    }
     if (QFileInfo::exists(path))
     {
         pullExternalChange(path);

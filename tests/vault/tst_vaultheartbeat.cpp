@@ -98,6 +98,7 @@ private slots:
     }
     void cleanup()
     {
+        ZELVault::setIndexReactionHook({});
         AtomicFile::setFailureInjector({});
         ZELTimeouts::reset();
     }
@@ -252,6 +253,43 @@ private slots:
         // Reported once: a spell of another grace time in which no second report may come.
         brelwick_test::settle(ZELTimeouts::missingIndexGraceMs());
         QCOMPARE(damaged.count(), 1);
+    }
+
+    void ownSavesWakeNoReaction_data() { watchedIndex_data(); }
+
+    // The vault's own saves report their writes to its watcher like anyone's: they wake no reaction, which would
+    // wait for the vault's lock while a long save or sync holds it. A write by another program still does.
+    void ownSavesWakeNoReaction()
+    {
+        QFETCH(uint, format);
+        auto v = makeVault(format);
+        QVERIFY(v);
+        QAtomicInt reactions;
+        ZELVault *raw = v.get();
+        ZELVault::setIndexReactionHook([&reactions, raw](ZELVault *vault, const QString &) {
+            if (vault == raw)
+                reactions.ref();
+        });
+        for (int i = 0; i < 4; ++i)
+        {
+            docs(raw)->addFolder(QStringLiteral("Own %1").arg(i));
+            raw->getItemContainer(QStringLiteral("/Docs/Inner"))->addFolder(QStringLiteral("Deep %1").arg(i));
+            QCOMPARE(raw->save(), 0);
+            QTest::qWait(30);
+        }
+        // What the saves reported reaches the vault within this spell, in which no reaction may come.
+        brelwick_test::settle(400);
+        QCOMPARE(reactions.loadAcquire(), 0);
+
+        {
+            auto other = reopen();
+            QVERIFY(other);
+            QCOMPARE(docs(other.get())->load(), 0);
+            docs(other.get())->addFolder(QStringLiteral("Outside"));
+            QCOMPARE(other->save(), 0);
+        }
+        BRELWICK_TRY_VERIFY_WITH_TIMEOUT(childNames(docs(raw)).contains(QStringLiteral("Outside")), 3000);
+        QVERIFY(reactions.loadAcquire() > 0);
     }
 
     // A folder index that vanished stays missing while a save of its folder is under way at the grace check

@@ -1,0 +1,285 @@
+#include "sync/zelsyncreplacements.h"
+
+#include "core/atomicfile.h"
+#include "core/fileutils.h"
+#include "core/parallelsteps.h"
+#include "core/zelcrypto.h"
+#include "core/zelexception.h"
+#include "core/zellogger.h"
+#include "core/zeltimeouts.h"
+#include "platform/utils.h"
+#include "vault/filecipher.h"
+#include "vault/zelfile.h"
+#include "vault/zelitemtrylocker.h"
+#include "vault/zelvault.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSet>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+// Syncs of new contents run on this many threads.
+const int kSyncThreads = 16;
+
+// Whether an item still hangs in the vault's tree (not deleted, not taken out meanwhile).
+bool inTree(ZELItem *item, ZELVault *vault)
+{
+    while (item != vault)
+    {
+        ZELItemContainer *parent = item ? item->GetParentContainer() : nullptr;
+        if (!parent)
+            return false;
+        if (parent->getItem_imp(item->GetName()) != item && !parent->children_imp().contains(item))
+            return false;
+        item = parent;
+    }
+    return true;
+}
+
+qint64 millisecondsOf(const struct statx_timestamp &t)
+{
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+int writeErrorCode(int err)
+{
+    return err == ENOSPC || err == EDQUOT ? ZELErrorCode::DiskFull : ZELErrorCode::WriteError;
+}
+
+// The records a switch changes, to put back when the save fails.
+struct Record
+{
+    ZELFile *file;
+    quint64 originalSize;
+    quint64 storedSize;
+    QDateTime created;
+    QDateTime modified;
+};
+} // namespace
+
+ZELSyncReplacements::~ZELSyncReplacements()
+{
+    removeTemporaries(m_pending);
+}
+
+void ZELSyncReplacements::removeTemporaries(const QList<Pending> &pending)
+{
+    for (const Pending &entry : pending)
+        QFile::remove(entry.temporary);
+}
+
+bool ZELSyncReplacements::add(ZELVault *vault, ZELFile *file, int folderFd, const QString &name,
+                              const QString &sourcePath)
+{
+    if (m_vault && m_vault != vault)
+        throw ZELException(ZELErrorCode::WriteError);
+    const QString target = file->getFullPhysicalFileName_imp();
+    if (target.isEmpty())
+        throw ZELException(ZELErrorCode::WriteError);
+    const QString bucket = Cindral::FileUtils::getFilePath(target);
+    Cindral::FileUtils::makePath(bucket);
+    // A content file or bucket that is a link was planted: writing beside it would reach a folder outside the vault.
+    if (Cindral::FileUtils::isLinkedEntry(target))
+    {
+        ZLOG_ERROR << "damaged vault: the content file" << target << "or its folder is a symbolic link";
+        throw ZELException(QStringLiteral("cannot open file for write ") + target);
+    }
+
+    // Without waiting (a pipe put there would block) and without following a link put there since the look.
+    const int in = ::openat(folderFd, QFile::encodeName(name).constData(),
+                            O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
+    if (in < 0)
+    {
+        if (errno == ELOOP)
+            return false;
+        throw ZELException(QStringLiteral("cannot open file for read ") + sourcePath);
+    }
+    struct statx st;
+    if (::statx(in, "", AT_EMPTY_PATH | AT_STATX_SYNC_AS_STAT, STATX_BASIC_STATS | STATX_BTIME, &st) != 0 ||
+        !S_ISREG(st.stx_mode))
+    {
+        ::close(in);
+        throw ZELException(QCoreApplication::translate("ZELFile", "File %1 does not exist").arg(sourcePath));
+    }
+    FileCipher::SourceLook look;
+    look.present = true;
+    look.regular = true;
+    look.size = st.stx_size;
+    look.device = (quint64(st.stx_dev_major) << 32) | st.stx_dev_minor;
+    look.inode = st.stx_ino;
+    look.modifiedMs = millisecondsOf(st.stx_mtime);
+    const bool born = (st.stx_mask & STATX_BTIME) && (st.stx_btime.tv_sec != 0 || st.stx_btime.tv_nsec != 0);
+    look.createdMs = millisecondsOf(born ? st.stx_btime : st.stx_ctime);
+
+    const QString temporary =
+        bucket + QLatin1Char('/') + Cindral::AtomicFile::temporaryNameFor(Cindral::FileUtils::getFileName(target));
+    const int out =
+        ::open(QFile::encodeName(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (out < 0)
+    {
+        const int err = errno;
+        ::close(in);
+        ZLOG_ERROR << "cannot write a new content of" << target << strerror(err);
+        throw ZELException(writeErrorCode(err));
+    }
+    quint64 stored = 0;
+    int written = 0;
+    try
+    {
+        written = FileCipher::encryptNew(in, look, out, look.created(), file->GetInternalPath_imp(), vault->cipher(),
+                                         vault->vaultKey(), m_buffer, &stored);
+    }
+    catch (...)
+    {
+        ::close(in);
+        ::close(out);
+        QFile::remove(temporary);
+        throw;
+    }
+    ::close(in);
+    const bool closed = ::close(out) == 0;
+    const int closeError = errno;
+    if (written != 0 || !closed)
+    {
+        QFile::remove(temporary);
+        if (written == 2)
+            throw ZELException(ZELErrorCode::EncryptionError);
+        throw ZELException(closed ? ZELErrorCode::WriteError : writeErrorCode(closeError));
+    }
+
+    if (!m_vault)
+    {
+        m_vault = vault;
+        m_vaultFolder = vault->getFullPhysicalVaultPath_imp();
+    }
+    Pending entry;
+    entry.file = file;
+    entry.temporary = temporary;
+    entry.target = target;
+    entry.storedSize = stored;
+    entry.plainSize = stored >= quint64(ZELCrypto::HeaderSize) ? stored - quint64(ZELCrypto::HeaderSize) : 0;
+    entry.created = look.created();
+    entry.modified = look.modified();
+    entry.atTop = file->GetParentContainer() == vault;
+    m_pending.append(entry);
+    return true;
+}
+
+bool ZELSyncReplacements::makeDurable(const QList<Pending> &pending)
+{
+    // Each file and then each folder that names it, several at a time: the kernel serves them together, and a sync
+    // of the whole file system would also wait for everything other programs wrote.
+    const auto syncPath = [](const QString &path) {
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0)
+            return false;
+        const bool synced = ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
+        ::close(fd);
+        return synced;
+    };
+    if (!Cindral::runSteps(pending.size(), kSyncThreads, 4, [&](int i) { return syncPath(pending.at(i).temporary); }))
+        return false;
+    QSet<QString> folderSet;
+    for (const Pending &entry : pending)
+        folderSet.insert(Cindral::FileUtils::getFilePath(entry.temporary));
+    const QStringList folders = folderSet.values();
+    return Cindral::runSteps(folders.size(), kSyncThreads, 4, [&](int i) { return syncPath(folders.at(i)); });
+}
+
+int ZELSyncReplacements::commit()
+{
+    if (m_pending.isEmpty())
+        return 0;
+    QList<Pending> pending;
+    pending.swap(m_pending);
+    ZELVault *vault = m_vault;
+
+    auto failure = [&]() {
+        quint64 free = 0;
+        const bool full = Utils::getFreeDisk(m_vaultFolder, free) && free < quint64(FileCipher::BlockSize);
+        return full ? ZELErrorCode::DiskFull : ZELErrorCode::WriteError;
+    };
+    if (!makeDurable(pending))
+    {
+        ZLOG_ERROR << "new contents in" << m_vaultFolder << "could not be synced";
+        removeTemporaries(pending);
+        return failure();
+    }
+
+    QList<Record> changed;
+    QSet<QString> switching;
+    // Under the vault's lock and the save mutex: the files still in the vault take their new records.
+    const auto apply = [&]() {
+        QList<QPair<QString, QString>> files;
+        ZELItemContainer *lockedFolder = nullptr;
+        std::unique_ptr<ZELItemTryLocker> folderLock;
+        for (const Pending &entry : qAsConst(pending))
+        {
+            ZELFile *file = entry.file.data();
+            if (!file || !inTree(file, vault) || file->getFullPhysicalFileName_imp() != entry.target)
+                continue;
+            ZELItemContainer *parent = file->GetParentContainer();
+            if (parent != lockedFolder)
+            {
+                folderLock.reset();
+                folderLock = std::make_unique<ZELItemTryLocker>(parent, true, ZELTimeouts::lockTimeoutMs());
+                lockedFolder = parent;
+            }
+            changed.append({file, file->GetOriginalSize_imp(), file->GetCurrentSize_imp(), file->GetCreatedDate(),
+                            file->GetModifiedDate()});
+            file->SetOriginalSize(entry.plainSize);
+            file->SetCreatedDate(entry.created);
+            file->AssignModifiedDate(entry.modified);
+            file->SetCurrentSize(entry.storedSize);
+            file->SetSizeHasChanged_imp();
+            parent->setSaveNeeded_imp();
+            parent->SetModifiedDate(file->GetModifiedDate());
+            files.append(qMakePair(entry.temporary, entry.target));
+            switching.insert(entry.temporary);
+        }
+        return files;
+    };
+    const auto undo = [&]() {
+        for (const Record &record : qAsConst(changed))
+        {
+            ZELItemContainer *parent = record.file->GetParentContainer();
+            std::unique_ptr<ZELItemTryLocker> lock;
+            if (parent)
+                lock = std::make_unique<ZELItemTryLocker>(parent, true, ZELTimeouts::lockTimeoutMs());
+            record.file->SetOriginalSize(record.originalSize);
+            record.file->SetCreatedDate(record.created);
+            record.file->AssignModifiedDate(record.modified);
+            record.file->SetCurrentSize(record.storedSize);
+            record.file->SetSizeHasChanged_imp();
+        }
+        changed.clear();
+    };
+    const bool atTop = std::any_of(pending.cbegin(), pending.cend(), [](const Pending &entry) { return entry.atTop; });
+    int saved = 1;
+    try
+    {
+        saved = vault->saveSwitching(apply, undo, true, {}, atTop);
+    }
+    catch (const std::exception &e)
+    {
+        ZLOG_ERROR << "new contents in" << m_vaultFolder << "could not be switched in:" << e.what();
+        saved = 1;
+    }
+    // The temporaries of files that left the vault meanwhile, and after a failure all of them.
+    for (const Pending &entry : qAsConst(pending))
+        if (saved != 0 || !switching.contains(entry.temporary))
+            QFile::remove(entry.temporary);
+    if (saved == 0)
+        return 0;
+    ZLOG_ERROR << "new contents in" << m_vaultFolder << "could not be switched in";
+    return failure();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+class ZELFile;
+class ZELVault;
+
+// The vault files of one sync run that take new content from the disk, switched in together: each new content
+// is written beside its content file without a sync of its own, and commit() makes them all durable at once
+// and switches them in with one save of the vault's indexes. A crash before that save leaves every file with
+// its old content and record (the temporaries, which nothing reads, stay); after it, with the new ones.
+//
+// Used by one thread at a time (the run's).
+class ZELSyncReplacements
+{
+public:
+    ZELSyncReplacements() = default;
+    // What was not committed is dropped: its temporaries are removed, the files keep their content.
+    ~ZELSyncReplacements();
+    ZELSyncReplacements(const ZELSyncReplacements &) = delete;
+    ZELSyncReplacements &operator=(const ZELSyncReplacements &) = delete;
+
+    // Encrypts the regular file `name` of the folder open as `folderFd` (reached along no link; `sourcePath` names
+    // it for messages) as the next content of `file`. The file's content and record stay as they are until
+    // commit(). The caller holds the vault's lock. false when `name` is a link by now (nothing is read through
+    // it); throws ZELException as ZELFile::encrypt does.
+    bool add(ZELVault *vault, ZELFile *file, int folderFd, const QString &name, const QString &sourcePath);
+
+    int pendingCount() const { return m_pending.size(); }
+
+    // Makes the new contents durable (one sync of the file system, or each file when there are only a few), then
+    // switches them in with one save of the vault, the records of the files changed with it. A file deleted or
+    // taken out of the vault meanwhile gets nothing. 0 done (or nothing to do); otherwise ZELErrorCode::DiskFull
+    // or WriteError, and no file changed (the temporaries are gone). The caller holds no lock of the vault.
+    int commit();
+
+private:
+    struct Pending
+    {
+        QPointer<ZELFile> file;
+        QString temporary;
+        QString target;
+        quint64 plainSize = 0;
+        quint64 storedSize = 0;
+        QDateTime created;
+        QDateTime modified;
+        bool atTop = false;
+    };
+    static bool makeDurable(const QList<Pending> &pending);
+    static void removeTemporaries(const QList<Pending> &pending);
+
+    ZELVault *m_vault = nullptr;
+    QString m_vaultFolder;
+    QList<Pending> m_pending;
+    // Reused for every small file.
+    QByteArray m_buffer;
+};

@@ -1,12 +1,14 @@
 #include "core/atomicfile.h"
 
 #include "core/fileutils.h"
+#include "core/parallelsteps.h"
 #include "core/zellogger.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QUuid>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -205,10 +207,25 @@ bool AtomicFile::syncTemporary()
     return true;
 }
 
-bool AtomicFile::prepare()
+bool AtomicFile::prepare(bool syncNow)
 {
-    if (!syncTemporary())
-        return false;
+    if (syncNow)
+    {
+        if (!syncTemporary())
+            return false;
+    }
+    else
+    {
+        // The steps syncTemporary() would take, but the sync itself, which the caller does.
+        if (m_tempPath.isEmpty())
+            return fail(StepCreate, m_error.isEmpty() ? QStringLiteral("not started") : m_error);
+        if (injected(StepWrite))
+            return fail(StepWrite, QStringLiteral("injected failure"));
+        if (injected(StepSync))
+            return fail(StepSync, QStringLiteral("injected failure"));
+        if (!closeDescriptor())
+            return fail(StepSync, errnoText());
+    }
     // From here on the temporary file belongs to the caller.
     m_committed = true;
     return true;
@@ -282,15 +299,49 @@ bool AtomicFile::syncFileSystem(const QString &path, QString *error)
     return synced;
 }
 
+namespace
+{
+// Syncs of many files or folders run on this many threads: the kernel commits them together, where a sync of
+// the whole file system would also wait for everything other programs wrote.
+const int kSyncThreads = 16;
+const int kSyncsOnThreads = 4;
+} // namespace
+
 bool AtomicFile::syncFolders(const QStringList &folders, QString *error)
 {
-    // Past a handful, one pass over the file system costs less than a journal commit per folder.
-    if (folders.size() > 8)
-        return syncFileSystem(folders.first(), error);
-    bool ok = true;
-    for (const QString &folder : folders)
-        ok = syncFolder(folder, error) && ok;
+    std::mutex errorMutex;
+    std::atomic<bool> ok{true};
+    runSteps(folders.size(), kSyncThreads, kSyncsOnThreads, [&](int i) {
+        QString why;
+        if (syncFolder(folders.at(i), &why))
+            return true;
+        ok = false;
+        std::lock_guard<std::mutex> guard(errorMutex);
+        if (error)
+            *error = why;
+        // Every folder is tried: what can be made durable is.
+        return true;
+    });
     return ok;
+}
+
+bool AtomicFile::syncFiles(const QStringList &files, QString *error)
+{
+    std::mutex errorMutex;
+    return runSteps(files.size(), kSyncThreads, kSyncsOnThreads, [&](int i) {
+        const int fd = ::open(QFile::encodeName(files.at(i)).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        bool synced = fd >= 0 && ::fsync(fd) == 0;
+        const QString why = synced ? QString() : errnoText();
+        if (fd >= 0 && ::close(fd) != 0 && synced)
+            synced = false;
+        if (!synced)
+        {
+            std::lock_guard<std::mutex> guard(errorMutex);
+            if (error)
+                *error = why.isEmpty() ? errnoText() : why;
+        }
+        return synced;
+    });
 }
 
 bool AtomicFile::commit()

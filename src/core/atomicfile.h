@@ -45,8 +45,9 @@ public:
     // Syncs the temporary file, renames it over the target and syncs the folder.
     bool commit();
     // Syncs the temporary file and hands it over instead of renaming it: tempPath() stays valid and the
-    // caller renames it (a save journal does, together with other files) or removes it.
-    bool prepare();
+    // caller renames it (a save journal does, together with other files) or removes it. With `syncNow` false it
+    // is closed without its sync, for a caller that syncs it (with others at once) before anything names it.
+    bool prepare(bool syncNow = true);
     void cancel();
     QString error() const { return m_error; }
 
@@ -70,8 +71,10 @@ public:
     // fsync of a folder, so that renames and new names in it survive a power loss. Volumes that cannot sync
     // a folder count as synced.
     static bool syncFolder(const QString &folder, QString *error = nullptr);
-    // Several folders of one volume: each synced, or, when there are many, the whole file system at once.
+    // Several folders: each synced, many of them several at a time.
     static bool syncFolders(const QStringList &folders, QString *error = nullptr);
+    // Several files: each synced, many of them several at a time. false (with the first error) when one fails.
+    static bool syncFiles(const QStringList &files, QString *error = nullptr);
     // Everything written to the file system that holds `path` reaches the disk (syncfs).
     static bool syncFileSystem(const QString &path, QString *error = nullptr);
 

@@ -336,7 +336,7 @@ int ZELCryptoFile::commit()
     return replaced ? 0 : 1;
 }
 
-int ZELCryptoFile::prepare(QString *stagedPath)
+int ZELCryptoFile::prepare(QString *stagedPath, bool syncNow)
 {
     if (!m_replacement)
     {
@@ -351,7 +351,7 @@ int ZELCryptoFile::prepare(QString *stagedPath)
         ZLOG_ERROR << "ZELCryptoFile: writing" << m_targetName << "failed:" << errorString();
         return abandonWrite();
     }
-    const bool prepared = m_replacement->prepare();
+    const bool prepared = m_replacement->prepare(syncNow);
     if (!prepared)
         ZLOG_ERROR << "ZELCryptoFile: cannot sync" << m_targetName << m_replacement->error();
     else if (stagedPath)

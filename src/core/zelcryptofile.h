@@ -73,7 +73,8 @@ public:
     int commit();
     // Like commit(), but the complete and synced temporary file is handed to the caller in place of
     // replacing the file: *stagedPath names it, and the caller renames it over fileName() or removes it.
-    int prepare(QString *stagedPath);
+    // With `syncNow` false the caller syncs it before anything names it (AtomicFile::prepare).
+    int prepare(QString *stagedPath, bool syncNow = true);
     void close() override;
 
 protected:

@@ -394,8 +394,9 @@ int ZELItemContainer::save_imp()
     {
         written = file.write(buffer) == buffer.size();
     }
+    // Synced by the transaction's commit, with the other indexes it switches.
     QString staged;
-    const int prepared = file.prepare(&staged);
+    const int prepared = file.prepare(&staged, false);
     if (!written || prepared != 0)
     {
         if (prepared == 0)
@@ -403,7 +404,7 @@ int ZELItemContainer::save_imp()
         ZLOG_ERROR << "could not write index list" << finalName << "the previous index is kept";
         return fail();
     }
-    const bool accepted = (*transaction)->stageReplacement(staged, finalName, [this, vault, finalName](bool committed) {
+    const auto finished = [this, vault, finalName](bool committed) {
         if (committed)
         {
             const QDateTime stamp = Cindral::FileUtils::modifiedUtc(finalName);
@@ -418,7 +419,8 @@ int ZELItemContainer::save_imp()
             setSaveNeeded_imp();
             restoreIndexWatch_imp();
         }
-    });
+    };
+    const bool accepted = (*transaction)->stageReplacement(staged, finalName, finished, false, false);
     if (!accepted)
         return fail();
     // A failed transaction has marked this folder again through its notice.

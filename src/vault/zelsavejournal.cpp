@@ -111,7 +111,7 @@ QString ZELSaveJournal::relativePath(const QString &path) const
 }
 
 bool ZELSaveJournal::stageReplacement(const QString &temporary, const QString &target, Finished finished,
-                                      bool nameSynced)
+                                      bool nameSynced, bool contentSynced)
 {
     const QString from = relativePath(temporary);
     const QString to = relativePath(target);
@@ -123,7 +123,7 @@ bool ZELSaveJournal::stageReplacement(const QString &temporary, const QString &t
         return false;
     }
     const QString base = m_folder + QLatin1Char('/');
-    m_steps.append({base + from, base + to, std::move(finished), nameSynced});
+    m_steps.append({base + from, base + to, std::move(finished), nameSynced, contentSynced});
     return true;
 }
 
@@ -139,7 +139,7 @@ bool ZELSaveJournal::stageRemoval(const QString &path)
     for (const Step &step : qAsConst(m_steps))
         if (step.from.isEmpty() && step.to == target)
             return true;
-    m_steps.append({QString(), target, Finished(), false});
+    m_steps.append({QString(), target, Finished(), false, true});
     return true;
 }
 
@@ -262,6 +262,22 @@ bool ZELSaveJournal::commit()
         return true;
     }
 
+    // The temporaries handed over without their sync (the indexes of a save) reach the disk together, before
+    // anything names them.
+    {
+        QStringList unsynced;
+        for (const Step &step : qAsConst(m_steps))
+            if (!step.from.isEmpty() && !step.contentSynced)
+                unsynced.append(step.from);
+        QString why;
+        if (!Cindral::AtomicFile::syncFiles(unsynced, &why))
+        {
+            ZLOG_ERROR << "save journal: cannot sync the new files of" << m_folder << why;
+            cancel();
+            return false;
+        }
+    }
+
     // One file: its own rename is the single step.
     if (m_steps.size() == 1)
     {
@@ -340,7 +356,7 @@ bool ZELSaveJournal::completePending(const QString &vaultFolder, QStringList *ta
     }
     QList<Step> steps;
     for (const ZELRenameJournal::Step &step : qAsConst(stored))
-        steps.append({step.from, step.to, Finished(), false});
+        steps.append({step.from, step.to, Finished(), false, true});
 
     ZLOG_WARNING << "finishing the interrupted save recorded in" << path;
     if (!play(QFileInfo(vaultFolder).canonicalFilePath(), steps, nullptr))

@@ -36,9 +36,10 @@ public:
     // A complete, synced temporary that is to replace target; both in one folder inside the vault folder.
     // false (and the temporary removed) when the paths do not fit.
     // `nameSynced`: the caller made the temporary's name durable in its folder already (a batch that synced its
-    // new files), so the commit does not sync that folder for it again.
+    // new files), so the commit does not sync that folder for it again. `contentSynced` false: the temporary is
+    // complete but not synced yet; the commit syncs such temporaries together before its journal names them.
     bool stageReplacement(const QString &temporary, const QString &target, Finished finished = Finished(),
-                          bool nameSynced = false);
+                          bool nameSynced = false, bool contentSynced = true);
     // A file to remove once the replacements are done (a content file or an index no longer named).
     bool stageRemoval(const QString &path);
     // Takes back the replacement by `temporary`, leaving the file where it is (its owner tries again later).
@@ -92,6 +93,7 @@ private:
         QString to;   // the target, or the file to remove
         Finished finished;
         bool nameSynced = false;
+        bool contentSynced = true;
     };
 
     QString relativePath(const QString &path) const;

@@ -594,8 +594,9 @@ int ZELVault::save_imp()
     payload.prepend(QByteArray(int(skip), '\0'));
     const qint64 length = payload.size() - qint64(skip);
     const qint64 written = file.writeDataE(payload.data(), length, skip);
+    // Synced by the transaction's commit, with the folder indexes it switches.
     QString staged;
-    const int prepared = file.prepare(&staged);
+    const int prepared = file.prepare(&staged, false);
     if (written != length || prepared != 0)
     {
         if (prepared == 0)
@@ -612,7 +613,8 @@ int ZELVault::save_imp()
             outside << path;
     const QString folder = getFullPhysicalVaultPath_imp();
     const bool accepted = transaction->stageReplacement(
-        staged, indexPath, [this, restore, indexPath, folder, format, outside](bool committed) {
+        staged, indexPath,
+        [this, restore, indexPath, folder, format, outside](bool committed) {
             if (!committed)
             {
                 restore();
@@ -630,7 +632,8 @@ int ZELVault::save_imp()
             }
             removePendingFiles(outside);
             setSaveRunning(false);
-        });
+        },
+        false, false);
     if (!accepted)
     {
         transaction.cancel();

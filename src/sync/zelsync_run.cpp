@@ -85,43 +85,10 @@ void sortByLength(QStringList &keys, bool longestFirst)
 // names them. false on the first failure.
 bool syncWrittenFiles(const QStringList &paths)
 {
-    // Past a handful, one pass over each file system written to costs less than a journal commit per file
-    // (a linked folder in the peer may lead to another one).
-    if (paths.size() > 8)
-    {
-        QSet<QString> folders;
-        for (const QString &path : paths)
-            folders.insert(QFileInfo(path).absolutePath());
-        QHash<dev_t, QString> systems;
-        for (const QString &folder : qAsConst(folders))
-        {
-            struct stat st;
-            if (::stat(QFile::encodeName(folder).constData(), &st) != 0)
-                return false;
-            if (!systems.contains(st.st_dev))
-                systems.insert(st.st_dev, folder);
-        }
-        for (const QString &folder : qAsConst(systems))
-            if (!Cindral::AtomicFile::syncFileSystem(folder))
-                return false;
-        return true;
-    }
     QSet<QString> folders;
     for (const QString &path : paths)
-    {
-        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        if (fd < 0)
-            return false;
-        const bool synced = ::fsync(fd) == 0;
-        ::close(fd);
-        if (!synced)
-            return false;
         folders.insert(QFileInfo(path).absolutePath());
-    }
-    for (const QString &folder : qAsConst(folders))
-        if (!Cindral::AtomicFile::syncFolder(folder))
-            return false;
-    return true;
+    return Cindral::AtomicFile::syncFiles(paths) && Cindral::AtomicFile::syncFolders(folders.values());
 }
 
 // "<base> (conflict <time>)<.suffix>", made unique with a number when taken.

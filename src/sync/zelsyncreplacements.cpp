@@ -2,7 +2,6 @@
 
 #include "core/atomicfile.h"
 #include "core/fileutils.h"
-#include "core/parallelsteps.h"
 #include "core/zelcrypto.h"
 #include "core/zelexception.h"
 #include "core/zellogger.h"
@@ -27,9 +26,6 @@
 
 namespace
 {
-// Syncs of new contents run on this many threads.
-const int kSyncThreads = 16;
-
 // Whether an item still hangs in the vault's tree (not deleted, not taken out meanwhile).
 bool inTree(ZELItem *item, ZELVault *vault)
 {
@@ -176,23 +172,14 @@ bool ZELSyncReplacements::add(ZELVault *vault, ZELFile *file, int folderFd, cons
 
 bool ZELSyncReplacements::makeDurable(const QList<Pending> &pending)
 {
-    // Each file and then each folder that names it, several at a time: the kernel serves them together, and a sync
-    // of the whole file system would also wait for everything other programs wrote.
-    const auto syncPath = [](const QString &path) {
-        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        if (fd < 0)
-            return false;
-        const bool synced = ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
-        ::close(fd);
-        return synced;
-    };
-    if (!Cindral::runSteps(pending.size(), kSyncThreads, 4, [&](int i) { return syncPath(pending.at(i).temporary); }))
-        return false;
-    QSet<QString> folderSet;
+    QStringList files;
+    QSet<QString> folders;
     for (const Pending &entry : pending)
-        folderSet.insert(Cindral::FileUtils::getFilePath(entry.temporary));
-    const QStringList folders = folderSet.values();
-    return Cindral::runSteps(folders.size(), kSyncThreads, 4, [&](int i) { return syncPath(folders.at(i)); });
+    {
+        files.append(entry.temporary);
+        folders.insert(Cindral::FileUtils::getFilePath(entry.temporary));
+    }
+    return Cindral::AtomicFile::syncFiles(files) && Cindral::AtomicFile::syncFolders(folders.values());
 }
 
 int ZELSyncReplacements::commit()

@@ -134,7 +134,7 @@ class TestKilledOperations : public QObject
 
     QTemporaryDir m_dir;
 
-    // A peer synchronised once, then new files on both sides and one changed on the disk, everything saved.
+    // A peer synchronised once, then new files on both sides and two changed on the disk, everything saved.
     static void prepareSync(const QString &folder)
     {
         SyncFixture f(folder, false);
@@ -144,6 +144,7 @@ class TestKilledOperations : public QObject
         f.vaultItem(QStringLiteral("v1.txt=v1@10"));
         QVERIFY(runOnce(f).ok);
         f.diskItem(QStringLiteral("a.txt=new a@50"));
+        f.diskItem(QStringLiteral("b.txt=new b@50"));
         f.diskItem(QStringLiteral("n2.txt=n2@20"));
         f.diskItem(QStringLiteral("new/n1.txt=n1@20"));
         f.vaultItem(QStringLiteral("v2.txt=v2@20"));
@@ -163,8 +164,8 @@ private slots:
             runOnce(f);
             endKillChild();
         }
-        const QStringList expected = {"a.txt=new a",   "b.txt=b",   "n2.txt=n2", "new/",
-                                      "new/n1.txt=n1", "v1.txt=v1", "v2.txt=v2"};
+        const QStringList expected = {"a.txt=new a",   "b.txt=new b", "n2.txt=n2", "new/",
+                                      "new/n1.txt=n1", "v1.txt=v1",   "v2.txt=v2"};
         int kills = 0;
         for (int killAt = 1;; ++killAt)
         {

@@ -623,8 +623,8 @@ private slots:
     }
 
     // The vault's background save comes due while a run replaces vault files with newer disk versions (one at
-    // the vault's top, one in a folder): each time the save is held back until the run holds the vault and asks
-    // for the save mutex. Neither waits for the other for ever, and no lock is taken in the wrong order.
+    // the vault's top, one in a folder): each time the save is held back until the run is about to save them.
+    // Neither waits for the other for ever, and no lock is taken in the wrong order.
     void replaceMeetsTheBackgroundSave()
     {
         const int limitMs = 60000;
@@ -654,7 +654,7 @@ private slots:
                     ++met;
                 saveGoes.release();
             }
-            else if (v->lock().isWriteHeldByCurrentThread() && armed.exchange(0) == 1)
+            else if (QThread::currentThread() != thread() && armed.exchange(0) == 1)
             {
                 runAtSave.release();
                 saveGoes.tryAcquire(1, limitMs);
@@ -691,6 +691,70 @@ private slots:
         }
         ZELVault::setSaveStepHook({});
         QCOMPARE(ZELLockOrder::violations(), 0);
+    }
+
+    void changedFilesSwitchInTogether_data()
+    {
+        QTest::addColumn<bool>("switchFails");
+        QTest::newRow("the switch succeeds") << false;
+        QTest::newRow("the switch fails") << true;
+    }
+
+    // Vault files that take new content from the disk in one run switch in with one save of the vault, not one save
+    // each. A switch that fails leaves every file as it was and out of the new state: the next run copies them
+    // again, with no conflict copy and no deletion proposed.
+    void changedFilesSwitchInTogether()
+    {
+        QFETCH(bool, switchFails);
+        SyncFixture f;
+        QVERIFY(!f.addPeer().isEmpty());
+        const auto path = [](int i) {
+            return i == 0 ? QStringLiteral("top.txt") : QStringLiteral("%1/f%2.txt").arg(i % 2 ? "a" : "b").arg(i);
+        };
+        for (int i = 0; i < 20; ++i)
+            f.diskItem(QStringLiteral("%1=old %2@10").arg(path(i)).arg(i));
+        ZELSync sync;
+        QVERIFY(runOnce(sync, f).ok);
+        const QStringList before = f.vaultListing();
+        for (int i = 0; i < 20; ++i)
+            f.diskItem(QStringLiteral("%1=new %2@50").arg(path(i)).arg(i));
+        const QStringList changed = f.diskListing();
+        QCOMPARE(changed.filter(QStringLiteral("=new ")).size(), 20);
+
+        ZELVault *vault = f.vault.get();
+        std::atomic<int> saves{0};
+        ZELVault::setSaveStepHook([&](ZELVault *v, ZELVault::SaveStep step) {
+            if (v == vault && step == ZELVault::SaveStep::SwitchingLocks)
+                ++saves;
+        });
+        int journals = 0;
+        if (switchFails)
+            Cindral::AtomicFile::setFailureInjector([&](Cindral::AtomicFile::Step step, const QString &target) {
+                return step == Cindral::AtomicFile::StepRename && target.endsWith(QLatin1String("/journal.dat")) &&
+                       ++journals == 1;
+            });
+        RunResult r = runOnce(sync, f);
+        Cindral::AtomicFile::setFailureInjector({});
+        ZELVault::setSaveStepHook({});
+        QCOMPARE(saves.load(), 1);
+        if (switchFails)
+        {
+            QVERIFY(!r.ok);
+            QVERIFY2(anyLineHas(r.lines, QStringLiteral("Sync failed: ")), qPrintable(r.lines.join('\n')));
+            QCOMPARE(f.vaultListing(), before);
+            QDirIterator files(f.root() + QStringLiteral("/vault"), QDir::Files | QDir::Hidden,
+                               QDirIterator::Subdirectories);
+            while (files.hasNext())
+                QVERIFY2(!Cindral::AtomicFile::isTemporaryName(QFileInfo(files.next()).fileName()),
+                         qPrintable(files.filePath()));
+            r = runOnce(sync, f);
+            QVERIFY2(!anyLineHas(r.lines, QStringLiteral("Changed on both sides")), qPrintable(r.lines.join('\n')));
+        }
+        QVERIFY2(r.ok, qPrintable(r.lines.join('\n')));
+        QCOMPARE(r.fromVault, QStringList());
+        QCOMPARE(r.fromDisk, QStringList());
+        QCOMPARE(f.vaultListing(), changed);
+        QCOMPARE(f.diskListing(), changed);
     }
 
     void cancelLeavesTheStateAndHandsNothingOver()

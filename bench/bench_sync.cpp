@@ -247,6 +247,8 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsSet("TZ"))
         qputenv("TZ", ":/etc/localtime");
     QCoreApplication app(argc, argv);
+    // Each figure as soon as it is measured, also into a file.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const QStringList args = app.arguments();
     const int files = args.size() > 1 ? args.at(1).toInt() : 100000;
     const int folders = qMax(1, args.size() > 2 ? args.at(2).toInt() : 1000);

@@ -317,17 +317,26 @@ private slots:
             e.lastModified = baseTime();
             return e;
         };
-        ZELFolderEntryTable disk;
+        // As the scan lists them: each folder after what lies below it.
+        ZELDiskListing disk;
         for (const ZELFolderEntry &e :
-             {record("A", true, int(stored)), record("A/x", false, 5), record("a/x", false, 6), record("A b", false, 7),
+             {record("A/x", false, 5), record("a/x", false, 6), record("A", true, int(stored)), record("A b", false, 7),
               record("AB.txt", false, 8), record("Loaded", true, 9)})
-            disk.insert(e.path, e);
+        {
+            disk.firstBelow.append(e.path == QLatin1String("A") ? 0 : disk.records.size());
+            disk.records.append(e);
+        }
         ZELVaultWalk walk;
         walk.indexDisk(disk);
         ZELFolderEntryTable vaultTable;
-        buildVaultFolderInfoH(QString(), vaultTable, disk, f.vault.get(), walk);
-        QCOMPARE(sortedKeys(disk), (QStringList{"A b", "AB.txt", "Loaded"}));
-        QCOMPARE(sortedKeys(walk.skipped), (QStringList{"A", "A/x", "a/x"}));
+        buildVaultFolderInfoH(QString(), vaultTable, f.vault.get(), walk);
+        QCOMPARE(sortedKeys(walk.remaining()), (QStringList{"A b", "AB.txt", "Loaded"}));
+        QStringList skipped;
+        for (const auto &range : qAsConst(walk.skipped))
+            for (int i = range.first; i <= range.second; ++i)
+                skipped << disk.records.at(i).path;
+        skipped.sort();
+        QCOMPARE(skipped, (QStringList{"A", "A/x", "a/x"}));
         QVERIFY(!a->isLoaded());
         // The other folder's hash differs: it is read and walked.
         QCOMPARE(sortedKeys(vaultTable), (QStringList{"Loaded", "Loaded/y"}));

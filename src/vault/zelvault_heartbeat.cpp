@@ -367,9 +367,12 @@ void ZELVault::noteOwnIndex_imp(const QString &path, const QDateTime &stamp) con
 bool ZELVault::isOwnChange(const QString &path) const
 {
     // A save that runs notes what it wrote when it ends; until then its files would look foreign.
-    while (!m_saveMutex.tryLock(ZELTimeouts::taskLockSliceMs()))
+    while (!m_saveMutex.try_lock())
+    {
         if (isClosing())
             return true;
+        QThread::msleep(1);
+    }
     bool own = true;
     {
         std::lock_guard<std::mutex> guard(m_watchMutex);

@@ -435,12 +435,27 @@ void MainWindow::on_actionDeleteItem_triggered()
     {
         showException(e);
     }
+    // Every item first, then one save per vault: a selection of thousands is one save, not one each.
+    QList<ZELVault *> toSave;
     for (const auto &pair : pending)
     {
         try
         {
+            ZELVault *vault = nullptr;
+            if (pair.first->getVault(vault) == 0 && vault && !toSave.contains(vault))
+                toSave << vault;
             pair.first->deleteItem(pair.second);
-            saveVaultOf(pair.first);
+        }
+        catch (const std::exception &e)
+        {
+            showException(e);
+        }
+    }
+    for (ZELVault *vault : qAsConst(toSave))
+    {
+        try
+        {
+            saveVaultOf(vault);
         }
         catch (const std::exception &e)
         {

@@ -136,9 +136,9 @@ bool ZELSaveJournal::stageRemoval(const QString &path)
         return false;
     }
     const QString target = m_folder + QLatin1Char('/') + rel;
-    for (const Step &step : qAsConst(m_steps))
-        if (step.from.isEmpty() && step.to == target)
-            return true;
+    if (m_removals.contains(target))
+        return true;
+    m_removals.insert(target);
     m_steps.append({QString(), target, Finished(), false, true});
     return true;
 }
@@ -159,6 +159,7 @@ void ZELSaveJournal::finishAll(bool committed)
     m_done = true;
     const QList<Step> steps = m_steps;
     m_steps.clear();
+    m_removals.clear();
     for (const Step &step : steps)
         if (step.finished)
             step.finished(committed);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -103,5 +104,7 @@ private:
 
     QString m_folder;
     QList<Step> m_steps;
+    // The files staged for removal, so that a folder of many files is staged in linear time.
+    QSet<QString> m_removals;
     bool m_done = false;
 };

@@ -233,8 +233,11 @@ void ZELVault::freeDetachedItems()
 void ZELVault::queueRemoval_imp(const QString &path)
 {
     std::lock_guard<std::mutex> guard(m_detachedMutex);
-    if (!m_pendingRemovals.contains(path))
+    if (!m_pendingRemovalSet.contains(path))
+    {
+        m_pendingRemovalSet.insert(path);
         m_pendingRemovals.append(path);
+    }
 }
 
 QStringList ZELVault::pendingRemovals() const
@@ -248,6 +251,7 @@ QStringList ZELVault::takePendingRemovals()
     std::lock_guard<std::mutex> guard(m_detachedMutex);
     QStringList out;
     out.swap(m_pendingRemovals);
+    m_pendingRemovalSet.clear();
     return out;
 }
 
@@ -255,8 +259,11 @@ void ZELVault::restorePendingRemovals(const QStringList &paths)
 {
     std::lock_guard<std::mutex> guard(m_detachedMutex);
     for (const QString &p : paths)
-        if (!m_pendingRemovals.contains(p))
+        if (!m_pendingRemovalSet.contains(p))
+        {
+            m_pendingRemovalSet.insert(p);
             m_pendingRemovals.append(p);
+        }
 }
 
 void ZELVault::removePendingFiles(const QStringList &paths)

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QPair>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
@@ -383,5 +384,7 @@ private:
 
     mutable std::mutex m_detachedMutex;
     QList<ZELItem *> m_detached;
+    // In the order they were queued; the set answers whether one is queued already.
     QStringList m_pendingRemovals;
+    QSet<QString> m_pendingRemovalSet;
 };

@@ -292,8 +292,8 @@ private:
     Answer answerCannotEncrypt();
     Answer answerNotFound(const strItemToEncrypt &job);
     Answer answerUnhandled(int result);
-    // The files a failure kept out of the vault, when the batch stopped at job `stoppedAt`: those written but not
-    // yet listed (they go with the part that failed) and every file from there on.
+    // Every chosen file that is not in the vault now, when the batch stopped at job `stoppedAt`; first those that
+    // the failure kept out (written but not listed, or not reached), then those left out on the way.
     QStringList notAdded(int stoppedAt) const;
     // One box for a batch that its vault's drive or its failed save stopped: the cause, the first file not added
     // and how many were not.
@@ -330,6 +330,8 @@ private:
     // The answer a run left for the file it stopped at, until that file is answered.
     int m_knownResult = -1;
     QList<QPair<QStringList, QUuid>> m_madeFolders;
+    // The job the batch has come to: where it stopped, when it did not reach its end.
+    int m_reached = 0;
 };
 
 void MainWindow::AddRun::refreshStats()
@@ -341,7 +343,7 @@ void MainWindow::AddRun::refreshStats()
 
 QStringList MainWindow::AddRun::notAdded(int stoppedAt) const
 {
-    QStringList files;
+    QStringList kept, left;
     ZELFileSystem *root = ZELFileSystem::getInstance();
     for (int at = 0; at < m_jobs.size(); ++at)
     {
@@ -349,11 +351,12 @@ QStringList MainWindow::AddRun::notAdded(int stoppedAt) const
         if (job.isDir)
             continue;
         const auto written = m_window->m_lastBatchWritten.constFind(job.sourcePath);
-        if (at >= stoppedAt || (written != m_window->m_lastBatchWritten.cend() &&
-                                !qobject_cast<ZELFile *>(root->findItemByPath(*written))))
-            files << job.sourcePath;
+        const bool wasWritten = written != m_window->m_lastBatchWritten.cend();
+        if (wasWritten && qobject_cast<ZELFile *>(root->findItemByPath(*written)))
+            continue;
+        (wasWritten || at >= stoppedAt ? kept : left) << job.sourcePath;
     }
-    return files;
+    return kept + left;
 }
 
 void MainWindow::AddRun::tellNotAdded(int stoppedAt)
@@ -409,8 +412,9 @@ bool MainWindow::AddRun::listAndAdd()
         m_dialog.setRemainSize(quint64(total));
         m_dialog.setMainProgressVisible(!(m_jobs.size() == 1 && !m_firstIsFolder));
         std::stable_sort(m_jobs.begin(), m_jobs.end());
-        for (int index = 0; index < m_jobs.size(); ++index)
+        for (int index = 0; index < m_jobs.size(); m_reached = ++index)
         {
+            m_reached = index;
             m_window->ui->actionLock->setEnabled(false);
             QCoreApplication::processEvents();
             if (stopped())
@@ -422,6 +426,7 @@ bool MainWindow::AddRun::listAndAdd()
             if (!m_jobs.at(index).isDir)
             {
                 const Flow flow = runFiles(index);
+                m_reached = index;
                 if (flow == Flow::Stop)
                     return false;
                 if (flow == Flow::Next)
@@ -780,7 +785,7 @@ bool MainWindow::AddRun::commitPending()
         if (committed == ZELErrorCode::DiskFull && !driveGone())
             tellDiskFull();
         else
-            tellNotAdded(int(m_jobs.size()));
+            tellNotAdded(m_reached);
         m_ok = false;
     }
     return true;

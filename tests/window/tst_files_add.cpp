@@ -259,6 +259,65 @@ private slots:
         QVERIFY2(run.exitCode == 0, run.output.constData());
     }
 
+    // A small volume with room for three of six files: the batch stops at the fourth, and the save of the three
+    // written fails too, for want of room for the large folder's index. The box counts all six, those written and
+    // those never reached alike.
+    void fullDiskCountsEveryFileNotAdded()
+    {
+        if (qEnvironmentVariableIsSet("BRELWICK_FULLDISK_CHILD"))
+        {
+            const QString volume = qEnvironmentVariable("BRELWICK_FULLDISK_CHILD");
+            const QString folder = volume + QStringLiteral("/small");
+            QDir().mkpath(folder);
+            ZELVault *small =
+                ZELFileSystem::getInstance()->addVault(QStringLiteral("Small"), folder, ZELCipherAES128, ZELKey());
+            small->setVaultType(ZELVaultLocalDisk);
+            small->setLoaded(true);
+            ZELFolder *big = small->addFolder(QStringLiteral("Big"));
+            for (int i = 0; i < 3000; ++i)
+                big->addFile_imp()->SetName_imp(QStringLiteral("old %1.txt").arg(i));
+            QCOMPARE(small->save(), 0);
+            const int files = 6;
+            const qint64 sourceBytes = 1024 * 1024 + 512;
+            QStringList paths;
+            for (int i = 0; i < files; ++i)
+                paths << f.plain(QStringLiteral("f%1.bin").arg(i), QByteArray(int(sourceBytes), char('a' + i)));
+            // A filler leaves room for three content files and a few pages more.
+            const qint64 page = 4096;
+            const qint64 content = (sourceBytes + 512 + page - 1) / page * page;
+            quint64 free = 0;
+            QVERIFY(Utils::getFreeDisk(volume, free));
+            const qint64 filler = qint64(free) - 3 * content - 4 * page;
+            QVERIFY(filler > 0);
+            QFile fill(volume + QStringLiteral("/filler"));
+            QVERIFY(fill.open(QIODevice::WriteOnly));
+            QCOMPARE(fill.write(QByteArray(int(filler), 'f')), filler);
+            fill.close();
+            ModalDriver driver;
+            driver.expect(QStringLiteral("disk full"), ModalDriver::messageBox(), pressButtonAt(0));
+            driver.expect(QStringLiteral("not added"), ModalDriver::messageBox(), pressButtonAt(0));
+            QVERIFY(!f.window->encryptItems(QStringLiteral("Small/Big"), paths));
+            BRELWICK_VERIFY_DRIVER(driver);
+            QCOMPARE(driver.seen().at(0).text,
+                     QStringLiteral("The application can not add more files because the vault's disk is full."));
+            QVERIFY2(driver.seen().at(1).text.endsWith(QStringLiteral("Files not added: %1.").arg(files)),
+                     qPrintable(driver.seen().at(1).text));
+            QCOMPARE(big->getItemCount(), 3000);
+            QVERIFY(strayTemporaries(folder).isEmpty());
+            return;
+        }
+        const QString mnt = f.dir.path() + QStringLiteral("/tmpfs-count");
+        QDir().mkpath(mnt);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("BRELWICK_FULLDISK_CHILD"), mnt);
+        const brelwick_test::SmallVolumeRun run =
+            brelwick_test::runOnSmallVolume(mnt, 8192, QStringLiteral("fullDiskCountsEveryFileNotAdded"), env);
+        if (!run.skipped.isEmpty())
+            QSKIP(qPrintable(run.skipped));
+        QVERIFY2(run.finished, run.output.constData());
+        QVERIFY2(run.exitCode == 0, run.output.constData());
+    }
+
     // A file of 4 GiB cannot live on FAT: the "not possible" box, the batch goes on, the existing item of
     // that name stays.
     void fatFourGiB()

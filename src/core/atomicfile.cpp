@@ -90,6 +90,12 @@ QString AtomicFile::temporaryNameFor(const QString &fileName)
            QUuid::createUuid().toString(QUuid::Id128).left(12) + QLatin1String(tempSuffix);
 }
 
+QString AtomicFile::temporaryNameFor(const QString &fileName, const QString &tag)
+{
+    return QLatin1String(tempPrefix) + FileUtils::leftBytes(fileName, kTempNameBytes) + QLatin1Char('.') +
+           tag.left(12).leftJustified(12, QLatin1Char('0')) + QLatin1String(tempSuffix);
+}
+
 bool AtomicFile::isTemporaryName(const QString &fileName)
 {
     return fileName.startsWith(QLatin1String(tempPrefix)) && fileName.endsWith(QLatin1String(tempSuffix));

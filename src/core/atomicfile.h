@@ -65,6 +65,9 @@ public:
     static bool isFailureInjected(Step step, const QString &targetPath);
     // The name of a new temporary for a target called `fileName`, to be created beside it.
     static QString temporaryNameFor(const QString &fileName);
+    // The same with the writer's own 12 characters (letters and digits) in place of the random ones: a batch of
+    // many temporaries draws its randomness once.
+    static QString temporaryNameFor(const QString &fileName, const QString &tag);
 
     // One rename of a prepared temporary over its target, asked of the failure injector like commit's.
     static bool renameOver(const QString &from, const QString &to, QString *error = nullptr);

@@ -16,6 +16,7 @@
 #include "operations/mainwindow_batch.h"
 #include "operations/zelcryptothread.h"
 #include "vault/itemstopaths.h"
+#include "vault/zelextractbatch.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelitem.h"
 #include "vault/zelitemcontainer.h"
@@ -23,8 +24,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSet>
+#include <QVector>
 
 #include <sys/stat.h>
 
@@ -139,9 +143,14 @@ private:
     };
     // Whether job `job` is extracted: a file that may be written (after the replace question), or a folder
     // made here.
-    Admit admit(const strItemToEncrypt &job);
-    // Runs the worker on the file of job `at` until it went through or the user gave it up.
-    void extractFile(int at);
+    Admit admit(const strItemToEncrypt &job, bool present);
+    // Runs the worker on the files of the jobs `run` (written into the batch, put in place when it commits); the
+    // file a run stops at is answered here, and the run goes on after it.
+    void extractFiles(QList<int> run);
+    // Puts what the batch holds in place; the files that could not be are told at the end.
+    void commitBatch();
+    // Takes the files of the batch's last commit that did not go in place.
+    void noteFailedCommit(int result);
     // The answer to a content file that cannot be read: true to try again.
     bool askAboutUnreadable(const strItemToEncrypt &job);
     void deleteReference(const strItemToEncrypt &job);
@@ -164,6 +173,14 @@ private:
     // The job a failure stopped the batch at: it and the files after it were not extracted.
     int m_stoppedAt = -1;
     QList<strItemToEncrypt> m_jobs;
+    // Per job: whether its file went into the batch, and whether it then failed to go in place.
+    QVector<char> m_written;
+    QVector<char> m_failed;
+    ZELExtractBatch m_extract;
+    // Targets of this batch folded to lower case, on FAT, where two names that differ in case are one file.
+    QSet<QString> m_foldedTargets;
+    quint64 m_remain = 0;
+    QElapsedTimer m_repaintClock;
     bool m_fat = false;
     bool m_yesToAll = false;
     // Folders refused: nothing below them is extracted.
@@ -220,34 +237,101 @@ void MainWindow::ExtractRun::extractAll(qint64 total)
     m_fat = kind == Cindral::FileUtils::FAT;
 
     m_dialog.setTotalSize(quint64(qMax<qint64>(total, 0)));
-    quint64 remain = quint64(qMax<qint64>(total, 0));
+    m_remain = quint64(qMax<qint64>(total, 0));
+    m_written = QVector<char>(m_jobs.size(), 0);
+    m_failed = QVector<char>(m_jobs.size(), 0);
+    m_worker.setExtractBatch(&m_extract);
+    // The files go to the worker in runs: from one question (an existing target) to the next. A run's files are put
+    // in place together, when the batch commits.
+    QList<int> run;
+    bool ended = false;
     for (int at = 0; at < m_jobs.size(); ++at)
     {
         const strItemToEncrypt &job = m_jobs.at(at);
+        // The window answers while a long list is looked at.
+        if ((at & 255) == 255)
+            QCoreApplication::processEvents();
         if (m_dialog.cancelRequested || m_worker.isCanceled() || !m_goOn)
             break;
         if (m_batch.stopped(m_window))
         {
             m_everyItem = false;
+            ended = true;
             break;
         }
-        const Admit admitted = admit(job);
+        if (m_fat && !job.isDir)
+        {
+            // The earlier file of the same name goes in place first, so that this one meets it as an existing file.
+            const QString folded = job.sourcePath.toLower();
+            if (m_foldedTargets.contains(folded))
+            {
+                extractFiles(run);
+                run.clear();
+                commitBatch();
+                m_foldedTargets.clear();
+                if (!m_goOn || m_batch.stopped(m_window))
+                    break;
+            }
+            m_foldedTargets.insert(folded);
+        }
+        struct stat st;
+        const bool present = !job.isDir && ::lstat(QFile::encodeName(job.sourcePath).constData(), &st) == 0;
+        if (present && !m_yesToAll && !run.isEmpty())
+        {
+            extractFiles(run);
+            run.clear();
+            if (!m_goOn || m_dialog.cancelRequested || m_worker.isCanceled() || m_batch.stopped(m_window))
+                break;
+        }
+        const Admit admitted = admit(job, present);
         if (admitted == Admit::Skip)
             continue;
         if (admitted == Admit::End)
+        {
+            ended = true;
             break;
-        const quint64 size = quint64(qMax<qint64>(job.size, 0));
-        m_dialog.setRemainSize(remain);
-        m_dialog.setCurItemSize(size);
-        m_dialog.setItemValue(0);
-        m_dialog.setTaskInformation(MainWindow::tr("Decrypting..."), job.targetPath);
-        remain -= qMin(remain, size);
-        QCoreApplication::processEvents();
-        extractFile(at);
+        }
+        run << at;
     }
+    // The files listed before a stop of the batch's own (a folder that cannot be made) are extracted still; a cancel,
+    // a lock or a close ends the batch where it is.
+    if (!ended && !m_dialog.cancelRequested && !m_worker.isCanceled() && !m_batch.stopped(m_window))
+        extractFiles(run);
+    commitBatch();
 }
 
-MainWindow::ExtractRun::Admit MainWindow::ExtractRun::admit(const strItemToEncrypt &job)
+void MainWindow::ExtractRun::noteFailedCommit(int result)
+{
+    const QList<int> failed = m_extract.failed();
+    if (result == ZELErrorCode::NoError && failed.isEmpty())
+        return;
+    for (int tag : failed)
+    {
+        if (tag >= 0 && tag < m_failed.size())
+            m_failed[tag] = 1;
+        if (m_stoppedAt < 0 || tag < m_stoppedAt)
+            m_stoppedAt = tag;
+    }
+    m_last = result == ZELErrorCode::NoError ? int(ZELErrorCode::WriteError) : result;
+    m_goOn = false;
+}
+
+void MainWindow::ExtractRun::commitBatch()
+{
+    // Also after a cancel or a stop: what was written whole is put in place, as far as it got.
+    if (m_extract.pendingCount() == 0)
+        return;
+    // A run of its own clears the worker's cancel flag, which tells the end of the batch about a cancel.
+    const bool canceled = m_worker.isCanceled();
+    ZELCryptoRequest commit;
+    commit.mode = ZELCryptoMode::Commit;
+    noteFailedCommit(m_window->runWorker(m_worker, commit));
+    if (canceled)
+        m_worker.progress_canceled();
+    m_window->onLocalFileSystemChanged(m_base);
+}
+
+MainWindow::ExtractRun::Admit MainWindow::ExtractRun::admit(const strItemToEncrypt &job, bool present)
 {
     bool below = false;
     for (const QString &r : qAsConst(m_refused))
@@ -280,7 +364,7 @@ MainWindow::ExtractRun::Admit MainWindow::ExtractRun::admit(const strItemToEncry
         }
         return Admit::Skip;
     }
-    if (!m_yesToAll && (QFileInfo::exists(job.sourcePath) || isLink(job.sourcePath)))
+    if (!m_yesToAll && present)
     {
         const int answer = m_window->showMessage(
             QMessageBox::Question, m_title,
@@ -314,39 +398,82 @@ bool MainWindow::ExtractRun::endIfStopped()
     return true;
 }
 
-void MainWindow::ExtractRun::extractFile(int at)
+void MainWindow::ExtractRun::extractFiles(QList<int> run)
 {
-    const strItemToEncrypt &job = m_jobs.at(at);
-    for (;;)
+    while (!run.isEmpty())
     {
         if (endIfStopped())
             return;
         ZELCryptoRequest request;
-        request.mode = ZELCryptoMode::Decrypt;
-        request.job = job;
-        m_last = m_window->runWorker(m_worker, request);
+        request.mode = ZELCryptoMode::DecryptRun;
+        for (int at : qAsConst(run))
+        {
+            request.runJobs << m_jobs.at(at);
+            request.runTags << at;
+        }
+        int accounted = 0;
+        auto account = [&](int upTo) {
+            for (; accounted < upTo; ++accounted)
+                m_remain -= qMin(m_remain, quint64(qMax<qint64>(request.runJobs.at(accounted).size, 0)));
+        };
+        const QMetaObject::Connection shown =
+            QObject::connect(&m_worker, &ZELCryptoThread::runJobStarted, &m_dialog, [&](int index) {
+                account(index);
+                const strItemToEncrypt &job = request.runJobs.at(index);
+                m_dialog.setRemainSize(m_remain);
+                m_dialog.setCurItemSize(quint64(qMax<qint64>(job.size, 0)));
+                m_dialog.setItemValue(0);
+                m_dialog.setTaskInformation(MainWindow::tr("Decrypting..."), job.targetPath);
+                if (!m_repaintClock.isValid() || m_repaintClock.elapsed() > 100)
+                {
+                    m_window->onLocalFileSystemChanged(m_base);
+                    m_repaintClock.start();
+                }
+            });
+        try
+        {
+            m_last = m_window->runWorker(m_worker, request);
+        }
+        catch (...)
+        {
+            QObject::disconnect(shown);
+            throw;
+        }
+        QObject::disconnect(shown);
+        const int done = qMin(m_worker.runDone, run.size());
+        for (int k = 0; k < done; ++k)
+            m_written[run.at(k)] = 1;
+        account(qMin(done + 1, run.size()));
+        // A commit on the way that failed took files of earlier runs with it.
+        if (m_last == ZELErrorCode::WriteError || m_last == ZELErrorCode::DiskFull)
+            noteFailedCommit(ZELErrorCode::NoError);
         if (endIfStopped())
             return;
-        if (m_last == ZELErrorCode::NoError)
-        {
-            m_window->onLocalFileSystemChanged(m_base);
+        if (m_last == ZELErrorCode::NoError || done >= run.size())
             return;
-        }
+        const int at = run.at(done);
+        run = run.mid(done + 1);
+        const strItemToEncrypt &job = m_jobs.at(at);
         if (m_last == ZELErrorCode::InvalidFileName)
         {
             tellBadName(job.targetPath);
             m_goOn = false;
-            m_stoppedAt = at;
+        }
+        else if (m_last == ZELErrorCode::FileNotFound)
+        {
+            if (askAboutUnreadable(job))
+                run.prepend(at);
+            if (m_goOn)
+                continue;
             return;
         }
-        if (m_last != ZELErrorCode::FileNotFound)
+        else
         {
             m_goOn = false;
-            m_stoppedAt = at;
-            return;
         }
-        if (!askAboutUnreadable(job))
-            return;
+        if (!m_goOn && (m_stoppedAt < 0 || at < m_stoppedAt) && m_last != ZELErrorCode::ActionCancelled)
+            m_stoppedAt = at;
+        return;
     }
 }
 
@@ -393,6 +520,14 @@ void MainWindow::ExtractRun::deleteReference(const strItemToEncrypt &job)
 
 bool MainWindow::ExtractRun::finish()
 {
+    try
+    {
+        commitBatch();
+    }
+    catch (const std::exception &e)
+    {
+        ZLOG_ERROR << "the extracted files could not be put in place:" << e.what();
+    }
     m_dialog.setMainValue(100);
     if (m_batch.vaultGone())
     {
@@ -408,9 +543,10 @@ bool MainWindow::ExtractRun::finish()
         return false;
     if (m_stoppedAt >= 0 && !m_batch.vaultGone())
     {
+        // Exactly the files from there on that are not in place: a commit may have failed for some before them.
         int notDone = 0;
         for (int at = m_stoppedAt; at < m_jobs.size(); ++at)
-            notDone += m_jobs.at(at).isDir ? 0 : 1;
+            notDone += !m_jobs.at(at).isDir && (!m_written.value(at) || m_failed.value(at)) ? 1 : 0;
         m_window->showMessage(QMessageBox::Warning, m_window->windowTitle(),
                               MainWindow::tr("The extraction stopped at [%1]. Files not extracted: %2.")
                                   .arg(ZELLocale::isolated(m_jobs.at(m_stoppedAt).targetPath))

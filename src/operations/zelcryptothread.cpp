@@ -22,6 +22,8 @@
 #include <memory>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace
 {
 // The content header in front of every vault file.
@@ -167,6 +169,8 @@ void ZELCryptoThread::runCommit()
 {
     if (m_batch)
         result = commitResult(m_batch->commit());
+    if (m_extractBatch && result == ZELErrorCode::NoError)
+        result = m_extractBatch->commit();
 }
 
 bool ZELCryptoThread::joinsWindow(ZELContentBatch::NewFile &file, ZELContentBatch::WindowNames &names,
@@ -352,6 +356,9 @@ void ZELCryptoThread::runJob()
             break;
         case ZELCryptoMode::EncryptRun:
             runList();
+            break;
+        case ZELCryptoMode::DecryptRun:
+            runDecryptList();
             break;
         default:
             ZLOG_ERROR << "unknown crypto function:" << int(m_request.mode);
@@ -635,6 +642,104 @@ void ZELCryptoThread::runDecrypt()
     key = vault->vaultKey();
     cipher = vault->cipher();
     result = decrypt(file->getFullPhysicalFileName_imp(), m_job.sourcePath);
+}
+
+void ZELCryptoThread::runDecryptList()
+{
+    runDone = 0;
+    if (!m_extractBatch)
+    {
+        result = ZELErrorCode::InvalidPointer;
+        return;
+    }
+    for (int i = 0; i < m_request.runJobs.size(); ++i)
+    {
+        if (isCanceled())
+        {
+            result = ZELErrorCode::ActionCancelled;
+            return;
+        }
+        m_job = m_request.runJobs.at(i);
+        emit runJobStarted(i);
+        result = ZELErrorCode::NoError;
+        try
+        {
+            decryptIntoBatch(m_request.runTags.value(i, i));
+        }
+        catch (const ZELException &e)
+        {
+            result = e.getErrorCode();
+        }
+        if (result == ZELErrorCode::NoError && m_extractBatch->isCommitDue())
+            result = m_extractBatch->commit();
+        if (result != ZELErrorCode::NoError)
+            return;
+        runDone = i + 1;
+    }
+}
+
+void ZELCryptoThread::decryptIntoBatch(int tag)
+{
+    auto *file = qobject_cast<ZELFile *>(ZELFileSystem::getInstance()->findItemByPath(m_job.targetPath));
+    if (!file)
+    {
+        ZLOG_ERROR << "vault file not found" << m_job.targetPath;
+        result = ZELErrorCode::InvalidPointer;
+        return;
+    }
+    ZELItemTryLocker lock(file, false, ZELTimeouts::lockTimeoutMs());
+    ZELVault *vault = nullptr;
+    if (file->getVault(vault) != 0 || !vault)
+    {
+        ZLOG_ERROR << "getVault failed";
+        result = ZELErrorCode::VaultNotFound;
+        return;
+    }
+    if (!Cindral::FileUtils::isPortableFileName(file->GetDisplayName()))
+    {
+        result = ZELErrorCode::InvalidFileName;
+        return;
+    }
+    key = vault->vaultKey();
+    cipher = vault->cipher();
+    const QString contentFile = file->getFullPhysicalFileName_imp();
+    // One look: a link in its place is refused as damage by the reader.
+    struct stat st;
+    if (contentFile.isEmpty() || ::lstat(QFile::encodeName(contentFile).constData(), &st) != 0)
+    {
+        result = ZELErrorCode::FileNotFound;
+        return;
+    }
+    if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
+    {
+        emit ZELFileAccessDeny(
+            tr("Cannot open file for read %1\nError: %2").arg(contentFile, tr("It is not a regular file.")));
+        result = ZELErrorCode::AccessDenied;
+        return;
+    }
+    m_lastPercent = 0;
+    m_progressClock.start();
+    emit progress(0);
+    try
+    {
+        const int r = m_extractBatch->add(contentFile, cipher, key, m_job.sourcePath, tag, &canceled,
+                                          [this](quint64 done, quint64 total) { reportProgress(done, total); });
+        if (r != 0)
+        {
+            ZLOG_ERROR << "Error during readFileHeader";
+            result = ZELErrorCode::ReadError;
+        }
+    }
+    catch (const ZELWriteException &e)
+    {
+        emit ZELCryptToError(tr("Cannot open file for write %1\nError: %2").arg(e.path(), e.cause()));
+        result = ZELErrorCode::WriteError;
+    }
+    catch (const ZELException &e)
+    {
+        const int code = streamFailure(e.getErrorCode(), e.message(), contentFile, m_job.sourcePath);
+        result = code == ZELErrorCode::DiskFull ? int(ZELErrorCode::WriteError) : code;
+    }
 }
 
 int ZELCryptoThread::streamFailure(int code, const QString &message, const QString &readPath, const QString &writePath)

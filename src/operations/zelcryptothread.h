@@ -6,6 +6,7 @@
 #include "core/zelkey.h"
 #include "vault/filecipher.h"
 #include "vault/zelcontentbatch.h"
+#include "vault/zelextractbatch.h"
 
 #include <QAtomicInt>
 #include <QDateTime>
@@ -38,7 +39,10 @@ enum class ZELCryptoMode : int
     Commit = 2,
     // Encrypts the files of `runJobs` one after the other (each into its `runFolders` entry) until one does not
     // succeed: `runDone` then counts those that did, and `result` is the answer for the one that stopped the run.
-    EncryptRun = 3
+    EncryptRun = 3,
+    // Decrypts the files of `runJobs` (each `targetPath` a vault file, `sourcePath` its target on the computer) into
+    // the worker's extraction batch one after the other until one does not succeed, as EncryptRun counts them.
+    DecryptRun = 4
 };
 
 // One job for the worker, as the starter hands it over.
@@ -52,6 +56,8 @@ struct ZELCryptoRequest
     strItemToEncrypt job;
     QList<strItemToEncrypt> runJobs;
     QStringList runFolders;
+    // DecryptRun: the caller's tag of each job (its index when there is none), as the extraction batch reports it.
+    QList<int> runTags;
 };
 
 // Moves one file across the vault boundary on a thread of its own, as its request's mode says. One object
@@ -90,6 +96,9 @@ public:
     // The batch that new files go into, for every request after this; set while no job runs.
     void setBatch(ZELContentBatch *batch) { m_batch = batch; }
     ZELContentBatch *batch() const { return m_batch; }
+    // The batch that extracted files go into (DecryptRun; Commit puts them in place); set while no job runs.
+    void setExtractBatch(ZELExtractBatch *batch) { m_extractBatch = batch; }
+    ZELExtractBatch *extractBatch() const { return m_extractBatch; }
 
     // Runs the request on a thread started for it alone.
     void start(const ZELCryptoRequest &request);
@@ -152,11 +161,15 @@ private:
     // The answer for a new file whose stream failed with streamFailure's code.
     static int newFileResult(int streamCode);
     void runDecrypt();
+    // One file of a DecryptRun into the extraction batch.
+    void decryptIntoBatch(int tag);
+    void runDecryptList();
     void reportProgress(quint64 done, quint64 total);
     int streamFailure(int code, const QString &message, const QString &readPath, const QString &writePath);
 
     ZELCryptoRequest m_request;
     ZELContentBatch *m_batch = nullptr;
+    ZELExtractBatch *m_extractBatch = nullptr;
     // The file in work and the vault folder it goes to: the request's, or in a run the run's current one.
     // The run's own, never read by the starter.
     strItemToEncrypt m_job;

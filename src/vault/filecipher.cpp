@@ -688,6 +688,85 @@ int FileCipher::decryptFile(const QString &source, const QString &target, ZELCip
     return 0;
 }
 
+int FileCipher::decryptInto(const QString &source, int out, ZELCipher cipher, const ZELKey &key, QByteArray &buffer,
+                            quint64 *written, const QAtomicInt *cancel, const Progress &progress)
+{
+    refuseLinkedContent(source, false);
+    Source in(source);
+    unsigned char iv[16] = {};
+    if (ZELCrypto::readFileHeader(&in.file, iv, nullptr, nullptr, cipher, key) != 0)
+    {
+        ZLOG_ERROR << "Error during readFileHeader";
+        return 2;
+    }
+    const qint64 size = in.file.size();
+    const quint64 total = quint64(qMax<qint64>(size, 0));
+    if (size - ZELCrypto::HeaderSize >= qint64(kWholeUpTo))
+    {
+        QFile target;
+        if (!target.open(out, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
+            throw ZELException(ZELErrorCode::WriteError);
+        Transform t;
+        t.fromIv = iv;
+        t.fromCipher = cipher;
+        t.fromKey = &key;
+        if (progress)
+        {
+            progress(quint64(in.file.pos()), total);
+            t.onBlock = [&progress, total](quint64 inOffset, quint64) { progress(inOffset, total); };
+        }
+        streamBlocks(in.file, target, t, cancel);
+        if (written)
+            *written = quint64(qMax<qint64>(target.pos(), 0));
+        return 0;
+    }
+
+    // Small: the whole body in one read (one byte more than seen, so that a file that grew shows it) and one write.
+    const int capacity = int(qMax<qint64>(size - ZELCrypto::HeaderSize + 1, qint64(BlockSize)));
+    if (buffer.size() < capacity)
+        buffer.resize(capacity);
+    int used = 0;
+    struct Wipe
+    {
+        QByteArray &buffer;
+        const int &used;
+        ~Wipe() { std::memset(buffer.data(), 0, size_t(used)); }
+    } wipe{buffer, used};
+    quint64 done = 0;
+    for (;;)
+    {
+        if (cancel && cancel->loadAcquire())
+            throw ZELException(ZELErrorCode::ActionCancelled);
+        const ssize_t n = readSome(in.file.handle(), buffer.data() + used, size_t(capacity - used));
+        if (n < 0)
+        {
+            ZLOG_ERROR << "cannot read:" << strerror(errno);
+            throw ZELException(ZELErrorCode::ReadError);
+        }
+        const int from = used;
+        used += int(n);
+        if (n > 0 &&
+            ZELCrypto::decryptBlock(reinterpret_cast<unsigned char *>(buffer.data()) + from, int(n),
+                                    quint64(ZELCrypto::HeaderSize) + done + quint64(from), iv, cipher, key) != 0)
+            throw ZELException(ZELErrorCode::EncryptionError);
+        const bool end = n == 0 || (used < capacity && qint64(done) + used + ZELCrypto::HeaderSize == size);
+        if (end || used == capacity)
+        {
+            writeOut(out, buffer.constData(), used);
+            done += quint64(used);
+            std::memset(buffer.data(), 0, size_t(used));
+            used = 0;
+            if (progress)
+                progress(qMin(done + quint64(ZELCrypto::HeaderSize), total), total);
+        }
+        if (end)
+            break;
+    }
+    if (written)
+        *written = done;
+    return 0;
+}
+
 int FileCipher::reencryptFile(const QString &source, ZELCipher sourceCipher, const ZELKey &sourceKey,
                               const QString &target, const QString &headerName, ZELCipher targetCipher,
                               const ZELKey &targetKey, const QAtomicInt *cancel)

@@ -62,6 +62,12 @@ public:
                           const QAtomicInt *cancel = nullptr, const Progress &progress = {});
     static int decryptFile(const QString &source, const QString &target, ZELCipher cipher, const ZELKey &key,
                            const QAtomicInt *cancel = nullptr, const Progress &progress = {});
+    // The plain content of `source` written through `out`, a new empty file, for a batch that makes its files
+    // durable together: nothing is synced here. A small file takes one read and one write through `buffer`, the
+    // caller's, kept between files. Results and exceptions as decryptFile; `written` gets the bytes written.
+    static int decryptInto(const QString &source, int out, ZELCipher cipher, const ZELKey &key, QByteArray &buffer,
+                           quint64 *written = nullptr, const QAtomicInt *cancel = nullptr,
+                           const Progress &progress = {});
     // Content of one key and cipher carried to another (a transfer between vaults): the body is decrypted
     // and encrypted again under a fresh IV, with the new header name; the stored creation time stays.
     static int reencryptFile(const QString &source, ZELCipher sourceCipher, const ZELKey &sourceKey,

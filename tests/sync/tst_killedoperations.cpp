@@ -9,8 +9,10 @@
 #include "core/atomicfile.h"
 #include "core/fileutils.h"
 #include "core/zelkeychain.h"
+#include "operations/zelcryptothread.h"
 #include "sync/backup.h"
 #include "sync/restorewizard.h"
+#include "vault/zelextractbatch.h"
 #include "vault/zelfilesystem.h"
 
 #include <QComboBox>
@@ -339,6 +341,78 @@ private slots:
         }
         // A kill between the new content and the save that names it was reached.
         QVERIFY(killedBetween >= 1);
+    }
+
+    // Killed at every new file and every rename of an extraction written in slices: each target holds what it
+    // held before (nothing, or the user's own file) or the whole extracted file, never a part of it.
+    void killedExtraction()
+    {
+        QStringList files;
+        for (int i = 0; i < 7; ++i)
+            files << QStringLiteral("f%1.txt=extracted %1 ").arg(i) + QString(i * 300, QLatin1Char('x'));
+        if (isKillChild())
+        {
+            ZELVault *v = registerVault(killFolder() + QStringLiteral("/Home"));
+            ZELExtractBatch::setSliceLimits(3, 1LL << 30, 600000);
+            ZELExtractBatch batch;
+            ZELCryptoThread worker;
+            worker.setExtractBatch(&batch);
+            ZELCryptoRequest list;
+            list.mode = ZELCryptoMode::DecryptRun;
+            for (const QString &file : qAsConst(files))
+            {
+                const QString name = file.section('=', 0, 0);
+                list.runJobs << strItemToEncrypt{killFolder() + QStringLiteral("/out/") + name,
+                                                 QStringLiteral("Home/") + name, false, 0};
+            }
+            armKill([](Cindral::AtomicFile::Step step, const QString &target) {
+                return (step == Cindral::AtomicFile::StepCreate || step == Cindral::AtomicFile::StepRename) &&
+                       target.contains(QLatin1String("/out/"));
+            });
+            worker.submit(list);
+            worker.wait();
+            QCOMPARE(worker.result, 0);
+            ZELCryptoRequest commit;
+            commit.mode = ZELCryptoMode::Commit;
+            worker.submit(commit);
+            worker.wait();
+            QCOMPARE(worker.result, 0);
+            Q_UNUSED(v);
+            endKillChild();
+        }
+        int kills = 0;
+        for (int killAt = 1;; ++killAt)
+        {
+            QVERIFY2(killAt < 40, "the extraction never completed");
+            const QString folder = m_dir.path() + QStringLiteral("/extract%1").arg(killAt);
+            makeVault(folder + QStringLiteral("/Home"), files, folder);
+            // One target is the user's own file beforehand: it is replaced whole or kept.
+            brelwick_test::makeFile(folder + QStringLiteral("/out/f2.txt"), "mine");
+            const KillRun run = runKillChild(QStringLiteral("killedExtraction"), folder, killAt);
+            QVERIFY2(run.killed || run.completed, run.output.constData());
+            const QString where = QStringLiteral("killed at step %1: ").arg(killAt);
+            int whole = 0;
+            for (const QString &file : qAsConst(files))
+            {
+                const QString name = file.section('=', 0, 0);
+                const QString path = folder + QStringLiteral("/out/") + name;
+                const QByteArray expected = file.section('=', 1).toUtf8();
+                const QByteArray before = name == QLatin1String("f2.txt") ? QByteArray("mine") : QByteArray();
+                const QByteArray found = QFileInfo::exists(path) ? brelwick_test::readWholeFile(path) : QByteArray();
+                QVERIFY2(found == expected || found == before,
+                         qPrintable(where + name + QStringLiteral(" = ") + found));
+                whole += found == expected ? 1 : 0;
+            }
+            if (run.completed)
+            {
+                QCOMPARE(whole, files.size());
+                QCOMPARE(names(folder + QStringLiteral("/out")).size(), files.size());
+                break;
+            }
+            ++kills;
+        }
+        // The kills reached the writing of the files and their renames in more than one slice.
+        QVERIFY(kills >= 2 * 7);
     }
 
     // Killed inside the copy and at every rename of a restore over a vault, up to the save of the restored

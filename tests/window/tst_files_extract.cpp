@@ -5,6 +5,7 @@
 #include "filesfixture.h"
 
 #include "core/mounttable.h"
+#include "testfiles.h"
 #include "vault/itemstopaths.h"
 #include "views/zeltreeview.h"
 
@@ -239,6 +240,51 @@ private slots:
         QVERIFY(driver.seen().first().text.startsWith(QStringLiteral("The file [V/%1] is invalid").arg(name)));
         QCOMPARE(item(QStringLiteral("V/") + name) != nullptr, itemStays);
         QVERIFY(!QFileInfo::exists(target + QLatin1Char('/') + name));
+    }
+
+    // A target volume that fills up: every target is there whole or not at all, nothing of ours is left beside
+    // them, and the box counts exactly the files that are not there.
+    void fullTargetDisk()
+    {
+        if (qEnvironmentVariableIsSet("BRELWICK_FULLDISK_CHILD"))
+        {
+            ZELFolder *big = f.vault->addFolder(QStringLiteral("Big"));
+            const int files = 40;
+            auto contentOf = [](int i) { return QByteArray(64 * 1024, char('A' + i % 26)) + QByteArray::number(i); };
+            for (int i = 0; i < files; ++i)
+                f.addToVault(big, QStringLiteral("f%1.bin").arg(i, 2, 10, QLatin1Char('0')), contentOf(i));
+            const QString target = qEnvironmentVariable("BRELWICK_FULLDISK_CHILD") + QStringLiteral("/out");
+            QDir().mkpath(target);
+            ModalDriver driver;
+            driver.expect(QStringLiteral("stopped"), ModalDriver::messageBox(), pressButtonAt(0));
+            QList<ZELItem *> items{big};
+            QVERIFY(!f.window->decryptItems(items, target));
+            BRELWICK_VERIFY_DRIVER(driver);
+            int present = 0;
+            for (int i = 0; i < files; ++i)
+            {
+                const QString path = target + QStringLiteral("/Big/f%1.bin").arg(i, 2, 10, QLatin1Char('0'));
+                if (!QFileInfo::exists(path))
+                    continue;
+                ++present;
+                QCOMPARE(brelwick_test::readWholeFile(path), contentOf(i));
+            }
+            QVERIFY2(present > 0 && present < files, qPrintable(QString::number(present)));
+            QVERIFY(
+                driver.seen().first().text.endsWith(QStringLiteral("Files not extracted: %1.").arg(files - present)));
+            QVERIFY(strayTemporaries(target).isEmpty());
+            return;
+        }
+        const QString mnt = f.dir.path() + QStringLiteral("/tmpfs");
+        QDir().mkpath(mnt);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("BRELWICK_FULLDISK_CHILD"), mnt);
+        const brelwick_test::SmallVolumeRun run =
+            brelwick_test::runOnSmallVolume(mnt, 1024, QStringLiteral("fullTargetDisk"), env);
+        if (!run.skipped.isEmpty())
+            QSKIP(qPrintable(run.skipped));
+        QVERIFY2(run.finished, run.output.constData());
+        QVERIFY2(run.exitCode == 0, run.output.constData());
     }
 
     // Choosing "/" joins with a single separator (checked without writing there: the name is refused).

@@ -1,0 +1,266 @@
+#include "vault/zelextractbatch.h"
+
+#include "core/atomicfile.h"
+#include "core/fileutils.h"
+#include "core/zelerrorcode.h"
+#include "core/zelexception.h"
+#include "core/zellogger.h"
+
+#include <QFile>
+#include <QHash>
+#include <QRandomGenerator>
+#include <QSet>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+// Up to this many files are synced one by one; more cost one pass over each file system.
+const int kSyncEachUpTo = 8;
+
+std::atomic<int> s_sliceFiles{20000};
+std::atomic<qint64> s_sliceBytes{256LL * 1024 * 1024};
+std::atomic<int> s_sliceMs{3000};
+
+QString folderOf(const QString &path)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash <= 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+bool isFull(int err)
+{
+    return err == ENOSPC || err == EDQUOT;
+}
+
+// Runs `step` on a descriptor of `path` (a folder, or a file opened without following a link).
+bool onDescriptor(const QString &path, bool folder, int (*step)(int), int *err)
+{
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | (folder ? O_DIRECTORY : O_NOFOLLOW));
+    if (fd < 0)
+    {
+        *err = errno;
+        return false;
+    }
+    const bool ok = step(fd) == 0;
+    *err = ok ? 0 : errno;
+    ::close(fd);
+    // Some file systems (FAT through some drivers) refuse to sync a folder: its names are written with it.
+    return ok || (folder && (*err == EINVAL || *err == EROFS));
+}
+
+// One folder of each file system that holds one of `folders`.
+QStringList oneFolderPerVolume(const QStringList &folders)
+{
+    QSet<quint64> seen;
+    QStringList out;
+    for (const QString &folder : folders)
+    {
+        struct stat st;
+        if (::stat(QFile::encodeName(folder).constData(), &st) != 0)
+            continue;
+        if (!seen.contains(quint64(st.st_dev)))
+        {
+            seen.insert(quint64(st.st_dev));
+            out << folder;
+        }
+    }
+    return out;
+}
+
+// Syncs the folders (when there are many, the file systems that hold them).
+bool syncFolders(const QStringList &folders, int *err)
+{
+    const bool each = folders.size() <= kSyncEachUpTo;
+    bool ok = true;
+    for (const QString &folder : each ? folders : oneFolderPerVolume(folders))
+        ok = onDescriptor(folder, true, each ? ::fsync : ::syncfs, err) && ok;
+    return ok;
+}
+} // namespace
+
+ZELExtractBatch::ZELExtractBatch()
+{
+    // A batch's temporaries share their random part and count up: one draw for the batch, not one per file.
+    m_tag = QString::number(QRandomGenerator::system()->generate() & 0xffffff, 16).rightJustified(6, QLatin1Char('0'));
+}
+
+ZELExtractBatch::~ZELExtractBatch()
+{
+    cancel();
+    std::memset(m_buffer.data(), 0, size_t(m_buffer.size()));
+}
+
+void ZELExtractBatch::setSliceLimits(int files, qint64 bytes, int ms)
+{
+    s_sliceFiles.store(files);
+    s_sliceBytes.store(bytes);
+    s_sliceMs.store(ms);
+}
+
+QString ZELExtractBatch::newTemporaryName(const QString &target)
+{
+    const QString count = QString::number(++m_made, 16).rightJustified(6, QLatin1Char('0')).right(6);
+    return Cindral::AtomicFile::temporaryNameFor(Cindral::FileUtils::getFileName(target), m_tag + count);
+}
+
+int ZELExtractBatch::add(const QString &contentFile, ZELCipher cipher, const ZELKey &key, const QString &target,
+                         int tag, const QAtomicInt *cancel, const FileCipher::Progress &progress)
+{
+    const QString folder = folderOf(target);
+    if (Cindral::AtomicFile::isFailureInjected(Cindral::AtomicFile::StepCreate, target))
+    {
+        ZLOG_ERROR << "cannot open file for write" << target << "injected failure";
+        throw ZELWriteException(target, QStringLiteral("injected failure"));
+    }
+    QString temporary;
+    int out = -1;
+    // Another program may hold a name of ours by chance: the next count is tried then.
+    for (int attempt = 0; out < 0 && attempt < 3; ++attempt)
+    {
+        temporary = folder + QLatin1Char('/') + newTemporaryName(target);
+        // Plain content is for this user only (FAT volumes ignore the mode).
+        out = ::open(QFile::encodeName(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                     S_IRUSR | S_IWUSR);
+        if (out < 0 && errno != EEXIST)
+            break;
+    }
+    if (out < 0)
+    {
+        const QString cause = QString::fromLocal8Bit(std::strerror(errno));
+        ZLOG_ERROR << "cannot open file for write" << target << cause;
+        throw ZELWriteException(target, cause);
+    }
+    quint64 written = 0;
+    int result = 0;
+    try
+    {
+        result = FileCipher::decryptInto(contentFile, out, cipher, key, m_buffer, &written, cancel, progress);
+    }
+    catch (...)
+    {
+        ::close(out);
+        ::unlink(QFile::encodeName(temporary).constData());
+        throw;
+    }
+    errno = 0;
+    if (::close(out) != 0 && result == 0)
+    {
+        const int err = errno;
+        ::unlink(QFile::encodeName(temporary).constData());
+        ZLOG_ERROR << "cannot write" << target << std::strerror(err);
+        throw ZELException(isFull(err) ? ZELErrorCode::DiskFull : ZELErrorCode::WriteError);
+    }
+    if (result != 0)
+    {
+        ::unlink(QFile::encodeName(temporary).constData());
+        return result;
+    }
+    if (m_pending.isEmpty())
+        m_sliceClock.start();
+    m_pending.append({temporary, target, tag});
+    m_pendingBytes += qint64(written);
+    return 0;
+}
+
+bool ZELExtractBatch::isCommitDue() const
+{
+    return !m_pending.isEmpty() && (m_pending.size() >= s_sliceFiles.load() || m_pendingBytes >= s_sliceBytes.load() ||
+                                    m_sliceClock.elapsed() >= s_sliceMs.load());
+}
+
+bool ZELExtractBatch::syncWritten(QString *error)
+{
+    int err = 0;
+    bool ok = true;
+    if (m_pending.size() <= kSyncEachUpTo)
+    {
+        for (const Pending &entry : qAsConst(m_pending))
+            ok = ok && onDescriptor(entry.temporary, false, ::fsync, &err);
+    }
+    else
+    {
+        QSet<QString> seen;
+        QStringList folders;
+        for (const Pending &entry : qAsConst(m_pending))
+        {
+            const QString folder = folderOf(entry.temporary);
+            if (!seen.contains(folder))
+            {
+                seen.insert(folder);
+                folders << folder;
+            }
+        }
+        for (const QString &folder : oneFolderPerVolume(folders))
+            ok = onDescriptor(folder, true, ::syncfs, &err) && ok;
+    }
+    if (!ok && error)
+        *error = QString::fromLocal8Bit(std::strerror(err));
+    if (!ok)
+        errno = err;
+    return ok;
+}
+
+int ZELExtractBatch::commit()
+{
+    m_failed.clear();
+    if (m_pending.isEmpty())
+        return 0;
+    const QList<Pending> pending = m_pending;
+    m_pending.clear();
+    m_pendingBytes = 0;
+
+    // Every byte on the disk before any name switches.
+    QString why;
+    if (!syncWritten(&why))
+    {
+        const int err = errno;
+        ZLOG_ERROR << "extracted files could not be synced:" << why;
+        for (const Pending &entry : pending)
+        {
+            ::unlink(QFile::encodeName(entry.temporary).constData());
+            m_failed << entry.tag;
+        }
+        return isFull(err) ? int(ZELErrorCode::DiskFull) : int(ZELErrorCode::WriteError);
+    }
+    int result = 0;
+    QSet<QString> seen;
+    QStringList folders;
+    for (const Pending &entry : pending)
+    {
+        QString error;
+        if (Cindral::AtomicFile::renameOver(entry.temporary, entry.target, &error))
+        {
+            const QString folder = folderOf(entry.target);
+            if (!seen.contains(folder))
+            {
+                seen.insert(folder);
+                folders << folder;
+            }
+            continue;
+        }
+        ZLOG_ERROR << "cannot replace" << entry.target << error;
+        ::unlink(QFile::encodeName(entry.temporary).constData());
+        m_failed << entry.tag;
+        result = ZELErrorCode::WriteError;
+    }
+    // The new names survive a power loss too.
+    int err = 0;
+    if (!syncFolders(folders, &err))
+        ZLOG_WARNING << "extracted files: the folders could not be synced:" << std::strerror(err);
+    return result;
+}
+
+void ZELExtractBatch::cancel()
+{
+    for (const Pending &entry : qAsConst(m_pending))
+        ::unlink(QFile::encodeName(entry.temporary).constData());
+    m_pending.clear();
+    m_pendingBytes = 0;
+}

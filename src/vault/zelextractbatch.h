@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/zelcipher.h"
+#include "core/zelkey.h"
+#include "vault/filecipher.h"
+
+#include <QAtomicInt>
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QList>
+#include <QString>
+
+// The files of one extraction, made durable together instead of one by one, as "cp -r" and one "sync" would:
+// each file's plain content is written to a new temporary beside its target and closed, with nothing synced;
+// commit() then syncs what was written (each file when there are only a few, else one pass per file system),
+// renames every temporary over its target and syncs the folders that hold them. So a target's name only ever
+// holds the file it had before or the whole extracted file: a kill or a full disk leaves temporaries at most,
+// never a partial file under the target's name. No file stays open between files.
+//
+// Used by one thread at a time (the extraction's worker, or the thread that owns it between its runs).
+class ZELExtractBatch
+{
+public:
+    ZELExtractBatch();
+    // What was not committed is dropped: its temporaries are removed, the targets stay as they were.
+    ~ZELExtractBatch();
+    ZELExtractBatch(const ZELExtractBatch &) = delete;
+    ZELExtractBatch &operator=(const ZELExtractBatch &) = delete;
+
+    // Decrypts `contentFile` into a temporary for `target`; `tag` is the caller's (the job's index), answered by
+    // failed(). 0 done, 2 the content's header cannot be read; throws ZELException as FileCipher::decryptInto does
+    // (ZELWriteException when the temporary cannot be created). Nothing of a file that fails or is cancelled stays.
+    int add(const QString &contentFile, ZELCipher cipher, const ZELKey &key, const QString &target, int tag,
+            const QAtomicInt *cancel = nullptr, const FileCipher::Progress &progress = {});
+
+    int pendingCount() const { return m_pending.size(); }
+    // A long extraction puts its files in place as it goes: after a few seconds, a few hundred MiB or many files.
+    bool isCommitDue() const;
+    // Syncs and puts in place what was written. 0 when every file went in place; otherwise the code of the first
+    // failure (14, or 2 for a full disk) and failed() names the files that did not: after a failed sync none of the
+    // part, else those whose rename failed (their targets stay as they were).
+    int commit();
+    // The tags of the files that the last commit could not put in place.
+    const QList<int> &failed() const { return m_failed; }
+    void cancel();
+
+    // Tests shorten the slices.
+    static void setSliceLimits(int files, qint64 bytes, int ms);
+
+private:
+    struct Pending
+    {
+        QString temporary;
+        QString target;
+        int tag;
+    };
+    QString newTemporaryName(const QString &target);
+    bool syncWritten(QString *error);
+
+    QList<Pending> m_pending;
+    QList<int> m_failed;
+    qint64 m_pendingBytes = 0;
+    QElapsedTimer m_sliceClock;
+    // The batch's own part of its temporaries' names, and how many it made.
+    QString m_tag;
+    quint32 m_made = 0;
+    QByteArray m_buffer;
+};

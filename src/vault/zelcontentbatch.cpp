@@ -14,6 +14,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QThread>
 
 #include <algorithm>
@@ -71,7 +72,10 @@ bool inTree(ZELItem *item, ZELVault *vault)
 }
 } // namespace
 
-ZELContentBatch::ZELContentBatch() = default;
+ZELContentBatch::ZELContentBatch()
+    : m_tag(QString::number(QRandomGenerator::system()->generate() & 0xffffff, 16).rightJustified(6, QLatin1Char('0')))
+{
+}
 
 ZELContentBatch::~ZELContentBatch()
 {
@@ -428,7 +432,9 @@ void ZELContentBatch::prepare(Job &job, ZELItemContainer *folder, const QString 
     job.target = m_vaultFolder + QLatin1Char('/') + job.bucket + QLatin1Char('/') + contentName;
     if (!ensureBucket(job.bucket))
         throw ZELException(QStringLiteral("cannot open file for write ") + job.target);
-    job.temporaryName = Cindral::AtomicFile::temporaryNameFor(contentName);
+    // The content name is a new random id already: the temporary's own part only needs to be the batch's.
+    job.temporaryName = Cindral::AtomicFile::temporaryNameFor(
+        contentName, m_tag + QString::number(++m_made, 16).rightJustified(6, QLatin1Char('0')).right(6));
     job.temporary = m_vaultFolder + QLatin1Char('/') + job.bucket + QLatin1Char('/') + job.temporaryName;
     job.headerName = job.file->GetInternalPath_imp();
     job.look = look ? *look : FileCipher::look(source);
@@ -472,9 +478,8 @@ int ZELContentBatch::write(Job &job, const ZELKey &key, ZELCipher cipher, QByteA
         errno = err;
         throw;
     }
-    // The disk starts on it now, while the next files are written: the commit's sync then finds little left.
-    if (result == 0)
-        (void)::sync_file_range(out, 0, 0, SYNC_FILE_RANGE_WRITE);
+    // Nothing is started on the disk here: the commit's one pass writes it out with the rest, as "sync" after
+    // "cp -r" does (a write-back started per file waited for the block layer, on a busy machine most of all).
     errno = 0;
     const bool closed = ::close(out) == 0;
     if (result != 0 || !closed)

@@ -198,4 +198,7 @@ private:
     qint64 m_pendingBytes = 0;
     int m_largestFolder = 0;
     QElapsedTimer m_sliceClock;
+    // The batch's own part of its temporaries' names, and how many it made.
+    QString m_tag;
+    quint32 m_made = 0;
 };

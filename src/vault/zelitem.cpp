@@ -12,10 +12,37 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
+#include <openssl/rand.h>
+
+namespace
+{
+// A new random (version 4) id. Drawn from OpenSSL's generator a few dozen at a time: a batch of thousands of new
+// files otherwise asked the system's random source once each, which cost more than writing a small file's header.
+QUuid newItemId()
+{
+    constexpr int kIds = 64;
+    thread_local unsigned char pool[16 * kIds];
+    thread_local int left = 0;
+    if (left == 0)
+    {
+        if (RAND_bytes(pool, int(sizeof pool)) != 1)
+            return QUuid::createUuid();
+        left = kIds;
+    }
+    unsigned char *id = pool + 16 * (--left);
+    id[6] = (id[6] & 0x0f) | 0x40;
+    id[8] = (id[8] & 0x3f) | 0x80;
+    const QUuid made = QUuid::fromRfc4122(QByteArray(reinterpret_cast<const char *>(id), 16));
+    std::memset(id, 0, 16);
+    return made;
+}
+} // namespace
+
 ZELItem::ZELItem(const QString &name, ZELItem *parent)
-    : QObject(nullptr), m_name(name), m_id(QUuid::createUuid()), m_created(ZELItemTime::now()), m_modified(m_created),
+    : QObject(nullptr), m_name(name), m_id(newItemId()), m_created(ZELItemTime::now()), m_modified(m_created),
       m_parent(parent)
 {
 }

@@ -288,16 +288,21 @@ void extractAll(ZELVault *vault, const QString &target, bool oneByOne)
     }
     if (oneByOne)
         return;
+    QElapsedTimer t;
+    t.start();
     worker.submit(list);
     worker.wait();
     if (worker.result != 0 || worker.runDone != list.runJobs.size())
         die("a file could not be extracted");
+    const double written = seconds(t);
     ZELCryptoRequest commit;
     commit.mode = ZELCryptoMode::Commit;
     worker.submit(commit);
     worker.wait();
     if (worker.result != 0)
         die("the extraction could not be finished");
+    if (qEnvironmentVariableIsSet("BENCH_BATCHES_VERBOSE"))
+        std::fprintf(stderr, "extract: written in %.2f s, put in place in %.2f s\n", written, seconds(t) - written);
 }
 
 void extractSection(const QString &scratch, int count)

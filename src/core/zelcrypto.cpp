@@ -342,6 +342,17 @@ int ZELCrypto::readFileHeader(QFile *file, unsigned char *iv, QDateTime *created
         ZLOG_ERROR << "invalid file during readFileHeader";
         return 1;
     }
+    const int checked = checkFileHeader(header, iv, created, name, expected, key);
+    if (checked == 0)
+        file->seek(HeaderSize);
+    return checked;
+}
+
+int ZELCrypto::checkFileHeader(const unsigned char *bytes, unsigned char *iv, QDateTime *created, QString *name,
+                               ZELCipher expected, const ZELKey &key)
+{
+    unsigned char header[HeaderSize];
+    std::memcpy(header, bytes, HeaderSize);
     if (header[8] != kVersion)
     {
         ZLOG_ERROR << "unknown version field during readFileHeader" << int(header[8]);
@@ -367,7 +378,6 @@ int ZELCrypto::readFileHeader(QFile *file, unsigned char *iv, QDateTime *created
         *created = fields.created;
     if (name)
         *name = fields.name;
-    file->seek(HeaderSize);
     return 0;
 }
 

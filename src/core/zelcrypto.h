@@ -59,6 +59,9 @@ public:
     // 3 unknown version, 2 stored cipher other than `expected`; outputs untouched on failure.
     static int readFileHeader(QFile *file, unsigned char *iv, QDateTime *created, QString *name, ZELCipher expected,
                               const ZELKey &key);
+    // The same checks and outputs for the first 512 bytes of a content file already read.
+    static int checkFileHeader(const unsigned char *header, unsigned char *iv, QDateTime *created, QString *name,
+                               ZELCipher expected, const ZELKey &key);
 
     // Sets iv[0..15] to zero, reads the 8 IV bytes and leaves the file at 512. 0, or 1 when the file is
     // too short to hold a header.

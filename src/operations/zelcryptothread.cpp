@@ -652,16 +652,76 @@ void ZELCryptoThread::runDecryptList()
         result = ZELErrorCode::InvalidPointer;
         return;
     }
-    for (int i = 0; i < m_request.runJobs.size(); ++i)
+    const int count = m_request.runJobs.size();
+    for (int i = 0; i < count;)
     {
         if (isCanceled())
         {
             result = ZELErrorCode::ActionCancelled;
             return;
         }
+        result = ZELErrorCode::NoError;
+        // Small files go in windows: each is looked up and checked here as a lone file is and stays read-locked until
+        // it is written, and the vault's key is taken once for all of them (a copy of it per file cost more than the
+        // file). The first that needs more (a large file, a failed check) ends the window and, after it, takes the
+        // road of a lone file.
+        QVector<ZELExtractBatch::File> window;
+        std::vector<std::unique_ptr<ZELItemTryLocker>> locks;
+        ZELVault *windowVault = nullptr;
+        for (int j = i; j < count && window.size() < ZELExtractBatch::WindowFiles; ++j)
+        {
+            const strItemToEncrypt &job = m_request.runJobs.at(j);
+            if (job.size > ZELExtractBatch::SmallFileBytes)
+                break;
+            auto *file = qobject_cast<ZELFile *>(ZELFileSystem::getInstance()->findItemByPath(job.targetPath));
+            if (!file)
+                break;
+            std::unique_ptr<ZELItemTryLocker> lock = ZELItemTryLocker::tryLock(file, false, 0);
+            ZELVault *vault = nullptr;
+            if (!lock || file->getVault(vault) != 0 || !vault || (windowVault && vault != windowVault) ||
+                !Cindral::FileUtils::isPortableFileName(file->GetDisplayName()))
+                break;
+            const QString contentFile = file->getFullPhysicalFileName_imp();
+            struct stat st;
+            if (contentFile.isEmpty() || ::lstat(QFile::encodeName(contentFile).constData(), &st) != 0 ||
+                !S_ISREG(st.st_mode))
+                break;
+            windowVault = vault;
+            ZELExtractBatch::File entry;
+            entry.contentFile = contentFile;
+            entry.target = job.sourcePath;
+            entry.tag = m_request.runTags.value(j, j);
+            window.append(entry);
+            locks.push_back(std::move(lock));
+        }
+        if (window.size() > 1)
+        {
+            key = windowVault->vaultKey();
+            cipher = windowVault->cipher();
+            emit runJobStarted(i);
+            const int joined = m_extractBatch->addAll(window, cipher, key, &canceled);
+            locks.clear();
+            runDone = i + joined;
+            if (joined < window.size())
+            {
+                m_job = m_request.runJobs.at(i + joined);
+                emit runJobStarted(i + joined);
+                result = windowFailure(window.at(joined));
+                return;
+            }
+            i += joined;
+            emit runJobStarted(i - 1);
+            if (m_extractBatch->isCommitDue())
+            {
+                result = m_extractBatch->commit();
+                if (result != ZELErrorCode::NoError)
+                    return;
+            }
+            continue;
+        }
+        locks.clear();
         m_job = m_request.runJobs.at(i);
         emit runJobStarted(i);
-        result = ZELErrorCode::NoError;
         try
         {
             decryptIntoBatch(m_request.runTags.value(i, i));
@@ -674,8 +734,27 @@ void ZELCryptoThread::runDecryptList()
             result = m_extractBatch->commit();
         if (result != ZELErrorCode::NoError)
             return;
-        runDone = i + 1;
+        runDone = ++i;
     }
+}
+
+int ZELCryptoThread::windowFailure(const ZELExtractBatch::File &file)
+{
+    if (file.notCreated)
+    {
+        emit ZELCryptToError(tr("Cannot open file for write %1\nError: %2").arg(file.target, file.cause));
+        return ZELErrorCode::WriteError;
+    }
+    if (file.thrown == 0)
+    {
+        if (file.result == 0)
+            return ZELErrorCode::NoError;
+        ZLOG_ERROR << "Error during readFileHeader";
+        return ZELErrorCode::ReadError;
+    }
+    errno = file.error;
+    const int code = streamFailure(file.thrown, file.message, file.contentFile, file.target);
+    return code == ZELErrorCode::DiskFull ? int(ZELErrorCode::WriteError) : code;
 }
 
 void ZELCryptoThread::decryptIntoBatch(int tag)

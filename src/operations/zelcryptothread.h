@@ -164,6 +164,8 @@ private:
     // One file of a DecryptRun into the extraction batch.
     void decryptIntoBatch(int tag);
     void runDecryptList();
+    // The answer for a file of a window of small files that did not succeed.
+    int windowFailure(const ZELExtractBatch::File &file);
     void reportProgress(quint64 done, quint64 total);
     int streamFailure(int code, const QString &message, const QString &readPath, const QString &writePath);
 

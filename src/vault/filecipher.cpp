@@ -692,39 +692,59 @@ int FileCipher::decryptInto(const QString &source, int out, ZELCipher cipher, co
                             quint64 *written, const QAtomicInt *cancel, const Progress &progress)
 {
     refuseLinkedContent(source, false);
-    Source in(source);
-    unsigned char iv[16] = {};
-    if (ZELCrypto::readFileHeader(&in.file, iv, nullptr, nullptr, cipher, key) != 0)
+    // Opened without waiting (a named pipe would block) and checked on the descriptor.
+    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    struct stat st;
+    if (in < 0 || ::fstat(in, &st) != 0 || !S_ISREG(st.st_mode))
     {
-        ZLOG_ERROR << "Error during readFileHeader";
+        const int err = errno;
+        if (in >= 0)
+            ::close(in);
+        errno = err;
+        cannotRead(source, "cannot open file for read");
+    }
+    struct Closer
+    {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{in};
+    const qint64 size = qint64(st.st_size);
+    const quint64 total = quint64(qMax<qint64>(size, 0));
+    if (size < ZELCrypto::HeaderSize)
+    {
+        ZLOG_ERROR << "invalid file during readFileHeader";
         return 2;
     }
-    const qint64 size = in.file.size();
-    const quint64 total = quint64(qMax<qint64>(size, 0));
+    unsigned char iv[16] = {};
     if (size - ZELCrypto::HeaderSize >= qint64(kWholeUpTo))
     {
-        QFile target;
-        if (!target.open(out, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
+        QFile from, target;
+        if (!from.open(in, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle) ||
+            !target.open(out, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
             throw ZELException(ZELErrorCode::WriteError);
+        if (ZELCrypto::readFileHeader(&from, iv, nullptr, nullptr, cipher, key) != 0)
+            return 2;
         Transform t;
         t.fromIv = iv;
         t.fromCipher = cipher;
         t.fromKey = &key;
         if (progress)
         {
-            progress(quint64(in.file.pos()), total);
+            progress(quint64(from.pos()), total);
             t.onBlock = [&progress, total](quint64 inOffset, quint64) { progress(inOffset, total); };
         }
-        streamBlocks(in.file, target, t, cancel);
+        streamBlocks(from, target, t, cancel);
         if (written)
             *written = quint64(qMax<qint64>(target.pos(), 0));
         return 0;
     }
 
-    // Small: the whole body in one read (one byte more than seen, so that a file that grew shows it) and one write.
-    const int capacity = int(qMax<qint64>(size - ZELCrypto::HeaderSize + 1, qint64(BlockSize)));
+    // Small: the header and the body in one read (one byte more than seen, so that a file that grew shows it), the
+    // body in one write.
+    const int capacity = int(qMax<qint64>(size + 1, qint64(BlockSize)));
     if (buffer.size() < capacity)
         buffer.resize(capacity);
+    auto *bytes = reinterpret_cast<unsigned char *>(buffer.data());
     int used = 0;
     struct Wipe
     {
@@ -732,33 +752,47 @@ int FileCipher::decryptInto(const QString &source, int out, ZELCipher cipher, co
         const int &used;
         ~Wipe() { std::memset(buffer.data(), 0, size_t(used)); }
     } wipe{buffer, used};
+    // The file offset of bytes[0], and where the body starts in the buffer (past the header in the first piece).
+    quint64 offset = 0;
+    int bodyAt = ZELCrypto::HeaderSize;
     quint64 done = 0;
+    bool headerRead = false;
     for (;;)
     {
         if (cancel && cancel->loadAcquire())
             throw ZELException(ZELErrorCode::ActionCancelled);
-        const ssize_t n = readSome(in.file.handle(), buffer.data() + used, size_t(capacity - used));
+        const ssize_t n = readSome(in, buffer.data() + used, size_t(capacity - used));
         if (n < 0)
         {
             ZLOG_ERROR << "cannot read:" << strerror(errno);
             throw ZELException(ZELErrorCode::ReadError);
         }
-        const int from = used;
         used += int(n);
-        if (n > 0 &&
-            ZELCrypto::decryptBlock(reinterpret_cast<unsigned char *>(buffer.data()) + from, int(n),
-                                    quint64(ZELCrypto::HeaderSize) + done + quint64(from), iv, cipher, key) != 0)
-            throw ZELException(ZELErrorCode::EncryptionError);
-        const bool end = n == 0 || (used < capacity && qint64(done) + used + ZELCrypto::HeaderSize == size);
-        if (end || used == capacity)
+        const bool end = n == 0 || (used < capacity && offset + quint64(used) == quint64(size));
+        if (!end && used < capacity)
+            continue;
+        if (!headerRead)
         {
-            writeOut(out, buffer.constData(), used);
-            done += quint64(used);
-            std::memset(buffer.data(), 0, size_t(used));
-            used = 0;
-            if (progress)
-                progress(qMin(done + quint64(ZELCrypto::HeaderSize), total), total);
+            if (used < ZELCrypto::HeaderSize ||
+                ZELCrypto::checkFileHeader(bytes, iv, nullptr, nullptr, cipher, key) != 0)
+            {
+                ZLOG_ERROR << "Error during readFileHeader";
+                return 2;
+            }
+            headerRead = true;
         }
+        const int body = used - bodyAt;
+        if (body > 0 && ZELCrypto::decryptBlock(bytes + bodyAt, body, offset + quint64(bodyAt), iv, cipher, key) != 0)
+            throw ZELException(ZELErrorCode::EncryptionError);
+        if (body > 0)
+            writeOut(out, buffer.constData() + bodyAt, body);
+        done += quint64(qMax(body, 0));
+        offset += quint64(used);
+        std::memset(buffer.data(), 0, size_t(used));
+        used = 0;
+        bodyAt = 0;
+        if (progress)
+            progress(qMin(offset, total), total);
         if (end)
             break;
     }

@@ -2,6 +2,7 @@
 
 #include "core/atomicfile.h"
 #include "core/fileutils.h"
+#include "core/parallelsteps.h"
 #include "core/zelerrorcode.h"
 #include "core/zelexception.h"
 #include "core/zellogger.h"
@@ -22,6 +23,10 @@ namespace
 {
 // Up to this many files are synced one by one; more cost one pass over each file system.
 const int kSyncEachUpTo = 8;
+// The threads that write small files together. One: the new files mostly share a folder, whose creations the
+// kernel does one at a time, and writers that wait for each other there took twice as long as one alone (measured
+// with 4 and 8 on a busy machine of 8 cores).
+const int kWriters = 1;
 
 std::atomic<int> s_sliceFiles{20000};
 std::atomic<qint64> s_sliceBytes{256LL * 1024 * 1024};
@@ -106,13 +111,14 @@ void ZELExtractBatch::setSliceLimits(int files, qint64 bytes, int ms)
 
 QString ZELExtractBatch::newTemporaryName(const QString &target)
 {
-    const QString count = QString::number(++m_made, 16).rightJustified(6, QLatin1Char('0')).right(6);
+    const QString count = QString::number(m_made.fetch_add(1) + 1, 16).rightJustified(6, QLatin1Char('0')).right(6);
     return Cindral::AtomicFile::temporaryNameFor(Cindral::FileUtils::getFileName(target), m_tag + count);
 }
 
-int ZELExtractBatch::add(const QString &contentFile, ZELCipher cipher, const ZELKey &key, const QString &target,
-                         int tag, const QAtomicInt *cancel, const FileCipher::Progress &progress)
+int ZELExtractBatch::write(File &file, ZELCipher cipher, const ZELKey &key, QByteArray &buffer,
+                           const QAtomicInt *cancel, const FileCipher::Progress &progress)
 {
+    const QString &target = file.target;
     const QString folder = folderOf(target);
     if (Cindral::AtomicFile::isFailureInjected(Cindral::AtomicFile::StepCreate, target))
     {
@@ -141,12 +147,14 @@ int ZELExtractBatch::add(const QString &contentFile, ZELCipher cipher, const ZEL
     int result = 0;
     try
     {
-        result = FileCipher::decryptInto(contentFile, out, cipher, key, m_buffer, &written, cancel, progress);
+        result = FileCipher::decryptInto(file.contentFile, out, cipher, key, buffer, &written, cancel, progress);
     }
     catch (...)
     {
+        const int err = errno;
         ::close(out);
         ::unlink(QFile::encodeName(temporary).constData());
+        errno = err;
         throw;
     }
     errno = 0;
@@ -155,6 +163,7 @@ int ZELExtractBatch::add(const QString &contentFile, ZELCipher cipher, const ZEL
         const int err = errno;
         ::unlink(QFile::encodeName(temporary).constData());
         ZLOG_ERROR << "cannot write" << target << std::strerror(err);
+        errno = err;
         throw ZELException(isFull(err) ? ZELErrorCode::DiskFull : ZELErrorCode::WriteError);
     }
     if (result != 0)
@@ -162,11 +171,83 @@ int ZELExtractBatch::add(const QString &contentFile, ZELCipher cipher, const ZEL
         ::unlink(QFile::encodeName(temporary).constData());
         return result;
     }
+    file.temporary = temporary;
+    file.written = written;
+    return 0;
+}
+
+void ZELExtractBatch::accept(const File &file)
+{
     if (m_pending.isEmpty())
         m_sliceClock.start();
-    m_pending.append({temporary, target, tag});
-    m_pendingBytes += qint64(written);
-    return 0;
+    m_pending.append({file.temporary, file.target, file.tag});
+    m_pendingBytes += qint64(file.written);
+}
+
+int ZELExtractBatch::add(const QString &contentFile, ZELCipher cipher, const ZELKey &key, const QString &target,
+                         int tag, const QAtomicInt *cancel, const FileCipher::Progress &progress)
+{
+    File file;
+    file.contentFile = contentFile;
+    file.target = target;
+    file.tag = tag;
+    const int result = write(file, cipher, key, m_buffer, cancel, progress);
+    if (result == 0)
+        accept(file);
+    return result;
+}
+
+int ZELExtractBatch::addAll(QVector<File> &files, ZELCipher cipher, const ZELKey &key, const QAtomicInt *cancel)
+{
+    const int count = files.size();
+    std::atomic<int> firstFailed{count};
+    (void)Cindral::runSteps(count, kWriters, 2, [&](int index) {
+        // Each writer's own buffer, wiped after every file by the reader.
+        thread_local QByteArray buffer;
+        if (index > firstFailed.load())
+            return false;
+        File &file = files[index];
+        try
+        {
+            file.result = write(file, cipher, key, buffer, cancel, {});
+        }
+        catch (const ZELWriteException &e)
+        {
+            file.thrown = e.getErrorCode();
+            file.notCreated = true;
+            file.cause = e.cause();
+        }
+        catch (const ZELException &e)
+        {
+            file.thrown = e.getErrorCode();
+            file.message = e.message();
+            file.error = errno;
+        }
+        catch (const std::exception &e)
+        {
+            ZLOG_ERROR << "extracting" << file.target << "failed:" << e.what();
+            file.thrown = ZELErrorCode::WriteError;
+        }
+        if (file.result == 0 && file.thrown == 0)
+            return true;
+        int seen = firstFailed.load();
+        while (index < seen && !firstFailed.compare_exchange_weak(seen, index))
+        {
+        }
+        return false;
+    });
+    const int joined = firstFailed.load();
+    for (int index = 0; index < count; ++index)
+    {
+        const File &file = files.at(index);
+        if (file.temporary.isEmpty())
+            continue;
+        if (index < joined)
+            accept(file);
+        else
+            ::unlink(QFile::encodeName(file.temporary).constData());
+    }
+    return joined;
 }
 
 bool ZELExtractBatch::isCommitDue() const

@@ -9,6 +9,9 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QString>
+#include <QVector>
+
+#include <atomic>
 
 // The files of one extraction, made durable together instead of one by one, as "cp -r" and one "sync" would:
 // each file's plain content is written to a new temporary beside its target and closed, with nothing synced;
@@ -33,6 +36,30 @@ public:
     int add(const QString &contentFile, ZELCipher cipher, const ZELKey &key, const QString &target, int tag,
             const QAtomicInt *cancel = nullptr, const FileCipher::Progress &progress = {});
 
+    // Small files for add, as one call for the caller that looked them up together: each with the outcome of its
+    // add. They join the batch in their order up to the first that did not succeed; any written after it are taken
+    // back. Answers how many joined.
+    struct File
+    {
+        QString contentFile;
+        QString target;
+        int tag = 0;
+        int result = 0;
+        // What add would have thrown: its code, text and errno; for a temporary that could not be created, its
+        // cause too.
+        int thrown = 0;
+        QString message;
+        int error = 0;
+        bool notCreated = false;
+        QString cause;
+        QString temporary;
+        quint64 written = 0;
+    };
+    int addAll(QVector<File> &files, ZELCipher cipher, const ZELKey &key, const QAtomicInt *cancel = nullptr);
+    // Files up to this size go through addAll, this many at most at a time.
+    static constexpr qint64 SmallFileBytes = 1024 * 1024;
+    static constexpr int WindowFiles = 64;
+
     int pendingCount() const { return m_pending.size(); }
     // A long extraction puts its files in place as it goes: after a few seconds, a few hundred MiB or many files.
     bool isCommitDue() const;
@@ -55,6 +82,10 @@ private:
         int tag;
     };
     QString newTemporaryName(const QString &target);
+    // The temporary for `target`, written; its path and size in `file`. Throws as add does.
+    int write(File &file, ZELCipher cipher, const ZELKey &key, QByteArray &buffer, const QAtomicInt *cancel,
+              const FileCipher::Progress &progress);
+    void accept(const File &file);
     bool syncWritten(QString *error);
 
     QList<Pending> m_pending;
@@ -63,6 +94,6 @@ private:
     QElapsedTimer m_sliceClock;
     // The batch's own part of its temporaries' names, and how many it made.
     QString m_tag;
-    quint32 m_made = 0;
+    std::atomic<quint32> m_made{0};
     QByteArray m_buffer;
 };

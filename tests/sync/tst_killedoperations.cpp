@@ -343,8 +343,8 @@ private slots:
         QVERIFY(killedBetween >= 1);
     }
 
-    // Killed at every new file and every rename of an extraction written in slices: each target holds what it
-    // held before (nothing, or the user's own file) or the whole extracted file, never a part of it.
+    // Killed at every new file and every rename of an extraction: each target holds what it held before (nothing,
+    // or the user's own file) or the whole extracted file, never a part of it.
     void killedExtraction()
     {
         QStringList files;
@@ -353,7 +353,6 @@ private slots:
         if (isKillChild())
         {
             ZELVault *v = registerVault(killFolder() + QStringLiteral("/Home"));
-            ZELExtractBatch::setSliceLimits(3, 1LL << 30, 600000);
             ZELExtractBatch batch;
             ZELCryptoThread worker;
             worker.setExtractBatch(&batch);
@@ -411,7 +410,7 @@ private slots:
             }
             ++kills;
         }
-        // The kills reached the writing of the files and their renames in more than one slice.
+        // The kills reached the writing of every file and every rename.
         QVERIFY(kills >= 2 * 7);
     }
 

@@ -38,11 +38,6 @@ QString folderOf(const QString &path)
     return slash <= 0 ? QStringLiteral("/") : path.left(slash);
 }
 
-bool isFull(int err)
-{
-    return err == ENOSPC || err == EDQUOT;
-}
-
 // Runs `step` on a descriptor of `path` (a folder, or a file opened without following a link).
 bool onDescriptor(const QString &path, bool folder, int (*step)(int), int *err)
 {
@@ -164,7 +159,7 @@ int ZELExtractBatch::write(File &file, ZELCipher cipher, const ZELKey &key, QByt
         ::unlink(QFile::encodeName(temporary).constData());
         ZLOG_ERROR << "cannot write" << target << std::strerror(err);
         errno = err;
-        throw ZELException(isFull(err) ? ZELErrorCode::DiskFull : ZELErrorCode::WriteError);
+        throw ZELException(ZELErrorCode::writeFailure(err));
     }
     if (result != 0)
     {
@@ -308,7 +303,7 @@ int ZELExtractBatch::commit()
             ::unlink(QFile::encodeName(entry.temporary).constData());
             m_failed << entry.tag;
         }
-        return isFull(err) ? int(ZELErrorCode::DiskFull) : int(ZELErrorCode::WriteError);
+        return int(ZELErrorCode::writeFailure(err));
     }
     int result = 0;
     QSet<QString> seen;

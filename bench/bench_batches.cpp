@@ -413,10 +413,13 @@ void deleteSection(const QString &scratch, int count, int files)
         vault->freeDetachedItems();
         syncOf(copy);
         const double s = seconds(t);
-        if (QDir(copy).entryList(QStringList{QStringLiteral("??")}, QDir::Dirs).size() > 0)
-            for (const QString &bucket : QDir(copy).entryList(QStringList{QStringLiteral("??")}, QDir::Dirs))
-                if (!QDir(copy + QLatin1Char('/') + bucket).isEmpty())
-                    die("content files are left after the deletion");
+        for (const QString &bucket : QDir(copy).entryList(QStringList{QStringLiteral("??")}, QDir::Dirs))
+        {
+            const QStringList left = QDir(copy + QLatin1Char('/') + bucket).entryList(QDir::Files | QDir::Hidden);
+            if (!left.isEmpty())
+                die(qPrintable(QStringLiteral("content files are left after the deletion: ") + bucket +
+                               QLatin1Char('/') + left.first()));
+        }
         ZELFileSystem::getInstance()->removeAll();
         QDir(copy).removeRecursively();
         syncOf(scratch);
@@ -453,8 +456,9 @@ int main(int argc, char **argv)
         extractSection(scratch.path(), count);
     if (wanted("delete"))
     {
-        deleteSection(scratch.path(), count, 10000);
-        if (!sections.contains(QLatin1String("quick")))
+        const int files = qEnvironmentVariableIntValue("BENCH_BATCHES_DELETE_FILES");
+        deleteSection(scratch.path(), count, files > 0 ? files : 10000);
+        if (files <= 0 && !sections.contains(QLatin1String("quick")))
             deleteSection(scratch.path(), count, 100000);
     }
     return 0;

@@ -742,7 +742,9 @@ int ZELCryptoThread::windowFailure(const ZELExtractBatch::File &file)
 {
     if (file.notCreated)
     {
-        emit ZELCryptToError(tr("Cannot open file for write %1\nError: %2").arg(file.target, file.cause));
+        emit ZELCryptToError(
+            tr("Cannot open file for write %1\nError: %2")
+                .arg(ZELLocale::isolated(file.target), Cindral::FileUtils::translatedSystemError(file.cause)));
         return ZELErrorCode::WriteError;
     }
     if (file.thrown == 0)
@@ -791,8 +793,8 @@ void ZELCryptoThread::decryptIntoBatch(int tag)
     }
     if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
     {
-        emit ZELFileAccessDeny(
-            tr("Cannot open file for read %1\nError: %2").arg(contentFile, tr("It is not a regular file.")));
+        emit ZELFileAccessDeny(tr("Cannot open file for read %1\nError: %2")
+                                   .arg(ZELLocale::isolated(contentFile), tr("It is not a regular file.")));
         result = ZELErrorCode::AccessDenied;
         return;
     }
@@ -811,7 +813,9 @@ void ZELCryptoThread::decryptIntoBatch(int tag)
     }
     catch (const ZELWriteException &e)
     {
-        emit ZELCryptToError(tr("Cannot open file for write %1\nError: %2").arg(e.path(), e.cause()));
+        emit ZELCryptToError(
+            tr("Cannot open file for write %1\nError: %2")
+                .arg(ZELLocale::isolated(e.path()), Cindral::FileUtils::translatedSystemError(e.cause())));
         result = ZELErrorCode::WriteError;
     }
     catch (const ZELException &e)

@@ -3,7 +3,9 @@
 #include "core/zelhandoff.h"
 
 #include <QCoreApplication>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMetaObject>
 #include <QPointer>
@@ -29,24 +31,42 @@ QString FixUrlEncoding(const QString &url)
 
 namespace
 {
+QAtomicInt g_cancel{0};
+
 class FileCopyProgress : public QWidget
 {
 public:
     FileCopyProgress()
-        : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), label(this), bar(this)
+        : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), label(this), bar(this),
+          buttons(QDialogButtonBox::Cancel, this)
     {
         setObjectName(QStringLiteral("FileCopyProgress"));
         setWindowTitle(QStringLiteral("Copy File"));
-        setFixedSize(400, 70);
         label.setObjectName(QStringLiteral("lblCopyProgress"));
         label.setGeometry(10, 15, 390, 17);
         bar.setObjectName(QStringLiteral("barCopyProgress"));
         bar.setGeometry(5, 35, 390, 20);
         bar.setRange(0, 100);
+        buttons.setObjectName(QStringLiteral("btnCopyCancel"));
+        const QSize wanted = buttons.sizeHint();
+        buttons.setGeometry(395 - wanted.width(), 62, wanted.width(), wanted.height());
+        setFixedSize(400, 62 + wanted.height() + 8);
+        // Qt's own Cancel, in the interface language.
+        QObject::connect(&buttons, &QDialogButtonBox::rejected, &buttons, [] { g_cancel.storeRelease(1); });
     }
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->key() == Qt::Key_Escape)
+            g_cancel.storeRelease(1);
+        QWidget::keyPressEvent(event);
+    }
+
+public:
     QLabel label;
     QProgressBar bar;
+    QDialogButtonBox buttons;
 };
 
 QPointer<FileCopyProgress> &window()
@@ -65,8 +85,14 @@ void onGuiThread(std::function<void()> work)
 }
 } // namespace
 
+const QAtomicInt *progressWindowCancel()
+{
+    return &g_cancel;
+}
+
 void launchProgressWindow()
 {
+    g_cancel.storeRelease(0);
     onGuiThread([] {
         if (!window())
             window() = new FileCopyProgress;

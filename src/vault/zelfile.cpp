@@ -131,6 +131,12 @@ void ZELFile::encrypt(QString sourcePath)
 
 void ZELFile::decrypt(QString targetPath)
 {
+    decrypt(targetPath, nullptr, {});
+}
+
+void ZELFile::decrypt(const QString &targetPath, const QAtomicInt *cancel,
+                      const std::function<void(quint64 done, quint64 total)> &progress)
+{
     const QString content = getFullPhysicalFileName_imp();
     if (content.isEmpty() || !QFileInfo(content).isFile())
         throw ZELException(QCoreApplication::translate("ZELFile", "Encrypted file doesn't exist."));
@@ -147,7 +153,7 @@ void ZELFile::decrypt(QString targetPath)
         return;
     }
     // The working copy replaces the target in one step, so a failure leaves no empty or partial copy.
-    if (FileCipher::decryptFile(content, targetPath, vault->cipher(), vault->vaultKey()) != 0)
+    if (FileCipher::decryptFile(content, targetPath, vault->cipher(), vault->vaultKey(), cancel, progress) != 0)
         throw ZELException(ZELErrorCode::EncryptionError);
     Cindral::FileUtils::setModificationTime(targetPath, GetModifiedDate());
 }

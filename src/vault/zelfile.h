@@ -2,6 +2,10 @@
 
 #include "vault/zelitem.h"
 
+#include <QAtomicInt>
+
+#include <functional>
+
 // A vault file: a leaf whose content lives in one encrypted content file in the vault folder, named by
 // the item's UUID.
 class ZELFile : public ZELItem
@@ -37,4 +41,7 @@ public slots:
     virtual void encrypt(QString sourcePath);
     // Writes the plain content to a file, which is replaced only by a complete copy. Throws ZELException.
     virtual void decrypt(QString targetPath);
+    // The same, stopped (ZELException 16) once `cancel` is raised, telling `progress` how far it is.
+    void decrypt(const QString &targetPath, const QAtomicInt *cancel,
+                 const std::function<void(quint64 done, quint64 total)> &progress);
 };

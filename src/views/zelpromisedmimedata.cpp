@@ -4,6 +4,8 @@
 #include "core/zelhandoff.h"
 #include "core/zellogger.h"
 #include "core/zeltimeouts.h"
+#include "platform/dragglue.h"
+#include "platform/utils.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelitem.h"
 #include "vault/zelitemcontainer.h"
@@ -25,6 +27,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QTimer>
+#include <QUuid>
 
 #include <cerrno>
 #include <exception>
@@ -43,6 +46,118 @@ QAtomicInt s_runs{0};
 // Extractions answering a request on the GUI thread's stack right now (their event loops run).
 int s_inStage = 0;
 QAtomicInt s_folderCounter{0};
+
+// A top-level entry staged for a data object: a file can be handed out again while its item is unchanged.
+struct StagedCopy
+{
+    QString itemPath;
+    QUuid id;
+    qint64 modifiedMs = 0;
+    quint64 size = 0;
+    bool file = false;
+    QString local;
+    // The data objects that handed it out, by serial (an address is used again by the next object); once none
+    // of them lives, no request can ask for it.
+    QSet<quint64> users;
+};
+
+// GUI thread only, both.
+QList<StagedCopy> &stagedCopies()
+{
+    static QList<StagedCopy> copies;
+    return copies;
+}
+
+QSet<quint64> &living()
+{
+    static QSet<quint64> all;
+    return all;
+}
+
+quint64 g_lastSerial = 0;
+
+std::function<void(const QString &)> &reporter()
+{
+    static std::function<void(const QString &)> report;
+    return report;
+}
+
+std::mutex &blockHookMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::function<void()> &blockHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+// What is known of an item when its staging begins.
+struct ItemLook
+{
+    bool found = false;
+    bool file = false;
+    QUuid id;
+    qint64 modifiedMs = 0;
+    quint64 size = 0;
+};
+
+ItemLook lookAt(const QString &itemPath)
+{
+    ItemLook look;
+    try
+    {
+        ZELItem *item = ZELFileSystem::getInstance()->findItemByPath(itemPath);
+        if (!item)
+            return look;
+        look.found = true;
+        look.file = item->GetClassID() == ZELItem::ClassFile;
+        look.id = item->GetId();
+        look.modifiedMs = item->GetModifiedDate().toMSecsSinceEpoch();
+        look.size = item->GetOriginalSize();
+    }
+    catch (const std::exception &e)
+    {
+        ZLOG(Error) << "staging:" << e.what();
+        look.found = false;
+    }
+    return look;
+}
+
+// The staged copy of an unchanged file item, still whole where it was put.
+StagedCopy *reusableCopy(const QString &itemPath, const ItemLook &look)
+{
+    if (!look.found || !look.file)
+        return nullptr;
+    for (StagedCopy &copy : stagedCopies())
+    {
+        if (!copy.file || copy.id != look.id || copy.itemPath != itemPath || copy.modifiedMs != look.modifiedMs ||
+            copy.size != look.size)
+            continue;
+        const QFileInfo local(copy.local);
+        // Extraction gives the copy the item's time; one that differs was changed by another program.
+        if (local.isFile() && !local.isSymLink() && quint64(local.size()) == look.size &&
+            qAbs(local.lastModified().toMSecsSinceEpoch() - look.modifiedMs) < 1000)
+            return &copy;
+    }
+    return nullptr;
+}
+
+quint64 bytesBelow(const QString &folder)
+{
+    quint64 bytes = 0;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+    {
+        it.next();
+        if (!it.fileInfo().isSymLink())
+            bytes += quint64(it.fileInfo().size());
+    }
+    return bytes;
+}
 
 const QString kUriList = QStringLiteral("text/uri-list");
 const QString kGnome = QStringLiteral("x-special/gnome-copied-files");
@@ -99,6 +214,33 @@ QSet<QString> openFiles()
     return open;
 }
 
+// Wipes a staged entry: its files overwritten, except those another process still holds open, which are
+// only unlinked so that a copy in progress there reads on.
+void wipeEntry(const QString &path, const QSet<QString> &open)
+{
+    const QFileInfo top(path);
+    if (top.isDir() && !top.isSymLink())
+    {
+        QDirIterator it(path, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+        {
+            const QString file = it.next();
+            const QFileInfo info(file);
+            if (info.isSymLink() || !open.contains(info.absoluteFilePath()))
+                Cindral::FileUtils::removeFile(file, !info.isSymLink());
+            else
+                QFile::remove(file);
+        }
+        Cindral::FileUtils::removeDir(path, false);
+        return;
+    }
+    if (top.isSymLink() || !open.contains(top.absoluteFilePath()))
+        Cindral::FileUtils::removeFile(path, !top.isSymLink());
+    else
+        QFile::remove(path);
+}
+
 QString lastComponent(const QString &path)
 {
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
@@ -134,6 +276,14 @@ bool deleteMovedItem(const QString &itemPath, ViewHost *host)
 ZELPromisedMimeData::ZELPromisedMimeData(const QStringList &itemPaths, Kind kind)
     : m_paths(itemPaths), m_kind(kind), m_generation(s_generation.loadAcquire())
 {
+    m_serial = ++g_lastSerial;
+    living().insert(m_serial);
+}
+
+ZELPromisedMimeData::~ZELPromisedMimeData()
+{
+    // Its copies stay until the next staging: the program that took them may still be reading them.
+    living().remove(m_serial);
 }
 
 QString ZELPromisedMimeData::internalFormat(Kind kind)
@@ -206,6 +356,10 @@ QVariant ZELPromisedMimeData::retrieveData(const QString &mimeType, QVariant::Ty
 struct ZELPromisedMimeData::Staging
 {
     QString folder;
+    // The items handed out again from earlier stagings, by path, and what was known of those extracted now.
+    QHash<QString, QString> reused;
+    QHash<QString, ItemLook> looks;
+    bool extracting = false;
     QFuture<void> done;
     // The list comes back under a standard mutex, which the thread sanitizer follows (Qt's result store
     // it cannot).
@@ -213,6 +367,8 @@ struct ZELPromisedMimeData::Staging
     {
         std::mutex guard;
         QStringList extracted;
+        // Nothing to extract is complete at once.
+        bool complete = true;
     };
     std::shared_ptr<Outcome> outcome = std::make_shared<Outcome>();
 };
@@ -223,41 +379,111 @@ void ZELPromisedMimeData::startStaging() const
         beginExtraction();
 }
 
+void ZELPromisedMimeData::wipeUnreachable()
+{
+    QList<StagedCopy> &copies = stagedCopies();
+    QStringList gone;
+    for (int i = 0; i < copies.size();)
+    {
+        StagedCopy &copy = copies[i];
+        for (auto it = copy.users.begin(); it != copy.users.end();)
+            it = living().contains(*it) ? std::next(it) : copy.users.erase(it);
+        if (!copy.users.isEmpty())
+        {
+            ++i;
+            continue;
+        }
+        gone << copy.local;
+        copies.removeAt(i);
+    }
+    if (gone.isEmpty())
+        return;
+    const QSet<QString> open = openFiles();
+    for (const QString &path : qAsConst(gone))
+    {
+        wipeEntry(path, open);
+        // Its staging folder goes with its last entry.
+        QDir().rmdir(QFileInfo(path).absolutePath());
+    }
+}
+
 std::shared_ptr<ZELPromisedMimeData::Staging> ZELPromisedMimeData::beginExtraction() const
 {
     std::shared_ptr<Staging> run = m_staging;
-    if (!run)
+    if (run || m_refused)
+        return run;
+    run = std::make_shared<Staging>();
+    QStringList wanted;
+    quint64 needed = 0;
+    for (const QString &path : m_paths)
     {
-        const QString folder = newStagingFolder();
-        if (folder.isEmpty())
+        if (path.isEmpty())
+            continue;
+        const ItemLook look = lookAt(path);
+        if (StagedCopy *copy = reusableCopy(path, look))
         {
-            ZLOG(Error) << "no private staging folder";
-            return nullptr;
+            copy->users.insert(m_serial);
+            run->reused.insert(path, copy->local);
+            continue;
         }
-        run = std::make_shared<Staging>();
-        run->folder = folder;
-        m_staging = run;
-        s_running.ref();
-        s_runs.ref();
-        const QStringList paths = m_paths;
-        const std::shared_ptr<Staging::Outcome> outcome = run->outcome;
-        run->done = ZELHandOff::run([paths, folder, outcome] {
-            // Counted down here, also when the extraction throws, not after the waits below: a lock may
-            // be waiting inside their loops.
-            struct Running
-            {
-                ~Running() { s_running.deref(); }
-            } running;
-            QStringList extracted;
-            QStringList wanted;
-            for (const QString &path : paths)
-                if (!path.isEmpty())
-                    wanted << path;
-            ZELView::dropItemsAtPath(wanted, folder, &extracted);
-            std::lock_guard<std::mutex> hold(outcome->guard);
-            outcome->extracted = extracted;
-        });
+        wanted << path;
+        run->looks.insert(path, look);
+        if (look.found)
+            needed += look.size;
     }
+    // What this data object hands out again is its own now; the rest of the earlier copies goes.
+    wipeUnreachable();
+    const QString folder = newStagingFolder();
+    if (folder.isEmpty())
+    {
+        ZLOG(Error) << "no private staging folder";
+        return nullptr;
+    }
+    // Decrypted copies that would fill the private folder (often a small memory-backed one) are not begun.
+    quint64 room = 0;
+    if (needed > 0 && Utils::getFreeDisk(folder, room) && needed > room)
+    {
+        QDir().rmdir(folder);
+        m_refused = true;
+        ZLOG(Warning) << "staging refused:" << needed << "bytes wanted," << room << "free";
+        const QString text = tr("The items cannot be handed to the other program: their decrypted copies need %1, "
+                                "but the private folder for them, %2, has only %3 free.")
+                                 .arg(Cindral::FileUtils::FileSizeToString(needed), stagingRoot(),
+                                      Cindral::FileUtils::FileSizeToString(room));
+        // Told once the request is answered: the other program waits for that answer.
+        QTimer::singleShot(0, QCoreApplication::instance(), [text] {
+            if (reporter())
+                reporter()(text);
+        });
+        return nullptr;
+    }
+    run->folder = folder;
+    m_staging = run;
+    if (wanted.isEmpty())
+        return run;
+    run->extracting = true;
+    s_runs.ref();
+    s_running.ref();
+    const std::shared_ptr<Staging::Outcome> outcome = run->outcome;
+    run->done = ZELHandOff::run([wanted, folder, outcome] {
+        // Counted down here, also when the extraction throws, not after the waits below: a lock may
+        // be waiting inside their loops.
+        struct Running
+        {
+            ~Running() { s_running.deref(); }
+        } running;
+        std::function<void()> hook;
+        {
+            std::lock_guard<std::mutex> hold(blockHookMutex());
+            hook = blockHook();
+        }
+        QStringList extracted;
+        ZELView::dropItemsAtPath(wanted, folder, &extracted, hook);
+        const bool complete = !progressWindowCancel()->loadAcquire();
+        std::lock_guard<std::mutex> hold(outcome->guard);
+        outcome->extracted = extracted;
+        outcome->complete = complete;
+    });
     return run;
 }
 
@@ -275,7 +501,7 @@ QList<QUrl> ZELPromisedMimeData::stage() const
     // can only return after this one. The progress window paints meanwhile.
     const QPointer<const ZELPromisedMimeData> self(this);
     ++s_inStage;
-    if (!run->done.isFinished())
+    if (run->extracting && !run->done.isFinished())
     {
         QFutureWatcher<void> watcher;
         QEventLoop wait;
@@ -292,16 +518,46 @@ QList<QUrl> ZELPromisedMimeData::stage() const
     if (!m_staged)
     {
         QStringList extracted;
+        bool complete = true;
         {
             std::lock_guard<std::mutex> hold(run->outcome->guard);
             extracted = run->outcome->extracted;
+            complete = run->outcome->complete;
         }
-        for (const QString &path : extracted)
+        QHash<QString, QString> locals = run->reused;
+        for (const QString &path : qAsConst(extracted))
         {
-            const QString local = run->folder + QLatin1Char('/') + lastComponent(path);
-            m_entries.insert(path, local);
-            m_urls.append(QUrl::fromLocalFile(local));
+            StagedCopy copy;
+            copy.itemPath = path;
+            const ItemLook look = run->looks.value(path);
+            copy.id = look.id;
+            copy.modifiedMs = look.modifiedMs;
+            copy.size = look.size;
+            copy.file = look.file;
+            copy.local = run->folder + QLatin1Char('/') + lastComponent(path);
+            copy.users.insert(m_serial);
+            stagedCopies().append(copy);
+            locals.insert(path, copy.local);
         }
+        // A staging the user cancelled hands out nothing; its copies go with the next staging.
+        if (!complete)
+            locals.clear();
+        for (const QString &path : m_paths)
+        {
+            if (!locals.contains(path) || m_entries.contains(path))
+                continue;
+            m_entries.insert(path, locals.value(path));
+            m_urls.append(QUrl::fromLocalFile(locals.value(path)));
+        }
+        if (!complete)
+        {
+            for (StagedCopy &copy : stagedCopies())
+                copy.users.remove(m_serial);
+            wipeUnreachable();
+            Cindral::FileUtils::removeDir(run->folder, false);
+        }
+        // Everything was handed out again: the fresh folder stays unused.
+        QDir().rmdir(run->folder);
         m_staged = true;
         m_staging.reset();
     }
@@ -373,6 +629,7 @@ void ZELPromisedMimeData::clearStaleClipboard()
 
 void ZELPromisedMimeData::wipeStaging()
 {
+    stagedCopies().clear();
     const QString root = stagingRoot();
     if (root.isEmpty() || !QFileInfo(root).isDir() || QFileInfo(root).isSymLink())
         return;
@@ -405,4 +662,21 @@ bool ZELPromisedMimeData::isStaging()
 int ZELPromisedMimeData::stagingRuns()
 {
     return s_runs.loadAcquire();
+}
+
+quint64 ZELPromisedMimeData::stagedBytes()
+{
+    const QString root = stagingRoot();
+    return root.isEmpty() ? 0 : bytesBelow(root);
+}
+
+void ZELPromisedMimeData::setReporter(std::function<void(const QString &)> report)
+{
+    reporter() = std::move(report);
+}
+
+void ZELPromisedMimeData::setBlockHookForTest(std::function<void()> hook)
+{
+    std::lock_guard<std::mutex> hold(blockHookMutex());
+    blockHook() = std::move(hook);
 }

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 class ViewHost;
@@ -15,8 +16,9 @@ class ViewHost;
 // items, and offers them to this program in its own format and to other programs as files: the first
 // request for "text/uri-list" (or "x-special/gnome-copied-files") extracts the items, resolved at that
 // moment, into a fresh private staging folder and answers with the files there. A request that arrives
-// while that extraction runs joins it, and later requests get the same answer. After a lock it answers
-// nothing.
+// while that extraction runs joins it, and later requests get the same answer. A file staged for an earlier
+// data object and unchanged since is handed out again instead of a new copy; copies that no living data
+// object handed out are wiped when the next staging begins. After a lock it answers nothing.
 class ZELPromisedMimeData : public QMimeData
 {
     Q_OBJECT
@@ -30,6 +32,7 @@ public:
     };
 
     ZELPromisedMimeData(const QStringList &itemPaths, Kind kind);
+    ~ZELPromisedMimeData() override;
 
     static QString internalFormat(Kind kind);
     // The in-application format's bytes: BOM, UTF-16 in the machine's order, the paths joined by "|".
@@ -66,14 +69,24 @@ public:
     static bool isStaging();
     // How many extractions ran in this process (tests).
     static int stagingRuns();
+    // The bytes of the files in the staging folders now.
+    static quint64 stagedBytes();
+    // Where the user is told why a staging did not start (the private folder lacks the room for it); the window
+    // sets it. Called on the GUI thread once the request that asked has been answered.
+    static void setReporter(std::function<void(const QString &)> reporter);
+    // Test seam: called on the extracting thread after each block of a staged file.
+    static void setBlockHookForTest(std::function<void()> hook);
 
 protected:
     QVariant retrieveData(const QString &mimeType, QVariant::Type type) const override;
 
 private:
     struct Staging;
-    // The staging of this data object, started now if it was not; null without a staging folder.
+    // The staging of this data object, started now if it was not; null without a staging folder, or when
+    // there is no room for it.
     std::shared_ptr<Staging> beginExtraction() const;
+    // Wipes the staged copies that no living data object handed out: no request can ask for them any more.
+    static void wipeUnreachable();
     // Clears our clipboard content of before a lock once no extraction answers a request any more.
     static void clearStaleClipboard();
 
@@ -85,4 +98,8 @@ private:
     mutable std::shared_ptr<Staging> m_staging;
     mutable QList<QUrl> m_urls;
     mutable QHash<QString, QString> m_entries;
+    // The staging was refused before it began (no room): later requests get nothing either.
+    mutable bool m_refused = false;
+    // Tells this data object from those before it at the same address.
+    quint64 m_serial = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAtomicInt>
 #include <QList>
 #include <Qt>
 
@@ -77,10 +78,22 @@ public:
     // Never replaces anything that exists; names that cannot be a path component are skipped and logged.
     // True only when the item and everything below it was extracted.
     static bool extractFileAtPath(ZELItem *item, const QString &path);
+    // One extraction's way to stop and its count of the bytes written, shared by all its files.
+    struct ExtractionRun
+    {
+        const QAtomicInt *cancel = nullptr;
+        // The plain bytes written since the last call.
+        std::function<void(quint64 bytes)> advanced;
+        bool canceled() const { return cancel && cancel->loadAcquire() != 0; }
+    };
+    // The same as part of such a run: stops once its cancel flag is raised (what was begun of a file is removed).
+    static bool extractFileAtPath(ZELItem *item, const QString &path, ExtractionRun *run);
     // Extracts the items at these display paths into the folder under the copy progress window, resolving
-    // each path at its turn (a path that names nothing is skipped). The paths of the items extracted
-    // completely are added to extracted. True when no item failed. Any thread.
-    static bool dropItemsAtPath(const QStringList &itemPaths, const QString &path, QStringList *extracted);
+    // each path at its turn (a path that names nothing is skipped). The window's bar follows the bytes written,
+    // and its Cancel stops the extraction. The paths of the items extracted completely are added to
+    // extracted. True when no item failed and the user did not cancel. Any thread.
+    static bool dropItemsAtPath(const QStringList &itemPaths, const QString &path, QStringList *extracted,
+                                const std::function<void()> &afterBlock = {});
     // Whether the item's extracted form lies complete in the local folder: each file there with the item's
     // size, each folder with all its children.
     static bool isExtractedAt(ZELItem *item, const QString &path);

@@ -682,7 +682,12 @@ bool ZELView::isSafeLocalName(const QString &name)
 
 bool ZELView::extractFileAtPath(ZELItem *item, const QString &path)
 {
-    if (!item)
+    return extractFileAtPath(item, path, nullptr);
+}
+
+bool ZELView::extractFileAtPath(ZELItem *item, const QString &path, ExtractionRun *run)
+{
+    if (!item || (run && run->canceled()))
         return false;
     try
     {
@@ -715,7 +720,21 @@ bool ZELView::extractFileAtPath(ZELItem *item, const QString &path)
                 return false;
             try
             {
-                file->decrypt(target);
+                if (run)
+                {
+                    quint64 told = 0;
+                    file->decrypt(target, run->cancel, [run, &told](quint64 done, quint64 total) {
+                        // The content file's header is no plain byte.
+                        const quint64 plain = done > 512 && total > 512 ? done - 512 : 0;
+                        if (plain > told && run->advanced)
+                            run->advanced(plain - told);
+                        told = qMax(told, plain);
+                    });
+                }
+                else
+                {
+                    file->decrypt(target);
+                }
             }
             catch (...)
             {
@@ -747,7 +766,11 @@ bool ZELView::extractFileAtPath(ZELItem *item, const QString &path)
         }
         bool all = true;
         for (ZELItem *child : children)
-            all = extractFileAtPath(child, target) && all;
+        {
+            if (run && run->canceled())
+                return false;
+            all = extractFileAtPath(child, target, run) && all;
+        }
         return all;
     }
     catch (const std::exception &e)
@@ -795,34 +818,62 @@ bool ZELView::isExtractedAt(ZELItem *item, const QString &path)
     }
 }
 
-bool ZELView::dropItemsAtPath(const QStringList &itemPaths, const QString &path, QStringList *extracted)
+bool ZELView::dropItemsAtPath(const QStringList &itemPaths, const QString &path, QStringList *extracted,
+                              const std::function<void()> &afterBlock)
 {
     launchProgressWindow();
+    // The bar follows the bytes: one large file moves it as well as many small ones.
+    QList<ZELItem *> items;
+    quint64 total = 0;
+    for (const QString &itemPath : itemPaths)
+    {
+        ZELItem *item = itemPath.isEmpty() ? nullptr : ZELFileSystem::getInstance()->findItemByPath(itemPath);
+        items << item;
+        try
+        {
+            if (item)
+                total += item->GetOriginalSize();
+        }
+        catch (const std::exception &e)
+        {
+            ZLOG(Error) << e.what();
+        }
+    }
+    quint64 done = 0;
+    int shown = 0;
+    ExtractionRun run;
+    run.cancel = progressWindowCancel();
+    run.advanced = [&done, &shown, total, &afterBlock](quint64 bytes) {
+        if (afterBlock)
+            afterBlock();
+        done += bytes;
+        const int percent = total > 0 ? int(qMin<quint64>(done * 100 / total, 100)) : 0;
+        if (percent != shown)
+            setupProgressbar(shown = percent);
+    };
     bool all = true;
     const int n = itemPaths.size();
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n && !run.canceled(); ++i)
     {
-        const QString &itemPath = itemPaths.at(i);
-        ZELItem *item = itemPath.isEmpty() ? nullptr : ZELFileSystem::getInstance()->findItemByPath(itemPath);
+        ZELItem *item = items.at(i);
         if (!item)
         {
             all = false;
+            continue;
+        }
+        setupProgressLabel(item->GetDisplayName());
+        if (extractFileAtPath(item, path, &run))
+        {
+            if (extracted)
+                extracted->append(itemPaths.at(i));
         }
         else
         {
-            setupProgressLabel(item->GetDisplayName());
-            if (extractFileAtPath(item, path))
-            {
-                if (extracted)
-                    extracted->append(itemPath);
-            }
-            else
-            {
-                all = false;
-            }
+            all = false;
         }
-        setupProgressbar((i + 1) * 100.0 / n);
+        if (total == 0)
+            setupProgressbar((i + 1) * 100.0 / n);
     }
     closeProgressWindow();
-    return all;
+    return all && !run.canceled();
 }

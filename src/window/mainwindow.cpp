@@ -18,6 +18,7 @@
 #include "vault/zelitemtrylocker.h"
 #include "vault/zelstickmanager.h"
 #include "vault/zelvault.h"
+#include "views/zelpromisedmimedata.h"
 #include "views/zelsearchindex.h"
 #include "window/menumnemonics.h"
 #include "window/windowneighbours.h"
@@ -258,6 +259,7 @@ MainWindow::~MainWindow()
 {
     shutDown();
 
+    ZELPromisedMimeData::setReporter({});
     delete m_volumes;
     m_volumes = nullptr;
     delete lockFile;

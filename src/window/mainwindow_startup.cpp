@@ -202,6 +202,10 @@ void MainWindow::resetRunState()
     fileWatcher->setReporter([this](const QString &, const QString &text) {
         showMessage(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, QMessageBox::Ok);
     });
+    // A drag out whose decrypted copies would not fit the private folder says so here.
+    ZELPromisedMimeData::setReporter([this](const QString &text) {
+        showMessage(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, QMessageBox::Ok);
+    });
     // An edit put back changes the file's date and size: the list and the vault's figures follow.
     connect(fileWatcher, &ZELFileWatcher::copyEncrypted, this, [this] {
         const UnpromptedScope unprompted(this);

@@ -76,6 +76,29 @@ QSet<quint64> &living()
 
 quint64 g_lastSerial = 0;
 
+// Stagings begun for a data object whose outcome no request has taken in yet: a drag that left our windows
+// and then ended without a drop. GUI thread only.
+struct PendingStaging
+{
+    quint64 owner = 0;
+    QString folder;
+    QFuture<void> done;
+};
+
+QList<PendingStaging> &pendingStagings()
+{
+    static QList<PendingStaging> pending;
+    return pending;
+}
+
+void forgetPending(const QString &folder)
+{
+    QList<PendingStaging> &pending = pendingStagings();
+    for (int i = pending.size() - 1; i >= 0; --i)
+        if (pending.at(i).folder == folder)
+            pending.removeAt(i);
+}
+
 std::function<void(const QString &)> &reporter()
 {
     static std::function<void(const QString &)> report;
@@ -396,7 +419,21 @@ void ZELPromisedMimeData::wipeUnreachable()
         gone << copy.local;
         copies.removeAt(i);
     }
-    if (gone.isEmpty())
+    // A finished staging whose data object died before any request took its outcome in: nothing can ask for
+    // what it extracted. One still running is left to the next staging (or the lock).
+    QStringList folders;
+    QList<PendingStaging> &pending = pendingStagings();
+    for (int i = 0; i < pending.size();)
+    {
+        if (living().contains(pending.at(i).owner) || !pending.at(i).done.isFinished())
+        {
+            ++i;
+            continue;
+        }
+        folders << pending.at(i).folder;
+        pending.removeAt(i);
+    }
+    if (gone.isEmpty() && folders.isEmpty())
         return;
     const QSet<QString> open = openFiles();
     for (const QString &path : qAsConst(gone))
@@ -405,6 +442,8 @@ void ZELPromisedMimeData::wipeUnreachable()
         // Its staging folder goes with its last entry.
         QDir().rmdir(QFileInfo(path).absolutePath());
     }
+    for (const QString &folder : qAsConst(folders))
+        wipeEntry(folder, open);
 }
 
 std::shared_ptr<ZELPromisedMimeData::Staging> ZELPromisedMimeData::beginExtraction() const
@@ -484,6 +523,7 @@ std::shared_ptr<ZELPromisedMimeData::Staging> ZELPromisedMimeData::beginExtracti
         outcome->extracted = extracted;
         outcome->complete = complete;
     });
+    pendingStagings().append({m_serial, folder, run->done});
     return run;
 }
 
@@ -556,6 +596,7 @@ QList<QUrl> ZELPromisedMimeData::stage() const
             wipeUnreachable();
             Cindral::FileUtils::removeDir(run->folder, false);
         }
+        forgetPending(run->folder);
         // Everything was handed out again: the fresh folder stays unused.
         QDir().rmdir(run->folder);
         m_staged = true;
@@ -630,6 +671,7 @@ void ZELPromisedMimeData::clearStaleClipboard()
 void ZELPromisedMimeData::wipeStaging()
 {
     stagedCopies().clear();
+    pendingStagings().clear();
     const QString root = stagingRoot();
     if (root.isEmpty() || !QFileInfo(root).isDir() || QFileInfo(root).isSymLink())
         return;

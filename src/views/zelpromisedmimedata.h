@@ -18,7 +18,8 @@ class ViewHost;
 // moment, into a fresh private staging folder and answers with the files there. A request that arrives
 // while that extraction runs joins it, and later requests get the same answer. A file staged for an earlier
 // data object and unchanged since is handed out again instead of a new copy; copies that no living data
-// object handed out are wiped when the next staging begins. After a lock it answers nothing.
+// object handed out, or extracted for one that died unasked, are wiped when the next staging begins. After a
+// lock it answers nothing.
 class ZELPromisedMimeData : public QMimeData
 {
     Q_OBJECT
@@ -85,7 +86,8 @@ private:
     // The staging of this data object, started now if it was not; null without a staging folder, or when
     // there is no room for it.
     std::shared_ptr<Staging> beginExtraction() const;
-    // Wipes the staged copies that no living data object handed out: no request can ask for them any more.
+    // Wipes the staged copies that no living data object handed out, and the finished stagings of data objects
+    // that died before a request took them in: no request can ask for them any more.
     static void wipeUnreachable();
     // Clears our clipboard content of before a lock once no extraction answers a request any more.
     static void clearStaleClipboard();

@@ -148,6 +148,23 @@ private slots:
         QCOMPARE(brelwick_test::readWholeFile(now), QByteArray("second, longer version"));
     }
 
+    // A drag whose staging began as it left our windows but that ended without a drop (Escape): what it
+    // extracted is wiped when the next staging begins, once its own has finished.
+    void stagingOfADragEndedWithoutDropWiped()
+    {
+        realFile(QStringLiteral("left.bin"), pattern(1024 * 1024, 'e'));
+        realFile(QStringLiteral("next.txt"), "next");
+        {
+            ZELPromisedMimeData ended({QStringLiteral("A/left.bin")}, ZELPromisedMimeData::Drag);
+            ended.startStaging();
+        }
+        BRELWICK_TRY_VERIFY(!ZELPromisedMimeData::isStaging());
+        QCOMPARE(ZELPromisedMimeData::stagedBytes(), quint64(1024 * 1024));
+        ZELPromisedMimeData next({QStringLiteral("A/next.txt")}, ZELPromisedMimeData::Drag);
+        QCOMPARE(brelwick_test::readWholeFile(ask(next).value(0)), QByteArray("next"));
+        QCOMPARE(ZELPromisedMimeData::stagedBytes(), quint64(4));
+    }
+
     // The bar moves within one large file, and Cancel stops the staging: nothing is handed out or left.
     void progressAndCancel()
     {

@@ -105,6 +105,70 @@ class TestInterop : public QObject
         dragWithXdotool(from, target, QPoint(10, 10), shift, afterDrop);
     }
 
+    // Two programs ask for the copied file (a file manager's clipboard watcher and a paste): the second one
+    // while the first one's request is being staged, or at once. Both get the file with its bytes.
+    void twoAsk(const QString &name, const QByteArray &bytes, const QString &first, const QString &second,
+                bool whileStaging)
+    {
+        const QString hash = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+        if (!item(name))
+        {
+            const QString source = work.path() + QStringLiteral("/sources/") + name;
+            QVERIFY(writeWholeFile(source, bytes));
+            QStringList sources{source};
+            QVERIFY(w->encryptItems(kVault, sources));
+        }
+        show(w, vault);
+        select(w, {item(name)});
+        QMetaObject::invokeMethod(w, "zelSelectionChanged");
+        w->findChild<QAction *>(QStringLiteral("actionCopyItem"))->trigger();
+
+        const QString tag = QLatin1Char('-') + QString::fromLatin1(QTest::currentTestFunction()) + QLatin1Char('-') +
+                            QString::fromLatin1(QTest::currentDataTag());
+        QProcess asksFirst, asksSecond;
+        QVERIFY(startPeer(asksFirst, {QStringLiteral("ask"), work.path() + QStringLiteral("/first") + tag, first}));
+        QVERIFY(startPeer(asksSecond, {QStringLiteral("ask"), work.path() + QStringLiteral("/second") + tag, second}));
+        const int runs = ZELPromisedMimeData::stagingRuns();
+        // While staging, the second asks as soon as the first one's request is being staged (this runs inside
+        // the staging's own wait), or once the first has its answer if no staging ever began, so that no
+        // asker is left waiting for its turn.
+        bool stagingSeen = false;
+        bool secondAsked = false;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            stagingSeen = stagingSeen || ZELPromisedMimeData::isStaging();
+            if (whileStaging && !stagingSeen && asksFirst.state() != QProcess::NotRunning)
+                return;
+            watch.stop();
+            secondAsked = true;
+            asksSecond.write("go\n");
+        });
+        watch.start(2);
+        asksFirst.write("go\n");
+        BRELWICK_TRY_VERIFY_WITH_TIMEOUT(
+            asksFirst.state() == QProcess::NotRunning && asksSecond.state() == QProcess::NotRunning, 60000);
+        QVERIFY(secondAsked);
+        QVERIFY2(stagingSeen || !whileStaging, "the first request staged nothing");
+        for (const QString &which : {QStringLiteral("first"), QStringLiteral("second")})
+        {
+            const QStringList lines = reportLines(work.path() + QLatin1Char('/') + which + tag);
+            QVERIFY2(lines.contains(QStringLiteral("file %1 %2 %3").arg(name).arg(bytes.size()).arg(hash)),
+                     qPrintable(which + QLatin1Char('\n') + lines.join('\n')));
+            if (!lines.filter(QStringLiteral("format x-special/gnome-copied-files")).isEmpty())
+                QVERIFY2(lines.contains(QStringLiteral("says copy")), qPrintable(lines.join('\n')));
+        }
+        // One extraction answered both, or none for a file staged before and unchanged since.
+        QCOMPARE(ZELPromisedMimeData::stagingRuns(), runs + (whileStaging ? 1 : 0));
+    }
+
+    static QByteArray largeBytes(char seed)
+    {
+        QByteArray large(64 * 1024 * 1024, '\0');
+        for (int i = 0; i < large.size(); i += 4096)
+            large[i] = char(seed + i / 4096);
+        return large;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -200,10 +264,31 @@ private slots:
         QVERIFY(item(QStringLiteral("clip.txt")));
     }
 
-    // Another program asks for the copied files again while the first request still extracts them (a file
-    // manager's clipboard watcher and a paste, in either order): the second joins that extraction, and
-    // both get the file with its bytes.
+    // Another program asks for the copied files again while the first request still extracts them: the
+    // second joins that extraction. Each row has a file of its own, so that each one stages.
     void secondRequestWhileStaging_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("paste, then the watcher") << "large-1.bin"
+                                                 << "text/uri-list"
+                                                 << "x-special/gnome-copied-files";
+        QTest::newRow("the watcher, then paste") << "large-2.bin"
+                                                 << "x-special/gnome-copied-files"
+                                                 << "text/uri-list";
+    }
+    void secondRequestWhileStaging()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        twoAsk(name, largeBytes(name.at(6).toLatin1()), first, second, true);
+    }
+
+    // The same unchanged file copied again: both requests get the copy staged for the earlier Copy at once,
+    // in either order, and nothing is extracted again.
+    void requestsForAnUnchangedCopy_data()
     {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
@@ -212,58 +297,14 @@ private slots:
         QTest::newRow("the watcher, then paste") << "x-special/gnome-copied-files"
                                                  << "text/uri-list";
     }
-    void secondRequestWhileStaging()
+    void requestsForAnUnchangedCopy()
     {
         QFETCH(QString, first);
         QFETCH(QString, second);
-        const QString name = QStringLiteral("large.bin");
-        QByteArray large(64 * 1024 * 1024, '\0');
-        for (int i = 0; i < large.size(); i += 4096)
-            large[i] = char(i / 4096);
-        const QString hash = QString::fromLatin1(QCryptographicHash::hash(large, QCryptographicHash::Sha256).toHex());
-        if (!item(name))
-        {
-            const QString source = work.path() + QStringLiteral("/sources/") + name;
-            QVERIFY(writeWholeFile(source, large));
-            QStringList sources{source};
-            QVERIFY(w->encryptItems(kVault, sources));
-        }
-        show(w, vault);
-        select(w, {item(name)});
-        QMetaObject::invokeMethod(w, "zelSelectionChanged");
-        w->findChild<QAction *>(QStringLiteral("actionCopyItem"))->trigger();
-
-        const QString tag = QLatin1Char('-') + QString::fromLatin1(QTest::currentDataTag());
-        QProcess asksFirst, asksSecond;
-        QVERIFY(startPeer(asksFirst, {QStringLiteral("ask"), work.path() + QStringLiteral("/first") + tag, first}));
-        QVERIFY(startPeer(asksSecond, {QStringLiteral("ask"), work.path() + QStringLiteral("/second") + tag, second}));
-        const int runs = ZELPromisedMimeData::stagingRuns();
-        // The second asks as soon as the first one's request is being staged; this runs inside the
-        // staging's own wait.
-        bool secondAskedWhileStaging = false;
-        QTimer watch;
-        connect(&watch, &QTimer::timeout, this, [&] {
-            if (!ZELPromisedMimeData::isStaging())
-                return;
-            watch.stop();
-            secondAskedWhileStaging = true;
-            asksSecond.write("go\n");
-        });
-        watch.start(2);
-        asksFirst.write("go\n");
-        BRELWICK_TRY_VERIFY_WITH_TIMEOUT(
-            asksFirst.state() == QProcess::NotRunning && asksSecond.state() == QProcess::NotRunning, 60000);
-        QVERIFY(secondAskedWhileStaging);
-        for (const QString &which : {QStringLiteral("first"), QStringLiteral("second")})
-        {
-            const QStringList lines = reportLines(work.path() + QLatin1Char('/') + which + tag);
-            QVERIFY2(lines.contains(QStringLiteral("file %1 %2 %3").arg(name).arg(large.size()).arg(hash)),
-                     qPrintable(which + QLatin1Char('\n') + lines.join('\n')));
-            if (!lines.filter(QStringLiteral("format x-special/gnome-copied-files")).isEmpty())
-                QVERIFY2(lines.contains(QStringLiteral("says copy")), qPrintable(lines.join('\n')));
-        }
-        // One extraction answered both.
-        QCOMPARE(ZELPromisedMimeData::stagingRuns(), runs + 1);
+        // The file of the last staging before.
+        const QString name = QStringLiteral("large-2.bin");
+        QVERIFY2(item(name), "staged by secondRequestWhileStaging");
+        twoAsk(name, largeBytes('2'), first, second, false);
     }
 
     // A file manager's Copy and Cut paste into the vault with Ctrl+V; a Copy leaves the file where it was, a

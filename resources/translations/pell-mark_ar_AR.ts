@@ -2291,6 +2291,13 @@ Please close the application which is locking that file and then try again.</sou
     </message>
 </context>
 <context>
+    <name>ZELPromisedMimeData</name>
+    <message>
+        <source>The items cannot be handed to the other program: their decrypted copies need %1, but the private folder for them, %2, has only %3 free.</source>
+        <translation>لا يمكن تسليم العناصر إلى البرنامج الآخر: تحتاج نسخها المفكوكة التشفير إلى %1، لكن المجلد الخاص بها، %2، لا يتوفر فيه سوى %3.</translation>
+    </message>
+</context>
+<context>
     <name>ZELSync</name>
     <message>
         <source>Sync failed: %1</source>

@@ -2271,6 +2271,13 @@ Bitte schließen Sie die Anwendung, die die Datei sperrt, und versuchen Sie es e
     </message>
 </context>
 <context>
+    <name>ZELPromisedMimeData</name>
+    <message>
+        <source>The items cannot be handed to the other program: their decrypted copies need %1, but the private folder for them, %2, has only %3 free.</source>
+        <translation>Die Elemente können dem anderen Programm nicht übergeben werden: Ihre entschlüsselten Kopien benötigen %1, im privaten Ordner dafür, %2, sind aber nur %3 frei.</translation>
+    </message>
+</context>
+<context>
     <name>ZELSync</name>
     <message>
         <source>Sync failed: %1</source>

@@ -2271,6 +2271,13 @@ Cierre la aplicación que bloquea el archivo e inténtelo de nuevo.</translation
     </message>
 </context>
 <context>
+    <name>ZELPromisedMimeData</name>
+    <message>
+        <source>The items cannot be handed to the other program: their decrypted copies need %1, but the private folder for them, %2, has only %3 free.</source>
+        <translation>No se pueden entregar los elementos al otro programa: sus copias descifradas necesitan %1, pero la carpeta privada para ellas, %2, solo tiene %3 libres.</translation>
+    </message>
+</context>
+<context>
     <name>ZELSync</name>
     <message>
         <source>Sync failed: %1</source>

@@ -2271,6 +2271,13 @@ Fermez l&apos;application qui verrouille ce fichier, puis réessayez.</translati
     </message>
 </context>
 <context>
+    <name>ZELPromisedMimeData</name>
+    <message>
+        <source>The items cannot be handed to the other program: their decrypted copies need %1, but the private folder for them, %2, has only %3 free.</source>
+        <translation>Les éléments ne peuvent pas être remis à l&apos;autre programme : leurs copies déchiffrées nécessitent %1, mais leur dossier privé, %2, n&apos;a que %3 de libre.</translation>
+    </message>
+</context>
+<context>
     <name>ZELSync</name>
     <message>
         <source>Sync failed: %1</source>

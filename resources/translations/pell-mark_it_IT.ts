@@ -2271,6 +2271,13 @@ Chiudi l&apos;applicazione che blocca il file e riprova.</translation>
     </message>
 </context>
 <context>
+    <name>ZELPromisedMimeData</name>
+    <message>
+        <source>The items cannot be handed to the other program: their decrypted copies need %1, but the private folder for them, %2, has only %3 free.</source>
+        <translation>Gli elementi non possono essere passati all&apos;altro programma: le loro copie decrittografate richiedono %1, ma la cartella privata per esse, %2, ha solo %3 liberi.</translation>
+    </message>
+</context>
+<context>
     <name>ZELSync</name>
     <message>
         <source>Sync failed: %1</source>

@@ -2266,6 +2266,13 @@ Please close the application which is locking that file and then try again.</sou
     </message>
 </context>
 <context>
+    <name>ZELPromisedMimeData</name>
+    <message>
+        <source>The items cannot be handed to the other program: their decrypted copies need %1, but the private folder for them, %2, has only %3 free.</source>
+        <translation>項目を他のプログラムに渡せません。復号したコピーには %1 が必要ですが、そのための専用フォルダー %2 の空き容量は %3 しかありません。</translation>
+    </message>
+</context>
+<context>
     <name>ZELSync</name>
     <message>
         <source>Sync failed: %1</source>

@@ -2266,6 +2266,13 @@ Please close the application which is locking that file and then try again.</sou
     </message>
 </context>
 <context>
+    <name>ZELPromisedMimeData</name>
+    <message>
+        <source>The items cannot be handed to the other program: their decrypted copies need %1, but the private folder for them, %2, has only %3 free.</source>
+        <translation>항목을 다른 프로그램에 넘길 수 없습니다. 복호화된 사본에 %1이(가) 필요하지만 이를 위한 개인 폴더 %2의 여유 공간은 %3뿐입니다.</translation>
+    </message>
+</context>
+<context>
     <name>ZELSync</name>
     <message>
         <source>Sync failed: %1</source>

@@ -2271,6 +2271,13 @@ Sluit de toepassing die het bestand vergrendelt en probeer het opnieuw.</transla
     </message>
 </context>
 <context>
+    <name>ZELPromisedMimeData</name>
+    <message>
+        <source>The items cannot be handed to the other program: their decrypted copies need %1, but the private folder for them, %2, has only %3 free.</source>
+        <translation>De items kunnen niet aan het andere programma worden gegeven: hun ontsleutelde kopieën hebben %1 nodig, maar de privémap ervoor, %2, heeft maar %3 vrij.</translation>
+    </message>
+</context>
+<context>
     <name>ZELSync</name>
     <message>
         <source>Sync failed: %1</source>

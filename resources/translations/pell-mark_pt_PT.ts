@@ -2271,6 +2271,13 @@ Feche a aplicação que está a bloquear o ficheiro e tente novamente.</translat
     </message>
 </context>
 <context>
+    <name>ZELPromisedMimeData</name>
+    <message>
+        <source>The items cannot be handed to the other program: their decrypted copies need %1, but the private folder for them, %2, has only %3 free.</source>
+        <translation>Não é possível entregar os itens ao outro programa: as suas cópias desencriptadas precisam de %1, mas a pasta privada para elas, %2, só tem %3 livres.</translation>
+    </message>
+</context>
+<context>
     <name>ZELSync</name>
     <message>
         <source>Sync failed: %1</source>

@@ -2271,6 +2271,13 @@ Stäng programmet som låser filen och försök igen.</translation>
     </message>
 </context>
 <context>
+    <name>ZELPromisedMimeData</name>
+    <message>
+        <source>The items cannot be handed to the other program: their decrypted copies need %1, but the private folder for them, %2, has only %3 free.</source>
+        <translation>Objekten kan inte lämnas till det andra programmet: deras dekrypterade kopior behöver %1, men den privata mappen för dem, %2, har bara %3 ledigt.</translation>
+    </message>
+</context>
+<context>
     <name>ZELSync</name>
     <message>
         <source>Sync failed: %1</source>

@@ -2271,6 +2271,13 @@ Lütfen dosyayı kilitleyen uygulamayı kapatıp yeniden deneyin.</translation>
     </message>
 </context>
 <context>
+    <name>ZELPromisedMimeData</name>
+    <message>
+        <source>The items cannot be handed to the other program: their decrypted copies need %1, but the private folder for them, %2, has only %3 free.</source>
+        <translation>Öğeler diğer programa verilemiyor: şifresi çözülmüş kopyaları için %1 gerekiyor, ancak bunlar için ayrılan özel klasörde (%2) yalnızca %3 boş alan var.</translation>
+    </message>
+</context>
+<context>
     <name>ZELSync</name>
     <message>
         <source>Sync failed: %1</source>

@@ -2266,6 +2266,13 @@ Please close the application which is locking that file and then try again.</sou
     </message>
 </context>
 <context>
+    <name>ZELPromisedMimeData</name>
+    <message>
+        <source>The items cannot be handed to the other program: their decrypted copies need %1, but the private folder for them, %2, has only %3 free.</source>
+        <translation>无法将这些项目交给另一个程序：它们的解密副本需要 %1，但用于存放它们的私有文件夹 %2 只有 %3 可用空间。</translation>
+    </message>
+</context>
+<context>
     <name>ZELSync</name>
     <message>
         <source>Sync failed: %1</source>

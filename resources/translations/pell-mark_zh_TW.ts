@@ -2266,6 +2266,13 @@ Please close the application which is locking that file and then try again.</sou
     </message>
 </context>
 <context>
+    <name>ZELPromisedMimeData</name>
+    <message>
+        <source>The items cannot be handed to the other program: their decrypted copies need %1, but the private folder for them, %2, has only %3 free.</source>
+        <translation>無法將這些項目交給另一個程式：其解密副本需要 %1，但存放它們的私人資料夾 %2 只有 %3 可用空間。</translation>
+    </message>
+</context>
+<context>
     <name>ZELSync</name>
     <message>
         <source>Sync failed: %1</source>

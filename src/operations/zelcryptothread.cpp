@@ -617,6 +617,25 @@ void ZELCryptoThread::takeOutNewFile(ZELFile *file, const QString &name)
         again->deleteItem_imp(name);
 }
 
+bool ZELCryptoThread::takeDecryptKey(ZELFile *file)
+{
+    ZELVault *vault = nullptr;
+    if (file->getVault(vault) != 0 || !vault)
+    {
+        ZLOG_ERROR << "getVault failed";
+        result = ZELErrorCode::VaultNotFound;
+        return false;
+    }
+    if (!Cindral::FileUtils::isPortableFileName(file->GetDisplayName()))
+    {
+        result = ZELErrorCode::InvalidFileName;
+        return false;
+    }
+    key = vault->vaultKey();
+    cipher = vault->cipher();
+    return true;
+}
+
 void ZELCryptoThread::runDecrypt()
 {
     auto *file = qobject_cast<ZELFile *>(ZELFileSystem::getInstance()->findItemByPath(m_job.targetPath));
@@ -627,20 +646,8 @@ void ZELCryptoThread::runDecrypt()
         return;
     }
     ZELItemTryLocker lock(file, false, ZELTimeouts::lockTimeoutMs());
-    ZELVault *vault = nullptr;
-    if (file->getVault(vault) != 0 || !vault)
-    {
-        ZLOG_ERROR << "getVault failed";
-        result = ZELErrorCode::VaultNotFound;
+    if (!takeDecryptKey(file))
         return;
-    }
-    if (!Cindral::FileUtils::isPortableFileName(file->GetDisplayName()))
-    {
-        result = ZELErrorCode::InvalidFileName;
-        return;
-    }
-    key = vault->vaultKey();
-    cipher = vault->cipher();
     result = decrypt(file->getFullPhysicalFileName_imp(), m_job.sourcePath);
 }
 
@@ -769,20 +776,8 @@ void ZELCryptoThread::decryptIntoBatch(int tag)
         return;
     }
     ZELItemTryLocker lock(file, false, ZELTimeouts::lockTimeoutMs());
-    ZELVault *vault = nullptr;
-    if (file->getVault(vault) != 0 || !vault)
-    {
-        ZLOG_ERROR << "getVault failed";
-        result = ZELErrorCode::VaultNotFound;
+    if (!takeDecryptKey(file))
         return;
-    }
-    if (!Cindral::FileUtils::isPortableFileName(file->GetDisplayName()))
-    {
-        result = ZELErrorCode::InvalidFileName;
-        return;
-    }
-    key = vault->vaultKey();
-    cipher = vault->cipher();
     const QString contentFile = file->getFullPhysicalFileName_imp();
     // One look: a link in its place is refused as damage by the reader.
     struct stat st;

@@ -160,6 +160,9 @@ private:
     static int commitResult(int committed);
     // The answer for a new file whose stream failed with streamFailure's code.
     static int newFileResult(int streamCode);
+    // The key and cipher of the read-locked file's vault; false (and `result` set) when its vault is not found or
+    // its name cannot be written on a disk.
+    bool takeDecryptKey(ZELFile *file);
     void runDecrypt();
     // One file of a DecryptRun into the extraction batch.
     void decryptIntoBatch(int tag);

@@ -26,21 +26,6 @@
 
 namespace
 {
-// Whether an item still hangs in the vault's tree (not deleted, not taken out meanwhile).
-bool inTree(ZELItem *item, ZELVault *vault)
-{
-    while (item != vault)
-    {
-        ZELItemContainer *parent = item ? item->GetParentContainer() : nullptr;
-        if (!parent)
-            return false;
-        if (parent->getItem_imp(item->GetName()) != item && !parent->children_imp().contains(item))
-            return false;
-        item = parent;
-    }
-    return true;
-}
-
 qint64 millisecondsOf(const struct statx_timestamp &t)
 {
     return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
@@ -212,7 +197,7 @@ int ZELSyncReplacements::commit()
         for (const Pending &entry : qAsConst(pending))
         {
             ZELFile *file = entry.file.data();
-            if (!file || !inTree(file, vault) || file->getFullPhysicalFileName_imp() != entry.target)
+            if (!file || !vault->holdsInTree_imp(file) || file->getFullPhysicalFileName_imp() != entry.target)
                 continue;
             ZELItemContainer *parent = file->GetParentContainer();
             if (parent != lockedFolder)

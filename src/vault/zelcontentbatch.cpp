@@ -55,21 +55,6 @@ std::atomic<int> s_sliceMs{3000};
 const int kMostWriters = 4;
 // Cleared for good once the kernel turns out not to know openat2.
 std::atomic<bool> s_linkRefusingOpen{true};
-
-// Whether `item` still hangs in the tree of `vault` (it may have been deleted while the batch ran).
-bool inTree(ZELItem *item, ZELVault *vault)
-{
-    for (; item != vault;)
-    {
-        ZELItemContainer *parent = item ? item->GetParentContainer() : nullptr;
-        if (!parent)
-            return false;
-        if (parent->getItem_imp(item->GetName()) != item && !parent->children_imp().contains(item))
-            return false;
-        item = parent;
-    }
-    return true;
-}
 } // namespace
 
 ZELContentBatch::ZELContentBatch()
@@ -824,7 +809,7 @@ struct ZELContentBatch::CommitSwitch
                 continue;
             ZELItemContainer *folder = entry.folder.data();
             if (folder && !folderInTree.contains(folder))
-                folderInTree.insert(folder, inTree(folder, vault));
+                folderInTree.insert(folder, vault->holdsInTree_imp(folder));
             if (!folder || !folderInTree.value(folder))
             {
                 dropped.append(entry);
@@ -862,7 +847,7 @@ struct ZELContentBatch::CommitSwitch
                 continue;
             gone.insert(entry.file);
             ZELItemContainer *holder = entry.file->GetParentContainer();
-            if (holder && inTree(entry.file, vault) && takeOut(holder, entry.file))
+            if (holder && vault->holdsInTree_imp(entry.file) && takeOut(holder, entry.file))
                 takenOut.insert(entry.file);
         }
     }

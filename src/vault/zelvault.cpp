@@ -931,6 +931,20 @@ int ZELVault::readRootIndex_imp(const QString &indexPath)
     return 0;
 }
 
+bool ZELVault::holdsInTree_imp(ZELItem *item) const
+{
+    while (item != this)
+    {
+        ZELItemContainer *parent = item ? item->GetParentContainer() : nullptr;
+        if (!parent)
+            return false;
+        if (parent->getItem_imp(item->GetName()) != item && !parent->children_imp().contains(item))
+            return false;
+        item = parent;
+    }
+    return true;
+}
+
 void ZELVault::unload()
 {
     ZLOG_DEBUG << "doing vault unload";

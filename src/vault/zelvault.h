@@ -185,6 +185,8 @@ public:
     using IndexReactionHook = std::function<void(ZELVault *, const QString &path)>;
     static void setIndexReactionHook(IndexReactionHook hook);
 
+    // Whether `item` still hangs in this vault's tree (not deleted or taken out meanwhile).
+    bool holdsInTree_imp(ZELItem *item) const;
     // Folders by id, as their indexes are read, so that no two folders ever share one index. False, with the
     // other folder's path in *clash, when one of `folders` (the new children of one container) carries the
     // id of another folder still in the tree; `replaced` are that container's previous children, which the

@@ -123,6 +123,14 @@ bool MainWindow::finishPasswordChange(const QString &settingsFolder, const ZELKe
         const int read = ZELFileSystem::readEntriesFromFile(listStep->from, key, &entries);
         if (read == ZELCryptoFile::WrongKey)
             return false;
+        // Not read at all (a read error of the drive, no access): that proves nothing about the file. Everything
+        // stays for the next login.
+        if (read == ZELCryptoFile::CannotOpen || read == ZELCryptoFile::NoReadAccess)
+        {
+            ZLOG_ERROR << "the vault list staged by the password change cannot be read now (" << read
+                       << "); the change is finished at a later login";
+            return true;
+        }
         if (read != 0)
         {
             // No password opens it: the change can never be in force. Its list goes, the list in place stays.

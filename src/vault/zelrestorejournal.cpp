@@ -309,18 +309,16 @@ bool ZELRestoreJournal::swap(QString *error)
 
 bool ZELRestoreJournal::takeBack(QString *error)
 {
-    if (!write(TakingBack, error))
-    {
-        // A record that still says Swapping would make the swap again at the next login.
-        remove();
-        if (isPresent(m_aside))
-            return false;
-        return isPresent(m_vault);
-    }
+    // A full drive may refuse the record; renames need no room, so the vault goes back all the same. The record
+    // then goes only once the vault is back: one that still said Swapping with the vault set aside would leave it
+    // there without a word, and the next login finishes the swap towards the copy that opens with the key.
+    const bool recorded = write(TakingBack, error);
     if (isPresent(m_vault) && isPresent(m_aside) && !move(m_vault, m_incoming, error))
         return false;
     if (isPresent(m_aside) && !move(m_aside, m_vault, error))
         return false;
+    if (!recorded && isPresent(m_vault))
+        remove();
     return isPresent(m_vault);
 }
 
@@ -395,6 +393,13 @@ bool ZELRestoreJournal::settle(const ZELKey &key)
                 return false;
             }
             ZLOG_WARNING << "the vault folder set aside by an interrupted restore is back:" << m_vault;
+            // The copy had been in the vault's place: the user may have worked in it since (a restore whose new
+            // key never reached the vault list). It stays beside the vault, no longer marked as the restore's.
+            if (inPlace)
+            {
+                removeMarker(m_incoming);
+                ZLOG_WARNING << "the restored copy that was in the vault's place is kept beside it:" << m_incoming;
+            }
         }
     }
     if (!opensWith(m_vault, key))

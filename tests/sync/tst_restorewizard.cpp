@@ -559,6 +559,38 @@ private slots:
                  (QStringList{QStringLiteral("Backup"), QStringLiteral("V")}));
     }
 
+    // A restore under another key whose vault list never took that key (the list's save failed, the program ended
+    // first): the login puts the old vault back, the one the list's key opens, and the restored copy, which was in
+    // the vault's place and may hold the user's work since, stays beside it.
+    void restoredCopyThatWasInPlaceIsKeptWhenTakenBack()
+    {
+        const ZELKey oldKey;
+        const ZELKey newKey;
+        const QString folder = QDir::cleanPath(path(QStringLiteral("V")));
+        const QString incoming = folder + QStringLiteral(".restoring");
+        const QString aside = folder + QStringLiteral(".replaced");
+        const std::unique_ptr<ZELVault> v(
+            makeVault(QStringLiteral("V"), folder, oldKey, {{QStringLiteral("v.txt"), "v"}}, false));
+        const std::unique_ptr<ZELVault> r(
+            makeVault(QStringLiteral("R"), incoming, newKey, {{QStringLiteral("r.txt"), "r"}}, false));
+        const QMap<QString, QByteArray> old = fileTree(folder);
+        const QMap<QString, QByteArray> restored = fileTree(incoming);
+        ZELRestoreJournal journal = ZELRestoreJournal::begin(folder, incoming, aside);
+        QVERIFY(journal.write(ZELRestoreJournal::Copying));
+        QVERIFY(journal.writeMarker(incoming));
+        QVERIFY(journal.writeMarker(folder));
+        QVERIFY(journal.swap());
+        QCOMPARE(filesOf(folder, newKey), QStringList{QStringLiteral("src-r.txt")});
+
+        ZELVault::finishInterruptedRestore(folder, oldKey);
+        QCOMPARE(withoutRestoreId(fileTree(folder)), old);
+        QCOMPARE(withoutRestoreId(fileTree(incoming)), restored);
+        QCOMPARE(filesOf(incoming, newKey), QStringList{QStringLiteral("src-r.txt")});
+        // Once more: the kept copy is no restore's leftover now.
+        ZELVault::finishInterruptedRestore(folder, oldKey);
+        QCOMPARE(withoutRestoreId(fileTree(incoming)), restored);
+    }
+
     // The restored copy cannot be renamed into the vault folder once the vault is aside: the vault goes back
     // through the restore's journal. When that rename fails too, the wizard says where the vault is kept (not
     // that nothing changed), and the next login puts it back.

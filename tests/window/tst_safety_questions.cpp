@@ -62,15 +62,16 @@ class TestSafetyQuestions : public QObject
     }
 
     // The drive of the vault leaves the table and its mount point goes (unless it went already); the mount poll
-    // unloads the vault.
-    QString pull(const ZELFileSystemEntry &e)
+    // unloads the vault. Without `wait`, the caller waits for that itself: an answer to a box may run inside a
+    // pass of the poll that waits with events (a look at vault folders), and no later pass can start under it.
+    QString pull(const ZELFileSystemEntry &e, bool wait = true)
     {
         attached().remove(e.location);
         if (QFileInfo::exists(media(mountOf(e))) &&
             !QDir().rename(media(mountOf(e)), media(mountOf(e) + QStringLiteral("-pulled"))))
             return QStringLiteral("mount point not renamed");
         isUnmount = true;
-        if (!waitFor([this, e] { return !isUnmount && !vaultOf(e)->isLoaded(); }))
+        if (wait && !waitFor([this, e] { return !isUnmount && !vaultOf(e)->isLoaded(); }))
             return QStringLiteral("the poll did not unload the vault");
         return QString();
     }
@@ -415,7 +416,7 @@ private slots:
         });
         ModalDriver driver;
         driver.expect(QStringLiteral("not added"), ModalDriver::messageBox(), [this](QWidget *box) -> QString {
-            const QString failed = pull(alpha);
+            const QString failed = pull(alpha, false);
             if (!failed.isEmpty())
                 return failed;
             qobject_cast<QMessageBox *>(box)->buttons().first()->click();
@@ -429,7 +430,7 @@ private slots:
         action("actionPasteItem")->trigger();
         BRELWICK_TRY_VERIFY2(driver.allAnswered(), qPrintable(driver.report()));
         Cindral::AtomicFile::setFailureInjector({});
-        QTest::qWait(100);
+        BRELWICK_TRY_VERIFY(!isUnmount && !vaultOf(alpha)->isLoaded());
         BRELWICK_VERIFY_DRIVER(driver);
         QCOMPARE(contents.load(), 2);
         QCOMPARE(driver.seen().size(), 1);

@@ -11,9 +11,16 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+
 namespace
 {
 const quint32 kVersion = 1;
+// A folder's journal with a proof of its writer after its steps.
+const quint32 kProvenVersion = 2;
+const int kProofSize = 32;
 const quint8 kRename = 1;
 const quint8 kRemove = 2;
 const int kHashSize = 32;
@@ -246,14 +253,17 @@ QString ZELRenameJournal::storedPath(const QString &folder, const QString &path)
 bool ZELRenameJournal::write(const QString &journalPath, const Form &form, const QList<Step> &steps, QString *error)
 {
     const int skip = form.folder.isEmpty() ? 0 : QDir::cleanPath(form.folder).size() + 1;
+    const bool proven = !form.folder.isEmpty() && !form.proofKey.isEmpty();
     QByteArray bytes;
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
         out.setVersion(QDataStream::Qt_5_9);
-        out << form.magic << kVersion << quint32(steps.size());
+        out << form.magic << (proven ? kProvenVersion : kVersion) << quint32(steps.size());
         for (const Step &step : steps)
             out << (step.from.isEmpty() ? kRemove : kRename) << step.from.mid(skip) << step.to.mid(skip);
     }
+    if (proven)
+        bytes.append(hmacSha256(form.proofKey, bytes));
     bytes.append(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256));
     if (!Cindral::AtomicFile::writeFile(journalPath, bytes, error))
     {
@@ -263,7 +273,19 @@ bool ZELRenameJournal::write(const QString &journalPath, const Form &form, const
     return true;
 }
 
-ZELRenameJournal::Reading ZELRenameJournal::read(const QString &journalPath, const Form &form, QList<Step> *steps)
+QByteArray ZELRenameJournal::hmacSha256(const QByteArray &key, const QByteArray &bytes)
+{
+    unsigned char out[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    if (!HMAC(EVP_sha256(), key.constData(), key.size(), reinterpret_cast<const unsigned char *>(bytes.constData()),
+              size_t(bytes.size()), out, &size) ||
+        size != kProofSize)
+        return QByteArray(); // never equal to a stored proof
+    return QByteArray(reinterpret_cast<const char *>(out), int(size));
+}
+
+ZELRenameJournal::Reading ZELRenameJournal::read(const QString &journalPath, const Form &form, QList<Step> *steps,
+                                                 Proof *proof)
 {
     const QFileInfo info(journalPath);
     if (!isPresent(info))
@@ -288,13 +310,23 @@ ZELRenameJournal::Reading ZELRenameJournal::read(const QString &journalPath, con
     const QByteArray body = all.left(all.size() - kHashSize);
     if (QCryptographicHash::hash(body, QCryptographicHash::Sha256) != all.right(kHashSize))
         return discard(journalPath, form, "is damaged");
-    QDataStream in(body);
-    in.setVersion(QDataStream::Qt_5_9);
     quint32 magic = 0, version = 0, count = 0;
+    {
+        QDataStream head(body);
+        head.setVersion(QDataStream::Qt_5_9);
+        head >> magic >> version;
+    }
+    // Only a folder's journal carries a proof, after its steps; the proof covers everything before it.
+    const bool carriesProof = version == kProvenVersion && !form.folder.isEmpty();
+    if (carriesProof && body.size() < kHeaderSize + kProofSize)
+        return discard(journalPath, form, "is too short");
+    const QByteArray stored = carriesProof ? body.left(body.size() - kProofSize) : body;
+    QDataStream in(stored);
+    in.setVersion(QDataStream::Qt_5_9);
     in >> magic >> version >> count;
     // Each step takes at least its kind and two string lengths.
-    if (in.status() != QDataStream::Ok || magic != form.magic || version != kVersion ||
-        count > quint32((body.size() - kHeaderSize) / 9))
+    if (in.status() != QDataStream::Ok || magic != form.magic || (version != kVersion && !carriesProof) ||
+        count > quint32((stored.size() - kHeaderSize) / 9))
         return discard(journalPath, form, "is not a journal of a known form");
 
     QString base, own;
@@ -330,6 +362,21 @@ ZELRenameJournal::Reading ZELRenameJournal::read(const QString &journalPath, con
     if (!in.atEnd())
         return discard(journalPath, form, "is damaged");
     *steps = read;
+    if (proof)
+    {
+        *proof = NoProof;
+        if (carriesProof && form.proofKey.isEmpty())
+            *proof = Unchecked;
+        else if (carriesProof)
+        {
+            const QByteArray expected = hmacSha256(form.proofKey, stored);
+            const QByteArray found = body.right(kProofSize);
+            *proof = expected.size() == kProofSize &&
+                             CRYPTO_memcmp(expected.constData(), found.constData(), size_t(kProofSize)) == 0
+                         ? Proven
+                         : WrongProof;
+        }
+    }
     return Read;
 }
 

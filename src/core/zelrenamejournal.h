@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -63,12 +64,19 @@ public:
     // renames. A folder's journal (a vault's saves) names its paths relative to `folder`, at most one subfolder
     // deep, each step a temporary of ours renamed over a file beside it or a file removed, never a link or a
     // folder; its owner plays the steps itself.
+    //
+    // A folder's journal written with a proof key carries a proof that a holder of that key wrote it: an
+    // HMAC-SHA256 under the key over every stored byte before it. Its reader tells whether the proof checks out
+    // with its own key; only such a journal is proven the program's own.
     struct Form
     {
         quint32 magic;
         qint64 maxBytes;  // anything larger is not a journal of ours
         const char *what; // for the log
         QString folder;   // empty: an operation's journal
+        // A folder's journal: the key its proof is made with and checked against. Empty: the writer adds no
+        // proof, and the reader cannot check one.
+        QByteArray proofKey = QByteArray();
     };
     static const Form &operationForm();
     // `path` as a folder's journal stores it, relative to `folder`; empty when the journal cannot name it.
@@ -80,9 +88,19 @@ public:
         Discarded,  // not a journal of its form: logged and left unused
         Unreadable, // it could not be read: left for the next time
     };
-    static Reading read(const QString &journalPath, const Form &form, QList<Step> *steps);
+    // What a journal that was read proves of its writer.
+    enum Proof
+    {
+        NoProof,    // it carries none (an older program's journal, or one that anybody could have written)
+        Proven,     // its proof checks out with form.proofKey
+        WrongProof, // its proof does not: not written with that key
+        Unchecked,  // it carries one, but the reader has no key to check it with
+    };
+    static Reading read(const QString &journalPath, const Form &form, QList<Step> *steps, Proof *proof = nullptr);
     // Writes a journal atomically, the steps' paths absolute (under form.folder, as the owner names it).
     static bool write(const QString &journalPath, const Form &form, const QList<Step> &steps, QString *error);
+    // HMAC-SHA256 of `bytes` under `key` (32 bytes).
+    static QByteArray hmacSha256(const QByteArray &key, const QByteArray &bytes);
 
 private:
     static bool play(const QList<Step> &steps, QString *error);

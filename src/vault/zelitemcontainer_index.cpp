@@ -310,7 +310,7 @@ int ZELItemContainer::save_imp()
     // Every index this save writes (this one and changed ones further down) switches in one step.
     std::unique_ptr<ZELSaveJournal::Use> transaction;
     if (vault)
-        transaction = std::make_unique<ZELSaveJournal::Use>(vault->getFullPhysicalVaultPath_imp());
+        transaction = std::make_unique<ZELSaveJournal::Use>(vault->getFullPhysicalVaultPath_imp(), vault->vaultKey());
     if (!isSaveNeeded() || !isLoaded())
     {
         // Nothing to write here, but changed folders further down still are.

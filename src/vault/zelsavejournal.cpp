@@ -31,9 +31,18 @@ std::mutex s_unremovedMutex;
 QHash<QString, QSet<QString>> s_unremoved;
 
 // How a vault folder's journal is stored. It lists a few thousand paths at most; anything larger is not ours.
-ZELRenameJournal::Form formOf(const QString &vaultFolder)
+ZELRenameJournal::Form formOf(const QString &vaultFolder, const QByteArray &proofKey)
 {
-    return ZELRenameJournal::Form{0x424a524e, 64 * 1024 * 1024, "save journal", vaultFolder};
+    return ZELRenameJournal::Form{0x424a524e, 64 * 1024 * 1024, "save journal", vaultFolder, proofKey};
+}
+
+// The key of a journal's proof: the vault's key, through an HMAC of a label of its own, so that it equals no key
+// used for anything else.
+QByteArray proofKeyOf(const ZELKey &vaultKey)
+{
+    const QByteArray key =
+        QByteArray::fromRawData(reinterpret_cast<const char *>(vaultKey.constData()), vaultKey.size());
+    return ZELRenameJournal::hmacSha256(key, QByteArrayLiteral("Brelwick vault save journal proof"));
 }
 
 // The folder of a clean path, as QFileInfo::path() gives it.
@@ -83,7 +92,10 @@ void removeOwnFile(const QString &path)
 }
 } // namespace
 
-ZELSaveJournal::ZELSaveJournal(const QString &vaultFolder) : m_folder(QDir::cleanPath(vaultFolder)) {}
+ZELSaveJournal::ZELSaveJournal(const QString &vaultFolder, const ZELKey &vaultKey)
+    : m_folder(QDir::cleanPath(vaultFolder)), m_proofKey(proofKeyOf(vaultKey))
+{
+}
 
 ZELSaveJournal::~ZELSaveJournal()
 {
@@ -252,7 +264,7 @@ bool ZELSaveJournal::commit()
 {
     if (m_done)
         return true;
-    if (isPresent(journalPath(m_folder)) && !completePending(m_folder))
+    if (isPresent(journalPath(m_folder)) && !finishPending(m_folder, m_proofKey, nullptr))
     {
         cancel();
         return false;
@@ -320,7 +332,7 @@ bool ZELSaveJournal::commit()
     for (const Step &step : qAsConst(m_steps))
         stored.append({step.from, step.to});
     QString why;
-    if (!ZELRenameJournal::write(journalPath(m_folder), formOf(m_folder), stored, &why))
+    if (!ZELRenameJournal::write(journalPath(m_folder), formOf(m_folder, m_proofKey), stored, &why))
     {
         cancel();
         return false;
@@ -341,11 +353,17 @@ bool ZELSaveJournal::commit()
     return true;
 }
 
-bool ZELSaveJournal::completePending(const QString &vaultFolder, QStringList *targets)
+bool ZELSaveJournal::completePending(const QString &vaultFolder, const ZELKey *vaultKey, QStringList *targets)
+{
+    return finishPending(vaultFolder, vaultKey ? proofKeyOf(*vaultKey) : QByteArray(), targets);
+}
+
+bool ZELSaveJournal::finishPending(const QString &vaultFolder, const QByteArray &proofKey, QStringList *targets)
 {
     const QString path = journalPath(vaultFolder);
     QList<ZELRenameJournal::Step> stored;
-    switch (ZELRenameJournal::read(path, formOf(vaultFolder), &stored))
+    ZELRenameJournal::Proof proof = ZELRenameJournal::NoProof;
+    switch (ZELRenameJournal::read(path, formOf(vaultFolder, proofKey), &stored, &proof))
     {
     case ZELRenameJournal::Absent:
     case ZELRenameJournal::Discarded:
@@ -355,9 +373,26 @@ bool ZELSaveJournal::completePending(const QString &vaultFolder, QStringList *ta
     case ZELRenameJournal::Read:
         break;
     }
+    if (proof == ZELRenameJournal::Unchecked)
+    {
+        ZLOG_WARNING << "save journal:" << path << "is left for an opening that knows the vault's key";
+        return false;
+    }
+    // Removing is proven the program's own only by a journal written with the vault's key.
     QList<Step> steps;
+    int notRemoved = 0;
     for (const ZELRenameJournal::Step &step : qAsConst(stored))
-        steps.append({step.from, step.to, Finished(), false, true});
+    {
+        if (step.from.isEmpty() && proof != ZELRenameJournal::Proven)
+            ++notRemoved;
+        else
+            steps.append({step.from, step.to, Finished(), false, true});
+    }
+    if (notRemoved > 0)
+        ZLOG_WARNING << "save journal:" << path
+                     << (proof == ZELRenameJournal::WrongProof ? "was not written with the vault's key;"
+                                                               : "carries no proof that the vault's key wrote it;")
+                     << "its renames are made, its" << notRemoved << "removals are not";
 
     ZLOG_WARNING << "finishing the interrupted save recorded in" << path;
     if (!play(QFileInfo(vaultFolder).canonicalFilePath(), steps, nullptr))
@@ -377,17 +412,17 @@ bool ZELSaveJournal::completePending(const QString &vaultFolder, QStringList *ta
 
 // ---- Use ---------------------------------------------------------------------------------------------
 
-ZELSaveJournal::Use::Use(const QString &vaultFolder)
+ZELSaveJournal::Use::Use(const QString &vaultFolder, const ZELKey &vaultKey)
 {
     m_journal = current(vaultFolder);
     if (m_journal)
         return;
-    m_own = new ZELSaveJournal(vaultFolder);
+    m_own = new ZELSaveJournal(vaultFolder, vaultKey);
     m_journal = m_own;
     m_previous = t_current;
     t_current = m_own;
     // A journal left behind is finished before anything new is written.
-    m_usable = completePending(vaultFolder);
+    m_usable = finishPending(vaultFolder, m_own->m_proofKey, nullptr);
 }
 
 ZELSaveJournal::Use::~Use()

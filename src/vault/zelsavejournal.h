@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/zelkey.h"
+
+#include <QByteArray>
 #include <QList>
 #include <QSet>
 #include <QString>
@@ -14,7 +17,11 @@
 // "journal.dat" in the vault folder, atomically: from that moment the new state is decided. It renames the
 // temporaries over their targets, removes the files, and removes the journal. Opening a vault completes a
 // journal that a crash left behind (every file it names was complete before it was written), so the vault
-// is found in its old state or its new one, never a mix. A save that replaces only one file needs no
+// is found in its old state or its new one, never a mix. The journal carries a proof that a holder of the vault's
+// key wrote it (an HMAC under a key derived from the vault's key for this one use): a journal is outside input
+// for a vault folder that others can write, and only a proven one has its removals made. A journal without the
+// proof (an older program's, or one put there) has its renames made, each a temporary of ours over its own file,
+// and not its removals: a file left over costs space, never data. A save that replaces only one file needs no
 // journal: its rename is the single step. The temporaries of a save cut off before its journal was written are
 // left where they are: nothing reads them, and nothing proves that their writer is gone.
 //
@@ -28,7 +35,8 @@ public:
     // state stays (cancelled; the temporary is gone).
     using Finished = std::function<void(bool committed)>;
 
-    explicit ZELSaveJournal(const QString &vaultFolder);
+    // `vaultKey`: the key the vault's files are written with; its journal's proof is made with it.
+    ZELSaveJournal(const QString &vaultFolder, const ZELKey &vaultKey);
     // A transaction that was not committed is cancelled.
     ~ZELSaveJournal();
     ZELSaveJournal(const ZELSaveJournal &) = delete;
@@ -56,8 +64,10 @@ public:
     static QString journalPath(const QString &vaultFolder);
     // Finishes a journal left by an interrupted save; true when there is none (any more). `targets`
     // receives the files it replaced. A journal that cannot be read or names paths outside the vault
-    // folder is logged and removed without acting on it.
-    static bool completePending(const QString &vaultFolder, QStringList *targets = nullptr);
+    // folder is logged and left without acting on it. `vaultKey` is the vault's key, proven to be it (it opens
+    // the vault's files), or null while that is not known: a journal with a proof then waits, untouched, for an
+    // opening that knows the key (false), since only the key can tell whether its removals are the vault's own.
+    static bool completePending(const QString &vaultFolder, const ZELKey *vaultKey, QStringList *targets = nullptr);
     // The temporaries (relative to the vault folder) of cancelled saves that could not be removed because the
     // folder had gone; the caller removes them once it is back. Each is handed out once.
     static QStringList takeUnremoved(const QString &vaultFolder);
@@ -69,7 +79,7 @@ public:
     class Use
     {
     public:
-        explicit Use(const QString &vaultFolder);
+        Use(const QString &vaultFolder, const ZELKey &vaultKey);
         ~Use();
         Use(const Use &) = delete;
         Use &operator=(const Use &) = delete;
@@ -101,8 +111,12 @@ private:
     void finishAll(bool committed);
     void removeTemporaries();
     static bool play(const QString &base, const QList<Step> &steps, QString *error);
+    // `proofKey` empty: the vault's key is not known.
+    static bool finishPending(const QString &vaultFolder, const QByteArray &proofKey, QStringList *targets);
 
     QString m_folder;
+    // The key of the journal's proof, derived from the vault's key.
+    QByteArray m_proofKey;
     QList<Step> m_steps;
     // The files staged for removal, so that a folder of many files is staged in linear time.
     QSet<QString> m_removals;

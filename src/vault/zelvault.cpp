@@ -464,7 +464,7 @@ int ZELVault::saveSwitching(const std::function<QList<QPair<QString, QString>>()
     };
     try
     {
-        ZELSaveJournal::Use transaction(getFullPhysicalVaultPath_imp());
+        ZELSaveJournal::Use transaction(getFullPhysicalVaultPath_imp(), vaultKey());
         if (!transaction.isUsable())
         {
             transaction.cancel();
@@ -554,7 +554,7 @@ int ZELVault::save_imp()
         removeIndexWatcher_imp(indexPath);
 
     // The folder indexes, the root index and the removals below switch together.
-    ZELSaveJournal::Use transaction(getFullPhysicalVaultPath_imp());
+    ZELSaveJournal::Use transaction(getFullPhysicalVaultPath_imp(), vaultKey());
     if (!transaction.isUsable())
     {
         ZLOG_ERROR << "could not write index list: an earlier save could not be finished";
@@ -672,7 +672,7 @@ int ZELVault::load_imp()
         // Opening: a save that a crash interrupted is finished first. A journal that cannot be finished (a
         // read-only drive) leaves the files as they are.
         QStringList finished;
-        if (!ZELSaveJournal::completePending(folder, &finished))
+        if (!finishInterruptedSave_imp(&finished))
             ZLOG_ERROR << "an interrupted save of" << folder << "could not be finished";
         for (const QString &path : qAsConst(finished))
             if (QFileInfo(path).fileName() == QLatin1String(kVersionName))
@@ -690,6 +690,31 @@ int ZELVault::load_imp()
     if (!determineFileSystemType("getFileSystemType failed with return code 1"))
         return 1;
     return 0;
+}
+
+bool ZELVault::finishInterruptedSave_imp(QStringList *finished)
+{
+    const QString folder = getFullPhysicalVaultPath_imp();
+    const QFileInfo journal(ZELSaveJournal::journalPath(folder));
+    if (!journal.exists() && !journal.isSymLink())
+        return true;
+    // The key this object holds may not be the vault's yet (a login still to prove it): it counts as the vault's
+    // when an encrypted root index opens with it. Both the old and the new root index are written with it.
+    const ZELKey key = vaultKey();
+    const QString indexPath = fileIn(folder, kIndexName);
+    bool proven = false;
+    for (const QString &path : QStringList(indexPath) + Cindral::AtomicFile::temporariesOf(indexPath))
+    {
+        ZELCryptoFile index(path);
+        ZELCipher stored = ZELCipherNone;
+        unsigned int value = 0;
+        proven =
+            index.open(QIODevice::ReadOnly, &stored, key, &value) == ZELCryptoFile::Opened && stored != ZELCipherNone;
+        index.close();
+        if (proven)
+            break;
+    }
+    return ZELSaveJournal::completePending(folder, proven ? &key : nullptr, finished);
 }
 
 int ZELVault::recoverRootIndex_imp(const QString &indexPath)
@@ -1033,7 +1058,7 @@ int ZELVault::readVaultVersion()
 
     const QString path = getVersionFileName();
     // An interrupted save may hold the newer version file; it is finished before anything is read.
-    if (!isLoaded() && isAvailable() && !ZELSaveJournal::completePending(getFullPhysicalVaultPath_imp()))
+    if (!isLoaded() && isAvailable() && !finishInterruptedSave_imp(nullptr))
         ZLOG_ERROR << "an interrupted save of" << getFullPhysicalVaultPath_imp() << "could not be finished";
     Fields fields;
     QString error;

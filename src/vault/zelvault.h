@@ -316,6 +316,10 @@ private:
     // off between writing and renaming (FAT has no journal), so it is finished. Left-over temporaries of
     // writes that never completed are removed.
     int recoverRootIndex_imp(const QString &indexPath);
+    // Finishes a save journal that an interrupted save left in the vault folder, with the vault's key when that is
+    // proven (the root index, or a temporary of it, opens with it): false when it could not be finished.
+    // `finished` receives the files it replaced.
+    bool finishInterruptedSave_imp(QStringList *finished);
 
     ZELKey m_key;
     QAtomicInt m_cipher;

@@ -104,7 +104,7 @@ int ZELVault::Upgrade()
     }
     // Every new index, the root index, the version file and the removal of the old indexes are one step:
     // a reader going by the version file finds either the old layout whole or the new one.
-    ZELSaveJournal::Use transaction(getFullPhysicalVaultPath_imp());
+    ZELSaveJournal::Use transaction(getFullPhysicalVaultPath_imp(), vaultKey());
     QList<ZELItemContainer *> upgraded;
     auto restore = [&]() {
         transaction.cancel();

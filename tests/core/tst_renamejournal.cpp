@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMessageAuthenticationCode>
 #include <QTemporaryDir>
 
 using brelwick_test::entriesBelow;
@@ -67,6 +68,8 @@ QByteArray damaged(const QByteArray &good, const QString &damage, quint32 magic,
         return journalBytes(magic == kOperationMagic ? kFolderMagic : kOperationMagic, steps, root);
     if (damage == QLatin1String("version"))
         return journalBytes(magic, steps, root, 2);
+    if (damage == QLatin1String("version 3"))
+        return journalBytes(magic, steps, root, 3);
     if (damage == QLatin1String("count"))
         return journalBytes(magic, steps, root, 1, 0x7fffffff);
     if (damage == QLatin1String("fewer"))
@@ -250,7 +253,9 @@ private slots:
             << QString();
 
         const QStringList folderGood{"1", kTempA, "a.dat"};
-        for (const char *damage : {"cut", "trailer", "body", "huge", "magic", "count", "trailing"})
+        // "version": the form that carries a proof, without one.
+        for (const char *damage :
+             {"cut", "trailer", "body", "huge", "magic", "count", "trailing", "version", "version 3"})
             QTest::newRow(qPrintable(QStringLiteral("folder: %1").arg(QLatin1String(damage))))
                 << QStringLiteral("folder") << QStringList(folderGood + QStringList{"2", "<null>", "b.dat"}) << damage;
         QTest::newRow("folder: parent folder")
@@ -313,6 +318,77 @@ private slots:
         }
         // Nothing proves it the program's own: it stays, and so does everything else.
         QCOMPARE(entriesBelow(m_dir->path()), before);
+    }
+
+    // A folder's journal written with a proof key carries an HMAC-SHA256 under that key of everything before it;
+    // its reader tells whether that proof checks out with the reader's key. The steps read back are the same
+    // whatever it tells: what the proof decides is the owner's.
+    void folderJournalsTellWhatTheyProve_data()
+    {
+        QTest::addColumn<QByteArray>("writerKey"); // empty: written without a proof
+        QTest::addColumn<QByteArray>("readerKey"); // empty: read without a key
+        QTest::addColumn<QString>("damage");       // a byte changed, the trailer made good again
+        QTest::addColumn<int>("proof");
+        const QByteArray key(32, 'a'), other(32, 'b');
+        QTest::newRow("same key") << key << key << QString() << int(ZELRenameJournal::Proven);
+        QTest::newRow("another key") << key << other << QString() << int(ZELRenameJournal::WrongProof);
+        QTest::newRow("no key to check it") << key << QByteArray() << QString() << int(ZELRenameJournal::Unchecked);
+        QTest::newRow("no proof") << QByteArray() << key << QString() << int(ZELRenameJournal::NoProof);
+        QTest::newRow("proof changed") << key << key << QStringLiteral("proof") << int(ZELRenameJournal::WrongProof);
+        QTest::newRow("step changed") << key << key << QStringLiteral("step") << int(ZELRenameJournal::WrongProof);
+    }
+
+    void folderJournalsTellWhatTheyProve()
+    {
+        QFETCH(QByteArray, writerKey);
+        QFETCH(QByteArray, readerKey);
+        QFETCH(QString, damage);
+        QFETCH(int, proof);
+        const QString own = vault() + QStringLiteral("/journal.dat");
+        ZELRenameJournal::Form form = folderForm();
+        form.proofKey = writerKey;
+        QString why;
+        QVERIFY(
+            ZELRenameJournal::write(own, form,
+                                    {{vault() + QStringLiteral("/zz/") + kTempA, vault() + QStringLiteral("/zz/a.dat")},
+                                     {QString(), vault() + QStringLiteral("/b.dat")}},
+                                    &why));
+        const QStringList stored{"1", "zz/" + kTempA, "zz/a.dat", "2", "<null>", "b.dat"};
+        QByteArray bytes = readWholeFile(own);
+        if (!writerKey.isEmpty())
+        {
+            QByteArray body = journalBytes(kFolderMagic, stored, root(), 2);
+            body.chop(32);
+            body.append(QMessageAuthenticationCode::hash(body, writerKey, QCryptographicHash::Sha256));
+            QCOMPARE(bytes, body + QCryptographicHash::hash(body, QCryptographicHash::Sha256));
+        }
+        if (!damage.isEmpty())
+        {
+            bytes.chop(32);
+            if (damage == QLatin1String("proof"))
+                bytes[bytes.size() - 1] = char(bytes.at(bytes.size() - 1) ^ 0x01);
+            else
+                bytes.replace(QByteArray("\0b\0.\0d", 6), QByteArray("\0c\0.\0d", 6));
+            bytes.append(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256));
+            makeFile(own, bytes);
+        }
+
+        form.proofKey = readerKey;
+        QList<ZELRenameJournal::Step> steps;
+        ZELRenameJournal::Proof found = ZELRenameJournal::NoProof;
+        QCOMPARE(ZELRenameJournal::read(own, form, &steps, &found), ZELRenameJournal::Read);
+        QCOMPARE(int(found), proof);
+        const QString base = QFileInfo(vault()).canonicalFilePath();
+        QCOMPARE(steps.size(), 2);
+        QCOMPARE(steps.at(0).to, base + QStringLiteral("/zz/a.dat"));
+        QCOMPARE(steps.at(1).to, base + (damage == QLatin1String("step") ? "/c.dat" : "/b.dat"));
+        // An operation's journal never carries one.
+        ZELRenameJournal::Form operation = ZELRenameJournal::operationForm();
+        operation.proofKey = writerKey;
+        const QString change = root() + QStringLiteral("/change.dat");
+        QVERIFY(ZELRenameJournal::write(change, operation, {{root() + QLatin1Char('/') + kTempA, root() + "/a.dat"}},
+                                        &why));
+        QCOMPARE(readWholeFile(change), journalBytes(kOperationMagic, {"1", "@/" + kTempA, "@/a.dat"}, root()));
     }
 
     // A journal that is not a plain file is removed unread, and what a link leads to stays.

@@ -244,7 +244,7 @@ QByteArray saveJournalSeed(const QString &folder)
     putFile(content, "old content");
     putFile(folder + QStringLiteral("/index.dat"), "old index");
     putFile(folder + QStringLiteral("/idx/") + kDocsId.toString(QUuid::WithoutBraces), "gone");
-    ZELSaveJournal journal(folder);
+    ZELSaveJournal journal(folder, readerKey());
     for (const QString &target : {content, folder + QStringLiteral("/index.dat")})
     {
         QString staged;
@@ -280,13 +280,15 @@ int readRenameJournal(const QString &folder, const QByteArray &bytes)
     return 0;
 }
 
-// A vault folder's journal finished as opening the vault does: only files inside the folder change.
+// A vault folder's journal finished as opening the vault does, with the key its seed was written with: only files
+// inside the folder change.
 int readSaveJournal(const QString &folder, const QByteArray &bytes)
 {
     QDir().mkpath(folder + QStringLiteral("/ab"));
     putFile(ZELSaveJournal::journalPath(folder), bytes);
     QStringList targets;
-    if (!ZELSaveJournal::completePending(folder, &targets))
+    const ZELKey key = readerKey();
+    if (!ZELSaveJournal::completePending(folder, &key, &targets))
         return 2;
     return targets.isEmpty() ? 1 : 0;
 }

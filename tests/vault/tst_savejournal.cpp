@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMessageAuthenticationCode>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -633,7 +634,7 @@ private slots:
         const QString cut = folder + QStringLiteral("/idx/.brelwick-bb.0123456789ab.tmp");
         makeFile(here, "index");
         {
-            ZELSaveJournal journal(folder);
+            ZELSaveJournal journal(folder, vaultKey());
             QVERIFY(journal.stageReplacement(here, folder + QStringLiteral("/idx/aa")));
         }
         QVERIFY(!QFileInfo::exists(here));
@@ -641,7 +642,7 @@ private slots:
 
         makeFile(cut, "index");
         {
-            ZELSaveJournal journal(folder);
+            ZELSaveJournal journal(folder, vaultKey());
             QVERIFY(journal.stageReplacement(cut, folder + QStringLiteral("/idx/bb")));
             QVERIFY(QDir().rename(folder, away));
         }
@@ -869,6 +870,106 @@ private slots:
         const Inspection found = Inspector(folder, m_dir->path()).inspect();
         QCOMPARE(found.tree, sorted(baseTree() << QStringLiteral("/E/")));
         QCOMPARE(readWholeFile(folder + QLatin1Char('/') + temporary), QByteArray("hostile"));
+    }
+
+    // A journal of the right form that no holder of the vault's key wrote (put into a shared vault folder by
+    // anyone who can write there, or left by an older program) removes nothing, though it names every file of
+    // the vault for removal: it is finished without its removals, at the opening or at the next save of the open
+    // vault, and the vault holds every item.
+    void journalWithoutTheKeysProofRemovesNothing_data()
+    {
+        QTest::addColumn<QString>("proof");
+        QTest::addColumn<bool>("open"); // planted while the vault is open, finished by its next save
+        for (const bool open : {false, true})
+            for (const char *proof : {"none", "under another key", "zeros"})
+                QTest::newRow(
+                    qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(proof), open ? "next save" : "opening")))
+                    << QString::fromLatin1(proof) << open;
+    }
+
+    void journalWithoutTheKeysProofRemovesNothing()
+    {
+        QFETCH(QString, proof);
+        QFETCH(bool, open);
+        const QString folder = m_dir->path() + QStringLiteral("/V");
+        std::unique_ptr<ZELVault> v(makeVault(folder, 3));
+        if (!open)
+            v.reset();
+        const QStringList files = filesBelow(folder);
+        QVERIFY(files.size() > 6);
+        QByteArray bytes;
+        {
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out.setVersion(QDataStream::Qt_5_9);
+            out << quint32(0x424a524e) << quint32(proof == QLatin1String("none") ? 1 : 2) << quint32(files.size());
+            for (const QString &rel : files)
+                out << quint8(2) << QString() << rel;
+        }
+        if (proof == QLatin1String("under another key"))
+            bytes.append(QMessageAuthenticationCode::hash(bytes, QByteArray(32, 'k'), QCryptographicHash::Sha256));
+        else if (proof == QLatin1String("zeros"))
+            bytes.append(QByteArray(32, '\0'));
+        bytes.append(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256));
+        makeFile(ZELSaveJournal::journalPath(folder), bytes);
+
+        QStringList tree = baseTree();
+        if (open)
+        {
+            v->addFolder(QStringLiteral("E"));
+            QCOMPARE(v->save(), 0);
+            QVERIFY(!QFileInfo::exists(ZELSaveJournal::journalPath(folder)));
+            for (const QString &rel : files)
+                QVERIFY2(QFileInfo::exists(folder + QLatin1Char('/') + rel), qPrintable(rel));
+            v.reset();
+            tree = sorted(tree << QStringLiteral("/E/"));
+        }
+        const Inspection found = Inspector(folder, m_dir->path()).inspect();
+        QVERIFY2(found.problems.isEmpty(), qPrintable(found.problems.join("; ")));
+        QCOMPARE(found.tree, tree);
+        if (!open)
+            QCOMPARE(filesBelow(folder), files);
+    }
+
+    // A save of the program's own, cut off after its journal was written, still makes its removals when the vault
+    // opens next; an opening with a key that is not the vault's (it proves nothing about the journal) leaves the
+    // journal untouched for it.
+    void ownJournalMakesItsRemovals()
+    {
+        const QString folder = m_dir->path() + QStringLiteral("/V");
+        const QString journal = ZELSaveJournal::journalPath(folder);
+        std::unique_ptr<ZELVault> v(makeVault(folder, 3));
+        ZELItemContainer *b = folderAt(v.get(), QStringLiteral("/B"));
+        const QString content = qobject_cast<ZELFile *>(b->getItem(QStringLiteral("y.txt")))->getFullPhysicalFileName();
+        const QString index = folderAt(v.get(), QStringLiteral("/C/D"))->getIndexFilePhysicalName(false);
+        b->deleteItem(QStringLiteral("y.txt"));
+        folderAt(v.get(), QStringLiteral("/C"))->deleteItem(QStringLiteral("D"));
+        const QString rootIndex = folder + QStringLiteral("/index.dat");
+        AtomicFile::setFailureInjector([rootIndex](AtomicFile::Step step, const QString &target) {
+            return step == AtomicFile::StepRename && target == rootIndex;
+        });
+        v->save();
+        AtomicFile::setFailureInjector({});
+        v.reset();
+        QVERIFY(QFileInfo::exists(journal));
+        QVERIFY(QFileInfo::exists(content));
+        QVERIFY(QFileInfo::exists(index));
+        const QByteArray written = readWholeFile(journal);
+
+        {
+            ZELVault stranger(nullptr, QStringLiteral("V"), folder, ZELCipherAES128,
+                              ZELKey(QStringLiteral("not the vault's key")));
+            QCOMPARE(stranger.readVaultVersion(), 0);
+            QVERIFY(stranger.load() != 0);
+        }
+        QCOMPARE(readWholeFile(journal), written);
+        QVERIFY(QFileInfo::exists(content));
+
+        const Inspection found = Inspector(folder, m_dir->path()).inspect();
+        QVERIFY2(found.problems.isEmpty(), qPrintable(found.problems.join("; ")));
+        QCOMPARE(found.tree, sorted({"/A/", "/A/keep.txt=keep", "/A/x.bin=x content", "/B/", "/C/"}));
+        QVERIFY(!QFileInfo::exists(journal));
+        QVERIFY(!QFileInfo::exists(content));
+        QVERIFY(!QFileInfo::exists(index));
     }
 
     // With 0 bytes free, adding and replacing say that the disk is full, and lose nothing.

@@ -15,24 +15,40 @@ constexpr qint64 kDeflateMaxRatio = 1032;
 bool inflateBounded(const QByteArray &block, qint64 limit, QByteArray *out)
 {
     out->clear();
-    if (block.size() < 4)
+    return inflateBounded(block.constData(), block.size(), limit, out);
+}
+
+bool inflateBounded(const char *block, qint64 size, qint64 limit, QByteArray *out)
+{
+    // Emptied without giving the storage back: capacity that was reserved stays for the next block.
+    out->resize(0);
+    if (size < 4)
         return false;
-    const auto *bytes = reinterpret_cast<const uchar *>(block.constData());
+    const auto *bytes = reinterpret_cast<const uchar *>(block);
     const qint64 stated = (qint64(bytes[0]) << 24) | (qint64(bytes[1]) << 16) | (qint64(bytes[2]) << 8) | bytes[3];
-    const qint64 input = block.size() - 4;
+    const qint64 input = size - 4;
     if (stated > limit || stated > input * kDeflateMaxRatio + 64 || stated >= std::numeric_limits<int>::max())
         return false;
     // qCompress writes four zero bytes and nothing else for nothing.
     if (stated == 0 && input == 0)
         return true;
 
-    QByteArray result(int(stated), Qt::Uninitialized);
+    if (out->capacity() < stated)
+    {
+        QByteArray fresh;
+        fresh.reserve(int(stated));
+        out->swap(fresh);
+    }
+    out->resize(int(stated));
     z_stream z{};
     if (inflateInit(&z) != Z_OK)
+    {
+        out->resize(0);
         return false;
+    }
     z.next_in = const_cast<Bytef *>(bytes + 4);
     z.avail_in = uInt(input);
-    z.next_out = reinterpret_cast<Bytef *>(result.data());
+    z.next_out = reinterpret_cast<Bytef *>(out->data());
     z.avail_out = uInt(stated);
     int status = inflate(&z, Z_FINISH);
     // A stream that ends exactly where its length says has nothing more to give; one that still has output
@@ -49,8 +65,7 @@ bool inflateBounded(const QByteArray &block, qint64 limit, QByteArray *out)
     const bool whole = status == Z_STREAM_END && z.total_out == uLong(stated);
     inflateEnd(&z);
     if (!whole)
-        return false;
-    *out = std::move(result);
-    return true;
+        out->resize(0);
+    return whole;
 }
 } // namespace Cindral

@@ -15,4 +15,7 @@ constexpr qint64 kIndexInflateCeiling = qint64(256) * 1024 * 1024;
 // (1032 bytes out for every byte in). Never allocates more than the stated length, so a block that lies
 // about its length costs no more memory than an honest one.
 bool inflateBounded(const QByteArray &block, qint64 limit, QByteArray *out);
+// The same over `size` bytes at `block`. The storage *out already has is used again when it is large
+// enough, so a caller that inflates many blocks one after the other allocates once.
+bool inflateBounded(const char *block, qint64 size, qint64 limit, QByteArray *out);
 } // namespace Cindral

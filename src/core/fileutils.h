@@ -33,6 +33,8 @@ public:
     // The same, giving the entry's modification time as modifiedUtc does (invalid when it is missing) from
     // the same look-up.
     static bool isLinkedEntry(const QString &path, QDateTime *modifiedUtc);
+    // And its size in bytes (0 when it is missing).
+    static bool isLinkedEntry(const QString &path, QDateTime *modifiedUtc, qint64 *size);
     // The same removals on the global thread pool; they return at once and report nothing.
     static void removeDelayed(const QString &path, bool wipe);
     static void removeDelayed(const QStringList &paths, bool wipe);

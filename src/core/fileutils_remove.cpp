@@ -204,6 +204,11 @@ bool FileUtils::isLinkedEntry(const QString &path)
 
 bool FileUtils::isLinkedEntry(const QString &path, QDateTime *modifiedUtc)
 {
+    return isLinkedEntry(path, modifiedUtc, nullptr);
+}
+
+bool FileUtils::isLinkedEntry(const QString &path, QDateTime *modifiedUtc, qint64 *size)
+{
     const QByteArray name = entryName(path);
     const int slash = name.lastIndexOf('/');
     struct stat st;
@@ -215,6 +220,8 @@ bool FileUtils::isLinkedEntry(const QString &path, QDateTime *modifiedUtc)
         *modifiedUtc = present ? QDateTime::fromMSecsSinceEpoch(
                                      qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000, Qt::UTC)
                                : QDateTime();
+    if (size)
+        *size = present ? qint64(st.st_size) : 0;
     if (slash <= 0)
         return false;
     return ::lstat(name.left(slash).constData(), &st) == 0 && S_ISLNK(st.st_mode);

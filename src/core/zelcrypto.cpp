@@ -217,19 +217,25 @@ struct HeaderFields
     QString name;
 };
 
-// Decodes time and name of a header whose version, cipher and name length have been checked.
-bool decodeHeader(unsigned char *header, ZELCipher cipher, const ZELKey &key, HeaderFields &out)
+// Decodes time and name of a header whose version, cipher and name length have been checked; only those
+// the caller asks for are built (a local time costs a look at the time zone).
+bool decodeHeader(unsigned char *header, ZELCipher cipher, const ZELKey &key, HeaderFields &out, bool wantTime = true,
+                  bool wantName = true)
 {
     int length = qFromLittleEndian<quint16>(header + 14);
     if (cipher != ZELCipherNone)
     {
         if (ZELCrypto::decryptBlock(header + 10, 4, 10, header, cipher, key) != 0 ||
-            ZELCrypto::decryptBlock(header + 16, length, 16, header, cipher, key) != 0)
+            (wantName && ZELCrypto::decryptBlock(header + 16, length, 16, header, cipher, key) != 0))
             return false;
     }
-    out.created = QDateTime::fromSecsSinceEpoch(qint64(qFromLittleEndian<quint32>(header + 10)));
-    const char *name = reinterpret_cast<const char *>(header + 16);
-    out.name = QString::fromUtf8(name, int(qstrnlen(name, uint(length))));
+    if (wantTime)
+        out.created = QDateTime::fromSecsSinceEpoch(qint64(qFromLittleEndian<quint32>(header + 10)));
+    if (wantName)
+    {
+        const char *name = reinterpret_cast<const char *>(header + 16);
+        out.name = QString::fromUtf8(name, int(qstrnlen(name, uint(length))));
+    }
     return true;
 }
 } // namespace
@@ -366,7 +372,7 @@ int ZELCrypto::checkFileHeader(const unsigned char *bytes, unsigned char *iv, QD
     }
     int length = qFromLittleEndian<quint16>(header + 14);
     HeaderFields fields;
-    if (length > MaxHeaderName || !decodeHeader(header, stored, key, fields))
+    if (length > MaxHeaderName || !decodeHeader(header, stored, key, fields, created != nullptr, name != nullptr))
     {
         ZLOG_ERROR << "invalid file during readFileHeader"
                    << "name length" << length;

@@ -164,9 +164,8 @@ ZELCryptoFile::OpenResult ZELCryptoFile::openForReading(QIODevice::OpenMode mode
     if (!headerName.isEmpty())
     {
         unsigned char headerIv[16] = {};
-        QDateTime created;
-        QString storedName;
-        if (ZELCrypto::readFileHeader(this, headerIv, &created, &storedName, *cipher, key) != 0)
+        // Neither the header's time nor its name is used here.
+        if (ZELCrypto::readFileHeader(this, headerIv, nullptr, nullptr, *cipher, key) != 0)
         {
             ZLOG_ERROR << "error during readFileHeader";
             QFile::close();

@@ -400,8 +400,15 @@ void ZELItem::deserialize(QDataStream &stream, unsigned int version)
 
 bool ZELItem::isAcceptableStoredName(const QString &name)
 {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-           !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+    const int n = name.size();
+    if (n == 0 || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    // One pass for both characters no name may hold.
+    const ushort *u = name.utf16();
+    for (int i = 0; i < n; ++i)
+        if (u[i] == '/' || u[i] == 0)
+            return false;
+    return true;
 }
 
 namespace

@@ -124,9 +124,17 @@ uint ZELItemContainer::foldedNameHash(const QString &name)
     for (int i = 0; i < n; ++i)
     {
         uint c = d[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < n && d[i + 1].isLowSurrogate())
-            c = QChar::surrogateToUcs4(ushort(c), d[++i].unicode());
-        c = QChar::toCaseFolded(c);
+        if (c < 0x80)
+        {
+            // ASCII folds to its lower case, without the table look-up.
+            c = (c >= 'A' && c <= 'Z') ? c + 32 : c;
+        }
+        else
+        {
+            if (QChar::isHighSurrogate(c) && i + 1 < n && d[i + 1].isLowSurrogate())
+                c = QChar::surrogateToUcs4(ushort(c), d[++i].unicode());
+            c = QChar::toCaseFolded(c);
+        }
         h = (h << 5) + (h >> 27) + c;
     }
     return h;

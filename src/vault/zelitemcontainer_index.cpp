@@ -16,6 +16,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -85,7 +86,22 @@ QString ZELItemContainer::treeFault_imp(const QList<ZELItem *> &records, const Q
         if (item->isVault())
             break;
     }
-    std::vector<std::pair<QUuid, int>> ids;
+    // Ids as two plain numbers: only equal ones matter here, and comparing those is far cheaper than
+    // QUuid's ordering, which looks at the variant of each.
+    struct IdKey
+    {
+        quint64 high;
+        quint64 low;
+        int index;
+        bool operator<(const IdKey &o) const { return high != o.high ? high < o.high : low < o.low; }
+        bool sameId(const IdKey &o) const { return high == o.high && low == o.low; }
+    };
+    auto keyOf = [](const QUuid &id, int index) {
+        quint64 low = 0;
+        std::memcpy(&low, id.data4, sizeof low);
+        return IdKey{(quint64(id.data1) << 32) | (quint64(id.data2) << 16) | id.data3, low, index};
+    };
+    std::vector<IdKey> ids;
     std::vector<std::pair<uint, int>> names;
     ids.reserve(size_t(records.size()));
     names.reserve(size_t(records.size()));
@@ -93,20 +109,21 @@ QString ZELItemContainer::treeFault_imp(const QList<ZELItem *> &records, const Q
     for (int i = 0; i < records.size(); ++i)
     {
         ZELItem *item = records.at(i);
-        ids.emplace_back(item->GetId(), i);
+        const QUuid id = item->GetId();
+        ids.push_back(keyOf(id, i));
         names.emplace_back(foldedNameHash(item->GetName()), i);
         if (item->GetClassID() == ClassFolder)
         {
-            if (std::find(above.cbegin(), above.cend(), item->GetId()) != above.cend())
+            if (std::find(above.cbegin(), above.cend(), id) != above.cend())
                 return QStringLiteral("lists itself or a folder above it as its child %1").arg(item->GetName());
             folders.append(item);
         }
     }
     std::sort(ids.begin(), ids.end());
     for (size_t i = 1; i < ids.size(); ++i)
-        if (ids[i].first == ids[i - 1].first)
+        if (ids[i].sameId(ids[i - 1]))
             return QStringLiteral("lists one id for both %1 and %2")
-                .arg(records.at(ids[i - 1].second)->GetName(), records.at(ids[i].second)->GetName());
+                .arg(records.at(ids[i - 1].index)->GetName(), records.at(ids[i].index)->GetName());
     std::sort(names.begin(), names.end());
     for (size_t start = 0; start < names.size();)
     {
@@ -146,6 +163,8 @@ int ZELItemContainer::loadIndexFile_imp(const QString &path)
     // that subfolder would load a listing from outside the vault.
     // The stamp is taken before the read: a change made meanwhile then shows as a change on disk.
     QDateTime stamp;
+    // What the look for links saw of the file: no second look for its size.
+    qint64 size = 0;
     const bool isRoot = vault == static_cast<const ZELItemContainer *>(this);
     if (isRoot && QFileInfo(path).isSymLink())
     {
@@ -153,8 +172,11 @@ int ZELItemContainer::loadIndexFile_imp(const QString &path)
         return 1;
     }
     if (isRoot)
+    {
         stamp = Cindral::FileUtils::modifiedUtc(path);
-    else if (Cindral::FileUtils::isLinkedEntry(path, &stamp))
+        size = QFileInfo(path).size();
+    }
+    else if (Cindral::FileUtils::isLinkedEntry(path, &stamp, &size))
     {
         ZLOG_ERROR << "damaged vault: the index file" << path << "or its folder is a symbolic link";
         return 1;
@@ -164,7 +186,7 @@ int ZELItemContainer::loadIndexFile_imp(const QString &path)
         ZLOG_ERROR << "damaged vault: the folder" << GetName() << "lies deeper than a path can hold";
         return 1;
     }
-    if (QFileInfo(path).size() > Cindral::kIndexInflateCeiling)
+    if (size > Cindral::kIndexInflateCeiling)
     {
         ZLOG_ERROR << "damaged index file" << path << "of the folder" << GetFullPath_imp() << ": it is too large";
         return 1;
@@ -193,12 +215,46 @@ int ZELItemContainer::loadIndexFile_imp(const QString &path)
     const bool inMemory = version >= 3;
     if (inMemory)
     {
-        QByteArray blob;
-        in >> blob;
-        if (in.status() != QDataStream::Ok)
+        // The compressed block in the stream's form of a byte array (a length, then the bytes), read into
+        // storage this thread keeps from one folder to the next, as is the inflated one: a walk that
+        // loads thousands of folders then allocates them once instead of twice for each folder.
+        thread_local QByteArray blob;
+        thread_local QByteArray inflated;
+        quint32 length = 0;
+        in >> length;
+        if (in.status() != QDataStream::Ok || length == 0xFFFFFFFFu)
             damaged = true;
-        else if (!Cindral::inflateBounded(blob, Cindral::kIndexInflateCeiling, &records))
-            damaged = true;
+        // A length that the file cannot hold takes no more room than the bytes that are there: the block
+        // grows a step at a time as they arrive.
+        const int kStep = 1024 * 1024;
+        for (int done = 0; !damaged && done < int(length);)
+        {
+            const int step = int(qMin<qint64>(kStep, qint64(length) - done));
+            if (blob.capacity() < done + step)
+            {
+                QByteArray grown;
+                grown.reserve(qMax(done + step, int(qMin<qint64>(length, qint64(blob.capacity()) * 2))));
+                grown.append(blob.constData(), done);
+                blob.swap(grown);
+            }
+            blob.resize(done + step);
+            if (in.readRawData(blob.data() + done, step) != step)
+                damaged = true;
+            done += step;
+        }
+        if (!damaged)
+        {
+            if (!Cindral::inflateBounded(blob.constData(), length, Cindral::kIndexInflateCeiling, &inflated))
+                damaged = true;
+            else
+                records = inflated;
+        }
+        // A very large folder's storage is not kept for the next one.
+        const int kKept = 4 * 1024 * 1024;
+        if (blob.capacity() > kKept)
+            blob = QByteArray();
+        if (inflated.capacity() > kKept)
+            inflated = QByteArray();
     }
 
     // The factory takes children equal to records out of the list; keep what we had, so that a damaged

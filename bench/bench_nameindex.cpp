@@ -16,7 +16,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QFutureWatcher>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -226,9 +228,20 @@ void makeSearchVault(int names, const QString &path, const ZELKey &key)
 void benchFirstSearch(int names, const QString &folder)
 {
     const ZELKey key(QStringLiteral("first search"));
-    const QString path = folder + QStringLiteral("/first-") + QString::number(names);
+    // BENCH_NAMEINDEX_VAULTS names a folder where the vaults are kept from one run to the next (made when
+    // missing); BENCH_NAMEINDEX_RUNS sets the number of runs and BENCH_NAMEINDEX_OLD_ROAD=0 leaves out the
+    // old road, for profiling the first search alone.
+    const QString kept = qEnvironmentVariable("BENCH_NAMEINDEX_VAULTS");
+    const QString path = (kept.isEmpty() ? folder : kept) + QStringLiteral("/first-") + QString::number(names);
+    const bool made = !kept.isEmpty() && QFile::exists(path + QStringLiteral("/idx"));
     QDir().mkpath(path);
-    makeSearchVault(names, path, key);
+    if (!made)
+        makeSearchVault(names, path, key);
+    const int runs = qMax(1, qEnvironmentVariableIntValue("BENCH_NAMEINDEX_RUNS") > 0
+                                 ? qEnvironmentVariableIntValue("BENCH_NAMEINDEX_RUNS")
+                                 : 3);
+    const bool oldRoad = qEnvironmentVariable("BENCH_NAMEINDEX_OLD_ROAD") != QLatin1String("0");
+    const bool spin = qEnvironmentVariableIntValue("BENCH_NAMEINDEX_SPIN") == 1;
     ZELFileSystem *root = ZELFileSystem::getInstance();
     ZELSearchIndex *index = ZELSearchIndex::getInstance();
     auto open = [&]() {
@@ -249,18 +262,35 @@ void benchFirstSearch(int names, const QString &folder)
     std::vector<double> first, sequential;
     int found = 0;
     double load = 0;
-    for (int run = 0; run < 3; ++run)
+    for (int run = 0; run < runs; ++run)
     {
         ZELVault *vault = open();
         load = std::max(load, loadAverage());
         QElapsedTimer timer;
         timer.start();
         QFuture<void> rebuild = ZELHandOff::run([index] { index->rebuildSearchIndex(); });
-        while (!ZELHandOff::finished(rebuild))
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        // The window's thread waits in its event loop, as the window does for the rebuild it starts.
+        // BENCH_NAMEINDEX_SPIN=1 polls the events in a loop instead, as earlier figures were taken.
+        if (spin)
+        {
+            while (!ZELHandOff::finished(rebuild))
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        else
+        {
+            QFutureWatcher<void> watcher;
+            QEventLoop loop;
+            QObject::connect(&watcher, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);
+            watcher.setFuture(rebuild);
+            if (!rebuild.isFinished())
+                loop.exec();
+        }
+        ZELHandOff::waitFor(rebuild);
         found = index->searchItems(QStringLiteral("a")).size();
         first.push_back(timer.nsecsElapsed() / 1e9);
         close(vault);
+        if (!oldRoad)
+            continue;
 
         vault = open();
         timer.restart();
@@ -281,12 +311,15 @@ void benchFirstSearch(int names, const QString &folder)
     std::sort(first.begin(), first.end());
     std::sort(sequential.begin(), sequential.end());
     std::printf("first search, names %d: keystroke to first results min %.2f s, median %.2f s, max %.2f s (%d "
-                "results); one folder after the other with a 1 ms pause: min %.2f s, median %.2f s, max %.2f s; "
-                "load average %.1f\n",
-                names, first.front(), first[first.size() / 2], first.back(), found, sequential.front(),
-                sequential[sequential.size() / 2], sequential.back(), load);
+                "results)",
+                names, first.front(), first[first.size() / 2], first.back(), found);
+    if (!sequential.empty())
+        std::printf("; one folder after the other with a 1 ms pause: min %.2f s, median %.2f s, max %.2f s",
+                    sequential.front(), sequential[sequential.size() / 2], sequential.back());
+    std::printf("; load average %.1f\n", load);
     std::fflush(stdout);
-    Cindral::FileUtils::removeDir(path, false);
+    if (kept.isEmpty())
+        Cindral::FileUtils::removeDir(path, false);
 }
 } // namespace
 

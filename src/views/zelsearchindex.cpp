@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <system_error>
+#include <thread>
 
 namespace
 {
@@ -162,12 +165,57 @@ void ZELSearchIndex::sort_imp()
 {
     if (m_sorted)
         return;
-    std::sort(m_entries.begin(), m_entries.end(), [](const Entry &a, const Entry &b) {
+    // A total order (no two entries have the same sequence number), so the result does not depend on how
+    // the work is split.
+    const auto less = [](const Entry &a, const Entry &b) {
         if (a.head != b.head)
             return a.head < b.head;
         const int c = compareUnits(a.name, a.length, b.name, b.length);
         return c != 0 ? c < 0 : a.seq < b.seq;
-    });
+    };
+    const size_t n = m_entries.size();
+    // A large index is sorted in parts on several threads, which are then merged pairwise.
+    const size_t kSplitFrom = 1 << 16;
+    const size_t parts = n < kSplitFrom ? 1 : size_t(qBound(1, QThread::idealThreadCount(), 8));
+    std::vector<size_t> bounds;
+    for (size_t i = 0; i <= parts; ++i)
+        bounds.push_back(n * i / parts);
+    const auto begin = m_entries.begin();
+    // Runs job(0 .. count - 1), the first on this thread and the others on threads of their own where
+    // they can be had.
+    const auto inParallel = [](size_t count, const std::function<void(size_t)> &job) {
+        std::vector<std::thread> helpers;
+        size_t started = 1;
+        try
+        {
+            for (; started < count; ++started)
+                helpers.emplace_back(job, started);
+        }
+        catch (const std::system_error &)
+        {
+            // No more threads to be had: the rest runs here.
+        }
+        job(0);
+        for (size_t i = started; i < count; ++i)
+            job(i);
+        for (std::thread &helper : helpers)
+            helper.join();
+    };
+    inParallel(parts, [&](size_t i) { std::sort(begin + long(bounds[i]), begin + long(bounds[i + 1]), less); });
+    while (bounds.size() > 2)
+    {
+        const size_t merges = (bounds.size() - 1) / 2;
+        inParallel(merges, [&](size_t i) {
+            std::inplace_merge(begin + long(bounds[2 * i]), begin + long(bounds[2 * i + 1]),
+                               begin + long(bounds[2 * i + 2]), less);
+        });
+        std::vector<size_t> merged;
+        for (size_t i = 0; i < bounds.size(); i += 2)
+            merged.push_back(bounds[i]);
+        if (merged.back() != n)
+            merged.push_back(n);
+        bounds.swap(merged);
+    }
     m_sorted = true;
 }
 

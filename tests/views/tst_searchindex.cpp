@@ -130,6 +130,39 @@ private slots:
         QCOMPARE(names(index()->searchItems(query)), found);
     }
 
+    // Enough names that the index is sorted in parts and merged: every query still finds every match, newest
+    // first, as a scan of the names does.
+    void largeIndexAnswersAsAScan()
+    {
+        ViewFixture fx;
+        ZELVault *v = fx.vault(QStringLiteral("zz-large"));
+        const QString letters = QStringLiteral("abAB\u00e4");
+        QStringList added;
+        quint32 state = 12345;
+        for (int i = 0; i < 90000; ++i)
+        {
+            QString name;
+            for (int k = 0, n = 1 + int(state % 5); k < n; ++k)
+            {
+                state = state * 1103515245u + 12345u;
+                name += letters.at(int((state >> 16) % uint(letters.size())));
+            }
+            added << name;
+            ViewFixture::file(v, name);
+        }
+        index()->rebuildSearchIndex();
+        QCOMPARE(index()->entryCount(), 90001);
+        for (const QString &query : {QStringLiteral("a"), QStringLiteral("Ab"), QStringLiteral("\u00c4b"),
+                                     QStringLiteral("babab"), QStringLiteral("bb")})
+        {
+            QStringList expected;
+            for (int i = added.size() - 1; i >= 0; --i)
+                if (added.at(i).toLower().startsWith(query.toLower()))
+                    expected << added.at(i);
+            QCOMPARE(names(index()->searchItems(query)), expected);
+        }
+    }
+
     void wholeTreeIsIndexedButNotTheRoot()
     {
         ViewFixture fx;

@@ -633,7 +633,7 @@ bool encryptVaultItem(ZELVault *vault, Peer &p, const QString &key, const QStrin
         if (!clash && (stored == 0 || !current.isValid() || sameTime(current, stored, p.tolerance)))
         {
             ZLOG_DEBUG << "encrypt (existing)" << vaultPath << "from" << diskPath;
-            if (replacements.add(vault, static_cast<ZELFile *>(existing), folder.fd(), name, diskPath))
+            if (replacements.add(vault, static_cast<ZELFile *>(existing), folder.fd(), name, diskPath, key))
                 return true;
             line(vault, ZELSync::tr("Skipped %1: the path leads outside the synchronized folder").arg(key));
             return false;
@@ -1214,8 +1214,14 @@ private:
     void commitBatch()
     {
         slice.restart();
+        // A vault file given other content while the run went on keeps it: as a file not copied, it keeps its
+        // previous state entry, so that the next run finds it changed on both sides and keeps both versions.
+        QStringList skipped;
+        const int replacedResult = replacements.commit(&skipped);
+        for (const QString &key : qAsConst(skipped))
+            p.dropFromNewState(key);
         for (const auto &part :
-             {std::make_pair(&replaced, replacements.commit()), std::make_pair(&batched, newFiles.commit())})
+             {std::make_pair(&replaced, replacedResult), std::make_pair(&batched, newFiles.commit())})
         {
             if (part.second != 0)
             {

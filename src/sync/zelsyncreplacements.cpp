@@ -36,6 +36,12 @@ int writeErrorCode(int err)
     return err == ENOSPC || err == EDQUOT ? ZELErrorCode::DiskFull : ZELErrorCode::WriteError;
 }
 
+std::function<void()> &beforeCommitHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
 // The records a switch changes, to put back when the save fails.
 struct Record
 {
@@ -52,6 +58,39 @@ ZELSyncReplacements::~ZELSyncReplacements()
     removeTemporaries(m_pending);
 }
 
+void ZELSyncReplacements::setBeforeCommitHook(std::function<void()> hook)
+{
+    beforeCommitHook() = std::move(hook);
+}
+
+bool ZELSyncReplacements::Held::operator==(const Held &o) const
+{
+    return modified == o.modified && created == o.created && originalSize == o.originalSize &&
+           storedSize == o.storedSize && present == o.present && device == o.device && inode == o.inode &&
+           modifiedNs == o.modifiedNs && size == o.size;
+}
+
+ZELSyncReplacements::Held ZELSyncReplacements::heldBy(ZELFile *file, const QString &target)
+{
+    Held held;
+    held.modified = file->GetModifiedDate();
+    held.created = file->GetCreatedDate();
+    held.originalSize = file->GetOriginalSize_imp();
+    held.storedSize = file->GetCurrentSize_imp();
+    // A new content switches in by a rename: another inode, or at least another time, in the content file's place.
+    struct statx st;
+    if (::statx(AT_FDCWD, QFile::encodeName(target).constData(), AT_SYMLINK_NOFOLLOW | AT_STATX_SYNC_AS_STAT,
+                STATX_BASIC_STATS, &st) == 0)
+    {
+        held.present = true;
+        held.device = (quint64(st.stx_dev_major) << 32) | st.stx_dev_minor;
+        held.inode = st.stx_ino;
+        held.modifiedNs = qint64(st.stx_mtime.tv_sec) * 1000000000 + st.stx_mtime.tv_nsec;
+        held.size = st.stx_size;
+    }
+    return held;
+}
+
 void ZELSyncReplacements::removeTemporaries(const QList<Pending> &pending)
 {
     for (const Pending &entry : pending)
@@ -59,7 +98,7 @@ void ZELSyncReplacements::removeTemporaries(const QList<Pending> &pending)
 }
 
 bool ZELSyncReplacements::add(ZELVault *vault, ZELFile *file, int folderFd, const QString &name,
-                              const QString &sourcePath)
+                              const QString &sourcePath, const QString &key)
 {
     if (m_vault && m_vault != vault)
         throw ZELException(ZELErrorCode::WriteError);
@@ -144,6 +183,10 @@ bool ZELSyncReplacements::add(ZELVault *vault, ZELFile *file, int folderFd, cons
     }
     Pending entry;
     entry.file = file;
+    entry.key = key;
+    // Under the lock held since before the encryption: the content the new one replaces, unless the file is
+    // given another one before the switch.
+    entry.held = heldBy(file, target);
     entry.temporary = temporary;
     entry.target = target;
     entry.storedSize = stored;
@@ -167,10 +210,12 @@ bool ZELSyncReplacements::makeDurable(const QList<Pending> &pending)
     return Cindral::AtomicFile::syncFiles(files) && Cindral::AtomicFile::syncFolders(folders.values());
 }
 
-int ZELSyncReplacements::commit()
+int ZELSyncReplacements::commit(QStringList *skipped)
 {
     if (m_pending.isEmpty())
         return 0;
+    if (beforeCommitHook())
+        beforeCommitHook()();
     QList<Pending> pending;
     pending.swap(m_pending);
     ZELVault *vault = m_vault;
@@ -189,6 +234,7 @@ int ZELSyncReplacements::commit()
 
     QList<Record> changed;
     QSet<QString> switching;
+    QStringList left;
     // Under the vault's lock and the save mutex: the files still in the vault take their new records.
     const auto apply = [&]() {
         QList<QPair<QString, QString>> files;
@@ -198,13 +244,24 @@ int ZELSyncReplacements::commit()
         {
             ZELFile *file = entry.file.data();
             if (!file || !vault->holdsInTree_imp(file) || file->getFullPhysicalFileName_imp() != entry.target)
+            {
+                left.append(entry.key);
                 continue;
+            }
             ZELItemContainer *parent = file->GetParentContainer();
             if (parent != lockedFolder)
             {
                 folderLock.reset();
                 folderLock = std::make_unique<ZELItemTryLocker>(parent, true, ZELTimeouts::lockTimeoutMs());
                 lockedFolder = parent;
+            }
+            // Given other content since it was read (an edit saved back, a file added over it): that content is
+            // newer than the run's look at the vault and stays; the caller treats the file as not copied.
+            if (!(heldBy(file, entry.target) == entry.held))
+            {
+                ZLOG_INFO << "the content of" << entry.target << "changed while the sync ran; it stays";
+                left.append(entry.key);
+                continue;
             }
             changed.append({file, file->GetOriginalSize_imp(), file->GetCurrentSize_imp(), file->GetCreatedDate(),
                             file->GetModifiedDate()});
@@ -251,7 +308,11 @@ int ZELSyncReplacements::commit()
         if (saved != 0 || !switching.contains(entry.temporary))
             QFile::remove(entry.temporary);
     if (saved == 0)
+    {
+        if (skipped)
+            *skipped += left;
         return 0;
+    }
     ZLOG_ERROR << "new contents in" << m_vaultFolder << "could not be switched in";
     return failure();
 }

@@ -5,6 +5,9 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 class ZELFile;
 class ZELVault;
@@ -26,22 +29,47 @@ public:
 
     // Encrypts the regular file `name` of the folder open as `folderFd` (reached along no link; `sourcePath` names
     // it for messages) as the next content of `file`. The file's content and record stay as they are until
-    // commit(). The caller holds the vault's lock. false when `name` is a link by now (nothing is read through
-    // it); throws ZELException as ZELFile::encrypt does.
-    bool add(ZELVault *vault, ZELFile *file, int folderFd, const QString &name, const QString &sourcePath);
+    // commit(); `key` names the file to the caller when commit() leaves it out. The caller holds the vault's lock.
+    // false when `name` is a link by now (nothing is read through it); throws ZELException as ZELFile::encrypt
+    // does.
+    bool add(ZELVault *vault, ZELFile *file, int folderFd, const QString &name, const QString &sourcePath,
+             const QString &key);
 
     int pendingCount() const { return m_pending.size(); }
 
     // Makes the new contents durable (one sync of the file system, or each file when there are only a few), then
     // switches them in with one save of the vault, the records of the files changed with it. A file deleted or
-    // taken out of the vault meanwhile gets nothing. 0 done (or nothing to do); otherwise ZELErrorCode::DiskFull
-    // or WriteError, and no file changed (the temporaries are gone). The caller holds no lock of the vault.
-    int commit();
+    // taken out of the vault meanwhile, or given other content since add() (an edit saved back, a file added over
+    // it), gets nothing: that content stays, and `skipped`, when given, receives its key. 0 done (or nothing to
+    // do); otherwise ZELErrorCode::DiskFull or WriteError, and no file changed (the temporaries are gone). The
+    // caller holds no lock of the vault.
+    int commit(QStringList *skipped = nullptr);
+
+    // Tests run this at the start of every commit() that has something to switch, before any lock is taken.
+    static void setBeforeCommitHook(std::function<void()> hook);
 
 private:
+    // What identifies the content a file holds: its record and its content file.
+    struct Held
+    {
+        QDateTime modified;
+        QDateTime created;
+        quint64 originalSize = 0;
+        quint64 storedSize = 0;
+        bool present = false;
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 modifiedNs = 0;
+        quint64 size = 0;
+        bool operator==(const Held &o) const;
+    };
+    static Held heldBy(ZELFile *file, const QString &target);
+
     struct Pending
     {
         QPointer<ZELFile> file;
+        QString key;
+        Held held;
         QString temporary;
         QString target;
         quint64 plainSize = 0;

@@ -6,6 +6,7 @@
 #include "core/mounttable.h"
 #include "core/zelexception.h"
 #include "core/zeltimeouts.h"
+#include "sync/zelsyncreplacements.h"
 #include "vault/rwlock.h"
 #include "vault/zellockorder.h"
 
@@ -17,7 +18,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <thread>
+#include <utility>
 
 using namespace sync_test;
 
@@ -88,6 +91,7 @@ private slots:
         ZELSync::setListingFailureHook({});
         MountTable::setPath(QString());
         ZELVault::setSaveStepHook({});
+        ZELSyncReplacements::setBeforeCommitHook({});
         ZELTimeouts::reset();
     }
 
@@ -154,6 +158,12 @@ private slots:
             << QStringList{"d:a.txt=A@10"} << QStringList{"run", "v:a.txt=OLDER@50", "d:a.txt=NEWER@60", "run", "run"}
             << QStringList() << QStringList() << conflict << conflict << QStringLiteral("Changed on both sides")
             << QString();
+        // The vault file is changed after the run read the disk's version and before that switches in (an edit saved
+        // back, a file added over it): the change stays, and the next run sees both sides changed.
+        QTest::newRow("changed in the vault while the run replaces it: kept, then both kept")
+            << QStringList{"d:a.txt=A@10"}
+            << QStringList{"run", "d:a.txt=OLDER@50", "vmid:a.txt=NEWER@60", "run", "run", "run"} << QStringList()
+            << QStringList() << conflict << conflict << QStringLiteral("Changed on both sides") << QString();
         QTest::newRow("changed on one side only: plain copy")
             << QStringList{"d:a.txt=A@10"} << QStringList{"run", "d:a.txt=NEW@60", "run"} << QStringList()
             << QStringList() << QStringList{"a.txt=NEW"} << QStringList{"a.txt=NEW"} << QString()
@@ -300,6 +310,15 @@ private slots:
                 f.diskItem(arg);
             else if (op == QLatin1String("v"))
                 f.vaultItem(arg);
+            else if (op == QLatin1String("vmid"))
+            {
+                // Once, in the next run, between reading the disk's new contents and switching them in.
+                auto done = std::make_shared<bool>(false);
+                ZELSyncReplacements::setBeforeCommitHook([&f, arg, done]() {
+                    if (!std::exchange(*done, true))
+                        f.vaultItem(arg);
+                });
+            }
             else if (op == QLatin1String("d-"))
             {
                 QFileInfo info(f.disk() + QLatin1Char('/') + arg);

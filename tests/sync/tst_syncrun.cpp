@@ -688,8 +688,10 @@ private slots:
             f.diskItem(QStringLiteral("a.txt=%1@%2").arg(a).arg(100 + round));
             f.diskItem(QStringLiteral("d/b.txt=%1@%2").arg(b).arg(100 + round));
             armed = 1;
-            f.vault->setSaveNeeded();
-            BRELWICK_TRY_VERIFY_WITH_TIMEOUT((f.vault->heartbeat(), f.vault->isSaveRunning()), limitMs);
+            // Marked again at each try: the watcher's late look at the last round's index writes may reload the
+            // root, which takes back a mark that stands for no change of the tree.
+            BRELWICK_TRY_VERIFY_WITH_TIMEOUT((f.vault->setSaveNeeded(), f.vault->heartbeat(), f.vault->isSaveRunning()),
+                                             limitMs);
 
             std::atomic<bool> done{false};
             std::thread runner([&] {

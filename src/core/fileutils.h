@@ -23,6 +23,9 @@ public:
     // inside a tree are left in place (so the folders holding them stay and the result is false).
     // With `wipe` set, each removed file's content is overwritten and flushed to the disk first.
     static bool wipe(const QString &path);
+    // The overwrite of wipe on an open regular file; without `flush` the caller makes it durable (many files at
+    // once) before it unlinks them.
+    static bool overwriteContent(int fd, bool flush);
     static bool removeFile(const QString &path, bool wipe);
     static bool removeDir(const QString &path, bool wipe);
     static void removeList(const QStringList &paths, bool wipe);

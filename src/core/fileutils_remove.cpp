@@ -38,9 +38,9 @@ QByteArray makePattern()
     return block;
 }
 
-// Overwrites the whole content of the open regular file and forces it to the disk: without the
+// Overwrites the whole content of the open regular file and, with `flush`, forces it to the disk: without the
 // flush, a file unlinked right after the overwrite can lose its dirty pages unwritten.
-bool overwriteOpenFile(int fd)
+bool overwriteOpenFile(int fd, bool flush)
 {
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
@@ -61,7 +61,7 @@ bool overwriteOpenFile(int fd)
         position += written;
         left -= written;
     }
-    return ::fdatasync(fd) == 0;
+    return !flush || ::fdatasync(fd) == 0;
 }
 
 // Wipes the entry `name` of the folder `dirFd` when it is a regular file; links are not followed.
@@ -74,7 +74,7 @@ bool wipeAt(int dirFd, const char *name, const QString &path)
     int fd = ::openat(dirFd, name, O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    bool ok = overwriteOpenFile(fd);
+    bool ok = overwriteOpenFile(fd, true);
     if (::close(fd) != 0)
         ok = false;
     if (!ok)
@@ -153,6 +153,11 @@ QByteArray entryName(const QString &path)
 bool FileUtils::wipe(const QString &path)
 {
     return wipeAt(AT_FDCWD, entryName(path).constData(), path);
+}
+
+bool FileUtils::overwriteContent(int fd, bool flush)
+{
+    return overwriteOpenFile(fd, flush);
 }
 
 bool FileUtils::removeFile(const QString &path, bool wipe)

@@ -1,0 +1,442 @@
+#include "core/operationrecord.h"
+
+#include "core/atomicfile.h"
+#include "core/fileutils.h"
+#include "core/linkfreefolder.h"
+#include "core/zellogger.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QIODevice>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QSysInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace Cindral
+{
+
+namespace
+{
+const quint32 kMagic = 0x42525843; // "BRXC"
+const quint32 kFormat = 1;
+// A record names folders, not files: anything larger is no record of ours.
+const qint64 kMaxBytes = 16 * 1024 * 1024;
+const char kSuffix[] = ".rec";
+const char kTempSuffix[] = ".tmp";
+// The tag of a temporary (AtomicFile::temporaryNameFor) is this long.
+const int kTagLength = 12;
+
+std::mutex s_claimMutex;
+QSet<QString> &claimed()
+{
+    static QSet<QString> set;
+    return set;
+}
+
+bool isIdText(const QString &id)
+{
+    if (id.size() < 4 || id.size() > kTagLength)
+        return false;
+    for (const QChar c : id)
+        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))))
+            return false;
+    return true;
+}
+
+// Absolute and clean, or relative without a "." or ".." part.
+bool isCleanPath(const QString &path)
+{
+    if (path.isEmpty() || path.contains(QChar(0)))
+        return false;
+    const QStringList parts = path.split(QLatin1Char('/'));
+    for (int i = 0; i < parts.size(); ++i)
+    {
+        const QString &part = parts.at(i);
+        // The one empty part allowed is the one before the leading "/" (and "/" itself).
+        if (part.isEmpty() && !(i == 0 && path.startsWith(QLatin1Char('/'))) && path != QLatin1String("/"))
+            return false;
+        if (part == QLatin1String(".") || part == QLatin1String(".."))
+            return false;
+    }
+    return true;
+}
+
+QString folderOf(const QString &path)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash <= 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+QString absoluteIn(const QString &recordFolder, const QString &path)
+{
+    return path.startsWith(QLatin1Char('/')) ? path : recordFolder + QLatin1Char('/') + path;
+}
+
+void putPaths(QDataStream &out, const QStringList &paths)
+{
+    out << quint32(paths.size());
+    for (const QString &path : paths)
+        out << QFile::encodeName(path);
+}
+
+// The paths of one list, each checked; false for a list that does not read as one.
+bool takePaths(QDataStream &in, qint64 size, QStringList *paths)
+{
+    quint32 count = 0;
+    in >> count;
+    // Each path takes at least its 4-byte length.
+    if (in.status() != QDataStream::Ok || qint64(count) * 4 > size - in.device()->pos())
+        return false;
+    for (quint32 i = 0; i < count; ++i)
+    {
+        QByteArray bytes;
+        in >> bytes;
+        if (in.status() != QDataStream::Ok)
+            return false;
+        const QString path = QFile::decodeName(bytes);
+        if (!isCleanPath(path) || QFile::encodeName(path) != bytes)
+            return false;
+        paths->append(path);
+    }
+    return true;
+}
+
+struct Candidate
+{
+    int folder; // index into the open folders
+    QByteArray name;
+    qint64 size;
+};
+} // namespace
+
+QString OperationRecord::newId(int length)
+{
+    static const char digits[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+    QString id;
+    id.reserve(length);
+    for (int i = 0; i < length; ++i)
+        id += QLatin1Char(digits[QRandomGenerator::system()->bounded(36)]);
+    return id;
+}
+
+QByteArray OperationRecord::thisHost()
+{
+    QByteArray machine = QSysInfo::machineUniqueId();
+    if (machine.isEmpty())
+        machine = QSysInfo::machineHostName().toUtf8();
+    return machine + '/' + QByteArray::number(quint64(::getuid()));
+}
+
+bool OperationRecord::carriesId(const QString &fileName, const QString &id)
+{
+    if (!isIdText(id) || !AtomicFile::isTemporaryName(fileName))
+        return false;
+    const int tagEnd = fileName.size() - int(sizeof(kTempSuffix) - 1);
+    const int tagStart = tagEnd - kTagLength;
+    return tagStart > 0 && fileName.at(tagStart - 1) == QLatin1Char('.') &&
+           fileName.midRef(tagStart, id.size()) == id;
+}
+
+bool OperationRecord::write(const QString &recordPath, const Contents &contents, QString *error)
+{
+    bool clean = isIdText(contents.id);
+    for (const QString &path : contents.folders + contents.madeFolders)
+        clean = clean && isCleanPath(path);
+    if (!clean)
+    {
+        if (error)
+            *error = QStringLiteral("not an id, or a path that is not clean");
+        return false;
+    }
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_9);
+        out << kMagic << kFormat << contents.id << contents.host;
+        putPaths(out, contents.folders);
+        putPaths(out, contents.madeFolders);
+    }
+    // Written under its own (new) name in one write, never through a temporary: what a kill leaves is the whole
+    // record or an empty file, which the clean-up takes away, and nothing that no record names.
+    const QByteArray path = QFile::encodeName(recordPath);
+    auto failed = [&](const QString &why) {
+        if (error)
+            *error = why;
+        ZLOG_ERROR << "operation record" << recordPath << "not written:" << why;
+        return false;
+    };
+    if (AtomicFile::isFailureInjected(AtomicFile::StepCreate, recordPath))
+        return failed(QStringLiteral("injected failure"));
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0)
+        return failed(QString::fromLocal8Bit(std::strerror(errno)));
+    bool ok = writeAll(fd, bytes.constData(), bytes.size()) && ::fsync(fd) == 0;
+    const int err = errno;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok)
+    {
+        ::unlink(path.constData());
+        return failed(QString::fromLocal8Bit(std::strerror(err)));
+    }
+    QString why;
+    if (!AtomicFile::syncFolder(folderOf(recordPath), &why))
+    {
+        ::unlink(path.constData());
+        return failed(why);
+    }
+    return true;
+}
+
+OperationRecord::Reading OperationRecord::read(const QString &recordPath, Contents *contents)
+{
+    // Opened without following a link and without waiting (a named pipe in its place), checked on the descriptor.
+    const int fd = ::open(QFile::encodeName(recordPath).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+    {
+        if (errno == ENOENT)
+            return Absent;
+        ZLOG_WARNING << "operation record" << recordPath << "cannot be read:" << std::strerror(errno);
+        return errno == ELOOP ? Discarded : Unreadable;
+    }
+    QFile file;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxBytes ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+    {
+        ::close(fd);
+        ZLOG_WARNING << "operation record" << recordPath << "is not a file of ours";
+        return Discarded;
+    }
+    const QByteArray bytes = file.read(kMaxBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return Unreadable;
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_5_9);
+    quint32 magic = 0;
+    quint32 format = 0;
+    Contents read;
+    in >> magic >> format;
+    bool ok = in.status() == QDataStream::Ok && magic == kMagic && format == kFormat;
+    if (ok)
+    {
+        in >> read.id >> read.host;
+        ok = in.status() == QDataStream::Ok && isIdText(read.id) && read.host.size() <= 1024 &&
+             takePaths(in, bytes.size(), &read.folders) && takePaths(in, bytes.size(), &read.madeFolders) &&
+             in.atEnd();
+    }
+    if (!ok)
+    {
+        ZLOG_WARNING << "operation record" << recordPath << "is damaged or of another form: left as it is";
+        return Discarded;
+    }
+    const QString folder = folderOf(recordPath);
+    for (QString &path : read.folders)
+        path = absoluteIn(folder, path);
+    for (QString &path : read.madeFolders)
+        path = absoluteIn(folder, path);
+    if (contents)
+        *contents = read;
+    return Read;
+}
+
+bool OperationRecord::clean(const QString &recordPath, const CleanUp &how, Removed *removed)
+{
+    if (isClaimed(recordPath))
+        return false;
+    Contents record;
+    const Reading reading = read(recordPath, &record);
+    if (reading == Absent)
+        return true;
+    struct stat st;
+    // A record cut off before its bytes were written, so before anything of its operation was made: it holds nothing.
+    if (reading == Discarded && ::lstat(QFile::encodeName(recordPath).constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+        st.st_size == 0)
+        return ::unlink(QFile::encodeName(recordPath).constData()) == 0;
+    if (reading != Read)
+        return false;
+    if (!record.host.isEmpty() && record.host != thisHost())
+        return false;
+
+    bool complete = true;
+    std::vector<std::unique_ptr<LinkFreeFolder>> folders;
+    std::vector<Candidate> found;
+    for (const QString &path : qAsConst(record.folders))
+    {
+        auto folder = std::make_unique<LinkFreeFolder>();
+        if (!folder->open(path))
+        {
+            // Gone, or a link or a file by now: nothing of ours can be reached there.
+            if (errno != ENOENT && errno != ENOTDIR && errno != ELOOP)
+            {
+                ZLOG_WARNING << "operation record: cannot look into" << path << std::strerror(errno);
+                complete = false;
+            }
+            continue;
+        }
+        // The O_PATH descriptor cannot be listed: the folder is opened for reading through it.
+        const int listFd = ::openat(folder->fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        DIR *dir = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
+        if (!dir)
+        {
+            if (listFd >= 0)
+                ::close(listFd);
+            complete = false;
+            continue;
+        }
+        const int index = int(folders.size());
+        while (struct dirent *entry = ::readdir(dir))
+        {
+            const QByteArray name(entry->d_name);
+            if (!carriesId(QFile::decodeName(name), record.id))
+                continue;
+            struct stat st;
+            if (::fstatat(folder->fd(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+                found.push_back({index, name, qint64(st.st_size)});
+        }
+        ::closedir(dir);
+        folders.push_back(std::move(folder));
+    }
+
+    // The plain content is overwritten first, all of it made durable once per file system, and only then unlinked.
+    if (how.wipe && !found.empty())
+    {
+        QSet<quint64> devices;
+        std::vector<int> syncs;
+        for (const Candidate &c : found)
+        {
+            if (how.stop && how.stop())
+                return false;
+            const int fd = ::openat(folders[size_t(c.folder)]->fd(), c.name.constData(),
+                                    O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            struct stat st;
+            if (fd < 0 || ::fstat(fd, &st) != 0)
+            {
+                if (fd >= 0)
+                    ::close(fd);
+                continue;
+            }
+            if (!FileUtils::overwriteContent(fd, false))
+                ZLOG_WARNING << "operation record: could not overwrite a temporary of" << record.id;
+            if (!devices.contains(quint64(st.st_dev)))
+            {
+                devices.insert(quint64(st.st_dev));
+                syncs.push_back(fd);
+                continue;
+            }
+            ::close(fd);
+        }
+        for (const int fd : syncs)
+        {
+            if (::syncfs(fd) != 0)
+                ZLOG_WARNING << "operation record: overwritten temporaries not synced:" << std::strerror(errno);
+            ::close(fd);
+        }
+    }
+    for (const Candidate &c : found)
+    {
+        if (::unlinkat(folders[size_t(c.folder)]->fd(), c.name.constData(), 0) == 0)
+        {
+            if (removed)
+            {
+                ++removed->files;
+                removed->bytes += c.size;
+            }
+        }
+        else if (errno != ENOENT)
+        {
+            ZLOG_WARNING << "operation record: cannot remove a temporary of" << record.id << std::strerror(errno);
+            complete = false;
+        }
+    }
+
+    const int folderCount = removeEmptyFolders(record.madeFolders);
+    if (removed)
+        removed->folders += folderCount;
+
+    if (!complete)
+        return false;
+    if (::unlink(QFile::encodeName(recordPath).constData()) != 0 && errno != ENOENT)
+    {
+        ZLOG_WARNING << "operation record" << recordPath << "cannot be removed:" << std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+int OperationRecord::removeEmptyFolders(QStringList folders)
+{
+    // Deepest first, so that a made folder that only held made folders goes too; one that holds anything stays.
+    std::sort(folders.begin(), folders.end(), [](const QString &a, const QString &b) {
+        return a.count(QLatin1Char('/')) > b.count(QLatin1Char('/'));
+    });
+    int count = 0;
+    for (const QString &path : qAsConst(folders))
+    {
+        LinkFreeFolder parent;
+        QString name;
+        if (parent.openParentOf(path, &name) &&
+            ::unlinkat(parent.fd(), QFile::encodeName(name).constData(), AT_REMOVEDIR) == 0)
+            ++count;
+    }
+    return count;
+}
+
+QStringList OperationRecord::recordsIn(const QString &folder, const QString &prefix)
+{
+    QStringList out;
+    LinkFreeFolder open;
+    if (!open.open(folder))
+        return out;
+    const int listFd = ::openat(open.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR *dir = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
+    if (!dir)
+    {
+        if (listFd >= 0)
+            ::close(listFd);
+        return out;
+    }
+    while (struct dirent *entry = ::readdir(dir))
+    {
+        const QString name = QFile::decodeName(entry->d_name);
+        if (name.startsWith(prefix) && name.endsWith(QLatin1String(kSuffix)))
+        {
+            const QString path = folder + QLatin1Char('/') + name;
+            if (!isClaimed(path))
+                out << path;
+        }
+    }
+    ::closedir(dir);
+    out.sort();
+    return out;
+}
+
+void OperationRecord::claim(const QString &recordPath)
+{
+    std::lock_guard<std::mutex> guard(s_claimMutex);
+    claimed().insert(recordPath);
+}
+
+void OperationRecord::release(const QString &recordPath)
+{
+    std::lock_guard<std::mutex> guard(s_claimMutex);
+    claimed().remove(recordPath);
+}
+
+bool OperationRecord::isClaimed(const QString &recordPath)
+{
+    std::lock_guard<std::mutex> guard(s_claimMutex);
+    return claimed().contains(recordPath);
+}
+
+} // namespace Cindral

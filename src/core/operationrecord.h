@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace Cindral
+{
+
+// A small durable record of what an operation is about to create, written (and synced) before the first of it, so
+// that what a kill leaves is proven the operation's own: the next run of the operation, or the program's start,
+// removes exactly what the record names and what carries its id, and then the record. Nothing else is removed: a
+// name pattern alone, or a file's age, proves nothing.
+//
+// The operation's temporaries carry its id: they are the atomic writer's temporaries whose tag (the 12 characters
+// before the suffix, AtomicFile::temporaryNameFor) begins with it. The record names the folders they go to and the
+// folders the operation makes (removed only when found empty).
+//
+// Records are outside input when read back: opened without following links, bounded, and checked before use; one
+// that does not read as a record of this form is left where it is and acts on nothing.
+class OperationRecord
+{
+public:
+    struct Contents
+    {
+        // Letters and digits, 4 to 12 of them.
+        QString id;
+        // The computer and user that wrote it (thisHost()); empty for paths that hold wherever the record is read
+        // (relative ones). A record of another host names that host's paths, which mean something else here.
+        QByteArray host;
+        // Absolute, or relative to the record's own folder (no ".." or "." part).
+        QStringList folders;
+        QStringList madeFolders;
+    };
+
+    // A fresh id of `length` letters and digits from the system's generator.
+    static QString newId(int length = 8);
+    // This computer and this user, as a record notes them.
+    static QByteArray thisHost();
+    // Whether `fileName` is a temporary of the operation with `id`.
+    static bool carriesId(const QString &fileName, const QString &id);
+
+    // Writes the record durably (the file and its folder synced) under `recordPath`, which must be a new name.
+    static bool write(const QString &recordPath, const Contents &contents, QString *error = nullptr);
+
+    enum Reading
+    {
+        Absent,     // no record there
+        Read,       // `contents` holds it, its paths made absolute
+        Discarded,  // not a record of this form: logged, left as it is
+        Unreadable, // it could not be read now: left for the next time
+    };
+    static Reading read(const QString &recordPath, Contents *contents);
+
+    struct CleanUp
+    {
+        // The temporaries hold plain content: overwritten before they go (best effort, as the private folder's wipe).
+        bool wipe = true;
+        // Asked between files; true ends the clean-up early, the record staying for the next time.
+        std::function<bool()> stop;
+    };
+    struct Removed
+    {
+        int files = 0;
+        qint64 bytes = 0;
+        int folders = 0;
+    };
+    // Removes what the record at `recordPath` proves its own, then the record. true when no record is left there.
+    // A record of another host, or one that is damaged, stays (false); so does one whose folders could not be looked
+    // at or whose temporaries could not all be removed, for the next time. A folder that is gone, or that became a
+    // link, holds nothing of it that could be reached.
+    static bool clean(const QString &recordPath, const CleanUp &how, Removed *removed = nullptr);
+
+    // Removes each of the folders that is empty, deepest first (through no link); how many went.
+    static int removeEmptyFolders(QStringList folders);
+
+    // The records in `folder` whose names begin with `prefix` and end in ".rec", leaving out those claimed.
+    static QStringList recordsIn(const QString &folder, const QString &prefix);
+    // A record whose operation runs in this process is claimed from before it is written until it is removed, so
+    // that a clean-up running meanwhile (the program's start, another run) leaves it alone.
+    static void claim(const QString &recordPath);
+    static void release(const QString &recordPath);
+    static bool isClaimed(const QString &recordPath);
+};
+
+} // namespace Cindral

@@ -22,6 +22,8 @@ packages=(
     imagemagick xdotool
     # The program folder's test (tests/stick): FAT and exFAT sticks through FUSE, without execute bits.
     dosfstools fusefat bindfs exfatprogs exfat-fuse
+    # The program folder's SVG icon engine (scripts/stick/plugins.txt).
+    libqt5svg5
 )
 
 missing=()

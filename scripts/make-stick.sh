@@ -4,10 +4,11 @@
 # every other library it needs that a desktop Linux does not reliably have, qt.conf (Qt looks only inside the
 # folder) and the launcher brelwick.sh, which `sh` runs also where the stick carries no execute bits.
 #
-# What goes in follows the ELF needs of the program and of the plugins (readelf), resolved on this machine
-# (ldd); the libraries named in scripts/stick/host-libraries.txt, and whatever they need in turn, stay with
-# the computer that runs the folder. A folder "Brelwick" made earlier in the target is replaced; one that
-# holds no launcher is left alone and the script stops.
+# The Qt plugins are those of scripts/stick/plugins.txt, whatever else this machine has. What goes in besides
+# follows the ELF needs of the program and of those plugins (readelf), resolved on this machine (ldd); the
+# libraries named in scripts/stick/host-libraries.txt, and whatever they need in turn, stay with the
+# computer that runs the folder. A folder "Brelwick" made earlier in the target is replaced; one that holds
+# no launcher is left alone and the script stops. The script prints every file of the folder.
 #
 # BRELWICK_STICK_PROGRAM=<built program> lays out that program instead of building the Release one in
 # build-stick/ (the stick test uses the program ./test.sh has built). BRELWICK_JOBS: parallel build jobs.
@@ -38,8 +39,12 @@ qt_plugins=$(qmake -query QT_INSTALL_PLUGINS 2>/dev/null || true)
 [ -d "$qt_plugins" ] || qt_plugins=$(dirname "$(ldd "$program" | awk '/libQt5Core/ {print $3}')")/qt5/plugins
 [ -d "$qt_plugins/platforms" ] || { echo "Qt's plugins are not at $qt_plugins" >&2; exit 1; }
 
+mkdir -p "${TMPDIR:-/tmp}"
 stage=$(mktemp -d "${TMPDIR:-/tmp}/brelwick-stick.XXXXXX")
 trap 'rm -rf "$stage"' EXIT
+# Held while the script runs (the test suite removes a folder of its temporary folder whose lock is free).
+exec 9>"$stage/.owner"
+flock 9
 folder=$stage/Brelwick
 mkdir -p "$folder/lib" "$folder/plugins"
 
@@ -47,17 +52,16 @@ mkdir -p "$folder/lib" "$folder/plugins"
 objcopy --strip-debug "$program" "$folder/brelwick"
 chmod 755 "$folder/brelwick"
 
-# The plugins it loads: the X11 platform and what it loads beside it (GL integration, input methods), the
-# image formats (the animated GIFs need one), platform themes and icon engines where this Qt has them. The
-# GTK theme stays out: it would bring GTK, which has to match the desktop's own.
-plugins=("$qt_plugins/platforms/libqxcb.so")
-for kind in xcbglintegrations platforminputcontexts imageformats platformthemes iconengines; do
-    for p in "$qt_plugins/$kind"/*.so; do
-        [ -f "$p" ] || continue
-        case "$(basename "$p")" in libqgtk*) continue ;; esac
-        plugins+=("$p")
-    done
-done
+# The plugins it loads, and only these: a plugin that merely happens to be installed here stays out.
+plugins=()
+while read -r entry _; do
+    case "$entry" in '' | '#'*) continue ;; esac
+    if [ ! -f "$qt_plugins/$entry" ]; then
+        echo "Qt's plugin $entry is not installed here ($qt_plugins/$entry); scripts/install-deps.sh installs it" >&2
+        exit 1
+    fi
+    plugins+=("$qt_plugins/$entry")
+done <"$root/scripts/stick/plugins.txt"
 for p in "${plugins[@]}"; do
     kind=$(basename "$(dirname "$p")")
     mkdir -p "$folder/plugins/$kind"
@@ -135,7 +139,12 @@ glibcxx=$(find "$folder" -type f -name '*.so*' -o -type f -name brelwick | xargs
     grep -o 'GLIBCXX_3\.[0-9.]*' | sort -uV | tail -n 1)
 glibc_text="glibc ${glibc#GLIBC_}"
 arch=$(uname -m)
-sed -e "s|@LOADER@|$loader|g" -e "s|@GLIBC@|$glibc_text|g" -e "s|@ARCH@|$arch|g" \
+# The platforms the folder carries, by the names QT_QPA_PLATFORM gives them ("libqxcb.so" is "xcb").
+platforms=$(for p in "${plugins[@]}"; do
+    case "$p" in */platforms/libq*.so) p=${p##*/libq} && echo "${p%.so}" ;; esac
+done | tr '\n' ' ')
+platforms=${platforms% }
+sed -e "s|@LOADER@|$loader|g" -e "s|@GLIBC@|$glibc_text|g" -e "s|@ARCH@|$arch|g" -e "s|@PLATFORMS@|$platforms|g" \
     "$root/scripts/stick/brelwick.sh.in" >"$folder/brelwick.sh"
 chmod 755 "$folder/brelwick.sh"
 
@@ -151,6 +160,8 @@ cp -r "$folder" "$target/"
 sync
 
 echo "program folder: $target/Brelwick ($(du -sh "$target/Brelwick" | cut -f1), $(find "$target/Brelwick" -type f | wc -l) files)"
+echo "files:"
+(cd "$target/Brelwick" && find . -type f | sed 's|^\./|  |' | LC_ALL=C sort)
 echo "bundled libraries: $(printf '%s\n' "${!bundled[@]}" | sort | tr '\n' ' ')"
 echo "from the computer: $(printf '%s\n' "${!taken[@]}" | sort | tr '\n' ' ')"
 echo "runs with: $glibc_text or newer (${glibcxx:-no} libstdc++), loader $loader"

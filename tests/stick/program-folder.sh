@@ -42,7 +42,11 @@ if [ -z "${BRELWICK_STICK_NAMESPACE:-}" ]; then
     exec env BRELWICK_STICK_NAMESPACE=1 unshare -m --propagation private "$0" "$@"
 fi
 
-work=$(mktemp -d /tmp/brelwick-stick-test.XXXXXX)
+mkdir -p "${TMPDIR:-/tmp}"
+work=$(mktemp -d "${TMPDIR:-/tmp}/brelwick-stick-test.XXXXXX")
+# Held while the test runs (the suite removes a folder of its temporary folder whose lock is free).
+exec 9>"$work/.owner"
+flock 9
 xvfb=
 loop=
 daemons=()
@@ -65,8 +69,8 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-mkdir -p "$work/fat-raw" "$work/fat" "$work/exfat" "$work/runtime" "$work/home-drive" "$out"
-chmod 700 "$work/runtime"
+mkdir -p "$work/fat-raw" "$work/fat" "$work/exfat" "$work/runtime" "$work/home-drive" "$work/home" "$out"
+chmod 700 "$work/runtime" "$work/home"
 
 # The first stick: FAT, no execute bit on any file.
 truncate -s 256M "$work/fat.img"
@@ -104,6 +108,27 @@ made=$(BRELWICK_STICK_PROGRAM=$program "$src/scripts/make-stick.sh" "$fat")
 echo "$made"
 folder=$fat/Brelwick
 [ -f "$folder/brelwick.sh" ] || fail "make-stick.sh made no launcher"
+
+# Its Qt plugins are the decided ones, whatever else this machine has installed (platform themes, more image
+# formats): the same folder comes from a machine that has only those.
+decided=$(sed -e 's/[[:space:]].*//' -e '/^#/d' -e '/^$/d' "$src/scripts/stick/plugins.txt" | LC_ALL=C sort)
+carried=$(cd "$folder/plugins" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
+[ "$carried" = "$decided" ] ||
+    fail "the folder's plugins are not the decided ones:$(diff <(echo "$decided") <(echo "$carried") | sed -n 's/^[<>]/ &/p' | tr '\n' ' ')"
+qt_plugins=$(qmake -query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt5/plugins)
+mkdir -p "$work/bare-plugins" "$work/bare-out"
+while read -r entry; do
+    mkdir -p "$work/bare-plugins/$(dirname "$entry")"
+    cp "$qt_plugins/$entry" "$work/bare-plugins/$entry"
+done <<<"$decided"
+mount --bind "$work/bare-plugins" "$qt_plugins"
+bare=$(BRELWICK_STICK_PROGRAM=$program "$src/scripts/make-stick.sh" "$work/bare-out") ||
+    { umount "$qt_plugins"; fail "make-stick.sh failed with only the decided plugins installed"; }
+umount "$qt_plugins"
+file_list() { sed -n '/^files:$/,/^[^ ]/p' | sed -n 's/^  //p'; }
+[ "$(file_list <<<"$made")" = "$(file_list <<<"$bare")" ] ||
+    fail "the folder depends on the build machine's Qt plugins: $(diff <(file_list <<<"$bare") <(file_list <<<"$made") | sed -n 's/^[<>]/ &/p' | tr '\n' ' ')"
+echo "plugins: the decided $(wc -l <<<"$decided"); the same $(file_list <<<"$made" | wc -l) files from a machine with only those"
 executable=$(find "$fat" -type f -perm /111)
 [ -z "$executable" ] || fail "files with execute bits on the FAT stick: $executable"
 if "$folder/brelwick.sh" 2>/dev/null; then
@@ -139,7 +164,8 @@ is_allowed_host_file() {
     local path=$1
     [ -n "${allowed[$(soname "$path")]:-}" ] && return 0
     case "$path" in
-    */gconv/*) return 0 ;;                                        # the C library's own modules
+    */gconv/* | */libnss_*.so*) return 0 ;;                       # the C library's own modules (conversions,
+                                                                  # name services such as mdns4_minimal)
     */dri/*_dri.so | */libGLX_*.so* | */libEGL_*.so*) return 0 ;; # the graphics driver libGL loads
     esac
     return 1
@@ -190,16 +216,21 @@ done
 display=:$(cat "$work/display")
 export DISPLAY=$display
 
-# Starts a program and waits for its first window; prints the seconds it took.
+# Starts a program and waits for its first window; prints the seconds it took. The session's variables that
+# change how Qt programs start and look are those of `session` (NAME=VALUE), none of the caller's.
 # start <label> <drive> <command...>
 pid=
+session=()
 start() {
     local label=$1 drive=$2
     shift 2
     local t0 t1 window=
     t0=$(date +%s%N)
-    env -u BRELWICK_STICK_NAMESPACE DISPLAY="$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
-        BRELWICK_DRIVE="$drive" "$@" >"$out/stick-$label.log" 2>&1 &
+    env -u BRELWICK_STICK_NAMESPACE -u QT_QPA_PLATFORMTHEME -u QT_STYLE_OVERRIDE -u QT_SCALE_FACTOR \
+        -u QT_SCREEN_SCALE_FACTORS -u QT_AUTO_SCREEN_SCALE_FACTOR -u QT_FONT_DPI -u QT_IM_MODULE \
+        -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION \
+        DISPLAY="$display" HOME="$work/home" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
+        BRELWICK_DRIVE="$drive" "${session[@]}" "$@" >"$out/stick-$label.log" 2>&1 9>&- &
     pid=$!
     for _ in $(seq 1 $((600 * factor))); do
         window=
@@ -248,7 +279,6 @@ for lib in "$folder"/lib/libQt5* "$folder"/lib/libcrypto* "$folder"/lib/libssl* 
         done
     done < <(ldconfig -p | awk -v n="$name" '$1 == n {print $NF}')
 done
-qt_plugins=$(qmake -query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt5/plugins)
 [ -d "$qt_plugins" ] && mount --bind "$work/empty-folder" "$qt_plugins" && hidden_files+=("$qt_plugins")
 env -u BRELWICK_STICK_NAMESPACE QT_QPA_PLATFORM=offscreen timeout 60 "$program" >"$work/hidden.log" 2>&1 || true
 grep -q 'error while loading shared libraries' "$work/hidden.log" ||
@@ -262,20 +292,31 @@ for elf in "$folder/brelwick" "$folder"/plugins/*/*.so; do
     check_libraries "resolution of $(basename "$elf")" "$folder" "$work/resolved"
 done
 
+# Started in desktop sessions that ask Qt programs for a platform and a platform theme the folder does not
+# carry (with X there): Wayland and qt5ct, then Wayland before X11 and the LXQt theme.
+session=(QT_QPA_PLATFORM=wayland QT_QPA_PLATFORMTHEME=qt5ct)
 start stick "$fat" sh "$folder/brelwick.sh"
 check_libraries stick "$folder" "$work/stick.maps"
 grep -qF "Program file: \"$folder/brelwick\"" "$out/stick-stick.log" ||
     fail "the program does not know its path on the stick"
 stop stick
 
+session=(QT_QPA_PLATFORM="wayland;xcb" QT_QPA_PLATFORMTHEME=lxqt)
 start wizard-stick "$exfat" sh "$exfat/Brelwick/brelwick.sh"
 check_libraries wizard-stick "$exfat/Brelwick" "$work/wizard-stick.maps"
 grep -qF "Program file: \"$exfat/Brelwick/brelwick\"" "$out/stick-wizard-stick.log" ||
     fail "the wizard's copy does not know its path on the second stick"
 stop wizard-stick
 
+# Neither session's choice shows: no plugin was looked for in vain, and the welcome page looks as the build's
+# does without them (a theme of another desktop would change its style, palette and fonts all over).
 for label in stick wizard-stick; do
-    echo "$label: $(LD_LIBRARY_PATH=$folder/lib compare -metric AE "$out/stick-build.png" "$out/stick-$label.png" /dev/null 2>&1 || true) pixels differ from the build's welcome page"
+    ! grep -q 'qt\.qpa\.plugin' "$out/stick-$label.log" ||
+        fail "$label: $(grep 'qt\.qpa\.plugin' "$out/stick-$label.log" | head -n 1)"
+    differ=$(LD_LIBRARY_PATH=$folder/lib compare -metric AE "$out/stick-build.png" "$out/stick-$label.png" /dev/null 2>&1 || true)
+    echo "$label: $differ pixels differ from the build's welcome page"
+    case "$differ" in '' | *[!0-9]*) fail "$label: the screen pictures cannot be compared: $differ" ;; esac
+    [ "$differ" -le 10000 ] || fail "$label: the welcome page does not look as the build's does ($differ pixels differ)"
 done
 echo "libraries of the computer in the running program: $(grep -v "^$folder/" "$work/stick.maps" |
     xargs -n1 basename | sort -u | tr '\n' ' ')"

@@ -144,8 +144,7 @@ bool OperationRecord::carriesId(const QString &fileName, const QString &id)
         return false;
     const int tagEnd = fileName.size() - int(sizeof(kTempSuffix) - 1);
     const int tagStart = tagEnd - kTagLength;
-    return tagStart > 0 && fileName.at(tagStart - 1) == QLatin1Char('.') &&
-           fileName.midRef(tagStart, id.size()) == id;
+    return tagStart > 0 && fileName.at(tagStart - 1) == QLatin1Char('.') && fileName.midRef(tagStart, id.size()) == id;
 }
 
 bool OperationRecord::write(const QString &recordPath, const Contents &contents, QString *error)
@@ -232,8 +231,7 @@ OperationRecord::Reading OperationRecord::read(const QString &recordPath, Conten
     {
         in >> read.id >> read.host;
         ok = in.status() == QDataStream::Ok && isIdText(read.id) && read.host.size() <= 1024 &&
-             takePaths(in, bytes.size(), &read.folders) && takePaths(in, bytes.size(), &read.madeFolders) &&
-             in.atEnd();
+             takePaths(in, bytes.size(), &read.folders) && takePaths(in, bytes.size(), &read.madeFolders) && in.atEnd();
     }
     if (!ok)
     {
@@ -377,9 +375,8 @@ bool OperationRecord::clean(const QString &recordPath, const CleanUp &how, Remov
 int OperationRecord::removeEmptyFolders(QStringList folders)
 {
     // Deepest first, so that a made folder that only held made folders goes too; one that holds anything stays.
-    std::sort(folders.begin(), folders.end(), [](const QString &a, const QString &b) {
-        return a.count(QLatin1Char('/')) > b.count(QLatin1Char('/'));
-    });
+    std::sort(folders.begin(), folders.end(),
+              [](const QString &a, const QString &b) { return a.count(QLatin1Char('/')) > b.count(QLatin1Char('/')); });
     int count = 0;
     for (const QString &path : qAsConst(folders))
     {

@@ -54,16 +54,17 @@ private slots:
     {
         const QString folder = fresh();
         const QString record = folder + QStringLiteral("/op-a.rec");
-        OperationRecord::Contents c = contentsFor(QStringLiteral("abcd1234"),
-                                                  {QStringLiteral("/srv/ü\nneue Zeile"), QStringLiteral("sub/inner")},
-                                                  {QStringLiteral("/srv/made")});
+        OperationRecord::Contents c =
+            contentsFor(QStringLiteral("abcd1234"), {QStringLiteral("/srv/ü\nneue Zeile"), QStringLiteral("sub/inner")},
+                        {QStringLiteral("/srv/made")});
         QVERIFY(OperationRecord::write(record, c));
         OperationRecord::Contents back;
         QCOMPARE(OperationRecord::read(record, &back), OperationRecord::Read);
         QCOMPARE(back.id, c.id);
         QCOMPARE(back.host, c.host);
         // A relative path names a place beside the record.
-        QCOMPARE(back.folders, (QStringList{QStringLiteral("/srv/ü\nneue Zeile"), folder + QStringLiteral("/sub/inner")}));
+        QCOMPARE(back.folders,
+                 (QStringList{QStringLiteral("/srv/ü\nneue Zeile"), folder + QStringLiteral("/sub/inner")}));
         QCOMPARE(back.madeFolders, QStringList{QStringLiteral("/srv/made")});
         QCOMPARE(OperationRecord::read(folder + QStringLiteral("/none.rec"), &back), OperationRecord::Absent);
     }
@@ -86,11 +87,12 @@ private slots:
         makeFile(ours2, "secret plain text two");
         // A second name of the first one's content, outside the record's folders: it shows whether the content was
         // overwritten before the name went.
-        QVERIFY(::link(QFile::encodeName(ours1).constData(), QFile::encodeName(root + QStringLiteral("/witness")).constData()) == 0);
+        QVERIFY(::link(QFile::encodeName(ours1).constData(),
+                       QFile::encodeName(root + QStringLiteral("/witness")).constData()) == 0);
         const QStringList stays{
-            temporaryOf(out, QStringLiteral("c.txt"), QStringLiteral("zzzzzzzz0001")), // another operation's
-            out + QStringLiteral("/a.txt"),                                            // the user's file
-            out + QStringLiteral("/.brelwick-x.") + id + QStringLiteral(".tmp"),       // not the form of a tag
+            temporaryOf(out, QStringLiteral("c.txt"), QStringLiteral("zzzzzzzz0001")),    // another operation's
+            out + QStringLiteral("/a.txt"),                                               // the user's file
+            out + QStringLiteral("/.brelwick-x.") + id + QStringLiteral(".tmp"),          // not the form of a tag
             temporaryOf(elsewhere, QStringLiteral("d.txt"), id + QStringLiteral("0003")), // a folder not named
             madeFull + QStringLiteral("/user.txt"),
         };
@@ -152,7 +154,8 @@ private slots:
         QVERIFY(OperationRecord::write(written, c));
         QByteArray bytes = readWholeFile(written);
         if (kind == QLatin1String("dotdot"))
-            bytes.replace(QFile::encodeName(root + QStringLiteral("/xx")), QFile::encodeName(root + QStringLiteral("/..")));
+            bytes.replace(QFile::encodeName(root + QStringLiteral("/xx")),
+                          QFile::encodeName(root + QStringLiteral("/..")));
         if (kind == QLatin1String("short"))
             bytes.chop(3);
         if (kind == QLatin1String("magic"))

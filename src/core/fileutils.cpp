@@ -239,7 +239,13 @@ void FileUtils::setModificationTimeReader(ModificationTimeReader reader)
     g_timeReader = std::move(reader);
 }
 
-int FileUtils::setModificationTime(const QString &path, const QDateTime &time)
+namespace
+{
+// Sets the time through `set`, then, when `readBack` (whole seconds, -1 unknown) shows it shifted, the opposite
+// shift: volumes that keep local time read back shifted by a fixed offset. FAT keeps even seconds: a time that comes
+// back rounded is as near as the volume holds it, and "correcting" it would move it a second the other way.
+int applyModificationTime(const QDateTime &time, const std::function<int(quint32)> &set,
+                          const std::function<qint64()> &readBack)
 {
     if (!time.isValid())
         return -1;
@@ -248,25 +254,46 @@ int FileUtils::setModificationTime(const QString &path, const QDateTime &time)
     if (seconds < 0 || seconds > qint64(0xFFFFFFFFu))
         return -1;
     const quint32 t = quint32(seconds);
-    if (setTimes(path, t) != 0)
+    if (set(t) != 0)
         return -1;
+    const qint64 back = readBack();
+    if (back < 0 || qAbs(back - qint64(t)) <= 2)
+        return 0;
+    const quint32 corrected = t + t - quint32(back);
+    return set(corrected);
+}
+} // namespace
 
+int FileUtils::setModificationTime(const QString &path, const QDateTime &time)
+{
     ModificationTimeReader reader;
     {
         std::lock_guard<std::mutex> lock(stateMutex);
         reader = g_timeReader;
     }
-    const QDateTime back = reader ? reader(path) : QFileInfo(path).lastModified();
-    if (!back.isValid() || back == time)
-        return 0;
-    // Volumes that keep local time read back shifted by a fixed offset: store the opposite shift. FAT keeps
-    // even seconds: a time that comes back rounded is as near as the volume holds it, and "correcting" it
-    // would move it a second the other way.
-    const quint32 r = quint32(back.toSecsSinceEpoch());
-    if (qAbs(qint64(r) - qint64(t)) <= 2)
-        return 0;
-    const quint32 corrected = t + t - r;
-    return setTimes(path, corrected);
+    return applyModificationTime(
+        time, [&path](quint32 t) { return setTimes(path, t); },
+        [&]() -> qint64 {
+            const QDateTime back = reader ? reader(path) : QFileInfo(path).lastModified();
+            return back.isValid() ? back.toSecsSinceEpoch() : -1;
+        });
+}
+
+int FileUtils::setModificationTime(int fd, const QDateTime &time)
+{
+    return applyModificationTime(
+        time,
+        [fd](quint32 t) {
+            struct timespec times[2];
+            times[0].tv_sec = time_t(t);
+            times[0].tv_nsec = 0;
+            times[1] = times[0];
+            return ::futimens(fd, times) == 0 ? 0 : -1;
+        },
+        [fd]() -> qint64 {
+            struct stat st;
+            return ::fstat(fd, &st) == 0 ? qint64(st.st_mtim.tv_sec) : -1;
+        });
 }
 
 bool FileUtils::isPortableFileName(const QString &name)

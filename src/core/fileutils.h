@@ -64,6 +64,8 @@ public:
 
     // Sets access and modification time to the whole second of `time`; 0 on success, -1 on failure.
     static int setModificationTime(const QString &path, const QDateTime &time);
+    // The same on an open file (futimens), for a new file given its time before it takes its name.
+    static int setModificationTime(int fd, const QDateTime &time);
     // Tests simulate volumes whose times read back shifted; an empty function restores the real read.
     using ModificationTimeReader = std::function<QDateTime(const QString &path)>;
     static void setModificationTimeReader(ModificationTimeReader reader);

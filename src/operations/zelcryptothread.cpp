@@ -648,7 +648,7 @@ void ZELCryptoThread::runDecrypt()
     ZELItemTryLocker lock(file, false, ZELTimeouts::lockTimeoutMs());
     if (!takeDecryptKey(file))
         return;
-    result = decrypt(file->getFullPhysicalFileName_imp(), m_job.sourcePath);
+    result = decrypt(file->getFullPhysicalFileName_imp(), m_job.sourcePath, file->GetModifiedDate());
 }
 
 void ZELCryptoThread::runDecryptList()
@@ -674,6 +674,8 @@ void ZELCryptoThread::runDecryptList()
         // road of a lone file.
         QVector<ZELExtractBatch::File> window;
         std::vector<std::unique_ptr<ZELItemTryLocker>> locks;
+        // Many files share a day: its local-time offset is worked out once.
+        ZELItemTime::EpochConverter dates;
         ZELVault *windowVault = nullptr;
         for (int j = i; j < count && window.size() < ZELExtractBatch::WindowFiles; ++j)
         {
@@ -697,6 +699,9 @@ void ZELCryptoThread::runDecryptList()
             ZELExtractBatch::File entry;
             entry.contentFile = contentFile;
             entry.target = job.sourcePath;
+            const ZELItemTime modified = file->modifiedTime();
+            if (!modified.isNull())
+                entry.modified = QDateTime::fromMSecsSinceEpoch(dates.toMSecsSinceEpoch(modified), Qt::UTC);
             entry.tag = m_request.runTags.value(j, j);
             window.append(entry);
             locks.push_back(std::move(lock));
@@ -798,8 +803,9 @@ void ZELCryptoThread::decryptIntoBatch(int tag)
     emit progress(0);
     try
     {
-        const int r = m_extractBatch->add(contentFile, cipher, key, m_job.sourcePath, tag, &canceled,
-                                          [this](quint64 done, quint64 total) { reportProgress(done, total); });
+        const int r = m_extractBatch->add(
+            contentFile, cipher, key, m_job.sourcePath, tag, &canceled,
+            [this](quint64 done, quint64 total) { reportProgress(done, total); }, file->GetModifiedDate());
         if (r != 0)
         {
             ZLOG_ERROR << "Error during readFileHeader";
@@ -874,7 +880,7 @@ int ZELCryptoThread::encrypt(const QString &source, const QString &contentFile, 
     }
 }
 
-int ZELCryptoThread::decrypt(const QString &contentFile, const QString &target)
+int ZELCryptoThread::decrypt(const QString &contentFile, const QString &target, const QDateTime &modified)
 {
     ZLOG_DEBUG << "threaded decrypting" << contentFile << "to" << target;
     if (contentFile.isEmpty() || (!QFileInfo::exists(contentFile) && !QFileInfo(contentFile).isSymLink()))
@@ -890,8 +896,9 @@ int ZELCryptoThread::decrypt(const QString &contentFile, const QString &target)
     emit progress(0);
     try
     {
-        const int r = FileCipher::decryptFile(contentFile, target, cipher, key, &canceled,
-                                              [this](quint64 done, quint64 total) { reportProgress(done, total); });
+        const int r = FileCipher::decryptFile(
+            contentFile, target, cipher, key, &canceled,
+            [this](quint64 done, quint64 total) { reportProgress(done, total); }, modified);
         if (r != 0)
         {
             ZLOG_ERROR << "Error during readFileHeader";

@@ -89,7 +89,8 @@ public:
 
     int encrypt(const QString &source, const QString &contentFile, const QString &headerName,
                 QString *staged = nullptr);
-    int decrypt(const QString &contentFile, const QString &target);
+    // `modified` (when valid) becomes the target's modification time.
+    int decrypt(const QString &contentFile, const QString &target, const QDateTime &modified = QDateTime());
 
     bool isCanceled() const { return canceled.loadAcquire() != 0; }
 

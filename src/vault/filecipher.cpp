@@ -658,7 +658,7 @@ int FileCipher::encryptNew(int in, const SourceLook &look, int out, const QDateT
 }
 
 int FileCipher::decryptFile(const QString &source, const QString &target, ZELCipher cipher, const ZELKey &key,
-                            const QAtomicInt *cancel, const Progress &progress)
+                            const QAtomicInt *cancel, const Progress &progress, const QDateTime &modified)
 {
     ZLOG_DEBUG << "decrypting" << source << "to" << target;
     refuseLinkedContent(source, false);
@@ -684,6 +684,8 @@ int FileCipher::decryptFile(const QString &source, const QString &target, ZELCip
         t.onBlock = [&progress, total](quint64 inOffset, quint64) { progress(inOffset, total); };
     }
     streamBlocks(in.file, out.file, t, cancel);
+    if (modified.isValid() && Cindral::FileUtils::setModificationTime(out.file.handle(), modified) != 0)
+        ZLOG_WARNING << "the date of" << target << "could not be set";
     out.commit();
     return 0;
 }

@@ -60,8 +60,10 @@ public:
     static int encryptNew(int in, const SourceLook &look, int out, const QDateTime &created, const QString &headerName,
                           ZELCipher cipher, const ZELKey &key, QByteArray &buffer, quint64 *storedSize,
                           const QAtomicInt *cancel = nullptr, const Progress &progress = {});
+    // `modified` (when valid) becomes the new file's modification time before it takes the target's name.
     static int decryptFile(const QString &source, const QString &target, ZELCipher cipher, const ZELKey &key,
-                           const QAtomicInt *cancel = nullptr, const Progress &progress = {});
+                           const QAtomicInt *cancel = nullptr, const Progress &progress = {},
+                           const QDateTime &modified = QDateTime());
     // The plain content of `source` written through `out`, a new empty file, for a batch that makes its files
     // durable together: nothing is synced here. A small file takes one read and one write through `buffer`, the
     // caller's, kept between files. Results and exceptions as decryptFile; `written` gets the bytes written.

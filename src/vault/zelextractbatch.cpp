@@ -152,6 +152,9 @@ int ZELExtractBatch::write(File &file, ZELCipher cipher, const ZELKey &key, QByt
         errno = err;
         throw;
     }
+    // The item's date, given before the file takes its name: the target never shows the moment of extraction.
+    if (result == 0 && file.modified.isValid() && Cindral::FileUtils::setModificationTime(out, file.modified) != 0)
+        ZLOG_WARNING << "the date of" << target << "could not be set:" << std::strerror(errno);
     errno = 0;
     if (::close(out) != 0 && result == 0)
     {
@@ -180,11 +183,13 @@ void ZELExtractBatch::accept(const File &file)
 }
 
 int ZELExtractBatch::add(const QString &contentFile, ZELCipher cipher, const ZELKey &key, const QString &target,
-                         int tag, const QAtomicInt *cancel, const FileCipher::Progress &progress)
+                         int tag, const QAtomicInt *cancel, const FileCipher::Progress &progress,
+                         const QDateTime &modified)
 {
     File file;
     file.contentFile = contentFile;
     file.target = target;
+    file.modified = modified;
     file.tag = tag;
     const int result = write(file, cipher, key, m_buffer, cancel, progress);
     if (result == 0)

@@ -6,6 +6,7 @@
 
 #include <QAtomicInt>
 #include <QByteArray>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QList>
 #include <QString>
@@ -20,6 +21,8 @@
 // holds the file it had before or the whole extracted file: a kill or a full disk leaves temporaries at most,
 // never a partial file under the target's name. No file stays open between files.
 //
+// Every temporary is given its item's modification time before it takes the target's name.
+//
 // Used by one thread at a time (the extraction's worker, or the thread that owns it between its runs).
 class ZELExtractBatch
 {
@@ -33,8 +36,10 @@ public:
     // Decrypts `contentFile` into a temporary for `target`; `tag` is the caller's (the job's index), answered by
     // failed(). 0 done, 2 the content's header cannot be read; throws ZELException as FileCipher::decryptInto does
     // (ZELWriteException when the temporary cannot be created). Nothing of a file that fails or is cancelled stays.
+    // `modified` (when valid) becomes the target's modification time.
     int add(const QString &contentFile, ZELCipher cipher, const ZELKey &key, const QString &target, int tag,
-            const QAtomicInt *cancel = nullptr, const FileCipher::Progress &progress = {});
+            const QAtomicInt *cancel = nullptr, const FileCipher::Progress &progress = {},
+            const QDateTime &modified = QDateTime());
 
     // Small files for add, as one call for the caller that looked them up together: each with the outcome of its
     // add. They join the batch in their order up to the first that did not succeed; any written after it are taken
@@ -43,6 +48,7 @@ public:
     {
         QString contentFile;
         QString target;
+        QDateTime modified;
         int tag = 0;
         int result = 0;
         // What add would have thrown: its code, text and errno; for a temporary that could not be created, its

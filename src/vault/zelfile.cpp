@@ -152,8 +152,9 @@ void ZELFile::decrypt(const QString &targetPath, const QAtomicInt *cancel,
         ZLOG_ERROR << "getVault failed d";
         return;
     }
-    // The working copy replaces the target in one step, so a failure leaves no empty or partial copy.
-    if (FileCipher::decryptFile(content, targetPath, vault->cipher(), vault->vaultKey(), cancel, progress) != 0)
+    // The working copy replaces the target in one step, already carrying the item's date, so a failure leaves no
+    // empty or partial copy and the target never shows the moment of extraction.
+    if (FileCipher::decryptFile(content, targetPath, vault->cipher(), vault->vaultKey(), cancel, progress,
+                                GetModifiedDate()) != 0)
         throw ZELException(ZELErrorCode::EncryptionError);
-    Cindral::FileUtils::setModificationTime(targetPath, GetModifiedDate());
 }

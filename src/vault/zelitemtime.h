@@ -33,6 +33,8 @@ public:
     static ZELItemTime fromZoned(qint64 julianDay, quint32 msecs, const QTimeZone &zone);
 
     QDateTime toDateTime() const;
+    // No date at all (as a null QDateTime).
+    bool isNull() const { return m_form == Form::Stored && m_day == std::numeric_limits<qint64>::min(); }
     // Milliseconds since 1970-01-01T00:00:00 UTC, as QDateTime::toMSecsSinceEpoch gives them.
     qint64 toMSecsSinceEpoch() const;
 

@@ -68,6 +68,62 @@ void setTimesAgo(const QString &path, qint64 secondsAgo)
     QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0);
 }
 
+bool copyTree(const QString &from, const QString &to)
+{
+    if (!QDir().mkpath(to))
+        return false;
+    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    const QDir base(from);
+    while (it.hasNext())
+    {
+        const QString path = it.next();
+        const QFileInfo info = it.fileInfo();
+        const QString copy = to + QLatin1Char('/') + base.relativeFilePath(path);
+        if (info.isSymLink())
+            continue;
+        if (info.isDir())
+        {
+            if (!QDir().mkpath(copy))
+                return false;
+            continue;
+        }
+        if (!QDir().mkpath(QFileInfo(copy).absolutePath()) || !QFile::copy(path, copy) ||
+            !QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup))
+            return false;
+    }
+    return true;
+}
+
+void setTimesTo(const QString &path, qint64 seconds)
+{
+    struct timespec times[2];
+    times[0].tv_sec = times[1].tv_sec = time_t(seconds);
+    times[0].tv_nsec = times[1].tv_nsec = 0;
+    QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0);
+}
+
+qint64 modifiedSeconds(const QString &path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? qint64(st.st_mtim.tv_sec) : -1;
+}
+
+ZoneScope::ZoneScope(const QByteArray &zone) : m_old(qgetenv("TZ"))
+{
+    qputenv("TZ", zone);
+    ::tzset();
+}
+
+ZoneScope::~ZoneScope()
+{
+    if (m_old.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", m_old);
+    ::tzset();
+}
+
 QMap<QString, QByteArray> fileTree(const QString &root)
 {
     QMap<QString, QByteArray> files;

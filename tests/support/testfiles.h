@@ -19,11 +19,32 @@ bool writeWholeFile(const QString &path, const QByteArray &bytes);
 // Creates the parent folders and the file; a failure fails the calling test.
 void makeFile(const QString &path, const QByteArray &bytes);
 
+// A copy of a folder tree (files and folders, links left out) that this user may change, whatever the modes of the
+// original; false when something could not be copied.
+bool copyTree(const QString &from, const QString &to);
+
 // Every entry below root as "path=content", links as "path->target", folders as "path/", sorted.
 QStringList entriesBelow(const QString &root);
 
 // Sets a file's access and modification times to secondsAgo before now; a failure fails the calling test.
 void setTimesAgo(const QString &path, qint64 secondsAgo);
+// Sets a file's access and modification times to `seconds` since the epoch; a failure fails the calling test.
+void setTimesTo(const QString &path, qint64 seconds);
+// A file's modification time in seconds since the epoch, -1 when it has none.
+qint64 modifiedSeconds(const QString &path);
+
+// The process's time zone (TZ) for as long as it lives; the earlier one comes back with its end.
+class ZoneScope
+{
+public:
+    explicit ZoneScope(const QByteArray &zone);
+    ~ZoneScope();
+    ZoneScope(const ZoneScope &) = delete;
+    ZoneScope &operator=(const ZoneScope &) = delete;
+
+private:
+    QByteArray m_old;
+};
 
 // Every entry below a folder (relative path -> bytes), folders as "path/" with no bytes, links as
 // "-> target" (never followed).

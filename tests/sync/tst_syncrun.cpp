@@ -515,6 +515,31 @@ private slots:
         QCOMPARE(table.value(QStringLiteral("b.txt")), int(baseTime().addSecs(10).toSecsSinceEpoch()));
     }
 
+    // The run's copies to the disk carry their items' dates, also in a zone other than UTC.
+    void copiesToTheDiskCarryTheirDates_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::newRow("UTC") << QByteArray("UTC");
+        QTest::newRow("UTC+5:30") << QByteArray("IST-5:30");
+    }
+    void copiesToTheDiskCarryTheirDates()
+    {
+        QFETCH(QByteArray, zone);
+        const brelwick_test::ZoneScope inZone(zone);
+        SyncFixture f;
+        f.addPeer();
+        const qint64 dates[] = {86400, 1000000000, 4102444800};
+        for (int i = 0; i < 3; ++i)
+            f.vaultItem(QStringLiteral("d%1.txt=dated@0").arg(i));
+        for (int i = 0; i < 3; ++i)
+            f.vault->getItem(QStringLiteral("d%1.txt").arg(i))
+                ->AssignModifiedDate(QDateTime::fromSecsSinceEpoch(dates[i], Qt::LocalTime));
+        ZELSync sync;
+        QVERIFY(runOnce(sync, f).ok);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(brelwick_test::modifiedSeconds(f.disk() + QStringLiteral("/d%1.txt").arg(i)), dates[i]);
+    }
+
     // A disk folder that is gone stops the run before anything is compared: no hand-over, no state.
     void missingDiskFolderStopsTheRun()
     {

@@ -398,6 +398,29 @@ private slots:
         QCOMPARE(brelwick_test::readWholeFile(out.path() + "/x.txt"), QByteArray("x bytes"));
     }
 
+    // A file dragged out (or copied out) carries its item's date, also in a zone other than UTC.
+    void extractedFilesCarryTheirDates_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::newRow("UTC") << QByteArray("UTC");
+        QTest::newRow("UTC+5:30") << QByteArray("IST-5:30");
+        QTest::newRow("UTC-8, summer time") << QByteArray("PST8PDT,M3.2.0,M11.1.0");
+    }
+    void extractedFilesCarryTheirDates()
+    {
+        QFETCH(QByteArray, zone);
+        const brelwick_test::ZoneScope inZone(zone);
+        ZELFolder *dated = ViewFixture::folder(a, QStringLiteral("Dated"));
+        const qint64 dates[] = {86400, 1000000000, 4102444800};
+        for (int i = 0; i < 3; ++i)
+            realFile(dated, QStringLiteral("d%1.txt").arg(i), "dated")
+                ->AssignModifiedDate(QDateTime::fromSecsSinceEpoch(dates[i], Qt::LocalTime));
+        QTemporaryDir out;
+        QVERIFY(ZELView::extractFileAtPath(dated, out.path()));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(brelwick_test::modifiedSeconds(out.path() + QStringLiteral("/Dated/d%1.txt").arg(i)), dates[i]);
+    }
+
     void readOnlyModeRefusesEveryDrop()
     {
         ZELStickManager::setArgumentSource([] {

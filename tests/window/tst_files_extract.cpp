@@ -1,15 +1,17 @@
 // Extracting files: the Save File(s) to action with its folder dialog, hostile stored names that must
 // never leave the chosen folder, FAT rules, the replace question answered each way, a missing content
-// file, and no extraction while locked.
+// file, the items' dates on the extracted files, and no extraction while locked.
 
 #include "filesfixture.h"
 
 #include "core/mounttable.h"
 #include "testfiles.h"
 #include "vault/itemstopaths.h"
+#include "vault/zelvaultopener.h"
 #include "views/zeltreeview.h"
 
 #include <QAction>
+#include <QCryptographicHash>
 #include <QItemSelectionModel>
 
 using namespace files_test;
@@ -211,6 +213,114 @@ private slots:
                  QByteArray(replaced.at(0) == QLatin1Char('y') ? "alpha" : "mine"));
         QCOMPARE(brelwick_test::readWholeFile(files.at(1)),
                  QByteArray(replaced.at(1) == QLatin1Char('y') ? "beta" : "mine"));
+    }
+
+    // The extracted files carry their items' dates, not the moment of extraction: small files (written together)
+    // and large ones (each on its own), in zones other than UTC too.
+    void itemDates_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::addColumn<int>("size");
+        for (const char *zone : {"UTC", "IST-5:30", "PST8PDT,M3.2.0,M11.1.0"})
+            for (int size : {100, 3000000})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2 bytes").arg(QLatin1String(zone)).arg(size)))
+                    << QByteArray(zone) << size;
+    }
+    void itemDates()
+    {
+        QFETCH(QByteArray, zone);
+        QFETCH(int, size);
+        const brelwick_test::ZoneScope inZone(zone);
+        const qint64 dates[] = {86400, 1000000000, 4102444800};
+        const QString name = QStringLiteral("Dated%1").arg(++f.count);
+        ZELFolder *folder = f.vault->addFolder(name);
+        for (int i = 0; i < 3; ++i)
+        {
+            const QString source = f.plain(QStringLiteral("d%1.bin").arg(i), QByteArray(size, char('a' + i)));
+            brelwick_test::setTimesTo(source, dates[i]);
+            folder->addFile(source)->encrypt(source);
+        }
+        const QString target = freshTarget();
+        ModalDriver driver;
+        driver.answerMessageBox(QMessageBox::Ok);
+        QList<ZELItem *> items{folder};
+        QVERIFY(f.window->decryptItems(items, target));
+        BRELWICK_VERIFY_DRIVER(driver);
+        for (int i = 0; i < 3; ++i)
+        {
+            const QString path = target + QLatin1Char('/') + name + QStringLiteral("/d%1.bin").arg(i);
+            QCOMPARE(brelwick_test::readWholeFile(path), QByteArray(size, char('a' + i)));
+            QCOMPARE(brelwick_test::modifiedSeconds(path), dates[i]);
+        }
+    }
+
+    // A vault written by another program, extracted whole: every file's bytes and date as its manifest lists them
+    // and the empty folder too; in another zone every file carries its item's date.
+    void fixtureVaultAsItsManifest_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QByteArray>("zone");
+        for (const char *fixture : {"v-format3-cipher1", "v-format3-cipher2", "v-format3-cipher3", "v-format3-cipher4"})
+            for (const char *zone : {"UTC", "IST-5:30"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(fixture), QLatin1String(zone))))
+                    << QString::fromLatin1(fixture) << QByteArray(zone);
+    }
+    void fixtureVaultAsItsManifest()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QByteArray, zone);
+        const QString fixtures = qEnvironmentVariableIsSet("BRELWICK_FIXTURE_VAULTS")
+                                     ? qEnvironmentVariable("BRELWICK_FIXTURE_VAULTS")
+                                     : QStringLiteral("/work/shared/fixtures/vaults");
+        if (!QFileInfo(fixtures + QStringLiteral("/MANIFEST.tsv")).isFile())
+            QSKIP("no fixture vaults here");
+        const brelwick_test::ZoneScope inZone(zone);
+        const QString folder = f.dir.path() + QStringLiteral("/fixture%1").arg(++f.count);
+        QVERIFY(brelwick_test::copyTree(fixtures + QLatin1Char('/') + fixture, folder));
+        ZELVaultOpener::Proof proof;
+        QCOMPARE(int(ZELVaultOpener::prove(folder, ZELKey(QStringLiteral("Fixture#2026")), &proof)),
+                 int(ZELVaultOpenResult::Opened));
+        const QString vaultName = QStringLiteral("Fix%1").arg(f.count);
+        ZELVault *vault = ZELFileSystem::getInstance()->addVault(vaultName, folder, proof.cipher, proof.vaultKey);
+        QVERIFY(vault->readVaultVersion() == 0 && vault->load() == 0);
+        QList<ZELItem *> items;
+        for (ZELItem *child : vault->children())
+            items << child;
+        const QString target = freshTarget();
+        ModalDriver driver;
+        driver.answerMessageBox(QMessageBox::Ok);
+        QVERIFY(f.window->decryptItems(items, target));
+        BRELWICK_VERIFY_DRIVER(driver);
+
+        QFile manifest(fixtures + QStringLiteral("/MANIFEST.tsv"));
+        QVERIFY(manifest.open(QIODevice::ReadOnly));
+        int files = 0;
+        for (const QByteArray &line : manifest.readAll().split('\n').mid(1))
+        {
+            const QList<QByteArray> cells = line.split('\t');
+            if (cells.size() < 5)
+                continue;
+            const QString path = target + QString::fromUtf8(cells.at(1));
+            if (cells.at(0) == "folder")
+            {
+                QVERIFY2(QFileInfo(path).isDir(), qPrintable(path));
+                continue;
+            }
+            ++files;
+            const QByteArray bytes = brelwick_test::readWholeFile(path);
+            QCOMPARE(QByteArray::number(bytes.size()), cells.at(2));
+            QCOMPARE(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex(), cells.at(3));
+            // The item's date; in UTC the manifest's. (The records keep local time, as the program's own do: in
+            // another zone they read as the same time of day there.)
+            ZELItem *record = item(vault->GetDisplayName() + QString::fromUtf8(cells.at(1)));
+            QVERIFY2(record, cells.at(1).constData());
+            const QDateTime when = QDateTime::fromString(QString::fromLatin1(cells.at(4)), Qt::ISODate);
+            QVERIFY(when.isValid());
+            if (zone == "UTC")
+                QCOMPARE(record->GetModifiedDate().toSecsSinceEpoch(), when.toSecsSinceEpoch());
+            QCOMPARE(brelwick_test::modifiedSeconds(path), record->GetModifiedDate().toSecsSinceEpoch());
+        }
+        QCOMPARE(files, 8);
     }
 
     // The content file is gone: "Ignore" ends without the final box, "Delete file reference" removes the

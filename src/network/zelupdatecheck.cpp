@@ -9,16 +9,18 @@
 #include "network/updateconfigdialog.h"
 #include "network/zelupdatedownload.h"
 
+#include "core/zelhandoff.h"
+#include "network/replyguard.h"
+
 #include <QDebug>
-#include <QDomDocument>
-#include <QDomElement>
-#include <QDomNodeList>
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QTimer>
 #include <QUrlQuery>
 #include <QWidget>
+#include <QXmlStreamReader>
 
+#include <memory>
 #include <mutex>
 
 #ifndef BRELWICK_UPDATE_SERVER
@@ -34,12 +36,68 @@ QString productTitle()
 {
     return QStringLiteral("Brelwick") + QChar(0x2122);
 }
-
-QString firstElementText(const QDomDocument &doc, const QString &name)
-{
-    return doc.elementsByTagName(name).item(0).toElement().text();
-}
 } // namespace
+
+int ZELUpdateCheck::readReply(const QString &text, Offer &offer)
+{
+    if (text.size() > ReplyGuard::maxDocumentSize)
+        return 2;
+    const QString names[3] = {QStringLiteral("ReleaseNote"), QStringLiteral("version"), QStringLiteral("url")};
+    Offer read;
+    QString *fields[3] = {&read.releaseNote, &read.version, &read.link};
+    // The depth at which each field's element opened, while its text is being gathered; -1 before it, -2 once
+    // it has closed (only the first element of each name counts).
+    int openedAt[3] = {-1, -1, -1};
+
+    QXmlStreamReader xml(text);
+    xml.setNamespaceProcessing(false);
+    int depth = 0;
+    while (!xml.atEnd())
+    {
+        switch (xml.readNext())
+        {
+        case QXmlStreamReader::DTD:
+            // Declared entities are the one way a small reply expands into a huge text: a reply has no use
+            // for them.
+            if (!xml.entityDeclarations().isEmpty())
+                return 2;
+            break;
+        case QXmlStreamReader::StartElement:
+            if (++depth > maxReplyDepth)
+                return 2;
+            for (int i = 0; i < 3; ++i)
+            {
+                if (openedAt[i] == -1 && xml.qualifiedName() == names[i])
+                    openedAt[i] = depth;
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            for (int i = 0; i < 3; ++i)
+            {
+                if (openedAt[i] == depth)
+                    openedAt[i] = -2;
+            }
+            --depth;
+            break;
+        case QXmlStreamReader::Characters:
+            // Text of nothing but white space between elements is not content.
+            if (xml.isWhitespace() && !xml.isCDATA())
+                break;
+            for (int i = 0; i < 3; ++i)
+            {
+                if (openedAt[i] > 0)
+                    fields[i]->append(xml.text());
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    if (xml.hasError())
+        return 3;
+    offer = read;
+    return 0;
+}
 
 ZELUpdateCheck::ZELUpdateCheck(QWidget *window, const ZELUpdateValues &values)
     : QObject(window), m_window(window), m_values(values), m_download(new ZELUpdateDownload(window, this))
@@ -138,23 +196,60 @@ int ZELUpdateCheck::checkUpdate(const ZELUpdateValues &values, int limitMs)
     if (http.isRunning())
         http.abort();
 
+    if (http.errorCode != 0)
+    {
+        box.close();
+        return http.errorCode == 101 ? 1 : 2;
+    }
+
+    // The reply is read on the pool: a reply near the size limit keeps the reader busy for a while, and the
+    // box stays up meanwhile. The work owns what it reads, so a quit that ends the loop early cannot leave
+    // it reading freed data.
+    struct Reading
+    {
+        QString text;
+        Offer offer;
+        int result = 3;
+    };
+    auto reading = std::make_shared<Reading>();
+    reading->text = http.replyText;
+    http.replyText.clear();
+    const QFuture<void> done = ZELHandOff::run([reading] {
+        reading->result = readReply(reading->text, reading->offer);
+        reading->text.clear();
+    });
+    if (!ZELHandOff::finished(done))
+    {
+        QObject::disconnect(&tick, nullptr, &loop, nullptr);
+        QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+            if (ZELHandOff::finished(done))
+                loop.quit();
+        });
+        tick.start();
+        loop.exec();
+        tick.stop();
+    }
+    // Bounded work: the loop may also have ended for a quit.
+    ZELHandOff::waitFor(done);
+
     box.setValue(100);
     box.repaint();
     box.close();
 
-    if (http.errorCode != 0)
-        return http.errorCode == 101 ? 1 : 2;
-
-    QDomDocument doc;
-    if (!doc.setContent(http.replyText, false))
+    if (reading->result == 3)
     {
         qDebug() << "setContent returned"
                  << "false";
         return 3;
     }
-    values.releaseNote = firstElementText(doc, QStringLiteral("ReleaseNote"));
-    values.version = firstElementText(doc, QStringLiteral("version"));
-    values.link = firstElementText(doc, QStringLiteral("url"));
+    if (reading->result != 0)
+    {
+        ZLOG_WARNING << "update reply refused: too deep, too large or declaring entities";
+        return 2;
+    }
+    values.releaseNote = reading->offer.releaseNote;
+    values.version = reading->offer.version;
+    values.link = reading->offer.link;
     return 0;
 }
 

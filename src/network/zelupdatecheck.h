@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <QUrl>
 
 class QWidget;
@@ -35,9 +36,24 @@ public:
     bool autoUpdate(int limitMs = 0);
 
     // The request and its reply: 0 an offer (the values' offer texts hold it), 1 proxy refused the
-    // connection, 2 any other failure (an error status, a time-out, a reply too large), 3 the reply is
-    // not XML. limitMs as for autoUpdate.
+    // connection, 2 any other failure (an error status, a time-out, a reply too large or refused by
+    // readReply), 3 the reply is not XML. limitMs as for autoUpdate.
     static int checkUpdate(const ZELUpdateValues &values, int limitMs = 0);
+    // The texts an update reply offers.
+    struct Offer
+    {
+        QString releaseNote;
+        QString version;
+        QString link;
+    };
+    // The deepest nesting of elements a reply may have: the server's replies are three levels deep.
+    static constexpr int maxReplyDepth = 32;
+    // Reads a reply into offer: each text is that of the first element of its name, at any depth, with the
+    // text of the elements inside it. 0 when the reply is well-formed XML; 2 when it is refused (larger than
+    // the document limit, nested deeper than maxReplyDepth, or declaring entities, which the reader would
+    // otherwise expand into texts far larger than the reply); 3 when it is not well-formed. Offer is
+    // changed only on 0. Reads without recursion, on any thread.
+    static int readReply(const QString &text, Offer &offer);
     // Whether the schedule asks for a check: interval 1, 2, 3 after 8, 15, 31 days; 4 never; any other
     // value always. A null last date counts as 0 days.
     static bool updateDue(int interval, const QDate &last, const QDate &today);

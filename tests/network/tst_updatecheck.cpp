@@ -36,6 +36,18 @@ const QByteArray offer = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<update>\n
                          "  <url>https://127.0.0.1/updates/6.2.49/zelcindral_update.bin</url>\n"
                          "  <more><ReleaseNote>second</ReleaseNote><url>https://other</url></more>\n</update>\n";
 
+// An offer whose url lies inside `levels` nested elements.
+QByteArray nested(int levels)
+{
+    QByteArray body = "<update><version>7</version>";
+    for (int i = 0; i < levels; ++i)
+        body += "<n>";
+    body += "<url>https://deep</url>";
+    for (int i = 0; i < levels; ++i)
+        body += "</n>";
+    return body + "</update>";
+}
+
 QString settingsPath()
 {
     return brelwick_test::testRoot() + QStringLiteral("/Brelwick Settings/config.dat");
@@ -172,6 +184,34 @@ private slots:
                              << "kept";
         QTest::newRow("not XML") << 200 << QByteArray("no update today") << 3 << "kept"
                                  << "kept";
+        // Nested elements are read without recursion, and a reply deeper than any the server sends is refused.
+        QTest::newRow("30,000 nested elements") << 200 << nested(30000) << 2 << "kept"
+                                                << "kept";
+        QTest::newRow("deepest allowed") << 200 << nested(ZELUpdateCheck::maxReplyDepth - 2) << 0 << ""
+                                         << "https://deep";
+        QTest::newRow("one level deeper") << 200 << nested(ZELUpdateCheck::maxReplyDepth - 1) << 2 << "kept"
+                                          << "kept";
+        // Declared entities would expand a small reply into a huge text.
+        QTest::newRow("entities") << 200
+                                  << QByteArray("<!DOCTYPE u [<!ENTITY a \"aaaaaaaaaaaaaaaa\"><!ENTITY b "
+                                                "\"&a;&a;&a;&a;&a;&a;&a;&a;\">]><u><ReleaseNote>&b;&b;&b;"
+                                                "</ReleaseNote><url>x</url></u>")
+                                  << 2 << "kept"
+                                  << "kept";
+        QTest::newRow("a doctype without entities")
+            << 200 << QByteArray("<!DOCTYPE u><u><url>x &amp; &#x79;</url></u>") << 0 << ""
+            << "x & y";
+        QTest::newRow("texts inside the element, white space between elements dropped")
+            << 200 << QByteArray("<u><ReleaseNote>\n  <p>one</p>\n  <p> two </p><![CDATA[ ]]></ReleaseNote></u>")
+            << 0 << "one two  "
+            << "";
+        QTest::newRow("prefixed names are other names")
+            << 200 << QByteArray("<u><a:url xmlns:a=\"urn:a\">no</a:url><url>yes</url></u>") << 0 << ""
+            << "yes";
+        QTest::newRow("empty reply") << 200 << QByteArray() << 3 << "kept"
+                                     << "kept";
+        QTest::newRow("cut short") << 200 << QByteArray("<u><url>x</url>") << 3 << "kept"
+                                   << "kept";
         QTest::newRow("reply too large") << 200 << QByteArray("<update>") + QByteArray(5 * 1024 * 1024, ' ') << 2
                                          << "kept"
                                          << "kept";

@@ -1,5 +1,6 @@
 #include "core/foldercompressor.h"
 
+#include "core/boundedinflate.h"
 #include "core/fileutils.h"
 #include "core/zellogger.h"
 
@@ -92,11 +93,19 @@ bool hasDotDot(const QString &path)
     return parts.contains(QStringLiteral(".."));
 }
 
-bool declaredSizeTooLarge(const QByteArray &compressed)
+qint64 declaredSize(const QByteArray &compressed)
 {
-    if (compressed.size() < 4)
-        return false;
-    return qFromBigEndian<quint32>(compressed.constData()) > FolderCompressor::maxUncompressedSize;
+    return compressed.size() < 4 ? 0 : qint64(qFromBigEndian<quint32>(compressed.constData()));
+}
+
+// A record's bytes, inflated no further than its declared size: a stream that holds more than it declares
+// (qUncompress would follow it) or that is damaged gives nothing.
+QByteArray inflateRecord(const QByteArray &compressed)
+{
+    QByteArray out;
+    if (!Cindral::inflateBounded(compressed, FolderCompressor::maxUncompressedSize, &out))
+        out.clear();
+    return out;
 }
 } // namespace
 
@@ -142,6 +151,8 @@ bool FolderCompressor::decompressFolder(const QString &archivePath, const QStrin
     m_stream.resetStatus(); // a failed earlier unpack leaves its status behind
 
     bool ok = true;
+    qint64 records = 0;
+    qint64 unpacked = 0;
     while (ok && !m_stream.atEnd())
     {
         QString path;
@@ -166,9 +177,19 @@ bool FolderCompressor::decompressFolder(const QString &archivePath, const QStrin
             ok = false;
             break;
         }
-        if (declaredSizeTooLarge(isLink ? linkTarget : content))
+        const qint64 declared = declaredSize(isLink ? linkTarget : content);
+        if (declared > maxUncompressedSize)
         {
             ZLOG_ERROR << "refusing archive entry with an oversized content:" << path;
+            ok = false;
+            break;
+        }
+        // The whole tree is bounded too: many records, each within its own bound, must not fill the folder.
+        unpacked += declared;
+        if (++records > maxEntries || unpacked > maxUnpackedSize)
+        {
+            ZLOG_ERROR << "refusing archive larger than" << maxEntries << "entries or" << maxUnpackedSize << "bytes at"
+                       << path;
             ok = false;
             break;
         }
@@ -200,7 +221,7 @@ bool FolderCompressor::decompressFolder(const QString &archivePath, const QStrin
                 break;
             }
             ZLOG_DEBUG << "writing to" << path;
-            if (out.write(qUncompress(content)) < 0)
+            if (out.write(inflateRecord(content)) < 0)
             {
                 ZLOG_ERROR << "writefailure during write to" << path << out.errorString();
                 ok = false;
@@ -216,7 +237,7 @@ bool FolderCompressor::decompressFolder(const QString &archivePath, const QStrin
         }
         else
         {
-            QByteArray raw = qUncompress(linkTarget);
+            QByteArray raw = inflateRecord(linkTarget);
             int zero = raw.indexOf('\0');
             if (zero >= 0)
                 raw.truncate(zero);

@@ -178,6 +178,53 @@ private slots:
         QVERIFY(!QFileInfo::exists(dest + QStringLiteral("/big")));
     }
 
+    // What an archive unpacks to is bounded by what it declares, record by record and in all.
+    void boundedUnpack_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("stream longer than its declared size") << 0 << true;
+        QTest::newRow("declared sizes above the whole bound") << 1 << false;
+        QTest::newRow("too many records") << 2 << false;
+    }
+    void boundedUnpack()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, ok);
+        QTemporaryDir dir;
+        const QString archive = dir.filePath(QStringLiteral("big.pkg"));
+        {
+            ArchiveWriter w(archive);
+            switch (kind)
+            {
+            case 0: {
+                QByteArray liar = qCompress(QByteArray(64 * 1024 * 1024, '\0'));
+                qToBigEndian<quint32>(5u, liar.data());
+                w.rawFile(QStringLiteral("/x"), liar);
+                break;
+            }
+            case 1: {
+                // Each within the bound of one record, and never inflated: the sum is refused first.
+                QByteArray claim(600 * 1024, 'j');
+                qToBigEndian<quint32>(FolderCompressor::maxUncompressedSize, claim.data());
+                for (int i = 0; i < 3; ++i)
+                    w.rawFile(QStringLiteral("/x"), claim);
+                break;
+            }
+            case 2:
+                for (qint64 i = 0; i <= FolderCompressor::maxEntries; ++i)
+                    w.file(QStringLiteral("/x"), QByteArray());
+                break;
+            }
+            w.file(QStringLiteral("/last"), "last");
+        }
+        const QString dest = dir.filePath(QStringLiteral("out"));
+        FolderCompressor fc;
+        QCOMPARE(fc.decompressFolder(archive, dest), ok);
+        QVERIFY(QFileInfo(dest + QStringLiteral("/x")).size() <= 5);
+        QCOMPARE(QFileInfo::exists(dest + QStringLiteral("/last")), ok);
+    }
+
     // A link whose target passes through an earlier link: "l3/.." goes up from where l3 leads, so the
     // target lands four folders above the destination although its text, cleaned, stays inside.
     void refusesTargetThatLeavesThroughAnEarlierLink()

@@ -174,6 +174,8 @@ private slots:
         // A reply without error is a sign-in, tokens or not.
         QTest::newRow("empty body") << 200 << QByteArray() << true << QByteArray("Bearer");
         QTest::newRow("not json") << 200 << QByteArray("<html>") << true << QByteArray("Bearer");
+        QTest::newRow("nested 100,000 deep")
+            << 200 << QByteArray(100000, '[') + QByteArray(100000, ']') << true << QByteArray("Bearer");
         QTest::newRow("token after a NUL byte")
             << 200 << QByteArray("{\"access_token\":\"A1\"}\0junk", 25) << true << QByteArray("Bearer A1");
     }

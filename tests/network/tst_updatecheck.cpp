@@ -202,8 +202,8 @@ private slots:
             << 200 << QByteArray("<!DOCTYPE u><u><url>x &amp; &#x79;</url></u>") << 0 << ""
             << "x & y";
         QTest::newRow("texts inside the element, white space between elements dropped")
-            << 200 << QByteArray("<u><ReleaseNote>\n  <p>one</p>\n  <p> two </p><![CDATA[ ]]></ReleaseNote></u>")
-            << 0 << "one two  "
+            << 200 << QByteArray("<u><ReleaseNote>\n  <p>one</p>\n  <p> two </p><![CDATA[ ]]></ReleaseNote></u>") << 0
+            << "one two  "
             << "";
         QTest::newRow("prefixed names are other names")
             << 200 << QByteArray("<u><a:url xmlns:a=\"urn:a\">no</a:url><url>yes</url></u>") << 0 << ""

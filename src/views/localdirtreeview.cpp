@@ -57,8 +57,10 @@ LocalDirTreeView::LocalDirTreeView(QWidget *parent) : ZELGestureView<QTreeView>(
     setAutoScroll(true);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // In points, as every other text of the window: a pixel size would not follow the screen's font
+    // resolution, and the rows would be twice or half the size of the texts beside them on a scaled screen.
     QFont font = QApplication::font();
-    font.setPixelSize(11);
+    font.setPointSizeF(kRowFontPoints);
     setFont(font);
 }
 

@@ -19,6 +19,9 @@
 class ViewHost;
 class ZELItem;
 
+// The rows' text of the program's lists and trees: 11 pixels at the design's 96 dots per inch.
+constexpr qreal kRowFontPoints = 8.25;
+
 // The press, move and Return handling of the program's item views: a press reports the current index
 // through clicked() (a view may take a left press into empty space for something else), Return opens
 // the current index through doubleClicked(), and a left-button move of the start-drag distance starts a

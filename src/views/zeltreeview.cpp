@@ -50,8 +50,10 @@ ZELTreeView::ZELTreeView(QWidget *parent) : ZELItemViewBase<QTreeView>(parent)
     setUniformRowHeights(true);
     setIndentation(0);
 
+    // In points, as every other text of the window: a pixel size would not follow the screen's font
+    // resolution, and the rows would be twice or half the size of the texts beside them on a scaled screen.
     QFont font = QApplication::font();
-    font.setPixelSize(11);
+    font.setPointSizeF(kRowFontPoints);
     setFont(font);
     // Drags are started by mouseMoveEvent, not by the base class.
 }

@@ -1031,6 +1031,12 @@ Look through them and remove them yourself when you no longer need them.</source
 %1
 تفحّصها واحذفها بنفسك عندما لا تعود بحاجة إليها.</translation>
     </message>
+    <message>
+        <source>These entries of the list of vaults were not opened, and nothing was written for them:
+%1</source>
+        <translation>لم تُفتح هذه الإدخالات من قائمة الخزائن، ولم يُكتب شيء لها:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2145,6 +2151,18 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>The list of your vaults could not be read: the file is damaged or incomplete. It has been left unchanged.</source>
         <translation>تعذّرت قراءة قائمة خزائنك: الملف تالف أو غير مكتمل. تُرك دون تغيير.</translation>
+    </message>
+    <message>
+        <source>%1: its folder holds the program&apos;s settings</source>
+        <translation>%1: مجلده يحوي إعدادات البرنامج</translation>
+    </message>
+    <message>
+        <source>%1: the same vault as %2 (the same id)</source>
+        <translation>%1: الخزانة نفسها مثل %2 (المعرّف نفسه)</translation>
+    </message>
+    <message>
+        <source>%1: the same folder as %2</source>
+        <translation>%1: المجلد نفسه مثل %2</translation>
     </message>
 </context>
 <context>

@@ -1031,6 +1031,12 @@ Look through them and remove them yourself when you no longer need them.</source
 %1
 Sehen Sie sie durch und entfernen Sie sie selbst, wenn Sie sie nicht mehr benötigen.</translation>
     </message>
+    <message>
+        <source>These entries of the list of vaults were not opened, and nothing was written for them:
+%1</source>
+        <translation>Diese Einträge der Tresorliste wurden nicht geöffnet, und für sie wurde nichts geschrieben:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2137,6 +2143,18 @@ Bitte schließen Sie die Anwendung, die die Datei sperrt, und versuchen Sie es e
     <message>
         <source>The list of your vaults could not be read: the file is damaged or incomplete. It has been left unchanged.</source>
         <translation>Die Liste Ihrer Tresore konnte nicht gelesen werden: Die Datei ist beschädigt oder unvollständig. Sie wurde nicht verändert.</translation>
+    </message>
+    <message>
+        <source>%1: its folder holds the program&apos;s settings</source>
+        <translation>%1: sein Ordner enthält die Einstellungen des Programms</translation>
+    </message>
+    <message>
+        <source>%1: the same vault as %2 (the same id)</source>
+        <translation>%1: derselbe Tresor wie %2 (dieselbe Kennung)</translation>
+    </message>
+    <message>
+        <source>%1: the same folder as %2</source>
+        <translation>%1: derselbe Ordner wie %2</translation>
     </message>
 </context>
 <context>

@@ -1031,6 +1031,12 @@ Look through them and remove them yourself when you no longer need them.</source
 %1
 Revíselas y elimínelas usted mismo cuando ya no las necesite.</translation>
     </message>
+    <message>
+        <source>These entries of the list of vaults were not opened, and nothing was written for them:
+%1</source>
+        <translation>Estas entradas de la lista de cajas fuertes no se abrieron y no se escribió nada para ellas:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2137,6 +2143,18 @@ Cierre la aplicación que bloquea el archivo e inténtelo de nuevo.</translation
     <message>
         <source>The list of your vaults could not be read: the file is damaged or incomplete. It has been left unchanged.</source>
         <translation>No se pudo leer la lista de sus cajas fuertes: el archivo está dañado o incompleto. No se ha modificado.</translation>
+    </message>
+    <message>
+        <source>%1: its folder holds the program&apos;s settings</source>
+        <translation>%1: su carpeta contiene la configuración del programa</translation>
+    </message>
+    <message>
+        <source>%1: the same vault as %2 (the same id)</source>
+        <translation>%1: la misma caja fuerte que %2 (el mismo identificador)</translation>
+    </message>
+    <message>
+        <source>%1: the same folder as %2</source>
+        <translation>%1: la misma carpeta que %2</translation>
     </message>
 </context>
 <context>

@@ -1031,6 +1031,12 @@ Look through them and remove them yourself when you no longer need them.</source
 %1
 Examinez-les et supprimez-les vous-même lorsque vous n&apos;en avez plus besoin.</translation>
     </message>
+    <message>
+        <source>These entries of the list of vaults were not opened, and nothing was written for them:
+%1</source>
+        <translation>Ces entrées de la liste des coffres n&apos;ont pas été ouvertes, et rien n&apos;a été écrit pour elles :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2137,6 +2143,18 @@ Fermez l&apos;application qui verrouille ce fichier, puis réessayez.</translati
     <message>
         <source>The list of your vaults could not be read: the file is damaged or incomplete. It has been left unchanged.</source>
         <translation>La liste de vos coffres n&apos;a pas pu être lue&#xa0;: le fichier est endommagé ou incomplet. Il a été laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>%1: its folder holds the program&apos;s settings</source>
+        <translation>%1 : son dossier contient les réglages du programme</translation>
+    </message>
+    <message>
+        <source>%1: the same vault as %2 (the same id)</source>
+        <translation>%1 : le même coffre que %2 (le même identifiant)</translation>
+    </message>
+    <message>
+        <source>%1: the same folder as %2</source>
+        <translation>%1 : le même dossier que %2</translation>
     </message>
 </context>
 <context>

@@ -1031,6 +1031,12 @@ Look through them and remove them yourself when you no longer need them.</source
 %1
 Controllale e rimuovile tu stesso quando non ti servono più.</translation>
     </message>
+    <message>
+        <source>These entries of the list of vaults were not opened, and nothing was written for them:
+%1</source>
+        <translation>Queste voci dell&apos;elenco delle casseforti non sono state aperte e per esse non è stato scritto nulla:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2137,6 +2143,18 @@ Chiudi l&apos;applicazione che blocca il file e riprova.</translation>
     <message>
         <source>The list of your vaults could not be read: the file is damaged or incomplete. It has been left unchanged.</source>
         <translation>Impossibile leggere l&apos;elenco delle casseforti: il file è danneggiato o incompleto. Non è stato modificato.</translation>
+    </message>
+    <message>
+        <source>%1: its folder holds the program&apos;s settings</source>
+        <translation>%1: la sua cartella contiene le impostazioni del programma</translation>
+    </message>
+    <message>
+        <source>%1: the same vault as %2 (the same id)</source>
+        <translation>%1: la stessa cassaforte di %2 (lo stesso identificativo)</translation>
+    </message>
+    <message>
+        <source>%1: the same folder as %2</source>
+        <translation>%1: la stessa cartella di %2</translation>
     </message>
 </context>
 <context>

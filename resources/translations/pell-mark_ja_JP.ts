@@ -1031,6 +1031,12 @@ Look through them and remove them yourself when you no longer need them.</source
 %1
 内容を確認し、不要になったらご自身で削除してください。</translation>
     </message>
+    <message>
+        <source>These entries of the list of vaults were not opened, and nothing was written for them:
+%1</source>
+        <translation>保管庫の一覧の次の項目は開かれず、これらのためには何も書き込まれていません:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2135,6 +2141,18 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>The list of your vaults could not be read: the file is damaged or incomplete. It has been left unchanged.</source>
         <translation>保管庫の一覧を読み取れませんでした: ファイルが破損しているか不完全です。ファイルは変更されていません。</translation>
+    </message>
+    <message>
+        <source>%1: its folder holds the program&apos;s settings</source>
+        <translation>%1: そのフォルダーにはプログラムの設定があります</translation>
+    </message>
+    <message>
+        <source>%1: the same vault as %2 (the same id)</source>
+        <translation>%1: %2 と同じ保管庫です (同じ ID)</translation>
+    </message>
+    <message>
+        <source>%1: the same folder as %2</source>
+        <translation>%1: %2 と同じフォルダーです</translation>
     </message>
 </context>
 <context>

@@ -1031,6 +1031,12 @@ Look through them and remove them yourself when you no longer need them.</source
 %1
 내용을 확인하고 더 이상 필요하지 않으면 직접 삭제하십시오.</translation>
     </message>
+    <message>
+        <source>These entries of the list of vaults were not opened, and nothing was written for them:
+%1</source>
+        <translation>금고 목록의 다음 항목은 열리지 않았으며, 이 항목을 위해 아무것도 기록되지 않았습니다:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2135,6 +2141,18 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>The list of your vaults could not be read: the file is damaged or incomplete. It has been left unchanged.</source>
         <translation>금고 목록을 읽을 수 없습니다: 파일이 손상되었거나 불완전합니다. 파일은 변경되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>%1: its folder holds the program&apos;s settings</source>
+        <translation>%1: 해당 폴더에 프로그램 설정이 들어 있습니다</translation>
+    </message>
+    <message>
+        <source>%1: the same vault as %2 (the same id)</source>
+        <translation>%1: %2과(와) 같은 금고입니다(같은 ID)</translation>
+    </message>
+    <message>
+        <source>%1: the same folder as %2</source>
+        <translation>%1: %2과(와) 같은 폴더입니다</translation>
     </message>
 </context>
 <context>

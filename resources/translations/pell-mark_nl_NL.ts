@@ -1031,6 +1031,12 @@ Look through them and remove them yourself when you no longer need them.</source
 %1
 Bekijk ze en verwijder ze zelf wanneer u ze niet meer nodig hebt.</translation>
     </message>
+    <message>
+        <source>These entries of the list of vaults were not opened, and nothing was written for them:
+%1</source>
+        <translation>Deze items van de lijst met kluizen zijn niet geopend en er is niets voor geschreven:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2137,6 +2143,18 @@ Sluit de toepassing die het bestand vergrendelt en probeer het opnieuw.</transla
     <message>
         <source>The list of your vaults could not be read: the file is damaged or incomplete. It has been left unchanged.</source>
         <translation>De lijst met uw kluizen kan niet worden gelezen: het bestand is beschadigd of onvolledig. Het is ongewijzigd gelaten.</translation>
+    </message>
+    <message>
+        <source>%1: its folder holds the program&apos;s settings</source>
+        <translation>%1: de map bevat de instellingen van het programma</translation>
+    </message>
+    <message>
+        <source>%1: the same vault as %2 (the same id)</source>
+        <translation>%1: dezelfde kluis als %2 (dezelfde id)</translation>
+    </message>
+    <message>
+        <source>%1: the same folder as %2</source>
+        <translation>%1: dezelfde map als %2</translation>
     </message>
 </context>
 <context>

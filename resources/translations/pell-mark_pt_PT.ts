@@ -1031,6 +1031,12 @@ Look through them and remove them yourself when you no longer need them.</source
 %1
 Verifique-as e remova-as você mesmo quando já não precisar delas.</translation>
     </message>
+    <message>
+        <source>These entries of the list of vaults were not opened, and nothing was written for them:
+%1</source>
+        <translation>Estas entradas da lista de cofres não foram abertas e nada foi escrito para elas:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2137,6 +2143,18 @@ Feche a aplicação que está a bloquear o ficheiro e tente novamente.</translat
     <message>
         <source>The list of your vaults could not be read: the file is damaged or incomplete. It has been left unchanged.</source>
         <translation>Não foi possível ler a lista dos seus cofres: o ficheiro está danificado ou incompleto. Não foi alterado.</translation>
+    </message>
+    <message>
+        <source>%1: its folder holds the program&apos;s settings</source>
+        <translation>%1: a sua pasta contém as definições do programa</translation>
+    </message>
+    <message>
+        <source>%1: the same vault as %2 (the same id)</source>
+        <translation>%1: o mesmo cofre que %2 (o mesmo identificador)</translation>
+    </message>
+    <message>
+        <source>%1: the same folder as %2</source>
+        <translation>%1: a mesma pasta que %2</translation>
     </message>
 </context>
 <context>

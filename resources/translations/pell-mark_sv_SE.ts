@@ -1031,6 +1031,12 @@ Look through them and remove them yourself when you no longer need them.</source
 %1
 Gå igenom dem och ta bort dem själv när du inte längre behöver dem.</translation>
     </message>
+    <message>
+        <source>These entries of the list of vaults were not opened, and nothing was written for them:
+%1</source>
+        <translation>Dessa poster i listan över valv öppnades inte, och inget skrevs för dem:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2137,6 +2143,18 @@ Stäng programmet som låser filen och försök igen.</translation>
     <message>
         <source>The list of your vaults could not be read: the file is damaged or incomplete. It has been left unchanged.</source>
         <translation>Listan över dina valv kunde inte läsas: filen är skadad eller ofullständig. Den har lämnats oförändrad.</translation>
+    </message>
+    <message>
+        <source>%1: its folder holds the program&apos;s settings</source>
+        <translation>%1: dess mapp innehåller programmets inställningar</translation>
+    </message>
+    <message>
+        <source>%1: the same vault as %2 (the same id)</source>
+        <translation>%1: samma valv som %2 (samma id)</translation>
+    </message>
+    <message>
+        <source>%1: the same folder as %2</source>
+        <translation>%1: samma mapp som %2</translation>
     </message>
 </context>
 <context>

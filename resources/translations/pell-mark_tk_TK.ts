@@ -1031,6 +1031,12 @@ Look through them and remove them yourself when you no longer need them.</source
 %1
 Onları inceleyin ve artık ihtiyacınız olmadığında kendiniz kaldırın.</translation>
     </message>
+    <message>
+        <source>These entries of the list of vaults were not opened, and nothing was written for them:
+%1</source>
+        <translation>Kasa listesindeki bu girişler açılmadı ve onlar için hiçbir şey yazılmadı:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2137,6 +2143,18 @@ Lütfen dosyayı kilitleyen uygulamayı kapatıp yeniden deneyin.</translation>
     <message>
         <source>The list of your vaults could not be read: the file is damaged or incomplete. It has been left unchanged.</source>
         <translation>Kasalarınızın listesi okunamadı: dosya hasarlı veya eksik. Dosya değiştirilmeden bırakıldı.</translation>
+    </message>
+    <message>
+        <source>%1: its folder holds the program&apos;s settings</source>
+        <translation>%1: klasörü programın ayarlarını içeriyor</translation>
+    </message>
+    <message>
+        <source>%1: the same vault as %2 (the same id)</source>
+        <translation>%1: %2 ile aynı kasa (aynı kimlik)</translation>
+    </message>
+    <message>
+        <source>%1: the same folder as %2</source>
+        <translation>%1: %2 ile aynı klasör</translation>
     </message>
 </context>
 <context>

@@ -1031,6 +1031,12 @@ Look through them and remove them yourself when you no longer need them.</source
 %1
 请检查它们，不再需要时请自行删除。</translation>
     </message>
+    <message>
+        <source>These entries of the list of vaults were not opened, and nothing was written for them:
+%1</source>
+        <translation>保险库列表中的以下条目未被打开，也未为其写入任何内容：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2135,6 +2141,18 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>The list of your vaults could not be read: the file is damaged or incomplete. It has been left unchanged.</source>
         <translation>无法读取您的保险库列表：该文件已损坏或不完整。文件未做更改。</translation>
+    </message>
+    <message>
+        <source>%1: its folder holds the program&apos;s settings</source>
+        <translation>%1：其文件夹存放着程序的设置</translation>
+    </message>
+    <message>
+        <source>%1: the same vault as %2 (the same id)</source>
+        <translation>%1：与 %2 是同一个保险库（相同的标识）</translation>
+    </message>
+    <message>
+        <source>%1: the same folder as %2</source>
+        <translation>%1：与 %2 是同一个文件夹</translation>
     </message>
 </context>
 <context>

@@ -1031,6 +1031,12 @@ Look through them and remove them yourself when you no longer need them.</source
 %1
 請檢查它們，不再需要時請自行刪除。</translation>
     </message>
+    <message>
+        <source>These entries of the list of vaults were not opened, and nothing was written for them:
+%1</source>
+        <translation>保險庫清單中的下列項目未被開啟，也未為其寫入任何內容：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2135,6 +2141,18 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>The list of your vaults could not be read: the file is damaged or incomplete. It has been left unchanged.</source>
         <translation>無法讀取您的保險庫清單：檔案已損毀或不完整。檔案維持不變。</translation>
+    </message>
+    <message>
+        <source>%1: its folder holds the program&apos;s settings</source>
+        <translation>%1：其資料夾存放著程式的設定</translation>
+    </message>
+    <message>
+        <source>%1: the same vault as %2 (the same id)</source>
+        <translation>%1：與 %2 是同一個保險庫（相同的識別碼）</translation>
+    </message>
+    <message>
+        <source>%1: the same folder as %2</source>
+        <translation>%1：與 %2 是同一個資料夾</translation>
     </message>
 </context>
 <context>

@@ -6,8 +6,10 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QMessageBox>
 #include <QScreen>
 #include <QStyle>
+#include <QTextDocument>
 #include <QWidget>
 
 namespace
@@ -88,6 +90,68 @@ void fitToScreen(QWidget *window)
 
 namespace
 {
+// A box's text with every word (a run without blanks: a name, a path) wider than room cut in its middle;
+// the same text when none is that wide.
+QString withLongWordsCut(const QString &text, const QFontMetrics &metrics, int room)
+{
+    QString out;
+    QString word;
+    bool cut = false;
+    auto flush = [&] {
+        if (metrics.horizontalAdvance(word) > room)
+        {
+            out += metrics.elidedText(word, Qt::ElideMiddle, room);
+            cut = true;
+        }
+        else
+        {
+            out += word;
+        }
+        word.clear();
+    };
+    for (const QChar c : text)
+    {
+        if (c.isSpace())
+        {
+            flush();
+            out += c;
+        }
+        else
+        {
+            word += c;
+        }
+    }
+    flush();
+    return cut ? out : text;
+}
+
+// A message box naming something very long (a name of thousands of characters) would be taller or wider
+// than any screen: a word the box cannot break is cut to what fits beside the box's icon and margins, and
+// the whole text stays in the tooltip and, where the box has none, in its details.
+void fitBoxTexts(QMessageBox *box)
+{
+    QScreen *screen = box->screen();
+    if (!screen || Qt::mightBeRichText(box->text()) || Qt::mightBeRichText(box->informativeText()))
+        return;
+    // The box grows to its longest word, and past its own bound it wraps at the width of a small screen.
+    const int room = qBound(200, screen->availableGeometry().width() - 200, 1000);
+    const QFontMetrics metrics(box->font());
+    const QString text = box->text();
+    const QString informative = box->informativeText();
+    const QString shortText = withLongWordsCut(text, metrics, room);
+    const QString shortInformative = withLongWordsCut(informative, metrics, room);
+    if (shortText == text && shortInformative == informative)
+        return;
+    QString whole = text;
+    if (!informative.isEmpty())
+        whole += QStringLiteral("\n\n") + informative;
+    box->setText(shortText);
+    box->setInformativeText(shortInformative);
+    box->setToolTip(whole);
+    if (box->detailedText().isEmpty())
+        box->setDetailedText(whole);
+}
+
 class DialogScreenFit : public QObject
 {
 public:
@@ -99,6 +163,8 @@ protected:
         if (event->type() == QEvent::Show)
         {
             auto *dialog = qobject_cast<QDialog *>(watched);
+            if (auto *box = qobject_cast<QMessageBox *>(watched))
+                fitBoxTexts(box);
             if (dialog && dialog->isWindow())
                 fitToScreen(dialog);
         }

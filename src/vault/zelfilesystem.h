@@ -3,9 +3,11 @@
 #include "core/zelfilesystementry.h"
 #include "vault/zelitemcontainer.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
+#include <QVector>
 
 class ZELFile;
 class ZELFolder;
@@ -116,15 +118,41 @@ public:
     const ZELFileSystemEntryList &vaultEntries() const { return m_entries; }
     void setVaultEntries(const ZELFileSystemEntryList &entries) { m_entries = entries; }
 
+    // Why an entry of the list read last gets no vault object: its folder is the folder that holds the list
+    // (the program's settings), or an earlier entry has its id or its folder. The list
+    // keeps such entries as they are; nothing is written for them.
+    struct RefusedEntry
+    {
+        enum Why
+        {
+            SettingsFolder,
+            SameId,
+            SameFolder
+        };
+        QString name;
+        Why why = SettingsFolder;
+        // The name of the earlier entry, for SameId and SameFolder.
+        QString earlier;
+    };
+    // The entries appendFromFile and rekeyFromFile left out, in list order.
+    const QList<RefusedEntry> &refusedEntries() const { return m_refused; }
+    // One line for the user about a refused entry.
+    static QString refusedEntryText(const RefusedEntry &refused);
+
 private:
     ZELFileSystem();
     ~ZELFileSystem() override;
 
     ZELVault *addVaultFor(const ZELFileSystemEntry &entry);
+    // For each of m_entries, whether it is refused; fills m_refused.
+    QVector<bool> judgeEntries();
     bool moveBetweenVaults(ZELItem *item, ZELItemContainer *oldParent, ZELItemContainer *target, ZELVault *from,
                            ZELVault *to);
 
     ZELFileSystemEntryList m_entries;
     // Registry files whose last read in this run found them damaged; they are not overwritten.
     QStringList m_damagedVaultFiles;
+    // The folder of the list read last, and what of it was left out.
+    QString m_listFolder;
+    QList<RefusedEntry> m_refused;
 };

@@ -9,8 +9,10 @@
 
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <openssl/crypto.h>
 
@@ -19,6 +21,25 @@ namespace
 QString canonicalName(const QString &path)
 {
     return QFileInfo(path).absoluteFilePath();
+}
+
+// Where an entry's folder is, for telling two entries of one folder apart from two folders: resolved where
+// that is cheap and cannot hang (a network vault is only read by its text), otherwise its place as the entry
+// gives it.
+QString folderIdentity(const ZELFileSystemEntry &entry)
+{
+    const QString folder = ZELFileSystem::folderOf(entry);
+    if (folder.isEmpty())
+        return QStringLiteral("drive:") + entry.location + QLatin1Char(':') +
+               QDir::cleanPath(QLatin1Char('/') + entry.path);
+    const QString cleaned = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    // A local vault of another computer has its path there, not here.
+    if (entry.kind == ZELVaultLocalDisk && entry.location != Utils::getHostName())
+        return QStringLiteral("host:") + entry.location + QLatin1Char(':') + cleaned;
+    if (entry.kind == ZELVaultNetwork)
+        return cleaned;
+    const QString resolved = QFileInfo(cleaned).canonicalFilePath();
+    return resolved.isEmpty() ? cleaned : resolved;
 }
 
 // The registry's plain payload holds every vault key: it is cleansed before its memory is freed. Declared
@@ -164,6 +185,9 @@ int ZELFileSystem::readVaultFile(const QString &path, const ZELKey &userKey)
     }
     m_damagedVaultFiles.removeAll(canonicalName(path));
     m_entries = list;
+    const QString listFolder = QFileInfo(path).absolutePath();
+    const QString resolved = QFileInfo(listFolder).canonicalFilePath();
+    m_listFolder = resolved.isEmpty() ? QDir::cleanPath(listFolder) : resolved;
     // Temporaries beside the list stay: a name does not prove that a write was cut off rather than staged
     // by a password change still to be finished, and nothing reads them.
     return 0;
@@ -194,13 +218,71 @@ ZELVault *ZELFileSystem::addVaultFor(const ZELFileSystemEntry &entry)
     return vault;
 }
 
+QVector<bool> ZELFileSystem::judgeEntries()
+{
+    m_refused.clear();
+    QVector<bool> refused(m_entries.size(), false);
+    QHash<QUuid, int> ids;
+    QHash<QString, int> folders;
+    for (int i = 0; i < m_entries.size(); ++i)
+    {
+        const ZELFileSystemEntry &entry = m_entries.at(i);
+        const QString folder = folderIdentity(entry);
+        RefusedEntry why;
+        why.name = entry.name;
+        if (!m_listFolder.isEmpty() && folder == m_listFolder)
+        {
+            why.why = RefusedEntry::SettingsFolder;
+        }
+        else if (!entry.id.isNull() && ids.contains(entry.id))
+        {
+            why.why = RefusedEntry::SameId;
+            why.earlier = m_entries.at(ids.value(entry.id)).name;
+        }
+        else if (folders.contains(folder))
+        {
+            why.why = RefusedEntry::SameFolder;
+            why.earlier = m_entries.at(folders.value(folder)).name;
+        }
+        else
+        {
+            if (!entry.id.isNull())
+                ids.insert(entry.id, i);
+            folders.insert(folder, i);
+            continue;
+        }
+        ZLOG_WARNING << "the vault list entry" << entry.name << "is not opened:" << int(why.why) << why.earlier;
+        refused[i] = true;
+        m_refused << why;
+    }
+    return refused;
+}
+
+QString ZELFileSystem::refusedEntryText(const RefusedEntry &refused)
+{
+    switch (refused.why)
+    {
+    case RefusedEntry::SettingsFolder:
+        return QCoreApplication::translate("ZELFileSystem", "%1: its folder holds the program's settings")
+            .arg(refused.name);
+    case RefusedEntry::SameId:
+        return QCoreApplication::translate("ZELFileSystem", "%1: the same vault as %2 (the same id)")
+            .arg(refused.name, refused.earlier);
+    case RefusedEntry::SameFolder:
+        break;
+    }
+    return QCoreApplication::translate("ZELFileSystem", "%1: the same folder as %2").arg(refused.name, refused.earlier);
+}
+
 int ZELFileSystem::appendFromFile(const QString &path, const ZELKey &userKey)
 {
     const int result = readVaultFile(path, userKey);
     if (result != 0)
         return result;
-    for (const ZELFileSystemEntry &entry : qAsConst(m_entries))
-        addVaultFor(entry);
+    const QVector<bool> refused = judgeEntries();
+    for (int i = 0; i < m_entries.size(); ++i)
+        if (!refused.at(i))
+            addVaultFor(m_entries.at(i));
     return 0;
 }
 
@@ -230,8 +312,12 @@ void ZELFileSystem::rekeyFromEntries(QList<ZELVault *> *unnamed)
         left.removeOne(vault);
     };
     QList<const ZELFileSystemEntry *> unmatched;
-    for (const ZELFileSystemEntry &entry : qAsConst(m_entries))
+    const QVector<bool> refused = judgeEntries();
+    for (int i = 0; i < m_entries.size(); ++i)
     {
+        if (refused.at(i))
+            continue;
+        const ZELFileSystemEntry &entry = m_entries.at(i);
         ZELVault *match = nullptr;
         for (ZELVault *vault : qAsConst(left))
             if (!entry.id.isNull() && vault->GetId() == entry.id)

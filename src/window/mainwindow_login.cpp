@@ -270,12 +270,21 @@ int MainWindow::doUnlock(const QString &password)
         if (opened != Unlocked)
             return opened;
     }
+    // One box for every entry of the list that this login did not open.
+    QStringList told;
     if (!closed.isEmpty())
+        told << tr("The list of vaults on this drive does not open these vaults, so they stay closed:\n%1")
+                    .arg(closed.join(QLatin1Char('\n')));
+    QStringList refused;
+    for (const ZELFileSystem::RefusedEntry &entry : ZELFileSystem::getInstance()->refusedEntries())
+        refused << ZELFileSystem::refusedEntryText(entry);
+    if (!refused.isEmpty())
+        told << tr("These entries of the list of vaults were not opened, and nothing was written for them:\n%1")
+                    .arg(refused.join(QLatin1Char('\n')));
+    if (!told.isEmpty())
     {
-        showMessage(QMessageBox::Warning, windowTitle(),
-                    tr("The list of vaults on this drive does not open these vaults, so they stay closed:\n%1")
-                        .arg(closed.join(QLatin1Char('\n'))),
-                    QMessageBox::Ok, QMessageBox::Ok);
+        showMessage(QMessageBox::Warning, windowTitle(), told.join(QStringLiteral("\n\n")), QMessageBox::Ok,
+                    QMessageBox::Ok);
         // The idle lock may have come while the box was open.
         if (loginEndedSince(generation))
             return UnlockFailed;

@@ -32,7 +32,8 @@ class ZELUpdateDownload : public QObject
     Q_OBJECT
 
 public:
-    // The window is the parent of the progress dialog and of the boxes the Part's flow shows with one.
+    // The window is the parent of the progress dialog and of the boxes the download shows
+    // with one (a failed download or save, a refused signature or older version, a failed install).
     explicit ZELUpdateDownload(QWidget *window, QObject *parent = nullptr);
     ~ZELUpdateDownload() override;
 

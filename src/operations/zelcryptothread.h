@@ -182,7 +182,8 @@ private:
     QString m_folderPath;
     int m_lastPercent = -1;
     QElapsedTimer m_progressClock;
-    // Held by run() from start to end.
+    // Held while one job runs (runJob), so that wait() and the destructor, which take it after the job's end
+    // is signalled, return only once the job has let go of its state.
     std::mutex m_running;
     // The resident thread's hand-over of jobs.
     std::mutex m_jobMutex;

@@ -1,7 +1,8 @@
 #pragma once
 
 // The columns of the vault content's details view, in the order of their headers. The containers sort
-// their children by the same numbers, and the window's View menu shows and hides them.
+// their children by the same numbers. The details view's header menu shows and hides the date and size
+// columns (Name stays; Type is hidden); the View menu only switches between Details, List and Thumbnail.
 struct ZELColumn
 {
     enum Value : int

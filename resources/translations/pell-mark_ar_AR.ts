@@ -1949,6 +1949,30 @@ You can now close this Wizard and remove the device.</source>
         <source>The restore could not be prepared. Nothing was changed.</source>
         <translation>تعذّر تحضير الاستعادة. لم يتم تغيير أي شيء.</translation>
     </message>
+    <message>
+        <source>Your previous vault did not open again in the folder %1. The backup is still in %2.</source>
+        <translation>لم تُفتح خزنتك السابقة مرة أخرى في المجلد %1. لا تزال النسخة الاحتياطية في %2.</translation>
+    </message>
+    <message>
+        <source>The restore left the folder %1.</source>
+        <translation>ترك الاستعادة المجلد %1.</translation>
+    </message>
+    <message>
+        <source>&quot;Repair vault&quot; in the vault&apos;s properties or another restore can bring the vault back.</source>
+        <translation>يمكن لـ &quot;إصلاح الخزنة&quot; في خصائص الخزنة أو لاستعادة أخرى إعادة الخزنة.</translation>
+    </message>
+    <message>
+        <source>The vault folder could not be replaced.</source>
+        <translation>تعذّر استبدال مجلد الخزنة.</translation>
+    </message>
+    <message>
+        <source>The restored vault could not be opened.</source>
+        <translation>تعذّر فتح الخزنة المستعادة.</translation>
+    </message>
+    <message>
+        <source>The restored vault could not be saved.</source>
+        <translation>تعذّر حفظ الخزنة المستعادة.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>

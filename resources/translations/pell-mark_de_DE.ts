@@ -1945,6 +1945,30 @@ Sie können diesen Assistenten jetzt schließen und das Gerät entfernen.</trans
         <source>The restore could not be prepared. Nothing was changed.</source>
         <translation>Die Wiederherstellung konnte nicht vorbereitet werden. Es wurde nichts geändert.</translation>
     </message>
+    <message>
+        <source>Your previous vault did not open again in the folder %1. The backup is still in %2.</source>
+        <translation>Ihr bisheriger Tresor ließ sich im Ordner %1 nicht wieder öffnen. Die Sicherung liegt weiterhin in %2.</translation>
+    </message>
+    <message>
+        <source>The restore left the folder %1.</source>
+        <translation>Die Wiederherstellung hat den Ordner %1 hinterlassen.</translation>
+    </message>
+    <message>
+        <source>&quot;Repair vault&quot; in the vault&apos;s properties or another restore can bring the vault back.</source>
+        <translation>„Tresor reparieren“ in den Eigenschaften des Tresors oder eine weitere Wiederherstellung kann den Tresor zurückbringen.</translation>
+    </message>
+    <message>
+        <source>The vault folder could not be replaced.</source>
+        <translation>Der Tresorordner konnte nicht ersetzt werden.</translation>
+    </message>
+    <message>
+        <source>The restored vault could not be opened.</source>
+        <translation>Der wiederhergestellte Tresor konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The restored vault could not be saved.</source>
+        <translation>Der wiederhergestellte Tresor konnte nicht gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>

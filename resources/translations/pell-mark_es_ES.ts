@@ -1945,6 +1945,30 @@ Ya puede cerrar este asistente y retirar el dispositivo.</translation>
         <source>The restore could not be prepared. Nothing was changed.</source>
         <translation>No se pudo preparar la restauración. No se ha cambiado nada.</translation>
     </message>
+    <message>
+        <source>Your previous vault did not open again in the folder %1. The backup is still in %2.</source>
+        <translation>Su caja fuerte anterior no se pudo volver a abrir en la carpeta %1. La copia de seguridad sigue en %2.</translation>
+    </message>
+    <message>
+        <source>The restore left the folder %1.</source>
+        <translation>La restauración dejó la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>&quot;Repair vault&quot; in the vault&apos;s properties or another restore can bring the vault back.</source>
+        <translation>&quot;Reparar caja fuerte&quot; en las propiedades de la caja fuerte u otra restauración pueden recuperarla.</translation>
+    </message>
+    <message>
+        <source>The vault folder could not be replaced.</source>
+        <translation>No se pudo reemplazar la carpeta de la caja fuerte.</translation>
+    </message>
+    <message>
+        <source>The restored vault could not be opened.</source>
+        <translation>No se pudo abrir la caja fuerte restaurada.</translation>
+    </message>
+    <message>
+        <source>The restored vault could not be saved.</source>
+        <translation>No se pudo guardar la caja fuerte restaurada.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>

@@ -1034,7 +1034,7 @@ Examinez-les et supprimez-les vous-même lorsque vous n&apos;en avez plus besoin
     <message>
         <source>These entries of the list of vaults were not opened, and nothing was written for them:
 %1</source>
-        <translation>Ces entrées de la liste des coffres n&apos;ont pas été ouvertes, et rien n&apos;a été écrit pour elles :
+        <translation>Ces entrées de la liste des coffres n&apos;ont pas été ouvertes, et rien n&apos;a été écrit pour elles&#xa0;:
 %1</translation>
     </message>
 </context>
@@ -1945,6 +1945,30 @@ Vous pouvez maintenant fermer cet assistant et retirer l&apos;appareil.</transla
         <source>The restore could not be prepared. Nothing was changed.</source>
         <translation>La restauration n&apos;a pas pu être préparée. Rien n&apos;a été modifié.</translation>
     </message>
+    <message>
+        <source>Your previous vault did not open again in the folder %1. The backup is still in %2.</source>
+        <translation>Votre coffre précédent ne s&apos;est pas rouvert dans le dossier %1. La sauvegarde se trouve toujours dans %2.</translation>
+    </message>
+    <message>
+        <source>The restore left the folder %1.</source>
+        <translation>La restauration a laissé le dossier %1.</translation>
+    </message>
+    <message>
+        <source>&quot;Repair vault&quot; in the vault&apos;s properties or another restore can bring the vault back.</source>
+        <translation>« Réparer le coffre » dans les propriétés du coffre ou une autre restauration peut rétablir le coffre.</translation>
+    </message>
+    <message>
+        <source>The vault folder could not be replaced.</source>
+        <translation>Le dossier du coffre n&apos;a pas pu être remplacé.</translation>
+    </message>
+    <message>
+        <source>The restored vault could not be opened.</source>
+        <translation>Le coffre restauré n&apos;a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>The restored vault could not be saved.</source>
+        <translation>Le coffre restauré n&apos;a pas pu être enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>
@@ -2146,15 +2170,15 @@ Fermez l&apos;application qui verrouille ce fichier, puis réessayez.</translati
     </message>
     <message>
         <source>%1: its folder holds the program&apos;s settings</source>
-        <translation>%1 : son dossier contient les réglages du programme</translation>
+        <translation>%1&#xa0;: son dossier contient les réglages du programme</translation>
     </message>
     <message>
         <source>%1: the same vault as %2 (the same id)</source>
-        <translation>%1 : le même coffre que %2 (le même identifiant)</translation>
+        <translation>%1&#xa0;: le même coffre que %2 (le même identifiant)</translation>
     </message>
     <message>
         <source>%1: the same folder as %2</source>
-        <translation>%1 : le même dossier que %2</translation>
+        <translation>%1&#xa0;: le même dossier que %2</translation>
     </message>
 </context>
 <context>

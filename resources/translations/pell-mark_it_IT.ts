@@ -1945,6 +1945,30 @@ Ora puoi chiudere questa procedura guidata e rimuovere il dispositivo.</translat
         <source>The restore could not be prepared. Nothing was changed.</source>
         <translation>Non è stato possibile preparare il ripristino. Non è stato modificato nulla.</translation>
     </message>
+    <message>
+        <source>Your previous vault did not open again in the folder %1. The backup is still in %2.</source>
+        <translation>La cassaforte precedente non si è riaperta nella cartella %1. Il backup si trova ancora in %2.</translation>
+    </message>
+    <message>
+        <source>The restore left the folder %1.</source>
+        <translation>Il ripristino ha lasciato la cartella %1.</translation>
+    </message>
+    <message>
+        <source>&quot;Repair vault&quot; in the vault&apos;s properties or another restore can bring the vault back.</source>
+        <translation>&quot;Ripara cassaforte&quot; nelle proprietà della cassaforte o un altro ripristino possono recuperarla.</translation>
+    </message>
+    <message>
+        <source>The vault folder could not be replaced.</source>
+        <translation>Impossibile sostituire la cartella della cassaforte.</translation>
+    </message>
+    <message>
+        <source>The restored vault could not be opened.</source>
+        <translation>Impossibile aprire la cassaforte ripristinata.</translation>
+    </message>
+    <message>
+        <source>The restored vault could not be saved.</source>
+        <translation>Impossibile salvare la cassaforte ripristinata.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>

@@ -1944,6 +1944,30 @@ You can now close this Wizard and remove the device.</source>
         <source>The restore could not be prepared. Nothing was changed.</source>
         <translation>復元の準備ができませんでした。何も変更されていません。</translation>
     </message>
+    <message>
+        <source>Your previous vault did not open again in the folder %1. The backup is still in %2.</source>
+        <translation>以前の保管庫はフォルダー %1 で再び開けませんでした。バックアップは引き続き %2 にあります。</translation>
+    </message>
+    <message>
+        <source>The restore left the folder %1.</source>
+        <translation>復元によりフォルダー %1 が残されました。</translation>
+    </message>
+    <message>
+        <source>&quot;Repair vault&quot; in the vault&apos;s properties or another restore can bring the vault back.</source>
+        <translation>保管庫のプロパティの「保管庫の修復」または別の復元で、保管庫を元に戻せます。</translation>
+    </message>
+    <message>
+        <source>The vault folder could not be replaced.</source>
+        <translation>保管庫フォルダーを置き換えられませんでした。</translation>
+    </message>
+    <message>
+        <source>The restored vault could not be opened.</source>
+        <translation>復元した保管庫を開けませんでした。</translation>
+    </message>
+    <message>
+        <source>The restored vault could not be saved.</source>
+        <translation>復元した保管庫を保存できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>

@@ -1944,6 +1944,30 @@ You can now close this Wizard and remove the device.</source>
         <source>The restore could not be prepared. Nothing was changed.</source>
         <translation>복원을 준비할 수 없습니다. 아무것도 변경되지 않았습니다.</translation>
     </message>
+    <message>
+        <source>Your previous vault did not open again in the folder %1. The backup is still in %2.</source>
+        <translation>이전 금고를 폴더 %1에서 다시 열 수 없었습니다. 백업은 여전히 %2에 있습니다.</translation>
+    </message>
+    <message>
+        <source>The restore left the folder %1.</source>
+        <translation>복원 작업이 폴더 %1을(를) 남겼습니다.</translation>
+    </message>
+    <message>
+        <source>&quot;Repair vault&quot; in the vault&apos;s properties or another restore can bring the vault back.</source>
+        <translation>금고 속성의 &quot;금고 복구&quot; 또는 다른 복원으로 금고를 되돌릴 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The vault folder could not be replaced.</source>
+        <translation>금고 폴더를 바꿀 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The restored vault could not be opened.</source>
+        <translation>복원된 금고를 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The restored vault could not be saved.</source>
+        <translation>복원된 금고를 저장할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>

@@ -1945,6 +1945,30 @@ U kunt deze wizard nu sluiten en het apparaat verwijderen.</translation>
         <source>The restore could not be prepared. Nothing was changed.</source>
         <translation>Het terugzetten kon niet worden voorbereid. Er is niets gewijzigd.</translation>
     </message>
+    <message>
+        <source>Your previous vault did not open again in the folder %1. The backup is still in %2.</source>
+        <translation>Uw vorige kluis kon in de map %1 niet opnieuw worden geopend. De back-up staat nog steeds in %2.</translation>
+    </message>
+    <message>
+        <source>The restore left the folder %1.</source>
+        <translation>Het herstel heeft de map %1 achtergelaten.</translation>
+    </message>
+    <message>
+        <source>&quot;Repair vault&quot; in the vault&apos;s properties or another restore can bring the vault back.</source>
+        <translation>&quot;Kluis herstellen&quot; in de eigenschappen van de kluis of een ander herstel kan de kluis terugbrengen.</translation>
+    </message>
+    <message>
+        <source>The vault folder could not be replaced.</source>
+        <translation>De kluismap kan niet worden vervangen.</translation>
+    </message>
+    <message>
+        <source>The restored vault could not be opened.</source>
+        <translation>De herstelde kluis kan niet worden geopend.</translation>
+    </message>
+    <message>
+        <source>The restored vault could not be saved.</source>
+        <translation>De herstelde kluis kan niet worden opgeslagen.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>

@@ -1945,6 +1945,30 @@ Já pode fechar este assistente e remover o dispositivo.</translation>
         <source>The restore could not be prepared. Nothing was changed.</source>
         <translation>Não foi possível preparar o restauro. Nada foi alterado.</translation>
     </message>
+    <message>
+        <source>Your previous vault did not open again in the folder %1. The backup is still in %2.</source>
+        <translation>O seu cofre anterior não voltou a abrir na pasta %1. A cópia de segurança continua em %2.</translation>
+    </message>
+    <message>
+        <source>The restore left the folder %1.</source>
+        <translation>O restauro deixou a pasta %1.</translation>
+    </message>
+    <message>
+        <source>&quot;Repair vault&quot; in the vault&apos;s properties or another restore can bring the vault back.</source>
+        <translation>&quot;Reparar cofre&quot; nas propriedades do cofre ou outro restauro podem recuperar o cofre.</translation>
+    </message>
+    <message>
+        <source>The vault folder could not be replaced.</source>
+        <translation>Não foi possível substituir a pasta do cofre.</translation>
+    </message>
+    <message>
+        <source>The restored vault could not be opened.</source>
+        <translation>Não foi possível abrir o cofre restaurado.</translation>
+    </message>
+    <message>
+        <source>The restored vault could not be saved.</source>
+        <translation>Não foi possível guardar o cofre restaurado.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>

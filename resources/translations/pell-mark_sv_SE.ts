@@ -1945,6 +1945,30 @@ Du kan nu stänga guiden och ta bort enheten.</translation>
         <source>The restore could not be prepared. Nothing was changed.</source>
         <translation>Återställningen kunde inte förberedas. Inget har ändrats.</translation>
     </message>
+    <message>
+        <source>Your previous vault did not open again in the folder %1. The backup is still in %2.</source>
+        <translation>Ditt tidigare valv gick inte att öppna igen i mappen %1. Säkerhetskopian finns kvar i %2.</translation>
+    </message>
+    <message>
+        <source>The restore left the folder %1.</source>
+        <translation>Återställningen lämnade kvar mappen %1.</translation>
+    </message>
+    <message>
+        <source>&quot;Repair vault&quot; in the vault&apos;s properties or another restore can bring the vault back.</source>
+        <translation>&quot;Reparera valv&quot; i valvets egenskaper eller en annan återställning kan få tillbaka valvet.</translation>
+    </message>
+    <message>
+        <source>The vault folder could not be replaced.</source>
+        <translation>Valvmappen kunde inte ersättas.</translation>
+    </message>
+    <message>
+        <source>The restored vault could not be opened.</source>
+        <translation>Det återställda valvet kunde inte öppnas.</translation>
+    </message>
+    <message>
+        <source>The restored vault could not be saved.</source>
+        <translation>Det återställda valvet kunde inte sparas.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>

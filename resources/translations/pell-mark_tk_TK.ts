@@ -1945,6 +1945,30 @@ Artık bu sihirbazı kapatıp aygıtı çıkarabilirsiniz.</translation>
         <source>The restore could not be prepared. Nothing was changed.</source>
         <translation>Geri yükleme hazırlanamadı. Hiçbir şey değiştirilmedi.</translation>
     </message>
+    <message>
+        <source>Your previous vault did not open again in the folder %1. The backup is still in %2.</source>
+        <translation>Önceki kasanız %1 klasöründe yeniden açılmadı. Yedek hâlâ %2 içinde.</translation>
+    </message>
+    <message>
+        <source>The restore left the folder %1.</source>
+        <translation>Geri yükleme %1 klasörünü bıraktı.</translation>
+    </message>
+    <message>
+        <source>&quot;Repair vault&quot; in the vault&apos;s properties or another restore can bring the vault back.</source>
+        <translation>Kasa özelliklerindeki &quot;Kasayı onar&quot; veya başka bir geri yükleme kasayı geri getirebilir.</translation>
+    </message>
+    <message>
+        <source>The vault folder could not be replaced.</source>
+        <translation>Kasa klasörü değiştirilemedi.</translation>
+    </message>
+    <message>
+        <source>The restored vault could not be opened.</source>
+        <translation>Geri yüklenen kasa açılamadı.</translation>
+    </message>
+    <message>
+        <source>The restored vault could not be saved.</source>
+        <translation>Geri yüklenen kasa kaydedilemedi.</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>

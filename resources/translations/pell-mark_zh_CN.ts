@@ -1944,6 +1944,30 @@ You can now close this Wizard and remove the device.</source>
         <source>The restore could not be prepared. Nothing was changed.</source>
         <translation>无法准备还原。未做任何更改。</translation>
     </message>
+    <message>
+        <source>Your previous vault did not open again in the folder %1. The backup is still in %2.</source>
+        <translation>您之前的保险库无法在文件夹 %1 中再次打开。备份仍在 %2 中。</translation>
+    </message>
+    <message>
+        <source>The restore left the folder %1.</source>
+        <translation>恢复操作留下了文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>&quot;Repair vault&quot; in the vault&apos;s properties or another restore can bring the vault back.</source>
+        <translation>保险库属性中的“修复保险库”或再次恢复可以找回该保险库。</translation>
+    </message>
+    <message>
+        <source>The vault folder could not be replaced.</source>
+        <translation>无法替换保险库文件夹。</translation>
+    </message>
+    <message>
+        <source>The restored vault could not be opened.</source>
+        <translation>无法打开已恢复的保险库。</translation>
+    </message>
+    <message>
+        <source>The restored vault could not be saved.</source>
+        <translation>无法保存已恢复的保险库。</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>

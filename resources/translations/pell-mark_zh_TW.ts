@@ -1944,6 +1944,30 @@ You can now close this Wizard and remove the device.</source>
         <source>The restore could not be prepared. Nothing was changed.</source>
         <translation>無法準備還原。未進行任何變更。</translation>
     </message>
+    <message>
+        <source>Your previous vault did not open again in the folder %1. The backup is still in %2.</source>
+        <translation>您先前的保險庫無法在資料夾 %1 中再次開啟。備份仍在 %2 中。</translation>
+    </message>
+    <message>
+        <source>The restore left the folder %1.</source>
+        <translation>還原作業留下了資料夾 %1。</translation>
+    </message>
+    <message>
+        <source>&quot;Repair vault&quot; in the vault&apos;s properties or another restore can bring the vault back.</source>
+        <translation>保險庫內容中的「修復保險庫」或再次還原可以找回該保險庫。</translation>
+    </message>
+    <message>
+        <source>The vault folder could not be replaced.</source>
+        <translation>無法取代保險庫資料夾。</translation>
+    </message>
+    <message>
+        <source>The restored vault could not be opened.</source>
+        <translation>無法開啟已還原的保險庫。</translation>
+    </message>
+    <message>
+        <source>The restored vault could not be saved.</source>
+        <translation>無法儲存已還原的保險庫。</translation>
+    </message>
 </context>
 <context>
     <name>UpdateAvailableDialog</name>

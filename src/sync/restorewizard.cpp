@@ -775,17 +775,34 @@ QString RestoreWizard::restoreOver(ZELVault *old)
     root->unloadRecursively(oldName);
     root->setVaultEntries(entries);
 
+    // True when the previous vault is in its folder again and opens as it did before the restore.
     auto bringBack = [&]() {
         root->setVaultEntries(entriesBefore);
         ZELVault *back = root->addVault(oldName, targetPath, oldCipher, oldKey);
+        bool opens = false;
         if (back)
         {
             back->SetName_imp(oldName);
-            back->readVaultVersion();
-            if (wasLoaded && back->load() != 0)
+            opens = back->readVaultVersion() == 0;
+            if (wasLoaded && (!opens || back->load() != 0))
+            {
                 ZLOG_ERROR << "the previous vault did not load again";
+                opens = false;
+            }
         }
         emit fileSystemChanged(root);
+        return opens;
+    };
+    // What is true when the vault put back does not open: the restore changed the folder after all.
+    auto notBack = [&](const QString &what) {
+        QString text = what + QLatin1Char(' ') +
+                       tr("Your previous vault did not open again in the folder %1. The backup is still in %2.")
+                           .arg(QDir::toNativeSeparators(targetPath), QDir::toNativeSeparators(backupFolder));
+        for (const QString &kept : {aside, fresh})
+            if (QFileInfo::exists(kept))
+                text += QLatin1Char(' ') + tr("The restore left the folder %1.").arg(QDir::toNativeSeparators(kept));
+        return text + QLatin1Char(' ') +
+               tr("\"Repair vault\" in the vault's properties or another restore can bring the vault back.");
     };
 
     auto notTakenBack = [](const QString &kept) {
@@ -812,9 +829,11 @@ QString RestoreWizard::restoreOver(ZELVault *old)
     {
         ZLOG_ERROR << "the restore over" << targetPath << "could not switch the folders:" << why;
         const bool back = journal.stage() == ZELRestoreJournal::Copying ? (dropCopy(), true) : takeBack();
-        bringBack();
+        const bool opens = bringBack();
         if (!back)
             return notTakenBack(aside);
+        if (!opens)
+            return notBack(tr("The vault folder could not be replaced."));
         return tr("The vault folder could not be replaced. Nothing was changed.");
     }
 
@@ -829,9 +848,11 @@ QString RestoreWizard::restoreOver(ZELVault *old)
         if (vault)
             root->unloadRecursively(vault->GetName());
         const bool back = takeBack();
-        bringBack();
+        const bool opens = bringBack();
         if (!back)
             return notTakenBack(aside);
+        if (!opens)
+            return notBack(tr("The restored vault could not be opened."));
         return tr("The restored vault could not be opened. Nothing was changed.");
     }
     // The vault takes back the name it had, even beside a twin that differs only in case.
@@ -844,9 +865,11 @@ QString RestoreWizard::restoreOver(ZELVault *old)
         // Not restored: the old vault comes back and the wizard stays on its progress page.
         root->unloadRecursively(vault->GetName());
         const bool back = takeBack();
-        bringBack();
+        const bool opens = bringBack();
         if (!back)
             return notTakenBack(aside); // told on the failure page, where the old vault is
+        if (!opens)
+            return notBack(tr("The restored vault could not be saved."));
         stayOnProgress = true;
         return tr("Unable to write vault structure. This program cannot continue.");
     }

@@ -651,6 +651,56 @@ private slots:
                  (QStringList{QStringLiteral("Backup"), QStringLiteral("V")}));
     }
 
+    // A file system that loses a folder's contents when the folder is renamed: the restored copy arrives
+    // empty, and so does the vault put back. The wizard says that the vault did not come back, where the
+    // backup is and what can bring it back, never that nothing was changed.
+    void vaultThatDoesNotComeBackIsTold()
+    {
+        const ZELKey key;
+        ZELVault *v = makeVault(QStringLiteral("V"), path(QStringLiteral("V")), key, {{QStringLiteral("v.txt"), "v"}});
+        const QString backup =
+            backupOf(path(QStringLiteral("V")), v->GetId(), QStringLiteral("V"), key, "2026-01-01_10-00-00");
+        QVERIFY(!backup.isEmpty());
+        const QString folder = QDir::cleanPath(path(QStringLiteral("V")));
+        const QStringList sources{folder + QStringLiteral(".restoring"), folder + QStringLiteral(".replaced")};
+        int intoFolder = 0;
+        Cindral::AtomicFile::setFailureInjector(
+            [folder, sources, &intoFolder](Cindral::AtomicFile::Step step, const QString &target) {
+                if (step != Cindral::AtomicFile::StepRename || QDir::cleanPath(target) != folder ||
+                    intoFolder >= sources.size())
+                    return false;
+                QDirIterator it(sources.at(intoFolder++), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+                while (it.hasNext())
+                    if (!ZELRestoreJournal::isMarkerName(QFileInfo(it.next()).fileName()))
+                        QFile::remove(it.filePath());
+                return false;
+            });
+
+        Wizard w;
+        ModalDriver driver;
+        driver.answerMessageBox(QMessageBox::Ok, QStringLiteral("restoreFailedBox"));
+        w.restoreFirst(1);
+        Cindral::AtomicFile::setFailureInjector({});
+        BRELWICK_VERIFY_DRIVER(driver);
+        QThreadPool::globalInstance()->waitForDone();
+        QCOMPARE(intoFolder, 2);
+        QCOMPARE(w.page(), 4);
+        QCOMPARE(driver.seen().size(), 1);
+        const QString text = driver.seen().first().text;
+        QVERIFY2(text.startsWith(RestoreWizard::tr("The restored vault could not be opened.") + QLatin1Char(' ') +
+                                 RestoreWizard::tr("Your previous vault did not open again in the folder %1. The "
+                                                   "backup is still in %2.")
+                                     .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(backup))),
+                 qPrintable(text));
+        QVERIFY2(text.endsWith(
+                     RestoreWizard::tr("\"Repair vault\" in the vault's properties or another restore can bring the "
+                                       "vault back.")),
+                 qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("Nothing was changed")));
+        // The backup is whole: another restore brings the vault back.
+        QCOMPARE(filesOf(backup, key), QStringList{QStringLiteral("src-v.txt")});
+    }
+
     // Runs in a child on a small tmpfs holding the vault: the copy of a big backup fills it.
     void fullVolumeChild()
     {

@@ -230,7 +230,11 @@ bool decodeHeader(unsigned char *header, ZELCipher cipher, const ZELKey &key, He
             return false;
     }
     if (wantTime)
-        out.created = QDateTime::fromSecsSinceEpoch(qint64(qFromLittleEndian<quint32>(header + 10)));
+    {
+        // All ones is "no time" (what a folder index's header stores), not a moment in 2106.
+        const quint32 seconds = qFromLittleEndian<quint32>(header + 10);
+        out.created = seconds == 0xFFFFFFFFu ? QDateTime() : QDateTime::fromSecsSinceEpoch(qint64(seconds));
+    }
     if (wantName)
     {
         const char *name = reinterpret_cast<const char *>(header + 16);

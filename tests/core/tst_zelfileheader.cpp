@@ -233,9 +233,11 @@ private slots:
         QCOMPARE(qFromLittleEndian<quint32>(cu(bytes) + 10), stored);
         ReadBack r = readChecking(file, ZELCipherAES512, key);
         QCOMPARE(r.result, 0);
-        QCOMPARE(r.created.toSecsSinceEpoch(), qint64(stored));
+        // All ones is "no time" and reads back as none (a folder index's header stores it), never as 2106.
         if (stored == 0xFFFFFFFFu)
-            QCOMPARE(r.created.toUTC(), QDateTime(QDate(2106, 2, 7), QTime(6, 28, 15), Qt::UTC));
+            QVERIFY2(!r.created.isValid(), qPrintable(r.created.toString(Qt::ISODate)));
+        else
+            QCOMPARE(r.created.toSecsSinceEpoch(), qint64(stored));
     }
 
     void exactly512BytesHasEmptyBody()

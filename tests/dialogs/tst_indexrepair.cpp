@@ -427,6 +427,16 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join("; ")));
 
         auto again = fixture::openVault(folder);
+        // A folder index's header holds no time: a folder brought back from it has no creation date, not one
+        // in the year 2106.
+        for (const char *path : {"/A", "/C/D", "/E/New", "/Empty"})
+        {
+            ZELItemContainer *container = again->getItemContainer(QString::fromLatin1(path));
+            QVERIFY2(container, path);
+            const QDateTime created = container->GetCreatedDate();
+            QVERIFY2(!created.isValid() || created <= QDateTime::currentDateTimeUtc(),
+                     qPrintable(created.toString(Qt::ISODate)));
+        }
         const VaultIndexRepair::Result second = VaultIndexRepair(again.get()).run();
         QCOMPARE(int(second.outcome), int(VaultIndexRepair::Repaired));
         QCOMPARE(second.fromIndexes + second.added + second.dropped, 0);

@@ -2,6 +2,7 @@
 
 #include "core/zellocale.h"
 #include "dialogs/formfit.h"
+#include "dialogs/lightsurface.h"
 #include "dialogs/zelweblinks.h"
 #include "platform/iconprovider.h"
 #include "ui_aboutdialog.h"
@@ -23,6 +24,7 @@ QString AboutDialog::buildDateText()
 AboutDialog::AboutDialog(QWidget *parent) : QDialog(parent), ui(new Ui::AboutDialog)
 {
     ui->setupUi(this);
+    keepLightForm(this);
 
     QAction *close = new QAction(this);
     close->setObjectName(QStringLiteral("actionclose"));

@@ -3,6 +3,7 @@
 #include "core/zelsettingkeys.h"
 #include "core/zelsettings.h"
 #include "dialogs/formfit.h"
+#include "dialogs/lightsurface.h"
 #include "ui_changepassworddialog.h"
 
 #include <QPushButton>
@@ -11,6 +12,7 @@ ChangePasswordDialog::ChangePasswordDialog(QWidget *opener, bool hideHint)
     : PasswordEntryDialog(opener), ui(new Ui::ChangePasswordDialog), m_hideHint(hideHint)
 {
     ui->setupUi(this);
+    keepLightForm(this);
     attachForm(*ui);
     ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
     fixSizeToFit(this, QSize(463, 529));

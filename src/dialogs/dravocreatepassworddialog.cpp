@@ -1,12 +1,14 @@
 #include "dialogs/dravocreatepassworddialog.h"
 
 #include "dialogs/formfit.h"
+#include "dialogs/lightsurface.h"
 #include "ui_dravocreatepassworddialog.h"
 
 DravoCreatePasswordDialog::DravoCreatePasswordDialog(QWidget *opener)
     : PasswordEntryDialog(opener), ui(new Ui::DravoCreatePasswordDialog)
 {
     ui->setupUi(this);
+    keepLightForm(this);
     attachForm(*ui);
 
     wireRules(*ui, {ui->lnePassword, ui->lneRePassword});

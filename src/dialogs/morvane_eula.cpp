@@ -2,6 +2,7 @@
 
 #include "dialogs/firstrunpage.h"
 #include "dialogs/formfit.h"
+#include "dialogs/lightsurface.h"
 #include "dialogs/zelweblinks.h"
 #include "ui_morvane_eula.h"
 
@@ -11,6 +12,7 @@
 morvane_eula::morvane_eula(QWidget *parent) : QDialog(parent), ui(new Ui::morvane_eula)
 {
     ui->setupUi(this);
+    keepLightForm(this);
     setUpFirstRunPage(this, ui->lblIcon, QStringLiteral(":/res/contract_32.png"), ui->lblLogo);
 
     // The agreement is kept in two parts; the user reads them as one text.

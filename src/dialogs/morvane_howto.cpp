@@ -4,12 +4,14 @@
 #include "core/zelsettings.h"
 #include "dialogs/firstrunpage.h"
 #include "dialogs/formfit.h"
+#include "dialogs/lightsurface.h"
 #include "platform/iconprovider.h"
 #include "ui_morvane_howto.h"
 
 morvane_howto::morvane_howto(QWidget *parent) : QDialog(parent), ui(new Ui::morvane_howto)
 {
     ui->setupUi(this);
+    keepLightForm(this);
     setUpFirstRunPage(this, ui->lblIcon, QStringLiteral(":/res/folder_lock_32.png"), ui->lblLogo);
     ui->lblFileAdd->setPixmap(IconProvider::fromFile(QStringLiteral(":/res/file_add.png")));
     ui->lblDragPicture->setPixmap(pointingPixmap(this, QStringLiteral(":/res/arrow_green.png")));

@@ -1,6 +1,7 @@
 #include "network/morvanelogindialog.h"
 
 #include "core/zellogger.h"
+#include "dialogs/lightsurface.h"
 #include "network/cloudsettings.h"
 #include "network/morvaneloginmanager.h"
 #include "ui_morvanelogindialog.h"
@@ -20,6 +21,7 @@ MorvaneLoginDialog::MorvaneLoginDialog(QWidget *parent, int lockOutMs)
     : QDialog(parent), ui(new Ui::MorvaneLoginDialog), m_lockOutMs(lockOutMs)
 {
     ui->setupUi(this);
+    keepLightForm(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     MorVaneLoginManager *manager = MorVaneLoginManager::instance();

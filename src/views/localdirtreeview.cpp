@@ -67,6 +67,7 @@ LocalDirTreeView::LocalDirTreeView(QWidget *parent) : ZELGestureView<QTreeView>(
 void LocalDirTreeView::setModel(QAbstractItemModel *model)
 {
     QTreeView::setModel(model);
+    keepLightGround(this, Qt::white);
     header()->setStretchLastSection(false);
     header()->setFixedHeight(header()->sizeHint().height());
 }

@@ -4,7 +4,9 @@
 #include "vault/zelcolumn.h"
 #include "views/zelview.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QColor>
 #include <QDragEnterEvent>
 #include <QDragLeaveEvent>
 #include <QItemSelectionModel>
@@ -13,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPoint>
+#include <QString>
 
 #include <exception>
 
@@ -21,6 +24,21 @@ class ZELItem;
 
 // The rows' text of the program's lists and trees: 11 pixels at the design's 96 dots per inch.
 constexpr qreal kRowFontPoints = 8.25;
+
+// The program's lists and trees are light whatever the desktop's colours: the ground given, dark text, light
+// headers and editors. Given by the view's own style sheet, which every new polish applies again: a palette set
+// on a widget under the window's style sheet would fall back to the desktop's colours when a style sheet above
+// it is set again, and under a dark desktop the rows would be drawn light on white.
+inline void keepLightGround(QAbstractItemView *view, const QColor &ground)
+{
+    const QString sheet = QStringLiteral("QAbstractItemView { background-color: %1; color: black; "
+                                         "alternate-background-color: rgb(247, 247, 247); } "
+                                         "QHeaderView::section { color: black; background-color: rgb(239, 239, 239); } "
+                                         "QLineEdit { color: black; background-color: white; }")
+                              .arg(ground.name());
+    if (view->styleSheet() != sheet)
+        view->setStyleSheet(sheet);
+}
 
 // The press, move and Return handling of the program's item views: a press reports the current index
 // through clicked() (a view may take a left press into empty space for something else), Return opens

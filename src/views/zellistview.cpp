@@ -39,9 +39,7 @@ void ZELListView::setModel(QAbstractItemModel *model)
     const QString name = model ? model->objectName() : QString();
     const bool plain = name == QLatin1String("ZELFileSystemModel") || name == QLatin1String("ZELFileSystemTreeModel") ||
                        name == QLatin1String("LocalFileSystemModel");
-    QPalette p = palette();
-    p.setBrush(QPalette::All, QPalette::Base, plain ? QColor(Qt::white) : QColor(245, 244, 237));
-    setPalette(p);
+    keepLightGround(this, plain ? QColor(Qt::white) : QColor(245, 244, 237));
 }
 
 void ZELListView::startDrag()

@@ -63,13 +63,9 @@ void ZELTreeView::setModel(QAbstractItemModel *model)
     QTreeView::setModel(model);
     resizeColumnToContents(0);
 
-    // Search results stand out on a beige ground. The rows and the empty area below them are painted
-    // by the viewport with the Base brush, so it changes together with the view's own Window brush.
+    // Search results stand out on a beige ground.
     const QColor ground = modelNamed(this, "ZELSearchModel") ? QColor(245, 244, 237) : QColor(Qt::white);
-    QPalette p = palette();
-    p.setBrush(QPalette::All, QPalette::Window, ground);
-    p.setBrush(QPalette::All, QPalette::Base, ground);
-    setPalette(p);
+    keepLightGround(this, ground);
 
     header()->setStretchLastSection(true);
     header()->setFixedHeight(header()->sizeHint().height());

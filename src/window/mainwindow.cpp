@@ -10,6 +10,7 @@
 #include "core/zelprogramfile.h"
 #include "core/zeltimeouts.h"
 #include "dialogs/formfit.h"
+#include "dialogs/lightsurface.h"
 #include "dialogs/zeldialoghost.h"
 #include "operations/zelfilewatcher.h"
 #include "platform/iconprovider.h"
@@ -25,7 +26,6 @@
 
 #include <QBitmap>
 #include <QCloseEvent>
-#include <QColor>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileIconProvider>
@@ -33,7 +33,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLockFile>
-#include <QPalette>
 #include <QPointer>
 #include <QRegion>
 #include <QStatusBar>
@@ -201,29 +200,20 @@ void MainWindow::completeForm()
         menu->setFont(titleFont);
     MenuMnemonics::keep(ui->menuBar);
 
-    // The login page and the file view are white whatever the desktop's colours; under a dark palette their
-    // texts and fields would be light on white, so they take the light colours that go with white.
-    for (QWidget *page : {static_cast<QWidget *>(ui->loginScreenFrame), static_cast<QWidget *>(ui->viewScreenFrame)})
-    {
-        QPalette light = page->palette();
-        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        {
-            const bool disabled = group == QPalette::Disabled;
-            light.setColor(group, QPalette::WindowText, disabled ? QColor(120, 120, 120) : QColor(Qt::black));
-            light.setColor(group, QPalette::Text, disabled ? QColor(120, 120, 120) : QColor(Qt::black));
-            light.setColor(group, QPalette::ButtonText, disabled ? QColor(120, 120, 120) : QColor(Qt::black));
-            light.setColor(group, QPalette::Base, Qt::white);
-            light.setColor(group, QPalette::AlternateBase, QColor(245, 245, 245));
-            light.setColor(group, QPalette::Button, QColor(239, 239, 239));
-            light.setColor(group, QPalette::PlaceholderText, QColor(128, 128, 128));
-        }
-        page->setPalette(light);
-    }
-    // The search field's text colour is fixed on a field of the desktop's colour: the field is made light.
-    QPalette search = ui->qSearchLed->palette();
-    search.setColor(QPalette::Base, Qt::white);
-    search.setColor(QPalette::PlaceholderText, QColor(128, 128, 128));
-    ui->qSearchLed->setPalette(search);
+    // The login page and the file view are white whatever the desktop's colours: every field, box and button
+    // on them takes the dark text and light ground that go with white, placeholders and disabled texts too.
+    // Style sheets, not palettes: under the window's style sheet a widget takes no colours from its parent,
+    // and a palette set on it falls back to the desktop's when a style sheet above it is set again.
+    ui->loginScreenFrame->setStyleSheet(QStringLiteral(
+        "QLineEdit, QComboBox { color: black; background-color: white; } "
+        "QComboBox QAbstractItemView { color: black; background-color: white; } "
+        "QPushButton#btnLogin { color: black; background-color: rgb(239, 239, 239); } "
+        "QLineEdit:disabled, QComboBox:disabled, QPushButton#btnLogin:disabled { color: rgb(120, 120, 120); }"));
+    // The search field's own style sheet fixes its text colour and frame; its ground goes with them.
+    ui->qSearchLed->setStyleSheet(ui->qSearchLed->styleSheet() +
+                                  QStringLiteral(" QLineEdit { background-color: white; }"));
+    for (QLineEdit *field : {ui->ledPassword, ui->qSearchLed})
+        shadePlaceholder(field);
 
     // The language names are the languages' own and stay as they are; only the first entry is translated.
     const QSignalBlocker quiet(ui->cboLanguage);

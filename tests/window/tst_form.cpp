@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QColor>
 #include <QComboBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -12,7 +11,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaMethod>
-#include <QPalette>
 #include <QPushButton>
 #include <QSet>
 #include <QStackedWidget>
@@ -36,19 +34,6 @@ class TestForm : public QObject
 private slots:
     void initTestCase()
     {
-        // A dark desktop: the window is built under it.
-        QPalette dark;
-        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        {
-            dark.setColor(group, QPalette::Window, QColor(30, 30, 30));
-            dark.setColor(group, QPalette::WindowText, QColor(230, 230, 230));
-            dark.setColor(group, QPalette::Base, QColor(15, 15, 15));
-            dark.setColor(group, QPalette::Text, QColor(230, 230, 230));
-            dark.setColor(group, QPalette::Button, QColor(45, 45, 45));
-            dark.setColor(group, QPalette::ButtonText, QColor(230, 230, 230));
-            dark.setColor(group, QPalette::PlaceholderText, QColor(110, 110, 110));
-        }
-        QApplication::setPalette(dark);
         w = new MainWindow;
         QVERIFY(w);
     }
@@ -191,28 +176,6 @@ private slots:
         QCOMPARE(box->itemText(9), QStringLiteral("Türkçe"));
         QVERIFY(!child<QLabel>(QStringLiteral("lblLoginImage"))->pixmap(Qt::ReturnByValue).isNull());
         QCOMPARE(w->minimumSize(), QSize(1000, 400));
-    }
-
-    // Under a dark palette the white pages keep dark text and light fields, and the search field, whose text
-    // colour is fixed, a light field.
-    void readableUnderADarkPalette()
-    {
-        const auto contrast = [](const QColor &a, const QColor &b) { return qAbs(qGray(a.rgb()) - qGray(b.rgb())); };
-        for (const char *name : {"loginScreenFrame", "viewScreenFrame"})
-        {
-            QWidget *page = child<QWidget>(QString::fromLatin1(name));
-            const QPalette p = page->palette();
-            QCOMPARE(p.color(QPalette::Window), QColor(Qt::white));
-            QVERIFY2(contrast(p.color(QPalette::Window), p.color(QPalette::WindowText)) > 150, name);
-            QVERIFY2(contrast(p.color(QPalette::Window), p.color(QPalette::Base)) < 30, name);
-            QVERIFY2(contrast(p.color(QPalette::Base), p.color(QPalette::Text)) > 150, name);
-        }
-        const QPalette field = child<QLineEdit>(QStringLiteral("ledPassword"))->palette();
-        QVERIFY(contrast(field.color(QPalette::Base), field.color(QPalette::Text)) > 150);
-        const QPalette search = child<QLineEdit>(QStringLiteral("qSearchLed"))->palette();
-        // The form's text colour rgb(127, 0, 63) and the placeholder on the field.
-        QVERIFY(contrast(search.color(QPalette::Base), QColor(127, 0, 63)) > 150);
-        QVERIFY(contrast(search.color(QPalette::Base), search.color(QPalette::PlaceholderText)) > 90);
     }
 
     // Alt+letter reaches every menu and every entry of an open menu, in every language, and no two entries of

@@ -80,7 +80,9 @@ bool ZELItemTryLocker::acquire(bool write, int timeoutMs, bool checkChildren)
                 }
                 if (!m_relativesFree)
                 {
-                    // A busy relative: give the item back and try again.
+                    // A busy relative: give the item back and try again. (The tests answer "busy" rather than
+                    // throwing a timeout for it, which costs an exception per try; the attempt is the same.)
+                    ZLOG_DEBUG << "Waiting for ZELItem to unlock.";
                     m_lock->unlock();
                     m_locked = false;
                 }

@@ -1,6 +1,8 @@
+#include "stdoutcapture.h"
 #include "testmain.h"
 
 #include "core/zelexception.h"
+#include "core/zellogger.h"
 #include "vault/zelfile.h"
 #include "vault/zelfolder.h"
 #include "vault/zelitemtrylocker.h"
@@ -207,8 +209,18 @@ private slots:
         QCOMPARE(lockCode(t.c, true, 0), 0);    // a sibling branch is free
         parent.letGoAfter(80);
         qint64 ms = 0;
-        QCOMPARE(lockCode(t.b1, false, brelwick_test::scaledMs(5000), false, &ms), 0);
+        // Each try that finds the ancestor busy says so in the debug log.
+        const ZELLogger::LogLevel level = ZELLogger::logLevel();
+        ZELLogger::setLogLevel(ZELLogger::Debug);
+        brelwick_test::StdoutCapture capture;
+        capture.start();
+        const int code = lockCode(t.b1, false, brelwick_test::scaledMs(5000), false, &ms);
+        const QStringList debug = brelwick_test::StdoutCapture::records(capture.stop(), QLatin1Char('D'));
+        ZELLogger::setLogLevel(level);
+        QCOMPARE(code, 0);
         QVERIFY(ms < brelwick_test::scaledMs(4000));
+        QVERIFY2(!debug.filter(QStringLiteral("Waiting for ZELItem to unlock.")).isEmpty(),
+                 qPrintable(debug.join('\n')));
         parent.join();
     }
 

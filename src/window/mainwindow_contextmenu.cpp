@@ -6,6 +6,7 @@
 
 #include "platform/iconprovider.h"
 #include "vault/zelitem.h"
+#include "window/menumnemonics.h"
 
 #include <QHeaderView>
 #include <QMenu>
@@ -23,6 +24,9 @@ void runMenu(const QList<QAction *> &entries, const QPoint &globalPos)
         else
             menu.addSeparator();
     }
+    // The entries are the window's actions: they take the letters free in this menu, as the window's menus
+    // give theirs again when they open.
+    MenuMnemonics::assign(menu.actions());
     menu.exec(globalPos);
 }
 } // namespace

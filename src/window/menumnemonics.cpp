@@ -5,14 +5,21 @@
 #include <QMenuBar>
 #include <QSet>
 #include <QString>
+#include <QVariant>
 
 namespace
 {
-// Letters that a keyboard types with Alt in the text's own script; the ideographic and syllabic scripts have
-// none a user presses alone.
+// Set on an action whose icon text is its text without the bracketed letter.
+const char *const kPlainIconText = "brelwickPlainIconText";
+
+// Letters that a keyboard types with Alt in the text's own script, and digits; the ideographic and syllabic
+// scripts have none a user presses alone. Never a mark: a length or sound mark ("ー"), an accent, a sign that
+// only modifies the letter before it.
 bool typeable(QChar c)
 {
-    if (!c.isLetter())
+    if (c.isDigit())
+        return c.unicode() < 128;
+    if (!c.isLetter() || c.category() == QChar::Letter_Modifier)
         return false;
     switch (c.script())
     {
@@ -21,6 +28,8 @@ bool typeable(QChar c)
     case QChar::Script_Katakana:
     case QChar::Script_Hangul:
     case QChar::Script_Bopomofo:
+    case QChar::Script_Common:
+    case QChar::Script_Inherited:
         return false;
     default:
         return true;
@@ -110,6 +119,12 @@ void assign(const QList<QAction *> &entries)
         text.insert(chosen + shift, QLatin1Char('&'));
         if (text != action->text())
             action->setText(text);
+        // An earlier language's bracketed form fixed the icon text: it follows the text again.
+        if (action->property(kPlainIconText).toBool())
+        {
+            action->setProperty(kPlainIconText, false);
+            action->setIconText(QString());
+        }
     }
     for (QAction *action : bracketed)
     {
@@ -133,6 +148,11 @@ void assign(const QList<QAction *> &entries)
         }
         if (text != action->text())
             action->setText(text);
+        // The bracketed letter belongs to the menus: buttons and tool buttons of the action, and their names
+        // for screen readers, show the text alone.
+        action->setProperty(kPlainIconText, true);
+        if (action->iconText() != plain)
+            action->setIconText(plain);
     }
 }
 

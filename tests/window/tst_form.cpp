@@ -2,6 +2,7 @@
 
 #include "windowfixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -12,8 +13,11 @@
 #include <QMenuBar>
 #include <QMetaMethod>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
 #include <QTranslator>
 #include <QTreeView>
 
@@ -192,16 +196,24 @@ private slots:
         QFETCH(QString, code);
         if (code != QLatin1String("en_US"))
             w->installTranslator(QStringLiteral(":/res/pell-mark_") + code + QStringLiteral(".qm"));
-        const auto check = [](const QString &where, const QList<QAction *> &entries) {
+        QStringList problems;
+        const auto check = [&problems](const QString &where, const QList<QAction *> &entries) {
             QSet<int> letters;
             for (QAction *a : entries)
             {
-                if (a->isSeparator())
+                if (a->isSeparator() || !a->isVisible())
                     continue;
                 const QKeySequence mnemonic = QKeySequence::mnemonic(a->text());
-                QVERIFY2(!mnemonic.isEmpty(), qPrintable(where + QStringLiteral(": no letter in ") + a->text()));
-                QVERIFY2(!letters.contains(mnemonic[0]), qPrintable(where + QStringLiteral(": twice ") + a->text()));
-                letters.insert(mnemonic[0]);
+                const int mark = a->text().indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+                const QChar letter = mark >= 0 ? a->text().at(mark + 1) : QChar();
+                if (mnemonic.isEmpty())
+                    problems << where + QStringLiteral(": no letter in ") + a->text();
+                else if (letters.contains(mnemonic[0]))
+                    problems << where + QStringLiteral(": twice ") + a->text();
+                else if (!letter.isDigit() && (!letter.isLetter() || letter.category() == QChar::Letter_Modifier ||
+                                               letter.script() == QChar::Script_Common))
+                    problems << where + QStringLiteral(": the letter is a mark in ") + a->text();
+                letters.insert(mnemonic.isEmpty() ? 0 : mnemonic[0]);
             }
         };
         auto *bar = child<QMenuBar>(QStringLiteral("menuBar"));
@@ -211,6 +223,39 @@ private slots:
             emit menu->aboutToShow();
             check(menu->objectName(), menu->actions());
         }
+        // The context menus as they open.
+        const QList<QPair<QString, void (MainWindow::*)(const QPoint &)>> contextMenus{
+            {QStringLiteral("vault items"), &MainWindow::showContextMenu},
+            {QStringLiteral("list header"), &MainWindow::showHeaderContextMenu},
+            {QStringLiteral("computer list"), &MainWindow::localShowContextMenu},
+            {QStringLiteral("folder tree"), &MainWindow::showDirViewContextMenu}};
+        for (const auto &contextMenu : contextMenus)
+        {
+            bool opened = false;
+            QTimer::singleShot(0, w, [&] {
+                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                if (!menu)
+                    return;
+                opened = true;
+                check(contextMenu.first, menu->actions());
+                menu->close();
+            });
+            (w->*contextMenu.second)(QPoint(5, 5));
+            QVERIFY2(opened, qPrintable(contextMenu.first));
+        }
+        // Buttons show their action's text alone, and screen readers read it so: a bracketed letter
+        // ("新增檔案(A)") belongs to the menus.
+        for (QToolButton *button : w->findChildren<QToolButton *>())
+        {
+            const QString name = QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
+            for (const QString &shown : {button->text(), name})
+                if (shown.contains(QRegularExpression(QStringLiteral("\\(&?[A-Z]\\)$"))))
+                    problems << button->objectName() + QStringLiteral(": ") + shown;
+        }
+        if (code == QLatin1String("ja_JP"))
+            QCOMPARE(QKeySequence::mnemonic(child<QMenu>(QStringLiteral("menuTool"))->menuAction()->text()),
+                     QKeySequence(Qt::ALT | Qt::Key_T));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     }
 
     // Every text follows the language, the header menu's column entries too.

@@ -6,6 +6,7 @@
 
 #include "ui_mainwindow.h"
 
+#include "core/detachedwork.h"
 #include "core/fileutils.h"
 #include "core/zelexception.h"
 #include "core/zellocale.h"
@@ -15,8 +16,10 @@
 #include "dialogs/zelprogressdialog.h"
 #include "operations/mainwindow_batch.h"
 #include "operations/zelcryptothread.h"
+#include "platform/utils.h"
 #include "vault/itemstopaths.h"
 #include "vault/zelextractbatch.h"
+#include "vault/zelfile.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelitem.h"
 #include "vault/zelitemcontainer.h"
@@ -26,10 +29,16 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHash>
 #include <QMessageBox>
+#include <QPair>
 #include <QSet>
+#include <QUuid>
 #include <QVector>
 
+#include <atomic>
+#include <limits>
+#include <memory>
 #include <sys/stat.h>
 
 namespace
@@ -128,6 +137,9 @@ public:
 
     // The jobs of the items, leaving out (and telling) those that cannot be extracted; their total size.
     qint64 list(const QList<ZELItem *> &items);
+    // Whether the extraction may begin: its vaults are there, the target has room for it, and its record is written
+    // (told when not).
+    bool prepare();
     // Extracts the jobs one after the other, until the end, a cancel or a stop.
     void extractAll(qint64 total);
     // The closing messages after the batch ended; the batch's result.
@@ -158,6 +170,14 @@ private:
     void tellBadName(const QString &name);
     // A batch stopped by the window (a lock, a close) or its vault going: the batch ends.
     bool endIfStopped();
+    // Whether the target's disk has room for what the files will take; told when not.
+    bool hasRoom();
+    // Whether a job with this target is one of an earlier job's name (a vault of an old format may hold two items
+    // of one name in a folder): it is left out then, and told at the end.
+    bool takesAnEarlierName(int at);
+    // The vaults that went while their files were extracted are not available until they are back.
+    void leaveGoneVaults();
+    bool completed() const;
 
     MainWindow *m_window;
     BatchScope &m_batch;
@@ -185,6 +205,16 @@ private:
     bool m_yesToAll = false;
     // Folders refused: nothing below them is extracted.
     QStringList m_refused;
+    // The vaults of the items (id and folder).
+    QList<QPair<QUuid, QString>> m_vaults;
+    // A vault's folder went while its files were read: not available, no damage.
+    bool m_vaultWent = false;
+    // The target's disk was full.
+    bool m_diskFull = false;
+    // The targets so far, as folder or file; the jobs left out for an earlier job's name, and the folders among them.
+    QHash<QString, bool> m_targets;
+    QList<int> m_sameName;
+    QStringList m_sameNameFolders;
 };
 
 void MainWindow::ExtractRun::tellBadName(const QString &name)
@@ -214,6 +244,15 @@ qint64 MainWindow::ExtractRun::list(const QList<ZELItem *> &items)
         m_refusedAny = true;
         tellBadName(item->GetFullDisplayPath());
     }
+    for (ZELItem *item : qAsConst(listed))
+    {
+        ZELVault *vault = nullptr;
+        if (item->getVault(vault) != 0 || !vault)
+            continue;
+        const QPair<QUuid, QString> entry{vault->GetId(), vault->getFullPhysicalVaultPath()};
+        if (!m_vaults.contains(entry))
+            m_vaults << entry;
+    }
     if (!listed.isEmpty())
     {
         ZELItem *parent = listed.first()->GetParent();
@@ -230,8 +269,144 @@ qint64 MainWindow::ExtractRun::list(const QList<ZELItem *> &items)
     return total;
 }
 
+bool MainWindow::ExtractRun::hasRoom()
+{
+    quint64 claimed = 0;
+    for (const strItemToEncrypt &job : qAsConst(m_jobs))
+        if (!job.isDir)
+            claimed = ZELItem::addSizes(claimed, quint64(qMax<qint64>(job.size, 0)));
+    if (claimed == 0)
+        return true;
+    // The look may hang on a network volume that stopped answering: it runs away from the window, and no answer
+    // refuses nothing.
+    auto freeBytes = std::make_shared<std::atomic<qint64>>(-1);
+    const QString base = m_base;
+    std::shared_ptr<DetachedWork> look;
+    try
+    {
+        look = DetachedWork::start([freeBytes, base](const DetachedWork &) {
+            quint64 bytes = 0;
+            if (Utils::getFreeDisk(base, bytes))
+                freeBytes->store(qint64(qMin<quint64>(bytes, quint64(std::numeric_limits<qint64>::max()))));
+        });
+    }
+    catch (const std::exception &e)
+    {
+        ZLOG_WARNING << "the free space of" << m_base << "is not known:" << e.what();
+        return true;
+    }
+    if (!look->waitWithEvents(ZELTimeouts::presenceCheckMs()) || freeBytes->load() < 0)
+        return true;
+    const quint64 room = quint64(freeBytes->load());
+    if (claimed <= room)
+        return true;
+    // A record may claim more than its content file holds, and no more than that comes out of it.
+    quint64 needed = 0;
+    ZELFileSystem *root = ZELFileSystem::getInstance();
+    for (int at = 0; at < m_jobs.size(); ++at)
+    {
+        const strItemToEncrypt &job = m_jobs.at(at);
+        if (job.isDir)
+            continue;
+        if ((at & 255) == 255)
+            QCoreApplication::processEvents();
+        quint64 size = quint64(qMax<qint64>(job.size, 0));
+        if (auto *file = qobject_cast<ZELFile *>(root->findItemByPath(job.targetPath)))
+        {
+            struct stat st;
+            const QString content = file->getFullPhysicalFileName();
+            if (!content.isEmpty() && ::lstat(QFile::encodeName(content).constData(), &st) == 0 && S_ISREG(st.st_mode))
+                size = qMin(size, quint64(qMax<qint64>(st.st_size, 0)));
+        }
+        needed = ZELItem::addSizes(needed, size);
+    }
+    if (needed <= room)
+        return true;
+    ZLOG_WARNING << "extraction refused:" << needed << "bytes wanted," << room << "free in" << m_base;
+    m_window->showMessage(QMessageBox::Warning, m_window->windowTitle(),
+                          MainWindow::tr("The files cannot be extracted to [%1]: they need %2, but its disk has only "
+                                         "%3 free.")
+                              .arg(ZELLocale::isolated(QDir::toNativeSeparators(m_base)),
+                                   Cindral::FileUtils::FileSizeToString(needed),
+                                   Cindral::FileUtils::FileSizeToString(room)),
+                          QStringList{MainWindow::tr("OK")});
+    return false;
+}
+
+bool MainWindow::ExtractRun::prepare()
+{
+    if (m_jobs.isEmpty())
+        return true;
+    for (const auto &vault : qAsConst(m_vaults))
+        m_vaultWent = m_vaultWent || ZELCryptoThread::vaultFolderGone(vault.second);
+    if (m_vaultWent || !hasRoom())
+    {
+        m_everyItem = false;
+        m_refusedAny = true;
+        m_goOn = false;
+        return false;
+    }
+    // The record names every folder a temporary goes into and the folders this extraction is about to make.
+    QStringList folders;
+    QStringList made;
+    QSet<QString> seen;
+    for (const strItemToEncrypt &job : qAsConst(m_jobs))
+    {
+        if (job.isDir)
+        {
+            struct stat st;
+            if (::lstat(QFile::encodeName(job.sourcePath).constData(), &st) != 0)
+                made << job.sourcePath;
+            continue;
+        }
+        const int slash = job.sourcePath.lastIndexOf(QLatin1Char('/'));
+        const QString folder = slash <= 0 ? QStringLiteral("/") : job.sourcePath.left(slash);
+        if (!seen.contains(folder))
+        {
+            seen.insert(folder);
+            folders << folder;
+        }
+    }
+    QString error;
+    if (m_extract.begin(m_base, folders, made, &error))
+        return true;
+    m_everyItem = false;
+    m_refusedAny = true;
+    m_goOn = false;
+    m_window->showMessage(QMessageBox::Warning, m_window->windowTitle(),
+                          QCoreApplication::translate("ZELCryptoThread", "Cannot open file for write %1\nError: %2")
+                              .arg(ZELLocale::isolated(QDir::toNativeSeparators(m_base)),
+                                   Cindral::FileUtils::translatedSystemError(error)),
+                          QStringList{MainWindow::tr("OK")});
+    return false;
+}
+
+bool MainWindow::ExtractRun::takesAnEarlierName(int at)
+{
+    const strItemToEncrypt &job = m_jobs.at(at);
+    bool below = false;
+    for (const QString &folder : qAsConst(m_sameNameFolders))
+        below = below || job.sourcePath.startsWith(folder + QLatin1Char('/'));
+    const auto earlier = m_targets.constFind(job.sourcePath);
+    // Two folders of one name become one folder.
+    if (!below && (earlier == m_targets.cend() || (job.isDir && earlier.value())))
+    {
+        m_targets.insert(job.sourcePath, job.isDir);
+        return false;
+    }
+    ZLOG_WARNING << "not extracted: an earlier item has the name of" << job.targetPath;
+    m_sameName << at;
+    if (job.isDir && !below)
+        m_sameNameFolders << job.sourcePath;
+    m_everyItem = false;
+    m_refusedAny = true;
+    return true;
+}
+
 void MainWindow::ExtractRun::extractAll(qint64 total)
 {
+    if (!prepare())
+        return;
     Cindral::FileUtils::ZELFileSystemType kind = Cindral::FileUtils::Other;
     (void)Cindral::FileUtils::getFileSystemType(QFileInfo(m_base).absoluteFilePath(), &kind);
     m_fat = kind == Cindral::FileUtils::FAT;
@@ -259,6 +434,8 @@ void MainWindow::ExtractRun::extractAll(qint64 total)
             ended = true;
             break;
         }
+        if (takesAnEarlierName(at))
+            continue;
         if (m_fat && !job.isDir)
         {
             // The earlier file of the same name goes in place first, so that this one meets it as an existing file.
@@ -313,6 +490,7 @@ void MainWindow::ExtractRun::noteFailedCommit(int result)
             m_stoppedAt = tag;
     }
     m_last = result == ZELErrorCode::NoError ? int(ZELErrorCode::WriteError) : result;
+    m_diskFull = m_diskFull || m_last == ZELErrorCode::DiskFull;
     m_goOn = false;
 }
 
@@ -459,6 +637,14 @@ void MainWindow::ExtractRun::extractFiles(QList<int> run)
             tellBadName(job.targetPath);
             m_goOn = false;
         }
+        else if (m_last == ZELErrorCode::VaultNotFound)
+        {
+            // Not available: no question about the file, which is not damaged; told when the batch ends.
+            m_vaultWent = true;
+            m_everyItem = false;
+            m_goOn = false;
+            return;
+        }
         else if (m_last == ZELErrorCode::FileNotFound)
         {
             if (askAboutUnreadable(job))
@@ -469,6 +655,7 @@ void MainWindow::ExtractRun::extractFiles(QList<int> run)
         }
         else
         {
+            m_diskFull = m_diskFull || m_last == ZELErrorCode::DiskFull;
             m_goOn = false;
         }
         if (!m_goOn && (m_stoppedAt < 0 || at < m_stoppedAt) && m_last != ZELErrorCode::ActionCancelled)
@@ -518,6 +705,25 @@ void MainWindow::ExtractRun::deleteReference(const strItemToEncrypt &job)
     m_window->updateView(container);
 }
 
+bool MainWindow::ExtractRun::completed() const
+{
+    return m_goOn && !m_vaultWent && m_stoppedAt < 0 && !m_dialog.cancelRequested && !m_worker.isCanceled() &&
+           !m_batch.stopped(m_window);
+}
+
+void MainWindow::ExtractRun::leaveGoneVaults()
+{
+    m_batch.m_vaultGone = true;
+    for (const auto &entry : qAsConst(m_vaults))
+    {
+        if (!ZELCryptoThread::vaultFolderGone(entry.second))
+            continue;
+        for (ZELItem *item : ZELFileSystem::getInstance()->children())
+            if (auto *vault = qobject_cast<ZELVault *>(item); vault && vault->GetId() == entry.first)
+                m_window->vaultFolderWent(vault);
+    }
+}
+
 bool MainWindow::ExtractRun::finish()
 {
     try
@@ -528,7 +734,10 @@ bool MainWindow::ExtractRun::finish()
     {
         ZLOG_ERROR << "the extracted files could not be put in place:" << e.what();
     }
+    m_extract.end(completed());
     m_dialog.setMainValue(100);
+    if (m_vaultWent)
+        leaveGoneVaults();
     if (m_batch.vaultGone())
     {
         m_dialog.close();
@@ -547,12 +756,22 @@ bool MainWindow::ExtractRun::finish()
         int notDone = 0;
         for (int at = m_stoppedAt; at < m_jobs.size(); ++at)
             notDone += !m_jobs.at(at).isDir && (!m_written.value(at) || m_failed.value(at)) ? 1 : 0;
+        const QString text =
+            m_diskFull ? MainWindow::tr("The extraction stopped at [%1] because the disk is full. Files not extracted: "
+                                        "%2.")
+                       : MainWindow::tr("The extraction stopped at [%1]. Files not extracted: %2.");
         m_window->showMessage(QMessageBox::Warning, m_window->windowTitle(),
-                              MainWindow::tr("The extraction stopped at [%1]. Files not extracted: %2.")
-                                  .arg(ZELLocale::isolated(m_jobs.at(m_stoppedAt).targetPath))
-                                  .arg(notDone),
+                              text.arg(ZELLocale::isolated(m_jobs.at(m_stoppedAt).targetPath)).arg(notDone),
                               QStringList{MainWindow::tr("OK")});
     }
+    if (!m_sameName.isEmpty() && !m_batch.vaultGone())
+        m_window->showMessage(
+            QMessageBox::Warning, m_window->windowTitle(),
+            MainWindow::tr("The vault holds another item of the same name in the same folder, so [%1] was not "
+                           "extracted. Items not extracted: %2.")
+                .arg(ZELLocale::isolated(m_jobs.at(m_sameName.first()).targetPath))
+                .arg(m_sameName.size()),
+            QStringList{MainWindow::tr("OK")});
     if (m_goOn && m_last == ZELErrorCode::NoError && !m_refusedAny && !m_window->isLocked())
         QMessageBox::information(
             m_window, m_window->windowTitle(),

@@ -677,6 +677,7 @@ void ZELCryptoThread::runDecryptList()
         // Many files share a day: its local-time offset is worked out once.
         ZELItemTime::EpochConverter dates;
         ZELVault *windowVault = nullptr;
+        QString windowFolder;
         for (int j = i; j < count && window.size() < ZELExtractBatch::WindowFiles; ++j)
         {
             const strItemToEncrypt &job = m_request.runJobs.at(j);
@@ -695,6 +696,8 @@ void ZELCryptoThread::runDecryptList()
             if (contentFile.isEmpty() || ::lstat(QFile::encodeName(contentFile).constData(), &st) != 0 ||
                 !S_ISREG(st.st_mode))
                 break;
+            if (!windowVault)
+                windowFolder = vault->getFullPhysicalVaultPath_imp();
             windowVault = vault;
             ZELExtractBatch::File entry;
             entry.contentFile = contentFile;
@@ -718,7 +721,7 @@ void ZELCryptoThread::runDecryptList()
             {
                 m_job = m_request.runJobs.at(i + joined);
                 emit runJobStarted(i + joined);
-                result = windowFailure(window.at(joined));
+                result = windowFailure(window.at(joined), windowFolder);
                 return;
             }
             i += joined;
@@ -750,8 +753,27 @@ void ZELCryptoThread::runDecryptList()
     }
 }
 
-int ZELCryptoThread::windowFailure(const ZELExtractBatch::File &file)
+bool ZELCryptoThread::vaultFolderGone(const QString &vaultFolder)
 {
+    return !vaultFolder.isEmpty() && !QFileInfo(vaultFolder).isDir();
+}
+
+bool ZELCryptoThread::readFailedWithVault(const QString &vaultFolder, int code)
+{
+    // A failed write, or a cancel, is what it says, wherever the vault is.
+    if (code == ZELErrorCode::DiskFull || code == ZELErrorCode::WriteError || code == ZELErrorCode::ActionCancelled ||
+        !vaultFolderGone(vaultFolder))
+        return false;
+    ZLOG_WARNING << "the folder of the vault" << vaultFolder << "went while its files were extracted";
+    result = ZELErrorCode::VaultNotFound;
+    return true;
+}
+
+int ZELCryptoThread::windowFailure(const ZELExtractBatch::File &file, const QString &vaultFolder)
+{
+    if (!file.notCreated && (file.thrown != 0 || file.result != 0) &&
+        readFailedWithVault(vaultFolder, file.thrown == 0 ? int(ZELErrorCode::ReadError) : file.thrown))
+        return ZELErrorCode::VaultNotFound;
     if (file.notCreated)
     {
         emit ZELCryptToError(
@@ -767,8 +789,7 @@ int ZELCryptoThread::windowFailure(const ZELExtractBatch::File &file)
         return ZELErrorCode::ReadError;
     }
     errno = file.error;
-    const int code = streamFailure(file.thrown, file.message, file.contentFile, file.target);
-    return code == ZELErrorCode::DiskFull ? int(ZELErrorCode::WriteError) : code;
+    return streamFailure(file.thrown, file.message, file.contentFile, file.target);
 }
 
 void ZELCryptoThread::decryptIntoBatch(int tag)
@@ -783,12 +804,19 @@ void ZELCryptoThread::decryptIntoBatch(int tag)
     ZELItemTryLocker lock(file, false, ZELTimeouts::lockTimeoutMs());
     if (!takeDecryptKey(file))
         return;
+    QString vaultFolder;
+    {
+        ZELVault *vault = nullptr;
+        if (file->getVault(vault) == 0 && vault)
+            vaultFolder = vault->getFullPhysicalVaultPath_imp();
+    }
     const QString contentFile = file->getFullPhysicalFileName_imp();
     // One look: a link in its place is refused as damage by the reader.
     struct stat st;
     if (contentFile.isEmpty() || ::lstat(QFile::encodeName(contentFile).constData(), &st) != 0)
     {
-        result = ZELErrorCode::FileNotFound;
+        if (!readFailedWithVault(vaultFolder))
+            result = ZELErrorCode::FileNotFound;
         return;
     }
     if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
@@ -806,7 +834,7 @@ void ZELCryptoThread::decryptIntoBatch(int tag)
         const int r = m_extractBatch->add(
             contentFile, cipher, key, m_job.sourcePath, tag, &canceled,
             [this](quint64 done, quint64 total) { reportProgress(done, total); }, file->GetModifiedDate());
-        if (r != 0)
+        if (r != 0 && !readFailedWithVault(vaultFolder))
         {
             ZLOG_ERROR << "Error during readFileHeader";
             result = ZELErrorCode::ReadError;
@@ -821,8 +849,8 @@ void ZELCryptoThread::decryptIntoBatch(int tag)
     }
     catch (const ZELException &e)
     {
-        const int code = streamFailure(e.getErrorCode(), e.message(), contentFile, m_job.sourcePath);
-        result = code == ZELErrorCode::DiskFull ? int(ZELErrorCode::WriteError) : code;
+        if (!readFailedWithVault(vaultFolder, e.getErrorCode()))
+            result = streamFailure(e.getErrorCode(), e.message(), contentFile, m_job.sourcePath);
     }
 }
 

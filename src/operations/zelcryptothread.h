@@ -41,7 +41,8 @@ enum class ZELCryptoMode : int
     // succeed: `runDone` then counts those that did, and `result` is the answer for the one that stopped the run.
     EncryptRun = 3,
     // Decrypts the files of `runJobs` (each `targetPath` a vault file, `sourcePath` its target on the computer) into
-    // the worker's extraction batch one after the other until one does not succeed, as EncryptRun counts them.
+    // the worker's extraction batch one after the other until one does not succeed, as EncryptRun counts them. A
+    // full disk answers DiskFull; a content file that cannot be read because its vault's folder went, VaultNotFound.
     DecryptRun = 4
 };
 
@@ -93,6 +94,9 @@ public:
     int decrypt(const QString &contentFile, const QString &target, const QDateTime &modified = QDateTime());
 
     bool isCanceled() const { return canceled.loadAcquire() != 0; }
+
+    // Whether a vault's folder has gone: what tells a vault that is not available apart from a damaged file.
+    static bool vaultFolderGone(const QString &vaultFolder);
 
     // The batch that new files go into, for every request after this; set while no job runs.
     void setBatch(ZELContentBatch *batch) { m_batch = batch; }
@@ -168,8 +172,11 @@ private:
     // One file of a DecryptRun into the extraction batch.
     void decryptIntoBatch(int tag);
     void runDecryptList();
-    // The answer for a file of a window of small files that did not succeed.
-    int windowFailure(const ZELExtractBatch::File &file);
+    // The answer for a file of a window of small files that did not succeed; `vaultFolder` is its vault's.
+    int windowFailure(const ZELExtractBatch::File &file, const QString &vaultFolder);
+    // A content file that could not be read while its vault's folder is gone (a pulled drive, a folder moved
+    // away): the vault is not available, which is no damage of the file.
+    bool readFailedWithVault(const QString &vaultFolder, int code = ZELErrorCode::ReadError);
     void reportProgress(quint64 done, quint64 total);
     int streamFailure(int code, const QString &message, const QString &readPath, const QString &writePath);
 

@@ -2,12 +2,14 @@
 
 #include "core/atomicfile.h"
 #include "core/fileutils.h"
+#include "core/operationrecord.h"
 #include "core/parallelsteps.h"
 #include "core/zelerrorcode.h"
 #include "core/zelexception.h"
 #include "core/zellogger.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QRandomGenerator>
 #include <QSet>
@@ -94,7 +96,107 @@ ZELExtractBatch::ZELExtractBatch()
 ZELExtractBatch::~ZELExtractBatch()
 {
     cancel();
+    if (!m_record.isEmpty())
+        end(false);
     std::memset(m_buffer.data(), 0, size_t(m_buffer.size()));
+}
+
+QString ZELExtractBatch::recordPrefix()
+{
+    return QStringLiteral(".brelwick-extract.");
+}
+
+namespace
+{
+// The folder as the record names it: through no link, as the clean-up opens it.
+QString linkFree(const QString &path)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? path : canonical;
+}
+
+// `path` (at or below `base`) with `base` given as `linkFreeBase`.
+QString rebased(const QString &path, const QString &base, const QString &linkFreeBase)
+{
+    if (path == base)
+        return linkFreeBase;
+    const QString below = path.mid(base == QLatin1String("/") ? 1 : base.size() + 1);
+    return linkFreeBase == QLatin1String("/") ? QLatin1Char('/') + below : linkFreeBase + QLatin1Char('/') + below;
+}
+} // namespace
+
+ZELExtractBatch::Leftovers ZELExtractBatch::removeLeftovers(const QString &base)
+{
+    Leftovers left;
+    Cindral::OperationRecord::CleanUp how;
+    how.wipe = true;
+    for (const QString &record : Cindral::OperationRecord::recordsIn(linkFree(base), recordPrefix()))
+    {
+        Cindral::OperationRecord::Removed removed;
+        if (!Cindral::OperationRecord::clean(record, how, &removed))
+            ZLOG_WARNING << "what an earlier extraction left is not all removed:" << record;
+        left.files += removed.files;
+        left.bytes += removed.bytes;
+        left.folders += removed.folders;
+    }
+    if (left.files > 0 || left.folders > 0)
+        ZLOG_INFO << "removed what earlier extractions left in" << base << ":" << left.files << "files," << left.bytes
+                  << "bytes," << left.folders << "folders";
+    return left;
+}
+
+bool ZELExtractBatch::begin(const QString &base, const QStringList &folders, const QStringList &madeFolders,
+                            QString *error)
+{
+    removeLeftovers(base);
+    const QString root = linkFree(base);
+    Cindral::OperationRecord::Contents contents;
+    contents.id = m_tag;
+    contents.host = Cindral::OperationRecord::thisHost();
+    QSet<QString> seen;
+    for (const QString &folder : folders)
+    {
+        const QString path = rebased(folder, base, root);
+        if (!seen.contains(path))
+        {
+            seen.insert(path);
+            contents.folders << path;
+        }
+    }
+    for (const QString &folder : madeFolders)
+        contents.madeFolders << rebased(folder, base, root);
+    const QString record = (root == QLatin1String("/") ? QString() : root) + QLatin1Char('/') + recordPrefix() + m_tag +
+                           QStringLiteral(".rec");
+    // Claimed before it exists, so that no clean-up running meanwhile takes it for a leftover.
+    Cindral::OperationRecord::claim(record);
+    if (!Cindral::OperationRecord::write(record, contents, error))
+    {
+        Cindral::OperationRecord::release(record);
+        return false;
+    }
+    m_record = record;
+    return true;
+}
+
+void ZELExtractBatch::end(bool completed)
+{
+    if (m_record.isEmpty())
+        return;
+    cancel();
+    const QString record = m_record;
+    m_record.clear();
+    Cindral::OperationRecord::release(record);
+    if (completed)
+    {
+        // Every temporary went in place or was removed as it failed: only the record is left.
+        if (::unlink(QFile::encodeName(record).constData()) != 0 && errno != ENOENT)
+            ZLOG_WARNING << "the extraction's record" << record << "cannot be removed:" << std::strerror(errno);
+        return;
+    }
+    Cindral::OperationRecord::CleanUp how;
+    how.wipe = true;
+    if (!Cindral::OperationRecord::clean(record, how))
+        ZLOG_WARNING << "the extraction's record" << record << "stays for the next extraction there";
 }
 
 void ZELExtractBatch::setSliceLimits(int files, qint64 bytes, int ms)

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <atomic>
@@ -22,6 +23,10 @@
 // never a partial file under the target's name. No file stays open between files.
 //
 // Every temporary is given its item's modification time before it takes the target's name.
+//
+// An extraction into a folder first writes a record there (begin()), so that what a kill leaves is proven its own:
+// the temporaries carry the record's id, and the next extraction into that folder removes them (their plain content
+// overwritten first), the folders the killed one made and left empty, and then the record.
 //
 // Used by one thread at a time (the extraction's worker, or the thread that owns it between its runs).
 class ZELExtractBatch
@@ -66,6 +71,27 @@ public:
     static constexpr qint64 SmallFileBytes = 1024 * 1024;
     static constexpr int WindowFiles = 64;
 
+    // Before the first folder or temporary of an extraction into `base`: what earlier extractions there left, proven
+    // by their records, goes, and this one's record is written, naming the folders its temporaries go into and those
+    // it is about to make (all below `base`). false (with `error`) when the record cannot be written: nothing may be
+    // extracted then.
+    bool begin(const QString &base, const QStringList &folders, const QStringList &madeFolders,
+               QString *error = nullptr);
+    // After the last commit, its record goes: a completed extraction keeps the folders it made (an empty folder is
+    // extracted as one); one that stopped on the way also takes away those it made and left empty, and any temporary
+    // of its own still there.
+    void end(bool completed);
+    // Removes what extractions into `base` that never ended left there; how many files (and bytes) and folders.
+    struct Leftovers
+    {
+        int files = 0;
+        qint64 bytes = 0;
+        int folders = 0;
+    };
+    static Leftovers removeLeftovers(const QString &base);
+    // The records' names begin with this.
+    static QString recordPrefix();
+
     int pendingCount() const { return m_pending.size(); }
     // A long extraction puts its files in place as it goes: after a few seconds, a few hundred MiB or many files.
     bool isCommitDue() const;
@@ -101,5 +127,7 @@ private:
     // The batch's own part of its temporaries' names, and how many it made.
     QString m_tag;
     std::atomic<quint32> m_made{0};
+    // The record of begin(), until end().
+    QString m_record;
     QByteArray m_buffer;
 };

@@ -1,9 +1,11 @@
 // Extracting files: the Save File(s) to action with its folder dialog, hostile stored names that must
 // never leave the chosen folder, FAT rules, the replace question answered each way, a missing content
-// file, the items' dates on the extracted files, and no extraction while locked.
+// file, the items' dates on the extracted files, a target without room (refused before anything is written, or
+// filling up on the way), two items of one name, and no extraction while locked.
 
 #include "filesfixture.h"
 
+#include "core/fileutils.h"
 #include "core/mounttable.h"
 #include "testfiles.h"
 #include "vault/itemstopaths.h"
@@ -14,8 +16,30 @@
 #include <QCryptographicHash>
 #include <QItemSelectionModel>
 
+#include <sys/statvfs.h>
+
 using namespace files_test;
 using brelwick_test::ModalDriver;
+
+namespace
+{
+// The extraction records left anywhere below the folder.
+QStringList recordsBelow(const QString &folder)
+{
+    QStringList out;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        if (QFileInfo(it.next()).fileName().startsWith(QLatin1String(".brelwick-extract.")))
+            out << it.filePath();
+    return out;
+}
+
+qint64 freeBytes(const QString &path)
+{
+    struct statvfs st;
+    return ::statvfs(QFile::encodeName(path).constData(), &st) == 0 ? qint64(st.f_bavail) * qint64(st.f_frsize) : -1;
+}
+} // namespace
 
 class TestFilesExtract : public QObject
 {
@@ -352,23 +376,40 @@ private slots:
         QVERIFY(!QFileInfo::exists(target + QLatin1Char('/') + name));
     }
 
-    // A target volume that fills up: every target is there whole or not at all, nothing of ours is left beside
-    // them, and the box counts exactly the files that are not there.
+    // A target volume that another program fills while the files are written: every target is there whole or not at
+    // all, the box says the disk is full and counts exactly the files that are not there, and nothing of the
+    // extraction is left beside them: no temporary, no record, no folder it made that stayed empty.
     void fullTargetDisk()
     {
         if (qEnvironmentVariableIsSet("BRELWICK_FULLDISK_CHILD"))
         {
             ZELFolder *big = f.vault->addFolder(QStringLiteral("Big"));
+            big->addFolder(QStringLiteral("Nothing"));
             const int files = 40;
             auto contentOf = [](int i) { return QByteArray(64 * 1024, char('A' + i % 26)) + QByteArray::number(i); };
             for (int i = 0; i < files; ++i)
                 f.addToVault(big, QStringLiteral("f%1.bin").arg(i, 2, 10, QLatin1Char('0')), contentOf(i));
-            const QString target = qEnvironmentVariable("BRELWICK_FULLDISK_CHILD") + QStringLiteral("/out");
+            const QString volume = qEnvironmentVariable("BRELWICK_FULLDISK_CHILD");
+            const QString target = volume + QStringLiteral("/out");
             QDir().mkpath(target);
+            // At the tenth file the volume is filled to all but a little.
+            int created = 0;
+            Cindral::AtomicFile::setFailureInjector([&](Cindral::AtomicFile::Step step, const QString &path) {
+                if (step == Cindral::AtomicFile::StepCreate && path.startsWith(target + QStringLiteral("/Big/")) &&
+                    ++created == 10)
+                {
+                    QFile filler(volume + QStringLiteral("/filler"));
+                    if (filler.open(QIODevice::WriteOnly))
+                        filler.write(QByteArray(int(qMax<qint64>(freeBytes(volume) - 100 * 1024, 0)), 'z'));
+                }
+                return false;
+            });
             ModalDriver driver;
             driver.expect(QStringLiteral("stopped"), ModalDriver::messageBox(), pressButtonAt(0));
             QList<ZELItem *> items{big};
-            QVERIFY(!f.window->decryptItems(items, target));
+            const bool result = f.window->decryptItems(items, target);
+            Cindral::AtomicFile::setFailureInjector({});
+            QVERIFY(!result);
             BRELWICK_VERIFY_DRIVER(driver);
             int present = 0;
             for (int i = 0; i < files; ++i)
@@ -380,9 +421,12 @@ private slots:
                 QCOMPARE(brelwick_test::readWholeFile(path), contentOf(i));
             }
             QVERIFY2(present > 0 && present < files, qPrintable(QString::number(present)));
-            QVERIFY(
-                driver.seen().first().text.endsWith(QStringLiteral("Files not extracted: %1.").arg(files - present)));
+            const QString text = driver.seen().first().text;
+            QVERIFY2(text.contains(QStringLiteral("because the disk is full")), qPrintable(text));
+            QVERIFY2(text.endsWith(QStringLiteral("Files not extracted: %1.").arg(files - present)), qPrintable(text));
             QVERIFY(strayTemporaries(target).isEmpty());
+            QCOMPARE(recordsBelow(target), QStringList());
+            QVERIFY(!QFileInfo::exists(target + QStringLiteral("/Big/Nothing")));
             return;
         }
         const QString mnt = f.dir.path() + QStringLiteral("/tmpfs");
@@ -390,11 +434,115 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("BRELWICK_FULLDISK_CHILD"), mnt);
         const brelwick_test::SmallVolumeRun run =
-            brelwick_test::runOnSmallVolume(mnt, 1024, QStringLiteral("fullTargetDisk"), env);
+            brelwick_test::runOnSmallVolume(mnt, 4096, QStringLiteral("fullTargetDisk"), env);
         if (!run.skipped.isEmpty())
             QSKIP(qPrintable(run.skipped));
         QVERIFY2(run.finished, run.output.constData());
         QVERIFY2(run.exitCode == 0, run.output.constData());
+    }
+
+    // What the files need is compared with the target's free space before anything is written: more than is free is
+    // refused, saying how much is needed and free, and nothing is made, not even a folder; a record's size counts
+    // only as far as its content file reaches.
+    void roomIsLookedAtFirst_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("more than is free") << "many" << true;
+        QTest::newRow("a record of 1 TB, its content file sparse") << "sparse" << true;
+        QTest::newRow("a record of 1 TB over a small content file") << "claims" << false;
+    }
+    void roomIsLookedAtFirst()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, refused);
+        if (qEnvironmentVariableIsSet("BRELWICK_ROOM_CHILD"))
+        {
+            const QString target = qEnvironmentVariable("BRELWICK_ROOM_CHILD") + QStringLiteral("/out");
+            QDir().mkpath(target);
+            ZELFolder *folder = f.vault->addFolder(QStringLiteral("Room"));
+            ZELFolder *inner = folder->addFolder(QStringLiteral("Inner"));
+            ZELFile *file = f.addToVault(inner, QStringLiteral("first.bin"), QByteArray(100, 'f'));
+            if (kind == QLatin1String("many"))
+                for (int i = 0; i < 20; ++i)
+                    f.addToVault(inner, QStringLiteral("m%1.bin").arg(i), QByteArray(64 * 1024, char('a' + i)));
+            else
+                file->SetOriginalSize(quint64(1) << 40);
+            if (kind == QLatin1String("sparse"))
+                QVERIFY(QFile::resize(file->getFullPhysicalFileName(), qint64(1) << 40));
+            ModalDriver driver;
+            if (refused)
+                driver.expect(QStringLiteral("refused"), ModalDriver::messageBox(), pressButtonAt(0));
+            else
+                driver.answerMessageBox(QMessageBox::Ok);
+            QList<ZELItem *> items{folder};
+            QCOMPARE(f.window->decryptItems(items, target), !refused);
+            BRELWICK_VERIFY_DRIVER(driver);
+            const QString text = driver.seen().first().text;
+            if (!refused)
+            {
+                QCOMPARE(brelwick_test::readWholeFile(target + QStringLiteral("/Room/Inner/first.bin")),
+                         QByteArray(100, 'f'));
+                return;
+            }
+            QCOMPARE(driver.seen().size(), 1);
+            const QString needed = Cindral::FileUtils::FileSizeToString(
+                kind == QLatin1String("many") ? quint64(20 * 64 * 1024 + 100) : quint64(1) << 40);
+            QVERIFY2(text.startsWith(QStringLiteral("The files cannot be extracted to [%1]: they need %2, but its disk "
+                                                    "has only ")
+                                         .arg(target, needed)),
+                     qPrintable(text));
+            QVERIFY2(text.endsWith(QStringLiteral(" free.")), qPrintable(text));
+            QCOMPARE(window_test::listTree(target), QStringList());
+            return;
+        }
+        const QString mnt = f.dir.path() + QStringLiteral("/room%1").arg(++f.count);
+        QDir().mkpath(mnt);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("BRELWICK_ROOM_CHILD"), mnt);
+        const brelwick_test::SmallVolumeRun run = brelwick_test::runOnSmallVolume(
+            mnt, 1024, QStringLiteral("roomIsLookedAtFirst:") + QString::fromLatin1(QTest::currentDataTag()), env);
+        if (!run.skipped.isEmpty())
+            QSKIP(qPrintable(run.skipped));
+        QVERIFY2(run.finished, run.output.constData());
+        QVERIFY2(run.exitCode == 0, run.output.constData());
+    }
+
+    // Two items of one name in one folder (a vault of an old format can hold them): the first is extracted, and the
+    // box names and counts what was not; a folder of a file's name is left out with everything in it.
+    void itemsOfOneName()
+    {
+        ZELFolder *folder = f.vault->addFolder(QStringLiteral("Twice%1").arg(++f.count));
+        f.addToVault(folder, QStringLiteral("same.txt"), "first");
+        f.addToVault(folder, QStringLiteral("other.txt"), "second")->SetName(QStringLiteral("same.txt"));
+        f.addToVault(folder, QStringLiteral("n.txt"), "a file");
+        ZELFolder *inner = folder->addFolder(QStringLiteral("folder"));
+        f.addToVault(inner, QStringLiteral("in.txt"), "inside");
+        inner->SetName(QStringLiteral("n.txt"));
+        const QString target = freshTarget();
+        ModalDriver driver;
+        driver.expect(QStringLiteral("not extracted"), ModalDriver::messageBox(), pressButtonAt(0));
+        QList<ZELItem *> items{folder};
+        QVERIFY(!f.window->decryptItems(items, target));
+        BRELWICK_VERIFY_DRIVER(driver);
+        QCOMPARE(driver.seen().size(), 1);
+        const QString text = driver.seen().first().text;
+        QVERIFY2(text.startsWith(QStringLiteral("The vault holds another item of the same name in the same folder, so "
+                                                "[V/%1/")
+                                     .arg(folder->GetName())),
+                 qPrintable(text));
+        // Whichever of two comes first in the folder is extracted whole, and only it.
+        const QString out = target + QLatin1Char('/') + folder->GetName();
+        const bool folderFirst = QFileInfo(out + QStringLiteral("/n.txt")).isDir();
+        QVERIFY2(text.endsWith(QStringLiteral("Items not extracted: %1.").arg(folderFirst ? 2 : 3)), qPrintable(text));
+        QCOMPARE(window_test::listTree(out), folderFirst
+                                                 ? (QStringList{QStringLiteral("n.txt"), QStringLiteral("n.txt/in.txt"),
+                                                                QStringLiteral("same.txt")})
+                                                 : (QStringList{QStringLiteral("n.txt"), QStringLiteral("same.txt")}));
+        if (!folderFirst)
+            QCOMPARE(brelwick_test::readWholeFile(out + QStringLiteral("/n.txt")), QByteArray("a file"));
+        const QByteArray same = brelwick_test::readWholeFile(out + QStringLiteral("/same.txt"));
+        QVERIFY2(same == "first" || same == "second", same.constData());
     }
 
     // Choosing "/" joins with a single separator (checked without writing there: the name is refused).

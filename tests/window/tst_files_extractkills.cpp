@@ -1,0 +1,264 @@
+// Extractions killed at random points, at a step of theirs (the record, a new file, a rename) or at a moment (inside
+// a file's writing): every target holds what it held before or the whole extracted file, and once the next
+// extraction into the same folder has run, nothing of the killed one is left there: no decrypted temporary, no
+// record, no folder it made that stayed empty.
+//
+// BRELWICK_EXTRACT_KILLS sets the number of kills (16 by default) and BRELWICK_EXTRACT_KILL_SEED the draws.
+
+#include "filesfixture.h"
+
+#include "killchild.h"
+#include "testfiles.h"
+
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
+
+using namespace files_test;
+using brelwick_test::ModalDriver;
+
+namespace
+{
+// The extracted tree: two folders of small files, two large files (each on its own road), and an empty folder.
+struct Entry
+{
+    QString path;
+    QByteArray content;
+};
+
+QList<Entry> entries()
+{
+    QList<Entry> out;
+    for (int i = 0; i < 24; ++i)
+        out.append({QStringLiteral("A/a%1.txt").arg(i, 2, 10, QLatin1Char('0')),
+                     QByteArray("small a ") + QByteArray(i * 97, char('a' + i % 26))});
+    for (int i = 0; i < 16; ++i)
+        out.append({QStringLiteral("B/C/c%1.txt").arg(i, 2, 10, QLatin1Char('0')),
+                     QByteArray("small c ") + QByteArray(i * 211, char('A' + i % 26))});
+    for (int i = 0; i < 2; ++i)
+        out.append({QStringLiteral("B/large%1.bin").arg(i), QByteArray(1536 * 1024 + i, char('0' + i))});
+    return out;
+}
+
+// The targets that are the user's own files before the extraction: each is replaced whole or kept.
+const QStringList kMine{QStringLiteral("A/a03.txt"), QStringLiteral("B/large1.bin")};
+
+// The vault's folder "Kill" holding the tree.
+ZELFolder *buildTree(Fixture &f)
+{
+    ZELFolder *top = f.vault->addFolder(QStringLiteral("Kill"));
+    top->addFolder(QStringLiteral("Empty"));
+    QHash<QString, ZELFolder *> folders;
+    for (const Entry &entry : entries())
+    {
+        ZELFolder *parent = top;
+        const QStringList parts = entry.path.split(QLatin1Char('/'));
+        QString walked;
+        for (int i = 0; i + 1 < parts.size(); ++i)
+        {
+            walked += QLatin1Char('/') + parts.at(i);
+            if (!folders.contains(walked))
+                folders.insert(walked, parent->addFolder(parts.at(i)));
+            parent = folders.value(walked);
+        }
+        f.addToVault(parent, parts.last(), entry.content);
+    }
+    return top;
+}
+
+void prepareTarget(const QString &out)
+{
+    QDir(out).removeRecursively();
+    for (const QString &mine : kMine)
+        brelwick_test::makeFile(out + QStringLiteral("/Kill/") + mine, "mine");
+}
+
+// The extraction, answering Yes to All to the first replace question and OK to the last box.
+bool extract(Fixture &f, ZELFolder *top, const QString &out)
+{
+    ModalDriver driver;
+    driver.expect(QStringLiteral("replace?"), ModalDriver::messageBox(), pressButtonAt(1));
+    driver.answerMessageBox(QMessageBox::Ok);
+    QList<ZELItem *> items{top};
+    const bool done = f.window->decryptItems(items, out);
+    return done && driver.ok() && driver.allAnswered();
+}
+
+struct Leftovers
+{
+    int temporaries = 0;
+    qint64 bytes = 0;
+    int records = 0;
+};
+} // namespace
+
+class TestFilesExtractKills : public QObject
+{
+    Q_OBJECT
+
+    Fixture f;
+    ZELFolder *m_top = nullptr;
+
+    // What is below out/Kill, checked against what may be there: each target old or whole, nothing else of ours
+    // but temporaries and records. Empty when the state is good.
+    QString badState(const QString &out, Leftovers *left)
+    {
+        QHash<QString, QByteArray> expected;
+        for (const Entry &entry : entries())
+            expected.insert(entry.path, entry.content);
+        QDirIterator it(out, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        const QDir base(out + QStringLiteral("/Kill"));
+        while (it.hasNext())
+        {
+            const QString path = it.next();
+            const QFileInfo info(path);
+            const QString name = info.fileName();
+            if (name.startsWith(QLatin1String(".brelwick-extract.")))
+            {
+                ++left->records;
+                continue;
+            }
+            if (Cindral::AtomicFile::isTemporaryName(name))
+            {
+                ++left->temporaries;
+                left->bytes += info.size();
+                continue;
+            }
+            if (info.isDir())
+                continue;
+            const QString relative = base.relativeFilePath(path);
+            if (!expected.contains(relative))
+                return QStringLiteral("a stranger: ") + relative;
+            const QByteArray found = brelwick_test::readWholeFile(path);
+            if (found != expected.value(relative) && !(kMine.contains(relative) && found == "mine"))
+                return QStringLiteral("%1 holds %2 bytes, neither the old nor the whole file")
+                    .arg(relative)
+                    .arg(found.size());
+        }
+        return QString();
+    }
+
+    // A child extracting into `folder`/out, ended by SIGKILL `delayMs` after it begins to extract.
+    bool killByTime(const QString &folder, int delayMs)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("BRELWICK_KILL_AT"), QStringLiteral("0"));
+        env.insert(QStringLiteral("BRELWICK_KILL_FOLDER"), folder);
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("killedExtractions"), "-silent"});
+        const QString started = folder + QStringLiteral("/started");
+        QElapsedTimer clock;
+        clock.start();
+        while (!QFileInfo::exists(started) && child.state() != QProcess::NotRunning &&
+               clock.elapsed() < brelwick_test::scaledMs(60000))
+            child.waitForFinished(5);
+        QThread::msleep(ulong(delayMs));
+        child.kill();
+        child.waitForFinished(brelwick_test::scaledMs(60000));
+        return child.exitStatus() == QProcess::CrashExit;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        f.open();
+        m_top = buildTree(f);
+    }
+
+    void killedExtractions()
+    {
+        if (brelwick_test::isKillChild())
+        {
+            const QString out = brelwick_test::killFolder() + QStringLiteral("/out");
+            brelwick_test::armKill([out](Cindral::AtomicFile::Step step, const QString &target) {
+                return (step == Cindral::AtomicFile::StepCreate || step == Cindral::AtomicFile::StepRename) &&
+                       target.startsWith(out + QLatin1Char('/'));
+            });
+            brelwick_test::makeFile(brelwick_test::killFolder() + QStringLiteral("/started"), "");
+            if (!extract(f, m_top, out))
+                qFatal("the extraction did not complete");
+            brelwick_test::endKillChild();
+        }
+        const int rounds = qEnvironmentVariableIsSet("BRELWICK_EXTRACT_KILLS")
+                               ? qEnvironmentVariableIntValue("BRELWICK_EXTRACT_KILLS")
+                               : 16;
+        const quint32 seed = qEnvironmentVariableIsSet("BRELWICK_EXTRACT_KILL_SEED")
+                                 ? quint32(qEnvironmentVariableIntValue("BRELWICK_EXTRACT_KILL_SEED"))
+                                 : QRandomGenerator::global()->generate();
+        qInfo("kill campaign: %d rounds, seed %u", rounds, seed);
+        QRandomGenerator draw(seed);
+        // The counted steps of one extraction: its record, and a new file and a rename per file.
+        const int steps = 1 + 2 * entries().size();
+        int kills = 0;
+        int states = 0;
+        Leftovers found;
+        int withLeftovers = 0;
+        for (int round = 0; round < rounds; ++round)
+        {
+            const QString folder = f.dir.path() + QStringLiteral("/kill%1").arg(round);
+            const QString out = folder + QStringLiteral("/out");
+            prepareTarget(out);
+            bool killed = false;
+            QString how;
+            if (round % 2 == 0)
+            {
+                const int at = int(draw.bounded(1, steps + 1));
+                how = QStringLiteral("at step %1").arg(at);
+                const brelwick_test::KillRun run =
+                    brelwick_test::runKillChild(QStringLiteral("killedExtractions"), folder, at);
+                QVERIFY2(run.killed || run.completed, run.output.constData());
+                killed = run.killed;
+            }
+            else
+            {
+                const int ms = int(draw.bounded(0, 150));
+                how = QStringLiteral("%1 ms in").arg(ms);
+                killed = killByTime(folder, ms);
+            }
+            const QString where = QStringLiteral("round %1, killed %2: ").arg(round).arg(how);
+            Leftovers left;
+            const QString bad = badState(out, &left);
+            ++states;
+            QVERIFY2(bad.isEmpty(), qPrintable(where + bad));
+            if (!killed)
+            {
+                QDir(folder).removeRecursively();
+                continue;
+            }
+            ++kills;
+            found.temporaries += left.temporaries;
+            found.bytes += left.bytes;
+            found.records += left.records;
+            withLeftovers += left.temporaries > 0 ? 1 : 0;
+
+            // The next extraction into the same folder: whole, and nothing of the killed one left.
+            QVERIFY2(extract(f, m_top, out), qPrintable(where + QStringLiteral("the next extraction failed")));
+            Leftovers after;
+            const QString badAfter = badState(out, &after);
+            ++states;
+            QVERIFY2(badAfter.isEmpty(), qPrintable(where + badAfter));
+            QVERIFY2(after.temporaries == 0 && after.records == 0,
+                     qPrintable(where + QStringLiteral("%1 temporaries and %2 records stay")
+                                            .arg(after.temporaries)
+                                            .arg(after.records)));
+            for (const Entry &entry : entries())
+                QCOMPARE(brelwick_test::readWholeFile(out + QStringLiteral("/Kill/") + entry.path), entry.content);
+            QVERIFY(QFileInfo(out + QStringLiteral("/Kill/Empty")).isDir());
+            QDir(folder).removeRecursively();
+        }
+        qInfo("kill campaign: %d kills, %d states checked, 0 bad; the kills left %d decrypted temporaries (%lld "
+              "bytes, after %d of the kills) and %d records, all gone once the next extraction ran",
+              kills, states, found.temporaries, found.bytes, withLeftovers, found.records);
+        // Most draws land inside the extraction.
+        QVERIFY2(kills >= rounds / 2, qPrintable(QString::number(kills)));
+    }
+};
+
+BRELWICK_TEST_MAIN(TestFilesExtractKills)
+#include "tst_files_extractkills.moc"

@@ -970,6 +970,18 @@ Take over? Only do so when %1 no longer runs on &quot;%2&quot;.</source>
         <translation>توقف الاستخراج عند [%1]. الملفات التي لم تُستخرج: %2.</translation>
     </message>
     <message>
+        <source>The files cannot be extracted to [%1]: they need %2, but its disk has only %3 free.</source>
+        <translation>لا يمكن استخراج الملفات إلى [%1]: فهي تحتاج إلى %2، لكن القرص لا يتوفر فيه سوى %3.</translation>
+    </message>
+    <message>
+        <source>The extraction stopped at [%1] because the disk is full. Files not extracted: %2.</source>
+        <translation>توقف الاستخراج عند [%1] لأن القرص ممتلئ. الملفات التي لم تُستخرج: %2.</translation>
+    </message>
+    <message>
+        <source>The vault holds another item of the same name in the same folder, so [%1] was not extracted. Items not extracted: %2.</source>
+        <translation>تحتوي الخزنة على عنصر آخر بالاسم نفسه في المجلد نفسه، لذلك لم يُستخرج [%1]. العناصر التي لم تُستخرج: %2.</translation>
+    </message>
+    <message>
         <source>The file [%1] cannot be opened: cannot write %2: %3</source>
         <translation>لا يمكن فتح الملف [%1]: تعذرت الكتابة إلى %2: %3</translation>
     </message>

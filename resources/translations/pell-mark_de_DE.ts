@@ -970,6 +970,18 @@ Take over? Only do so when %1 no longer runs on &quot;%2&quot;.</source>
         <translation>Das Extrahieren wurde bei [%1] abgebrochen. Nicht extrahierte Dateien: %2.</translation>
     </message>
     <message>
+        <source>The files cannot be extracted to [%1]: they need %2, but its disk has only %3 free.</source>
+        <translation>Die Dateien können nicht nach [%1] extrahiert werden: Sie benötigen %2, auf dem Datenträger sind aber nur %3 frei.</translation>
+    </message>
+    <message>
+        <source>The extraction stopped at [%1] because the disk is full. Files not extracted: %2.</source>
+        <translation>Das Extrahieren wurde bei [%1] abgebrochen, weil der Datenträger voll ist. Nicht extrahierte Dateien: %2.</translation>
+    </message>
+    <message>
+        <source>The vault holds another item of the same name in the same folder, so [%1] was not extracted. Items not extracted: %2.</source>
+        <translation>Der Tresor enthält im selben Ordner ein weiteres Element mit demselben Namen, daher wurde [%1] nicht extrahiert. Nicht extrahierte Elemente: %2.</translation>
+    </message>
+    <message>
         <source>The file [%1] cannot be opened: cannot write %2: %3</source>
         <translation>Die Datei [%1] kann nicht geöffnet werden: %2 kann nicht geschrieben werden: %3</translation>
     </message>

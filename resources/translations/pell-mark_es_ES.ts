@@ -970,6 +970,18 @@ Take over? Only do so when %1 no longer runs on &quot;%2&quot;.</source>
         <translation>La extracción se detuvo en [%1]. Archivos no extraídos: %2.</translation>
     </message>
     <message>
+        <source>The files cannot be extracted to [%1]: they need %2, but its disk has only %3 free.</source>
+        <translation>Los archivos no se pueden extraer en [%1]: necesitan %2, pero su disco solo tiene %3 libres.</translation>
+    </message>
+    <message>
+        <source>The extraction stopped at [%1] because the disk is full. Files not extracted: %2.</source>
+        <translation>La extracción se detuvo en [%1] porque el disco está lleno. Archivos no extraídos: %2.</translation>
+    </message>
+    <message>
+        <source>The vault holds another item of the same name in the same folder, so [%1] was not extracted. Items not extracted: %2.</source>
+        <translation>La caja fuerte contiene otro elemento con el mismo nombre en la misma carpeta, así que [%1] no se extrajo. Elementos no extraídos: %2.</translation>
+    </message>
+    <message>
         <source>The file [%1] cannot be opened: cannot write %2: %3</source>
         <translation>No se puede abrir el archivo [%1]: no se puede escribir %2: %3</translation>
     </message>

@@ -970,6 +970,18 @@ Prendre le relais ? Ne le faites que si %1 ne s&apos;exécute plus sur « %2 ».
         <translation>L’extraction s’est arrêtée à [%1]. Fichiers non extraits : %2.</translation>
     </message>
     <message>
+        <source>The files cannot be extracted to [%1]: they need %2, but its disk has only %3 free.</source>
+        <translation>Les fichiers ne peuvent pas être extraits dans [%1] : ils nécessitent %2, mais son disque n’a que %3 de libre.</translation>
+    </message>
+    <message>
+        <source>The extraction stopped at [%1] because the disk is full. Files not extracted: %2.</source>
+        <translation>L’extraction s’est arrêtée à [%1] car le disque est plein. Fichiers non extraits : %2.</translation>
+    </message>
+    <message>
+        <source>The vault holds another item of the same name in the same folder, so [%1] was not extracted. Items not extracted: %2.</source>
+        <translation>Le coffre contient un autre élément du même nom dans le même dossier, donc [%1] n’a pas été extrait. Éléments non extraits : %2.</translation>
+    </message>
+    <message>
         <source>The file [%1] cannot be opened: cannot write %2: %3</source>
         <translation>Impossible d’ouvrir le fichier [%1] : impossible d’écrire %2 : %3</translation>
     </message>

@@ -970,6 +970,18 @@ Subentrare? Fallo solo se %1 non è più in esecuzione su &quot;%2&quot;.</trans
         <translation>L’estrazione si è interrotta a [%1]. File non estratti: %2.</translation>
     </message>
     <message>
+        <source>The files cannot be extracted to [%1]: they need %2, but its disk has only %3 free.</source>
+        <translation>Non è possibile estrarre i file in [%1]: richiedono %2, ma il suo disco ha solo %3 liberi.</translation>
+    </message>
+    <message>
+        <source>The extraction stopped at [%1] because the disk is full. Files not extracted: %2.</source>
+        <translation>L’estrazione si è interrotta a [%1] perché il disco è pieno. File non estratti: %2.</translation>
+    </message>
+    <message>
+        <source>The vault holds another item of the same name in the same folder, so [%1] was not extracted. Items not extracted: %2.</source>
+        <translation>La cassaforte contiene un altro elemento con lo stesso nome nella stessa cartella, quindi [%1] non è stato estratto. Elementi non estratti: %2.</translation>
+    </message>
+    <message>
         <source>The file [%1] cannot be opened: cannot write %2: %3</source>
         <translation>Impossibile aprire il file [%1]: impossibile scrivere %2: %3</translation>
     </message>

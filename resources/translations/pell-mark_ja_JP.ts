@@ -970,6 +970,18 @@ Take over? Only do so when %1 no longer runs on &quot;%2&quot;.</source>
         <translation>[%1] で展開が停止しました。展開されなかったファイル: %2。</translation>
     </message>
     <message>
+        <source>The files cannot be extracted to [%1]: they need %2, but its disk has only %3 free.</source>
+        <translation>ファイルを [%1] に展開できません: %2 が必要ですが、そのディスクの空き容量は %3 しかありません。</translation>
+    </message>
+    <message>
+        <source>The extraction stopped at [%1] because the disk is full. Files not extracted: %2.</source>
+        <translation>ディスクがいっぱいのため、[%1] で展開が停止しました。展開されなかったファイル: %2。</translation>
+    </message>
+    <message>
+        <source>The vault holds another item of the same name in the same folder, so [%1] was not extracted. Items not extracted: %2.</source>
+        <translation>保管庫の同じフォルダーに同じ名前の別の項目があるため、[%1] は展開されませんでした。展開されなかった項目: %2。</translation>
+    </message>
+    <message>
         <source>The file [%1] cannot be opened: cannot write %2: %3</source>
         <translation>ファイル [%1] を開けません: %2 に書き込めません: %3</translation>
     </message>

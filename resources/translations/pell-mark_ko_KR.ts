@@ -970,6 +970,18 @@ Take over? Only do so when %1 no longer runs on &quot;%2&quot;.</source>
         <translation>[%1]에서 추출이 중지되었습니다. 추출되지 않은 파일: %2개.</translation>
     </message>
     <message>
+        <source>The files cannot be extracted to [%1]: they need %2, but its disk has only %3 free.</source>
+        <translation>파일을 [%1]에 추출할 수 없습니다: %2이(가) 필요하지만 해당 디스크의 여유 공간은 %3뿐입니다.</translation>
+    </message>
+    <message>
+        <source>The extraction stopped at [%1] because the disk is full. Files not extracted: %2.</source>
+        <translation>디스크가 가득 차서 [%1]에서 추출이 중지되었습니다. 추출되지 않은 파일: %2개.</translation>
+    </message>
+    <message>
+        <source>The vault holds another item of the same name in the same folder, so [%1] was not extracted. Items not extracted: %2.</source>
+        <translation>금고의 같은 폴더에 같은 이름의 다른 항목이 있어 [%1]은(는) 추출되지 않았습니다. 추출되지 않은 항목: %2개.</translation>
+    </message>
+    <message>
         <source>The file [%1] cannot be opened: cannot write %2: %3</source>
         <translation>파일 [%1]을(를) 열 수 없습니다: %2에 쓸 수 없습니다: %3</translation>
     </message>

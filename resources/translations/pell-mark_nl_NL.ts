@@ -970,6 +970,18 @@ Overnemen? Doe dit alleen als %1 niet meer draait op &quot;%2&quot;.</translatio
         <translation>Het uitpakken is gestopt bij [%1]. Niet uitgepakte bestanden: %2.</translation>
     </message>
     <message>
+        <source>The files cannot be extracted to [%1]: they need %2, but its disk has only %3 free.</source>
+        <translation>De bestanden kunnen niet worden uitgepakt naar [%1]: ze hebben %2 nodig, maar de schijf heeft nog maar %3 vrij.</translation>
+    </message>
+    <message>
+        <source>The extraction stopped at [%1] because the disk is full. Files not extracted: %2.</source>
+        <translation>Het uitpakken is gestopt bij [%1] omdat de schijf vol is. Niet uitgepakte bestanden: %2.</translation>
+    </message>
+    <message>
+        <source>The vault holds another item of the same name in the same folder, so [%1] was not extracted. Items not extracted: %2.</source>
+        <translation>De kluis bevat in dezelfde map nog een item met dezelfde naam, dus [%1] is niet uitgepakt. Niet uitgepakte items: %2.</translation>
+    </message>
+    <message>
         <source>The file [%1] cannot be opened: cannot write %2: %3</source>
         <translation>Het bestand [%1] kan niet worden geopend: %2 kan niet worden geschreven: %3</translation>
     </message>

@@ -970,6 +970,18 @@ Assumir o controlo? Faça-o apenas quando o %1 já não estiver em execução em
         <translation>A extração parou em [%1]. Ficheiros não extraídos: %2.</translation>
     </message>
     <message>
+        <source>The files cannot be extracted to [%1]: they need %2, but its disk has only %3 free.</source>
+        <translation>Não é possível extrair os ficheiros para [%1]: precisam de %2, mas o disco só tem %3 livres.</translation>
+    </message>
+    <message>
+        <source>The extraction stopped at [%1] because the disk is full. Files not extracted: %2.</source>
+        <translation>A extração parou em [%1] porque o disco está cheio. Ficheiros não extraídos: %2.</translation>
+    </message>
+    <message>
+        <source>The vault holds another item of the same name in the same folder, so [%1] was not extracted. Items not extracted: %2.</source>
+        <translation>O cofre contém outro item com o mesmo nome na mesma pasta, por isso [%1] não foi extraído. Itens não extraídos: %2.</translation>
+    </message>
+    <message>
         <source>The file [%1] cannot be opened: cannot write %2: %3</source>
         <translation>Não é possível abrir o ficheiro [%1]: não é possível escrever %2: %3</translation>
     </message>

@@ -970,6 +970,18 @@ Ta över? Gör det bara om %1 inte längre körs på &quot;%2&quot;.</translatio
         <translation>Extraheringen stoppade vid [%1]. Filer som inte extraherades: %2.</translation>
     </message>
     <message>
+        <source>The files cannot be extracted to [%1]: they need %2, but its disk has only %3 free.</source>
+        <translation>Filerna kan inte extraheras till [%1]: de behöver %2, men disken har bara %3 ledigt.</translation>
+    </message>
+    <message>
+        <source>The extraction stopped at [%1] because the disk is full. Files not extracted: %2.</source>
+        <translation>Extraheringen stoppade vid [%1] eftersom disken är full. Filer som inte extraherades: %2.</translation>
+    </message>
+    <message>
+        <source>The vault holds another item of the same name in the same folder, so [%1] was not extracted. Items not extracted: %2.</source>
+        <translation>Valvet innehåller ett annat objekt med samma namn i samma mapp, så [%1] extraherades inte. Objekt som inte extraherades: %2.</translation>
+    </message>
+    <message>
         <source>The file [%1] cannot be opened: cannot write %2: %3</source>
         <translation>Filen [%1] kan inte öppnas: det går inte att skriva %2: %3</translation>
     </message>

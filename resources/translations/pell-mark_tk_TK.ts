@@ -970,6 +970,18 @@ Devralınsın mı? Bunu yalnızca %1 artık &quot;%2&quot; üzerinde çalışmı
         <translation>Çıkarma işlemi [%1] konumunda durdu. Çıkarılmayan dosyalar: %2.</translation>
     </message>
     <message>
+        <source>The files cannot be extracted to [%1]: they need %2, but its disk has only %3 free.</source>
+        <translation>Dosyalar [%1] konumuna çıkarılamıyor: %2 gerekiyor, ancak diskinde yalnızca %3 boş alan var.</translation>
+    </message>
+    <message>
+        <source>The extraction stopped at [%1] because the disk is full. Files not extracted: %2.</source>
+        <translation>Disk dolu olduğu için çıkarma işlemi [%1] konumunda durdu. Çıkarılmayan dosyalar: %2.</translation>
+    </message>
+    <message>
+        <source>The vault holds another item of the same name in the same folder, so [%1] was not extracted. Items not extracted: %2.</source>
+        <translation>Kasada aynı klasörde aynı adı taşıyan başka bir öğe var, bu yüzden [%1] çıkarılmadı. Çıkarılmayan öğeler: %2.</translation>
+    </message>
+    <message>
         <source>The file [%1] cannot be opened: cannot write %2: %3</source>
         <translation>[%1] dosyası açılamıyor: %2 yazılamıyor: %3</translation>
     </message>

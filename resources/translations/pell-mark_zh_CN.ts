@@ -970,6 +970,18 @@ Take over? Only do so when %1 no longer runs on &quot;%2&quot;.</source>
         <translation>提取在 [%1] 处停止。未提取的文件：%2 个。</translation>
     </message>
     <message>
+        <source>The files cannot be extracted to [%1]: they need %2, but its disk has only %3 free.</source>
+        <translation>无法将文件提取到 [%1]：需要 %2，但其磁盘只有 %3 可用。</translation>
+    </message>
+    <message>
+        <source>The extraction stopped at [%1] because the disk is full. Files not extracted: %2.</source>
+        <translation>磁盘已满，提取在 [%1] 处停止。未提取的文件：%2 个。</translation>
+    </message>
+    <message>
+        <source>The vault holds another item of the same name in the same folder, so [%1] was not extracted. Items not extracted: %2.</source>
+        <translation>保险库的同一文件夹中有另一个同名项目，因此未提取 [%1]。未提取的项目：%2 个。</translation>
+    </message>
+    <message>
         <source>The file [%1] cannot be opened: cannot write %2: %3</source>
         <translation>无法打开文件 [%1]：无法写入 %2：%3</translation>
     </message>

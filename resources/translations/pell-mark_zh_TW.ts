@@ -970,6 +970,18 @@ Take over? Only do so when %1 no longer runs on &quot;%2&quot;.</source>
         <translation>解壓縮在 [%1] 停止。未解壓縮的檔案：%2 個。</translation>
     </message>
     <message>
+        <source>The files cannot be extracted to [%1]: they need %2, but its disk has only %3 free.</source>
+        <translation>無法將檔案解壓縮到 [%1]：需要 %2，但其磁碟只有 %3 可用。</translation>
+    </message>
+    <message>
+        <source>The extraction stopped at [%1] because the disk is full. Files not extracted: %2.</source>
+        <translation>磁碟已滿，解壓縮在 [%1] 停止。未解壓縮的檔案：%2 個。</translation>
+    </message>
+    <message>
+        <source>The vault holds another item of the same name in the same folder, so [%1] was not extracted. Items not extracted: %2.</source>
+        <translation>保險庫的同一資料夾中有另一個同名項目，因此未解壓縮 [%1]。未解壓縮的項目：%2 個。</translation>
+    </message>
+    <message>
         <source>The file [%1] cannot be opened: cannot write %2: %3</source>
         <translation>無法開啟檔案 [%1]：無法寫入 %2：%3</translation>
     </message>

@@ -190,8 +190,10 @@ private slots:
         QCOMPARE(vault->save(), 0);
         const QString target = freshFolder(QStringLiteral("stopped"));
         const QString into = QDir::cleanPath(target) + QLatin1Char('/');
+        // The files fail, not the extraction's record before them.
         Cindral::AtomicFile::setFailureInjector([into](Cindral::AtomicFile::Step step, const QString &path) {
-            return step == Cindral::AtomicFile::StepCreate && QDir::cleanPath(path).startsWith(into);
+            return step == Cindral::AtomicFile::StepCreate && QDir::cleanPath(path).startsWith(into) &&
+                   !QFileInfo(path).fileName().startsWith(QLatin1String(".brelwick-extract."));
         });
         show(w, vault);
         QList<ZELItem *> items{folder};

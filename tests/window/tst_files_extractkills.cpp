@@ -34,10 +34,10 @@ QList<Entry> entries()
     QList<Entry> out;
     for (int i = 0; i < 24; ++i)
         out.append({QStringLiteral("A/a%1.txt").arg(i, 2, 10, QLatin1Char('0')),
-                     QByteArray("small a ") + QByteArray(i * 97, char('a' + i % 26))});
+                    QByteArray("small a ") + QByteArray(i * 97, char('a' + i % 26))});
     for (int i = 0; i < 16; ++i)
         out.append({QStringLiteral("B/C/c%1.txt").arg(i, 2, 10, QLatin1Char('0')),
-                     QByteArray("small c ") + QByteArray(i * 211, char('A' + i % 26))});
+                    QByteArray("small c ") + QByteArray(i * 211, char('A' + i % 26))});
     for (int i = 0; i < 2; ++i)
         out.append({QStringLiteral("B/large%1.bin").arg(i), QByteArray(1536 * 1024 + i, char('0' + i))});
     return out;
@@ -243,10 +243,11 @@ private slots:
             const QString badAfter = badState(out, &after);
             ++states;
             QVERIFY2(badAfter.isEmpty(), qPrintable(where + badAfter));
-            QVERIFY2(after.temporaries == 0 && after.records == 0,
-                     qPrintable(where + QStringLiteral("%1 temporaries and %2 records stay")
-                                            .arg(after.temporaries)
-                                            .arg(after.records)));
+            QVERIFY2(
+                after.temporaries == 0 && after.records == 0,
+                qPrintable(
+                    where +
+                    QStringLiteral("%1 temporaries and %2 records stay").arg(after.temporaries).arg(after.records)));
             for (const Entry &entry : entries())
                 QCOMPARE(brelwick_test::readWholeFile(out + QStringLiteral("/Kill/") + entry.path), entry.content);
             QVERIFY(QFileInfo(out + QStringLiteral("/Kill/Empty")).isDir());

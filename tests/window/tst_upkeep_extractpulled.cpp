@@ -187,27 +187,28 @@ private slots:
             return false;
         });
         {
-        brelwick_test::ModalDriver driver;
-        if (when == QLatin1String("question"))
-            driver.expect(QStringLiteral("replace?"), brelwick_test::ModalDriver::messageBox(), [&](QWidget *box) {
-                moved = QDir().rename(media(QStringLiteral("p")), media(QStringLiteral("p-away")));
-                return pressFirst()(box);
-            });
-        if (when == QLatin1String("before"))
-        {
-            moveAway();
-            moved = true;
-        }
-        driver.expect(QStringLiteral("not available"), brelwick_test::ModalDriver::messageBox(), pressFirst());
-        QList<ZELItem *> items{folderX()};
-        QVERIFY(!w->decryptItems(items, target));
-        Cindral::AtomicFile::setFailureInjector({});
-        QVERIFY(moved);
-        // Past the time after which a missing index counts as damage: no question comes.
-        brelwick_test::settle(ZELTimeouts::missingIndexGraceMs() * 4 + 500);
-        BRELWICK_VERIFY_DRIVER(driver);
-        QCOMPARE(driver.seen().last().text,
-                 QStringLiteral("The vault Pocket is no longer available, so the batch was stopped before its end."));
+            brelwick_test::ModalDriver driver;
+            if (when == QLatin1String("question"))
+                driver.expect(QStringLiteral("replace?"), brelwick_test::ModalDriver::messageBox(), [&](QWidget *box) {
+                    moved = QDir().rename(media(QStringLiteral("p")), media(QStringLiteral("p-away")));
+                    return pressFirst()(box);
+                });
+            if (when == QLatin1String("before"))
+            {
+                moveAway();
+                moved = true;
+            }
+            driver.expect(QStringLiteral("not available"), brelwick_test::ModalDriver::messageBox(), pressFirst());
+            QList<ZELItem *> items{folderX()};
+            QVERIFY(!w->decryptItems(items, target));
+            Cindral::AtomicFile::setFailureInjector({});
+            QVERIFY(moved);
+            // Past the time after which a missing index counts as damage: no question comes.
+            brelwick_test::settle(ZELTimeouts::missingIndexGraceMs() * 4 + 500);
+            BRELWICK_VERIFY_DRIVER(driver);
+            QCOMPARE(
+                driver.seen().last().text,
+                QStringLiteral("The vault Pocket is no longer available, so the batch was stopped before its end."));
         }
 
         // Not available: out of the views. What was extracted is whole; nothing else of the extraction is there.

@@ -4,6 +4,7 @@
 #include "core/zellocale.h"
 #include "core/zellogger.h"
 #include "platform/sharedfilewatcher.h"
+#include "views/accessibletext.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -173,6 +174,8 @@ QVariant LocalFileSystemModel::data(const QModelIndex &index, int role) const
         {
         case Qt::DisplayRole:
             return displayValue(info, index.column());
+        case Qt::AccessibleTextRole:
+            return accessibleText(displayValue(info, index.column()));
         case Qt::DecorationRole:
             if (index.column() == 0)
                 return m_iconProvider->icon(info);

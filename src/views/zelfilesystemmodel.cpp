@@ -8,6 +8,7 @@
 #include "vault/zelitemcontainer.h"
 #include "vault/zelstickmanager.h"
 #include "vault/zelvault.h"
+#include "views/accessibletext.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -203,6 +204,10 @@ QVariant ZELFileSystemModel::headerData(int section, Qt::Orientation orientation
 
 QVariant ZELFileSystemModel::columnHeader(int section, Qt::Orientation orientation, int role)
 {
+    // The hidden column of original sizes has no title; a screen reader reads it as the size it holds.
+    if (orientation == Qt::Horizontal && role == Qt::AccessibleTextRole)
+        return section == ZELColumn::OriginalSize ? QCoreApplication::translate("MainWindowClass", "Size")
+                                                  : columnHeader(section, orientation, Qt::DisplayRole);
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QVariant();
     switch (section)
@@ -268,6 +273,13 @@ QVariant ZELFileSystemModel::data(const QModelIndex &index, int role) const
             style.wrapName = m_nameWrapped;
             return cellData(item, index.column(), role, style);
         }
+        case Qt::AccessibleTextRole:
+            // The hidden Type column holds a class number; it reads as the kind of item.
+            if (index.column() == ZELColumn::Type)
+                return classId == ZELItem::ClassFile     ? QCoreApplication::translate("MainWindowClass", "File")
+                       : classId == ZELItem::ClassFolder ? QCoreApplication::translate("MainWindowClass", "Folder")
+                                                         : QString();
+            return accessibleText(cellData(item, index.column(), Qt::DisplayRole, CellStyle()));
         case Qt::DecorationRole:
             if (index.column() != ZELColumn::Name)
                 return QVariant();

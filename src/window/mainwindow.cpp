@@ -229,6 +229,20 @@ void MainWindow::retranslate()
     ui->retranslateUi(this);
     ui->cboLanguage->setItemText(0, QCoreApplication::translate("MainWindowClass", "[Select Language]"));
     MenuMnemonics::assign(ui->menuBar->actions());
+    // Names for screen readers, in the interface language: a placeholder is only a field's description.
+    const auto named = [](const char *text) {
+        QString name = QCoreApplication::translate("MainWindowClass", text).trimmed();
+        while (name.endsWith(QLatin1Char('.')) || name.endsWith(QChar(0x2026)))
+            name.chop(1);
+        return name;
+    };
+    ui->treeView->setAccessibleName(named("My Protected Files"));
+    ui->listView->setAccessibleName(named("My Protected Files"));
+    ui->fsTreeView->setAccessibleName(named("My Computer"));
+    ui->fsDirView->setAccessibleName(named("Computer"));
+    ui->dirView->setAccessibleName(named("My Vault"));
+    ui->qSearchLed->setAccessibleName(named("Search..."));
+    ui->ledPassword->setAccessibleName(named("Enter Your Password"));
     showFittedTitle(ui->lblVaultTitle, ui->lblVaultTitle->text());
     // The search box is designed 20 pixels high for the program's font; the taller lines of a fallback font
     // (Japanese, Chinese, Korean) are added so that the placeholder is not cut.

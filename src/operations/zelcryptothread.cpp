@@ -774,6 +774,9 @@ int ZELCryptoThread::windowFailure(const ZELExtractBatch::File &file, const QStr
     if (!file.notCreated && (file.thrown != 0 || file.result != 0) &&
         readFailedWithVault(vaultFolder, file.thrown == 0 ? int(ZELErrorCode::ReadError) : file.thrown))
         return ZELErrorCode::VaultNotFound;
+    // A full disk is told once, by the extraction's end.
+    if (file.notCreated && ZELErrorCode::isDiskFullText(file.cause))
+        return ZELErrorCode::DiskFull;
     if (file.notCreated)
     {
         emit ZELCryptToError(
@@ -842,6 +845,11 @@ void ZELCryptoThread::decryptIntoBatch(int tag)
     }
     catch (const ZELWriteException &e)
     {
+        if (ZELErrorCode::isDiskFullText(e.cause()))
+        {
+            result = ZELErrorCode::DiskFull;
+            return;
+        }
         emit ZELCryptToError(
             tr("Cannot open file for write %1\nError: %2")
                 .arg(ZELLocale::isolated(e.path()), Cindral::FileUtils::translatedSystemError(e.cause())));

@@ -707,10 +707,12 @@ QString RestoreWizard::restoreOver(ZELVault *old)
     if (!journal.write(ZELRestoreJournal::Copying))
         return tr("The restore could not be prepared. Nothing was changed.");
     // The copy, the record and the id in the vault folder go again when the restore stops before the swap.
+    // The record stays while anything it proves is left (a copy that could not be emptied, an id in a vault
+    // folder that is away), for the next login.
     auto dropCopy = [&journal, &fresh, this]() {
-        journal.removeOwnFolder(fresh);
-        journal.removeMarker(targetPath);
-        journal.remove();
+        const bool copyGone = journal.removeOwnFolder(fresh) || !QFileInfo::exists(fresh);
+        if (journal.removeMarker(targetPath) && copyGone)
+            journal.remove();
     };
     if (!Cindral::FileUtils::makePath(fresh) || !journal.writeMarker(fresh))
     {
@@ -775,7 +777,9 @@ QString RestoreWizard::restoreOver(ZELVault *old)
     root->unloadRecursively(oldName);
     root->setVaultEntries(entries);
 
-    // True when the previous vault is in its folder again and opens as it did before the restore.
+    // True when the previous vault is in its folder again and opens as it did before the restore, or when its
+    // folder went away meanwhile (moved, its drive pulled), which no step of the restore does: the vault is
+    // unavailable until the folder is back.
     auto bringBack = [&]() {
         root->setVaultEntries(entriesBefore);
         ZELVault *back = root->addVault(oldName, targetPath, oldCipher, oldKey);
@@ -791,7 +795,7 @@ QString RestoreWizard::restoreOver(ZELVault *old)
             }
         }
         emit fileSystemChanged(root);
-        return opens;
+        return opens || !QFileInfo::exists(targetPath);
     };
     // What is true when the vault put back does not open: the restore changed the folder after all.
     auto notBack = [&](const QString &what) {
@@ -880,11 +884,8 @@ QString RestoreWizard::restoreOver(ZELVault *old)
     {
         const QString vaultFolder = targetPath;
         ZELHandOff::start([journal, aside, vaultFolder]() {
-            if (journal.removeOwnFolder(aside))
-            {
-                journal.removeMarker(vaultFolder);
+            if (journal.removeOwnFolder(aside) && journal.removeMarker(vaultFolder))
                 journal.remove();
-            }
         });
     }
     return QString();

@@ -2,6 +2,7 @@
 
 #include "core/atomicfile.h"
 #include "core/fileutils.h"
+#include "core/operationrecord.h"
 #include "core/zelcipher.h"
 #include "core/zelcryptofile.h"
 #include "core/zellogger.h"
@@ -14,6 +15,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace
@@ -57,6 +61,75 @@ bool hasNameOfKind(const QString &vault, const QString &path, QLatin1String kind
     if (name.startsWith(stem + QLatin1Char('_')) && name.size() > stem.size() + 1 && name.at(stem.size() + 1).isDigit())
         name.mid(stem.size() + 1).toUInt(&number);
     return number;
+}
+
+// The records that prove the temporaries of the journal's writes, beside the journal.
+QString recordPrefix(const QString &vault)
+{
+    return QStringLiteral(".brelwick-") + Cindral::FileUtils::leftBytes(QFileInfo(vault).fileName(), 150) +
+           QStringLiteral(".restore.");
+}
+
+// Writes the journal under a temporary whose name carries the id of an operation record written first, so that
+// a kill before the rename leaves nothing that the next login cannot prove the restore's and remove.
+bool writeProven(const QString &vault, const QString &target, const QByteArray &bytes, QString *error)
+{
+    using Cindral::AtomicFile;
+    using Cindral::OperationRecord;
+    auto failed = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    const QFileInfo info(target);
+    if (info.isSymLink())
+        return failed(QStringLiteral("the journal is a link"));
+    const QString folder = info.absolutePath();
+    OperationRecord::Contents record;
+    record.id = OperationRecord::newId(8);
+    record.host = OperationRecord::thisHost();
+    record.folders = QStringList{folder};
+    const QString recordPath = folder + QLatin1Char('/') + recordPrefix(vault) + record.id + QStringLiteral(".rec");
+    const QString temp = folder + QLatin1Char('/') +
+                         AtomicFile::temporaryNameFor(info.fileName(), record.id + OperationRecord::newId(4));
+    OperationRecord::claim(recordPath);
+    bool ok = OperationRecord::write(recordPath, record, error);
+    if (ok)
+    {
+        QString why;
+        const QByteArray encoded = QFile::encodeName(temp);
+        int fd = -1;
+        if (AtomicFile::isFailureInjected(AtomicFile::StepCreate, target))
+            why = QStringLiteral("injected failure");
+        else if ((fd = ::open(encoded.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600)) < 0)
+            why = QString::fromLocal8Bit(std::strerror(errno));
+        else if (AtomicFile::isFailureInjected(AtomicFile::StepWrite, target) ||
+                 !Cindral::writeAll(fd, bytes.constData(), bytes.size()) || ::fsync(fd) != 0)
+            why = QStringLiteral("cannot write %1").arg(temp);
+        if (fd >= 0 && ::close(fd) != 0 && why.isEmpty())
+            why = QString::fromLocal8Bit(std::strerror(errno));
+        if (why.isEmpty() && AtomicFile::renameOver(temp, target, &why))
+            AtomicFile::syncFolder(folder);
+        else
+            ok = failed(why);
+        if (!ok && fd >= 0)
+            ::unlink(encoded.constData());
+    }
+    OperationRecord::release(recordPath);
+    // Nothing of the write is left but the journal itself: the record goes.
+    OperationRecord::CleanUp how;
+    how.wipe = false;
+    OperationRecord::clean(recordPath, how);
+    return ok;
+}
+
+// What killed writes of the journal left beside it, proven by their records, goes.
+void cleanKilledWrites(const QString &vault)
+{
+    Cindral::OperationRecord::CleanUp how;
+    how.wipe = false;
+    for (const QString &record : Cindral::OperationRecord::recordsIn(parentOf(vault), recordPrefix(vault)))
+        Cindral::OperationRecord::clean(record, how);
 }
 
 // A place of the record: a clean absolute path of an entry beside the vault, other than the vault.
@@ -109,7 +182,7 @@ bool ZELRestoreJournal::write(Stage stage, QString *error)
         out << kMagic << kVersion << m_id << quint8(stage) << m_vault << m_incoming << m_aside;
     }
     bytes.append(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256));
-    if (!Cindral::AtomicFile::writeFile(pathFor(m_vault), bytes, error))
+    if (!writeProven(m_vault, pathFor(m_vault), bytes, error))
     {
         ZLOG_ERROR << "cannot write the restore journal" << pathFor(m_vault);
         return false;
@@ -246,12 +319,18 @@ bool ZELRestoreJournal::holdsMarker(const QString &folder) const
     return file.read(kIdSize + 1) == m_id;
 }
 
-void ZELRestoreJournal::removeMarker(const QString &folder) const
+bool ZELRestoreJournal::removeMarker(const QString &folder) const
 {
+    const QFileInfo dir(folder);
+    // A folder that is away (moved, its drive pulled) may hold the id still.
+    if (dir.isSymLink() || !dir.isDir())
+        return false;
     if (!holdsMarker(folder))
-        return;
-    if (QFile::remove(folder + QLatin1Char('/') + kMarkerName))
-        Cindral::AtomicFile::syncFolder(folder);
+        return true;
+    if (!QFile::remove(folder + QLatin1Char('/') + kMarkerName))
+        return false;
+    Cindral::AtomicFile::syncFolder(folder);
+    return true;
 }
 
 bool ZELRestoreJournal::removeOwnFolder(const QString &folder) const
@@ -302,6 +381,15 @@ bool ZELRestoreJournal::swap(QString *error)
 {
     if (!write(Swapping, error))
         return false;
+    // The vault folder went away during the restore: no folder is made at its place, and nothing moved.
+    if (!isPresent(m_vault) && !isPresent(m_aside))
+    {
+        if (error)
+            *error = QStringLiteral("%1 is gone").arg(m_vault);
+        write(Copying);
+        m_stage = Copying;
+        return false;
+    }
     if (isPresent(m_vault) && !isPresent(m_aside) && !move(m_vault, m_aside, error))
         return false;
     return move(m_incoming, m_vault, error);
@@ -429,7 +517,8 @@ bool ZELRestoreJournal::settle(const ZELKey &key)
         ZLOG_WARNING << "kept beside the vault, not proven a restore's own:" << folder;
         left = true;
     }
-    removeMarker(m_vault);
+    if (!removeMarker(m_vault))
+        left = true;
     // The record goes with the last of what it names; while anything of it is kept, so is the record.
     if (left)
         return false;
@@ -447,6 +536,7 @@ QStringList ZELRestoreJournal::finish(const QString &vaultFolder, const ZELKey &
     const QString folder = QDir::cleanPath(vaultFolder);
     if (folder.isEmpty() || !QDir::isAbsolutePath(folder) || folder == QLatin1String("/"))
         return {};
+    cleanKilledWrites(folder);
     ZELRestoreJournal journal;
     switch (read(folder, &journal))
     {

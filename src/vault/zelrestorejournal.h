@@ -33,7 +33,8 @@ public:
     const QString &aside() const { return m_aside; }
     Stage stage() const { return m_stage; }
 
-    // Writes the record atomically with the stage given.
+    // Writes the record atomically with the stage given. Its temporary carries the id of an operation record
+    // written first, so that finish() proves and removes what a kill at the rename leaves.
     bool write(Stage stage, QString *error = nullptr);
     // Removes the record, when the file still is this restore's (same id).
     bool remove() const;
@@ -41,15 +42,17 @@ public:
     // The file with the id, in a folder the restore creates or sets aside.
     bool writeMarker(const QString &folder, QString *error = nullptr) const;
     bool holdsMarker(const QString &folder) const;
-    // Removes the marker of this restore from the folder (the vault folder once it is settled).
-    void removeMarker(const QString &folder) const;
+    // Removes the marker of this restore from the folder (the vault folder once it is settled). false when the
+    // marker may still be there: it could not be removed, or the folder is not there to look into (it may be
+    // away, marker and all). The record stays until it is true.
+    bool removeMarker(const QString &folder) const;
     // Removes a folder of this restore that holds its id: its contents first and the marker last, so that a
     // removal cut off half-way is still proven the next time.
     bool removeOwnFolder(const QString &folder) const;
     static bool isMarkerName(const QString &fileName);
 
-    // The switch of folders: the vault aside, the copy in. false when a rename failed; `stage()` then says
-    // what was decided (Copying: nothing moved).
+    // The switch of folders: the vault aside, the copy in. false when a rename failed or the vault folder is gone
+    // (nothing is made in its place); `stage()` then says what was decided (Copying: nothing moved).
     bool swap(QString *error = nullptr);
     // The way back: the copy out to its folder, the vault back in its place. false when the vault is not
     // back yet (a decided way back is finished at the next login).

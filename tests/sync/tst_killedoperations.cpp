@@ -482,13 +482,11 @@ private slots:
             // What the next login does before it opens the vault, with the key the vault list holds.
             const QString where = QStringLiteral("killed at step %1").arg(killAt);
             QVERIFY2(ZELVault::finishInterruptedRestore(home, vaultKey()).isEmpty(), qPrintable(where));
-            // Beside the vault: nothing but a temporary of the restore's record whose rename the kill cut off
-            // (nothing proves that its writer is gone, and nothing reads it).
-            QStringList beside;
-            for (const QString &name : names(folder + QStringLiteral("/drive")))
-                if (!Cindral::AtomicFile::isTemporaryName(name))
-                    beside << name;
+            // Beside the vault nothing, not even a temporary of the restore's record whose rename the kill cut off;
+            // in it, no id of the restore.
+            const QStringList beside = names(folder + QStringLiteral("/drive"));
             QVERIFY2(beside == QStringList{"Home"}, qPrintable(where + QStringLiteral(": ") + beside.join(' ')));
+            QVERIFY2(!names(home).contains(QStringLiteral(".brelwick-restore.id")), qPrintable(where));
             const QStringList found = vaultFiles(home, folder);
             QVERIFY2(found == before || found == restored, qPrintable(where + QStringLiteral(": ") + found.join(' ')));
             // Opened, the vault folder keeps no journal to finish; a temporary of a write cut off before its journal

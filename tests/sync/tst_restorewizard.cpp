@@ -651,6 +651,51 @@ private slots:
                  (QStringList{QStringLiteral("Backup"), QStringLiteral("V")}));
     }
 
+    // The vault folder is moved away while the backup is copied and comes back afterwards (mv -T): the restore
+    // makes no folder at its place and changes nothing, and the id it had written into the vault goes with the
+    // next login once the folder is back, then the restore's record.
+    void vaultMovedAwayDuringTheRestore()
+    {
+        const ZELKey key;
+        ZELVault *v = makeVault(QStringLiteral("V"), path(QStringLiteral("V")), key, {{QStringLiteral("v.txt"), "v"}});
+        QVERIFY(!backupOf(path(QStringLiteral("V")), v->GetId(), QStringLiteral("V"), key, "2026-01-01_10-00-00")
+                     .isEmpty());
+        const QString folder = QDir::cleanPath(path(QStringLiteral("V")));
+        const QString away = path(QStringLiteral("away"));
+        const QString journal = ZELVault::restoreJournalPath(folder);
+        // The vault goes as the restore records its switch of folders.
+        bool moved = false;
+        Cindral::AtomicFile::setFailureInjector(
+            [folder, away, journal, &moved](Cindral::AtomicFile::Step step, const QString &target) {
+                if (!moved && step == Cindral::AtomicFile::StepCreate && QDir::cleanPath(target) == journal &&
+                    QFileInfo::exists(folder + QStringLiteral("/.brelwick-restore.id")))
+                    moved = QDir().rename(folder, away);
+                return false;
+            });
+
+        Wizard w;
+        ModalDriver driver;
+        driver.answerMessageBox(QMessageBox::Ok, QStringLiteral("restoreFailedBox"));
+        w.restoreFirst(1);
+        Cindral::AtomicFile::setFailureInjector({});
+        BRELWICK_VERIFY_DRIVER(driver);
+        QThreadPool::globalInstance()->waitForDone();
+        QVERIFY(moved);
+        QCOMPARE(driver.seen().first().text,
+                 RestoreWizard::tr("The vault folder could not be replaced. Nothing was changed."));
+        QVERIFY(!QFileInfo::exists(folder));
+        QVERIFY(QFileInfo::exists(journal));
+
+        QVERIFY(QDir().rename(away, folder));
+        QCOMPARE(ZELVault::finishInterruptedRestore(folder, key), QStringList());
+        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/.brelwick-restore.id")));
+        QVERIFY(!QFileInfo::exists(journal));
+        // Beside the vault only what was there before (the vault's source file).
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{QStringLiteral("Backup"), QStringLiteral("src-v.txt"), QStringLiteral("V")}));
+        QCOMPARE(filesOf(folder, key), QStringList{QStringLiteral("src-v.txt")});
+    }
+
     // A file system that loses a folder's contents when the folder is renamed: the restored copy arrives
     // empty, and so does the vault put back. The wizard says that the vault did not come back, where the
     // backup is and what can bring it back, never that nothing was changed.

@@ -8,6 +8,7 @@
 
 #include "core/detachedwork.h"
 #include "core/fileutils.h"
+#include "core/presencecheck.h"
 #include "core/zelexception.h"
 #include "core/zellocale.h"
 #include "core/zellogger.h"
@@ -177,6 +178,7 @@ private:
     bool takesAnEarlierName(int at);
     // The vaults that went while their files were extracted are not available until they are back.
     void leaveGoneVaults();
+    QStringList vaultFolders() const;
     bool completed() const;
 
     MainWindow *m_window;
@@ -250,7 +252,7 @@ qint64 MainWindow::ExtractRun::list(const QList<ZELItem *> &items)
         if (item->getVault(vault) != 0 || !vault)
             continue;
         const QPair<QUuid, QString> entry{vault->GetId(), vault->getFullPhysicalVaultPath()};
-        if (!m_vaults.contains(entry))
+        if (!entry.second.isEmpty() && !m_vaults.contains(entry))
             m_vaults << entry;
     }
     if (!listed.isEmpty())
@@ -337,9 +339,11 @@ bool MainWindow::ExtractRun::prepare()
 {
     if (m_jobs.isEmpty())
         return true;
+    // Asked away from the window: a network vault that stopped answering would hang it.
+    const QSet<QString> present = PresenceCheck::foldersPresent(vaultFolders(), ZELTimeouts::presenceCheckMs());
     for (const auto &vault : qAsConst(m_vaults))
-        m_vaultWent = m_vaultWent || ZELCryptoThread::vaultFolderGone(vault.second);
-    if (m_vaultWent || !hasRoom())
+        m_vaultWent = m_vaultWent || !present.contains(vault.second);
+    if (m_vaultWent || m_batch.stopped(m_window) || !hasRoom())
     {
         m_everyItem = false;
         m_refusedAny = true;
@@ -711,12 +715,21 @@ bool MainWindow::ExtractRun::completed() const
            !m_batch.stopped(m_window);
 }
 
+QStringList MainWindow::ExtractRun::vaultFolders() const
+{
+    QStringList folders;
+    for (const auto &vault : qAsConst(m_vaults))
+        folders << vault.second;
+    return folders;
+}
+
 void MainWindow::ExtractRun::leaveGoneVaults()
 {
     m_batch.m_vaultGone = true;
+    const QSet<QString> present = PresenceCheck::foldersPresent(vaultFolders(), ZELTimeouts::presenceCheckMs());
     for (const auto &entry : qAsConst(m_vaults))
     {
-        if (!ZELCryptoThread::vaultFolderGone(entry.second))
+        if (present.contains(entry.second))
             continue;
         for (ZELItem *item : ZELFileSystem::getInstance()->children())
             if (auto *vault = qobject_cast<ZELVault *>(item); vault && vault->GetId() == entry.first)

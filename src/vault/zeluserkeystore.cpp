@@ -11,8 +11,10 @@
 #include "vault/zelfilesystem.h"
 #include "vault/zelvault.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QPair>
 #include <QSet>
 #include <QUuid>
@@ -25,6 +27,51 @@ const QString kListName = QStringLiteral("filesystem.dat");
 // Settings: the ids of the vaults whose key chains follow the password but are still wrapped under an
 // earlier one, because their drive had no room when it changed. Ids only: the keys are in the vault list.
 const QString kKeyChainsBehind = QStringLiteral("KeyChainsBehind");
+// Settings: for the vaults among them whose folder was away at the change, "<id> <digest>": the digest of their
+// vault key wrapped under the password the change replaced, which is what their key chain holds if it followed
+// the password then. Nothing else proves it: a chain under a password of its own is left alone.
+const QString kKeyChainsAway = QStringLiteral("KeyChainsAway");
+
+QString wrappedDigest(const ZELKey &wrapped)
+{
+    return QString::fromLatin1(
+        QCryptographicHash::hash(QByteArray(reinterpret_cast<const char *>(wrapped.constData()), ZELKey::Size),
+                                 QCryptographicHash::Sha256)
+            .toHex());
+}
+
+// The digests of kKeyChainsAway by id.
+QHash<QString, QString> awayDigests(const QStringList &stored)
+{
+    QHash<QString, QString> digests;
+    for (const QString &entry : stored)
+    {
+        const QStringList parts = entry.split(QLatin1Char(' '));
+        if (parts.size() == 2)
+            digests.insert(parts.at(0), parts.at(1));
+    }
+    return digests;
+}
+
+// The entries of the ids still behind, in their order.
+QStringList storedAway(const QHash<QString, QString> &digests, const QStringList &behind)
+{
+    QStringList stored;
+    for (const QString &id : behind)
+        if (digests.contains(id))
+            stored << id + QLatin1Char(' ') + digests.value(id);
+    return stored;
+}
+
+// Whether a key chain behind may be wrapped anew with the vault list's key: it is proven behind (its drive had
+// no room), or it holds what the replaced password made of its key when its folder was away.
+bool mayRewrap(const QString &chainFile, const QString &id, const QHash<QString, QString> &digests)
+{
+    if (!digests.contains(id))
+        return true;
+    ZELKey held;
+    return ZELKeyChain(chainFile).getKey(QString(), &held) == 0 && wrappedDigest(held) == digests.value(id);
+}
 
 // A vault whose key chain follows the password. The vault key is the list's.
 struct Holder
@@ -58,7 +105,8 @@ QList<Holder> holdersOf(const ZELUserKeyStore::PasswordChange &change, const ZEL
 // those behind that the list's key proves. *behind follows; the renames are returned, the key chains that
 // could not be written are added to *notRewrapped.
 QList<QPair<QString, QString>> stageKeyChains(const QList<Holder> &vaults, const ZELKey &oldKey, const ZELKey &newKey,
-                                              QStringList *behind, QStringList *notRewrapped)
+                                              QStringList *behind, QHash<QString, QString> *digests,
+                                              QStringList *notRewrapped)
 {
     QSet<QString> seen;
     QList<QPair<QString, QString>> chainRenames;
@@ -68,9 +116,21 @@ QList<QPair<QString, QString>> stageKeyChains(const QList<Holder> &vaults, const
         const QString &name = holder.name;
         if (canonical.isEmpty() || !QFileInfo(canonical).isDir())
         {
-            // Not attached: whatever wraps its key cannot be known, so the user hears of it.
+            // Not attached: whatever wraps its key cannot be known, so the user hears of it. A chain that
+            // followed the password holds the list's key wrapped under the old one: the next login that finds the
+            // vault re-wraps it when that is what it holds.
             if (!name.isEmpty())
                 *notRewrapped << name;
+            const QString id = holder.id.isNull() ? QString() : holder.id.toString();
+            if (!id.isEmpty() && !behind->contains(id))
+            {
+                ZELKey wrapped = holder.key;
+                if (wrapped.encrypt(oldKey) == 0)
+                {
+                    *behind << id;
+                    digests->insert(id, wrappedDigest(wrapped));
+                }
+            }
             continue;
         }
         if (seen.contains(canonical))
@@ -82,7 +142,7 @@ QList<QPair<QString, QString>> stageKeyChains(const QList<Holder> &vaults, const
         const bool isBehind = !id.isEmpty() && behind->contains(id);
         QString path;
         ZELUserKeyStore::RewrapResult result = ZELUserKeyStore::stageRewrappedKey(chain, index, oldKey, newKey, &path);
-        if (result == ZELUserKeyStore::RewrapNotProven && isBehind)
+        if (result == ZELUserKeyStore::RewrapNotProven && isBehind && mayRewrap(chain, id, *digests))
             result = ZELUserKeyStore::stageWrappedKey(chain, index, holder.key, newKey, &path);
         switch (result)
         {
@@ -103,6 +163,7 @@ QList<QPair<QString, QString>> stageKeyChains(const QList<Holder> &vaults, const
         case ZELUserKeyStore::RewrapDone:
             chainRenames.append({path, chain});
             behind->removeAll(id);
+            digests->remove(id);
             break;
         }
     }
@@ -218,26 +279,35 @@ ZELUserKeyStore::ChangeOutcome ZELUserKeyStore::changePassword(const PasswordCha
     ZELSettings *settings = ZELSettings::getInstance();
     // Key chains that follow the password but could not be re-wrapped by an earlier change.
     const QStringList behindBefore = settings->value(kKeyChainsBehind).toStringList();
+    const QStringList awayBefore = settings->value(kKeyChainsAway).toStringList();
     QStringList behind = behindBefore;
-    const QList<QPair<QString, QString>> chainRenames =
-        stageKeyChains(holdersOf(change, onDrive), change.oldKey, change.newKey, &behind, &outcome.notRewrapped);
+    QHash<QString, QString> digests = awayDigests(awayBefore);
+    const QList<QPair<QString, QString>> chainRenames = stageKeyChains(
+        holdersOf(change, onDrive), change.oldKey, change.newKey, &behind, &digests, &outcome.notRewrapped);
     for (const auto &rename : chainRenames)
         staged << rename.first;
+    const QStringList away = storedAway(digests, behind);
 
     const bool hintChanged = change.hint != change.previousHint;
-    const bool behindChanged = behind != behindBefore;
+    const bool behindChanged = behind != behindBefore || away != awayBefore;
     auto restoreSettings = [&] {
         if (hintChanged)
             ZELSettingKeys::passwordhint.setValue(change.previousHint, settings);
         if (behindChanged)
+        {
             settings->setValue(kKeyChainsBehind, behindBefore);
+            settings->setValue(kKeyChainsAway, awayBefore);
+        }
     };
     if (hintChanged || behindChanged)
     {
         if (hintChanged)
             ZELSettingKeys::passwordhint.setValue(change.hint, settings);
         if (behindChanged)
+        {
             settings->setValue(kKeyChainsBehind, behind);
+            settings->setValue(kKeyChainsAway, away);
+        }
         if (settings->stage(&path) != 0)
         {
             // A hint stored for a password that is not in force would mislead at the next login.
@@ -268,8 +338,10 @@ QStringList ZELUserKeyStore::rewrapKeyChainsBehind(const ZELKey &userKey)
 {
     ZELSettings *settings = ZELSettings::getInstance();
     const QStringList behindBefore = settings->value(kKeyChainsBehind).toStringList();
+    const QStringList awayBefore = settings->value(kKeyChainsAway).toStringList();
+    const QHash<QString, QString> digests = awayDigests(awayBefore);
     QStringList failed;
-    if (behindBefore.isEmpty())
+    if (behindBefore.isEmpty() && awayBefore.isEmpty())
         return failed;
     QStringList behind;
     for (const QString &id : behindBefore)
@@ -293,6 +365,13 @@ QStringList ZELUserKeyStore::rewrapKeyChainsBehind(const ZELKey &userKey)
             if (current.getKey(QString(), &wrapped) == 0 && wrapped.decrypt(userKey) == 0 &&
                 checkPassword(index, wrapped) == 0)
                 continue;
+        }
+        // Its folder was away at the change, and its chain does not hold what the replaced password made of its
+        // key: it is wrapped under a password of its own (or nothing of ours), and stays as it is.
+        if (!mayRewrap(chain, id, digests))
+        {
+            ZLOG_INFO << "the key chain" << chain << "did not follow the password; it is kept";
+            continue;
         }
         QString path;
         RewrapResult result = stageWrappedKey(chain, index, vault->vaultKey(), userKey, &path);
@@ -320,9 +399,11 @@ QStringList ZELUserKeyStore::rewrapKeyChainsBehind(const ZELKey &userKey)
             break;
         }
     }
-    if (behind != behindBefore)
+    const QStringList away = storedAway(digests, behind);
+    if (behind != behindBefore || away != awayBefore)
     {
         settings->setValue(kKeyChainsBehind, behind);
+        settings->setValue(kKeyChainsAway, away);
         if (settings->write() != 0)
             ZLOG_ERROR << "cannot write the settings file" << settings->fileName();
     }

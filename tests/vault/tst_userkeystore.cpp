@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QUuid>
 
 #include <memory>
 
@@ -277,6 +278,67 @@ private slots:
         QCOMPARE(leftOver(settingsFolder()), QStringList());
         QCOMPARE(leftOver(vaultFolder()), QStringList());
         QVERIFY(!QFileInfo::exists(ZELUserKeyStore::passwordJournal(settingsFolder())));
+    }
+
+    // A vault's folder is away (moved, its drive pulled) while the password changes: the user hears of it, and
+    // the next login that finds the folder again wraps its key chain under the new password. A chain under a
+    // password of its own stays as it is.
+    void chainOfAnAwayVaultFollowsAtTheNextLogin()
+    {
+        ZELFileSystem *root = ZELFileSystem::getInstance();
+        struct Other
+        {
+            QString name;
+            QString chainPassword;
+            ZELKey key;
+            ZELVault *vault = nullptr;
+        };
+        QList<Other> others{{QStringLiteral("Away"), kOldPassword, ZELKey()},
+                            {QStringLiteral("Own"), QStringLiteral("Own password 3"), ZELKey()}};
+        for (Other &other : others)
+        {
+            const QString folder = m_dir->path() + QLatin1Char('/') + other.name;
+            QVERIFY(QDir().mkpath(folder));
+            other.vault = root->addVault(other.name, folder, ZELCipherAES128, other.key);
+            other.vault->SetId(QUuid::createUuid());
+            other.vault->setLoaded(true);
+            QCOMPARE(other.vault->save(), 0);
+            QVERIFY(ZELUserKeyStore::storeWrappedKey(other.vault, ZELKey(other.chainPassword)));
+            root->addVaultItem(other.vault);
+        }
+        QCOMPARE(root->saveToFile(list(), ZELKey(kOldPassword)), 0);
+        for (const Other &other : others)
+            QVERIFY(QDir().rename(m_dir->path() + QLatin1Char('/') + other.name,
+                                  m_dir->path() + QStringLiteral("/moved-") + other.name));
+
+        ZELUserKeyStore::PasswordChange change;
+        change.settingsFolder = settingsFolder();
+        change.defaultVaultFolder = vaultFolder();
+        change.oldKey = ZELKey(kOldPassword);
+        change.newKey = ZELKey(kNewPassword);
+        change.fromDrive = true;
+        change.previousHint = change.hint = QStringLiteral("old hint");
+        const ZELUserKeyStore::ChangeOutcome outcome = ZELUserKeyStore::changePassword(change);
+        QCOMPARE(int(outcome.result), int(ZELUserKeyStore::Changed));
+        QCOMPARE(outcome.notRewrapped, (QStringList{QStringLiteral("Away"), QStringLiteral("Own")}));
+
+        // The folders come back; the next login re-wraps what followed the password.
+        for (const Other &other : others)
+            QVERIFY(QDir().rename(m_dir->path() + QStringLiteral("/moved-") + other.name,
+                                  m_dir->path() + QLatin1Char('/') + other.name));
+        QCOMPARE(ZELUserKeyStore::rewrapKeyChainsBehind(ZELKey(kNewPassword)), QStringList());
+        const QString away = m_dir->path() + QStringLiteral("/Away/keychain.dat");
+        const QString own = m_dir->path() + QStringLiteral("/Own/keychain.dat");
+        QCOMPARE(unwrappedHex(away, kNewPassword), others.at(0).key.toHex());
+        QCOMPARE(unwrappedHex(own, QStringLiteral("Own password 3")), others.at(1).key.toHex());
+        ZELSettings onDrive;
+        onDrive.setFileName(settingsFolder() + QStringLiteral("/config.dat"));
+        QCOMPARE(onDrive.read(), 0);
+        QCOMPARE(onDrive.value(QStringLiteral("KeyChainsBehind")).toStringList(), QStringList());
+        QCOMPARE(onDrive.value(QStringLiteral("KeyChainsAway")).toStringList(), QStringList());
+        for (const Other &other : others)
+            root->unloadRecursively(other.vault->GetName());
+        root->setVaultEntries({});
     }
 };
 

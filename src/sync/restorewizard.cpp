@@ -20,12 +20,14 @@
 #include <QDate>
 #include <QDir>
 #include <QDirIterator>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -83,6 +85,27 @@ QLabel *addImage(QWidget *page, QVBoxLayout *layout, const char *name, const cha
     return label;
 }
 
+// Return and Enter press the button that has the focus, as Space does. The buttons are no default buttons: the
+// Return of the password field must not press the first button of its row.
+class EnterPresses : public QObject
+{
+public:
+    explicit EnterPresses(QObject *parent) : QObject(parent) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        auto *button = qobject_cast<QPushButton *>(watched);
+        if (!button || (key != Qt::Key_Return && key != Qt::Key_Enter) || !button->isEnabled())
+            return false;
+        button->click();
+        return true;
+    }
+};
+
 // One row of buttons at the foot of a page, object names and texts in order.
 QList<QPushButton *> addButtons(QWidget *page, QVBoxLayout *layout, const QList<QPair<const char *, QString>> &buttons)
 {
@@ -95,6 +118,7 @@ QList<QPushButton *> addButtons(QWidget *page, QVBoxLayout *layout, const QList<
         button->setObjectName(QLatin1String(b.first));
         button->setStyleSheet(QLatin1String(kButtonStyle));
         button->setAutoDefault(false);
+        button->installEventFilter(new EnterPresses(button));
         row->addWidget(button);
         made << button;
     }

@@ -595,6 +595,17 @@ private:
     // mainwindow_navigation.cpp: navigating the vault views: the shown container, history, view modes, columns.
     // The keyboard focus on the view of the shown folder's items.
     void focusFileList();
+    // The keys users of Linux file managers and password managers bring, beside the form's shortcuts: Ctrl+F
+    // (search), Alt+Left and Alt+Right (Back, Forward), Alt+Up and Backspace (up one folder), F5 (refresh),
+    // F6 (the other pane), Ctrl+L (Log off), Shift+F10 and the Menu key (the current item's context menu).
+    void addDesktopKeys();
+    void focusSearchField();
+    void goUpOneFolder();
+    void refreshShownFolders();
+    void focusOtherPane();
+    void showCurrentItemMenu();
+    // True when the keyboard focus is in the computer pane.
+    bool computerPaneHasFocus() const;
     // Signals of the views that start-up ties to the navigation slots.
     void connectNavigation();
     // Loads a vault without a password prompt; false (after a warning box) when it stays unloaded.

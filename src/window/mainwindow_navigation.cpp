@@ -11,14 +11,20 @@
 #include "vault/zelfilesystem.h"
 #include "vault/zelitemtrylocker.h"
 #include "vault/zelvault.h"
+#include "views/localfilesystemmodel.h"
 #include "views/zelfilesystemmodel.h"
 #include "views/zelfilesystemtreemodel.h"
 #include "views/zelsearchmodel.h"
 #include "views/zelview.h"
 
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeySequence>
 #include <QTimer>
 
 namespace
@@ -648,4 +654,134 @@ void MainWindow::on_actionShowDateCreated_triggered()
 void MainWindow::on_actionShowOriginalSize_triggered()
 {
     toggleColumn(ui->treeView, ZELColumn::Size, ui->actionShowOriginalSize->isChecked());
+}
+
+void MainWindow::addDesktopKeys()
+{
+    if (findChild<QAction *>(QStringLiteral("keySearch"), Qt::FindDirectChildrenOnly))
+        return;
+    // Not the platform's Back and Forward: on some desktops Back is also Backspace, which goes up here.
+    ui->actionMoveBack->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+    ui->actionMoveForward->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
+    ui->actionLock->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    for (QAction *action : {ui->actionMoveBack, ui->actionMoveForward, ui->actionLock})
+        addAction(action);
+    const auto addKeys = [this](const QString &name, const QList<QKeySequence> &keys, void (MainWindow::*slot)()) {
+        auto *action = new QAction(this);
+        action->setObjectName(name);
+        action->setShortcuts(keys);
+        addAction(action);
+        connect(action, &QAction::triggered, this, slot);
+    };
+    addKeys(QStringLiteral("keySearch"), {QKeySequence(QKeySequence::Find)}, &MainWindow::focusSearchField);
+    // A field being typed in keeps its Backspace: a line edit takes the key before any shortcut.
+    addKeys(QStringLiteral("keyUp"), {QKeySequence(Qt::ALT | Qt::Key_Up), QKeySequence(Qt::Key_Backspace)},
+            &MainWindow::goUpOneFolder);
+    addKeys(QStringLiteral("keyRefresh"), {QKeySequence(QKeySequence::Refresh)}, &MainWindow::refreshShownFolders);
+    addKeys(QStringLiteral("keyOtherPane"), {QKeySequence(Qt::Key_F6), QKeySequence(Qt::SHIFT | Qt::Key_F6)},
+            &MainWindow::focusOtherPane);
+    addKeys(QStringLiteral("keyItemMenu"), {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)},
+            &MainWindow::showCurrentItemMenu);
+    // Log off is reached with Tab as the other buttons are.
+    if (QWidget *logOff = ui->main_ToolBar->widgetForAction(ui->actionLock))
+        logOff->setFocusPolicy(Qt::TabFocus);
+}
+
+bool MainWindow::computerPaneHasFocus() const
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus && ui->computerPaneFrame->isAncestorOf(focus);
+}
+
+void MainWindow::focusSearchField()
+{
+    if (!isLoggedIn || !ui->qSearchLed->isEnabled())
+        return;
+    ui->qSearchLed->setFocus(Qt::ShortcutFocusReason);
+    ui->qSearchLed->selectAll();
+}
+
+void MainWindow::goUpOneFolder()
+{
+    if (!isLoggedIn)
+        return;
+    if (computerPaneHasFocus())
+    {
+        QDir folder(localFileModel->rootPath());
+        if (localFileModel->rootPath().isEmpty() || !folder.cdUp())
+            return;
+        stopTimeOut();
+        localFileModel->setRootPath(folder.absolutePath());
+        syncLocalDirView();
+        ui->fsTreeView->setFocus();
+        startTimeOut();
+        return;
+    }
+    ZELItemContainer *shown = shownContainer();
+    if (!shown || isRoot(shown))
+        return;
+    ZELItemContainer *parent = asContainer(shown->GetParent());
+    if (!parent || isRoot(parent))
+    {
+        on_actionMoveHome_triggered();
+        return;
+    }
+    stopTimeOut();
+    try
+    {
+        enterContainer(parent);
+    }
+    catch (const std::exception &e)
+    {
+        showException(e);
+    }
+    focusFileList();
+    endNavigation(true);
+}
+
+void MainWindow::refreshShownFolders()
+{
+    if (!isLoggedIn)
+        return;
+    stopTimeOut();
+    try
+    {
+        if (!localFileModel->rootPath().isEmpty())
+            localFileModel->setRootPath(localFileModel->rootPath());
+        if (ZELItemContainer *shown = shownContainer())
+            updateView(shown);
+    }
+    catch (const std::exception &e)
+    {
+        showException(e);
+    }
+    startTimeOut();
+}
+
+void MainWindow::focusOtherPane()
+{
+    if (!isLoggedIn)
+        return;
+    if (computerPaneHasFocus())
+        focusFileList();
+    else
+        ui->fsTreeView->setFocus(Qt::ShortcutFocusReason);
+}
+
+void MainWindow::showCurrentItemMenu()
+{
+    if (!isLoggedIn)
+        return;
+    auto *view = qobject_cast<QAbstractItemView *>(QApplication::focusWidget());
+    if (!view)
+        return;
+    // The menu opens at the current item, or at the view's corner when there is none.
+    const QModelIndex current = view->currentIndex();
+    const QPoint at = current.isValid() ? view->visualRect(current).center() : QPoint(10, 10);
+    if (view == ui->treeView || view == ui->listView)
+        showContextMenu(at);
+    else if (view == ui->fsTreeView)
+        localShowContextMenu(at);
+    else if (view == ui->dirView)
+        showDirViewContextMenu(at);
 }

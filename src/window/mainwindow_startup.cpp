@@ -385,6 +385,7 @@ void MainWindow::finishWindowSetUp()
         remove->setShortcuts({remove->shortcut(), QKeySequence(QKeySequence::Delete)});
     addAction(ui->actionDeleteItem);
     addAction(ui->actionRenameItem);
+    addDesktopKeys();
     setUnifiedTitleAndToolBarOnMac(true);
     ui->btnLogin->setEnabled(false);
 

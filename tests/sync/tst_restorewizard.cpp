@@ -255,6 +255,22 @@ private slots:
         QVERIFY(w.w.isNull());
     }
 
+    // Return and Enter press the focused button as Space does.
+    void enterPressesTheFocusedButton()
+    {
+        ZELVault *b = makeVault(QStringLiteral("B"), path(QStringLiteral("B")), ZELKey(), {});
+        makeFile(opener().backupPath + QLatin1Char('/') + b->GetId().toString() + QStringLiteral("/archive/x"), "x");
+        Wizard w;
+        QVERIFY(QTest::qWaitForWindowExposed(w.w.data()));
+        w.combo()->setCurrentIndex(1);
+        w.button("btnIntroNext")->setFocus();
+        QTest::keyClick(w.button("btnIntroNext"), Qt::Key_Return);
+        QCOMPARE(w.page(), 6);
+        w.button("btnRestoreErrorBack")->setFocus();
+        QTest::keyClick(w.button("btnRestoreErrorBack"), Qt::Key_Enter);
+        QCOMPARE(w.page(), 0);
+    }
+
     void ageLabels_data()
     {
         QTest::addColumn<int>("daysAgo");

@@ -190,6 +190,13 @@ SmallVolumeRun runOnSmallVolume(const QString &mountPoint, int sizeKiB, const QS
                         testFunction, env);
 }
 
+SmallVolumeRun runOnVolumeOfFewFiles(const QString &mountPoint, int sizeKiB, int inodes, const QString &testFunction,
+                                     const QProcessEnvironment &env)
+{
+    return runWithMount(QStringLiteral("mount -t tmpfs -o size=%1k,nr_inodes=%2 tmpfs \"$1\"").arg(sizeKiB).arg(inodes),
+                        mountPoint, testFunction, env);
+}
+
 SmallVolumeRun runOnReservedVolume(const QString &image, const QString &mountPoint, int sizeKiB, int reservedPercent,
                                    const QString &testFunction, const QProcessEnvironment &env)
 {

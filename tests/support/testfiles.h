@@ -67,6 +67,10 @@ struct SmallVolumeRun
 // of sizeKiB mounted on mountPoint (a real full disk). env is the child's environment.
 SmallVolumeRun runOnSmallVolume(const QString &mountPoint, int sizeKiB, const QString &testFunction,
                                 const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment());
+// The same with a tmpfs that also holds no more than `inodes` files and folders: a new file is refused as on a
+// full disk.
+SmallVolumeRun runOnVolumeOfFewFiles(const QString &mountPoint, int sizeKiB, int inodes, const QString &testFunction,
+                                     const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment());
 // The same with an ext2 file system of sizeKiB made in the file `image`, reservedPercent of its blocks kept
 // for the superuser, mounted on mountPoint through a loop device.
 SmallVolumeRun runOnReservedVolume(const QString &image, const QString &mountPoint, int sizeKiB, int reservedPercent,

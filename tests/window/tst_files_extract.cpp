@@ -376,11 +376,19 @@ private slots:
         QVERIFY(!QFileInfo::exists(target + QLatin1Char('/') + name));
     }
 
-    // A target volume that another program fills while the files are written: every target is there whole or not at
-    // all, the box says the disk is full and counts exactly the files that are not there, and nothing of the
-    // extraction is left beside them: no temporary, no record, no folder it made that stayed empty.
+    // A target volume that another program fills while the files are written, or that takes no more files: every
+    // target is there whole or not at all, the box says the disk is full and counts exactly the files that are not
+    // there, and nothing of the extraction is left beside them: no temporary, no record, no folder it made that stayed
+    // empty.
+    void fullTargetDisk_data()
+    {
+        QTest::addColumn<bool>("fewFiles");
+        QTest::newRow("filled while written") << false;
+        QTest::newRow("no room for another file") << true;
+    }
     void fullTargetDisk()
     {
+        QFETCH(bool, fewFiles);
         if (qEnvironmentVariableIsSet("BRELWICK_FULLDISK_CHILD"))
         {
             ZELFolder *big = f.vault->addFolder(QStringLiteral("Big"));
@@ -395,8 +403,8 @@ private slots:
             // At the tenth file the volume is filled to all but a little.
             int created = 0;
             Cindral::AtomicFile::setFailureInjector([&](Cindral::AtomicFile::Step step, const QString &path) {
-                if (step == Cindral::AtomicFile::StepCreate && path.startsWith(target + QStringLiteral("/Big/")) &&
-                    ++created == 10)
+                if (!fewFiles && step == Cindral::AtomicFile::StepCreate &&
+                    path.startsWith(target + QStringLiteral("/Big/")) && ++created == 10)
                 {
                     QFile filler(volume + QStringLiteral("/filler"));
                     if (filler.open(QIODevice::WriteOnly))
@@ -433,8 +441,10 @@ private slots:
         QDir().mkpath(mnt);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("BRELWICK_FULLDISK_CHILD"), mnt);
+        const QString function = QStringLiteral("fullTargetDisk:") + QString::fromLatin1(QTest::currentDataTag());
         const brelwick_test::SmallVolumeRun run =
-            brelwick_test::runOnSmallVolume(mnt, 4096, QStringLiteral("fullTargetDisk"), env);
+            fewFiles ? brelwick_test::runOnVolumeOfFewFiles(mnt, 4096, 24, function, env)
+                     : brelwick_test::runOnSmallVolume(mnt, 4096, function, env);
         if (!run.skipped.isEmpty())
             QSKIP(qPrintable(run.skipped));
         QVERIFY2(run.finished, run.output.constData());

@@ -144,6 +144,9 @@ public:
     // The interface language chosen for a system locale name: the mapped code when it is listed, else
     // English.
     static QString languageForLocale(const QString &localeName);
+    // The interface language of a "-lang" code: a code that has a translation as it stands, a bare language
+    // code ("ar") its listed locale, anything else English.
+    static QString languageForOption(const QString &code);
 
     // mainwindow_login.cpp: the login page: the password check, the unlock of the vaults, the lock-out pause.
     // Opens the file (the vault list, or a vault's "index.dat") as an encrypted metadata stream under the
@@ -483,6 +486,8 @@ private:
     // mainwindow_startup.cpp: the start-up: command line, log, lock file, migration, first run's start, views.
     void setUpViews();
     void enableLogFile();
+    // The box that names the log file, once the interface language is known.
+    void tellLogFile();
     void logBanner();
     LockResult takeLock();
     void removeUpdaterLeftover();

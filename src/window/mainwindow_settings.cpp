@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLocale>
 #include <QTranslator>
@@ -50,6 +51,19 @@ QString MainWindow::languageForLocale(const QString &name)
 {
     const QString code = mapSystemLocale(name);
     return languageListShort.contains(code) ? code : kEnglish;
+}
+
+QString MainWindow::languageForOption(const QString &code)
+{
+    if (code == kEnglish || QFileInfo::exists(QStringLiteral(":/res/pell-mark_") + code + QStringLiteral(".qm")))
+        return code;
+    const QString mapped = mapSystemLocale(code);
+    if (languageListShort.contains(mapped))
+        return mapped;
+    for (const QString &listed : languageListShort)
+        if (!code.isEmpty() && !code.contains(QLatin1Char('_')) && listed.startsWith(code + QLatin1Char('_')))
+            return listed;
+    return kEnglish;
 }
 
 void MainWindow::readSettings()

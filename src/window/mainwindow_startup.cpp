@@ -129,10 +129,14 @@ bool MainWindow::init()
     resetRunState();
 
     const QStringList args = m_argumentsSet ? m_arguments : QCoreApplication::arguments();
-    if (hasOption(args, QStringLiteral("-d")) || hasOption(args, QStringLiteral("-dd")))
+    const bool logging = hasOption(args, QStringLiteral("-d")) || hasOption(args, QStringLiteral("-dd"));
+    if (logging)
         enableLogFile();
     logBanner();
     applyLanguageOption(args);
+    // Told in the language asked for.
+    if (logging)
+        tellLogFile();
 
     setUpViews();
 
@@ -221,7 +225,9 @@ void MainWindow::resetRunState()
 
 void MainWindow::applyLanguageOption(const QStringList &args)
 {
-    const QString language = languageOption(args);
+    const QString given = languageOption(args);
+    // "-lang ar" means the listed Arabic; a code without a translation gives English, laid out left to right.
+    const QString language = given.isEmpty() ? QString() : languageForOption(given);
     if (!language.isEmpty())
     {
         languageFromCommandLine = true;
@@ -485,6 +491,10 @@ void MainWindow::enableLogFile()
     ZELLogger::setFileName(m_logFile);
     ZELLogger::setLogLevel(ZELLogger::Debug);
     ZELLogger::setEnabled();
+}
+
+void MainWindow::tellLogFile()
+{
     QMessageBox::information(
         this, appTitle(), tr("Logging enabled. The logfile will be created here:\n%1").arg(m_logFile), QMessageBox::Ok);
 }

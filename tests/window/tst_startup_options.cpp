@@ -16,13 +16,17 @@ private slots:
     {
         writeConfig(configFile(), {{QStringLiteral("Language"), QStringLiteral("de_DE")}});
         NeighbourCalls calls;
-        MainWindow *w = makeWindow(&calls, {QStringLiteral("-D"), QStringLiteral("-lang"), QStringLiteral("ar_AR")});
+        // A bare language code: the listed Arabic.
+        MainWindow *w = makeWindow(&calls, {QStringLiteral("-D"), QStringLiteral("-lang"), QStringLiteral("ar")});
         brelwick_test::ModalDriver driver;
         driver.answerMessageBox(QMessageBox::Ok);
         QVERIFY(!w->init());
         BRELWICK_VERIFY_DRIVER(driver);
         QCOMPARE(w->logFilePath(), drive() + QStringLiteral("Brelwick.log"));
         QVERIFY(driver.seen().first().text.contains(w->logFilePath()));
+        // The box speaks the language asked for.
+        QVERIFY2(driver.seen().first().text.startsWith(QString::fromUtf8("تم تمكين التسجيل")),
+                 qPrintable(driver.seen().first().text));
         QVERIFY(QFileInfo(w->logFilePath()).size() > 0);
 
         QCOMPARE(MainWindow::curLanguage, QStringLiteral("ar_AR"));
@@ -66,6 +70,33 @@ private slots:
     {
         QFETCH(QStringList, args);
         QTEST(MainWindow::languageOption(args), "code");
+    }
+
+    // The language a "-lang" code gives: never one without a translation, which would lay English out right
+    // to left or be stored.
+    void languageForOption_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("listed") << "de_DE"
+                                << "de_DE";
+        QTest::newRow("bare Arabic") << "ar"
+                                     << "ar_AR";
+        QTest::newRow("bare German") << "de"
+                                     << "de_DE";
+        QTest::newRow("Arabic of a country") << "ar_EG"
+                                             << "ar_AR";
+        QTest::newRow("translated, not listed") << "nl_NL"
+                                                << "nl_NL";
+        QTest::newRow("unknown") << "xx"
+                                 << "en_US";
+        QTest::newRow("unknown country") << "fr_CA"
+                                         << "en_US";
+    }
+    void languageForOption()
+    {
+        QFETCH(QString, code);
+        QTEST(MainWindow::languageForOption(code), "language");
     }
 };
 

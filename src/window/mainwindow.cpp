@@ -198,6 +198,7 @@ void MainWindow::completeForm()
     const QFont titleFont = ui->lblComputerTitle->font();
     for (QMenu *menu : {ui->menuFile, ui->menuTool, ui->menuView, ui->menuHelps})
         menu->setFont(titleFont);
+    addShortcutsEntry();
     MenuMnemonics::keep(ui->menuBar);
 
     // The login page and the file view are white whatever the desktop's colours: every field, box and button
@@ -228,6 +229,7 @@ void MainWindow::retranslate()
     setLocale(QLocale());
     ui->retranslateUi(this);
     ui->cboLanguage->setItemText(0, QCoreApplication::translate("MainWindowClass", "[Select Language]"));
+    retranslateShortcutsEntry();
     MenuMnemonics::assign(ui->menuBar->actions());
     // Names for screen readers, in the interface language: a placeholder is only a field's description.
     const auto named = [](const char *text) {

@@ -218,6 +218,12 @@ public:
     // mainwindow_help.cpp: the Help menu: About, the support centre and the update check.
     // The update check of the schedule and of the Help menu, made on first use.
     ZELUpdateCheck *updateCheck();
+    // Help -> Keyboard Shortcuts: the entry, put before About, and its text in the interface language.
+    void addShortcutsEntry();
+    void retranslateShortcutsEntry();
+    // The keys of the window and what each does, in the interface language, as the box lists them.
+    QList<QPair<QString, QString>> keyboardShortcuts() const;
+    void showKeyboardShortcuts();
 
     // mainwindow_open.cpp: opening items: files into working copies and their applications, folders, vaults.
     // Decrypts a vault file into its working copy, hands it to its application and watches it.

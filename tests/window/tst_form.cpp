@@ -2,6 +2,8 @@
 
 #include "windowfixture.h"
 
+#include "window/menumnemonics.h"
+
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -160,7 +162,8 @@ private slots:
         QCOMPARE(entries("menuTool"), QStringList({"actionSynchronize", "actionChange_Password", "actionBackupAllVault",
                                                    "actionRestore_Vault", "actionOptions"}));
         QCOMPARE(entries("menuView"), QStringList({"actionDetails", "actionList", "actionThumbnail"}));
-        QCOMPARE(entries("menuHelps"), QStringList({"actionSupport_Center", "actionCheckUpdate", "actionAbout"}));
+        QCOMPARE(entries("menuHelps"),
+                 QStringList({"actionSupport_Center", "actionCheckUpdate", "actionKeyboardShortcuts", "actionAbout"}));
         QCOMPARE(entries("menuNew"), QStringList({"actionNew_Folder"}));
     }
 
@@ -268,6 +271,8 @@ private slots:
         QCOMPARE(child<QAction>(QStringLiteral("actionShowOriginalSize"))->text(), QStringLiteral("Größe"));
         QCOMPARE(child<QAction>(QStringLiteral("actionShowDateModified"))->text(), QStringLiteral("Datum"));
         QCOMPARE(child<QAction>(QStringLiteral("actionShowDateCreated"))->text(), QStringLiteral("Erstellt am"));
+        QCOMPARE(MenuMnemonics::plainText(child<QAction>(QStringLiteral("actionKeyboardShortcuts"))->text()),
+                 QStringLiteral("Tastenkombinationen"));
         QCOMPARE(child<QComboBox>(QStringLiteral("cboLanguage"))->itemText(1), QStringLiteral("Deutsch"));
     }
 };

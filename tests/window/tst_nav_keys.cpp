@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QToolBar>
@@ -185,6 +186,21 @@ private slots:
         for (int i = 0; i < 40 && QApplication::focusWidget() != logOff; ++i)
             press(Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), logOff);
+    }
+
+    // Help -> Keyboard Shortcuts lists these keys beside the form's.
+    void helpListsTheKeys()
+    {
+        brelwick_test::ModalDriver driver;
+        driver.answerMessageBox(QMessageBox::Ok);
+        action(w, "actionKeyboardShortcuts")->trigger();
+        BRELWICK_VERIFY_DRIVER(driver);
+        const QString text = driver.seen().first().text;
+        for (const char *key : {"Ctrl+F", "Alt+Left", "Alt+Right", "Alt+Up", "Backspace", "F5", "F6", "Shift+F10",
+                                "Menu", "Ctrl+L", "Ctrl+D", "Del", "F2", "Ctrl+A", "Ctrl+Q"})
+            QVERIFY2(text.contains(QLatin1String(key)), key);
+        QVERIFY(text.contains(QStringLiteral("Up one folder")));
+        activate();
     }
 
     // Last: it locks the window.

@@ -1077,6 +1077,34 @@ Look through them and remove them yourself when you no longer need them.</source
         <source>Context menu of the current item</source>
         <translation>قائمة السياق للعنصر الحالي</translation>
     </message>
+    <message>
+        <source>a special file (a pipe, a socket or a device)</source>
+        <translation>ملف خاص (أنبوب أو مقبس أو جهاز)</translation>
+    </message>
+    <message>
+        <source>a folder that cannot be read</source>
+        <translation>مجلد لا يمكن قراءته</translation>
+    </message>
+    <message>
+        <source>a name that cannot be stored</source>
+        <translation>اسم لا يمكن حفظه</translation>
+    </message>
+    <message>
+        <source>changed while it was added</source>
+        <translation>تغيّر أثناء إضافته</translation>
+    </message>
+    <message>
+        <source>%1 of the chosen items were not added. The details name each one and why.</source>
+        <translation>لم يُضف %1 من العناصر المختارة. تذكر التفاصيل كلًّا منها وسببه.</translation>
+    </message>
+    <message>
+        <source>The file being added: %1</source>
+        <translation>الملف الذي تجري إضافته: %1</translation>
+    </message>
+    <message>
+        <source>Items not added: %1.</source>
+        <translation>العناصر التي لم تُضف: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2500,6 +2528,18 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>Skipped, links are not followed: %1</source>
         <translation>تم التخطي، لا تُتبع الروابط: %1</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder cannot be read</source>
+        <translation>تم تخطي %1: لا يمكن قراءة المجلد</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it is not a regular file or folder</source>
+        <translation>تم تخطي %1: ليس ملفًا عاديًا ولا مجلدًا</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it changed while it was copied</source>
+        <translation>تم تخطي %1: تغيّر أثناء نسخه</translation>
     </message>
 </context>
 <context>

@@ -1077,6 +1077,34 @@ Sehen Sie sie durch und entfernen Sie sie selbst, wenn Sie sie nicht mehr benöt
         <source>Context menu of the current item</source>
         <translation>Kontextmenü des aktuellen Elements</translation>
     </message>
+    <message>
+        <source>a special file (a pipe, a socket or a device)</source>
+        <translation>eine Sonderdatei (eine Pipe, ein Socket oder ein Gerät)</translation>
+    </message>
+    <message>
+        <source>a folder that cannot be read</source>
+        <translation>ein Ordner, der nicht gelesen werden kann</translation>
+    </message>
+    <message>
+        <source>a name that cannot be stored</source>
+        <translation>ein Name, der nicht gespeichert werden kann</translation>
+    </message>
+    <message>
+        <source>changed while it was added</source>
+        <translation>während des Hinzufügens geändert</translation>
+    </message>
+    <message>
+        <source>%1 of the chosen items were not added. The details name each one and why.</source>
+        <translation>%1 der gewählten Elemente wurden nicht hinzugefügt. Die Details nennen jedes einzelne und den Grund.</translation>
+    </message>
+    <message>
+        <source>The file being added: %1</source>
+        <translation>Die hinzuzufügende Datei: %1</translation>
+    </message>
+    <message>
+        <source>Items not added: %1.</source>
+        <translation>Nicht hinzugefügte Elemente: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2480,6 +2508,18 @@ Bitte schließen Sie die Anwendung, die die Datei sperrt, und versuchen Sie es e
     <message>
         <source>Skipped, links are not followed: %1</source>
         <translation>Übersprungen, Verknüpfungen werden nicht verfolgt: %1</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder cannot be read</source>
+        <translation>%1 übersprungen: Der Ordner kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it is not a regular file or folder</source>
+        <translation>%1 übersprungen: Es ist weder eine gewöhnliche Datei noch ein Ordner</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it changed while it was copied</source>
+        <translation>%1 übersprungen: Die Datei hat sich während des Kopierens geändert</translation>
     </message>
 </context>
 <context>

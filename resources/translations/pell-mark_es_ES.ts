@@ -1077,6 +1077,34 @@ Revíselas y elimínelas usted mismo cuando ya no las necesite.</translation>
         <source>Context menu of the current item</source>
         <translation>Menú contextual del elemento actual</translation>
     </message>
+    <message>
+        <source>a special file (a pipe, a socket or a device)</source>
+        <translation>un archivo especial (una tubería, un socket o un dispositivo)</translation>
+    </message>
+    <message>
+        <source>a folder that cannot be read</source>
+        <translation>una carpeta que no se puede leer</translation>
+    </message>
+    <message>
+        <source>a name that cannot be stored</source>
+        <translation>un nombre que no se puede guardar</translation>
+    </message>
+    <message>
+        <source>changed while it was added</source>
+        <translation>cambió mientras se añadía</translation>
+    </message>
+    <message>
+        <source>%1 of the chosen items were not added. The details name each one and why.</source>
+        <translation>%1 de los elementos elegidos no se añadieron. Los detalles indican cada uno y el motivo.</translation>
+    </message>
+    <message>
+        <source>The file being added: %1</source>
+        <translation>El archivo que se añade: %1</translation>
+    </message>
+    <message>
+        <source>Items not added: %1.</source>
+        <translation>Elementos no añadidos: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2480,6 +2508,18 @@ Cierre la aplicación que bloquea el archivo e inténtelo de nuevo.</translation
     <message>
         <source>Skipped, links are not followed: %1</source>
         <translation>Se omitieron, los enlaces no se siguen: %1</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder cannot be read</source>
+        <translation>Se omitió %1: la carpeta no se puede leer</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it is not a regular file or folder</source>
+        <translation>Se omitió %1: no es un archivo normal ni una carpeta</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it changed while it was copied</source>
+        <translation>Se omitió %1: cambió mientras se copiaba</translation>
     </message>
 </context>
 <context>

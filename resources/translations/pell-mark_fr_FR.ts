@@ -1077,6 +1077,34 @@ Examinez-les et supprimez-les vous-même lorsque vous n&apos;en avez plus besoin
         <source>Context menu of the current item</source>
         <translation>Menu contextuel de l&apos;élément actuel</translation>
     </message>
+    <message>
+        <source>a special file (a pipe, a socket or a device)</source>
+        <translation>un fichier spécial (un tube, un socket ou un périphérique)</translation>
+    </message>
+    <message>
+        <source>a folder that cannot be read</source>
+        <translation>un dossier illisible</translation>
+    </message>
+    <message>
+        <source>a name that cannot be stored</source>
+        <translation>un nom qui ne peut pas être enregistré</translation>
+    </message>
+    <message>
+        <source>changed while it was added</source>
+        <translation>modifié pendant l&apos;ajout</translation>
+    </message>
+    <message>
+        <source>%1 of the chosen items were not added. The details name each one and why.</source>
+        <translation>%1 des éléments choisis n&apos;ont pas été ajoutés. Les détails indiquent chacun d&apos;eux et la raison.</translation>
+    </message>
+    <message>
+        <source>The file being added: %1</source>
+        <translation>Le fichier ajouté : %1</translation>
+    </message>
+    <message>
+        <source>Items not added: %1.</source>
+        <translation>Éléments non ajoutés : %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2480,6 +2508,18 @@ Fermez l&apos;application qui verrouille ce fichier, puis réessayez.</translati
     <message>
         <source>Skipped, links are not followed: %1</source>
         <translation>Ignorés, les liens ne sont pas suivis&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder cannot be read</source>
+        <translation>%1 ignoré : le dossier ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it is not a regular file or folder</source>
+        <translation>%1 ignoré : ce n&apos;est ni un fichier ordinaire ni un dossier</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it changed while it was copied</source>
+        <translation>%1 ignoré : il a été modifié pendant la copie</translation>
     </message>
 </context>
 <context>

@@ -1077,6 +1077,34 @@ Controllale e rimuovile tu stesso quando non ti servono più.</translation>
         <source>Context menu of the current item</source>
         <translation>Menu contestuale dell&apos;elemento corrente</translation>
     </message>
+    <message>
+        <source>a special file (a pipe, a socket or a device)</source>
+        <translation>un file speciale (una pipe, un socket o un dispositivo)</translation>
+    </message>
+    <message>
+        <source>a folder that cannot be read</source>
+        <translation>una cartella che non può essere letta</translation>
+    </message>
+    <message>
+        <source>a name that cannot be stored</source>
+        <translation>un nome che non può essere memorizzato</translation>
+    </message>
+    <message>
+        <source>changed while it was added</source>
+        <translation>modificato durante l&apos;aggiunta</translation>
+    </message>
+    <message>
+        <source>%1 of the chosen items were not added. The details name each one and why.</source>
+        <translation>%1 degli elementi scelti non sono stati aggiunti. I dettagli indicano ciascuno e il motivo.</translation>
+    </message>
+    <message>
+        <source>The file being added: %1</source>
+        <translation>Il file che si sta aggiungendo: %1</translation>
+    </message>
+    <message>
+        <source>Items not added: %1.</source>
+        <translation>Elementi non aggiunti: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2480,6 +2508,18 @@ Chiudi l&apos;applicazione che blocca il file e riprova.</translation>
     <message>
         <source>Skipped, links are not followed: %1</source>
         <translation>Ignorati, i collegamenti non vengono seguiti: %1</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder cannot be read</source>
+        <translation>%1 ignorato: la cartella non può essere letta</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it is not a regular file or folder</source>
+        <translation>%1 ignorato: non è né un file normale né una cartella</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it changed while it was copied</source>
+        <translation>%1 ignorato: è stato modificato durante la copia</translation>
     </message>
 </context>
 <context>

@@ -1077,6 +1077,34 @@ Look through them and remove them yourself when you no longer need them.</source
         <source>Context menu of the current item</source>
         <translation>現在の項目のコンテキスト メニュー</translation>
     </message>
+    <message>
+        <source>a special file (a pipe, a socket or a device)</source>
+        <translation>特殊ファイル (パイプ、ソケット、デバイス)</translation>
+    </message>
+    <message>
+        <source>a folder that cannot be read</source>
+        <translation>読み取れないフォルダー</translation>
+    </message>
+    <message>
+        <source>a name that cannot be stored</source>
+        <translation>保存できない名前</translation>
+    </message>
+    <message>
+        <source>changed while it was added</source>
+        <translation>追加中に変更されました</translation>
+    </message>
+    <message>
+        <source>%1 of the chosen items were not added. The details name each one and why.</source>
+        <translation>選択した項目のうち %1 個は追加されませんでした。詳細にそれぞれの項目と理由が示されています。</translation>
+    </message>
+    <message>
+        <source>The file being added: %1</source>
+        <translation>追加するファイル: %1</translation>
+    </message>
+    <message>
+        <source>Items not added: %1.</source>
+        <translation>追加されなかった項目: %1。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2475,6 +2503,18 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>Skipped, links are not followed: %1</source>
         <translation>スキップしました。リンクはたどりません: %1</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder cannot be read</source>
+        <translation>%1 をスキップしました: フォルダーを読み取れません</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it is not a regular file or folder</source>
+        <translation>%1 をスキップしました: 通常のファイルでもフォルダーでもありません</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it changed while it was copied</source>
+        <translation>%1 をスキップしました: コピー中に変更されました</translation>
     </message>
 </context>
 <context>

@@ -1077,6 +1077,34 @@ Look through them and remove them yourself when you no longer need them.</source
         <source>Context menu of the current item</source>
         <translation>현재 항목의 바로 가기 메뉴</translation>
     </message>
+    <message>
+        <source>a special file (a pipe, a socket or a device)</source>
+        <translation>특수 파일 (파이프, 소켓 또는 장치)</translation>
+    </message>
+    <message>
+        <source>a folder that cannot be read</source>
+        <translation>읽을 수 없는 폴더</translation>
+    </message>
+    <message>
+        <source>a name that cannot be stored</source>
+        <translation>저장할 수 없는 이름</translation>
+    </message>
+    <message>
+        <source>changed while it was added</source>
+        <translation>추가하는 동안 변경됨</translation>
+    </message>
+    <message>
+        <source>%1 of the chosen items were not added. The details name each one and why.</source>
+        <translation>선택한 항목 중 %1개가 추가되지 않았습니다. 자세히 보기에 각 항목과 그 이유가 나와 있습니다.</translation>
+    </message>
+    <message>
+        <source>The file being added: %1</source>
+        <translation>추가하는 파일: %1</translation>
+    </message>
+    <message>
+        <source>Items not added: %1.</source>
+        <translation>추가되지 않은 항목: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2475,6 +2503,18 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>Skipped, links are not followed: %1</source>
         <translation>건너뜀, 링크는 따라가지 않습니다: %1</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder cannot be read</source>
+        <translation>%1 건너뜀: 폴더를 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it is not a regular file or folder</source>
+        <translation>%1 건너뜀: 일반 파일이나 폴더가 아닙니다</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it changed while it was copied</source>
+        <translation>%1 건너뜀: 복사하는 동안 변경되었습니다</translation>
     </message>
 </context>
 <context>

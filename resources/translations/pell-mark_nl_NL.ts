@@ -1077,6 +1077,34 @@ Bekijk ze en verwijder ze zelf wanneer u ze niet meer nodig hebt.</translation>
         <source>Context menu of the current item</source>
         <translation>Snelmenu van het huidige item</translation>
     </message>
+    <message>
+        <source>a special file (a pipe, a socket or a device)</source>
+        <translation>een speciaal bestand (een pipe, een socket of een apparaat)</translation>
+    </message>
+    <message>
+        <source>a folder that cannot be read</source>
+        <translation>een map die niet gelezen kan worden</translation>
+    </message>
+    <message>
+        <source>a name that cannot be stored</source>
+        <translation>een naam die niet opgeslagen kan worden</translation>
+    </message>
+    <message>
+        <source>changed while it was added</source>
+        <translation>gewijzigd tijdens het toevoegen</translation>
+    </message>
+    <message>
+        <source>%1 of the chosen items were not added. The details name each one and why.</source>
+        <translation>%1 van de gekozen items zijn niet toegevoegd. De details noemen elk ervan en de reden.</translation>
+    </message>
+    <message>
+        <source>The file being added: %1</source>
+        <translation>Het bestand dat wordt toegevoegd: %1</translation>
+    </message>
+    <message>
+        <source>Items not added: %1.</source>
+        <translation>Niet toegevoegde items: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2480,6 +2508,18 @@ Sluit de toepassing die het bestand vergrendelt en probeer het opnieuw.</transla
     <message>
         <source>Skipped, links are not followed: %1</source>
         <translation>Overgeslagen, koppelingen worden niet gevolgd: %1</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder cannot be read</source>
+        <translation>%1 overgeslagen: de map kan niet gelezen worden</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it is not a regular file or folder</source>
+        <translation>%1 overgeslagen: het is geen gewoon bestand of map</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it changed while it was copied</source>
+        <translation>%1 overgeslagen: het is gewijzigd tijdens het kopiëren</translation>
     </message>
 </context>
 <context>

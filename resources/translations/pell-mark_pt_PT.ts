@@ -1077,6 +1077,34 @@ Verifique-as e remova-as você mesmo quando já não precisar delas.</translatio
         <source>Context menu of the current item</source>
         <translation>Menu de contexto do item atual</translation>
     </message>
+    <message>
+        <source>a special file (a pipe, a socket or a device)</source>
+        <translation>um ficheiro especial (um pipe, um socket ou um dispositivo)</translation>
+    </message>
+    <message>
+        <source>a folder that cannot be read</source>
+        <translation>uma pasta que não pode ser lida</translation>
+    </message>
+    <message>
+        <source>a name that cannot be stored</source>
+        <translation>um nome que não pode ser guardado</translation>
+    </message>
+    <message>
+        <source>changed while it was added</source>
+        <translation>alterado enquanto era adicionado</translation>
+    </message>
+    <message>
+        <source>%1 of the chosen items were not added. The details name each one and why.</source>
+        <translation>%1 dos itens escolhidos não foram adicionados. Os detalhes indicam cada um e o motivo.</translation>
+    </message>
+    <message>
+        <source>The file being added: %1</source>
+        <translation>O ficheiro a adicionar: %1</translation>
+    </message>
+    <message>
+        <source>Items not added: %1.</source>
+        <translation>Itens não adicionados: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2480,6 +2508,18 @@ Feche a aplicação que está a bloquear o ficheiro e tente novamente.</translat
     <message>
         <source>Skipped, links are not followed: %1</source>
         <translation>Ignorados, as ligações não são seguidas: %1</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder cannot be read</source>
+        <translation>%1 ignorado: a pasta não pode ser lida</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it is not a regular file or folder</source>
+        <translation>%1 ignorado: não é um ficheiro normal nem uma pasta</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it changed while it was copied</source>
+        <translation>%1 ignorado: foi alterado enquanto era copiado</translation>
     </message>
 </context>
 <context>

@@ -1077,6 +1077,34 @@ Gå igenom dem och ta bort dem själv när du inte längre behöver dem.</transl
         <source>Context menu of the current item</source>
         <translation>Snabbmeny för det aktuella objektet</translation>
     </message>
+    <message>
+        <source>a special file (a pipe, a socket or a device)</source>
+        <translation>en specialfil (en pipe, en socket eller en enhet)</translation>
+    </message>
+    <message>
+        <source>a folder that cannot be read</source>
+        <translation>en mapp som inte kan läsas</translation>
+    </message>
+    <message>
+        <source>a name that cannot be stored</source>
+        <translation>ett namn som inte kan lagras</translation>
+    </message>
+    <message>
+        <source>changed while it was added</source>
+        <translation>ändrades medan den lades till</translation>
+    </message>
+    <message>
+        <source>%1 of the chosen items were not added. The details name each one and why.</source>
+        <translation>%1 av de valda objekten lades inte till. Detaljerna anger vart och ett och varför.</translation>
+    </message>
+    <message>
+        <source>The file being added: %1</source>
+        <translation>Filen som läggs till: %1</translation>
+    </message>
+    <message>
+        <source>Items not added: %1.</source>
+        <translation>Objekt som inte lades till: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2480,6 +2508,18 @@ Stäng programmet som låser filen och försök igen.</translation>
     <message>
         <source>Skipped, links are not followed: %1</source>
         <translation>Hoppade över, länkar följs inte: %1</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder cannot be read</source>
+        <translation>Hoppade över %1: mappen kan inte läsas</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it is not a regular file or folder</source>
+        <translation>Hoppade över %1: det är varken en vanlig fil eller en mapp</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it changed while it was copied</source>
+        <translation>Hoppade över %1: den ändrades medan den kopierades</translation>
     </message>
 </context>
 <context>

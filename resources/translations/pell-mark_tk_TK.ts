@@ -1077,6 +1077,34 @@ Onları inceleyin ve artık ihtiyacınız olmadığında kendiniz kaldırın.</t
         <source>Context menu of the current item</source>
         <translation>Geçerli öğenin bağlam menüsü</translation>
     </message>
+    <message>
+        <source>a special file (a pipe, a socket or a device)</source>
+        <translation>özel bir dosya (bir kanal, bir soket veya bir aygıt)</translation>
+    </message>
+    <message>
+        <source>a folder that cannot be read</source>
+        <translation>okunamayan bir klasör</translation>
+    </message>
+    <message>
+        <source>a name that cannot be stored</source>
+        <translation>saklanamayan bir ad</translation>
+    </message>
+    <message>
+        <source>changed while it was added</source>
+        <translation>eklenirken değişti</translation>
+    </message>
+    <message>
+        <source>%1 of the chosen items were not added. The details name each one and why.</source>
+        <translation>Seçilen öğelerden %1 tanesi eklenmedi. Ayrıntılar her birini ve nedenini belirtir.</translation>
+    </message>
+    <message>
+        <source>The file being added: %1</source>
+        <translation>Eklenen dosya: %1</translation>
+    </message>
+    <message>
+        <source>Items not added: %1.</source>
+        <translation>Eklenmeyen öğeler: %1.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2480,6 +2508,18 @@ Lütfen dosyayı kilitleyen uygulamayı kapatıp yeniden deneyin.</translation>
     <message>
         <source>Skipped, links are not followed: %1</source>
         <translation>Atlandı, bağlantılar izlenmiyor: %1</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder cannot be read</source>
+        <translation>%1 atlandı: klasör okunamıyor</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it is not a regular file or folder</source>
+        <translation>%1 atlandı: normal bir dosya veya klasör değil</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it changed while it was copied</source>
+        <translation>%1 atlandı: kopyalanırken değişti</translation>
     </message>
 </context>
 <context>

@@ -1077,6 +1077,34 @@ Look through them and remove them yourself when you no longer need them.</source
         <source>Context menu of the current item</source>
         <translation>当前项目的上下文菜单</translation>
     </message>
+    <message>
+        <source>a special file (a pipe, a socket or a device)</source>
+        <translation>特殊文件（管道、套接字或设备）</translation>
+    </message>
+    <message>
+        <source>a folder that cannot be read</source>
+        <translation>无法读取的文件夹</translation>
+    </message>
+    <message>
+        <source>a name that cannot be stored</source>
+        <translation>无法存储的名称</translation>
+    </message>
+    <message>
+        <source>changed while it was added</source>
+        <translation>添加时已更改</translation>
+    </message>
+    <message>
+        <source>%1 of the chosen items were not added. The details name each one and why.</source>
+        <translation>所选项目中有 %1 个未添加。详细信息列出了每一项及其原因。</translation>
+    </message>
+    <message>
+        <source>The file being added: %1</source>
+        <translation>正在添加的文件：%1</translation>
+    </message>
+    <message>
+        <source>Items not added: %1.</source>
+        <translation>未添加的项目：%1。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2475,6 +2503,18 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>Skipped, links are not followed: %1</source>
         <translation>已跳过，不跟随链接：%1</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder cannot be read</source>
+        <translation>已跳过 %1：无法读取该文件夹</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it is not a regular file or folder</source>
+        <translation>已跳过 %1：它不是普通文件或文件夹</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it changed while it was copied</source>
+        <translation>已跳过 %1：复制时已更改</translation>
     </message>
 </context>
 <context>

@@ -1077,6 +1077,34 @@ Look through them and remove them yourself when you no longer need them.</source
         <source>Context menu of the current item</source>
         <translation>目前項目的快顯功能表</translation>
     </message>
+    <message>
+        <source>a special file (a pipe, a socket or a device)</source>
+        <translation>特殊檔案（管道、通訊端或裝置）</translation>
+    </message>
+    <message>
+        <source>a folder that cannot be read</source>
+        <translation>無法讀取的資料夾</translation>
+    </message>
+    <message>
+        <source>a name that cannot be stored</source>
+        <translation>無法儲存的名稱</translation>
+    </message>
+    <message>
+        <source>changed while it was added</source>
+        <translation>新增時已變更</translation>
+    </message>
+    <message>
+        <source>%1 of the chosen items were not added. The details name each one and why.</source>
+        <translation>所選項目中有 %1 個未新增。詳細資料列出了每一項及其原因。</translation>
+    </message>
+    <message>
+        <source>The file being added: %1</source>
+        <translation>正在新增的檔案：%1</translation>
+    </message>
+    <message>
+        <source>Items not added: %1.</source>
+        <translation>未新增的項目：%1。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2475,6 +2503,18 @@ Please close the application which is locking that file and then try again.</sou
     <message>
         <source>Skipped, links are not followed: %1</source>
         <translation>已略過，不追蹤連結：%1</translation>
+    </message>
+    <message>
+        <source>Skipped %1: the folder cannot be read</source>
+        <translation>已略過 %1：無法讀取該資料夾</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it is not a regular file or folder</source>
+        <translation>已略過 %1：它不是一般檔案或資料夾</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it changed while it was copied</source>
+        <translation>已略過 %1：複製時已變更</translation>
     </message>
 </context>
 <context>

@@ -296,6 +296,92 @@ int FileUtils::setModificationTime(int fd, const QDateTime &time)
         });
 }
 
+namespace
+{
+// The length of the well-formed UTF-8 sequence at `at` (no overlong form, no surrogate, nothing past U+10FFFF),
+// with its code point; 0 when there is none.
+int utf8SequenceAt(const QByteArray &raw, int at, uint *codePoint)
+{
+    const auto byte = [&raw](int i) { return uchar(raw.at(i)); };
+    const uchar lead = byte(at);
+    if (lead < 0x80)
+    {
+        *codePoint = lead;
+        return 1;
+    }
+    int length = 0;
+    uint value = 0;
+    uint least = 0;
+    if ((lead & 0xe0) == 0xc0)
+    {
+        length = 2;
+        value = lead & 0x1f;
+        least = 0x80;
+    }
+    else if ((lead & 0xf0) == 0xe0)
+    {
+        length = 3;
+        value = lead & 0x0f;
+        least = 0x800;
+    }
+    else if ((lead & 0xf8) == 0xf0)
+    {
+        length = 4;
+        value = lead & 0x07;
+        least = 0x10000;
+    }
+    else
+        return 0;
+    if (at + length > raw.size())
+        return 0;
+    for (int i = 1; i < length; ++i)
+    {
+        if ((byte(at + i) & 0xc0) != 0x80)
+            return 0;
+        value = (value << 6) | (byte(at + i) & 0x3f);
+    }
+    if (value < least || value > 0x10ffff || (value >= 0xd800 && value <= 0xdfff))
+        return 0;
+    *codePoint = value;
+    return length;
+}
+} // namespace
+
+bool FileUtils::isUtf8Name(const QByteArray &raw)
+{
+    uint codePoint = 0;
+    for (int at = 0; at < raw.size();)
+    {
+        const int length = utf8SequenceAt(raw, at, &codePoint);
+        if (length == 0)
+            return false;
+        at += length;
+    }
+    return true;
+}
+
+QString FileUtils::escapedName(const QByteArray &raw)
+{
+    QString out;
+    out.reserve(raw.size());
+    uint codePoint = 0;
+    for (int at = 0; at < raw.size();)
+    {
+        const int length = utf8SequenceAt(raw, at, &codePoint);
+        if (length == 0)
+        {
+            out += QLatin1String("\\x") +
+                   QString::number(uint(uchar(raw.at(at))), 16).toUpper().rightJustified(2, QLatin1Char('0'));
+            ++at;
+            continue;
+        }
+        const char32_t one = char32_t(codePoint);
+        out += QString::fromUcs4(&one, 1);
+        at += length;
+    }
+    return out;
+}
+
 bool FileUtils::isPortableFileName(const QString &name)
 {
     QString n = name;

@@ -71,6 +71,11 @@ public:
     static void setModificationTimeReader(ModificationTimeReader reader);
 
     static bool isPortableFileName(const QString &name);
+    // Whether a name as the file system holds it is UTF-8 throughout. Any other name cannot be a path of the
+    // program (every path goes through the UTF-8 locale), nor come back from a vault with the same bytes.
+    static bool isUtf8Name(const QByteArray &raw);
+    // The name for the user: its UTF-8 characters as they are, every other byte as \xHH.
+    static QString escapedName(const QByteArray &raw);
     // The longest start of `name` whose UTF-8 form takes at most maxBytes, never splitting a character:
     // derived names are limited by the file system in bytes, not in characters.
     static QString leftBytes(const QString &name, int maxBytes);

@@ -28,7 +28,9 @@ struct ZELErrorCode
         VaultNotFound = 17,
         EncryptionError = 18,
         AccessDenied = 19,
-        FileNotFound = 20
+        FileNotFound = 20,
+        // A source that changed while it was read, and again when it was read once more.
+        SourceChanged = 21
     };
 
     // A full disk or a full quota: the errno of a failed write (ENOSPC, EDQUOT), or its text as

@@ -30,6 +30,7 @@ const char *const kMessages[] = {
     "Encryption error.",
     "Access denied.",
     "File not found.",
+    "The file changed while it was read.",
 };
 const int kMessageCount = int(sizeof(kMessages) / sizeof(kMessages[0]));
 } // namespace

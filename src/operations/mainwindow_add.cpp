@@ -12,6 +12,7 @@
 #include "core/zellogger.h"
 #include "dialogs/zeldialoghost.h"
 #include "dialogs/zelfiledialog.h"
+#include "dialogs/zelmessagebox.h"
 #include "dialogs/zelprogressdialog.h"
 #include "operations/mainwindow_batch.h"
 #include "operations/zelcryptothread.h"
@@ -252,6 +253,12 @@ public:
     // The vault folders this batch created, by their names below the vault and their ids.
     const QList<QPair<QStringList, QUuid>> &madeFolders() const { return m_madeFolders; }
     int linksLeftOut() const { return m_linksLeftOut; }
+    // What was not taken, and why: what the listing met (special files, folders it could not list, names that are
+    // not UTF-8) and files that changed while they were read.
+    const QList<Utils::LeftOut> &leftOut() const { return m_leftOut; }
+    // One box for them: the count, and each one with its reason in the details (there may be thousands).
+    void tellLeftOut() const;
+    static QString notTakenReason(Utils::NotTaken reason);
 
 private:
     // How the batch goes on after a step.
@@ -288,9 +295,13 @@ private:
     Answer answerAdded(const strItemToEncrypt &job, const QString &jobPath);
     Answer answerDiskFull();
     Answer answerBadName(const strItemToEncrypt &job);
-    Answer answerExists(const QString &jobPath, bool &yesThis);
+    Answer answerExists(const strItemToEncrypt &job, const QString &jobPath, bool &yesThis);
+    // The vault-side path of the item that a new file at `jobPath` meets, spelled as the vault spells it (names
+    // compare without regard to case).
+    QString existingPath(const QString &jobPath) const;
     Answer answerCannotEncrypt();
     Answer answerNotFound(const strItemToEncrypt &job);
+    Answer answerChanged(const strItemToEncrypt &job);
     Answer answerUnhandled(int result);
     // Every chosen file that is not in the vault now, when the batch stopped at job `stoppedAt`; first those that
     // the failure kept out (written but not listed, or not reached), then those left out on the way.
@@ -323,6 +334,7 @@ private:
     QList<strItemToEncrypt> m_jobs;
     int m_hiddenLeftOut = 0;
     int m_linksLeftOut = 0;
+    QList<Utils::LeftOut> m_leftOut;
     bool m_firstIsFolder = false;
     bool m_ok = false;
     bool m_yesToAll = false;
@@ -392,6 +404,43 @@ void MainWindow::AddRun::tellCannotEncrypt()
                                             "a restriction of the USB flash drive file system or the drive is "
                                             "full."),
                              QMessageBox::Ok);
+}
+
+QString MainWindow::AddRun::notTakenReason(Utils::NotTaken reason)
+{
+    switch (reason)
+    {
+    case Utils::NotTaken::SpecialFile:
+        return MainWindow::tr("a special file (a pipe, a socket or a device)");
+    case Utils::NotTaken::UnreadableFolder:
+        return MainWindow::tr("a folder that cannot be read");
+    case Utils::NotTaken::UnstorableName:
+        return MainWindow::tr("a name that cannot be stored");
+    case Utils::NotTaken::Changed:
+        return MainWindow::tr("changed while it was added");
+    }
+    return QString();
+}
+
+void MainWindow::AddRun::tellLeftOut() const
+{
+    const QList<Utils::LeftOut> &leftOut = m_leftOut;
+    QStringList lines;
+    lines.reserve(leftOut.size());
+    for (const Utils::LeftOut &one : leftOut)
+        lines << ZELLocale::isolated(one.path) + QStringLiteral(" (") + notTakenReason(one.reason) + QLatin1Char(')');
+    ZELMessageBox box(
+        QMessageBox::Warning, m_window->windowTitle(),
+        MainWindow::tr("%1 of the chosen items were not added. The details name each one and why.").arg(leftOut.size()),
+        QMessageBox::Ok, m_window);
+    box.setDetailedText(lines.join(QLatin1Char('\n')));
+    box.setObjectName(QStringLiteral("notTakenBox"));
+    box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
+    ZELDialogHost *host = m_window->m_dialogHost;
+    host->attach(&box);
+    host->startTimeOut();
+    box.exec();
+    host->stopTimeOut();
 }
 
 bool MainWindow::AddRun::listAndAdd()
@@ -522,6 +571,7 @@ bool MainWindow::AddRun::listSources()
     m_jobs = std::move(listing->jobs);
     m_hiddenLeftOut = listing->state.hidden;
     m_linksLeftOut = listing->state.folderLinks;
+    m_leftOut = listing->state.leftOut;
     m_ok = listing->ok;
     m_firstIsFolder = listing->firstIsFolder;
     return true;
@@ -677,11 +727,13 @@ MainWindow::AddRun::Answer MainWindow::AddRun::answerFor(int result, const strIt
     case ZELErrorCode::InvalidFileName:
         return answerBadName(job);
     case ZELErrorCode::FileExists:
-        return answerExists(jobPath, yesThis);
+        return answerExists(job, jobPath, yesThis);
     case ZELErrorCode::CannotEncrypt:
         return answerCannotEncrypt();
     case ZELErrorCode::FileNotFound:
         return answerNotFound(job);
+    case ZELErrorCode::SourceChanged:
+        return answerChanged(job);
     default:
         return answerUnhandled(result);
     }
@@ -718,13 +770,26 @@ MainWindow::AddRun::Answer MainWindow::AddRun::answerBadName(const strItemToEncr
     return Answer::Next;
 }
 
-MainWindow::AddRun::Answer MainWindow::AddRun::answerExists(const QString &jobPath, bool &yesThis)
+QString MainWindow::AddRun::existingPath(const QString &jobPath) const
+{
+    const int slash = jobPath.lastIndexOf(QLatin1Char('/'));
+    auto *folder = qobject_cast<ZELItemContainer *>(ZELFileSystem::getInstance()->findItemByPath(jobPath.left(slash)));
+    if (!folder)
+        return jobPath;
+    ZELItemTryLocker locker(folder, false, ZELTimeouts::lockTimeoutMs());
+    ZELItem *existing = folder->getItem_imp(jobPath.mid(slash + 1));
+    return existing ? jobPath.left(slash + 1) + existing->GetName() : jobPath;
+}
+
+MainWindow::AddRun::Answer MainWindow::AddRun::answerExists(const strItemToEncrypt &job, const QString &jobPath,
+                                                            bool &yesThis)
 {
     const int answer = m_window->showMessage(
         QMessageBox::Question, m_window->windowTitle(),
         MainWindow::tr("%1 already contains a file name '").arg(m_window->appTitle()) +
-            ZELLocale::isolated(inVaultPath(jobPath)) +
-            MainWindow::tr("'. Would you like to replace the existing file?"),
+            ZELLocale::isolated(inVaultPath(existingPath(jobPath))) +
+            MainWindow::tr("'. Would you like to replace the existing file?") + QLatin1Char('\n') +
+            MainWindow::tr("The file being added: %1").arg(ZELLocale::isolated(job.sourcePath)),
         QStringList{MainWindow::tr(" Yes "), MainWindow::tr("Yes to All"), MainWindow::tr(" No ")});
     if (answer == 0)
         yesThis = true;
@@ -757,6 +822,14 @@ MainWindow::AddRun::Answer MainWindow::AddRun::answerNotFound(const strItemToEnc
         return Answer::Stop;
     }
     return answer == 0 ? Answer::Retry : Answer::Next;
+}
+
+MainWindow::AddRun::Answer MainWindow::AddRun::answerChanged(const strItemToEncrypt &job)
+{
+    // Read twice and changed both times: what went in would match neither version. Told with the others at the end.
+    m_leftOut.append(Utils::LeftOut{job.sourcePath, Utils::NotTaken::Changed});
+    m_ok = false;
+    return Answer::Next;
 }
 
 MainWindow::AddRun::Answer MainWindow::AddRun::answerUnhandled(int result)
@@ -853,13 +926,15 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
     });
     AddRun run(this, batch, content, worker, dialog, targetPath, paths, receiver, vaultId, vaultFolder);
     run.addAll();
-    if ((run.hiddenLeftOut() > 0 || run.linksLeftOut() > 0) && !isLocked())
+    if ((run.hiddenLeftOut() > 0 || run.linksLeftOut() > 0 || !run.leftOut().isEmpty()) && !isLocked())
     {
         QStringList said;
         if (run.hiddenLeftOut() > 0)
             said << tr("Hidden items in the chosen folders were not added: %1.").arg(run.hiddenLeftOut());
         if (run.linksLeftOut() > 0)
             said << tr("Links to folders were not followed: %1.").arg(run.linksLeftOut());
+        if (!run.leftOut().isEmpty())
+            said << tr("Items not added: %1.").arg(run.leftOut().size());
         ui->statusBar->showMessage(said.join(QLatin1Char(' ')), 15000);
     }
     // What went in so far is made durable and listed, also after a cancel or an error.
@@ -869,6 +944,8 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
         run.forgetUnlisted();
     run.refreshStats();
     dialog.setMainValue(100);
+    if (!run.leftOut().isEmpty() && !isLocked())
+        run.tellLeftOut();
     // The vault's folder went (a pulled drive): the vault is not available until it is back, and the folders this
     // batch made and left empty go then.
     if (!vaultId.isNull() && driveGoneFrom(vaultFolder))

@@ -197,7 +197,7 @@ int ZELCryptoThread::newFileResult(int streamCode)
 {
     // A cancel, a full disk and an unusable name are told as such; anything else could not be encrypted.
     if (streamCode == ZELErrorCode::ActionCancelled || streamCode == ZELErrorCode::DiskFull ||
-        streamCode == ZELErrorCode::InvalidFileName)
+        streamCode == ZELErrorCode::InvalidFileName || streamCode == ZELErrorCode::SourceChanged)
         return streamCode;
     return ZELErrorCode::CannotEncrypt;
 }
@@ -557,6 +557,8 @@ void ZELCryptoThread::encryptIntoFile(ZELItemContainer *folder, ZELItem *existin
         result = ZELErrorCode::ActionCancelled;
     else if (step == ZELErrorCode::DiskFull)
         result = ZELErrorCode::DiskFull;
+    else if (step == ZELErrorCode::SourceChanged)
+        result = ZELErrorCode::SourceChanged;
     else
         result = ZELErrorCode::CannotEncrypt;
     // A replaced item keeps its old content and record; only a new one is taken out again.

@@ -72,15 +72,25 @@ public:
     static QString syncStateFilePath(ZELVault *vault, const QUuid &peerId);
 
     // ---- disk scan ----
+    // An entry of the disk that no vault can hold: a name that is not UTF-8 (its key with the other bytes as \xHH),
+    // or, when `special`, a named pipe, a socket or a device.
+    struct NotTaken
+    {
+        QString key;
+        bool special = false;
+    };
     // true when the folder does not exist or cannot be listed (nothing added). `unknown`, when given,
     // receives the keys of sub-folders that could not be listed: they are recorded, nothing below them is.
     // `leftovers` receives the temporaries of our writes that a crash left in the folders. No link below the
-    // folder is followed or recorded: `links` receives their keys.
+    // folder is followed or recorded: `links` receives their keys. `skipped` receives what is not recorded
+    // because no vault can hold it.
     bool getDiskFolderInfoH(const QString &path, ZELFolderEntryTable &table, QStringList *unknown = nullptr,
-                            QStringList *leftovers = nullptr, QStringList *links = nullptr);
+                            QStringList *leftovers = nullptr, QStringList *links = nullptr,
+                            QList<NotTaken> *skipped = nullptr);
     // The same scan as a listing (what the scan and the run walk beside the vault).
     bool getDiskFolderListing(const QString &path, ZELDiskListing &listing, QStringList *unknown = nullptr,
-                              QStringList *leftovers = nullptr, QStringList *links = nullptr);
+                              QStringList *leftovers = nullptr, QStringList *links = nullptr,
+                              QList<NotTaken> *skipped = nullptr);
     // Tests make the listing of chosen folders fail (the test runner reads every folder as root).
     using ListingFailureHook = std::function<bool(const QString &absolutePath)>;
     static void setListingFailureHook(ListingFailureHook hook);

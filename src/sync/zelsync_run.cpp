@@ -254,7 +254,8 @@ struct Peer
     ZELFolderEntryTable disk; // what the walk's short cut left of the listing
     ZELFolderEntryTable vault;
     QStringList unknown;
-    QStringList links; // disk keys of links, which are not followed
+    QStringList links;                // disk keys of links, which are not followed
+    QList<ZELSync::NotTaken> skipped; // disk entries no vault can hold
     QSet<QString> linkFolds;
     // The copies to the disk go through temporaries that carry this run's id, noted beside the state file
     // before the first is made: what a crash leaves of them is proven ours by that note.
@@ -389,7 +390,19 @@ bool compare(ZELVault *vault, Peer &p, bool countRecords, const std::function<bo
     twins(diskByFold);
     twins(p.vaultByFold);
     for (const QString &key : qAsConst(p.unknown))
+    {
         p.excludedPrefixes.insert(syncFoldKey(key));
+        line(vault, ZELSync::tr("Skipped %1: the folder cannot be read").arg(key));
+    }
+    // Named, and neither they nor a vault item of their key are synchronised.
+    for (const ZELSync::NotTaken &one : qAsConst(p.skipped))
+    {
+        const QString fold = syncFoldKey(one.key);
+        p.excludedKeys.insert(fold);
+        p.excludedPrefixes.insert(fold);
+        line(vault, one.special ? ZELSync::tr("Skipped %1: it is not a regular file or folder").arg(one.key)
+                                : ZELSync::tr("Skipped %1: the name cannot be stored in a vault").arg(one.key));
+    }
     // A link may lead anywhere: neither it nor a vault item of its name is synchronised. Said once per run.
     if (!p.links.isEmpty())
     {
@@ -747,7 +760,7 @@ bool readState(ZELVault *vault, Peer &p)
 // The peer folder's records; false, said to the user, when it does not exist or cannot be listed.
 bool readDisk(ZELSync &sync, ZELVault *vault, Peer &p, QStringList *leftovers)
 {
-    if (sync.getDiskFolderListing(p.entry.diskFolder, p.listing, &p.unknown, leftovers, &p.links))
+    if (sync.getDiskFolderListing(p.entry.diskFolder, p.listing, &p.unknown, leftovers, &p.links, &p.skipped))
     {
         ZLOG_DEBUG << "getFolderInfo failed";
         line(vault, ZELSync::tr("Sync failed: the peer does not exist"));
@@ -1246,6 +1259,13 @@ private:
         p.vault.insert(key, record);
     }
 
+    // A disk file read twice and changed both times is not taken this time; the next run tries again.
+    void skipChanged(const QString &key)
+    {
+        line(vault, ZELSync::tr("Skipped %1: it changed while it was copied").arg(p.diskRoot + key));
+        p.dropFromNewState(key);
+    }
+
     // Tells of a file as the run takes it.
     void announce(const QString &key, const ZELFolderEntry &record)
     {
@@ -1276,6 +1296,14 @@ private:
             batched.append(landed.at(k));
             slice.added(record.size);
             copied(landed.at(k), record, p.diskRoot + landed.at(k));
+        }
+        if (added < landed.size() && failed.thrown == ZELErrorCode::SourceChanged)
+        {
+            // Not taken, and the run goes on: the files after it in the window go one by one.
+            skipChanged(landed.at(added));
+            for (int k = added + 1; k < landed.size(); ++k)
+                copyOne(landed.at(k));
+            return;
         }
         if (added < landed.size())
             announce(landed.at(added), p.toVault.value(landed.at(added)));
@@ -1351,7 +1379,19 @@ private:
         }
         const int waitingBefore = newFiles.pendingCount();
         const int replacingBefore = replacements.pendingCount();
-        if (encryptVaultItem(vault, p, key, diskPath, record.size, newFiles, replacements, folder, name))
+        bool taken = false;
+        try
+        {
+            taken = encryptVaultItem(vault, p, key, diskPath, record.size, newFiles, replacements, folder, name);
+        }
+        catch (const ZELException &e)
+        {
+            if (e.getErrorCode() != ZELErrorCode::SourceChanged)
+                throw;
+            skipChanged(key);
+            return;
+        }
+        if (taken)
         {
             if (newFiles.pendingCount() > waitingBefore)
             {

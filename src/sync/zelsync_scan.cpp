@@ -1,5 +1,6 @@
 // Folder scans: the disk scan and the vault walk, which describe both sides of a peer in the same form.
 #include "core/atomicfile.h"
+#include "core/fileutils.h"
 #include "core/zelexception.h"
 #include "core/zellogger.h"
 #include "sync/zelsync.h"
@@ -36,6 +37,9 @@ struct Listed
     bool isDir = false;
     bool isLink = false;
     bool leftover = false; // a temporary of our writes, a plain file
+    // Named to the user and not taken: a name that is not UTF-8 (escaped), a pipe, a socket or a device.
+    bool skipped = false;
+    bool special = false;
     qint64 size = 0;
     qint64 modifiedMs = 0;
 };
@@ -47,8 +51,8 @@ qint64 modifiedMsOf(const struct stat &st)
 
 // Reads a folder with one look at each entry (none at hidden ones but our temporaries). No link is
 // followed: what it points to may lie anywhere, outside the synchronized folder too, so links are only
-// named. Anything but files, folders and links is left out, as a plain folder listing leaves it out.
-// false when the folder cannot be opened.
+// named. A name that is not UTF-8 and anything but files, folders and links are only named too: no vault can
+// hold them. false when the folder cannot be opened.
 bool listFolder(const QString &absolutePath, std::vector<Listed> &out, bool wantLeftovers)
 {
     if (listingRefused(absolutePath))
@@ -68,8 +72,15 @@ bool listFolder(const QString &absolutePath, std::vector<Listed> &out, bool want
         if (raw[0] == '.' && (raw[1] == 0 || (raw[1] == '.' && raw[2] == 0)))
             continue;
         Listed item;
-        item.name = QFile::decodeName(raw);
         struct stat st;
+        if (raw[0] != '.' && !Cindral::FileUtils::isUtf8Name(QByteArray(raw)))
+        {
+            item.name = Cindral::FileUtils::escapedName(QByteArray(raw));
+            item.skipped = true;
+            out.push_back(std::move(item));
+            continue;
+        }
+        item.name = QFile::decodeName(raw);
         if (raw[0] == '.')
         {
             // Never synchronised; only our own temporaries matter, and only plain files among them.
@@ -91,7 +102,12 @@ bool listFolder(const QString &absolutePath, std::vector<Listed> &out, bool want
             continue;
         item.isLink = S_ISLNK(st.st_mode);
         if (!item.isLink && !S_ISDIR(st.st_mode) && !S_ISREG(st.st_mode))
+        {
+            item.skipped = true;
+            item.special = true;
+            out.push_back(std::move(item));
             continue;
+        }
         item.isDir = S_ISDIR(st.st_mode);
         item.size = qint64(st.st_size);
         item.modifiedMs = modifiedMsOf(st);
@@ -107,6 +123,7 @@ struct DiskScan
     QStringList *unknown = nullptr;
     QStringList *leftovers = nullptr;
     QStringList *links = nullptr;
+    QList<ZELSync::NotTaken> *skipped = nullptr;
 };
 
 // The XOR of the hashes of the folder's own entries; `complete` turns false when something below could
@@ -129,6 +146,12 @@ quint32 scanFolder(const QString &folderPath, const QString &keyPrefix, const st
             continue;
         }
         const QString key = keyPrefix + name;
+        if (item.skipped)
+        {
+            if (scan.skipped)
+                scan.skipped->append({key, item.special});
+            continue;
+        }
         if (item.isLink)
         {
             if (scan.links)
@@ -200,10 +223,10 @@ void ZELSync::setListingFailureHook(ListingFailureHook hook)
 }
 
 bool ZELSync::getDiskFolderInfoH(const QString &path, ZELFolderEntryTable &table, QStringList *unknown,
-                                 QStringList *leftovers, QStringList *links)
+                                 QStringList *leftovers, QStringList *links, QList<NotTaken> *skipped)
 {
     ZELDiskListing listing;
-    if (getDiskFolderListing(path, listing, unknown, leftovers, links))
+    if (getDiskFolderListing(path, listing, unknown, leftovers, links, skipped))
         return true;
     table.reserve(table.size() + listing.records.size());
     for (const ZELFolderEntry &entry : qAsConst(listing.records))
@@ -212,7 +235,7 @@ bool ZELSync::getDiskFolderInfoH(const QString &path, ZELFolderEntryTable &table
 }
 
 bool ZELSync::getDiskFolderListing(const QString &path, ZELDiskListing &listing, QStringList *unknown,
-                                   QStringList *leftovers, QStringList *links)
+                                   QStringList *leftovers, QStringList *links, QList<NotTaken> *skipped)
 {
     QDir dir(path);
     if (!dir.exists())
@@ -227,6 +250,7 @@ bool ZELSync::getDiskFolderListing(const QString &path, ZELDiskListing &listing,
     scan.unknown = unknown;
     scan.leftovers = leftovers;
     scan.links = links;
+    scan.skipped = skipped;
     if (!scanRoot(absolute, scan))
     {
         ZLOG_ERROR << "sync: cannot list the peer folder" << absolute;

@@ -123,22 +123,27 @@ bool ZELSyncReplacements::add(ZELVault *vault, ZELFile *file, int folderFd, cons
             return false;
         throw ZELException(QStringLiteral("cannot open file for read ") + sourcePath);
     }
-    struct statx st;
-    if (::statx(in, "", AT_EMPTY_PATH | AT_STATX_SYNC_AS_STAT, STATX_BASIC_STATS | STATX_BTIME, &st) != 0 ||
-        !S_ISREG(st.stx_mode))
+    FileCipher::SourceLook look;
+    const auto lookAtSource = [&look, in]() {
+        struct statx st;
+        if (::statx(in, "", AT_EMPTY_PATH | AT_STATX_SYNC_AS_STAT, STATX_BASIC_STATS | STATX_BTIME, &st) != 0 ||
+            !S_ISREG(st.stx_mode))
+            return false;
+        look.present = true;
+        look.regular = true;
+        look.size = st.stx_size;
+        look.device = (quint64(st.stx_dev_major) << 32) | st.stx_dev_minor;
+        look.inode = st.stx_ino;
+        look.modifiedMs = millisecondsOf(st.stx_mtime);
+        const bool born = (st.stx_mask & STATX_BTIME) && (st.stx_btime.tv_sec != 0 || st.stx_btime.tv_nsec != 0);
+        look.createdMs = millisecondsOf(born ? st.stx_btime : st.stx_ctime);
+        return true;
+    };
+    if (!lookAtSource())
     {
         ::close(in);
         throw ZELException(QCoreApplication::translate("ZELFile", "File %1 does not exist").arg(sourcePath));
     }
-    FileCipher::SourceLook look;
-    look.present = true;
-    look.regular = true;
-    look.size = st.stx_size;
-    look.device = (quint64(st.stx_dev_major) << 32) | st.stx_dev_minor;
-    look.inode = st.stx_ino;
-    look.modifiedMs = millisecondsOf(st.stx_mtime);
-    const bool born = (st.stx_mask & STATX_BTIME) && (st.stx_btime.tv_sec != 0 || st.stx_btime.tv_nsec != 0);
-    look.createdMs = millisecondsOf(born ? st.stx_btime : st.stx_ctime);
 
     const QString temporary =
         bucket + QLatin1Char('/') + Cindral::AtomicFile::temporaryNameFor(Cindral::FileUtils::getFileName(target));
@@ -155,8 +160,22 @@ bool ZELSyncReplacements::add(ZELVault *vault, ZELFile *file, int folderFd, cons
     int written = 0;
     try
     {
-        written = FileCipher::encryptNew(in, look, out, look.created(), file->GetInternalPath_imp(), vault->cipher(),
-                                         vault->vaultKey(), m_buffer, &stored);
+        // A source that changed while it was read would be stored as neither version: read once more from its start,
+        // and not taken when it changes again.
+        for (int reading = 1;; ++reading)
+        {
+            written = FileCipher::encryptNew(in, look, out, look.created(), file->GetInternalPath_imp(),
+                                             vault->cipher(), vault->vaultKey(), m_buffer, &stored);
+            if (written != 0 || FileCipher::unchangedSince(in, look))
+                break;
+            if (reading == 2 || !lookAtSource())
+            {
+                ZLOG_WARNING << "not taken, it changed while it was read, twice:" << sourcePath;
+                throw ZELException(ZELErrorCode::SourceChanged);
+            }
+            if (::lseek(in, 0, SEEK_SET) != 0 || ::ftruncate(out, 0) != 0 || ::lseek(out, 0, SEEK_SET) != 0)
+                throw ZELException(ZELErrorCode::WriteError);
+        }
     }
     catch (...)
     {

@@ -39,8 +39,17 @@ struct Source
             ZLOG_ERROR << "cannot open file for read" << path;
             throw ZELException(QStringLiteral("cannot open file for read ") + path);
         }
+        opened = st;
+    }
+    // Whether it still has the size and modification time it had when it was opened.
+    bool unchanged() const
+    {
+        struct stat now;
+        return ::fstat(file.handle(), &now) == 0 && now.st_size == opened.st_size &&
+               now.st_mtim.tv_sec == opened.st_mtim.tv_sec && now.st_mtim.tv_nsec == opened.st_mtim.tv_nsec;
     }
     QFile file;
+    struct stat opened;
 };
 
 // A content file that is a symbolic link, or lies in a bucket folder that is one, was planted: reading or
@@ -446,14 +455,28 @@ int FileCipher::encryptFile(const QString &source, const QString &target, const 
 {
     ZLOG_DEBUG << "encrypting" << source << "to" << target;
     refuseLinkedContent(target, true);
-    Source in(source);
-    Target out(target);
-    const int written =
-        writeContent(in, out, Cindral::FileUtils::created(source), headerName, cipher, key, cancel, progress);
-    if (written != 0)
-        return written;
-    out.commit(staged);
-    return 0;
+    // A source that changed while it was read would be stored as neither version: it is read once more, and one
+    // that changes again is not taken.
+    for (int reading = 1;; ++reading)
+    {
+        Source in(source);
+        Target out(target);
+        const int written =
+            writeContent(in, out, Cindral::FileUtils::created(source), headerName, cipher, key, cancel, progress);
+        if (written != 0)
+            return written;
+        if (in.unchanged())
+        {
+            out.commit(staged);
+            return 0;
+        }
+        if (reading == 2)
+        {
+            ZLOG_WARNING << "not taken, it changed while it was read, twice:" << source;
+            throw ZELException(ZELErrorCode::SourceChanged);
+        }
+        ZLOG_WARNING << "changed while it was read, read again:" << source;
+    }
 }
 
 namespace
@@ -481,6 +504,11 @@ void fillLook(const struct statx &st, FileCipher::SourceLook &look)
 int statxOf(int dirFd, const char *path, int flags, struct statx *st)
 {
     return ::statx(dirFd, path, flags | AT_STATX_SYNC_AS_STAT | AT_NO_AUTOMOUNT, STATX_BASIC_STATS | STATX_BTIME, st);
+}
+
+qint64 modifiedMsOf(const struct stat &st)
+{
+    return qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
 }
 
 [[noreturn]] void cannotRead(const QString &path, const char *what)
@@ -547,9 +575,9 @@ int FileCipher::openSource(const QString &path, SourceLook &look)
         errno = 0;
         cannotRead(path, "not a regular file");
     }
-    // Replaced since the look: what is read is the file there now, with its own size and times.
+    // Replaced or changed since the look: what is read is the file there now, with its own size and times.
     if (quint64(st.st_ino) != look.inode || quint64(st.st_size) != look.size ||
-        (quint64(major(st.st_dev)) << 32 | minor(st.st_dev)) != look.device)
+        (quint64(major(st.st_dev)) << 32 | minor(st.st_dev)) != look.device || modifiedMsOf(st) != look.modifiedMs)
     {
         struct statx now;
         if (statxOf(fd, "", AT_EMPTY_PATH, &now) != 0)
@@ -562,6 +590,14 @@ int FileCipher::openSource(const QString &path, SourceLook &look)
         fillLook(now, look);
     }
     return fd;
+}
+
+bool FileCipher::unchangedSince(int fd, const SourceLook &look)
+{
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        return false;
+    return quint64(st.st_size) == look.size && modifiedMsOf(st) == look.modifiedMs;
 }
 
 int FileCipher::encryptNew(int in, const SourceLook &look, int out, const QDateTime &created, const QString &headerName,

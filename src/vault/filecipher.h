@@ -53,6 +53,9 @@ public:
     // when the path names another file by now. Throws code 1 ("cannot open file for read" and the path, or "not a
     // regular file" and the path) when it cannot be read.
     static int openSource(const QString &path, SourceLook &look);
+    // Whether the source open on `fd` still has the size and modification time of `look` (openSource's): one that
+    // changed after it was opened may have been read half old, half new.
+    static bool unchangedSince(int fd, const SourceLook &look);
     // New content for a batch, written through `out`, a new empty file: the header (carrying `created`), then the
     // body of `in`, a source opened by openSource, read to its end (one that grew meanwhile is read on, one that
     // shrank ends early). A small file takes one read and one write. `buffer` is the caller's, kept between files.

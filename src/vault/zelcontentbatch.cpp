@@ -428,14 +428,15 @@ void ZELContentBatch::prepare(Job &job, ZELItemContainer *folder, const QString 
 int ZELContentBatch::write(Job &job, const ZELKey &key, ZELCipher cipher, QByteArray &buffer, const QAtomicInt *cancel,
                            const FileCipher::Progress &progress)
 {
-    const int in = FileCipher::openSource(job.source, job.look);
     struct Closer
     {
         int fd;
-        ~Closer() { ::close(fd); }
-    } inCloser{in};
-    job.created = job.look.created();
-    job.modified = job.look.modified();
+        ~Closer()
+        {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } inCloser{FileCipher::openSource(job.source, job.look)};
     if (Cindral::AtomicFile::isFailureInjected(Cindral::AtomicFile::StepCreate, job.target))
     {
         errno = EIO;
@@ -452,8 +453,32 @@ int ZELContentBatch::write(Job &job, const ZELKey &key, ZELCipher cipher, QByteA
     int result = 0;
     try
     {
-        result = FileCipher::encryptNew(in, job.look, out, job.created, job.headerName, cipher, key, buffer,
-                                        &job.stored, cancel, progress);
+        // A source that changed while it was read (written to, cut short) would be stored as neither version: it is
+        // read once more from its start, and one that changes again is not taken.
+        for (int reading = 1;; ++reading)
+        {
+            job.created = job.look.created();
+            job.modified = job.look.modified();
+            result = FileCipher::encryptNew(inCloser.fd, job.look, out, job.created, job.headerName, cipher, key,
+                                            buffer, &job.stored, cancel, progress);
+            if (result != 0 || FileCipher::unchangedSince(inCloser.fd, job.look))
+                break;
+            if (reading == 2)
+            {
+                ZLOG_WARNING << "not taken, it changed while it was read, twice:" << job.source;
+                throw ZELException(ZELErrorCode::SourceChanged);
+            }
+            ZLOG_WARNING << "changed while it was read, read again:" << job.source;
+            ::close(inCloser.fd);
+            inCloser.fd = -1;
+            inCloser.fd = FileCipher::openSource(job.source, job.look);
+            if (::ftruncate(out, 0) != 0 || ::lseek(out, 0, SEEK_SET) != 0)
+            {
+                const int err = errno;
+                ZLOG_ERROR << "cannot write" << job.temporary << strerror(err);
+                throw ZELException(ZELErrorCode::writeFailure(err));
+            }
+        }
     }
     catch (...)
     {

@@ -1,5 +1,6 @@
 #include "testmain.h"
 
+#include "core/fileutils.h"
 #include "core/zellogger.h"
 #include "platform/utils.h"
 #include "testfiles.h"
@@ -7,10 +8,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalServer>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <atomic>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 using brelwick_test::makeFile;
 
@@ -225,6 +232,108 @@ private slots:
         QCOMPARE(listed, (QStringList{a, a + QStringLiteral("/x")}));
         QCOMPARE(show(items), show({job(a, QStringLiteral("/A"), true, 0),
                                     job(a + QStringLiteral("/x"), QStringLiteral("/A/x"), true, 0)}));
+    }
+
+    // What no vault can hold is named with its reason, wherever it stands (chosen or inside a folder), and the walk
+    // goes on past it: a named pipe, a socket and a device, a folder that cannot be listed (none of it is listed,
+    // not even the folder), and names that are not UTF-8 (a file, and a folder with everything in it).
+    void whatNoVaultHoldsIsNamed()
+    {
+        QTemporaryDir dir;
+        const QString top = dir.filePath(QStringLiteral("Top"));
+        makeFile(top + QStringLiteral("/a.txt"), "a");
+        makeFile(top + QStringLiteral("/Closed/inside.txt"), "i");
+        makeFile(top + QStringLiteral("/z.txt"), "z");
+        QCOMPARE(::mkfifo(QFile::encodeName(top + QStringLiteral("/pipe")).constData(), 0600), 0);
+        const QString chosenPipe = dir.filePath(QStringLiteral("chosen-pipe"));
+        QCOMPARE(::mkfifo(QFile::encodeName(chosenPipe).constData(), 0600), 0);
+        QLocalServer server;
+        QVERIFY(server.listen(top + QStringLiteral("/socket")));
+        // A device needs the right to make one; without it the rest still holds.
+        const bool device =
+            ::mknod(QFile::encodeName(top + QStringLiteral("/device")).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
+        const QByteArray topBytes = QFile::encodeName(top);
+        // The temporary folder's own removal cannot name them.
+        struct RemoveRaw
+        {
+            QByteArray top;
+            ~RemoveRaw()
+            {
+                ::unlink((top + "/latin\xe9.txt").constData());
+                ::rmdir((top + "/Caf\xe9/below").constData());
+                ::rmdir((top + "/Caf\xe9").constData());
+            }
+        } removeRaw{topBytes};
+        for (const QByteArray &raw : {QByteArray("/latin\xe9.txt"), QByteArray("/Caf\xe9")})
+        {
+            const QByteArray path = topBytes + raw;
+            if (raw.endsWith(".txt"))
+            {
+                const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+                QVERIFY(fd >= 0);
+                QCOMPARE(::write(fd, "latin", 5), ssize_t(5));
+                ::close(fd);
+            }
+            else
+            {
+                QCOMPARE(::mkdir(path.constData(), 0700), 0);
+                QCOMPARE(::mkdir((path + "/below").constData(), 0700), 0);
+            }
+        }
+        Utils::setFolderListingFailure(
+            [&](const QString &folder) { return folder.endsWith(QLatin1String("/Closed")); });
+
+        QList<strItemToEncrypt> items;
+        Utils::ExpandState state;
+        const bool ok = Utils::expandDirTree({chosenPipe, top}, items, QString(), QString(), &state);
+        Utils::setFolderListingFailure({});
+        QVERIFY(ok);
+        QCOMPARE(show(items), show({job(top, QStringLiteral("/Top"), true, 0),
+                                    job(top + QStringLiteral("/a.txt"), QStringLiteral("/Top/a.txt"), false, 1),
+                                    job(top + QStringLiteral("/z.txt"), QStringLiteral("/Top/z.txt"), false, 1)}));
+        QStringList leftOut;
+        for (const Utils::LeftOut &one : qAsConst(state.leftOut))
+            leftOut << QStringLiteral("%1 %2").arg(int(one.reason)).arg(one.path);
+        leftOut.sort();
+        QStringList expected{
+            QStringLiteral("%1 %2").arg(int(Utils::NotTaken::SpecialFile)).arg(chosenPipe),
+            QStringLiteral("%1 %2/pipe").arg(int(Utils::NotTaken::SpecialFile)).arg(top),
+            QStringLiteral("%1 %2/socket").arg(int(Utils::NotTaken::SpecialFile)).arg(top),
+            QStringLiteral("%1 %2/Closed").arg(int(Utils::NotTaken::UnreadableFolder)).arg(top),
+            QStringLiteral("%1 %2/latin\\xE9.txt").arg(int(Utils::NotTaken::UnstorableName)).arg(top),
+            QStringLiteral("%1 %2/Caf\\xE9").arg(int(Utils::NotTaken::UnstorableName)).arg(top),
+        };
+        if (device)
+            expected << QStringLiteral("%1 %2/device").arg(int(Utils::NotTaken::SpecialFile)).arg(top);
+        expected.sort();
+        QCOMPARE(leftOut, expected);
+    }
+
+    // The user's form of a name as the file system holds it: UTF-8 as it is, every other byte as \xHH.
+    void namesThatAreNotUtf8_data()
+    {
+        QTest::addColumn<QByteArray>("raw");
+        QTest::addColumn<bool>("utf8");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain") << QByteArray("report.txt") << true << QStringLiteral("report.txt");
+        QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80") << true
+                               << QString::fromUtf8("caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80");
+        QTest::newRow("Latin-1") << QByteArray("caf\xe9.txt") << false << QStringLiteral("caf\\xE9.txt");
+        QTest::newRow("cut sequence") << QByteArray("a\xe2\x82") << false << QStringLiteral("a\\xE2\\x82");
+        QTest::newRow("overlong slash") << QByteArray("a\xc0\xaf"
+                                                      "b")
+                                        << false << QStringLiteral("a\\xC0\\xAFb");
+        QTest::newRow("surrogate") << QByteArray("\xed\xb2\x80") << false << QStringLiteral("\\xED\\xB2\\x80");
+        QTest::newRow("past U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << false
+                                       << QStringLiteral("\\xF4\\x90\\x80\\x80");
+    }
+    void namesThatAreNotUtf8()
+    {
+        QFETCH(QByteArray, raw);
+        QFETCH(bool, utf8);
+        QFETCH(QString, shown);
+        QCOMPARE(Cindral::FileUtils::isUtf8Name(raw), utf8);
+        QCOMPARE(Cindral::FileUtils::escapedName(raw), shown);
     }
 
     void hostileNamesPassUnchanged()

@@ -11,6 +11,7 @@
 #include "vault/zellockorder.h"
 
 #include <QDirIterator>
+#include <QLocalServer>
 #include <QRegularExpression>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -21,6 +22,10 @@
 #include <memory>
 #include <thread>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace sync_test;
 
@@ -430,6 +435,54 @@ private slots:
         QCOMPARE(brelwick_test::readWholeFile(outside + QStringLiteral("/secret.txt")), QByteArray("S"));
         QCOMPARE(f.vaultListing(), (QStringList{"Out/", "Out/v.txt=V", "plain.txt=P"}));
         QVERIFY(QFileInfo(f.disk() + QStringLiteral("/Out")).isSymLink());
+    }
+
+    // What no vault can hold in the peer folder (a name that is not UTF-8, a pipe, a socket, a folder that cannot be
+    // read) is named as skipped in every run, and stops none: every other file reaches the vault, and only the
+    // files copied are said to be copied.
+    void whatNoVaultHoldsIsSkippedByName()
+    {
+        SyncFixture f;
+        f.addPeer();
+        f.diskItem(QStringLiteral("a.txt=A@10"));
+        f.diskItem(QStringLiteral("Sub/b.txt=B@10"));
+        f.diskItem(QStringLiteral("Closed/c.txt=C@10"));
+        const QByteArray latin = QFile::encodeName(f.disk()) + "/latin\xe9.txt";
+        // The temporary folder's own removal cannot name it.
+        struct RemoveRaw
+        {
+            QByteArray path;
+            ~RemoveRaw() { ::unlink(path.constData()); }
+        } removeRaw{latin};
+        const int fd = ::open(latin.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, "latin", 5), ssize_t(5));
+        ::close(fd);
+        QCOMPARE(::mkfifo(QFile::encodeName(f.disk() + QStringLiteral("/Sub/pipe")).constData(), 0600), 0);
+        QLocalServer server;
+        QVERIFY(server.listen(f.disk() + QStringLiteral("/socket")));
+        ZELSync::setListingFailureHook([](const QString &path) { return path.endsWith(QLatin1String("/Closed")); });
+        ZELSync sync;
+        for (int run = 0; run < 2; ++run)
+        {
+            const RunResult r = runOnce(sync, f);
+            const QString said = r.lines.join(QLatin1Char('\n'));
+            QVERIFY2(r.ok, qPrintable(said));
+            QVERIFY2(!anyLineHas(r.lines, QStringLiteral("Sync failed")), qPrintable(said));
+            for (const QString &line : {QStringLiteral("Skipped latin\\xE9.txt: the name cannot be stored in a vault"),
+                                        QStringLiteral("Skipped Sub/pipe: it is not a regular file or folder"),
+                                        QStringLiteral("Skipped socket: it is not a regular file or folder"),
+                                        QStringLiteral("Skipped Closed: the folder cannot be read")})
+                QVERIFY2(r.lines.contains(line), qPrintable(line + QStringLiteral(" not in:\n") + said));
+            const QStringList copies = r.lines.filter(QStringLiteral("Copy "));
+            QCOMPARE(copies.size(), run == 0 ? 2 : 0);
+            QVERIFY2(!anyLineHas(copies, QStringLiteral("latin")), qPrintable(said));
+            QCOMPARE(r.fromVault, QStringList());
+            QCOMPARE(r.fromDisk, QStringList());
+            f.reload();
+        }
+        ZELSync::setListingFailureHook({});
+        QCOMPARE(f.vaultListing(), (QStringList{"Closed/", "Sub/", "Sub/b.txt=B", "a.txt=A"}));
     }
 
     // A folder of the peer swapped for a link while the run writes into it gets nothing through the link: the

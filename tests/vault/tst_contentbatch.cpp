@@ -480,6 +480,101 @@ private slots:
             QVERIFY(found.listed.isEmpty());
     }
 
+    // A source written to while it is read: read once more from its start and stored whole as it is then; changed
+    // again on that reading, it is not taken (code 21) and leaves nothing. Small files are read in one piece, large
+    // ones in blocks, a replaced file's content on the road of its own.
+    void sourceChangingWhileRead_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("replacing");
+        QTest::addColumn<int>("changes");
+        for (const int size : {5000, 6 * 1024 * 1024})
+            for (const bool replacing : {false, true})
+                for (const int changes : {1, 2})
+                    QTest::addRow("%s, %s, changed %s", size > 5000 ? "large" : "small",
+                                  replacing ? "replacing" : "new", changes == 1 ? "once" : "twice")
+                        << size << replacing << changes;
+    }
+    void sourceChangingWhileRead()
+    {
+        QFETCH(int, size);
+        QFETCH(bool, replacing);
+        QFETCH(int, changes);
+        const QString folder = m_dir->path() + QStringLiteral("/vault");
+        auto v = newVault(folder);
+        ZELFolder *f = folderF(v.get());
+        const QString source = m_dir->path() + QStringLiteral("/growing.bin");
+        makeFile(source, QByteArray(size, 'o'));
+        // Each reading sees one change: cut to 1,000 bytes, then to 700.
+        const QList<QByteArray> versions{QByteArray(1000, '1'), QByteArray(700, '2')};
+        int reading = 0;
+        int changedIn = 0;
+        quint64 lastDone = 0;
+        quint64 lastTotal = 0;
+        // A new reading starts over, with the size it found.
+        const FileCipher::Progress progress = [&](quint64 done, quint64 total) {
+            if (reading == 0 || done < lastDone || total != lastTotal)
+                ++reading;
+            lastDone = done;
+            lastTotal = total;
+            if (changedIn < reading && changedIn < changes)
+            {
+                QVERIFY(brelwick_test::writeWholeFile(source, versions.at(changedIn)));
+                ++changedIn;
+            }
+        };
+        int thrown = 0;
+        const QString content = folder + QStringLiteral("/replaced.bin");
+        if (replacing)
+        {
+            QCOMPARE(FileCipher::encryptFile(source, content, QStringLiteral("/x"), ZELCipherAES128, batchKey()), 0);
+            makeFile(source, QByteArray(size, 'o'));
+            try
+            {
+                QCOMPARE(FileCipher::encryptFile(source, content, QStringLiteral("/x"), ZELCipherAES128, batchKey(),
+                                                 nullptr, nullptr, progress),
+                         0);
+            }
+            catch (const ZELException &e)
+            {
+                thrown = e.getErrorCode();
+            }
+            const QString plain = m_dir->path() + QStringLiteral("/plain.out");
+            QCOMPARE(FileCipher::decryptFile(content, plain, ZELCipherAES128, batchKey()), 0);
+            // The old content stays when the new one is not taken.
+            QCOMPARE(readWholeFile(plain), changes == 1 ? versions.at(0) : QByteArray(size, 'o'));
+        }
+        else
+        {
+            ZELContentBatch batch;
+            ZELItemTryLocker lock(f, true, -1);
+            QCOMPARE(batch.reserve(v.get(), quint64(size) + 512), 0);
+            try
+            {
+                QCOMPARE(batch.add(f, source, nullptr, progress), 0);
+            }
+            catch (const ZELException &e)
+            {
+                thrown = e.getErrorCode();
+            }
+            QCOMPARE(batch.pendingCount(), changes == 1 ? 1 : 0);
+            QCOMPARE(batch.commit(), 0);
+            lock.release();
+            QCOMPARE(v->save(), 0);
+            v.reset();
+            const Opened found = openFresh(folder, m_dir->path());
+            QVERIFY2(found.problems.isEmpty(), qPrintable(found.problems.join(QStringLiteral("; "))));
+            QVERIFY2(found.unlisted.isEmpty(), qPrintable(found.unlisted.join(QLatin1Char(' '))));
+            QVERIFY2(found.temporaries.isEmpty(), qPrintable(found.temporaries.join(QLatin1Char(' '))));
+            if (changes == 1)
+                QCOMPARE(found.listed.value(QStringLiteral("growing.bin")), versions.at(0));
+            else
+                QVERIFY(found.listed.isEmpty());
+        }
+        QCOMPARE(changedIn, changes);
+        QCOMPARE(thrown, changes == 1 ? 0 : int(ZELErrorCode::SourceChanged));
+    }
+
     // A content folder that someone turned into a link while the batch runs (after the batch looked at it) is
     // refused: nothing is written where the link leads, on kernels that refuse links while opening and on
     // those that do not.

@@ -19,6 +19,10 @@
 
 #include <atomic>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace files_test;
 using brelwick_test::ModalDriver;
 
@@ -27,6 +31,19 @@ class TestFilesAdd : public QObject
     Q_OBJECT
 
     Fixture f;
+
+    // Reads the details of the box that names what was not added, and closes it.
+    static ModalDriver::Action readNotTaken(QString &details)
+    {
+        return [&details](QWidget *w) -> QString {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            if (!box || !box->button(QMessageBox::Ok))
+                return QStringLiteral("no OK button");
+            details = box->detailedText();
+            box->button(QMessageBox::Ok)->click();
+            return QString();
+        };
+    }
 
 private slots:
     void initTestCase() { f.open(); }
@@ -118,6 +135,27 @@ private slots:
         QVERIFY2(bar->currentMessage().isEmpty(), qPrintable(bar->currentMessage()));
     }
 
+    // A file whose name differs from a vault file's only in case: the question names the vault's own spelling and the
+    // file being added; " No " keeps the vault's file.
+    void clashInAnotherCase()
+    {
+        const QString folderName = QStringLiteral("case%1").arg(++f.count);
+        ZELFolder *folder = f.vault->addFolder(folderName);
+        f.addToVault(folder, QStringLiteral("report.txt"), "old");
+        const QString source = f.plain(QStringLiteral("Report.txt"), "new");
+        ModalDriver driver;
+        driver.expect(QStringLiteral("replace?"), ModalDriver::messageBox(), pressButtonAt(2));
+        QStringList sources{source};
+        QVERIFY(!f.window->encryptItems(QStringLiteral("V/") + folderName, sources));
+        BRELWICK_VERIFY_DRIVER(driver);
+        QCOMPARE(driver.seen().first().text,
+                 MainWindow::appTitle() +
+                     QStringLiteral(" already contains a file name '/%1/report.txt'. Would you like to replace the "
+                                    "existing file?\nThe file being added: %2")
+                         .arg(folderName, source));
+        QCOMPARE(f.plainOf(QStringLiteral("V/%1/report.txt").arg(folderName)), QByteArray("old"));
+    }
+
     // Three files of the vault added again; answers by button: 0 " Yes ", 1 "Yes to All", 2 " No ",
     // -1 closes the box (the question comes again).
     void clashes_data()
@@ -200,8 +238,8 @@ private slots:
                  added ? QByteArray("back again") : QByteArray("<missing>"));
     }
 
-    // An unreadable source: the worker's box, then the "not possible" box, and the batch ends there.
-    void unreadableSource()
+    // A chosen socket is no file a vault can hold: it is named in the box at the end, and the batch goes on.
+    void chosenSocketIsNamed()
     {
         const QString socketPath = f.dir.path() + QStringLiteral("/sock/s.txt");
         QDir().mkpath(QFileInfo(socketPath).absolutePath());
@@ -209,15 +247,106 @@ private slots:
         QVERIFY(server.listen(socketPath));
         const QString later = f.plain(QStringLiteral("a-later.txt"), "later");
         ModalDriver driver;
-        driver.expect(QStringLiteral("cannot read"), ModalDriver::messageBox(), pressButtonAt(0));
-        driver.answerMessageBox(QMessageBox::Ok);
+        QString details;
+        driver.expect(QStringLiteral("what was not added"), ModalDriver::messageBox(QStringLiteral("notTakenBox")),
+                      readNotTaken(details));
         QStringList paths{socketPath, later};
-        QVERIFY(!f.window->encryptItems(QStringLiteral("V"), paths));
+        QVERIFY(f.window->encryptItems(QStringLiteral("V"), paths));
         BRELWICK_VERIFY_DRIVER(driver);
-        QVERIFY(driver.seen().at(0).text.startsWith(QStringLiteral("Cannot open file for read ") + socketPath));
-        QVERIFY(driver.seen().at(1).text.startsWith(QStringLiteral("It is not possible to encrypt")));
+        QCOMPARE(driver.seen().at(0).text,
+                 QStringLiteral("1 of the chosen items were not added. The details name each one and why."));
+        QCOMPARE(details, socketPath + QStringLiteral(" (a special file (a pipe, a socket or a device))"));
         QCOMPARE(f.plainOf(QStringLiteral("V/s.txt")), QByteArray("<missing>"));
-        QCOMPARE(f.plainOf(QStringLiteral("V/a-later.txt")), QByteArray("<missing>"));
+        QCOMPARE(f.plainOf(QStringLiteral("V/a-later.txt")), QByteArray("later"));
+    }
+
+    // Whatever in a chosen folder no vault can hold (a name that is not UTF-8, a pipe, a socket, a folder that
+    // cannot be read) is counted on the status line and named with its reason in one box at the end; every other
+    // file goes in.
+    void whatCannotBeAddedIsNamed()
+    {
+        const QString mixed = f.dir.path() + QStringLiteral("/mixed/Mixed");
+        brelwick_test::makeFile(mixed + QStringLiteral("/a.txt"), "alpha");
+        brelwick_test::makeFile(mixed + QStringLiteral("/z.txt"), "zulu");
+        brelwick_test::makeFile(mixed + QStringLiteral("/Closed/inside.txt"), "inside");
+        const QByteArray latin = QFile::encodeName(mixed) + "/latin\xe9.txt";
+        // The temporary folder's own removal cannot name it.
+        struct RemoveRaw
+        {
+            QByteArray path;
+            ~RemoveRaw() { ::unlink(path.constData()); }
+        } removeRaw{latin};
+        const int fd = ::open(latin.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, "latin", 5), ssize_t(5));
+        ::close(fd);
+        QCOMPARE(::mkfifo(QFile::encodeName(mixed + QStringLiteral("/pipe")).constData(), 0600), 0);
+        QLocalServer server;
+        QVERIFY(server.listen(mixed + QStringLiteral("/socket")));
+        Utils::setFolderListingFailure([](const QString &folder) { return folder.endsWith(QLatin1String("/Closed")); });
+        ModalDriver driver;
+        QString details;
+        driver.expect(QStringLiteral("what was not added"), ModalDriver::messageBox(QStringLiteral("notTakenBox")),
+                      readNotTaken(details));
+        QStringList paths{mixed};
+        const bool added = f.window->encryptItems(QStringLiteral("V"), paths);
+        Utils::setFolderListingFailure({});
+        QVERIFY(added);
+        BRELWICK_VERIFY_DRIVER(driver);
+        QCOMPARE(driver.seen().at(0).text,
+                 QStringLiteral("4 of the chosen items were not added. The details name each one and why."));
+        QStringList lines = details.split(QLatin1Char('\n'));
+        lines.sort();
+        QCOMPARE(lines,
+                 (QStringList{mixed + QStringLiteral("/Closed (a folder that cannot be read)"),
+                              mixed + QStringLiteral("/latin\\xE9.txt (a name that cannot be stored)"),
+                              mixed + QStringLiteral("/pipe (a special file (a pipe, a socket or a device))"),
+                              mixed + QStringLiteral("/socket (a special file (a pipe, a socket or a device))")}));
+        QVERIFY2(f.window->statusBar()->currentMessage().contains(QLatin1String("Items not added: 4.")),
+                 qPrintable(f.window->statusBar()->currentMessage()));
+        QCOMPARE(f.plainOf(QStringLiteral("V/Mixed/a.txt")), QByteArray("alpha"));
+        QCOMPARE(f.plainOf(QStringLiteral("V/Mixed/z.txt")), QByteArray("zulu"));
+        QVERIFY(!ZELFileSystem::getInstance()->findItemByPath(QStringLiteral("V/Mixed/Closed")));
+        QCOMPARE(f.vault->getItem(QStringLiteral("Mixed"))->GetClassID(), ZELItem::ClassFolder);
+    }
+
+    // A file written to all the while it is added is read twice, changes both times and is not stored torn: it is
+    // named as changed while it was added, and the other files go in.
+    void fileChangingWhileAddedIsNamed()
+    {
+        const QString busy = f.plain(QStringLiteral("busy.bin"), QByteArray(6 * 1024 * 1024, 'b'));
+        const QString calm = QFileInfo(busy).absolutePath() + QStringLiteral("/calm.txt");
+        brelwick_test::makeFile(calm, "calm");
+        // Every write gives it a time of its own, so that no reading can miss it.
+        std::atomic<bool> stop{false};
+        QThread *writer = QThread::create([&] {
+            const int out = ::open(QFile::encodeName(busy).constData(), O_WRONLY);
+            for (qint64 n = 1; out >= 0 && !stop.load(); ++n)
+            {
+                if (::pwrite(out, &n, sizeof n, (n * 4096) % (6 * 1024 * 1024)) != ssize_t(sizeof n))
+                    break;
+                const struct timespec times[2] = {{978307200 + n, 0}, {978307200 + n, 0}};
+                (void)::futimens(out, times);
+            }
+            if (out >= 0)
+                ::close(out);
+        });
+        writer->start();
+        ModalDriver driver;
+        QString details;
+        driver.expect(QStringLiteral("what was not added"), ModalDriver::messageBox(QStringLiteral("notTakenBox")),
+                      readNotTaken(details));
+        QStringList paths{busy, calm};
+        const bool added = f.window->encryptItems(QStringLiteral("V"), paths);
+        stop = true;
+        writer->wait();
+        delete writer;
+        QVERIFY(!added);
+        BRELWICK_VERIFY_DRIVER(driver);
+        QCOMPARE(details, busy + QStringLiteral(" (changed while it was added)"));
+        QCOMPARE(f.plainOf(QStringLiteral("V/busy.bin")), QByteArray("<missing>"));
+        QCOMPARE(f.plainOf(QStringLiteral("V/calm.txt")), QByteArray("calm"));
+        QVERIFY(strayTemporaries(f.vaultFolder()).isEmpty());
     }
 
     // A full disk stops the batch at the first file that does not fit; the files before it stay added.

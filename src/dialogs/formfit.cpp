@@ -4,12 +4,15 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QTextDocument>
+#include <QTimer>
 #include <QWidget>
 
 namespace
@@ -184,6 +187,26 @@ namespace
 {
 const char *const kWholeTitle = "brelwickWholeTitle";
 
+const QChar kIsolateStart(0x2066);
+const QChar kIsolateEnd(0x2069);
+
+// The text cut in the middle to the width. A part isolated at its end ("Files - " LRI "/a/b" PDI) is what is
+// cut, inside its isolation, so that the marks stay paired and the text before it stays whole.
+QString elided(const QFontMetrics &metrics, const QString &text, int width)
+{
+    const int start = text.indexOf(kIsolateStart);
+    if (start < 0 || !text.endsWith(kIsolateEnd))
+        return metrics.elidedText(text, Qt::ElideMiddle, width);
+    const QString head = text.left(start);
+    const QString inner = text.mid(start + 1, text.size() - start - 2);
+    const int left = width - metrics.horizontalAdvance(head + kIsolateStart + kIsolateEnd);
+    if (left <= metrics.horizontalAdvance(QChar(0x2026)))
+        return metrics.elidedText(head.trimmed(), Qt::ElideRight, width);
+    return head + kIsolateStart + metrics.elidedText(inner, Qt::ElideMiddle, left) + kIsolateEnd;
+}
+
+void fitTitleToItsWidth(QLabel *label);
+
 void fitTitle(QLabel *label)
 {
     const QString whole = label->property(kWholeTitle).toString();
@@ -196,8 +219,27 @@ void fitTitle(QLabel *label)
         const int others = layout->minimumSize().width() - label->minimumWidth();
         const int room = row->contentsRect().width() - others;
         if (room > 0 && label->fontMetrics().horizontalAdvance(whole) > room)
-            shown = label->fontMetrics().elidedText(whole, Qt::ElideMiddle, room);
+            shown = elided(label->fontMetrics(), whole, room);
     }
+    if (shown != label->text())
+        label->setText(shown);
+    // Once the layout has placed the label with this text.
+    const QPointer<QLabel> placed = label;
+    QTimer::singleShot(0, label, [placed] {
+        if (placed)
+            fitTitleToItsWidth(placed);
+    });
+}
+
+// The row's other widgets may take more than their least, and the layout then gives the title less than its
+// text: it is cut again to the width it got, never clipped at its end.
+void fitTitleToItsWidth(QLabel *label)
+{
+    const int own = label->contentsRect().width();
+    const QFontMetrics metrics = label->fontMetrics();
+    if (own <= 0 || metrics.horizontalAdvance(label->text()) <= own)
+        return;
+    const QString shown = elided(metrics, label->property(kWholeTitle).toString(), own);
     if (shown != label->text())
         label->setText(shown);
 }
@@ -210,8 +252,11 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Resize)
+        // The row's layout has placed its widgets before a filter sees its events.
+        if (event->type() == QEvent::Resize && watched != m_label)
             fitTitle(m_label);
+        else if (event->type() == QEvent::Resize)
+            fitTitleToItsWidth(m_label);
         return QObject::eventFilter(watched, event);
     }
 
@@ -228,6 +273,7 @@ void showFittedTitle(QLabel *label, const QString &text)
         label->setMinimumWidth(1);
         if (QWidget *row = label->parentWidget())
             row->installEventFilter(new TitleFit(label));
+        label->installEventFilter(new TitleFit(label));
     }
     label->setProperty(kWholeTitle, text);
     label->setToolTip(text);

@@ -141,8 +141,10 @@ void MainWindow::updateView(ZELItemContainer *container)
         {
             title = QCoreApplication::translate("MainWindowClass", "My Protected Files");
             if (container->GetClassID() == ZELItem::ClassFolder)
-                title += QStringLiteral(" - /") +
-                         container->GetFullDisplayPath().section(QLatin1Char('/'), 1, -1, QString::SectionSkipEmpty);
+                // The path keeps its own left-to-right order in an Arabic window and with Arabic names.
+                title += QStringLiteral(" - ") + QChar(0x2066) + QLatin1Char('/') +
+                         container->GetFullDisplayPath().section(QLatin1Char('/'), 1, -1, QString::SectionSkipEmpty) +
+                         QChar(0x2069);
         }
         showFittedTitle(ui->lblVaultTitle, title);
 

@@ -18,7 +18,11 @@ class TestNavHistory : public QObject
     ViewFixture *fx = nullptr;
     Tree t;
 
-    QString title() const { return child<QLabel>(w, "lblVaultTitle")->text(); }
+    // The title as read: the marks that keep the path's direction are not drawn.
+    QString title() const
+    {
+        return child<QLabel>(w, "lblVaultTitle")->text().remove(QChar(0x2066)).remove(QChar(0x2069));
+    }
     int page() const { return child<QStackedWidget>(w, "zelViewStackedWidget")->currentIndex(); }
     QListView::ViewMode listMode() const { return child<QListView>(w, "listView")->viewMode(); }
 
@@ -66,10 +70,24 @@ private slots:
         w->setMinimumSize(0, 0);
         w->resize(420, wide.height());
         BRELWICK_TRY_VERIFY2(title().contains(QChar(0x2026)), qPrintable(title()));
-        QCOMPARE(label->toolTip(), QStringLiteral("My Protected Files - /Docs/2019"));
+        QCOMPARE(label->toolTip().remove(QChar(0x2066)).remove(QChar(0x2069)),
+                 QStringLiteral("My Protected Files - /Docs/2019"));
         QVERIFY(label->geometry().right() <= child<QWidget>(w, "btnMoveBack")->geometry().left());
+        // Cut to the label's own width: no letter clipped at its end.
+        BRELWICK_TRY_VERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                             qPrintable(QStringLiteral("%1 > %2")
+                                            .arg(label->fontMetrics().horizontalAdvance(label->text()))
+                                            .arg(label->contentsRect().width())));
+        // The path keeps its own direction, whatever the direction of the window and of its names: it is
+        // isolated, also where it is cut.
+        const auto isolated = [label] {
+            return label->text().contains(QChar(0x2066)) && label->text().endsWith(QChar(0x2069));
+        };
+        if (label->text().contains(QLatin1Char('/')))
+            QVERIFY(isolated());
         w->resize(wide);
         BRELWICK_TRY_COMPARE(title(), QStringLiteral("My Protected Files - /Docs/2019"));
+        QVERIFY(isolated());
         QCOMPARE(w->historyEntries(),
                  (QStringList{QStringLiteral("Home"), QStringLiteral("Home/Docs"), QStringLiteral("Home/Docs/2019")}));
 

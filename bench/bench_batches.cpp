@@ -7,11 +7,14 @@
 // - deleting a vault folder of 10,000 and of 100,000 files (the items, the save and the content files), against
 //   "rm -rf" of a copy of the same vault folder and one sync.
 // Each line gives the ratio (plain time / our time, so 1 is as fast as the plain tool) as min/median/max over the
-// pairs, and the load average before and after.
+// pairs, the processor time per file of both (median; goal at most 1.5 times the plain tool's), the system calls per
+// file of both in one more pair traced with strace (goal: the plain tool's plus the read and the write encryption
+// needs; BENCH_CALLS=1 names the calls that weigh most) and the load average before and after.
 //
 //     bench_batches [pairs, default 3] [folder for the scratch files, default the temporary folder] [sections]
 //
 // Sections: any of "add", "extract", "delete" (default: all); "quick" leaves out the 100,000-file deletion.
+#include "benchprobe.h"
 #include "core/fileutils.h"
 #include "core/zelcrypto.h"
 #include "core/zelkey.h"
@@ -68,38 +71,34 @@ void syncOf(const QString &path)
     run(QStringLiteral("sync"), {QStringLiteral("-f"), path});
 }
 
-QString loadAverage()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("?");
-    return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
-}
+using BenchProbe::loadAverage;
+using BenchProbe::Probe;
+using BenchProbe::spread;
 
-QString spread(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    auto at = [](double v) { return QString::asprintf("%.2f", v); };
-    return at(values.front()) + QLatin1Char('/') + at(values[values.size() / 2]) + QLatin1Char('/') + at(values.back());
-}
-
-// Runs the pairs (plain first, then ours; each prepares its own files untimed) and prints one line.
-void pairs(const char *what, const char *goal, int count, const std::function<double()> &plain,
-           const std::function<double()> &ours)
+// Runs the pairs (plain first, then ours; each prepares its own files untimed and calls begin() and end() of its
+// probe around what counts), then one traced pair for the system calls, and prints one line.
+void pairs(const char *what, const char *goal, int count, int items, const std::function<void(Probe &)> &plain,
+           const std::function<void(Probe &)> &ours)
 {
     const QString before = loadAverage();
-    std::vector<double> ratios, plains, oursTimes;
+    std::vector<double> ratios;
+    Probe p, o;
     for (int i = 0; i < count; ++i)
     {
-        const double p = plain();
-        const double o = ours();
-        plains.push_back(p);
-        oursTimes.push_back(o);
-        ratios.push_back(o > 0 ? p / o : 0.0);
+        plain(p);
+        ours(o);
+        ratios.push_back(o.lastSeconds() > 0 ? p.lastSeconds() / o.lastSeconds() : 0.0);
     }
-    std::printf("%s: ratio %s (goal %s); plain %s s, ours %s s; load average %s before, %s after\n", what,
-                qPrintable(spread(ratios)), goal, qPrintable(spread(plains)), qPrintable(spread(oursTimes)),
-                qPrintable(before), qPrintable(loadAverage()));
+    const QString after = loadAverage();
+    if (BenchProbe::haveStrace())
+    {
+        p.m_tracing = o.m_tracing = true;
+        plain(p);
+        ours(o);
+    }
+    std::printf("%s: ratio %s (goal %s); plain %s s, ours %s s; %s; load average %s before, %s after\n", what,
+                qPrintable(spread(ratios)), goal, qPrintable(spread(p.m_seconds)), qPrintable(spread(o.m_seconds)),
+                qPrintable(BenchProbe::perItem(p, o, items)), qPrintable(before), qPrintable(after));
     std::fflush(stdout);
 }
 
@@ -215,35 +214,31 @@ void addSection(const QString &scratch, int count)
             load.start();
         for (const QString &source : {k4, k64})
         {
-            auto plain = [&]() {
+            auto plain = [&](Probe &probe) {
                 const QString copy = scratch + QStringLiteral("/add-copy");
-                QElapsedTimer t;
-                t.start();
+                probe.begin();
                 run(QStringLiteral("cp"), {QStringLiteral("-r"), source, copy});
                 syncOf(copy);
-                const double s = seconds(t);
+                probe.end();
                 QDir(copy).removeRecursively();
                 syncOf(scratch);
-                return s;
             };
-            auto ours = [&]() {
+            auto ours = [&](Probe &probe) {
                 const QString folder = scratch + QStringLiteral("/add-vault%1").arg(++round);
                 ZELVault *vault = newVault(QStringLiteral("Add%1").arg(round), folder);
                 syncOf(folder);
-                QElapsedTimer t;
-                t.start();
+                probe.begin();
                 addAll(vault, source);
-                const double s = seconds(t);
+                probe.end();
                 ZELFileSystem::getInstance()->removeAll();
                 QDir(folder).removeRecursively();
                 syncOf(scratch);
-                return s;
             };
             const QString what =
                 QStringLiteral("add %1, %2")
                     .arg(source == k4 ? QStringLiteral("10,000 x 4 KiB") : QStringLiteral("1,000 x 64 KiB"),
                          loaded ? QStringLiteral("loaded") : QStringLiteral("quiet"));
-            pairs(qPrintable(what), ">= 1.0 of cp -r + sync", count, plain, ours);
+            pairs(qPrintable(what), ">= 1.0 of cp -r + sync", count, source == k4 ? 10000 : 1000, plain, ours);
         }
     }
     QDir(sources).removeRecursively();
@@ -313,37 +308,33 @@ void extractSection(const QString &scratch, int count)
     ZELVault *vault = newVault(QStringLiteral("Extract"), folder);
     addAll(vault, source);
     syncOf(scratch);
-    auto plain = [&]() {
+    auto plain = [&](Probe &probe) {
         const QString copy = scratch + QStringLiteral("/extract-copy");
-        QElapsedTimer t;
-        t.start();
+        probe.begin();
         run(QStringLiteral("cp"), {QStringLiteral("-r"), source, copy});
         syncOf(copy);
-        const double s = seconds(t);
+        probe.end();
         QDir(copy).removeRecursively();
         syncOf(scratch);
-        return s;
     };
     bool oneByOne = false;
-    auto ours = [&]() {
+    auto ours = [&](Probe &probe) {
         const QString target = scratch + QStringLiteral("/extracted");
         QDir().mkpath(target);
         syncOf(scratch);
-        QElapsedTimer t;
-        t.start();
+        probe.begin();
         extractAll(vault, target, oneByOne);
-        const double s = seconds(t);
+        probe.end();
         if (QDir(target + QStringLiteral("/Files")).entryList(QDir::Files).size() != 10000)
             die("the extraction is not complete");
         QDir(target).removeRecursively();
         syncOf(scratch);
-        return s;
     };
-    pairs("extract 10,000 x 4 KiB", ">= 0.8 of cp -r + sync", count, plain, ours);
+    pairs("extract 10,000 x 4 KiB", ">= 0.8 of cp -r + sync", count, 10000, plain, ours);
     if (qEnvironmentVariableIsSet("BENCH_BATCHES_ONE_BY_ONE"))
     {
         oneByOne = true;
-        pairs("extract 10,000 x 4 KiB, one request per file", "(for comparison)", count, plain, ours);
+        pairs("extract 10,000 x 4 KiB, one request per file", "(for comparison)", count, 10000, plain, ours);
     }
     ZELFileSystem::getInstance()->removeAll();
     QDir(folder).removeRecursively();
@@ -383,16 +374,15 @@ void deleteSection(const QString &scratch, int count, int files)
     const QString model = scratch + QStringLiteral("/delete-model");
     buildDeleteVault(model, files);
     const QString copy = scratch + QStringLiteral("/delete-copy");
-    auto plain = [&]() {
+    auto plain = [&](Probe &probe) {
         run(QStringLiteral("cp"), {QStringLiteral("-a"), model, copy});
         syncOf(scratch);
-        QElapsedTimer t;
-        t.start();
+        probe.begin();
         run(QStringLiteral("rm"), {QStringLiteral("-rf"), copy});
         syncOf(scratch);
-        return seconds(t);
+        probe.end();
     };
-    auto ours = [&]() {
+    auto ours = [&](Probe &probe) {
         run(QStringLiteral("cp"), {QStringLiteral("-a"), model, copy});
         ZELVault *vault =
             ZELFileSystem::getInstance()->addVault(QStringLiteral("Delete"), copy, ZELCipherAES128, ZELKey(kPassword));
@@ -404,15 +394,14 @@ void deleteSection(const QString &scratch, int count, int files)
             die("the vault has no folder Big");
         big->ensureLoaded();
         syncOf(scratch);
-        QElapsedTimer t;
-        t.start();
+        probe.begin();
         vault->deleteItem(QStringLiteral("Big"));
         if (vault->save() != 0)
             die("cannot save the vault after the deletion");
         QThreadPool::globalInstance()->waitForDone();
         vault->freeDetachedItems();
         syncOf(copy);
-        const double s = seconds(t);
+        probe.end();
         for (const QString &bucket : QDir(copy).entryList(QStringList{QStringLiteral("??")}, QDir::Dirs))
         {
             const QStringList left = QDir(copy + QLatin1Char('/') + bucket).entryList(QDir::Files | QDir::Hidden);
@@ -423,10 +412,9 @@ void deleteSection(const QString &scratch, int count, int files)
         ZELFileSystem::getInstance()->removeAll();
         QDir(copy).removeRecursively();
         syncOf(scratch);
-        return s;
     };
     const QString what = QStringLiteral("delete a folder of %1 files").arg(QLocale(QLocale::English).toString(files));
-    pairs(qPrintable(what), ">= 0.8 of rm -rf + sync", count, plain, ours);
+    pairs(qPrintable(what), ">= 0.8 of rm -rf + sync", count, files, plain, ours);
     QDir(model).removeRecursively();
 }
 } // namespace

@@ -2,6 +2,7 @@
 // the time std::sort takes for the same lower-cased names as plain strings (the floor of any rebuild that
 // orders them, and a yardstick on a busy machine); and the time the vault item model takes to sort a
 // 10,000-item folder by each column.
+#include "benchprobe.h"
 #include "core/fileutils.h"
 #include "core/zelhandoff.h"
 #include "core/zellogger.h"
@@ -259,11 +260,19 @@ void benchFirstSearch(int names, const QString &folder)
         delete vault;
     };
 
-    std::vector<double> first, sequential;
+    std::vector<double> first, sequential, processor, bytesPerName;
+    BenchProbe::Calls calls;
     int found = 0;
     double load = 0;
-    for (int run = 0; run < runs; ++run)
+    // One more run, traced with strace, counts the system calls (its times do not count).
+    const int traced = BenchProbe::haveStrace() ? runs : -1;
+    for (int run = 0; run < runs || run == traced; ++run)
     {
+        const long rssBefore = statusKb("VmRSS:");
+        BenchProbe::Trace trace;
+        if (run == traced && !trace.start())
+            break;
+        const double cpuBefore = BenchProbe::processorSeconds();
         ZELVault *vault = open();
         load = std::max(load, loadAverage());
         QElapsedTimer timer;
@@ -287,7 +296,17 @@ void benchFirstSearch(int names, const QString &folder)
         }
         ZELHandOff::waitFor(rebuild);
         found = index->searchItems(QStringLiteral("a")).size();
+        if (run == traced)
+        {
+            calls = trace.stop();
+            close(vault);
+            break;
+        }
         first.push_back(timer.nsecsElapsed() / 1e9);
+        processor.push_back(BenchProbe::processorSeconds() - cpuBefore);
+        // Only the first run's: later ones reuse what the allocator kept of the earlier ones.
+        if (run == 0)
+            bytesPerName.push_back(double(statusKb("VmRSS:") - rssBefore) * 1024.0 / names);
         close(vault);
         if (!oldRoad)
             continue;
@@ -316,7 +335,11 @@ void benchFirstSearch(int names, const QString &folder)
     if (!sequential.empty())
         std::printf("; one folder after the other with a 1 ms pause: min %.2f s, median %.2f s, max %.2f s",
                     sequential.front(), sequential[sequential.size() / 2], sequential.back());
-    std::printf("; load average %.1f\n", load);
+    std::printf("; processor %s s (min/median/max), system calls per name %.2f; memory per name loaded and indexed "
+                "%.0f B (resident, first run; goal <= 250); load average %.1f\n",
+                qPrintable(BenchProbe::spread(processor)),
+                calls.count(QStringLiteral("total")) ? calls.at(QStringLiteral("total")) / names : 0.0,
+                bytesPerName.empty() ? 0.0 : bytesPerName.front(), load);
     std::fflush(stdout);
     if (kept.isEmpty())
         Cindral::FileUtils::removeDir(path, false);

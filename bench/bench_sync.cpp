@@ -8,11 +8,13 @@
 //   index watcher on, the event loop turning and receiving the progress lines);
 // - a first run copying files of 1 MiB from the disk into an empty vault folder, against "cp -r";
 // - with a fifth argument, the no-change run again at that many files (for example 1000000).
-// Each line of a goal gives min/median/max of the ratio (plain time / Brelwick time) over the pairs, and the
-// load average.
+// Each line of a goal gives min/median/max of the ratio (plain time / Brelwick time) over the pairs, the processor
+// time per file of both (median) and the system calls per file of both in one more pair traced with strace
+// (BENCH_CALLS=1 names the calls that weigh most), and the load average.
 //
 //     bench_sync [files, default 100000] [folders, default 1000] [1 MiB files, default 1000] [scratch folder]
 //                [files of the large no-change run, default none]
+#include "benchprobe.h"
 #include "core/zelexception.h"
 #include "core/zelhandoff.h"
 #include "platform/utils.h"
@@ -51,13 +53,8 @@ double seconds(const QElapsedTimer &t)
     return double(t.nsecsElapsed()) / 1e9;
 }
 
-QString loadAverage()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("?");
-    return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
-}
+using BenchProbe::loadAverage;
+using BenchProbe::Probe;
 
 // "min/median/max" of the ratios.
 QString spread(std::vector<double> ratios)
@@ -107,24 +104,30 @@ void reopen(ZELVault *vault)
         die("cannot reopen the vault");
 }
 
-double run(ZELSync &sync, ZELVault *vault)
+double run(ZELSync &sync, ZELVault *vault, Probe *probe = nullptr)
 {
     QElapsedTimer t;
+    if (probe)
+        probe->begin();
     t.start();
     if (sync.syncFolders(vault))
         die("the sync run stopped");
-    return seconds(t);
+    const double s = seconds(t);
+    if (probe)
+        probe->end();
+    return s;
 }
 
 // As the window runs it: on the pool, while this thread turns the event loop (the vault's heartbeat and index
 // watcher, the progress lines queued to a receiver here).
-double runAsTheWindow(ZELSync &sync, ZELVault *vault)
+double runAsTheWindow(ZELSync &sync, ZELVault *vault, Probe *probe)
 {
     QObject receiver;
     int lines = 0;
     QObject::connect(vault, &ZELVault::itemSyncProgress, &receiver, [&lines](const QString &) { ++lines; });
     bool ok = true;
     QElapsedTimer t;
+    probe->begin();
     t.start();
     QEventLoop loop;
     QFuture<void> task = ZELHandOff::run([&sync, vault, &ok] { ok = !sync.syncFolders(vault); });
@@ -136,6 +139,7 @@ double runAsTheWindow(ZELSync &sync, ZELVault *vault)
     poll.start(1);
     loop.exec();
     const double s = seconds(t);
+    probe->end();
     QCoreApplication::processEvents();
     if (!ok)
         die("the sync run stopped");
@@ -143,16 +147,21 @@ double runAsTheWindow(ZELSync &sync, ZELVault *vault)
 }
 
 // The system's stat walk: every entry's size, time and path, as "find" prints them.
-double systemWalk(const QString &root)
+double systemWalk(const QString &root, Probe *probe = nullptr)
 {
     QElapsedTimer t;
+    if (probe)
+        probe->begin();
     t.start();
     QProcess find;
     find.setStandardOutputFile(QProcess::nullDevice());
     find.start(QStringLiteral("find"), {root, QStringLiteral("-printf"), QStringLiteral("%s %T@ %p\\n")});
     if (!find.waitForFinished(-1) || find.exitStatus() != QProcess::NormalExit || find.exitCode() != 0)
         die("find failed");
-    return seconds(t);
+    const double s = seconds(t);
+    if (probe)
+        probe->end();
+    return s;
 }
 
 double qtWalk(const QString &root)
@@ -177,21 +186,31 @@ void noChangeRuns(ZELSync &sync, ZELVault *vault, const QString &disk, int files
 {
     std::vector<double> againstFind, againstQt;
     double lastRun = 0, lastFind = 0;
-    for (int pair = 0; pair < kPairs; ++pair)
+    Probe plain, ours;
+    for (int pair = 0; pair <= kPairs; ++pair)
     {
+        // The last pair is traced (its times do not count).
+        const bool traced = pair == kPairs;
+        if (traced && !BenchProbe::haveStrace())
+            break;
+        plain.m_tracing = ours.m_tracing = traced;
         reopen(vault);
         const double qt = qtWalk(disk);
-        lastFind = systemWalk(disk);
-        lastRun = run(sync, vault);
+        const double find = systemWalk(disk, &plain);
+        const double ran = run(sync, vault, &ours);
+        if (traced)
+            break;
+        lastFind = find;
+        lastRun = ran;
         againstFind.push_back(lastFind / lastRun);
         againstQt.push_back(qt / lastRun);
     }
     std::fprintf(stderr, "%d files in %d folders, no change: run %.3f s, find -printf %.3f s\n", files, folders,
                  lastRun, lastFind);
     std::printf("no-change run, %d files: %s of find -printf, %s of a QDirIterator stat walk (min/median/max of "
-                "%d; load %s)\n",
+                "%d); %s; load %s\n",
                 files, qPrintable(spread(againstFind)), qPrintable(spread(againstQt)), kPairs,
-                qPrintable(loadAverage()));
+                qPrintable(BenchProbe::perItem(plain, ours, files)), qPrintable(loadAverage()));
 }
 
 // 1% of the files get new content and a new time: spread at random over the folders, other ones each pair.
@@ -223,21 +242,31 @@ void changedRuns(ZELSync &sync, ZELVault *vault, const QString &disk, int files,
 {
     std::vector<double> ratios;
     double lastRun = 0, lastWalk = 0;
-    for (int pair = 0; pair < kPairs; ++pair)
+    Probe plain, ours;
+    for (int pair = 0; pair <= kPairs; ++pair)
     {
-        changeOnePercent(disk, files, folders, firstPair + pair);
+        // The last pair is traced (its times do not count).
+        const bool traced = pair == kPairs;
+        if (traced && !BenchProbe::haveStrace())
+            break;
+        plain.m_tracing = ours.m_tracing = traced;
+        changeOnePercent(disk, files, folders, firstPair * 2 + pair);
         reopen(vault);
         if (asTheWindow)
             vault->startHeartbeat();
-        lastWalk = systemWalk(disk);
-        lastRun = asTheWindow ? runAsTheWindow(sync, vault) : run(sync, vault);
+        const double walk = systemWalk(disk, &plain);
+        const double ran = asTheWindow ? runAsTheWindow(sync, vault, &ours) : run(sync, vault, &ours);
+        if (traced)
+            break;
+        lastWalk = walk;
+        lastRun = ran;
         ratios.push_back(lastWalk / lastRun);
     }
     std::fprintf(stderr, "%d of %d files changed%s: run %.3f s, find -printf %.3f s\n", qMax(1, files / 100), files,
                  asTheWindow ? " (as the window runs it)" : "", lastRun, lastWalk);
-    std::printf("1%% changed run%s, %d files: %s of find -printf (min/median/max of %d; load %s)\n",
+    std::printf("1%% changed run%s, %d files: %s of find -printf (min/median/max of %d; goal >= 0.4); %s; load %s\n",
                 asTheWindow ? " as the window runs it" : "", files, qPrintable(spread(ratios)), kPairs,
-                qPrintable(loadAverage()));
+                qPrintable(BenchProbe::perItem(plain, ours, files)), qPrintable(loadAverage()));
 }
 } // namespace
 

@@ -235,6 +235,16 @@ void fitTitle(QLabel *label)
 // text: it is cut again to the width it got, never clipped at its end.
 void fitTitleToItsWidth(QLabel *label)
 {
+    // The width the layout gives the label for its present text, not the one it had for the text before.
+    static bool placing = false;
+    if (placing)
+        return;
+    if (QWidget *row = label->parentWidget(); row && row->layout())
+    {
+        placing = true;
+        row->layout()->activate();
+        placing = false;
+    }
     const int own = label->contentsRect().width();
     const QFontMetrics metrics = label->fontMetrics();
     if (own <= 0 || metrics.horizontalAdvance(label->text()) <= own)

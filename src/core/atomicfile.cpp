@@ -9,6 +9,8 @@
 #include <QUuid>
 
 #include <atomic>
+
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -84,8 +86,31 @@ bool AtomicFile::isFailureInjected(Step step, const QString &targetPath)
     return inj && inj(step, targetPath);
 }
 
+namespace
+{
+thread_local QString t_tagId;
+std::atomic<quint64> s_taggedCount{0};
+} // namespace
+
+AtomicFile::TagScope::TagScope(const QString &id) : m_previous(t_tagId)
+{
+    t_tagId = id.left(8);
+}
+
+AtomicFile::TagScope::~TagScope()
+{
+    t_tagId = m_previous;
+}
+
 QString AtomicFile::temporaryNameFor(const QString &fileName)
 {
+    if (!t_tagId.isEmpty())
+    {
+        const int rest = 12 - t_tagId.size();
+        return temporaryNameFor(
+            fileName,
+            t_tagId + QString::number(++s_taggedCount, 36).rightJustified(rest, QLatin1Char('0')).right(rest));
+    }
     return QLatin1String(tempPrefix) + FileUtils::leftBytes(fileName, kTempNameBytes) + QLatin1Char('.') +
            QUuid::createUuid().toString(QUuid::Id128).left(12) + QLatin1String(tempSuffix);
 }

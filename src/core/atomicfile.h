@@ -69,6 +69,21 @@ public:
     // many temporaries draws its randomness once.
     static QString temporaryNameFor(const QString &fileName, const QString &tag);
 
+    // While one lives on a thread, the temporaries that begin() makes there carry `id` (4 to 8 letters and digits) at
+    // the start of their tag, the rest counting up: the record of the operation running there proves them its own
+    // (OperationRecord).
+    class TagScope
+    {
+    public:
+        explicit TagScope(const QString &id);
+        ~TagScope();
+        TagScope(const TagScope &) = delete;
+        TagScope &operator=(const TagScope &) = delete;
+
+    private:
+        QString m_previous;
+    };
+
     // One rename of a prepared temporary over its target, asked of the failure injector like commit's.
     static bool renameOver(const QString &from, const QString &to, QString *error = nullptr);
     // fsync of a folder, so that renames and new names in it survive a power loss. Volumes that cannot sync

@@ -3,6 +3,7 @@
 
 #include "core/atomicfile.h"
 #include "core/fileutils.h"
+#include "core/operationrecord.h"
 #include "core/parallelsteps.h"
 #include "core/zelexception.h"
 #include "core/zellogger.h"
@@ -98,8 +99,68 @@ void ZELContentBatch::handOverLeftovers()
         }
         left.temporaries = still;
     }
+    dropRecord(left.isEmpty() && QFileInfo(left.vaultFolder).isDir());
     if (!left.isEmpty() && m_leftoverSink)
         m_leftoverSink(left);
+}
+
+namespace
+{
+// In the vault folder: ".brelwick-batch." and the batch's tag, ".rec".
+const char kRecordPrefix[] = ".brelwick-batch.";
+} // namespace
+
+void ZELContentBatch::cleanKilledBatches()
+{
+    // A save cut off after its journal is finished by the vault's next opening, which renames the temporaries the
+    // journal names into place: none goes while a journal is still there.
+    struct stat st;
+    if (::lstat(QFile::encodeName(ZELSaveJournal::journalPath(m_vaultFolder)).constData(), &st) == 0)
+        return;
+    Cindral::OperationRecord::CleanUp how;
+    // Encrypted content and indexes: nothing plain to overwrite.
+    how.wipe = false;
+    for (const QString &record : Cindral::OperationRecord::recordsIn(m_vaultFolder, QLatin1String(kRecordPrefix)))
+    {
+        Cindral::OperationRecord::Removed removed;
+        if (Cindral::OperationRecord::clean(record, how, &removed))
+            ZLOG_INFO << "a batch that did not end left" << removed.files << "temporaries in" << m_vaultFolder
+                      << ": removed";
+    }
+}
+
+int ZELContentBatch::writeRecord()
+{
+    Cindral::OperationRecord::Contents record;
+    record.id = m_tag;
+    record.host = Cindral::OperationRecord::thisHost();
+    // The vault folder, the folder of its indexes and its content folders (named by the first two hexadecimal digits
+    // of the content names), the last ones relative to the record's own folder.
+    record.folders << m_vaultFolder << QStringLiteral("idx");
+    for (int bucket = 0; bucket < 256; ++bucket)
+        record.folders << QString::number(bucket, 16).rightJustified(2, QLatin1Char('0'));
+    const QString path =
+        m_vaultFolder + QLatin1Char('/') + QLatin1String(kRecordPrefix) + m_tag + QStringLiteral(".rec");
+    Cindral::OperationRecord::claim(path);
+    QString error;
+    if (!Cindral::OperationRecord::write(path, record, &error))
+    {
+        Cindral::OperationRecord::release(path);
+        return ZELErrorCode::isDiskFullText(error) ? int(ZELErrorCode::DiskFull) : int(ZELErrorCode::CannotEncrypt);
+    }
+    m_recordPath = path;
+    return 0;
+}
+
+void ZELContentBatch::dropRecord(bool nothingLeft)
+{
+    if (m_recordPath.isEmpty())
+        return;
+    // What is left stays named by the record, for the next batch to remove once the folder is back.
+    if (nothingLeft && ::unlink(QFile::encodeName(m_recordPath).constData()) != 0 && errno != ENOENT)
+        ZLOG_WARNING << "the record" << m_recordPath << "cannot be removed:" << strerror(errno);
+    Cindral::OperationRecord::release(m_recordPath);
+    m_recordPath.clear();
 }
 
 void ZELContentBatch::unbind()
@@ -155,6 +216,13 @@ int ZELContentBatch::reserve(ZELVault *vault, quint64 contentBytes)
         Cindral::FileUtils::ZELFileSystemType kind = vault->fileSystemType();
         (void)Cindral::FileUtils::getFileSystemType(m_vaultFolder, &kind);
         m_fat = kind == Cindral::FileUtils::FAT;
+        cleanKilledBatches();
+        const int recorded = writeRecord();
+        if (recorded != 0)
+        {
+            unbind();
+            return recorded;
+        }
     }
     if (m_fat && contentBytes > kFatFileLimit)
         return ZELErrorCode::CannotEncrypt;
@@ -947,7 +1015,12 @@ int ZELContentBatch::commit()
 
     CommitSync sync(*this, pending);
     CommitSwitch change{pending, m_vault, {}, {}, {}, {}, {}};
-    const int saved = saveSwitched(change, sync);
+    int saved = 1;
+    {
+        // The indexes' temporaries of this save carry the batch's tag too: its record proves them its own.
+        Cindral::AtomicFile::TagScope tagged(m_tag);
+        saved = saveSwitched(change, sync);
+    }
     change.dropUnlisted(saved == 0);
     if (saved == 0)
     {

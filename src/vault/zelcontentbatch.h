@@ -174,6 +174,11 @@ private:
     int saveSwitched(CommitSwitch &change, CommitSync &sync);
 
     void handOverLeftovers();
+    // The record of what the batch makes in the bound vault's folder, written before the first of it; what a batch
+    // that was killed left (its record and the temporaries that carry its tag) goes before this one writes.
+    void cleanKilledBatches();
+    int writeRecord();
+    void dropRecord(bool nothingLeft);
 
     ZELVault *m_vault = nullptr;
     QString m_vaultFolder;
@@ -181,6 +186,7 @@ private:
     // folders made there; the batch's threads add to them.
     std::mutex m_madeMutex;
     QSet<QString> m_madeTemporaries;
+    QString m_recordPath;
     QStringList m_madeBuckets;
     LeftoverSink m_leftoverSink;
     // The vault's folder, held open while the batch writes into it: new files are created beneath it.

@@ -14,6 +14,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -76,6 +77,8 @@ struct Opened
     QMap<QString, QByteArray> listed;
     QStringList unlisted;
     QStringList temporaries;
+    // The records of batches that did not end.
+    QStringList records;
     QStringList problems;
 };
 
@@ -118,9 +121,14 @@ Opened openFresh(const QString &folder, const QString &scratch)
     while (it.hasNext())
     {
         const QString path = it.next();
-        if (!known.contains(path))
-            (AtomicFile::isTemporaryName(it.fileName()) ? out.temporaries : out.unlisted)
-                << QDir(folder).relativeFilePath(path);
+        if (known.contains(path))
+            continue;
+        const bool record = it.fileName().startsWith(QLatin1String(".brelwick-batch.")) &&
+                            it.fileName().endsWith(QLatin1String(".rec"));
+        (record                                       ? out.records
+         : AtomicFile::isTemporaryName(it.fileName()) ? out.temporaries
+                                                      : out.unlisted)
+            << QDir(folder).relativeFilePath(path);
     }
     return out;
 }
@@ -170,6 +178,36 @@ class TestContentBatch : public QObject
                 std::printf("committed %d\n", i + 1);
                 std::fflush(stdout);
             }
+        }
+        AtomicFile::setFailureInjector({});
+        ::_exit(0);
+    }
+
+    // In a child process: the files of one round added to the vault there in slices, ended by _exit at the killAt-th
+    // creation or rename of a file.
+    void campaignChild()
+    {
+        const QString folder = qEnvironmentVariable("BRELWICK_CAMPAIGN_FOLDER");
+        const QString from = qEnvironmentVariable("BRELWICK_CAMPAIGN_SOURCES");
+        const int killAt = qEnvironmentVariableIntValue("BRELWICK_CAMPAIGN_KILL_AT");
+        ZELVault v(nullptr, QStringLiteral("V"), folder, ZELCipherAES128, batchKey());
+        if (v.readVaultVersion() != 0 || v.load() != 0)
+            qFatal("the vault does not open");
+        ZELFolder *f = folderF(&v);
+        ZELContentBatch::setSliceLimits(6, 1LL << 40, 3600000);
+        int steps = 0;
+        AtomicFile::setFailureInjector([&](AtomicFile::Step step, const QString &) {
+            if ((step == AtomicFile::StepCreate || step == AtomicFile::StepRename) && ++steps == killAt)
+                ::_exit(42);
+            return false;
+        });
+        ZELContentBatch batch;
+        const QStringList names = QDir(from).entryList(QDir::Files, QDir::Name);
+        for (int i = 0; i < names.size(); ++i)
+        {
+            addSource(batch, &v, f, from + QLatin1Char('/') + names.at(i));
+            if ((batch.isCommitDue() || i + 1 == names.size()) && batch.commit() != 0)
+                qFatal("commit failed");
         }
         AtomicFile::setFailureInjector({});
         ::_exit(0);
@@ -406,6 +444,75 @@ private slots:
         QVERIFY2(found.problems.isEmpty(), qPrintable(found.problems.join(QStringLiteral("; "))));
         QVERIFY2(found.unlisted.isEmpty(), qPrintable(found.unlisted.join(QLatin1Char(' '))));
         QCOMPARE(found.listed.keys(), QStringList{sourceName(1)});
+    }
+
+    // Adds of many files into one vault killed at random points, one after another: once the vault has opened and a
+    // batch runs there again, no temporary, no record and no content that no index names is left, and every file
+    // listed is whole.
+    void killCampaignLeavesNothing()
+    {
+        if (qEnvironmentVariableIsSet("BRELWICK_CAMPAIGN_FOLDER"))
+        {
+            campaignChild();
+            return;
+        }
+        const int rounds = 24;
+        const int files = 30;
+        const QString folder = m_dir->path() + QStringLiteral("/campaign");
+        newVault(folder).reset();
+        QRandomGenerator random(20261217);
+        QMap<QString, QByteArray> added;
+        int kills = 0;
+        for (int round = 0; round < rounds; ++round)
+        {
+            const QString from = m_dir->path() + QStringLiteral("/round%1").arg(round);
+            for (int i = 0; i < files; ++i)
+            {
+                const QString name = QStringLiteral("r%1-%2.txt").arg(round).arg(i, 2, 10, QLatin1Char('0'));
+                const QByteArray bytes = name.toUtf8() + QByteArray(100 * i, char('a' + round % 26));
+                makeFile(from + QLatin1Char('/') + name, bytes);
+                added.insert(name, bytes);
+            }
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("BRELWICK_CAMPAIGN_FOLDER"), folder);
+            env.insert(QStringLiteral("BRELWICK_CAMPAIGN_SOURCES"), from);
+            env.insert(QStringLiteral("BRELWICK_CAMPAIGN_KILL_AT"), QString::number(random.bounded(1, 70)));
+            QProcess child;
+            child.setProcessEnvironment(env);
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("killCampaignLeavesNothing"), QStringLiteral("-silent")});
+            QVERIFY(child.waitForFinished(brelwick_test::scaledMs(60000)));
+            QVERIFY2(child.exitStatus() == QProcess::NormalExit && (child.exitCode() == 42 || child.exitCode() == 0),
+                     child.readAllStandardError().constData());
+            if (child.exitCode() == 42)
+                ++kills;
+        }
+        QVERIFY(kills >= rounds / 2);
+        const Opened killed = openFresh(folder, m_dir->path());
+        QVERIFY2(killed.problems.isEmpty(), qPrintable(killed.problems.join(QStringLiteral("; "))));
+        QVERIFY2(killed.unlisted.isEmpty(), qPrintable(killed.unlisted.join(QLatin1Char(' '))));
+
+        {
+            ZELVault v(nullptr, QStringLiteral("V"), folder, ZELCipherAES128, batchKey());
+            QCOMPARE(v.readVaultVersion(), 0);
+            QCOMPARE(v.load(), 0);
+            ZELContentBatch batch;
+            const QString last = m_dir->path() + QStringLiteral("/last/last.txt");
+            makeFile(last, "last");
+            added.insert(QStringLiteral("last.txt"), "last");
+            addSource(batch, &v, folderF(&v), last);
+            QCOMPARE(batch.commit(), 0);
+        }
+        const Opened found = openFresh(folder, m_dir->path());
+        qInfo("%d of %d adds killed: %lld temporaries and %lld records left before the next batch", kills, rounds,
+              qlonglong(killed.temporaries.size()), qlonglong(killed.records.size()));
+        QVERIFY2(found.problems.isEmpty(), qPrintable(found.problems.join(QStringLiteral("; "))));
+        QVERIFY2(found.unlisted.isEmpty(), qPrintable(found.unlisted.join(QLatin1Char(' '))));
+        QVERIFY2(found.temporaries.isEmpty(), qPrintable(found.temporaries.join(QLatin1Char(' '))));
+        QVERIFY2(found.records.isEmpty(), qPrintable(found.records.join(QLatin1Char(' '))));
+        for (auto it = found.listed.cbegin(); it != found.listed.cend(); ++it)
+            QVERIFY2(added.value(it.key()) == it.value(), qPrintable(it.key()));
+        QVERIFY(found.listed.contains(QStringLiteral("last.txt")));
     }
 
     // The source as the caller looked at it, and what is at its path by the time it is opened: another file is

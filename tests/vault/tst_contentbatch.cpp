@@ -203,10 +203,33 @@ class TestContentBatch : public QObject
         });
         ZELContentBatch batch;
         const QStringList names = QDir(from).entryList(QDir::Files, QDir::Name);
-        for (int i = 0; i < names.size(); ++i)
+        // One by one, or in windows of files written together on the batch's threads.
+        const bool windows = qEnvironmentVariableIntValue("BRELWICK_CAMPAIGN_WINDOWS") != 0;
+        for (int i = 0; i < names.size();)
         {
-            addSource(batch, &v, f, from + QLatin1Char('/') + names.at(i));
-            if ((batch.isCommitDue() || i + 1 == names.size()) && batch.commit() != 0)
+            if (windows)
+            {
+                QList<ZELContentBatch::NewFile> window;
+                ZELContentBatch::WindowNames taken;
+                {
+                    ZELItemTryLocker lock(f, false, -1);
+                    for (; i < names.size() && window.size() < 8; ++i)
+                    {
+                        ZELContentBatch::NewFile file;
+                        if (!batch.fitsWindow(file, &v, f, from + QLatin1Char('/') + names.at(i), taken, {}))
+                            qFatal("a file does not fit a window");
+                        window.append(file);
+                    }
+                }
+                const int size = window.size();
+                ZELContentBatch::EachPtr each = batch.prepareEach(std::move(window));
+                batch.startEach(*each);
+                if (batch.finishEach(*each) != size)
+                    qFatal("a window failed");
+            }
+            else
+                addSource(batch, &v, f, from + QLatin1Char('/') + names.at(i++));
+            if ((batch.isCommitDue() || i == names.size()) && batch.commit() != 0)
                 qFatal("commit failed");
         }
         AtomicFile::setFailureInjector({});
@@ -477,6 +500,7 @@ private slots:
             env.insert(QStringLiteral("BRELWICK_CAMPAIGN_FOLDER"), folder);
             env.insert(QStringLiteral("BRELWICK_CAMPAIGN_SOURCES"), from);
             env.insert(QStringLiteral("BRELWICK_CAMPAIGN_KILL_AT"), QString::number(random.bounded(1, 70)));
+            env.insert(QStringLiteral("BRELWICK_CAMPAIGN_WINDOWS"), QString::number(round % 2));
             QProcess child;
             child.setProcessEnvironment(env);
             child.start(QCoreApplication::applicationFilePath(),

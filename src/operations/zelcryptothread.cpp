@@ -1,5 +1,6 @@
 #include "operations/zelcryptothread.h"
 
+#include "core/atomicfile.h"
 #include "core/fileutils.h"
 #include "core/zelexception.h"
 #include "core/zellocale.h"
@@ -20,6 +21,7 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <sys/stat.h>
@@ -341,6 +343,11 @@ void ZELCryptoThread::runJob()
     result = ZELErrorCode::NoError;
     m_job = m_request.job;
     m_folderPath = m_request.targetFolderPath;
+    // A file replaced in an add of a batch writes its temporaries under the batch's tag: the batch's record proves
+    // them its own when a kill leaves them.
+    std::optional<Cindral::AtomicFile::TagScope> tagged;
+    if (m_batch && m_request.mode != ZELCryptoMode::Decrypt && m_request.mode != ZELCryptoMode::DecryptRun)
+        tagged.emplace(m_batch->tag());
     try
     {
         switch (m_request.mode)

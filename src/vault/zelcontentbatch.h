@@ -47,6 +47,9 @@ public:
     // The vault the batch writes into (null before the first file).
     ZELVault *vault() const { return m_vault; }
     bool writesTo(const ZELVault *vault) const { return vault && m_vault == vault; }
+    // What the batch's temporaries carry, and its record names: a writer beside it (the replacement of a file in the
+    // same add) gives its own temporaries this tag too (Cindral::AtomicFile::TagScope).
+    const QString &tag() const { return m_tag; }
 
     // Whether `contentBytes` more of content fit on the vault's volume: 0, 2 (full), 5 (beyond what the file
     // system can hold in one file, or the free space cannot be read). Binds the batch to the vault; a batch

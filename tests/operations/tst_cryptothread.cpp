@@ -571,6 +571,82 @@ private slots:
         QCOMPARE(reopenedPlain(QStringLiteral("/Docs"), QStringLiteral("old.txt")), QByteArray("old content"));
     }
 
+    // An add that replaces a file, killed while the new content is written beside the old: the next add into the vault
+    // removes what the kill left (the new content's temporary and the add's record), and the old content stays.
+    void killedReplacementIsClearedByTheNextAdd()
+    {
+        if (qEnvironmentVariableIsSet("BRELWICK_KILL_BATCH_CHILD"))
+        {
+            cleanup();
+            const QString folder = qEnvironmentVariable("BRELWICK_KILL_BATCH_CHILD");
+            m_vault = ZELFileSystem::getInstance()->addVault(QStringLiteral("V"), folder, ZELCipherAES128, m_key);
+            QCOMPARE(m_vault->load(), 0);
+            const QString source = plain(QStringLiteral("old.txt"), QByteArray());
+            QFile big(source);
+            QVERIFY(big.resize(qint64(1) << 30));
+            ZELContentBatch batch;
+            ZELCryptoThread worker;
+            worker.setBatch(&batch);
+            encrypt(worker, source, QStringLiteral("V/Docs"), true);
+            QFAIL("the replacement was not interrupted");
+        }
+        const auto ours = [this]() {
+            QStringList found;
+            QDirIterator it(vaultFolder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (it.hasNext())
+            {
+                const QFileInfo info(it.next());
+                if (info.fileName().startsWith(QLatin1String(".brelwick-")))
+                    found << QDir(vaultFolder()).relativeFilePath(info.filePath());
+            }
+            return found;
+        };
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("BRELWICK_KILL_BATCH_CHILD"), vaultFolder());
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("killedReplacementIsClearedByTheNextAdd")});
+        QVERIFY(child.waitForStarted(brelwick_test::scaledMs(30000)));
+        QElapsedTimer waited;
+        waited.start();
+        bool writing = false;
+        while (!writing && waited.elapsed() < brelwick_test::scaledMs(60000) && child.state() == QProcess::Running)
+        {
+            QDirIterator it(vaultFolder(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+            while (it.hasNext())
+            {
+                const QFileInfo info(it.next());
+                writing = writing || (Cindral::AtomicFile::isTemporaryName(info.fileName()) && info.size() > 4 << 20);
+            }
+            QTest::qWait(20);
+        }
+        QVERIFY2(writing, "the child never wrote the new content");
+        child.kill();
+        QVERIFY(child.waitForFinished(brelwick_test::scaledMs(30000)));
+        QVERIFY(!ours().isEmpty());
+
+        // The vault opened again, and the next add into it.
+        ZELFileSystem::getInstance()->removeAll();
+        m_vault = ZELFileSystem::getInstance()->addVault(QStringLiteral("V"), vaultFolder(), ZELCipherAES128, m_key);
+        QCOMPARE(m_vault->load(), 0);
+        {
+            ZELContentBatch batch;
+            ZELCryptoThread worker;
+            worker.setBatch(&batch);
+            QCOMPARE(encrypt(worker, plain(QStringLiteral("next.txt"), "next"), QStringLiteral("V/Photos")), 0);
+            ZELCryptoRequest commit;
+            commit.mode = ZELCryptoMode::Commit;
+            worker.start(commit);
+            worker.wait();
+            QCOMPARE(worker.result, 0);
+        }
+        QCOMPARE(ours(), QStringList());
+        QCOMPARE(reopenedPlain(QStringLiteral("/Docs"), QStringLiteral("old.txt")), QByteArray("old content"));
+        QCOMPARE(reopenedPlain(QStringLiteral("/Photos"), QStringLiteral("next.txt")), QByteArray("next"));
+    }
+
     // A real full disk: adding and replacing say so, and the vault loses nothing; so does a run of small files.
     void fullDisk()
     {

@@ -27,18 +27,21 @@
 #include <QBitmap>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QFileIconProvider>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLockFile>
+#include <QMetaObject>
 #include <QPointer>
 #include <QRegion>
 #include <QStatusBar>
 #include <QThreadPool>
 #include <QTimer>
 #include <QTranslator>
+#include <QVariant>
 #include <QtConcurrent/QtConcurrentRun>
 
 const QStringList languageList = {
@@ -117,6 +120,53 @@ MainWindow::MainWindow(QWidget *parent)
     ZELStickManager::update();
 }
 
+namespace
+{
+// A message of the status bar takes the place of its labels while it shows: a label shown meanwhile (the
+// vault's figures renewed at the end of an add) would be drawn over it. It is shown again when the message ends.
+class LabelsUnderMessage : public QObject
+{
+public:
+    LabelsUnderMessage(QStatusBar *bar, const QList<QWidget *> &labels) : QObject(bar), m_bar(bar), m_labels(labels)
+    {
+        for (QWidget *label : labels)
+            label->installEventFilter(this);
+        connect(bar, &QStatusBar::messageChanged, this, [this](const QString &message) {
+            if (!message.isEmpty())
+                return;
+            for (QWidget *label : qAsConst(m_labels))
+                if (label->property(kWaiting).toBool())
+                {
+                    label->setProperty(kWaiting, false);
+                    label->show();
+                }
+        });
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && !m_bar->currentMessage().isEmpty())
+        {
+            auto *label = static_cast<QWidget *>(watched);
+            label->setProperty(kWaiting, true);
+            QMetaObject::invokeMethod(label, "hide", Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    static constexpr const char *kWaiting = "brelwickShownAfterMessage";
+    QStatusBar *m_bar;
+    QList<QWidget *> m_labels;
+};
+
+void keepLabelsUnderMessages(QStatusBar *bar, const QList<QWidget *> &labels)
+{
+    new LabelsUnderMessage(bar, labels);
+}
+} // namespace
+
 void MainWindow::completeForm()
 {
     // The tool bar's spacer: uic adds the widget but drops the action the tool bar made for it.
@@ -173,6 +223,7 @@ void MainWindow::completeForm()
     ui->lblStatusIcon->setPixmap(IconProvider::fromFile(QStringLiteral(":/res/tulp_vault.png")));
     ui->lblStatusIcon->hide();
     ui->lblStatusText->hide();
+    keepLabelsUnderMessages(ui->statusBar, {ui->lblStatusIcon, ui->lblStatusText});
 
     const QFileIconProvider icons;
     ui->actionBrowseComputer->setIcon(icons.icon(QFileIconProvider::Computer));

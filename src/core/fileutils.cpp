@@ -417,6 +417,24 @@ QString FileUtils::fitName(const QString &base, const QString &suffix, int maxBy
     return leftBytes(base, qMax(0, maxBytes - int(suffix.toUtf8().size()))) + suffix;
 }
 
+QString FileUtils::conflictName(const QString &name, const QDateTime &time,
+                                const std::function<bool(const QString &)> &taken)
+{
+    int dot = name.lastIndexOf(QLatin1Char('.'));
+    // A "suffix" too long to be one is part of the name.
+    if (dot > 0 && name.mid(dot).toUtf8().size() > 64)
+        dot = -1;
+    const QString base = dot > 0 ? name.left(dot) : name;
+    const QString suffix = dot > 0 ? name.mid(dot) : QString();
+    const QString stamp = time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss"));
+    // The base gives way, by bytes, so that the copy's name still fits where the original did.
+    const auto fitted = [&](const QString &mark) { return fitName(base, mark + suffix); };
+    QString candidate = fitted(QStringLiteral(" (conflict ") + stamp + QLatin1Char(')'));
+    for (int n = 2; taken(candidate); ++n)
+        candidate = fitted(QStringLiteral(" (conflict %1 %2)").arg(stamp).arg(n));
+    return candidate;
+}
+
 qint64 FileUtils::size(const QString &path)
 {
     return QFileInfo(path).size();

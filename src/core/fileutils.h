@@ -81,6 +81,10 @@ public:
     static QString leftBytes(const QString &name, int maxBytes);
     // `base` cut by bytes so that base + suffix is a name of at most maxBytes (a file name's 255).
     static QString fitName(const QString &base, const QString &suffix, int maxBytes = 255);
+    // The name a second version of `name` is kept under beside it: "<base> (conflict <time>)<.suffix>", the
+    // time in local time, made unique with a number while `taken` says a name is in use, and fitted by bytes.
+    static QString conflictName(const QString &name, const QDateTime &time,
+                                const std::function<bool(const QString &)> &taken);
 
     static qint64 size(const QString &path);
     static QDateTime created(const QString &path);

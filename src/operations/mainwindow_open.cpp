@@ -210,11 +210,15 @@ void MainWindow::openFileInEditor(ZELFile *file)
         openWorkingCopy(path, name);
         return;
     }
+    // Looked at before the copy is made: a version switched in meanwhile (a sync run) then counts as another
+    // one, and the edit never goes back over it unseen.
+    ZELFile::Version base;
     try
     {
         if (!makePrivateFolders(MainWindow::tempPath, QFileInfo(path).absolutePath()))
             throw ZELException(
                 tr("The folder for the working copy of [%1] cannot be created.").arg(ZELLocale::isolated(name)));
+        base = file->version();
         file->decrypt(path);
         if (Cindral::FileUtils::setModificationTime(path, file->GetModifiedDate()) != 0)
             ZLOG_ERROR << "failed to set modification time on file";
@@ -279,7 +283,7 @@ void MainWindow::openFileInEditor(ZELFile *file)
         return;
     }
     // Watched before the application starts, so even its first save is seen.
-    fileWatcher->addFile(path, file);
+    fileWatcher->addFile(path, file, false, &base);
     QApplication::restoreOverrideCursor();
     openWorkingCopy(path, name);
 }

@@ -3,8 +3,10 @@
 #include "core/fileutils.h"
 #include "core/zelexception.h"
 #include "core/zellogger.h"
+#include "core/zeltimeouts.h"
 #include "platform/sharedfilewatcher.h"
 #include "vault/zelfile.h"
+#include "vault/zelitemtrylocker.h"
 #include "vault/zelvault.h"
 #include "views/zeldetacheditems.h"
 
@@ -16,6 +18,8 @@
 #include <QTimer>
 
 #include <sys/stat.h>
+
+#include <utility>
 
 namespace
 {
@@ -32,6 +36,22 @@ bool statOf(const QString &path, qint64 *size, qint64 *mtimeMs)
     *size = qint64(st.st_size);
     *mtimeMs = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
     return true;
+}
+
+// Whether the vault is there to be written to: its folder (a drive pulled or a folder moved away leaves none, or
+// an empty mount point of the same name) and its root index.
+bool vaultThere(ZELVault *vault)
+{
+    return vault->isAvailable() && QFileInfo::exists(vault->getVaultIdxFileName());
+}
+
+QString awayText(ZELVault *vault, ZELFile *file, const QString &path)
+{
+    return QCoreApplication::translate("ZELFileWatcher",
+                                       "The vault %1 is not available now: its drive or its folder is gone. The "
+                                       "changes to %2 are kept in the working copy %3 and go into the vault with "
+                                       "the next save once the vault is back.")
+        .arg(vault->GetDisplayName(), file->GetFullDisplayPath(), path);
 }
 } // namespace
 
@@ -86,7 +106,7 @@ void ZELFileWatcher::setBaseFolder(const QString &folder)
     m_base = folder;
 }
 
-void ZELFileWatcher::addFile(const QString &path, ZELFile *file, bool unsaved)
+void ZELFileWatcher::addFile(const QString &path, ZELFile *file, bool unsaved, const ZELFile::Version *base)
 {
     if (m_entries.contains(path))
     {
@@ -101,6 +121,12 @@ void ZELFileWatcher::addFile(const QString &path, ZELFile *file, bool unsaved)
         entry.vaultId = vault->GetId();
     if (!unsaved)
         statOf(path, &entry.size, &entry.mtimeMs);
+    if (base)
+        entry.base = *base;
+    else if (unsaved && m_keptBase.contains(path))
+        entry.base = m_keptBase.value(path);
+    else
+        entry.base = file->version();
     entry.settle = new QTimer(this);
     entry.settle->setSingleShot(true);
     connect(entry.settle, &QTimer::timeout, this, [this, path] { settled(path); });
@@ -158,7 +184,14 @@ void ZELFileWatcher::settled(const QString &path)
     if (!SharedFileWatcher::instance()->isWatched(path))
         SharedFileWatcher::instance()->addPath(path);
     QString error;
-    if (syncBack(path, *it, &error) < 0)
+    const int result = syncBack(path, *it, &error);
+    if (result == Away)
+    {
+        // Once for each absence: every save in the editor meanwhile would say the same again.
+        if (std::exchange(it->toldAway, true))
+            return;
+    }
+    if (result < 0)
     {
         if (m_report)
             m_report(QStringLiteral("FileWatcher error"), error);
@@ -189,7 +222,8 @@ int ZELFileWatcher::syncBack(const QString &path, Entry &entry, QString *error)
     if (size == entry.size && mtimeMs == entry.mtimeMs)
         return 1;
     ZELFile *file = liveFile(entry);
-    if (!file)
+    ZELVault *vault = nullptr;
+    if (!file || file->getVault(vault) != 0 || !vault)
     {
         *error =
             QCoreApplication::translate("ZELFileWatcher", "The vault file of the working copy %1 is no longer there; "
@@ -197,24 +231,38 @@ int ZELFileWatcher::syncBack(const QString &path, Entry &entry, QString *error)
                 .arg(path);
         return -1;
     }
+    // Nothing is written where the vault was: writing would make its folder again, at an empty mount point or
+    // in the place of a folder moved away, and the edit would be on neither.
+    if (!vaultThere(vault))
+    {
+        *error = awayText(vault, file, path);
+        return Away;
+    }
     try
     {
-        const QDateTime modified = QDateTime::fromMSecsSinceEpoch(mtimeMs);
-        ZLOG_DEBUG << "setting mod time" << modified.toString(Qt::ISODateWithMs);
-        file->encrypt(path);
-        file->SetModifiedDate(modified);
-        ZELVault *vault = nullptr;
-        if (file->getVault(vault) == 0 && vault && vault->save() != 0)
+        ZLOG_DEBUG << "setting mod time" << QDateTime::fromMSecsSinceEpoch(mtimeMs).toString(Qt::ISODateWithMs);
+        ZELFile::Version now;
+        // The new content goes in with a save of the vault's indexes, in one step.
+        if (!file->encryptOver(path, entry.base, &now))
         {
-            *error = QCoreApplication::translate("ZELFileWatcher",
-                                                 "The changes to %1 could not be saved into the vault: the vault %2 "
-                                                 "could not be saved.")
-                         .arg(file->GetFullDisplayPath(), vault->GetDisplayName());
-            return -1;
+            // The content file went with the vault's folder: that is no other version.
+            if (!vaultThere(vault))
+            {
+                *error = awayText(vault, file, path);
+                return Away;
+            }
+            return keepBoth(path, entry, file, mtimeMs);
         }
+        entry.base = now;
     }
     catch (const std::exception &e)
     {
+        // A write that failed because the vault's folder went is no fault of the vault's files.
+        if (!vaultThere(vault))
+        {
+            *error = awayText(vault, file, path);
+            return Away;
+        }
         *error =
             QCoreApplication::translate("ZELFileWatcher", "The changes to %1 could not be saved into the vault: %2")
                 .arg(file->GetFullDisplayPath(), QString::fromUtf8(e.what()));
@@ -222,9 +270,81 @@ int ZELFileWatcher::syncBack(const QString &path, Entry &entry, QString *error)
     }
     entry.size = size;
     entry.mtimeMs = mtimeMs;
+    entry.toldAway = false;
     // The vault holds the edit now: the copy is an ordinary one again, wiped with the others.
     m_kept.removeAll(path);
+    m_keptBase.remove(path);
     emit copyEncrypted(path);
+    return 0;
+}
+
+int ZELFileWatcher::keepBoth(const QString &path, Entry &entry, ZELFile *file, qint64 mtimeMs)
+{
+    ZELItemContainer *parent = file->GetParentContainer();
+    ZELVault *vault = nullptr;
+    if (!parent || file->getVault(vault) != 0 || !vault)
+        return -1;
+    const QString shown = file->GetFullDisplayPath();
+    QString name;
+    ZELFile *copy = nullptr;
+    {
+        ZELItemTryLocker locker(parent, true, ZELTimeouts::lockTimeoutMs());
+        name = Cindral::FileUtils::conflictName(
+            file->GetName(), QDateTime::fromMSecsSinceEpoch(mtimeMs),
+            [parent](const QString &candidate) { return parent->exists_imp(candidate); });
+        copy = parent->addFile_imp();
+        copy->SetName_imp(name);
+    }
+    ZLOG_INFO << "the vault file" << shown << "holds another version than its working copy was made from; the "
+              << "edit goes in beside it as" << name;
+    try
+    {
+        ZELFile::Version now;
+        // Its record goes in with the same save as its content.
+        if (!copy->encryptOver(path, copy->version(), &now))
+            throw ZELException(ZELErrorCode::WriteError);
+        entry.base = now;
+    }
+    catch (...)
+    {
+        // No record without its content stays behind.
+        try
+        {
+            parent->deleteItem(name);
+        }
+        catch (const std::exception &e)
+        {
+            ZLOG_ERROR << "cannot take back the record" << name << e.what();
+        }
+        throw;
+    }
+    // From now on the copy stands for the new file: its next saves go there.
+    entry.file = copy;
+    entry.itemPath = copy->GetFullPath();
+    qint64 size = -1;
+    statOf(path, &size, &mtimeMs);
+    entry.size = size;
+    entry.mtimeMs = mtimeMs;
+    entry.toldAway = false;
+    m_kept.removeAll(path);
+    m_keptBase.remove(path);
+    emit copyEncrypted(path);
+    const QString text =
+        QCoreApplication::translate("ZELFileWatcher",
+                                    "%1 was changed in the vault while it was open here (by a synchronization or "
+                                    "another program). Both versions are kept: your changes are saved beside it "
+                                    "as %2, and further saves of the open file go there.")
+            .arg(shown, copy->GetFullDisplayPath());
+    // Told once the caller is done with its copies: a box runs the event loop.
+    QMetaObject::invokeMethod(
+        this,
+        [this, text] {
+            if (m_report)
+                m_report(QStringLiteral("FileWatcher"), text);
+            else
+                QMessageBox::information(nullptr, QStringLiteral("FileWatcher"), text, QMessageBox::Ok);
+        },
+        Qt::QueuedConnection);
     return 0;
 }
 
@@ -285,6 +405,7 @@ QStringList ZELFileWatcher::releaseVault(const QUuid &vaultId)
     const QStringList released = pathsOfVault(vaultId);
     for (const QString &path : released)
     {
+        m_keptBase.insert(path, m_entries.value(path).base);
         forget(path);
         if (!m_kept.contains(path))
             m_kept << path;
@@ -317,7 +438,11 @@ bool ZELFileWatcher::removeWatchingFiles()
     const QStringList kept = flushPending();
     const QStringList paths = m_entries.keys();
     for (const QString &path : paths)
+    {
+        if (kept.contains(path))
+            m_keptBase.insert(path, m_entries.value(path).base);
         forget(path);
+    }
     for (const QString &path : kept)
         if (!m_kept.contains(path))
             m_kept << path;

@@ -7,10 +7,11 @@
 #include <QStringList>
 #include <QUuid>
 
+#include "vault/zelfile.h"
+
 #include <functional>
 
 class QTimer;
-class ZELFile;
 class ZELItem;
 
 // The working-copy path of a vault item below `base`: base / vault id (with braces) / vault name, folders
@@ -27,6 +28,11 @@ QString generateTempFilePath(const QString &base, const ZELItem *item);
 // Removing the working copies first encrypts back every edit not yet taken, then overwrites and deletes
 // everything below the base folder, editors' side files included. A copy whose edit could not be put
 // back into its vault is the only copy of that edit: it stays, and the user is told where.
+//
+// An edit goes back only over the version its copy was made from: when someone else gave the vault file
+// another one meanwhile (a sync run, another program on the vault folder), the edit goes in beside it as a
+// copy of its own, and the user is told. A vault whose folder is gone is never written to: the edit waits in
+// its working copy for the vault to come back.
 class ZELFileWatcher : public QObject
 {
     Q_OBJECT
@@ -39,7 +45,9 @@ public:
 
     // Registers a fresh working copy of `file`; a path already registered stays as it is (logged). With
     // `unsaved`, the copy holds an edit the vault does not have yet: the next flush or change puts it back.
-    void addFile(const QString &path, ZELFile *file, bool unsaved = false);
+    // `base` is the version the copy was made from, looked at before it was made; without it, the version
+    // noted when an unsaved copy was kept, or the one the file holds now.
+    void addFile(const QString &path, ZELFile *file, bool unsaved = false, const ZELFile::Version *base = nullptr);
     void removeFile(const QString &path);
     bool isBeingWatched(const QString &path) const;
     // A copy kept because its edit could not be put back (or its drive went): never to be overwritten.
@@ -89,18 +97,27 @@ private:
         qint64 mtimeMs = -1;
         int missingTries = 0;
         QTimer *settle = nullptr;
+        // The version of the vault file that the copy was made from, or last put back as.
+        ZELFile::Version base;
+        // The user was told that the vault is away; told again only after the edit went in.
+        bool toldAway = false;
     };
 
     void settled(const QString &path);
-    // 1 nothing to do, 0 encrypted back, -1 failed (the edit is not in the vault).
+    // 1 nothing to do, 0 encrypted back (over the file or beside it), -1 failed (the edit is not in the
+    // vault), Away: the vault is not there now, the edit waits in its copy.
+    static constexpr int Away = -2;
     int syncBack(const QString &path, Entry &entry, QString *error);
+    int keepBoth(const QString &path, Entry &entry, ZELFile *file, qint64 mtimeMs);
     ZELFile *liveFile(const Entry &entry) const;
     void forget(const QString &path);
     bool wipeBelow(const QString &folder, const QStringList &keep);
 
     QString m_base;
     QHash<QString, Entry> m_entries;
-    // Copies holding edits that could not be put back: never wiped in this run.
+    // Copies holding edits that could not be put back: never wiped in this run; with the version each was made
+    // from, for when it is registered again.
     QStringList m_kept;
+    QHash<QString, ZELFile::Version> m_keptBase;
     Reporter m_report;
 };

@@ -56,6 +56,16 @@ void line(ZELVault *vault, const QString &text)
     vault->syncProgress(text);
 }
 
+// A failure of the run, said as it is, or as the vault being away when its folder is gone by now: what failed
+// then (a content file that cannot be read, an index that cannot be written) is no fault of the vault.
+QString failedText(ZELVault *vault, const QString &reason)
+{
+    if (!vault->isAvailable())
+        return ZELSync::tr("Sync failed: the vault %1 is not available, its drive or its folder is gone")
+            .arg(vault->GetDisplayName());
+    return ZELSync::tr("Sync failed: %1").arg(reason);
+}
+
 QString withSlash(QString path)
 {
     if (!path.endsWith(QLatin1Char('/')))
@@ -89,24 +99,6 @@ bool syncWrittenFiles(const QStringList &paths)
     for (const QString &path : paths)
         folders.insert(QFileInfo(path).absolutePath());
     return Cindral::AtomicFile::syncFiles(paths) && Cindral::AtomicFile::syncFolders(folders.values());
-}
-
-// "<base> (conflict <time>)<.suffix>", made unique with a number when taken.
-QString conflictName(const QString &name, const QDateTime &time, const std::function<bool(const QString &)> &taken)
-{
-    int dot = name.lastIndexOf(QLatin1Char('.'));
-    // A "suffix" too long to be one is part of the name.
-    if (dot > 0 && name.mid(dot).toUtf8().size() > 64)
-        dot = -1;
-    const QString base = dot > 0 ? name.left(dot) : name;
-    const QString suffix = dot > 0 ? name.mid(dot) : QString();
-    const QString stamp = time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss"));
-    // The base gives way, by bytes, so that the copy's name still fits where the original did.
-    const auto fitted = [&](const QString &mark) { return Cindral::FileUtils::fitName(base, mark + suffix); };
-    QString candidate = fitted(QStringLiteral(" (conflict ") + stamp + QLatin1Char(')'));
-    for (int n = 2; taken(candidate); ++n)
-        candidate = fitted(QStringLiteral(" (conflict %1 %2)").arg(stamp).arg(n));
-    return candidate;
 }
 
 bool diskRefuses(const QString &name, bool fat)
@@ -538,24 +530,50 @@ bool openDiskFolder(ZELVault *vault, const Peer &p, const QString &key, const QS
     return false;
 }
 
-// Renames the older disk version out of the way when it changed since the last run. false when it had
-// to be kept and could not be moved. `folder` holds the file's folder, opened along no link.
-bool keepChangedDiskVersion(ZELVault *vault, const Peer &p, const QString &key, const QString &diskPath,
-                            const Cindral::LinkFreeFolder &folder, const QString &name)
+// A disk file as the run sees it at one moment.
+struct DiskLook
 {
+    bool regular = false;
+    qint64 size = 0;
+    qint64 modifiedMs = 0;
+    bool operator==(const DiskLook &o) const
+    {
+        return regular == o.regular && size == o.size && modifiedMs == o.modifiedMs;
+    }
+    bool operator!=(const DiskLook &o) const { return !(*this == o); }
+};
+
+DiskLook lookAtDisk(const Cindral::LinkFreeFolder &folder, const QString &name)
+{
+    DiskLook look;
     struct stat st;
-    if (!folder.look(name, &st) || !S_ISREG(st.st_mode))
-        return true;
-    const QDateTime modified =
-        QDateTime::fromMSecsSinceEpoch(qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000);
-    const int stored = p.storedTime(key);
-    const bool clash = p.caseClashes.contains(key);
-    if (!clash && (stored == 0 || sameTime(modified, stored, p.tolerance)))
-        return true;
-    const QString kept = conflictName(name, modified, [&](const QString &candidate) {
-        struct stat other;
-        return folder.look(candidate, &other);
-    });
+    if (folder.look(name, &st) && S_ISREG(st.st_mode))
+    {
+        look.regular = true;
+        look.size = qint64(st.st_size);
+        look.modifiedMs = qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
+    }
+    return look;
+}
+
+// Whether the disk file of a key is still what the scan saw, or still absent where it saw none.
+bool diskAsScanned(const Peer &p, const QString &key, const DiskLook &now)
+{
+    const auto seen = p.disk.constFind(key);
+    if (seen == p.disk.constEnd() || seen->isDir)
+        return !now.regular;
+    return now.regular && now.size == seen->size && now.modifiedMs == seen->lastModified.toMSecsSinceEpoch();
+}
+
+// Renames the disk's version of a file out of the way, said to the user. false when it could not be moved.
+bool keepDiskVersion(ZELVault *vault, const QString &key, const QString &diskPath,
+                     const Cindral::LinkFreeFolder &folder, const QString &name, const DiskLook &look)
+{
+    const QString kept = Cindral::FileUtils::conflictName(name, QDateTime::fromMSecsSinceEpoch(look.modifiedMs),
+                                                          [&](const QString &candidate) {
+                                                              struct stat other;
+                                                              return folder.look(candidate, &other);
+                                                          });
     const QByteArray from = QFile::encodeName(name);
     const QByteArray to = QFile::encodeName(kept);
     int renamed = ::renameat2(folder.fd(), from.constData(), folder.fd(), to.constData(), RENAME_NOREPLACE);
@@ -568,6 +586,23 @@ bool keepChangedDiskVersion(ZELVault *vault, const Peer &p, const QString &key, 
     }
     line(vault, ZELSync::tr("Changed on both sides: the disk's version of %1 is kept as %2").arg(key, kept));
     return true;
+}
+
+// Renames the disk version out of the way when it changed since the last run, or since this run looked at
+// it. false when it had to be kept and could not be moved. `folder` holds the file's folder, opened along no
+// link.
+bool keepChangedDiskVersion(ZELVault *vault, const Peer &p, const QString &key, const QString &diskPath,
+                            const Cindral::LinkFreeFolder &folder, const QString &name)
+{
+    const DiskLook look = lookAtDisk(folder, name);
+    if (!look.regular)
+        return true;
+    const int stored = p.storedTime(key);
+    const bool clash = p.caseClashes.contains(key);
+    if (!clash && diskAsScanned(p, key, look) &&
+        (stored == 0 || sameTime(QDateTime::fromMSecsSinceEpoch(look.modifiedMs), stored, p.tolerance)))
+        return true;
+    return keepDiskVersion(vault, key, diskPath, folder, name, look);
 }
 
 // The run's thread answers its events every few milliseconds rather than after each item: each look costs a
@@ -643,7 +678,13 @@ bool encryptVaultItem(ZELVault *vault, Peer &p, const QString &key, const QStrin
         const int stored = p.storedTime(key);
         const QDateTime current = existing->GetModifiedDate();
         const bool clash = existing->GetName() != QFileInfo(key).fileName();
-        if (!clash && (stored == 0 || !current.isValid() || sameTime(current, stored, p.tolerance)))
+        // Changed in the vault since the run looked at it (an edit saved back, a file added): that version is
+        // newer than the run's choice.
+        const QStringList seenKeys = p.vaultByFold.value(syncFoldKey(key));
+        const auto seen = seenKeys.isEmpty() ? p.vault.constEnd() : p.vault.constFind(seenKeys.first());
+        const bool asScanned = seen != p.vault.constEnd() && !seen->isDir &&
+                               seen->lastModified.toMSecsSinceEpoch() == current.toMSecsSinceEpoch();
+        if (!clash && asScanned && (stored == 0 || !current.isValid() || sameTime(current, stored, p.tolerance)))
         {
             ZLOG_DEBUG << "encrypt (existing)" << vaultPath << "from" << diskPath;
             if (replacements.add(vault, static_cast<ZELFile *>(existing), folder.fd(), name, diskPath, key))
@@ -654,8 +695,8 @@ bool encryptVaultItem(ZELVault *vault, Peer &p, const QString &key, const QStrin
         // Changed in the vault too since the last run: that version stays, under a new name.
         parent = existing->GetParentContainer();
         const QString oldName = existing->GetName();
-        const QString name =
-            conflictName(oldName, current, [&](const QString &candidate) { return parent->exists_imp(candidate); });
+        const QString name = Cindral::FileUtils::conflictName(
+            oldName, current, [&](const QString &candidate) { return parent->exists_imp(candidate); });
         parent->renameItem_imp(oldName, name);
         line(vault, ZELSync::tr("Changed on both sides: the vault's version of %1 is kept as %2").arg(key, name));
     }
@@ -1021,6 +1062,8 @@ struct PeerRun
                 p.dropFromNewState(key);
                 return;
             }
+            // What the copy is to replace: once it is written, the disk file must still be that one.
+            const DiskLook replaced = lookAtDisk(folder, name);
             noteCopies(p);
             const QString part = copyPartName(p.copyId, ++p.copyCount);
             const int copied = decryptVaultItem(vault, vaultPath, diskPath, folder.path(part));
@@ -1028,6 +1071,14 @@ struct PeerRun
                 line(vault, ZELSync::tr("Skipped %1: a folder of that name is in the vault").arg(key));
             if (copied != 0)
             {
+                p.dropFromNewState(key);
+                return;
+            }
+            // Written or saved on the disk while the copy was made: that version stays beside the vault's.
+            const DiskLook now = lookAtDisk(folder, name);
+            if (now != replaced && now.regular && !keepDiskVersion(vault, key, diskPath, folder, name, now))
+            {
+                ::unlinkat(folder.fd(), QFile::encodeName(part).constData(), 0);
                 p.dropFromNewState(key);
                 return;
             }
@@ -1125,13 +1176,16 @@ struct PeerRun
     {
         if (!syncWrittenFiles(p.written))
         {
-            line(vault, ZELSync::tr("Sync failed: the files copied to the disk could not be written"));
+            line(vault, vault->isAvailable()
+                            ? ZELSync::tr("Sync failed: the files copied to the disk could not be written")
+                            : failedText(vault, QString()));
             *ok = false;
             return;
         }
         if (vault->isSaveNeeded() && vault->save() != 0)
         {
-            line(vault, ZELSync::tr("Sync failed: the vault could not be saved"));
+            line(vault, vault->isAvailable() ? ZELSync::tr("Sync failed: the vault could not be saved")
+                                             : failedText(vault, QString()));
             *ok = false;
             return;
         }
@@ -1238,7 +1292,7 @@ private:
         {
             if (part.second != 0)
             {
-                line(vault, ZELSync::tr("Sync failed: %1").arg(ZELException(part.second).message()));
+                line(vault, failedText(vault, ZELException(part.second).message()));
                 for (const QString &key : qAsConst(*part.first))
                     p.dropFromNewState(key);
                 *r.ok = false;
@@ -1455,12 +1509,12 @@ bool ZELSync::syncFolders(ZELVault *vault)
     catch (const ZELException &e)
     {
         ok = false;
-        line(vault, tr("Sync failed: %1").arg(e.message()));
+        line(vault, failedText(vault, e.message()));
     }
     catch (const std::exception &e)
     {
         ok = false;
-        line(vault, tr("Sync failed: %1").arg(QString::fromUtf8(e.what())));
+        line(vault, failedText(vault, QString::fromUtf8(e.what())));
     }
     emit syncFinished(vault, ok && !stopped);
     return stopped;

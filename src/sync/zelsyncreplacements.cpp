@@ -106,7 +106,8 @@ bool ZELSyncReplacements::add(ZELVault *vault, ZELFile *file, int folderFd, cons
     if (target.isEmpty())
         throw ZELException(ZELErrorCode::WriteError);
     const QString bucket = Cindral::FileUtils::getFilePath(target);
-    Cindral::FileUtils::makePath(bucket);
+    if (!file->makeContentFolder_imp())
+        throw ZELException(ZELErrorCode::WriteError);
     // A content file or bucket that is a link was planted: writing beside it would reach a folder outside the vault.
     if (Cindral::FileUtils::isLinkedEntry(target))
     {

@@ -10,7 +10,24 @@
 #include "vault/zelvault.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+
+namespace
+{
+// The content file's part of a version: its size and time, or nothing there.
+void lookAtContent(const QString &path, ZELFile::Version *version)
+{
+    struct stat st;
+    version->present = !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+    version->contentSize = version->present ? qint64(st.st_size) : 0;
+    version->contentSeconds = version->present ? qint64(st.st_mtim.tv_sec) : 0;
+}
+} // namespace
 
 ZELFile::ZELFile(ZELItem *parent) : ZELItem(QStringLiteral("file"), parent)
 {
@@ -38,9 +55,7 @@ ZELFile::ZELFile(ZELItem *parent, const QString &sourcePath) : ZELFile(parent)
         }
     }
     SetName_imp(name);
-    const QString content = getFullPhysicalFileName_imp();
-    if (!content.isEmpty())
-        Cindral::FileUtils::makePath(Cindral::FileUtils::getFilePath(content));
+    makeContentFolder_imp();
     const QDateTime now = QDateTime::currentDateTime();
     SetCreatedDate(now);
     AssignModifiedDate(now);
@@ -71,7 +86,62 @@ QString ZELFile::contentPathIn(const QString &vaultFolder) const
     return vaultFolder + QLatin1Char('/') + n.left(2) + QLatin1Char('/') + n;
 }
 
+bool ZELFile::makeContentFolder_imp() const
+{
+    ZELVault *vault = findVault();
+    if (!vault)
+        return false;
+    const QString folder = vault->getFullPhysicalVaultPath_imp();
+    const QString content = contentPathIn(folder);
+    const QByteArray bucket = QFile::encodeName(Cindral::FileUtils::getFilePath(content));
+    // mkdir makes no parent: where the vault folder is gone it fails, and nothing is made in its place.
+    if (::mkdir(bucket.constData(), 0755) != 0 && errno != EEXIST)
+    {
+        ZLOG_ERROR << "cannot make the content folder" << bucket << strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+bool ZELFile::Version::sameAs(const Version &other) const
+{
+    return modified == other.modified && created == other.created && originalSize == other.originalSize &&
+           storedSize == other.storedSize && present == other.present && contentSize == other.contentSize &&
+           qAbs(contentSeconds - other.contentSeconds) <= 2;
+}
+
+ZELFile::Version ZELFile::version() const
+{
+    ZELItemTryLocker locker(const_cast<ZELFile *>(this), false, ZELTimeouts::lockTimeoutMs());
+    return version_imp();
+}
+
+ZELFile::Version ZELFile::version_imp() const
+{
+    auto *self = const_cast<ZELFile *>(this);
+    Version version;
+    version.modified = GetModifiedDate();
+    version.created = GetCreatedDate();
+    version.originalSize = self->GetOriginalSize_imp();
+    version.storedSize = self->GetCurrentSize_imp();
+    lookAtContent(getFullPhysicalFileName_imp(), &version);
+    return version;
+}
+
+namespace
+{
+// Thrown out of a save's change of the records, so that the save ends before anything is staged.
+struct OtherVersion
+{
+};
+} // namespace
+
 void ZELFile::encrypt(QString sourcePath)
+{
+    encryptOver(sourcePath, Version(), nullptr);
+}
+
+bool ZELFile::encryptOver(const QString &sourcePath, const Version &expected, Version *now)
 {
     if (!QFileInfo(sourcePath).isFile())
         throw ZELException(QCoreApplication::translate("ZELFile", "File %1 does not exist").arg(sourcePath));
@@ -79,10 +149,11 @@ void ZELFile::encrypt(QString sourcePath)
     if (getVault(vault) != 0)
     {
         ZLOG_ERROR << "getVault failed";
-        return;
+        return false;
     }
     const QString content = getFullPhysicalFileName_imp();
-    Cindral::FileUtils::makePath(Cindral::FileUtils::getFilePath(content));
+    if (!makeContentFolder_imp())
+        throw ZELException(ZELErrorCode::WriteError);
     // The new content stays a temporary until it switches in one step with the index that describes it: a crash
     // never pairs the old record with the new bytes, and a new file cut off before its save leaves a temporary,
     // never content that no index names.
@@ -98,7 +169,14 @@ void ZELFile::encrypt(QString sourcePath)
     const QDateTime created = Cindral::FileUtils::created(sourcePath);
     const QDateTime modified = Cindral::FileUtils::modified(sourcePath);
     const quint64 storedSize = quint64(Cindral::FileUtils::size(staged));
+    const bool checked = now != nullptr;
+    bool applied = false;
     auto apply = [&]() {
+        // Under the save mutex, which every switch of new content holds: nothing can come between this look and
+        // the switch.
+        if (checked && !version_imp().sameAs(expected))
+            throw OtherVersion();
+        applied = true;
         SetOriginalSize(originalSize);
         SetCreatedDate(created);
         AssignModifiedDate(modified);
@@ -109,24 +187,43 @@ void ZELFile::encrypt(QString sourcePath)
             parent->setSaveNeeded_imp();
             parent->SetModifiedDate(GetModifiedDate());
         }
+        if (checked)
+        {
+            // The staged file keeps its size and time when it takes the content file's name.
+            *now = version_imp();
+            lookAtContent(staged, now);
+        }
     };
     const quint64 oldOriginal = GetOriginalSize_imp();
     const quint64 oldStored = GetCurrentSize_imp();
     const QDateTime oldCreated = GetCreatedDate();
     const QDateTime oldModified = GetModifiedDate();
     auto undo = [&]() {
+        if (!applied)
+            return;
         SetOriginalSize(oldOriginal);
         SetCreatedDate(oldCreated);
         AssignModifiedDate(oldModified);
         SetCurrentSize(oldStored);
         SetSizeHasChanged_imp();
     };
-    if (vault->saveReplacing(staged, content, apply, undo, GetParentContainer() == vault) != 0)
+    int saved = 1;
+    try
+    {
+        saved = vault->saveReplacing(staged, content, apply, undo, GetParentContainer() == vault);
+    }
+    catch (const OtherVersion &)
+    {
+        QFile::remove(staged);
+        return false;
+    }
+    if (saved != 0)
     {
         quint64 free = 0;
         const bool full = Utils::getFreeDisk(vault->getFullPhysicalVaultPath_imp(), free) && free < 65536;
         throw ZELException(full ? ZELErrorCode::DiskFull : ZELErrorCode::WriteError);
     }
+    return true;
 }
 
 void ZELFile::decrypt(QString targetPath)

@@ -3,6 +3,7 @@
 #include "vault/zelitem.h"
 
 #include <QAtomicInt>
+#include <QDateTime>
 
 #include <functional>
 
@@ -33,12 +34,37 @@ public:
     QString getFullPhysicalFileName_imp() const;
     // The content file this item would have in another vault folder.
     QString contentPathIn(const QString &vaultFolder) const;
+    // Makes the content file's folder in the vault folder when it is missing, never the vault folder itself:
+    // a vault whose folder went (a drive pulled, a folder moved away) is not written into a folder of its name
+    // made again. false when the vault folder is not there or the folder cannot be made.
+    bool makeContentFolder_imp() const;
+
+    // What tells one content of the file from another: the record's dates and sizes and the content file's
+    // size and time. No inode: FAT and network volumes may number a file anew when they read it again.
+    struct Version
+    {
+        QDateTime modified;
+        QDateTime created;
+        quint64 originalSize = 0;
+        quint64 storedSize = 0;
+        bool present = false;
+        qint64 contentSize = 0;
+        qint64 contentSeconds = 0;
+        // FAT keeps a file's time in steps of two seconds.
+        bool sameAs(const Version &other) const;
+    };
+    Version version() const;
+    Version version_imp() const;
 
 public slots:
     // Replaces the content with the encryption of a plain file and takes over its sizes and dates. The new
     // content goes in with a save of the vault, in one step with the index that describes it; the previous
     // content stays intact unless the new one is complete. Throws ZELException on every failure.
     virtual void encrypt(QString sourcePath);
+    // The same, only while the file still holds the version `expected`, checked under the save's locks just
+    // before the new content switches in: false, with nothing changed, when someone else gave it another one
+    // since. `now` receives the version of the new content.
+    bool encryptOver(const QString &sourcePath, const Version &expected, Version *now);
     // Writes the plain content to a file, which is replaced only by a complete copy. Throws ZELException.
     virtual void decrypt(QString targetPath);
     // The same, stopped (ZELException 16) once `cancel` is raised, telling `progress` how far it is.

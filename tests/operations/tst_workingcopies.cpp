@@ -15,10 +15,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cstdio>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <memory>
+#include <utility>
 
 using brelwick_test::readWholeFile;
 using brelwick_test::writeWholeFile;
@@ -62,6 +65,48 @@ class TestWorkingCopies : public QObject
         return readWholeFile(out);
     }
 
+    // The names and contents of the vault's top files, as a new vault object reads them from disk.
+    QStringList freshListing()
+    {
+        ZELVault fresh(nullptr, QStringLiteral("V"), vaultFolder(), ZELCipherAES128, m_vault->vaultKey());
+        if (fresh.load() != 0)
+            return {QStringLiteral("<no load>")};
+        QStringList out;
+        for (ZELItem *item : fresh.children())
+            if (auto *file = qobject_cast<ZELFile *>(item))
+            {
+                const QString plain = m_dir->path() + QStringLiteral("/fresh.out");
+                QFile::remove(plain);
+                file->decrypt(plain);
+                out << file->GetName() + QLatin1Char('=') + QString::fromUtf8(readWholeFile(plain));
+            }
+        out.sort();
+        return out;
+    }
+
+    // Another version of notes.txt written into the vault folder the way another program on it does: through
+    // a vault object of its own, which this one has not read.
+    void writeAsAnotherProgram(const QByteArray &content)
+    {
+        ZELVault other(nullptr, QStringLiteral("V"), vaultFolder(), ZELCipherAES128, m_vault->vaultKey());
+        QCOMPARE(other.load(), 0);
+        auto *file = qobject_cast<ZELFile *>(other.getItem(QStringLiteral("notes.txt")));
+        QVERIFY(file);
+        const QString source = m_dir->path() + QStringLiteral("/other/notes.txt");
+        QDir().mkpath(QFileInfo(source).absolutePath());
+        QVERIFY(writeWholeFile(source, content));
+        file->encrypt(source);
+    }
+
+    // Another version of notes.txt switched into this vault object, as a sync run does.
+    void switchInAnotherVersion(const QByteArray &content)
+    {
+        const QString source = m_dir->path() + QStringLiteral("/computer/notes.txt");
+        QDir().mkpath(QFileInfo(source).absolutePath());
+        QVERIFY(writeWholeFile(source, content));
+        m_file->encrypt(source);
+    }
+
     QString openCopy(ZELFileWatcher &watcher, ZELFile *file)
     {
         const QString path = generateTempFilePath(m_base, file);
@@ -103,6 +148,7 @@ private slots:
 
     void cleanup()
     {
+        ZELVault::setSaveStepHook({});
         if (m_vault)
         {
             ZELFileSystem::getInstance()->removeItem_imp(m_vault);
@@ -256,6 +302,127 @@ private slots:
         brelwick_test::settle(300);
         watcher.removeWatchingFiles();
         QCOMPARE(QFileInfo::exists(copy), !disconnected);
+    }
+
+    // An edit goes back only over the version its copy was made from. Someone else's version (switched in as a
+    // sync run does, written by another program on the vault folder, or switched in while the save-back itself
+    // switches) stays in place, and the edit goes in beside it as a copy, the user told; the next saves of the
+    // open copy go to that copy.
+    void editOverAnotherVersionKeepsBoth_data()
+    {
+        QTest::addColumn<QString>("who");
+        QTest::newRow("switched in before the save") << "before";
+        QTest::newRow("another program on the vault folder") << "program";
+        QTest::newRow("switched in while the save-back switches") << "during";
+    }
+    void editOverAnotherVersionKeepsBoth()
+    {
+        QFETCH(QString, who);
+        ZELFileWatcher watcher;
+        watcher.setBaseFolder(m_base);
+        useReporter(watcher);
+        const QString copy = openCopy(watcher, m_file);
+        bool done = false;
+        if (who == QLatin1String("before"))
+            switchInAnotherVersion("the computer's version");
+        else if (who == QLatin1String("program"))
+            writeAsAnotherProgram("the computer's version");
+        else
+        {
+            // Once: the save-back has its new content ready and is about to take the save's locks.
+            ZELVault::setSaveStepHook([&](ZELVault *, ZELVault::SaveStep step) {
+                if (step == ZELVault::SaveStep::SwitchingLocks && !std::exchange(done, true))
+                    switchInAnotherVersion("the computer's version");
+            });
+        }
+        QVERIFY(writeWholeFile(copy, "my edit"));
+        QCOMPARE(watcher.flushPending(), QStringList());
+        ZELVault::setSaveStepHook({});
+
+        const QStringList files = freshListing();
+        QCOMPARE(files.size(), 2);
+        QVERIFY2(files.contains(QStringLiteral("notes.txt=the computer's version")), qPrintable(files.join('\n')));
+        const QString kept = files.at(0).startsWith(QLatin1String("notes (conflict ")) ? files.at(0) : files.at(1);
+        QVERIFY2(kept.startsWith(QLatin1String("notes (conflict ")) && kept.endsWith(QLatin1String(").txt=my edit")),
+                 qPrintable(kept));
+        // Told once the flush is over.
+        BRELWICK_TRY_COMPARE(m_reports.size(), 1);
+        const QString keptName = kept.section(QLatin1Char('='), 0, 0);
+        QVERIFY2(m_reports.first().contains(QStringLiteral("V/notes.txt")) && m_reports.first().contains(keptName),
+                 qPrintable(m_reports.first()));
+
+        // The open copy stands for the kept one now.
+        QVERIFY(writeWholeFile(copy, "my second edit"));
+        QCOMPARE(watcher.flushPending(), QStringList());
+        QCOMPARE(freshListing(), QStringList({keptName + QStringLiteral("=my second edit"),
+                                              QStringLiteral("notes.txt=the computer's version")}));
+        QCOMPARE(m_reports.size(), 1);
+    }
+
+    // A vault whose folder went (a drive pulled, its folder moved away) is never written to: nothing is made
+    // at its place, the edit waits in its copy and the user is told where, without a word of damage or a
+    // content file's path. Once the folder is back the edit goes in.
+    void folderAwayAtTheSaveBack_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("before the save") << "before";
+        QTest::newRow("while the save-back switches") << "during";
+        QTest::newRow("only the empty mount point left") << "mountpoint";
+    }
+    void folderAwayAtTheSaveBack()
+    {
+        QFETCH(QString, when);
+        ZELFileWatcher watcher;
+        watcher.setBaseFolder(m_base);
+        useReporter(watcher);
+        const QString copy = openCopy(watcher, m_file);
+        const QString away = m_dir->path() + QStringLiteral("/away");
+        auto moveAway = [&] {
+            QCOMPARE(std::rename(QFile::encodeName(vaultFolder()).constData(), QFile::encodeName(away).constData()), 0);
+            if (when == QLatin1String("mountpoint"))
+                QVERIFY(QDir().mkdir(vaultFolder()));
+        };
+        bool done = false;
+        if (when == QLatin1String("during"))
+        {
+            ZELVault::setSaveStepHook([&](ZELVault *, ZELVault::SaveStep step) {
+                if (step == ZELVault::SaveStep::SwitchingLocks && !std::exchange(done, true))
+                    moveAway();
+            });
+        }
+        else
+            moveAway();
+        QVERIFY(writeWholeFile(copy, "edited while away"));
+        QSignalSpy encrypted(&watcher, &ZELFileWatcher::copyEncrypted);
+        // Through the editor's save, as the user makes it.
+        watcher.on_fileChanged(copy);
+        BRELWICK_TRY_COMPARE_WITH_TIMEOUT(m_reports.size(), 1, 5000);
+        ZELVault::setSaveStepHook({});
+        const QStringList madeThere =
+            QDir(vaultFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QVERIFY2(madeThere.isEmpty(), qPrintable(madeThere.join(QLatin1Char(' '))));
+        if (when != QLatin1String("mountpoint"))
+            QVERIFY(!QFileInfo::exists(vaultFolder()));
+        const QString said = m_reports.first();
+        QVERIFY2(said.contains(QStringLiteral("not available")) && said.contains(copy), qPrintable(said));
+        for (const QString &word : {QStringLiteral("invalid"), QStringLiteral("corrupt"), QStringLiteral("damaged"),
+                                    QString(QLatin1Char('/') + m_file->GetId().toString(QUuid::Id128).left(2))})
+            QVERIFY2(!said.contains(word, Qt::CaseInsensitive), qPrintable(said));
+        QCOMPARE(encrypted.count(), 0);
+        QCOMPARE(readWholeFile(copy), QByteArray("edited while away"));
+        // More saves while away say nothing new; a flush keeps the copy.
+        watcher.on_fileChanged(copy);
+        brelwick_test::settle(300);
+        QCOMPARE(m_reports.size(), 1);
+        QCOMPARE(watcher.flushPending(), QStringList{copy});
+
+        // Back: the edit goes in with the next flush (or save), over the version it was made from.
+        if (when == QLatin1String("mountpoint"))
+            QVERIFY(QDir().rmdir(vaultFolder()));
+        QCOMPARE(std::rename(QFile::encodeName(away).constData(), QFile::encodeName(vaultFolder()).constData()), 0);
+        QCOMPARE(watcher.flushPending(), QStringList());
+        QCOMPARE(encrypted.count(), 1);
+        QCOMPARE(freshListing(), QStringList{QStringLiteral("notes.txt=edited while away")});
     }
 
     void goneItem_data()

@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
+#include <fcntl.h>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -354,6 +356,77 @@ private slots:
             QVERIFY2(anyLineHas(allLines, mustLine), qPrintable(allLines.join(QLatin1Char('\n'))));
         if (!mustNotLine.isEmpty())
             QVERIFY2(!anyLineHas(last.lines, mustNotLine), qPrintable(log));
+    }
+
+    // The vault's folder moved away during a run and back after it (a drive pulled and put back): the vault is
+    // not available, never damaged. Nothing is made at its place, no line speaks of damage or names a content
+    // file, and once the folder is back the vault opens whole and the next run completes.
+    void vaultFolderAwayDuringTheRun_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("before the run reads the vault") << "listing";
+        QTest::newRow("before the new contents switch in") << "commit";
+        QTest::newRow("as the switch-in saves") << "save";
+    }
+    void vaultFolderAwayDuringTheRun()
+    {
+        QFETCH(QString, when);
+        SyncFixture f;
+        f.addPeer();
+        for (const char *item : {"a.txt=A@10", "Sub/b.txt=B@10"})
+            f.diskItem(QString::fromLatin1(item));
+        ZELSync sync;
+        QVERIFY(runOnce(sync, f).ok);
+        f.reload();
+        for (const char *item : {"a.txt=NEW@60", "c.txt=C@60"})
+            f.diskItem(QString::fromLatin1(item));
+        f.vaultItem(QStringLiteral("v.txt=V@70"));
+        QCOMPARE(f.vault->save(), 0);
+        const QStringList vaultBefore = f.vaultListing();
+        f.reload();
+
+        const QString folder = f.root() + QStringLiteral("/vault");
+        const QString away = f.root() + QStringLiteral("/away");
+        bool moved = false;
+        auto moveAway = [&] {
+            if (std::exchange(moved, true))
+                return;
+            QVERIFY(::renameat2(AT_FDCWD, QFile::encodeName(folder).constData(), AT_FDCWD,
+                                QFile::encodeName(away).constData(), RENAME_NOREPLACE) == 0);
+        };
+        if (when == QLatin1String("listing"))
+            ZELSync::setListingFailureHook([&](const QString &) {
+                moveAway();
+                return false;
+            });
+        else if (when == QLatin1String("commit"))
+            ZELSyncReplacements::setBeforeCommitHook(moveAway);
+        else
+            ZELVault::setSaveStepHook([&](ZELVault *, ZELVault::SaveStep step) {
+                if (step == ZELVault::SaveStep::SwitchingLocks)
+                    moveAway();
+            });
+        const RunResult r = runOnce(sync, f);
+        cleanup();
+        QVERIFY(moved);
+        const QString log = r.lines.join(QLatin1Char('\n'));
+        QVERIFY2(!r.ok, qPrintable(log));
+        QVERIFY2(anyLineHas(r.lines, QStringLiteral("is not available")), qPrintable(log));
+        for (const QString &word : {QStringLiteral("invalid"), QStringLiteral("corrupt"), QStringLiteral("damaged"),
+                                    folder + QLatin1Char('/')})
+            QVERIFY2(!anyLineHas(r.lines, word), qPrintable(log));
+        QVERIFY2(!QFileInfo::exists(folder), qPrintable(log));
+
+        QVERIFY(::renameat2(AT_FDCWD, QFile::encodeName(away).constData(), AT_FDCWD,
+                            QFile::encodeName(folder).constData(), RENAME_NOREPLACE) == 0);
+        f.vault->unload();
+        QCOMPARE(f.vault->load(), 0);
+        QCOMPARE(f.vaultListing(), vaultBefore);
+        const RunResult again = runOnce(sync, f);
+        QVERIFY2(again.ok, qPrintable(again.lines.join(QLatin1Char('\n'))));
+        const QStringList both{"Sub/", "Sub/b.txt=B", "a.txt=NEW", "c.txt=C", "v.txt=V"};
+        QCOMPARE(f.vaultListing(), both);
+        QCOMPARE(f.diskListing(), both);
     }
 
     // A vault just opened holds only its root in memory. Its first scan counts, and its first run copies, every

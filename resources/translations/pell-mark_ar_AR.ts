@@ -2260,6 +2260,14 @@ Please close the application which is locking that file and then try again.</sou
 <context>
     <name>ZELFileWatcher</name>
     <message>
+        <source>%1 was changed in the vault while it was open here (by a synchronization or another program). Both versions are kept: your changes are saved beside it as %2, and further saves of the open file go there.</source>
+        <translation>تم تغيير %1 في الخزنة بينما كان مفتوحًا هنا (بواسطة مزامنة أو برنامج آخر). يتم الاحتفاظ بالنسختين: تم حفظ تغييراتك بجانبه باسم %2، وعمليات الحفظ التالية للملف المفتوح تذهب إلى هناك.</translation>
+    </message>
+    <message>
+        <source>The vault %1 is not available now: its drive or its folder is gone. The changes to %2 are kept in the working copy %3 and go into the vault with the next save once the vault is back.</source>
+        <translation>الخزنة %1 غير متاحة الآن: محرك الأقراص أو المجلد الخاص بها لم يعد موجودًا. تبقى التغييرات على %2 في نسخة العمل %3 وتدخل الخزنة مع الحفظ التالي بعد عودة الخزنة.</translation>
+    </message>
+    <message>
         <source>The vault file of the working copy %1 is no longer there; the changes could not be saved into the vault.</source>
         <translation>لم يعد ملف الخزنة الخاص بنسخة العمل %1 موجودًا؛ تعذّر حفظ التغييرات في الخزنة.</translation>
     </message>
@@ -2409,6 +2417,10 @@ Please close the application which is locking that file and then try again.</sou
 </context>
 <context>
     <name>ZELSync</name>
+    <message>
+        <source>Sync failed: the vault %1 is not available, its drive or its folder is gone</source>
+        <translation>فشلت المزامنة: الخزنة %1 غير متاحة، محرك الأقراص أو المجلد الخاص بها لم يعد موجودًا</translation>
+    </message>
     <message>
         <source>Sync failed: %1</source>
         <translation>فشلت المزامنة: %1</translation>

@@ -2252,6 +2252,14 @@ Bitte schließen Sie die Anwendung, die die Datei sperrt, und versuchen Sie es e
 <context>
     <name>ZELFileWatcher</name>
     <message>
+        <source>%1 was changed in the vault while it was open here (by a synchronization or another program). Both versions are kept: your changes are saved beside it as %2, and further saves of the open file go there.</source>
+        <translation>%1 wurde im Tresor geändert, während die Datei hier geöffnet war (durch eine Synchronisierung oder ein anderes Programm). Beide Versionen bleiben erhalten: Ihre Änderungen sind daneben als %2 gespeichert, und weitere Speichervorgänge der geöffneten Datei gehen dorthin.</translation>
+    </message>
+    <message>
+        <source>The vault %1 is not available now: its drive or its folder is gone. The changes to %2 are kept in the working copy %3 and go into the vault with the next save once the vault is back.</source>
+        <translation>Der Tresor %1 ist jetzt nicht verfügbar: sein Laufwerk oder sein Ordner ist weg. Die Änderungen an %2 bleiben in der Arbeitskopie %3 und gelangen mit dem nächsten Speichern in den Tresor, sobald er wieder da ist.</translation>
+    </message>
+    <message>
         <source>The vault file of the working copy %1 is no longer there; the changes could not be saved into the vault.</source>
         <translation>Die Tresordatei der Arbeitskopie %1 ist nicht mehr vorhanden; die Änderungen konnten nicht im Tresor gespeichert werden.</translation>
     </message>
@@ -2389,6 +2397,10 @@ Bitte schließen Sie die Anwendung, die die Datei sperrt, und versuchen Sie es e
 </context>
 <context>
     <name>ZELSync</name>
+    <message>
+        <source>Sync failed: the vault %1 is not available, its drive or its folder is gone</source>
+        <translation>Synchronisierung fehlgeschlagen: Der Tresor %1 ist nicht verfügbar, sein Laufwerk oder sein Ordner ist weg</translation>
+    </message>
     <message>
         <source>Sync failed: %1</source>
         <translation>Synchronisierung fehlgeschlagen: %1</translation>

@@ -2252,6 +2252,14 @@ Cierre la aplicación que bloquea el archivo e inténtelo de nuevo.</translation
 <context>
     <name>ZELFileWatcher</name>
     <message>
+        <source>%1 was changed in the vault while it was open here (by a synchronization or another program). Both versions are kept: your changes are saved beside it as %2, and further saves of the open file go there.</source>
+        <translation>%1 se modificó en la caja fuerte mientras estaba abierto aquí (por una sincronización u otro programa). Se conservan ambas versiones: sus cambios se guardan a su lado como %2, y los siguientes guardados del archivo abierto irán allí.</translation>
+    </message>
+    <message>
+        <source>The vault %1 is not available now: its drive or its folder is gone. The changes to %2 are kept in the working copy %3 and go into the vault with the next save once the vault is back.</source>
+        <translation>La caja fuerte %1 no está disponible ahora: su unidad o su carpeta ya no está. Los cambios de %2 se conservan en la copia de trabajo %3 y pasarán a la caja fuerte con el próximo guardado, cuando la caja fuerte vuelva.</translation>
+    </message>
+    <message>
         <source>The vault file of the working copy %1 is no longer there; the changes could not be saved into the vault.</source>
         <translation>El archivo de la caja fuerte de la copia de trabajo %1 ya no existe; no se pudieron guardar los cambios en la caja fuerte.</translation>
     </message>
@@ -2389,6 +2397,10 @@ Cierre la aplicación que bloquea el archivo e inténtelo de nuevo.</translation
 </context>
 <context>
     <name>ZELSync</name>
+    <message>
+        <source>Sync failed: the vault %1 is not available, its drive or its folder is gone</source>
+        <translation>Error de sincronización: la caja fuerte %1 no está disponible, su unidad o su carpeta ya no está</translation>
+    </message>
     <message>
         <source>Sync failed: %1</source>
         <translation>Error de sincronización: %1</translation>

@@ -2252,6 +2252,14 @@ Fermez l&apos;application qui verrouille ce fichier, puis réessayez.</translati
 <context>
     <name>ZELFileWatcher</name>
     <message>
+        <source>%1 was changed in the vault while it was open here (by a synchronization or another program). Both versions are kept: your changes are saved beside it as %2, and further saves of the open file go there.</source>
+        <translation>%1 a été modifié dans le coffre pendant qu&apos;il était ouvert ici (par une synchronisation ou un autre programme). Les deux versions sont conservées : vos modifications sont enregistrées à côté sous le nom %2, et les prochains enregistrements du fichier ouvert iront là.</translation>
+    </message>
+    <message>
+        <source>The vault %1 is not available now: its drive or its folder is gone. The changes to %2 are kept in the working copy %3 and go into the vault with the next save once the vault is back.</source>
+        <translation>Le coffre %1 n&apos;est pas disponible pour le moment : son lecteur ou son dossier a disparu. Les modifications de %2 sont conservées dans la copie de travail %3 et iront dans le coffre au prochain enregistrement, dès que le coffre sera de retour.</translation>
+    </message>
+    <message>
         <source>The vault file of the working copy %1 is no longer there; the changes could not be saved into the vault.</source>
         <translation>Le fichier du coffre de la copie de travail %1 n&apos;existe plus&#xa0;; les modifications n&apos;ont pas pu être enregistrées dans le coffre.</translation>
     </message>
@@ -2389,6 +2397,10 @@ Fermez l&apos;application qui verrouille ce fichier, puis réessayez.</translati
 </context>
 <context>
     <name>ZELSync</name>
+    <message>
+        <source>Sync failed: the vault %1 is not available, its drive or its folder is gone</source>
+        <translation>Échec de la synchronisation : le coffre %1 n&apos;est pas disponible, son lecteur ou son dossier a disparu</translation>
+    </message>
     <message>
         <source>Sync failed: %1</source>
         <translation>Échec de la synchronisation&#xa0;: %1</translation>

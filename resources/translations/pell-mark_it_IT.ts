@@ -2252,6 +2252,14 @@ Chiudi l&apos;applicazione che blocca il file e riprova.</translation>
 <context>
     <name>ZELFileWatcher</name>
     <message>
+        <source>%1 was changed in the vault while it was open here (by a synchronization or another program). Both versions are kept: your changes are saved beside it as %2, and further saves of the open file go there.</source>
+        <translation>%1 è stato modificato nella cassaforte mentre era aperto qui (da una sincronizzazione o da un altro programma). Entrambe le versioni sono conservate: le tue modifiche sono salvate accanto come %2, e i successivi salvataggi del file aperto andranno lì.</translation>
+    </message>
+    <message>
+        <source>The vault %1 is not available now: its drive or its folder is gone. The changes to %2 are kept in the working copy %3 and go into the vault with the next save once the vault is back.</source>
+        <translation>La cassaforte %1 non è disponibile ora: la sua unità o la sua cartella non c&apos;è più. Le modifiche a %2 restano nella copia di lavoro %3 e andranno nella cassaforte con il prossimo salvataggio, quando la cassaforte sarà di nuovo presente.</translation>
+    </message>
+    <message>
         <source>The vault file of the working copy %1 is no longer there; the changes could not be saved into the vault.</source>
         <translation>Il file della cassaforte della copia di lavoro %1 non esiste più; impossibile salvare le modifiche nella cassaforte.</translation>
     </message>
@@ -2389,6 +2397,10 @@ Chiudi l&apos;applicazione che blocca il file e riprova.</translation>
 </context>
 <context>
     <name>ZELSync</name>
+    <message>
+        <source>Sync failed: the vault %1 is not available, its drive or its folder is gone</source>
+        <translation>Sincronizzazione non riuscita: la cassaforte %1 non è disponibile, la sua unità o la sua cartella non c&apos;è più</translation>
+    </message>
     <message>
         <source>Sync failed: %1</source>
         <translation>Sincronizzazione non riuscita: %1</translation>

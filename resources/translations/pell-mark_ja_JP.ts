@@ -2250,6 +2250,14 @@ Please close the application which is locking that file and then try again.</sou
 <context>
     <name>ZELFileWatcher</name>
     <message>
+        <source>%1 was changed in the vault while it was open here (by a synchronization or another program). Both versions are kept: your changes are saved beside it as %2, and further saves of the open file go there.</source>
+        <translation>%1 は、ここで開いている間に保管庫内で変更されました (同期または別のプログラムによる)。両方のバージョンが保持されます: あなたの変更はその隣に %2 として保存され、開いているファイルの以降の保存はそちらに入ります。</translation>
+    </message>
+    <message>
+        <source>The vault %1 is not available now: its drive or its folder is gone. The changes to %2 are kept in the working copy %3 and go into the vault with the next save once the vault is back.</source>
+        <translation>保管庫 %1 は現在使用できません: ドライブまたはフォルダーがなくなっています。%2 への変更は作業コピー %3 に保持され、保管庫が戻った後の次回の保存で保管庫に入ります。</translation>
+    </message>
+    <message>
         <source>The vault file of the working copy %1 is no longer there; the changes could not be saved into the vault.</source>
         <translation>作業コピー %1 の保管庫ファイルが見つからないため、変更を保管庫に保存できませんでした。</translation>
     </message>
@@ -2384,6 +2392,10 @@ Please close the application which is locking that file and then try again.</sou
 </context>
 <context>
     <name>ZELSync</name>
+    <message>
+        <source>Sync failed: the vault %1 is not available, its drive or its folder is gone</source>
+        <translation>同期に失敗しました: 保管庫 %1 は使用できません。ドライブまたはフォルダーがなくなっています</translation>
+    </message>
     <message>
         <source>Sync failed: %1</source>
         <translation>同期に失敗しました: %1</translation>

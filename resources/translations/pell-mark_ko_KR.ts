@@ -2250,6 +2250,14 @@ Please close the application which is locking that file and then try again.</sou
 <context>
     <name>ZELFileWatcher</name>
     <message>
+        <source>%1 was changed in the vault while it was open here (by a synchronization or another program). Both versions are kept: your changes are saved beside it as %2, and further saves of the open file go there.</source>
+        <translation>%1이(가) 여기에서 열려 있는 동안 금고에서 변경되었습니다(동기화 또는 다른 프로그램에 의해). 두 버전 모두 보관됩니다: 변경 내용은 그 옆에 %2(으)로 저장되며, 열린 파일의 이후 저장은 그곳으로 갑니다.</translation>
+    </message>
+    <message>
+        <source>The vault %1 is not available now: its drive or its folder is gone. The changes to %2 are kept in the working copy %3 and go into the vault with the next save once the vault is back.</source>
+        <translation>금고 %1을(를) 지금 사용할 수 없습니다: 드라이브 또는 폴더가 없어졌습니다. %2의 변경 내용은 작업 사본 %3에 보관되며 금고가 돌아온 뒤 다음 저장 시 금고에 들어갑니다.</translation>
+    </message>
+    <message>
         <source>The vault file of the working copy %1 is no longer there; the changes could not be saved into the vault.</source>
         <translation>작업 사본 %1의 금고 파일이 더 이상 없어 변경 내용을 금고에 저장할 수 없습니다.</translation>
     </message>
@@ -2384,6 +2392,10 @@ Please close the application which is locking that file and then try again.</sou
 </context>
 <context>
     <name>ZELSync</name>
+    <message>
+        <source>Sync failed: the vault %1 is not available, its drive or its folder is gone</source>
+        <translation>동기화 실패: 금고 %1을(를) 사용할 수 없습니다. 드라이브 또는 폴더가 없어졌습니다</translation>
+    </message>
     <message>
         <source>Sync failed: %1</source>
         <translation>동기화 실패: %1</translation>

@@ -2252,6 +2252,14 @@ Sluit de toepassing die het bestand vergrendelt en probeer het opnieuw.</transla
 <context>
     <name>ZELFileWatcher</name>
     <message>
+        <source>%1 was changed in the vault while it was open here (by a synchronization or another program). Both versions are kept: your changes are saved beside it as %2, and further saves of the open file go there.</source>
+        <translation>%1 is in de kluis gewijzigd terwijl het hier geopend was (door een synchronisatie of een ander programma). Beide versies blijven bewaard: uw wijzigingen zijn ernaast opgeslagen als %2, en verdere keren opslaan van het geopende bestand gaan daarheen.</translation>
+    </message>
+    <message>
+        <source>The vault %1 is not available now: its drive or its folder is gone. The changes to %2 are kept in the working copy %3 and go into the vault with the next save once the vault is back.</source>
+        <translation>De kluis %1 is nu niet beschikbaar: het station of de map ervan is weg. De wijzigingen in %2 blijven in de werkkopie %3 en gaan bij de volgende keer opslaan naar de kluis zodra de kluis terug is.</translation>
+    </message>
+    <message>
         <source>The vault file of the working copy %1 is no longer there; the changes could not be saved into the vault.</source>
         <translation>Het kluisbestand van de werkkopie %1 is er niet meer; de wijzigingen kunnen niet in de kluis worden opgeslagen.</translation>
     </message>
@@ -2389,6 +2397,10 @@ Sluit de toepassing die het bestand vergrendelt en probeer het opnieuw.</transla
 </context>
 <context>
     <name>ZELSync</name>
+    <message>
+        <source>Sync failed: the vault %1 is not available, its drive or its folder is gone</source>
+        <translation>Synchronisatie mislukt: de kluis %1 is niet beschikbaar, het station of de map ervan is weg</translation>
+    </message>
     <message>
         <source>Sync failed: %1</source>
         <translation>Synchronisatie mislukt: %1</translation>

@@ -2252,6 +2252,14 @@ Feche a aplicação que está a bloquear o ficheiro e tente novamente.</translat
 <context>
     <name>ZELFileWatcher</name>
     <message>
+        <source>%1 was changed in the vault while it was open here (by a synchronization or another program). Both versions are kept: your changes are saved beside it as %2, and further saves of the open file go there.</source>
+        <translation>%1 foi alterado no cofre enquanto estava aberto aqui (por uma sincronização ou outro programa). Ambas as versões são mantidas: as suas alterações ficam guardadas ao lado como %2, e os próximos guardar do ficheiro aberto vão para lá.</translation>
+    </message>
+    <message>
+        <source>The vault %1 is not available now: its drive or its folder is gone. The changes to %2 are kept in the working copy %3 and go into the vault with the next save once the vault is back.</source>
+        <translation>O cofre %1 não está disponível agora: a sua unidade ou a sua pasta desapareceu. As alterações a %2 ficam na cópia de trabalho %3 e vão para o cofre no próximo guardar, quando o cofre voltar.</translation>
+    </message>
+    <message>
         <source>The vault file of the working copy %1 is no longer there; the changes could not be saved into the vault.</source>
         <translation>O ficheiro do cofre da cópia de trabalho %1 já não existe; não foi possível guardar as alterações no cofre.</translation>
     </message>
@@ -2389,6 +2397,10 @@ Feche a aplicação que está a bloquear o ficheiro e tente novamente.</translat
 </context>
 <context>
     <name>ZELSync</name>
+    <message>
+        <source>Sync failed: the vault %1 is not available, its drive or its folder is gone</source>
+        <translation>A sincronização falhou: o cofre %1 não está disponível, a sua unidade ou a sua pasta desapareceu</translation>
+    </message>
     <message>
         <source>Sync failed: %1</source>
         <translation>Falha na sincronização: %1</translation>

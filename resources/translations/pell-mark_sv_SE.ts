@@ -2252,6 +2252,14 @@ Stäng programmet som låser filen och försök igen.</translation>
 <context>
     <name>ZELFileWatcher</name>
     <message>
+        <source>%1 was changed in the vault while it was open here (by a synchronization or another program). Both versions are kept: your changes are saved beside it as %2, and further saves of the open file go there.</source>
+        <translation>%1 ändrades i valvet medan den var öppen här (av en synkronisering eller ett annat program). Båda versionerna behålls: dina ändringar sparas bredvid som %2, och fortsatta sparningar av den öppna filen hamnar där.</translation>
+    </message>
+    <message>
+        <source>The vault %1 is not available now: its drive or its folder is gone. The changes to %2 are kept in the working copy %3 and go into the vault with the next save once the vault is back.</source>
+        <translation>Valvet %1 är inte tillgängligt nu: dess enhet eller dess mapp är borta. Ändringarna i %2 finns kvar i arbetskopian %3 och går in i valvet vid nästa sparning när valvet är tillbaka.</translation>
+    </message>
+    <message>
         <source>The vault file of the working copy %1 is no longer there; the changes could not be saved into the vault.</source>
         <translation>Valvfilen för arbetskopian %1 finns inte längre; ändringarna kunde inte sparas i valvet.</translation>
     </message>
@@ -2389,6 +2397,10 @@ Stäng programmet som låser filen och försök igen.</translation>
 </context>
 <context>
     <name>ZELSync</name>
+    <message>
+        <source>Sync failed: the vault %1 is not available, its drive or its folder is gone</source>
+        <translation>Synkroniseringen misslyckades: valvet %1 är inte tillgängligt, dess enhet eller dess mapp är borta</translation>
+    </message>
     <message>
         <source>Sync failed: %1</source>
         <translation>Synkroniseringen misslyckades: %1</translation>

@@ -2252,6 +2252,14 @@ Lütfen dosyayı kilitleyen uygulamayı kapatıp yeniden deneyin.</translation>
 <context>
     <name>ZELFileWatcher</name>
     <message>
+        <source>%1 was changed in the vault while it was open here (by a synchronization or another program). Both versions are kept: your changes are saved beside it as %2, and further saves of the open file go there.</source>
+        <translation>%1, burada açıkken kasada değiştirildi (bir eşitleme veya başka bir program tarafından). İki sürüm de tutuluyor: değişiklikleriniz yanına %2 olarak kaydedildi ve açık dosyanın sonraki kayıtları oraya gidecek.</translation>
+    </message>
+    <message>
+        <source>The vault %1 is not available now: its drive or its folder is gone. The changes to %2 are kept in the working copy %3 and go into the vault with the next save once the vault is back.</source>
+        <translation>%1 kasası şu anda kullanılamıyor: sürücüsü veya klasörü yok. %2 üzerindeki değişiklikler %3 çalışma kopyasında tutuluyor ve kasa geri geldiğinde bir sonraki kaydetmeyle kasaya geçecek.</translation>
+    </message>
+    <message>
         <source>The vault file of the working copy %1 is no longer there; the changes could not be saved into the vault.</source>
         <translation>%1 çalışma kopyasının kasa dosyası artık yok; değişiklikler kasaya kaydedilemedi.</translation>
     </message>
@@ -2389,6 +2397,10 @@ Lütfen dosyayı kilitleyen uygulamayı kapatıp yeniden deneyin.</translation>
 </context>
 <context>
     <name>ZELSync</name>
+    <message>
+        <source>Sync failed: the vault %1 is not available, its drive or its folder is gone</source>
+        <translation>Eşitleme başarısız: %1 kasası kullanılamıyor, sürücüsü veya klasörü yok</translation>
+    </message>
     <message>
         <source>Sync failed: %1</source>
         <translation>Eşitleme başarısız: %1</translation>

@@ -2250,6 +2250,14 @@ Please close the application which is locking that file and then try again.</sou
 <context>
     <name>ZELFileWatcher</name>
     <message>
+        <source>%1 was changed in the vault while it was open here (by a synchronization or another program). Both versions are kept: your changes are saved beside it as %2, and further saves of the open file go there.</source>
+        <translation>%1 在此处打开期间已在保险库中被更改（由同步或其他程序）。两个版本都会保留：您的更改以 %2 保存在其旁边，打开文件的后续保存也会存到那里。</translation>
+    </message>
+    <message>
+        <source>The vault %1 is not available now: its drive or its folder is gone. The changes to %2 are kept in the working copy %3 and go into the vault with the next save once the vault is back.</source>
+        <translation>保险库 %1 现在不可用：其驱动器或文件夹已不在。对 %2 的更改保留在工作副本 %3 中，保险库恢复后下次保存时会存入保险库。</translation>
+    </message>
+    <message>
         <source>The vault file of the working copy %1 is no longer there; the changes could not be saved into the vault.</source>
         <translation>工作副本 %1 的保险库文件已不存在；无法将更改保存到保险库中。</translation>
     </message>
@@ -2384,6 +2392,10 @@ Please close the application which is locking that file and then try again.</sou
 </context>
 <context>
     <name>ZELSync</name>
+    <message>
+        <source>Sync failed: the vault %1 is not available, its drive or its folder is gone</source>
+        <translation>同步失败：保险库 %1 不可用，其驱动器或文件夹已不在</translation>
+    </message>
     <message>
         <source>Sync failed: %1</source>
         <translation>同步失败：%1</translation>

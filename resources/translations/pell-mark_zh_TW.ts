@@ -2250,6 +2250,14 @@ Please close the application which is locking that file and then try again.</sou
 <context>
     <name>ZELFileWatcher</name>
     <message>
+        <source>%1 was changed in the vault while it was open here (by a synchronization or another program). Both versions are kept: your changes are saved beside it as %2, and further saves of the open file go there.</source>
+        <translation>%1 在此處開啟期間已在保險庫中被變更（由同步或其他程式）。兩個版本都會保留：您的變更以 %2 儲存在其旁邊，開啟檔案的後續儲存也會存到那裡。</translation>
+    </message>
+    <message>
+        <source>The vault %1 is not available now: its drive or its folder is gone. The changes to %2 are kept in the working copy %3 and go into the vault with the next save once the vault is back.</source>
+        <translation>保險庫 %1 現在無法使用：其磁碟機或資料夾已不在。對 %2 的變更保留在工作複本 %3 中，保險庫恢復後下次儲存時會存入保險庫。</translation>
+    </message>
+    <message>
         <source>The vault file of the working copy %1 is no longer there; the changes could not be saved into the vault.</source>
         <translation>工作複本 %1 的保險庫檔案已不存在；無法將變更儲存到保險庫。</translation>
     </message>
@@ -2384,6 +2392,10 @@ Please close the application which is locking that file and then try again.</sou
 </context>
 <context>
     <name>ZELSync</name>
+    <message>
+        <source>Sync failed: the vault %1 is not available, its drive or its folder is gone</source>
+        <translation>同步失敗：保險庫 %1 無法使用，其磁碟機或資料夾已不在</translation>
+    </message>
     <message>
         <source>Sync failed: %1</source>
         <translation>同步處理失敗：%1</translation>

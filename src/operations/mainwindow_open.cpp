@@ -218,7 +218,8 @@ void MainWindow::openFileInEditor(ZELFile *file)
         if (!makePrivateFolders(MainWindow::tempPath, QFileInfo(path).absolutePath()))
             throw ZELException(
                 tr("The folder for the working copy of [%1] cannot be created.").arg(ZELLocale::isolated(name)));
-        base = file->version();
+        // Without the item's lock, as the decryption reads it: a run holding the vault would hold this thread.
+        base = file->version_imp();
         file->decrypt(path);
         if (Cindral::FileUtils::setModificationTime(path, file->GetModifiedDate()) != 0)
             ZLOG_ERROR << "failed to set modification time on file";

@@ -126,7 +126,7 @@ void ZELFileWatcher::addFile(const QString &path, ZELFile *file, bool unsaved, c
     else if (unsaved && m_keptBase.contains(path))
         entry.base = m_keptBase.value(path);
     else
-        entry.base = file->version();
+        entry.base = file->version_imp();
     entry.settle = new QTimer(this);
     entry.settle->setSingleShot(true);
     connect(entry.settle, &QTimer::timeout, this, [this, path] { settled(path); });

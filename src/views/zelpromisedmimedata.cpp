@@ -59,6 +59,8 @@ struct StagedCopy
     // The data objects that handed it out, by serial (an address is used again by the next object); once none
     // of them lives, no request can ask for it.
     QSet<quint64> users;
+    // Staged for a move: handed out by that one data object only.
+    bool ownOnly = false;
 };
 
 // GUI thread only, both.
@@ -75,6 +77,27 @@ QSet<quint64> &living()
 }
 
 quint64 g_lastSerial = 0;
+
+// The staged copies that a move-out watch still watches: their disappearance is taken for the move of their own
+// drag, so no other data object hands them out and no wipe takes them. GUI thread only.
+QSet<QString> &watchedCopies()
+{
+    static QSet<QString> watched;
+    return watched;
+}
+
+// The running move-out watches, with their last look; the next drag ends them. GUI thread only.
+struct MoveOutWatch
+{
+    QPointer<QTimer> timer;
+    std::function<void()> lastLook;
+};
+
+QList<MoveOutWatch> &moveOutWatches()
+{
+    static QList<MoveOutWatch> watches;
+    return watches;
+}
 
 // Stagings begun for a data object whose outcome no request has taken in yet: a drag that left our windows
 // and then ended without a drop. GUI thread only.
@@ -156,8 +179,8 @@ StagedCopy *reusableCopy(const QString &itemPath, const ItemLook &look)
         return nullptr;
     for (StagedCopy &copy : stagedCopies())
     {
-        if (!copy.file || copy.id != look.id || copy.itemPath != itemPath || copy.modifiedMs != look.modifiedMs ||
-            copy.size != look.size)
+        if (!copy.file || copy.ownOnly || watchedCopies().contains(copy.local) || copy.id != look.id ||
+            copy.itemPath != itemPath || copy.modifiedMs != look.modifiedMs || copy.size != look.size)
             continue;
         const QFileInfo local(copy.local);
         // Extraction gives the copy the item's time; one that differs was changed by another program.
@@ -411,7 +434,7 @@ void ZELPromisedMimeData::wipeUnreachable()
         StagedCopy &copy = copies[i];
         for (auto it = copy.users.begin(); it != copy.users.end();)
             it = living().contains(*it) ? std::next(it) : copy.users.erase(it);
-        if (!copy.users.isEmpty())
+        if (!copy.users.isEmpty() || watchedCopies().contains(copy.local))
         {
             ++i;
             continue;
@@ -459,7 +482,7 @@ std::shared_ptr<ZELPromisedMimeData::Staging> ZELPromisedMimeData::beginExtracti
         if (path.isEmpty())
             continue;
         const ItemLook look = lookAt(path);
-        if (StagedCopy *copy = reusableCopy(path, look))
+        if (StagedCopy *copy = m_moveOut ? nullptr : reusableCopy(path, look))
         {
             copy->users.insert(m_serial);
             run->reused.insert(path, copy->local);
@@ -574,6 +597,7 @@ QList<QUrl> ZELPromisedMimeData::stage() const
             copy.modifiedMs = look.modifiedMs;
             copy.size = look.size;
             copy.file = look.file;
+            copy.ownOnly = m_moveOut;
             copy.local = run->folder + QLatin1Char('/') + lastComponent(path);
             copy.users.insert(m_serial);
             stagedCopies().append(copy);
@@ -614,6 +638,13 @@ void ZELPromisedMimeData::watchMoveOut(ViewHost *host) const
     auto *timer = new QTimer(QCoreApplication::instance());
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
+    for (const QString &local : qAsConst(m_entries))
+        watchedCopies().insert(local);
+    // However the watch ends, its copies may be handed out and wiped again.
+    QObject::connect(timer, &QObject::destroyed, QCoreApplication::instance(), [pending] {
+        for (const QString &local : qAsConst(*pending))
+            watchedCopies().remove(local);
+    });
     auto check = [timer, pending, clock, generation, host] {
         if (generation != s_generation.loadAcquire())
         {
@@ -629,6 +660,7 @@ void ZELPromisedMimeData::watchMoveOut(ViewHost *host) const
                 ++it;
                 continue;
             }
+            watchedCopies().remove(it.value());
             deleted = deleteMovedItem(it.key(), host) || deleted;
             it = pending->erase(it);
         }
@@ -638,8 +670,26 @@ void ZELPromisedMimeData::watchMoveOut(ViewHost *host) const
             timer->deleteLater();
     };
     QObject::connect(timer, &QTimer::timeout, timer, check);
+    QList<MoveOutWatch> &watches = moveOutWatches();
+    for (int i = watches.size() - 1; i >= 0; --i)
+        if (!watches.at(i).timer)
+            watches.removeAt(i);
+    watches.append({timer, check});
     timer->start(200);
     QTimer::singleShot(0, timer, check);
+}
+
+void ZELPromisedMimeData::endMoveOutWatches()
+{
+    const QList<MoveOutWatch> watches = moveOutWatches();
+    moveOutWatches().clear();
+    for (const MoveOutWatch &watch : watches)
+    {
+        // What the drop took away before the end is still its move.
+        if (watch.timer)
+            watch.lastLook();
+        delete watch.timer.data();
+    }
 }
 
 void ZELPromisedMimeData::lockAll()
@@ -670,6 +720,10 @@ void ZELPromisedMimeData::clearStaleClipboard()
 
 void ZELPromisedMimeData::wipeStaging()
 {
+    // A watch never takes a wiped copy for a move.
+    for (const MoveOutWatch &watch : moveOutWatches())
+        delete watch.timer.data();
+    moveOutWatches().clear();
     stagedCopies().clear();
     pendingStagings().clear();
     const QString root = stagingRoot();

@@ -17,9 +17,10 @@ class ViewHost;
 // request for "text/uri-list" (or "x-special/gnome-copied-files") extracts the items, resolved at that
 // moment, into a fresh private staging folder and answers with the files there. A request that arrives
 // while that extraction runs joins it, and later requests get the same answer. A file staged for an earlier
-// data object and unchanged since is handed out again instead of a new copy; copies that no living data
-// object handed out, or extracted for one that died unasked, are wiped when the next staging begins. After a
-// lock it answers nothing.
+// data object and unchanged since is handed out again instead of a new copy, unless it was staged for a move or
+// a move's watch still watches it; copies that no living data object handed out, or extracted for one that died
+// unasked, are wiped when the next staging begins, except those a watch watches. After a lock it answers
+// nothing.
 class ZELPromisedMimeData : public QMimeData
 {
     Q_OBJECT
@@ -54,10 +55,16 @@ public:
     void startStaging() const;
     bool isStaged() const { return m_staged; }
 
+    // The data of a drag meant as a move: it stages copies of its own, which no other data object hands out, so
+    // that only its own drop can take them away. Before the first request.
+    void setMoveOut(bool moveOut) { m_moveOut = moveOut; }
     // After a drag that a file manager accepted as a move: each item whose staged entry the file manager
     // has taken away (it deletes a move's source only after a complete copy) is deleted from its vault.
-    // Watched for ZELTimeouts::moveOutWatchMs at most, never past a lock. Vaults never leave.
+    // Watched for ZELTimeouts::moveOutWatchMs at most, never past a lock or the next drag; a watched copy is
+    // never handed out again. Vaults never leave.
     void watchMoveOut(ViewHost *host) const;
+    // The next drag begins: the watches of the drags before end, after a last look at their copies.
+    static void endMoveOutWatches();
 
     // The lock and the shutdown: no existing data object extracts anything any more, a running staging
     // is waited for, our clipboard content is cleared, then the staging folders are wiped. GUI thread.
@@ -102,6 +109,7 @@ private:
     mutable QHash<QString, QString> m_entries;
     // The staging was refused before it began (no room): later requests get nothing either.
     mutable bool m_refused = false;
+    bool m_moveOut = false;
     // Tells this data object from those before it at the same address.
     quint64 m_serial = 0;
 };

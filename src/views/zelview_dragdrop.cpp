@@ -147,7 +147,10 @@ void ZELView::runItemDrag(QWidget *view, ViewHost *host, const QList<ZELItem *> 
     for (const ZELItem *item : items)
         paths.append(item->GetFullDisplayPath());
     const bool moveOut = (QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier) != 0;
+    // An earlier drag is over: from now on a staged copy that goes away was taken by this one's drop.
+    ZELPromisedMimeData::endMoveOutWatches();
     auto *data = new ZELPromisedMimeData(paths, ZELPromisedMimeData::Drag);
+    data->setMoveOut(moveOut);
     QPointer<ZELPromisedMimeData> guard(data);
     auto *drag = new QDrag(view);
     drag->setMimeData(data);

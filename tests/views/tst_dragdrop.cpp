@@ -593,6 +593,41 @@ private slots:
         ZELTimeouts::reset();
     }
 
+    // A move's watch takes only what its own drop did for the move: while it watches, a later request for the same
+    // file gets a copy of its own and no staging wipes the watched one, once the drag's data is gone too; the next
+    // drag ends the watch.
+    void moveWatchSeesOnlyItsOwnDrop()
+    {
+        ZELTimeouts::setMoveOutWatchMs(60000);
+        auto stagedFile = [](const ZELPromisedMimeData &data) {
+            return QUrl(QString::fromUtf8(data.data(QStringLiteral("text/uri-list"))).trimmed()).toLocalFile();
+        };
+        QString watched;
+        {
+            ZELPromisedMimeData moving({QStringLiteral("A/x.txt")}, ZELPromisedMimeData::Drag);
+            moving.setMoveOut(true);
+            watched = stagedFile(moving);
+            QVERIFY(!watched.isEmpty());
+            moving.watchMoveOut(&host);
+        }
+        ZELPromisedMimeData again({QStringLiteral("A/x.txt")}, ZELPromisedMimeData::Drag);
+        const QString second = stagedFile(again);
+        QVERIFY(!second.isEmpty());
+        QVERIFY(second != watched);
+        QCOMPARE(brelwick_test::readWholeFile(watched), QByteArray("x bytes"));
+        // The other program takes the second copy away: the watch looks every 200 ms, and the item must stay.
+        QVERIFY(QFile::remove(second));
+        brelwick_test::settle(600);
+        QVERIFY(a->getItem(QStringLiteral("x.txt")));
+        // Once the next drag has begun, the watched copy going away is no move either.
+        dragItems(details.get(), &host, {a->getItem(QStringLiteral("y.txt"))}, details.get(),
+                  spotOf(details.get(), "Photos"), Qt::NoModifier);
+        QVERIFY(QFile::remove(watched));
+        brelwick_test::settle(600);
+        QVERIFY(a->getItem(QStringLiteral("x.txt")));
+        ZELTimeouts::reset();
+    }
+
     void lockWipesStagingAndStopsExtraction()
     {
         ZELPromisedMimeData data({"A/x.txt"}, ZELPromisedMimeData::Drag);

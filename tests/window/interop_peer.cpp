@@ -1,8 +1,11 @@
 // Another program on the same X display, as a file manager is to Brelwick: a drop target, a clipboard
 // reader and a clipboard owner. It reports what reached it as lines of text, one file per line.
 //
-//   interop_peer drop <report> <x> <y>      a window at x,y that takes one drop; a move takes the files
-//                                           away, as a file manager's move does
+//   interop_peer drop <report> <x> <y> [leave]
+//                                           a window at x,y that takes one drop; a move takes the files
+//                                           away, as a file manager's move does; with leave it accepts
+//                                           the move and takes nothing, as a file manager whose question
+//                                           about a file of that name was answered Cancel
 //   interop_peer read <report>              reads the clipboard once
 //   interop_peer ask <report> <format>      reads that one format of the clipboard once a line arrives on
 //                                           its standard input, and takes the files it names
@@ -39,7 +42,7 @@ void ready()
 
 // The formats and their sizes, then each file of the URL list with its bytes, taken into the folder
 // beside the report (moved for a move, copied otherwise).
-QStringList describe(const QMimeData *data, const QString &folder, bool move)
+QStringList describe(const QMimeData *data, const QString &folder, bool move, bool leave = false)
 {
     QStringList lines;
     for (const QString &format : data->formats())
@@ -47,6 +50,11 @@ QStringList describe(const QMimeData *data, const QString &folder, bool move)
     QDir().mkpath(folder);
     for (const QUrl &url : data->urls())
     {
+        if (leave)
+        {
+            lines << QStringLiteral("file %1 left").arg(url.fileName());
+            continue;
+        }
         const QString path = url.toLocalFile();
         const QString target = folder + QLatin1Char('/') + QFileInfo(path).fileName();
         const bool taken = move ? QFile::rename(path, target) : QFile::copy(path, target);
@@ -103,7 +111,7 @@ void writeReport(const QString &report, const QStringList &lines)
 class DropTarget : public QWidget
 {
 public:
-    explicit DropTarget(const QString &report) : m_report(report)
+    DropTarget(const QString &report, bool leave) : m_report(report), m_leave(leave)
     {
         setAcceptDrops(true);
         setWindowTitle(QStringLiteral("interop drop target"));
@@ -118,13 +126,15 @@ protected:
         event->setDropAction(event->proposedAction());
         event->accept();
         QStringList lines{QStringLiteral("action %1").arg(move ? QStringLiteral("move") : QStringLiteral("copy"))};
-        lines << describe(event->mimeData(), QFileInfo(m_report).absolutePath() + QStringLiteral("/arrived"), move);
+        lines << describe(event->mimeData(), QFileInfo(m_report).absolutePath() + QStringLiteral("/arrived"), move,
+                          m_leave);
         writeReport(m_report, lines);
         QTimer::singleShot(200, qApp, &QApplication::quit);
     }
 
 private:
     QString m_report;
+    bool m_leave = false;
 };
 } // namespace
 
@@ -133,9 +143,10 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     const QString mode = args.value(1);
-    if (mode == QLatin1String("drop") && args.size() == 5)
+    if (mode == QLatin1String("drop") &&
+        (args.size() == 5 || (args.size() == 6 && args.at(5) == QLatin1String("leave"))))
     {
-        DropTarget target(args.at(2));
+        DropTarget target(args.at(2), args.size() == 6);
         target.setGeometry(args.at(3).toInt(), args.at(4).toInt(), 300, 300);
         target.show();
         QTimer::singleShot(300, &app, ready);
@@ -193,8 +204,9 @@ int main(int argc, char **argv)
         QTimer::singleShot(100, &app, ready);
         return app.exec();
     }
-    std::fprintf(stderr,
-                 "usage: interop_peer drop <report> <x> <y> | read <report> | ask <report> <format> | offer <copy|cut> "
-                 "<file>...\n");
+    std::fprintf(
+        stderr,
+        "usage: interop_peer drop <report> <x> <y> [leave] | read <report> | ask <report> <format> | offer <copy|cut> "
+        "<file>...\n");
     return 2;
 }

@@ -244,6 +244,40 @@ private slots:
             QVERIFY(item(name));
     }
 
+    // A move that the other program accepts and then does not carry out (its question about a file of that name
+    // answered Cancel), then a plain drag of the same file while the first one's move watch runs, which the other
+    // program takes out of the staging folder (as a file manager moves a staged file on its own file system): the
+    // first drag's move never happened, so the item stays in the vault, whole.
+    void secondDragWhileTheFirstOnesWatchRuns()
+    {
+        const QString name = QStringLiteral("dragged-twice.txt");
+        const QString source = work.path() + QStringLiteral("/sources/") + name;
+        QVERIFY(writeWholeFile(source, "bytes of " + name.toUtf8()));
+        QStringList sources{source};
+        QVERIFY(w->encryptItems(kVault, sources));
+        const QPoint target(w->geometry().right() + 60, 120);
+        const QStringList expected{QStringLiteral("file %1 left").arg(name),
+                                   QStringLiteral("file %1 taken bytes of %1").arg(name)};
+        for (int drag = 0; drag < 2; ++drag)
+        {
+            const QString report = work.path() + QStringLiteral("/twice-%1").arg(drag);
+            QStringList args{QStringLiteral("drop"), report, QString::number(target.x()), QString::number(target.y())};
+            if (drag == 0)
+                args << QStringLiteral("leave");
+            QProcess peer;
+            QVERIFY(startPeer(peer, args));
+            dragRowTo(name, target + QPoint(120, 120), drag == 0);
+            BRELWICK_TRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(report), 15000);
+            const QStringList lines = reportLines(report);
+            QVERIFY2(lines.contains(expected.at(drag)), qPrintable(lines.join('\n')));
+            QVERIFY(peer.waitForFinished(brelwick_test::scaledMs(5000)));
+        }
+        // The watch looks every 200 ms: a spell of its looks in which the item must stay.
+        brelwick_test::settle(1500);
+        QVERIFY(item(name));
+        QCOMPARE(freshRead(vaultFolder(), vault->vaultKey(), name), "bytes of " + name.toUtf8());
+    }
+
     void clipboardCopyOut()
     {
         show(w, vault);

@@ -90,6 +90,11 @@ const QAtomicInt *progressWindowCancel()
     return &g_cancel;
 }
 
+void cancelProgressWindow()
+{
+    g_cancel.storeRelease(1);
+}
+
 void launchProgressWindow()
 {
     g_cancel.storeRelease(0);

@@ -15,6 +15,8 @@ QString FixUrlEncoding(const QString &url);
 void launchProgressWindow();
 // Raised by the window's Cancel button (or Escape) until the window is launched again; read from any thread.
 const QAtomicInt *progressWindowCancel();
+// Raises that flag as the Cancel button does (the lock stops a running extraction so). Any thread.
+void cancelProgressWindow();
 // The label becomes "Copying File '<name>'".
 void setupProgressLabel(const QString &name);
 void setupProgressbar(double percent);

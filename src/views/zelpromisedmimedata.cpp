@@ -695,9 +695,14 @@ void ZELPromisedMimeData::endMoveOutWatches()
 void ZELPromisedMimeData::lockAll()
 {
     s_generation.ref();
-    // A running extraction ends before its folder is wiped.
+    // A running extraction stops at its next block, as its Cancel does, and ends before its folder is wiped: the
+    // lock never waits for the rest of it. Raised again at each turn, since an extraction that is only starting
+    // lowers the flag.
     while (s_running.loadAcquire() > 0)
+    {
+        cancelProgressWindow();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
     clearStaleClipboard();
     wipeStaging();
 }

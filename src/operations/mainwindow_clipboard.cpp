@@ -29,6 +29,7 @@
 namespace
 {
 const QString kGnome = QStringLiteral("x-special/gnome-copied-files");
+const QString kKdeCut = QStringLiteral("application/x-kde-cutselection");
 
 bool sameKey(const ZELKey &a, const ZELKey &b)
 {
@@ -42,12 +43,15 @@ const ZELPromisedMimeData *ownClipboardData()
     return clipboard ? qobject_cast<const ZELPromisedMimeData *>(clipboard->mimeData()) : nullptr;
 }
 
-// Whether a file manager put its files on the clipboard with Cut: the first line of its own format.
+// Whether a file manager put its files on the clipboard with Cut: the first line of the GNOME format, or KDE's
+// mark beside the URL list.
 bool fileManagerCut(const QMimeData *data)
 {
-    if (!data || qobject_cast<const ZELPromisedMimeData *>(data) || !data->hasFormat(kGnome))
+    if (!data || qobject_cast<const ZELPromisedMimeData *>(data))
         return false;
-    return data->data(kGnome).split('\n').value(0).trimmed() == "cut";
+    if (data->hasFormat(kGnome))
+        return data->data(kGnome).split('\n').value(0).trimmed() == "cut";
+    return data->hasFormat(kKdeCut) && data->data(kKdeCut).trimmed() == "1";
 }
 
 // The local files a file manager put on the clipboard.

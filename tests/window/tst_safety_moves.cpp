@@ -151,26 +151,40 @@ private slots:
         QCOMPARE(f.plainOf(QStringLiteral("V/kept.txt")), QByteArray("the vault's own"));
     }
 
-    // A file manager's Cut pasted into the vault is a move; its Copy is not.
+    // A file manager's Cut pasted into the vault is a move; its Copy is not. GNOME's and Thunar's clipboard says
+    // which in its own format; Dolphin's offers the URL list with KDE's mark of a cut beside it.
     void fileManagerPaste_data()
     {
         QTest::addColumn<QByteArray>("verb");
+        QTest::addColumn<bool>("kde");
         QTest::addColumn<bool>("saveFails");
         QTest::addColumn<bool>("sourceGoes");
-        QTest::newRow("cut") << QByteArray("cut") << false << true;
-        QTest::newRow("copy") << QByteArray("copy") << false << false;
-        QTest::newRow("cut, index not written") << QByteArray("cut") << true << false;
+        QTest::newRow("cut") << QByteArray("cut") << false << false << true;
+        QTest::newRow("copy") << QByteArray("copy") << false << false << false;
+        QTest::newRow("cut, index not written") << QByteArray("cut") << false << true << false;
+        QTest::newRow("KDE cut") << QByteArray("1") << true << false << true;
+        QTest::newRow("KDE copy") << QByteArray("0") << true << false << false;
+        QTest::newRow("KDE cut, index not written") << QByteArray("1") << true << true << false;
     }
     void fileManagerPaste()
     {
         QFETCH(QByteArray, verb);
+        QFETCH(bool, kde);
         QFETCH(bool, saveFails);
         QFETCH(bool, sourceGoes);
         const QString name = QStringLiteral("pasted-%1.txt").arg(QTest::currentDataTag()).remove(QLatin1Char(','));
         const QString source = f.plain(name.simplified().replace(QLatin1Char(' '), QLatin1Char('-')), "pasted");
         auto *data = new QMimeData;
-        data->setData(QStringLiteral("x-special/gnome-copied-files"),
-                      verb + '\n' + QUrl::fromLocalFile(source).toEncoded());
+        if (kde)
+        {
+            data->setUrls({QUrl::fromLocalFile(source)});
+            data->setData(QStringLiteral("application/x-kde-cutselection"), verb);
+        }
+        else
+        {
+            data->setData(QStringLiteral("x-special/gnome-copied-files"),
+                          verb + '\n' + QUrl::fromLocalFile(source).toEncoded());
+        }
         QGuiApplication::clipboard()->setMimeData(data);
         f.window->updateView(f.vault);
         details()->setFocus();
@@ -191,8 +205,9 @@ private slots:
         {
             BRELWICK_TRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(source), 20000);
             QVERIFY(freshVaultHolds(f.vaultFolder(), f.vault->vaultKey(), QFileInfo(source).fileName()));
-            QVERIFY(!QGuiApplication::clipboard()->mimeData() || !QGuiApplication::clipboard()->mimeData()->hasFormat(
-                                                                     QStringLiteral("x-special/gnome-copied-files")));
+            // The cut is done: the clipboard no longer offers the moved file.
+            const QMimeData *after = QGuiApplication::clipboard()->mimeData();
+            QVERIFY(!after || (!after->hasUrls() && !after->hasFormat(QStringLiteral("x-special/gnome-copied-files"))));
         }
         else
         {

@@ -37,6 +37,7 @@
 #include <QKeySequence>
 #include <QLocale>
 #include <QLockFile>
+#include <QSettings>
 #include <QSslSocket>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -265,6 +266,10 @@ bool MainWindow::findDrive()
         ZLOG_INFO << "simulated drive at" << MainWindow::mountPoint;
     settingsPath = MainWindow::mountPoint + QStringLiteral("Brelwick Settings");
     settingFilePath = settingsPath + QStringLiteral("/config.dat");
+    // Qt keeps settings of its own for the user (the file dialog's history of the folders browsed): they go
+    // with the program's settings on the drive, never into the computer's home folder.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsPath);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsPath);
     vaultPath = MainWindow::mountPoint + QStringLiteral("Brelwick Vault");
     ZLOG_DEBUG << "mountPoint" << MainWindow::mountPoint;
     ZLOG_DEBUG << "settingsPath" << settingsPath;

@@ -1,10 +1,13 @@
 // After a login by hand, the file batches through the window's own buttons and menus: Add File(s)
 // with its file dialog, Save File(s) to with its folder dialog, and Backup Data; each ends with the
-// bytes where the user asked for them.
+// bytes where the user asked for them. The session, ended with a lock, leaves the computer's home folder as
+// it found it.
 
 #include "filesfixture.h"
 #include "userfixture.h"
 
+#include <QAction>
+#include <QDirIterator>
 #include <QProgressDialog>
 #include <QToolButton>
 
@@ -18,15 +21,45 @@ brelwick_test::ModalDriver::Matcher progressDialog()
 {
     return [](QWidget *w) { return qobject_cast<QProgressDialog *>(w) != nullptr; };
 }
+
+// What the home folder's settings, data and cache folders hold, each entry with its size and time; the caches
+// that the C library's and fontconfig's own code keep for every program are left out.
+QStringList homeTraces()
+{
+    QStringList seen;
+    const QString home = QDir::homePath();
+    for (const QString &top : {QStringLiteral("/.config"), QStringLiteral("/.local"), QStringLiteral("/.cache")})
+    {
+        QDirIterator it(home + top, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+        {
+            const QString path = it.next();
+            const QString relative = path.mid(home.size());
+            if (relative.startsWith(QLatin1String("/.cache/fontconfig")))
+                continue;
+            const QFileInfo info(path);
+            seen << QStringLiteral("%1 %2 %3")
+                        .arg(relative)
+                        .arg(info.isDir() ? -1 : info.size())
+                        .arg(info.lastModified().toMSecsSinceEpoch());
+        }
+    }
+    seen.sort();
+    return seen;
+}
 } // namespace
 
 class TestUserAddSave : public QObject, public ByHandWindow
 {
     Q_OBJECT
 
+    QStringList m_homeBefore;
+
 private slots:
     void initTestCase()
     {
+        m_homeBefore = homeTraces();
         QVERIFY(logInByHand());
         QCOMPARE(w->shownContainer(), static_cast<ZELItemContainer *>(vault));
     }
@@ -91,6 +124,17 @@ private slots:
         const QString copy = backups + QLatin1Char('/') + dated.first();
         QCOMPARE(freshRead(copy, vault->vaultKey(), QStringLiteral("one.txt")), QByteArray("first file"));
         QCOMPARE(freshRead(copy, vault->vaultKey(), QStringLiteral("two words.txt")), QByteArray("second file"));
+    }
+
+    // Nothing of the session stays in the home folder: the file dialogs' history of the folders browsed goes with
+    // the program's settings on the drive.
+    void homeFolderAsItWas()
+    {
+        QAction *lock = w->findChild<QAction *>(QStringLiteral("actionLock"));
+        QVERIFY(lock);
+        lock->trigger();
+        QVERIFY(w->isLocked());
+        QCOMPARE(homeTraces(), m_homeBefore);
     }
 };
 

@@ -119,7 +119,7 @@ class TestQuitSignals : public QObject
     // The child keeps its folders for the checks; they go after them.
     static void removeChildRoot(const Child &child)
     {
-        if (child.root.startsWith(QDir::tempPath() + QStringLiteral("/brelwick-")))
+        if (child.root.startsWith(QDir::tempPath() + QStringLiteral("/bt-")))
             QDir(child.root).removeRecursively();
     }
 

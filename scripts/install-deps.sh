@@ -12,6 +12,8 @@ packages=(
     libssl-dev ca-certificates openssl
     # zlib's own interface, for inflating indexes with a bound (Qt links the same library).
     zlib1g-dev
+    # X11's own client library: drag data for drop targets that ask with no time of their own (GTK 4).
+    libxcb1-dev
     xvfb xauth
     xdg-utils shared-mime-info hicolor-icon-theme adwaita-icon-theme fonts-dejavu-core
     # Japanese, Korean and Chinese texts (and those languages' names in the login page's list).

@@ -1,5 +1,6 @@
 #include "views/zelview.h"
 
+#include "platform/dragselection.h"
 #include "platform/iconprovider.h"
 #include "vault/zelitem.h"
 #include "vault/zelitemcontainer.h"
@@ -114,6 +115,7 @@ Qt::DropAction ZELView::runDrag(QDrag *drag, Qt::DropActions actions, Qt::DropAc
 {
     const QMimeData *previous = g_ownDragData;
     g_ownDragData = drag->mimeData();
+    DragSelection::setData(drag->mimeData());
     const Qt::DropAction result =
         dragRunner() ? dragRunner()(drag, actions, defaultAction) : drag->exec(actions, defaultAction);
     g_ownDragData = previous;

@@ -1,11 +1,13 @@
 // Another program on the same X display, as a file manager is to Brelwick: a drop target, a clipboard
 // reader and a clipboard owner. It reports what reached it as lines of text, one file per line.
 //
-//   interop_peer drop <report> <x> <y> [leave]
+//   interop_peer drop <report> <x> <y> [leave|gtk4]
 //                                           a window at x,y that takes one drop; a move takes the files
 //                                           away, as a file manager's move does; with leave it accepts
 //                                           the move and takes nothing, as a file manager whose question
-//                                           about a file of that name was answered Cancel
+//                                           about a file of that name was answered Cancel; with gtk4 it
+//                                           reads the URL list as GTK 4 does (GNOME Files): from a window
+//                                           of its own, with no time, and copies the files
 //   interop_peer read <report>              reads the clipboard once
 //   interop_peer ask <report> <format>      reads that one format of the clipboard once a line arrives on
 //                                           its standard input, and takes the files it names
@@ -30,7 +32,11 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <unistd.h>
+
+#include <xcb/xcb.h>
 
 namespace
 {
@@ -98,6 +104,83 @@ QStringList ask(const QMimeData *data, const QString &format, const QString &fol
     return lines;
 }
 
+xcb_atom_t intern(xcb_connection_t *c, const char *name)
+{
+    xcb_intern_atom_reply_t *reply =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, quint16(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : XCB_NONE;
+    std::free(reply);
+    return atom;
+}
+
+// The drag's data in one format, asked for as GTK 4 asks: a conversion of XdndSelection into a property of a
+// hidden window of its own, with CurrentTime. Empty when the source answers with no data or not in 5 s.
+QByteArray readAsGtk4(const QByteArray &format)
+{
+    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+    if (!c || xcb_connection_has_error(c))
+        return QByteArray();
+    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_window_t window = xcb_generate_id(c);
+    const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, -10, -10, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      screen->root_visual, XCB_CW_EVENT_MASK, &events);
+    const xcb_atom_t property = intern(c, "INTEROP_PEER_DATA");
+    xcb_convert_selection(c, window, intern(c, "XdndSelection"), intern(c, format.constData()), property,
+                          XCB_CURRENT_TIME);
+    xcb_flush(c);
+    QByteArray bytes;
+    bool answered = false;
+    for (int waited = 0; waited < 5000 && !answered; waited += 10)
+    {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(c))
+        {
+            if ((event->response_type & 0x7f) == XCB_SELECTION_NOTIFY)
+            {
+                answered = true;
+                const auto *notify = reinterpret_cast<xcb_selection_notify_event_t *>(event);
+                if (notify->property != XCB_NONE)
+                {
+                    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+                        c, xcb_get_property(c, 1, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 1 << 20), nullptr);
+                    if (reply)
+                        bytes = QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
+                                           xcb_get_property_value_length(reply));
+                    std::free(reply);
+                }
+            }
+            std::free(event);
+        }
+        if (!answered)
+            ::usleep(10000);
+    }
+    xcb_disconnect(c);
+    return bytes;
+}
+
+// What a GTK 4 file manager does with a drop: the URL list read its own way, each file copied beside the report.
+QStringList describeAsGtk4(const QString &folder)
+{
+    const QByteArray list = readAsGtk4("text/uri-list");
+    QStringList lines{QStringLiteral("format text/uri-list %1").arg(list.size())};
+    QDir().mkpath(folder);
+    for (const QByteArray &line : list.split('\n'))
+    {
+        const QByteArray entry = line.trimmed();
+        if (entry.isEmpty() || entry.startsWith('#'))
+            continue;
+        const QString path = QUrl::fromEncoded(entry).toLocalFile();
+        const QString target = folder + QLatin1Char('/') + QFileInfo(path).fileName();
+        const bool taken = QFile::copy(path, target);
+        QFile file(target);
+        const QByteArray bytes = taken && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        lines << QStringLiteral("file %1 %2 %3")
+                     .arg(QFileInfo(path).fileName(), taken ? QStringLiteral("taken") : QStringLiteral("missing"),
+                          QString::fromLatin1(bytes));
+    }
+    return lines;
+}
+
 void writeReport(const QString &report, const QStringList &lines)
 {
     QFile out(report + QStringLiteral(".part"));
@@ -111,7 +194,7 @@ void writeReport(const QString &report, const QStringList &lines)
 class DropTarget : public QWidget
 {
 public:
-    DropTarget(const QString &report, bool leave) : m_report(report), m_leave(leave)
+    DropTarget(const QString &report, const QString &how) : m_report(report), m_how(how)
     {
         setAcceptDrops(true);
         setWindowTitle(QStringLiteral("interop drop target"));
@@ -126,15 +209,17 @@ protected:
         event->setDropAction(event->proposedAction());
         event->accept();
         QStringList lines{QStringLiteral("action %1").arg(move ? QStringLiteral("move") : QStringLiteral("copy"))};
-        lines << describe(event->mimeData(), QFileInfo(m_report).absolutePath() + QStringLiteral("/arrived"), move,
-                          m_leave);
+        const QString folder = QFileInfo(m_report).absolutePath() + QStringLiteral("/arrived");
+        lines << (m_how == QLatin1String("gtk4")
+                      ? describeAsGtk4(folder)
+                      : describe(event->mimeData(), folder, move, m_how == QLatin1String("leave")));
         writeReport(m_report, lines);
         QTimer::singleShot(200, qApp, &QApplication::quit);
     }
 
 private:
     QString m_report;
-    bool m_leave = false;
+    QString m_how;
 };
 } // namespace
 
@@ -144,9 +229,9 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     const QString mode = args.value(1);
     if (mode == QLatin1String("drop") &&
-        (args.size() == 5 || (args.size() == 6 && args.at(5) == QLatin1String("leave"))))
+        (args.size() == 5 || (args.size() == 6 && QStringList{"leave", "gtk4"}.contains(args.at(5)))))
     {
-        DropTarget target(args.at(2), args.size() == 6);
+        DropTarget target(args.at(2), args.value(5));
         target.setGeometry(args.at(3).toInt(), args.at(4).toInt(), 300, 300);
         target.show();
         QTimer::singleShot(300, &app, ready);
@@ -204,9 +289,8 @@ int main(int argc, char **argv)
         QTimer::singleShot(100, &app, ready);
         return app.exec();
     }
-    std::fprintf(
-        stderr,
-        "usage: interop_peer drop <report> <x> <y> [leave] | read <report> | ask <report> <format> | offer <copy|cut> "
-        "<file>...\n");
+    std::fprintf(stderr, "usage: interop_peer drop <report> <x> <y> [leave|gtk4] | read <report> | ask <report> "
+                         "<format> | offer <copy|cut> "
+                         "<file>...\n");
     return 2;
 }

@@ -190,7 +190,7 @@ private slots:
         vault = ZELFileSystem::getInstance()->getVaultByName(kVault);
         QVERIFY(vault);
         QStringList sources;
-        for (const char *name : {"copied.txt", "moved.txt", "clip.txt"})
+        for (const char *name : {"copied.txt", "moved.txt", "clip.txt", "read-as-gtk4.txt"})
         {
             sources << work.path() + QStringLiteral("/sources/") + QLatin1String(name);
             QVERIFY(writeWholeFile(sources.last(), QByteArray("bytes of ") + name));
@@ -210,22 +210,29 @@ private slots:
         delete w;
     }
 
+    // The other program reads the data as Qt does, or as GTK 4 does (GNOME Files): with no time, from a window
+    // of its own.
     void dragOut_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("shift");
-        QTest::newRow("copy") << "copied.txt" << false;
-        QTest::newRow("move") << "moved.txt" << true;
+        QTest::addColumn<QString>("reader");
+        QTest::newRow("copy") << "copied.txt" << false << "";
+        QTest::newRow("move") << "moved.txt" << true << "";
+        QTest::newRow("copy, read as GTK 4 does") << "read-as-gtk4.txt" << false << "gtk4";
     }
     void dragOut()
     {
         QFETCH(QString, name);
         QFETCH(bool, shift);
+        QFETCH(QString, reader);
         const QString report = work.path() + QStringLiteral("/drop-") + name;
         QProcess peer;
         const QPoint target(w->geometry().right() + 60, 120);
-        QVERIFY(startPeer(peer,
-                          {QStringLiteral("drop"), report, QString::number(target.x()), QString::number(target.y())}));
+        QStringList args{QStringLiteral("drop"), report, QString::number(target.x()), QString::number(target.y())};
+        if (!reader.isEmpty())
+            args << reader;
+        QVERIFY(startPeer(peer, args));
         dragRowTo(name, target + QPoint(120, 120), shift);
         BRELWICK_TRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(report), 15000);
         const QStringList lines = reportLines(report);

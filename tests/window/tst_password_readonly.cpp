@@ -36,6 +36,10 @@ class TestPasswordReadOnly : public QObject
     {
         QMap<QString, QByteArray> all = snapshot(brelwick_test::testRoot());
         const QString vaults = QFileInfo(alpha->getFullPhysicalVaultPath()).absolutePath();
+        // The vaults' folder may lie inside the test's root (its temporary folder): its files are named once.
+        const QString inRoot = QDir(brelwick_test::testRoot()).relativeFilePath(vaults) + QLatin1Char('/');
+        for (auto it = all.begin(); it != all.end();)
+            it = it.key().startsWith(inRoot) ? all.erase(it) : std::next(it);
         const QMap<QString, QByteArray> inVaults = snapshot(vaults);
         for (auto it = inVaults.cbegin(); it != inVaults.cend(); ++it)
             all.insert(QStringLiteral("vaults/") + it.key(), it.value());

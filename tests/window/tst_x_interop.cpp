@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QCryptographicHash>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -383,17 +384,38 @@ private slots:
         QVERIFY(owner.waitForFinished(brelwick_test::scaledMs(5000)));
     }
 
-    // scripts/fm-interop.sh: the same roads against a real file manager (BRELWICK_INTEROP_FM names it,
-    // pcmanfm-qt), each step printing what arrived. Not part of the test suite.
+    // scripts/fm-interop.sh: the same roads against a real file manager (BRELWICK_INTEROP_FM names it: pcmanfm-qt,
+    // thunar, nautilus or dolphin), each step printing what arrived and failing on a file missing or wrong, a move
+    // that left the item in the vault, a copy that took it out, or a Cut that left its source. Not part of the test
+    // suite.
     void fileManager()
     {
         const QString program = qEnvironmentVariable("BRELWICK_INTEROP_FM");
         if (program.isEmpty())
             QSKIP("set by scripts/fm-interop.sh only");
+        const QString kind = QFileInfo(program).fileName();
+        // What each file manager does after a drop that may be a copy or a move: pcmanfm-qt and Dolphin ask with
+        // a menu, Thunar and GNOME Files decide themselves.
+        QStringList copyDrop, moveDrop;
+        const QStringList pause{QStringLiteral("sleep"), QStringLiteral("1")};
+        if (kind == QLatin1String("pcmanfm-qt"))
+        {
+            copyDrop = pause + QStringList{QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Return")};
+            moveDrop = pause + QStringList{QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Down"),
+                                           QStringLiteral("Return")};
+        }
+        else if (kind == QLatin1String("dolphin"))
+        {
+            copyDrop = pause + QStringList{QStringLiteral("key"), QStringLiteral("c")};
+            moveDrop = pause + QStringList{QStringLiteral("key"), QStringLiteral("m")};
+        }
         const QString folder = work.path() + QStringLiteral("/fm-window");
         QVERIFY(QDir().mkpath(folder));
         m_fileManager.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_fileManager.start(program, {folder});
+        QStringList args{folder};
+        if (kind == QLatin1String("nautilus"))
+            args.prepend(QStringLiteral("--new-window"));
+        m_fileManager.start(program, args);
         QVERIFY(m_fileManager.waitForStarted(brelwick_test::scaledMs(10000)));
         const QString window =
             xdotoolOutput({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
@@ -415,7 +437,8 @@ private slots:
         const QPoint filesArea(700 + 380, 40 + 350);
 
         const QStringList names{QStringLiteral("fm-copy.txt"), QStringLiteral("fm-move.txt"),
-                                QStringLiteral("fm-clip.txt")};
+                                QStringLiteral("fm-clip.txt"), QStringLiteral("fm-cut.txt"),
+                                QStringLiteral("fm-twice.txt")};
         QStringList sources;
         for (const QString &name : names)
         {
@@ -425,89 +448,150 @@ private slots:
         QVERIFY(w->encryptItems(kVault, sources));
         auto arrived = [&](const QString &name) {
             brelwick_test::waitUntil([&] { return QFileInfo::exists(folder + QLatin1Char('/') + name); }, 10000);
-            return QString::fromUtf8(readWholeFile(folder + QLatin1Char('/') + name));
+            return readWholeFile(folder + QLatin1Char('/') + name);
         };
         auto say = [](const QString &line) { std::printf("fm-interop: %s\n", qPrintable(line)), std::fflush(stdout); };
+        QStringList failures;
+        auto check = [&](bool held, const QString &what) {
+            say(QStringLiteral("%1: %2").arg(held ? QStringLiteral("held") : QStringLiteral("FAILED"), what));
+            if (!held)
+                failures << what;
+        };
+        auto inVault = [&](const QString &name) { return item(name) != nullptr; };
 
-        // The file manager asks what to do with a drop that may be a copy or a move: Copy here, Move here.
-        const QStringList menu{QStringLiteral("sleep"), QStringLiteral("1"), QStringLiteral("key"),
-                               QStringLiteral("Down")};
-        dragRowTo(names.at(0), filesArea, false, menu + QStringList{QStringLiteral("Return")});
+        // Drags out: the copy leaves the item in the vault, the move takes it out once the file manager has it.
+        dragRowTo(names.at(0), filesArea, false, copyDrop);
         shoot(QStringLiteral("after-drag"));
-        say(QStringLiteral("drag copy out: %1 holds \"%2\"").arg(names.at(0), arrived(names.at(0))));
-        dragRowTo(names.at(1), filesArea, true, menu + QStringList{QStringLiteral("Down"), QStringLiteral("Return")});
+        check(arrived(names.at(0)) == "bytes of " + names.at(0).toUtf8() && inVault(names.at(0)),
+              QStringLiteral("drag copy out: the file arrives whole and the item stays"));
+        // A file manager may carry a move out as a copy (GNOME Files copies what comes from another program): the
+        // item leaves the vault exactly when the file manager took the staged copy away.
+        auto stagedCopyLeft = [](const QString &name) {
+            QDirIterator it(ZELPromisedMimeData::stagingRoot(), {name}, QDir::Files, QDirIterator::Subdirectories);
+            return it.hasNext();
+        };
+        dragRowTo(names.at(1), filesArea, true, moveDrop);
         shoot(QStringLiteral("after-move"));
-        const QString moved = arrived(names.at(1));
-        // The item leaves the vault once the file manager has taken the file (the move-out watch's limit).
-        brelwick_test::waitUntil([&] { return !item(names.at(1)); }, 15000);
-        say(QStringLiteral("drag move out: %1 holds \"%2\"; still in the vault: %3")
-                .arg(names.at(1), moved, item(names.at(1)) ? QStringLiteral("yes") : QStringLiteral("no")));
+        const QByteArray moved = arrived(names.at(1));
+        brelwick_test::waitUntil([&] { return !inVault(names.at(1)) || stagedCopyLeft(names.at(1)); }, 15000);
+        brelwick_test::settle(1000);
+        const bool carriedOut = !stagedCopyLeft(names.at(1));
+        check(moved == "bytes of " + names.at(1).toUtf8() && inVault(names.at(1)) != carriedOut,
+              QStringLiteral("drag move out: the file arrives whole, the file manager %1, and the item %2")
+                  .arg(carriedOut ? QStringLiteral("moved it") : QStringLiteral("copied it"),
+                       inVault(names.at(1)) ? QStringLiteral("stays") : QStringLiteral("leaves the vault")));
 
-        show(w, vault);
-        select(w, {item(names.at(2))});
-        QMetaObject::invokeMethod(w, "zelSelectionChanged");
-        w->findChild<QAction *>(QStringLiteral("actionCopyItem"))->trigger();
-        QProcess xclip;
-        xclip.start(QStringLiteral("xclip"),
-                    {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
-                     QStringLiteral("-t"), QStringLiteral("text/uri-list")});
-        BRELWICK_TRY_VERIFY_WITH_TIMEOUT(xclip.state() == QProcess::NotRunning, 10000);
-        say(QStringLiteral("xclip reads text/uri-list: %1")
-                .arg(QString::fromUtf8(xclip.readAllStandardOutput()).trimmed()));
-        xdotoolOutput({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window, QStringLiteral("key"),
-                       QStringLiteral("ctrl+v")});
-        shoot(QStringLiteral("after-paste-in-fm"));
-        say(QStringLiteral("clipboard copy out, pasted in the file manager: %1 holds \"%2\"")
-                .arg(names.at(2), arrived(names.at(2))));
+        // A second drag of a file while the first one's move watch runs: the first was a move the file manager
+        // did not carry out (its question about the file of that name answered Cancel), the second a plain drag.
+        const QString clash = folder + QLatin1Char('/') + names.at(4);
+        QVERIFY(writeWholeFile(clash, "the file manager's own"));
+        dragRowTo(names.at(4), filesArea, true,
+                  moveDrop + pause + QStringList{QStringLiteral("key"), QStringLiteral("Escape")});
+        brelwick_test::settle(2000);
+        if (readWholeFile(clash) == "the file manager's own" && inVault(names.at(4)))
+        {
+            QFile::remove(clash);
+            brelwick_test::settle(1000);
+            dragRowTo(names.at(4), filesArea, false, copyDrop);
+            const QByteArray twice = arrived(names.at(4));
+            brelwick_test::settle(1500);
+            shoot(QStringLiteral("after-second-drag"));
+            check(twice == "bytes of " + names.at(4).toUtf8() && inVault(names.at(4)),
+                  QStringLiteral("second drag while the first one's watch runs: the file arrives (\"%1\") and the "
+                                 "item stays (%2)")
+                      .arg(QString::fromUtf8(twice),
+                           inVault(names.at(4)) ? QStringLiteral("yes") : QStringLiteral("no")));
+        }
+        else
+        {
+            say(QStringLiteral("second drag: left out, the file manager did not cancel its question about %1")
+                    .arg(names.at(4)));
+        }
 
-        // The file manager's Copy and Cut of a file of its own, pasted into the vault.
+        // The program's Copy and Cut pasted in the file manager: both only copy.
+        for (int i : {2, 3})
+        {
+            show(w, vault);
+            select(w, {item(names.at(i))});
+            QMetaObject::invokeMethod(w, "zelSelectionChanged");
+            w->findChild<QAction *>(i == 2 ? QStringLiteral("actionCopyItem") : QStringLiteral("actionCutItem"))
+                ->trigger();
+            xdotoolOutput({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window, QStringLiteral("key"),
+                           QStringLiteral("Escape"), QStringLiteral("ctrl+v")});
+            shoot(QStringLiteral("after-paste-in-fm-%1").arg(i));
+            check(arrived(names.at(i)) == "bytes of " + names.at(i).toUtf8() && inVault(names.at(i)),
+                  QStringLiteral("clipboard %1 out, pasted in the file manager: the file arrives whole and the item "
+                                 "stays")
+                      .arg(i == 2 ? QStringLiteral("copy") : QStringLiteral("cut")));
+        }
+
+        // The file manager's Copy and Cut of a file of its own, pasted into the vault: each in a folder of its own,
+        // shown in a new window of the file manager, all selected.
         for (const QString &how : {QStringLiteral("copy"), QStringLiteral("cut")})
         {
             const QString name = QStringLiteral("from-fm-window-") + how + QStringLiteral(".txt");
-            const QString source = folder + QLatin1Char('/') + name;
+            const QString own = work.path() + QStringLiteral("/fm-own-") + how;
+            const QString source = own + QLatin1Char('/') + name;
             QVERIFY(writeWholeFile(source, "file manager bytes"));
-            // Selects the file by typing its name into the list, then copies or cuts it. The file manager
-            // lists a new file when its folder watch sees it and tells no one: until its Copy or Cut hands
-            // the clipboard this file, the name is typed again (after the list's type-ahead has lapsed).
             const QUrl url = QUrl::fromLocalFile(source);
             auto clipboardHolds = [&url] {
                 QClipboard *clipboard = QGuiApplication::clipboard();
                 const QMimeData *data = clipboard->ownsClipboard() ? nullptr : clipboard->mimeData();
                 return data && data->urls().contains(url);
             };
+            QStringList newWindow{own};
+            if (kind != QLatin1String("thunar"))
+                newWindow.prepend(QStringLiteral("--new-window"));
+            QVERIFY(QProcess::startDetached(program, newWindow));
+            const QString ownWindow =
+                xdotoolOutput({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                               QStringLiteral("--name"), QStringLiteral("fm-own-") + how});
+            QVERIFY2(!ownWindow.isEmpty(), "no second window of the file manager");
+            xdotoolOutput({QStringLiteral("windowmove"), QStringLiteral("--sync"), ownWindow, QStringLiteral("700"),
+                           QStringLiteral("40")});
+            // The file manager lists the file when its folder has been read: until its Copy or Cut hands the
+            // clipboard this file, the selection and the Copy or Cut are tried again.
             QElapsedTimer trying;
             trying.start();
             while (!clipboardHolds() && trying.elapsed() < brelwick_test::scaledMs(15000))
             {
-                xdotoolOutput({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window, QStringLiteral("key"),
-                               QStringLiteral("Escape"), QStringLiteral("type"), name});
-                xdotoolOutput({QStringLiteral("key"),
+                // A click on the free part of the list gives it the keys (GTK 4 takes no focus from the window's
+                // alone).
+                xdotoolOutput({QStringLiteral("windowfocus"), QStringLiteral("--sync"), ownWindow,
+                               QStringLiteral("mousemove"), QStringLiteral("1180"), QStringLiteral("500"),
+                               QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("key"),
+                               QStringLiteral("ctrl+a"),
                                how == QLatin1String("copy") ? QStringLiteral("ctrl+c") : QStringLiteral("ctrl+x")});
                 brelwick_test::waitUntil(clipboardHolds, 1000);
             }
+            shoot(QStringLiteral("fm-own-") + how);
             show(w, vault);
             select(w, {});
             w->activateWindow();
-            const bool offered = w->isPasteAvailable(false);
+            const bool offered = clipboardHolds() && w->isPasteAvailable(false);
             if (offered)
             {
                 w->findChild<QAction *>(QStringLiteral("actionPasteItem"))->trigger();
-                // A paste ends with the file in the vault and, for a Cut, gone from the file manager's folder.
                 brelwick_test::waitUntil(
                     [&] { return item(name) && (how == QLatin1String("copy") || !QFileInfo::exists(source)); }, 10000);
             }
-            say(QStringLiteral("file manager %1, pasted in the vault: %2; the file manager's file %3")
-                    .arg(how,
-                         item(name) ? QStringLiteral("arrived, \"%1\"")
-                                          .arg(QString::fromUtf8(freshRead(vaultFolder(), vault->vaultKey(), name)))
-                         : offered ? QStringLiteral("not added")
-                                   : QStringLiteral("clipboard offers no files"),
-                         QFileInfo::exists(folder + QLatin1Char('/') + name) ? QStringLiteral("stays")
-                                                                             : QStringLiteral("is gone")));
+            const QByteArray inside = item(name) ? freshRead(vaultFolder(), vault->vaultKey(), name) : QByteArray();
+            const bool sourceStays = QFileInfo::exists(source);
+            check(offered && inside == "file manager bytes" && sourceStays == (how == QLatin1String("copy")),
+                  QStringLiteral("file manager %1, pasted in the vault: %2; the file manager's file %3")
+                      .arg(how,
+                           !offered     ? QStringLiteral("the clipboard offers no files")
+                           : item(name) ? QStringLiteral("arrived, \"%1\"").arg(QString::fromUtf8(inside))
+                                        : QStringLiteral("not added"),
+                           sourceStays ? QStringLiteral("stays") : QStringLiteral("is gone")));
+            // A Cut that was pasted leaves nothing on the clipboard to paste again.
+            if (how == QLatin1String("cut") && offered)
+                check(!clipboardHolds(), QStringLiteral("file manager cut: the clipboard is empty after the paste"));
         }
         for (const auto &seen : driver.seen())
             say(QStringLiteral("box shown: %1 \"%2\"").arg(seen.title, seen.text));
         driver.reset();
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
     }
 
     // Pictures of the window as the user sees it, for a look by eye (BRELWICK_INTEROP_SHOTS names the

@@ -485,8 +485,17 @@ private slots:
         // did not carry out (its question about the file of that name answered Cancel), the second a plain drag.
         const QString clash = folder + QLatin1Char('/') + names.at(4);
         QVERIFY(writeWholeFile(clash, "the file manager's own"));
-        dragRowTo(names.at(4), filesArea, true,
-                  moveDrop + pause + QStringList{QStringLiteral("key"), QStringLiteral("Escape")});
+        // GNOME Files' question takes no keys from a window it was not given: its Cancel is clicked.
+        const QStringList cancel = kind == QLatin1String("nautilus")
+                                       ? QStringList{QStringLiteral("sleep"),     QStringLiteral("2"),
+                                                     QStringLiteral("search"),    QStringLiteral("--onlyvisible"),
+                                                     QStringLiteral("--name"),    QStringLiteral("conflict"),
+                                                     QStringLiteral("mousemove"), QStringLiteral("--window"),
+                                                     QStringLiteral("%1"),        QStringLiteral("57"),
+                                                     QStringLiteral("27"),        QStringLiteral("click"),
+                                                     QStringLiteral("1")}
+                                       : pause + QStringList{QStringLiteral("key"), QStringLiteral("Escape")};
+        dragRowTo(names.at(4), filesArea, true, moveDrop + cancel);
         brelwick_test::settle(2000);
         if (readWholeFile(clash) == "the file manager's own" && inVault(names.at(4)))
         {
@@ -534,10 +543,12 @@ private slots:
             const QString source = own + QLatin1Char('/') + name;
             QVERIFY(writeWholeFile(source, "file manager bytes"));
             const QUrl url = QUrl::fromLocalFile(source);
+            // In the URL list, or only in the GNOME format (as GNOME Files may offer it).
             auto clipboardHolds = [&url] {
                 QClipboard *clipboard = QGuiApplication::clipboard();
                 const QMimeData *data = clipboard->ownsClipboard() ? nullptr : clipboard->mimeData();
-                return data && data->urls().contains(url);
+                return data && (data->urls().contains(url) ||
+                                data->data(QStringLiteral("x-special/gnome-copied-files")).contains(url.toEncoded()));
             };
             QStringList newWindow{own};
             if (kind != QLatin1String("thunar"))

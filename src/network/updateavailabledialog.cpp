@@ -1,4 +1,5 @@
 #include "network/updateavailabledialog.h"
+#include "network/updatedialogtitle.h"
 
 #include "ui_updateavailabledialog.h"
 
@@ -48,12 +49,8 @@ void UpdateAvailableDialog::on_btnCancel_clicked()
 void UpdateAvailableDialog::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
-    {
-        // The form's own title names another product: the caller's title stays.
-        const QString title = windowTitle();
+    retranslateKeepingTitle(this, event, [this] {
         ui->retranslateUi(this);
         setButtonTexts();
-        setWindowTitle(title);
-    }
+    });
 }

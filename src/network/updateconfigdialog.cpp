@@ -4,6 +4,7 @@
 #include "core/zelsettings.h"
 #include "dialogs/aboutdialog.h"
 #include "network/updateavailabledialog.h"
+#include "network/updatedialogtitle.h"
 #include "network/zelupdatecheck.h"
 #include "ui_updateconfigdialog.h"
 
@@ -114,12 +115,8 @@ void UpdateConfigDialog::on_btnCheckUpdateNow_clicked()
 void UpdateConfigDialog::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
-    {
-        // The form's own title names another product: the caller's title stays.
-        const QString title = windowTitle();
+    retranslateKeepingTitle(this, event, [this] {
         ui->retranslateUi(this);
         setButtonTexts();
-        setWindowTitle(title);
-    }
+    });
 }

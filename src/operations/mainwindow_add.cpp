@@ -1030,15 +1030,9 @@ void MainWindow::onCrytoWorkerCompleted()
         if (isLocked())
         {
             // Locked while a batch ran: what the batch left loaded goes now.
-            ZELFileSystem *root = ZELFileSystem::getInstance();
-            for (ZELItem *item : root->children())
-            {
-                auto *vault = qobject_cast<ZELVault *>(item);
-                if (vault && vault->isLoaded())
-                    saveAndUnloadVault(vault, VaultLeaves::AtLock);
-            }
+            saveAndUnloadVaults(VaultLeaves::AtLock);
             // The vault list itself stays: it is what the next login opens.
-            updateView(root);
+            updateView(ZELFileSystem::getInstance());
         }
         if (m_runningBatches == 0)
             ZELDetachedItems::freeAll();

@@ -26,11 +26,6 @@
 
 namespace
 {
-qint64 millisecondsOf(const struct statx_timestamp &t)
-{
-    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
-}
-
 int writeErrorCode(int err)
 {
     return err == ENOSPC || err == EDQUOT ? ZELErrorCode::DiskFull : ZELErrorCode::WriteError;
@@ -125,21 +120,7 @@ bool ZELSyncReplacements::add(ZELVault *vault, ZELFile *file, int folderFd, cons
         throw ZELException(QStringLiteral("cannot open file for read ") + sourcePath);
     }
     FileCipher::SourceLook look;
-    const auto lookAtSource = [&look, in]() {
-        struct statx st;
-        if (::statx(in, "", AT_EMPTY_PATH | AT_STATX_SYNC_AS_STAT, STATX_BASIC_STATS | STATX_BTIME, &st) != 0 ||
-            !S_ISREG(st.stx_mode))
-            return false;
-        look.present = true;
-        look.regular = true;
-        look.size = st.stx_size;
-        look.device = (quint64(st.stx_dev_major) << 32) | st.stx_dev_minor;
-        look.inode = st.stx_ino;
-        look.modifiedMs = millisecondsOf(st.stx_mtime);
-        const bool born = (st.stx_mask & STATX_BTIME) && (st.stx_btime.tv_sec != 0 || st.stx_btime.tv_nsec != 0);
-        look.createdMs = millisecondsOf(born ? st.stx_btime : st.stx_ctime);
-        return true;
-    };
+    const auto lookAtSource = [&look, in]() { return FileCipher::lookAt(in, look); };
     if (!lookAtSource())
     {
         ::close(in);

@@ -555,6 +555,15 @@ FileCipher::SourceLook FileCipher::look(const QString &path)
     return look;
 }
 
+bool FileCipher::lookAt(int fd, SourceLook &look)
+{
+    struct statx st;
+    if (statxOf(fd, "", AT_EMPTY_PATH, &st) != 0 || !S_ISREG(st.stx_mode))
+        return false;
+    fillLook(st, look);
+    return true;
+}
+
 int FileCipher::openSource(const QString &path, SourceLook &look)
 {
     // Without waiting (a named pipe put there meanwhile would block), then checked on the descriptor.

@@ -49,6 +49,9 @@ public:
         QDateTime modified() const { return QDateTime::fromMSecsSinceEpoch(modifiedMs); }
     };
     static SourceLook look(const QString &path);
+    // The look at a file already open on `fd`; false (and `look` as it was) when it cannot be taken or the file is
+    // not a regular one.
+    static bool lookAt(int fd, SourceLook &look);
     // Opens a source for reading, checked on the descriptor: still a regular file, and `look` is brought up to date
     // when the path names another file by now. Throws code 1 ("cannot open file for read" and the path, or "not a
     // regular file" and the path) when it cannot be read.

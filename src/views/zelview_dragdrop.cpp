@@ -754,21 +754,9 @@ bool ZELView::extractFileAtPath(ZELItem *item, const QString &path, ExtractionRu
         if (!existing.exists() && !QDir().mkdir(target))
             return false;
         QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        // An index not read yet would otherwise give an empty folder that counts as extracted.
-        container->ensureLoaded();
-        QList<ZELItem *> children;
-        {
-            ZELItemTryLocker lock(item, false, ZELTimeouts::lockTimeoutMs());
-            for (int row = 0;; ++row)
-            {
-                ZELItem *child = container->getItemAt_imp(row);
-                if (!child)
-                    break;
-                children.append(child);
-            }
-        }
+        // Read with its index (one not read yet would otherwise give an empty folder that counts as extracted).
         bool all = true;
-        for (ZELItem *child : children)
+        for (ZELItem *child : container->children())
         {
             if (run && run->canceled())
                 return false;
@@ -797,19 +785,7 @@ bool ZELView::isExtractedAt(ZELItem *item, const QString &path)
         auto *container = dynamic_cast<ZELItemContainer *>(item);
         if (!container || !local.isDir())
             return false;
-        container->ensureLoaded();
-        QList<ZELItem *> children;
-        {
-            ZELItemTryLocker lock(item, false, ZELTimeouts::lockTimeoutMs());
-            for (int row = 0;; ++row)
-            {
-                ZELItem *child = container->getItemAt_imp(row);
-                if (!child)
-                    break;
-                children.append(child);
-            }
-        }
-        for (ZELItem *child : children)
+        for (ZELItem *child : container->children())
             if (!isExtractedAt(child, local.absoluteFilePath()))
                 return false;
         return true;

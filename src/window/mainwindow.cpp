@@ -380,14 +380,7 @@ void MainWindow::shutdownVaults()
 {
     // No vault goes while a worker still writes into it.
     stopRunningWorkers();
-    const QList<ZELItem *> vaults = ZELFileSystem::getInstance()->children();
-    for (ZELItem *item : vaults)
-    {
-        auto *vault = dynamic_cast<ZELVault *>(item);
-        if (!vault || !vault->isLoaded())
-            continue;
-        saveAndUnloadVault(vault, VaultLeaves::AtShutdown);
-    }
+    saveAndUnloadVaults(VaultLeaves::AtShutdown);
 }
 
 void MainWindow::setNeighbours(std::unique_ptr<WindowNeighbours> neighbours)

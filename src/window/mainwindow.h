@@ -558,6 +558,8 @@ private:
     // login); at shutdown the user chooses between trying again and quitting without them. False when
     // the vault stayed loaded.
     bool saveAndUnloadVault(ZELVault *vault, VaultLeaves occasion);
+    // The same for every loaded vault of the list (the list itself stays).
+    void saveAndUnloadVaults(VaultLeaves occasion);
     // Login: the vaults that stayed loaded at the lock are saved now.
     void saveVaultsKeptAtLock();
     void cancelRunningWork();

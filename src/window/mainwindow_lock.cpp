@@ -171,6 +171,13 @@ bool MainWindow::saveAndUnloadVault(ZELVault *vault, VaultLeaves occasion)
     return !vault->isLoaded();
 }
 
+void MainWindow::saveAndUnloadVaults(VaultLeaves occasion)
+{
+    for (ZELItem *item : ZELFileSystem::getInstance()->children())
+        if (auto *vault = qobject_cast<ZELVault *>(item); vault && vault->isLoaded())
+            saveAndUnloadVault(vault, occasion);
+}
+
 void MainWindow::saveVaultsKeptAtLock()
 {
     const QList<QUuid> kept = m_keptAtLock;
@@ -284,12 +291,7 @@ void MainWindow::on_actionLock_triggered()
         ui->actionThumbnail->setEnabled(false);
 
         ZELFileSystem *root = ZELFileSystem::getInstance();
-        for (ZELItem *item : root->children())
-        {
-            auto *vault = qobject_cast<ZELVault *>(item);
-            if (vault && vault->isLoaded())
-                saveAndUnloadVault(vault, VaultLeaves::AtLock);
-        }
+        saveAndUnloadVaults(VaultLeaves::AtLock);
         updateView(root);
         ui->actionLock->setVisible(false);
         ui->lblStatusIcon->hide();

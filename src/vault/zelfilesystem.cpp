@@ -291,6 +291,10 @@ void ZELFileSystem::copyItem(ZELItem *item, ZELItemContainer *target)
         bool ok = !destination.isEmpty() && Cindral::FileUtils::makePath(Cindral::FileUtils::getFilePath(destination));
         try
         {
+            // Inside one vault the content file is copied byte for byte, header and all: key and cipher are the
+            // same, and the name in a content header is never read back (a reader checks the header and drops its
+            // name and time), so the copy keeps the source's header name rather than being decrypted and
+            // encrypted again.
             if (ok && from == to)
                 ok = Cindral::FileUtils::copy(source, destination);
             else if (ok)

@@ -199,6 +199,8 @@ bool MainWindow::registerStick(const QString &password)
 void MainWindow::storeFirstRunSettings()
 {
     const QDateTime now = QDateTime::currentDateTime();
+    // 0 never locks: a first run leaves the idle lock off until the user sets a time in the options. The default
+    // of 10 minutes (core/zelsettingkeys.h) is only for a settings file that has no value at all.
     minuteOfTimeOut = 0;
     ZELSettings *settings = ZELSettings::getInstance();
     ZELSettingKeys::LastChangedPasswordDate.setValue(now, settings);

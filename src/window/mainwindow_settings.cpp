@@ -80,6 +80,9 @@ void MainWindow::readSettings()
     const QByteArray treeHeader = ZELSettingKeys::treeHeader.value(settings);
     if (!treeHeader.isEmpty())
         ui->treeView->header()->restoreState(treeHeader);
+    // The Type column is hidden after every start, whatever the saved header says: no menu offers it (the
+    // header's menu has only Date, Date Created and Size), so a saved state that shows it would leave the user a
+    // column that nothing can hide again.
     ui->treeView->hideColumn(ZELColumn::Type);
     ui->fsTreeView->header()->restoreState(ZELSettingKeys::comp_treeHeader.value(settings));
 

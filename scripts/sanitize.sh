@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the threaded tests with each sanitizer, in build folders of their own, and runs them: item locks,
-# the vault heartbeat, index watching, the shared file watcher, the name index and the HTTP helper.
+# the vault heartbeat, index watching, the shared file watcher, the name index, the HTTP helper and edits saved
+# back while sync runs go on another thread.
 # A sanitizer report fails the run. Not part of ./test.sh (a sanitizer build takes long).
 #
 #   scripts/sanitize.sh [--all | -R regex] [asan|tsan]...     default: both
@@ -24,6 +25,7 @@ tests=(
     views_tst_searchindex
     views_tst_searchmodel
     network_tst_httphelper
+    sync_tst_syncsaveback
 )
 pattern="^($(IFS='|'; echo "${tests[*]}"))\$"
 targets=(--target "${tests[@]}")

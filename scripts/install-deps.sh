@@ -22,6 +22,9 @@ packages=(
     clang-format-14
     # Looking at the program under Xvfb: screen pictures and typed input.
     imagemagick xdotool
+    # The desktop's idle time (the X screen-saver extension), which the idle lock reads while opened files
+    # are edited in other programs; loaded at run time where the desktop has it.
+    libxss1
     # The program folder's test (tests/stick): FAT and exFAT sticks through FUSE, without execute bits.
     dosfstools fusefat bindfs exfatprogs exfat-fuse
     # The program folder's SVG icon engine (scripts/stick/plugins.txt).

@@ -1105,6 +1105,26 @@ Look through them and remove them yourself when you no longer need them.</source
         <source>Items not added: %1.</source>
         <translation>العناصر التي لم تُضف: %1.</translation>
     </message>
+    <message>
+        <source>Files opened from your vaults were still open in other programs at the lock. What they saved before is in the vault; what they save now is kept encrypted until you log in.</source>
+        <translation>كانت ملفات مفتوحة من خزائنك لا تزال مفتوحة في برامج أخرى عند القفل. ما حفظته من قبل موجود في الخزنة؛ وما تحفظه الآن يبقى مشفرًا حتى تسجيل الدخول.</translation>
+    </message>
+    <message>
+        <source>The lock stopped a synchronization before it ended; what it had copied is kept. Start it again to finish it.</source>
+        <translation>أوقف القفل مزامنة قبل انتهائها؛ ما نسخته يبقى محفوظًا. ابدأها مرة أخرى لإكمالها.</translation>
+    </message>
+    <message>
+        <source>These files were open in other programs at the lock:
+%1</source>
+        <translation>كانت هذه الملفات مفتوحة في برامج أخرى عند القفل:
+%1</translation>
+    </message>
+    <message>
+        <source>What they saved after the lock is now in the vault:
+%1</source>
+        <translation>ما حُفظ فيها بعد القفل أصبح الآن في الخزنة:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1105,6 +1105,26 @@ Sehen Sie sie durch und entfernen Sie sie selbst, wenn Sie sie nicht mehr benöt
         <source>Items not added: %1.</source>
         <translation>Nicht hinzugefügte Elemente: %1.</translation>
     </message>
+    <message>
+        <source>Files opened from your vaults were still open in other programs at the lock. What they saved before is in the vault; what they save now is kept encrypted until you log in.</source>
+        <translation>Aus Ihren Tresoren geöffnete Dateien waren beim Sperren noch in anderen Programmen geöffnet. Was sie vorher gespeichert haben, ist im Tresor; was sie jetzt speichern, bleibt verschlüsselt, bis Sie sich anmelden.</translation>
+    </message>
+    <message>
+        <source>The lock stopped a synchronization before it ended; what it had copied is kept. Start it again to finish it.</source>
+        <translation>Die Sperre hat eine Synchronisierung vor ihrem Ende angehalten; was sie bereits kopiert hatte, bleibt erhalten. Starten Sie sie erneut, um sie abzuschließen.</translation>
+    </message>
+    <message>
+        <source>These files were open in other programs at the lock:
+%1</source>
+        <translation>Diese Dateien waren beim Sperren in anderen Programmen geöffnet:
+%1</translation>
+    </message>
+    <message>
+        <source>What they saved after the lock is now in the vault:
+%1</source>
+        <translation>Was darin nach dem Sperren gespeichert wurde, ist jetzt im Tresor:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1105,6 +1105,26 @@ Revíselas y elimínelas usted mismo cuando ya no las necesite.</translation>
         <source>Items not added: %1.</source>
         <translation>Elementos no añadidos: %1.</translation>
     </message>
+    <message>
+        <source>Files opened from your vaults were still open in other programs at the lock. What they saved before is in the vault; what they save now is kept encrypted until you log in.</source>
+        <translation>Había archivos abiertos de sus bóvedas en otros programas en el momento del bloqueo. Lo que guardaron antes está en la bóveda; lo que guarden ahora se conserva cifrado hasta que inicie sesión.</translation>
+    </message>
+    <message>
+        <source>The lock stopped a synchronization before it ended; what it had copied is kept. Start it again to finish it.</source>
+        <translation>El bloqueo detuvo una sincronización antes de que terminara; lo que ya había copiado se conserva. Iníciela de nuevo para terminarla.</translation>
+    </message>
+    <message>
+        <source>These files were open in other programs at the lock:
+%1</source>
+        <translation>Estos archivos estaban abiertos en otros programas en el momento del bloqueo:
+%1</translation>
+    </message>
+    <message>
+        <source>What they saved after the lock is now in the vault:
+%1</source>
+        <translation>Lo que se guardó en ellos después del bloqueo ya está en la bóveda:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

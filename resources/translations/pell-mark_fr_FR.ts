@@ -1105,6 +1105,26 @@ Examinez-les et supprimez-les vous-même lorsque vous n&apos;en avez plus besoin
         <source>Items not added: %1.</source>
         <translation>Éléments non ajoutés : %1.</translation>
     </message>
+    <message>
+        <source>Files opened from your vaults were still open in other programs at the lock. What they saved before is in the vault; what they save now is kept encrypted until you log in.</source>
+        <translation>Des fichiers ouverts depuis vos coffres étaient encore ouverts dans d&apos;autres programmes au moment du verrouillage. Ce qu&apos;ils ont enregistré avant est dans le coffre ; ce qu&apos;ils enregistrent maintenant reste chiffré jusqu&apos;à votre connexion.</translation>
+    </message>
+    <message>
+        <source>The lock stopped a synchronization before it ended; what it had copied is kept. Start it again to finish it.</source>
+        <translation>Le verrouillage a arrêté une synchronisation avant sa fin ; ce qu&apos;elle avait déjà copié est conservé. Relancez-la pour la terminer.</translation>
+    </message>
+    <message>
+        <source>These files were open in other programs at the lock:
+%1</source>
+        <translation>Ces fichiers étaient ouverts dans d&apos;autres programmes au moment du verrouillage :
+%1</translation>
+    </message>
+    <message>
+        <source>What they saved after the lock is now in the vault:
+%1</source>
+        <translation>Ce qui y a été enregistré après le verrouillage est maintenant dans le coffre :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

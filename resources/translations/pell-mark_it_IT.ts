@@ -1105,6 +1105,26 @@ Controllale e rimuovile tu stesso quando non ti servono più.</translation>
         <source>Items not added: %1.</source>
         <translation>Elementi non aggiunti: %1.</translation>
     </message>
+    <message>
+        <source>Files opened from your vaults were still open in other programs at the lock. What they saved before is in the vault; what they save now is kept encrypted until you log in.</source>
+        <translation>Alcuni file aperti dalle sue casseforti erano ancora aperti in altri programmi al momento del blocco. Ciò che hanno salvato prima è nella cassaforte; ciò che salvano ora resta cifrato fino al suo accesso.</translation>
+    </message>
+    <message>
+        <source>The lock stopped a synchronization before it ended; what it had copied is kept. Start it again to finish it.</source>
+        <translation>Il blocco ha interrotto una sincronizzazione prima della fine; ciò che aveva già copiato viene conservato. Avviarla di nuovo per completarla.</translation>
+    </message>
+    <message>
+        <source>These files were open in other programs at the lock:
+%1</source>
+        <translation>Questi file erano aperti in altri programmi al momento del blocco:
+%1</translation>
+    </message>
+    <message>
+        <source>What they saved after the lock is now in the vault:
+%1</source>
+        <translation>Ciò che vi è stato salvato dopo il blocco è ora nella cassaforte:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1105,6 +1105,26 @@ Look through them and remove them yourself when you no longer need them.</source
         <source>Items not added: %1.</source>
         <translation>追加されなかった項目: %1。</translation>
     </message>
+    <message>
+        <source>Files opened from your vaults were still open in other programs at the lock. What they saved before is in the vault; what they save now is kept encrypted until you log in.</source>
+        <translation>ボールトから開いたファイルが、ロック時にまだ他のプログラムで開かれていました。それまでに保存された内容はボールトにあります。今後保存される内容は、ログインするまで暗号化して保持されます。</translation>
+    </message>
+    <message>
+        <source>The lock stopped a synchronization before it ended; what it had copied is kept. Start it again to finish it.</source>
+        <translation>ロックにより同期が終了前に停止しました。すでにコピーされた内容は保持されます。完了するには、もう一度同期を開始してください。</translation>
+    </message>
+    <message>
+        <source>These files were open in other programs at the lock:
+%1</source>
+        <translation>次のファイルはロック時に他のプログラムで開かれていました:
+%1</translation>
+    </message>
+    <message>
+        <source>What they saved after the lock is now in the vault:
+%1</source>
+        <translation>ロック後にこれらのファイルに保存された内容は、ボールトに取り込まれました:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1105,6 +1105,26 @@ Look through them and remove them yourself when you no longer need them.</source
         <source>Items not added: %1.</source>
         <translation>추가되지 않은 항목: %1.</translation>
     </message>
+    <message>
+        <source>Files opened from your vaults were still open in other programs at the lock. What they saved before is in the vault; what they save now is kept encrypted until you log in.</source>
+        <translation>볼트에서 연 파일이 잠금 시 다른 프로그램에서 아직 열려 있었습니다. 그 전에 저장된 내용은 볼트에 있으며, 지금부터 저장되는 내용은 로그인할 때까지 암호화되어 보관됩니다.</translation>
+    </message>
+    <message>
+        <source>The lock stopped a synchronization before it ended; what it had copied is kept. Start it again to finish it.</source>
+        <translation>잠금으로 인해 동기화가 끝나기 전에 중지되었습니다. 이미 복사된 내용은 유지됩니다. 완료하려면 동기화를 다시 시작하십시오.</translation>
+    </message>
+    <message>
+        <source>These files were open in other programs at the lock:
+%1</source>
+        <translation>다음 파일이 잠금 시 다른 프로그램에서 열려 있었습니다:
+%1</translation>
+    </message>
+    <message>
+        <source>What they saved after the lock is now in the vault:
+%1</source>
+        <translation>잠금 후 이 파일에 저장된 내용이 이제 볼트에 있습니다:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

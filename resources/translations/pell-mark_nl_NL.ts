@@ -1105,6 +1105,26 @@ Bekijk ze en verwijder ze zelf wanneer u ze niet meer nodig hebt.</translation>
         <source>Items not added: %1.</source>
         <translation>Niet toegevoegde items: %1.</translation>
     </message>
+    <message>
+        <source>Files opened from your vaults were still open in other programs at the lock. What they saved before is in the vault; what they save now is kept encrypted until you log in.</source>
+        <translation>Bestanden die uit uw kluizen waren geopend, waren bij het vergrendelen nog open in andere programma&apos;s. Wat ze eerder hebben opgeslagen, staat in de kluis; wat ze nu opslaan, blijft versleuteld tot u zich aanmeldt.</translation>
+    </message>
+    <message>
+        <source>The lock stopped a synchronization before it ended; what it had copied is kept. Start it again to finish it.</source>
+        <translation>De vergrendeling heeft een synchronisatie gestopt voordat die klaar was; wat al was gekopieerd, blijft bewaard. Start de synchronisatie opnieuw om die af te maken.</translation>
+    </message>
+    <message>
+        <source>These files were open in other programs at the lock:
+%1</source>
+        <translation>Deze bestanden waren bij het vergrendelen open in andere programma&apos;s:
+%1</translation>
+    </message>
+    <message>
+        <source>What they saved after the lock is now in the vault:
+%1</source>
+        <translation>Wat er na het vergrendelen in is opgeslagen, staat nu in de kluis:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1105,6 +1105,26 @@ Verifique-as e remova-as você mesmo quando já não precisar delas.</translatio
         <source>Items not added: %1.</source>
         <translation>Itens não adicionados: %1.</translation>
     </message>
+    <message>
+        <source>Files opened from your vaults were still open in other programs at the lock. What they saved before is in the vault; what they save now is kept encrypted until you log in.</source>
+        <translation>Havia ficheiros abertos a partir dos seus cofres noutros programas no momento do bloqueio. O que guardaram antes está no cofre; o que guardarem agora fica cifrado até iniciar sessão.</translation>
+    </message>
+    <message>
+        <source>The lock stopped a synchronization before it ended; what it had copied is kept. Start it again to finish it.</source>
+        <translation>O bloqueio parou uma sincronização antes de terminar; o que já tinha sido copiado é mantido. Inicie-a novamente para a concluir.</translation>
+    </message>
+    <message>
+        <source>These files were open in other programs at the lock:
+%1</source>
+        <translation>Estes ficheiros estavam abertos noutros programas no momento do bloqueio:
+%1</translation>
+    </message>
+    <message>
+        <source>What they saved after the lock is now in the vault:
+%1</source>
+        <translation>O que foi guardado neles depois do bloqueio está agora no cofre:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1105,6 +1105,26 @@ Gå igenom dem och ta bort dem själv när du inte längre behöver dem.</transl
         <source>Items not added: %1.</source>
         <translation>Objekt som inte lades till: %1.</translation>
     </message>
+    <message>
+        <source>Files opened from your vaults were still open in other programs at the lock. What they saved before is in the vault; what they save now is kept encrypted until you log in.</source>
+        <translation>Filer som öppnats från dina valv var fortfarande öppna i andra program vid låsningen. Det som sparades innan finns i valvet; det som sparas nu hålls krypterat tills du loggar in.</translation>
+    </message>
+    <message>
+        <source>The lock stopped a synchronization before it ended; what it had copied is kept. Start it again to finish it.</source>
+        <translation>Låsningen stoppade en synkronisering innan den var klar; det som redan kopierats behålls. Starta den igen för att slutföra den.</translation>
+    </message>
+    <message>
+        <source>These files were open in other programs at the lock:
+%1</source>
+        <translation>Dessa filer var öppna i andra program vid låsningen:
+%1</translation>
+    </message>
+    <message>
+        <source>What they saved after the lock is now in the vault:
+%1</source>
+        <translation>Det som sparades i dem efter låsningen finns nu i valvet:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1105,6 +1105,26 @@ Onları inceleyin ve artık ihtiyacınız olmadığında kendiniz kaldırın.</t
         <source>Items not added: %1.</source>
         <translation>Eklenmeyen öğeler: %1.</translation>
     </message>
+    <message>
+        <source>Files opened from your vaults were still open in other programs at the lock. What they saved before is in the vault; what they save now is kept encrypted until you log in.</source>
+        <translation>Kasalarınızdan açılan dosyalar kilitlenme anında hâlâ başka programlarda açıktı. Daha önce kaydedilenler kasada; şimdi kaydedilenler siz oturum açana kadar şifreli olarak tutulur.</translation>
+    </message>
+    <message>
+        <source>The lock stopped a synchronization before it ended; what it had copied is kept. Start it again to finish it.</source>
+        <translation>Kilit, bir eşitlemeyi bitmeden durdurdu; kopyalanmış olanlar korunur. Tamamlamak için eşitlemeyi yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>These files were open in other programs at the lock:
+%1</source>
+        <translation>Bu dosyalar kilitlenme anında başka programlarda açıktı:
+%1</translation>
+    </message>
+    <message>
+        <source>What they saved after the lock is now in the vault:
+%1</source>
+        <translation>Kilitlenmeden sonra bunlara kaydedilenler artık kasada:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1105,6 +1105,26 @@ Look through them and remove them yourself when you no longer need them.</source
         <source>Items not added: %1.</source>
         <translation>未添加的项目：%1。</translation>
     </message>
+    <message>
+        <source>Files opened from your vaults were still open in other programs at the lock. What they saved before is in the vault; what they save now is kept encrypted until you log in.</source>
+        <translation>从保险库打开的文件在锁定时仍在其他程序中打开。之前保存的内容已在保险库中；现在保存的内容将保持加密，直到您登录。</translation>
+    </message>
+    <message>
+        <source>The lock stopped a synchronization before it ended; what it had copied is kept. Start it again to finish it.</source>
+        <translation>锁定使同步在完成前停止；已复制的内容会保留。请再次启动同步以完成它。</translation>
+    </message>
+    <message>
+        <source>These files were open in other programs at the lock:
+%1</source>
+        <translation>锁定时以下文件在其他程序中打开：
+%1</translation>
+    </message>
+    <message>
+        <source>What they saved after the lock is now in the vault:
+%1</source>
+        <translation>锁定后保存到这些文件中的内容现已放入保险库：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1105,6 +1105,26 @@ Look through them and remove them yourself when you no longer need them.</source
         <source>Items not added: %1.</source>
         <translation>未新增的項目：%1。</translation>
     </message>
+    <message>
+        <source>Files opened from your vaults were still open in other programs at the lock. What they saved before is in the vault; what they save now is kept encrypted until you log in.</source>
+        <translation>從保險庫開啟的檔案在鎖定時仍在其他程式中開啟。之前儲存的內容已在保險庫中；現在儲存的內容會保持加密，直到您登入。</translation>
+    </message>
+    <message>
+        <source>The lock stopped a synchronization before it ended; what it had copied is kept. Start it again to finish it.</source>
+        <translation>鎖定使同步在完成前停止；已複製的內容會保留。請再次啟動同步以完成它。</translation>
+    </message>
+    <message>
+        <source>These files were open in other programs at the lock:
+%1</source>
+        <translation>鎖定時以下檔案在其他程式中開啟：
+%1</translation>
+    </message>
+    <message>
+        <source>What they saved after the lock is now in the vault:
+%1</source>
+        <translation>鎖定後儲存到這些檔案中的內容現已放入保險庫：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

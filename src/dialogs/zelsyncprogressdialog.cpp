@@ -88,8 +88,23 @@ void ZELSyncProgressDialog::updateTitle()
     ui->label->setText(text);
 }
 
+void ZELSyncProgressDialog::stopForLock()
+{
+    // A run that has ended is being told: the lock closes that box, and the dialog with it.
+    if (m_stoppedForLock || m_completing)
+        return;
+    m_stoppedForLock = true;
+    if (m_mode == 1)
+        emit on_Cancel();
+    else
+        emit cancelRepair();
+    reject();
+}
+
 void ZELSyncProgressDialog::addSyncProgress(QString name)
 {
+    if (m_stoppedForLock)
+        return;
     QTextCursor cursor = ui->plainTextEdit->textCursor();
     cursor.movePosition(QTextCursor::End);
     if (name.isEmpty())
@@ -125,7 +140,7 @@ void ZELSyncProgressDialog::runFinished(ZELVault *, bool ok)
 
 void ZELSyncProgressDialog::finishIfDone()
 {
-    if (m_deleting > 0 || m_completing || m_finished < m_vaultCount)
+    if (m_stoppedForLock || m_deleting > 0 || m_completing || m_finished < m_vaultCount)
         return;
     m_completing = true;
     ui->btnCancel->setText(tr("Close"));
@@ -271,7 +286,7 @@ void ZELSyncProgressDialog::deleteFromDisk(ZELVault *v, const QString &path)
 void ZELSyncProgressDialog::syncRemoveItem(ZELVault *v, qlonglong totalSize, QStringList fromVault,
                                            QStringList fromDisk)
 {
-    if (!v)
+    if (!v || m_stoppedForLock)
         return;
     QPointer<ZELVault> vault(v);
     QPointer<ZELSyncProgressDialog> self(this);
@@ -311,6 +326,12 @@ void ZELSyncProgressDialog::syncRemoveItem(ZELVault *v, qlonglong totalSize, QSt
                 doDelete = askDelete(path, &remember);
                 if (!self)
                     return;
+                // The lock closed the question: nothing is deleted and nothing more is asked.
+                if (m_stoppedForLock)
+                {
+                    --m_deleting;
+                    return;
+                }
                 if (!vault)
                     break;
                 if (remember)

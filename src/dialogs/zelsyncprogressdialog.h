@@ -16,7 +16,7 @@ class ZELSyncProgressDialog;
 // The progress window of a sync of one or more vaults (log, bar, vault counter in the title), which also
 // owns every run's deletion step: it asks the user per proposed path and deletes what the user allows.
 // In repair mode (setProgressName) it shows a vault repair's log. A plain QDialog: it reports no user
-// activity and stays open when the application locks.
+// activity; the lock closes it through stopForLock.
 //
 // Wiring of a sync: ZELSync::syncItemRemove to syncRemoveItem, ZELSync::syncProgress to updateProgress,
 // ZELSync::syncFinished to runFinished (one per run, whatever its outcome: this, not the vault's syncDone,
@@ -36,6 +36,9 @@ public:
     // Shown below the completion text (a repair says how many items came back from where).
     void setCompletionDetails(const QString &details) { m_details = details; }
 
+    // Whether the lock stopped the run before it had ended.
+    bool stoppedForLock() const { return m_stoppedForLock; }
+
     // The application name with the trade mark sign.
     static QString standardTitle();
 
@@ -49,6 +52,9 @@ public slots:
     // The deletion step of one peer's run.
     void syncRemoveItem(ZELVault *v, qlonglong totalSize, QStringList fromVault, QStringList fromDisk);
     void on_btnCancel_clicked();
+    // The application locks: the run is stopped as Cancel stops it, the dialog closes, and nothing of the run
+    // (no line, no question, no completion box) shows any more.
+    void stopForLock();
 
 signals:
     void on_Cancel();
@@ -69,5 +75,6 @@ private:
     int m_deleting = 0;
     bool m_failed = false;
     bool m_completing = false;
+    bool m_stoppedForLock = false;
     QString m_details;
 };

@@ -389,6 +389,7 @@ void MainWindow::syncVaults(QList<ZELVault *> &vaults)
         // One per run whatever its outcome: this, not the vault's syncDone, counts a vault as finished.
         connect(engine.get(), &ZELSync::syncFinished, dialog, &ZELSyncProgressDialog::runFinished);
         connect(this, &MainWindow::on_Cancel, engine.get(), &ZELSync::Cancel);
+        connect(this, &MainWindow::appLocked, dialog, &ZELSyncProgressDialog::stopForLock);
         for (ZELVault *vault : qAsConst(vaults))
         {
             connect(vault, &ZELVault::itemSyncProgress, dialog, &ZELSyncProgressDialog::addSyncProgress);
@@ -397,6 +398,7 @@ void MainWindow::syncVaults(QList<ZELVault *> &vaults)
             startSyncTask(engine, vault, true);
         }
         const int result = dialog->exec();
+        const bool stoppedForLock = dialog->stoppedForLock();
         // Nothing of the run may reach the dialog once it is closed.
         delete dialog;
         engine->Cancel();
@@ -407,9 +409,13 @@ void MainWindow::syncVaults(QList<ZELVault *> &vaults)
                           m_syncTasks.end());
         engine.reset();
 
-        // A lock meanwhile has unloaded the vaults; the next login scans them again.
+        // A lock meanwhile has unloaded the vaults; the next login scans them again, and says that the run
+        // was stopped.
         if (loginEndedSince(generation))
+        {
+            m_syncStoppedAtLock = m_syncStoppedAtLock || stoppedForLock;
             return;
+        }
         if (result == 0)
             for (const QPointer<ZELVault> &vault : listed)
                 if (vault)

@@ -3,9 +3,11 @@
 #include "core/fileutils.h"
 #include "core/zelexception.h"
 #include "core/zellogger.h"
+#include "core/zelseal.h"
 #include "core/zeltimeouts.h"
 #include "platform/sharedfilewatcher.h"
 #include "vault/zelfile.h"
+#include "vault/zelfilesystem.h"
 #include "vault/zelitemtrylocker.h"
 #include "vault/zelvault.h"
 #include "views/zeldetacheditems.h"
@@ -82,12 +84,23 @@ QString generateTempFilePath(const QString &base, const ZELItem *item)
 ZELFileWatcher::ZELFileWatcher(QObject *parent) : QObject(parent)
 {
     connect(SharedFileWatcher::instance(), &SharedFileWatcher::fileChanged, this, &ZELFileWatcher::on_fileChanged);
+    connect(SharedFileWatcher::instance(), &SharedFileWatcher::directoryChanged, this,
+            &ZELFileWatcher::leftOpenFolderChanged);
+    m_leftOpenSettle = new QTimer(this);
+    m_leftOpenSettle->setSingleShot(true);
+    connect(m_leftOpenSettle, &QTimer::timeout, this, &ZELFileWatcher::settleLeftOpen);
 }
 
 ZELFileWatcher::~ZELFileWatcher()
 {
     if (!m_base.isEmpty())
     {
+        for (auto it = m_leftOpen.cbegin(); it != m_leftOpen.cend(); ++it)
+            if (!it->sealed.isEmpty())
+                ZLOG_ERROR << "the save made while locked into" << it->entry.itemPath
+                           << "ends with the run: nobody logged in to take it";
+        m_leftOpen.clear();
+        unwatchLeftOpenFolders();
         removeWatchingFiles();
         // At the end of the run the emptied folder goes too; one that still holds a kept copy stays.
         QDir().rmdir(m_base);
@@ -113,6 +126,8 @@ void ZELFileWatcher::addFile(const QString &path, ZELFile *file, bool unsaved, c
         ZLOG_ERROR << "file already monitored";
         return;
     }
+    // A fresh copy of a file left open at the lock takes its place.
+    m_leftOpen.remove(path);
     Entry entry;
     entry.file = file;
     entry.itemPath = file->GetFullPath();
@@ -384,6 +399,8 @@ bool ZELFileWatcher::wipeBelow(const QString &folder, const QStringList &keep)
         bool holdsKept = false;
         for (const QString &k : keep)
             holdsKept = holdsKept || k.startsWith(path + QLatin1Char('/'));
+        for (const QString &k : qAsConst(m_leftOpenFolders))
+            holdsKept = holdsKept || k == path || k.startsWith(path + QLatin1Char('/'));
         if (isFolder && holdsKept)
         {
             ok = wipeBelow(path, keep) && ok;
@@ -460,4 +477,211 @@ bool ZELFileWatcher::removeWatchingFiles()
             QMessageBox::warning(nullptr, QStringLiteral("FileWatcher error"), text, QMessageBox::Ok);
     }
     return ok;
+}
+
+QStringList ZELFileWatcher::lockCopies(const QByteArray &sealKey)
+{
+    m_sealKey = sealKey;
+    m_sealing = true;
+    if (m_base.isEmpty())
+        return {};
+    QStringList open;
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
+    {
+        LeftOpen left;
+        left.entry = it.value();
+        left.entry.file = nullptr;
+        left.entry.settle = nullptr;
+        // Whatever is found there later is a save of its program.
+        left.entry.size = -1;
+        left.entry.mtimeMs = -1;
+        left.entry.missingTries = 0;
+        m_leftOpen.insert(it.key(), left);
+        open << it.value().itemPath;
+    }
+    unwatchLeftOpenFolders();
+    for (auto it = m_leftOpen.cbegin(); it != m_leftOpen.cend(); ++it)
+    {
+        const QString folder = QFileInfo(it.key()).absolutePath();
+        if (!m_leftOpenFolders.contains(folder))
+            m_leftOpenFolders << folder;
+    }
+    removeWatchingFiles();
+    // A copy whose edit could not be put back stays as it is: it is not a save of the time of the lock.
+    for (const QString &kept : qAsConst(m_kept))
+        m_leftOpen.remove(kept);
+    for (const QString &folder : qAsConst(m_leftOpenFolders))
+        SharedFileWatcher::instance()->addPath(folder);
+    open.sort();
+    return open;
+}
+
+void ZELFileWatcher::unwatchLeftOpenFolders()
+{
+    for (const QString &folder : qAsConst(m_leftOpenFolders))
+        SharedFileWatcher::instance()->removePath(folder);
+    m_leftOpenFolders.clear();
+}
+
+bool ZELFileWatcher::hasSealedSaves() const
+{
+    for (auto it = m_leftOpen.cbegin(); it != m_leftOpen.cend(); ++it)
+        if (!it->sealed.isEmpty())
+            return true;
+    return false;
+}
+
+void ZELFileWatcher::leftOpenFolderChanged(const QString &folder)
+{
+    if (m_leftOpenFolders.contains(folder))
+        m_leftOpenSettle->start(g_settleMs);
+}
+
+void ZELFileWatcher::settleLeftOpen()
+{
+    const QStringList paths = m_leftOpen.keys();
+    QStringList unsealed;
+    for (const QString &path : paths)
+    {
+        qint64 size = -1, mtimeMs = -1;
+        if (!statOf(path, &size, &mtimeMs))
+            continue;
+        if (!m_sealing)
+        {
+            adopt(path);
+            continue;
+        }
+        sealLeftOpen(path);
+        if (QFileInfo::exists(path))
+            unsealed << path;
+    }
+    if (!m_sealing)
+        return;
+    // An editor's side files (a backup, a lock, a swap file) hold the same text: they go once quiet.
+    for (const QString &folder : qAsConst(m_leftOpenFolders))
+        wipeBelow(folder, m_kept + unsealed);
+}
+
+void ZELFileWatcher::sealLeftOpen(const QString &path)
+{
+    QFile file(path);
+    QByteArray plain;
+    if (file.open(QIODevice::ReadOnly))
+        plain = file.readAll();
+    const bool read = file.isOpen() && file.error() == QFileDevice::NoError;
+    file.close();
+    const QByteArray sealed = read ? ZELSeal::seal(m_sealKey, plain) : QByteArray();
+    ZELSeal::cleanse(plain);
+    if (sealed.isEmpty())
+    {
+        // The only copy of that save: it stays until the next login takes it.
+        ZLOG_ERROR << "cannot seal the save made while locked into" << path;
+        return;
+    }
+    m_leftOpen[path].sealed = sealed;
+    if (!Cindral::FileUtils::removeFile(path, true))
+        ZLOG_ERROR << "cannot remove the save made while locked into" << path;
+}
+
+void ZELFileWatcher::adopt(const QString &path)
+{
+    const auto it = m_leftOpen.find(path);
+    if (it == m_leftOpen.end())
+        return;
+    Entry entry = it->entry;
+    m_leftOpen.erase(it);
+    const QString folder = QFileInfo(path).absolutePath();
+    bool folderStillHolds = false;
+    for (auto other = m_leftOpen.cbegin(); other != m_leftOpen.cend(); ++other)
+        folderStillHolds = folderStillHolds || QFileInfo(other.key()).absolutePath() == folder;
+    if (!folderStillHolds && m_leftOpenFolders.removeAll(folder) > 0)
+        SharedFileWatcher::instance()->removePath(folder);
+
+    // The item is looked up again: the lock unloaded the tree its copy was made from.
+    ZELFile *file = nullptr;
+    for (ZELItem *item : ZELFileSystem::getInstance()->children())
+    {
+        auto *vault = qobject_cast<ZELVault *>(item);
+        if (!vault || vault->GetId() != entry.vaultId || !vault->isLoaded())
+            continue;
+        QStringList parts = entry.itemPath.split(QLatin1Char('/'));
+        parts.removeFirst();
+        ZELItemContainer *container = vault;
+        for (int i = 0; container && i + 1 < parts.size(); ++i)
+        {
+            container = qobject_cast<ZELItemContainer *>(container->getItem(parts.at(i)));
+            if (container && !container->isLoaded())
+                container->ensureLoaded();
+        }
+        file = container && !parts.isEmpty() ? qobject_cast<ZELFile *>(container->getItem(parts.last())) : nullptr;
+    }
+    if (!file)
+    {
+        if (!m_kept.contains(path))
+            m_kept << path;
+        const QString error =
+            QCoreApplication::translate("ZELFileWatcher", "The vault file of the working copy %1 is no longer there; "
+                                                          "the changes could not be saved into the vault.")
+                .arg(path);
+        if (m_report)
+            m_report(QStringLiteral("FileWatcher error"), error);
+        else
+            QMessageBox::warning(nullptr, QStringLiteral("FileWatcher error"), error, QMessageBox::Ok);
+        return;
+    }
+    entry.file = file;
+    entry.settle = new QTimer(this);
+    entry.settle->setSingleShot(true);
+    connect(entry.settle, &QTimer::timeout, this, [this, path] { settled(path); });
+    m_entries.insert(path, entry);
+    SharedFileWatcher::instance()->addPath(path);
+    on_fileChanged(path);
+}
+
+QStringList ZELFileWatcher::takeSealedSaves(const QByteArray &privateKey)
+{
+    m_sealing = false;
+    m_sealKey.clear();
+    QStringList taken;
+    const QStringList paths = m_leftOpen.keys();
+    for (const QString &path : paths)
+    {
+        LeftOpen &left = m_leftOpen[path];
+        if (left.sealed.isEmpty())
+            continue;
+        qint64 size = -1, mtimeMs = -1;
+        // A save made since the login is newer than the sealed one.
+        if (!statOf(path, &size, &mtimeMs))
+        {
+            QByteArray plain;
+            if (!ZELSeal::open(privateKey, left.sealed, &plain))
+            {
+                ZLOG_ERROR << "the save made while locked into" << left.entry.itemPath << "does not open";
+                continue;
+            }
+            QFile out(path);
+            const bool written = out.open(QIODevice::WriteOnly | QIODevice::NewOnly) &&
+                                 out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+                                 out.write(plain) == plain.size() && out.flush();
+            out.close();
+            ZELSeal::cleanse(plain);
+            if (!written)
+            {
+                ZLOG_ERROR << "cannot write the save made while locked into" << path;
+                out.remove();
+                continue;
+            }
+        }
+        left.sealed.clear();
+        taken << left.entry.itemPath;
+    }
+    // Those, and any copy left open that its program saved since, go in as any save does.
+    for (const QString &path : paths)
+    {
+        qint64 size = -1, mtimeMs = -1;
+        if (m_leftOpen.contains(path) && m_leftOpen.value(path).sealed.isEmpty() && statOf(path, &size, &mtimeMs))
+            adopt(path);
+    }
+    taken.sort();
+    return taken;
 }

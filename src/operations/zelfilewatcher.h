@@ -63,6 +63,18 @@ public:
     // stay and are reported. False when something could not be removed or had to be kept.
     bool removeWatchingFiles();
 
+    // The lock: flushes and wipes as removeWatchingFiles does, except that the folders of the copies open now
+    // stay, empty, so that the programs that show them can still save. What such a program saves there is
+    // sealed with `sealKey` (the public half of the lock's pair) and wiped as it settles; anything else written
+    // there (an editor's side files) is wiped. Returns the vault paths of the copies that were open.
+    QStringList lockCopies(const QByteArray &sealKey);
+    // After the next login: the sealed saves, opened with the private half, become working copies again and go
+    // into their vault files as any save does. A copy left open at the lock and saved later is taken the same
+    // way. Returns the vault paths of the saves taken now.
+    QStringList takeSealedSaves(const QByteArray &privateKey);
+    // Whether saves made while locked wait to be opened.
+    bool hasSealedSaves() const;
+
     // The vault's drive went: its copies can no longer be compared with or written into their vault files,
     // so they are no longer watched, their item objects are never used again, and they stay on disk for
     // this run (a wipe would lose an edit not yet taken). Returns their paths.
@@ -104,6 +116,13 @@ private:
     };
 
     void settled(const QString &path);
+    void leftOpenFolderChanged(const QString &folder);
+    // Seals (while locked) or takes (once unlocked) what the programs of the copies left open saved.
+    void settleLeftOpen();
+    void sealLeftOpen(const QString &path);
+    // The copy left open at the lock is watched again as an unsaved one of its item, looked up anew.
+    void adopt(const QString &path);
+    void unwatchLeftOpenFolders();
     // 1 nothing to do, 0 encrypted back (over the file or beside it), -1 failed (the edit is not in the
     // vault), Away: the vault is not there now, the edit waits in its copy.
     static constexpr int Away = -2;
@@ -120,4 +139,17 @@ private:
     QStringList m_kept;
     QHash<QString, ZELFile::Version> m_keptBase;
     Reporter m_report;
+
+    // Copies that were open at the lock, with their saves sealed while locked.
+    struct LeftOpen
+    {
+        Entry entry;
+        QByteArray sealed;
+    };
+    QHash<QString, LeftOpen> m_leftOpen;
+    // Their folders: kept (emptied) by every wipe, watched while they hold a copy left open.
+    QStringList m_leftOpenFolders;
+    QByteArray m_sealKey;
+    bool m_sealing = false;
+    QTimer *m_leftOpenSettle = nullptr;
 };

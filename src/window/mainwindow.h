@@ -563,6 +563,13 @@ private:
     // Login: the vaults that stayed loaded at the lock are saved now.
     void saveVaultsKeptAtLock();
     void cancelRunningWork();
+    // The working copies at the lock: their edits go in, and the files still open in other programs are
+    // noted; what those programs save while locked is sealed under a pair made now, whose private half only
+    // the user key opens. The login page says that such files were open.
+    void lockWorkingCopies(bool alreadyLocked);
+    // After a login: the saves sealed while locked go into their vault files, and the user hears which files
+    // were open at the lock and of a sync run the lock stopped.
+    void takeBackAfterLock();
     // Cancels and waits for the background work that may walk or write the vault (file batches, the
     // sync tasks, the name-index rebuild) before it is saved, unloaded or taken out of the list.
     void stopWorkOnVault(ZELVault *vault);
@@ -763,6 +770,16 @@ private:
     int historyIndex = 0;
     ZELFileWatcher *fileWatcher = nullptr;
     QTimer *idleTimer = nullptr;
+    // The rest of the countdown while opened files' programs take the user's input (the desktop's idle time).
+    QTimer *m_desktopIdleCheck = nullptr;
+    // The lock's pair for saves into copies left open: its private half wrapped under the user key.
+    QByteArray m_lockSealWrapped;
+    QByteArray m_lockSealPublic;
+    // Vault paths of the files that were open in other programs at the lock, told after the next login.
+    QStringList m_openAtLock;
+    QWidget *m_leftOpenNotice = nullptr;
+    // A sync run from the window was stopped by the lock: the next login says so.
+    bool m_syncStoppedAtLock = false;
     QTimer *mountTimer = nullptr;
     ZELExpiredDate expiredDate;
     QFileSystemModel *localDirModel = nullptr;

@@ -7,9 +7,11 @@
 #include "core/zelaes.h"
 #include "core/zelexception.h"
 #include "core/zellogger.h"
+#include "core/zelseal.h"
 #include "operations/mainwindow_batch.h"
 #include "operations/zelcryptothread.h"
 #include "operations/zelfilewatcher.h"
+#include "platform/desktopidle.h"
 #include "vault/zelcontentbatch.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelvault.h"
@@ -22,6 +24,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -70,6 +73,8 @@ void MainWindow::resumeTimeOut()
     // A batch the user started holds the timer until it ends; the login page never runs it.
     if (isRavelin || !idleTimer || idleTimer->isActive() || !m_batches.isEmpty() || isLocked())
         return;
+    if (m_desktopIdleCheck && m_desktopIdleCheck->isActive())
+        return;
     // A menu the user opened holds the timer until it closes (its caller starts it then).
     if (QApplication::activePopupWidget())
         return;
@@ -82,6 +87,8 @@ void MainWindow::stopTimeOut()
         return;
     if (idleTimer && idleTimer->isActive())
         idleTimer->stop();
+    if (m_desktopIdleCheck)
+        m_desktopIdleCheck->stop();
 }
 
 void MainWindow::startTimeOut()
@@ -97,6 +104,8 @@ void MainWindow::startTimeOut()
     }
     if (idleTimer->isActive())
         idleTimer->stop();
+    if (m_desktopIdleCheck)
+        m_desktopIdleCheck->stop();
     if (!isLocked())
         idleTimer->start();
 }
@@ -111,6 +120,24 @@ void MainWindow::timeout_timer()
     {
         startTimeOut();
         return;
+    }
+    // A file opened from a vault is edited in another program, whose input this window never sees: while
+    // such copies are open the user is idle only when the whole desktop is.
+    if (fileWatcher && !fileWatcher->watchedPaths().isEmpty() && !isLocked())
+    {
+        const qint64 idle = DesktopIdle::idleMs();
+        const qint64 left = qint64(idleTimer->interval()) - idle;
+        if (idle >= 0 && left > 0)
+        {
+            if (!m_desktopIdleCheck)
+            {
+                m_desktopIdleCheck = new QTimer(this);
+                m_desktopIdleCheck->setSingleShot(true);
+                connect(m_desktopIdleCheck, &QTimer::timeout, this, &MainWindow::timeout_timer);
+            }
+            m_desktopIdleCheck->start(int(left));
+            return;
+        }
     }
     on_actionLock_triggered();
 }
@@ -263,6 +290,7 @@ void MainWindow::on_actionLock_triggered()
 {
     try
     {
+        const bool alreadyLocked = isLocked();
         ++m_lockGeneration;
         isLoggedIn = false;
         isVaultOpen = false;
@@ -284,8 +312,7 @@ void MainWindow::on_actionLock_triggered()
         ui->centralStackedWidget->setCurrentIndex(CentralPage::Login);
         ui->statusBar->clearMessage();
         ui->qSearchLed->setEnabled(false);
-        if (fileWatcher)
-            fileWatcher->removeWatchingFiles();
+        lockWorkingCopies(alreadyLocked);
         ui->actionDetails->setEnabled(false);
         ui->actionList->setEnabled(false);
         ui->actionThumbnail->setEnabled(false);
@@ -312,6 +339,78 @@ void MainWindow::on_actionLock_triggered()
     {
         ZLOG_ERROR << "lock:" << e.what();
     }
+}
+
+void MainWindow::lockWorkingCopies(bool alreadyLocked)
+{
+    if (!fileWatcher)
+        return;
+    // A lock on the login page has no user key: the pair of the first lock stays, with what it sealed.
+    if (!alreadyLocked && !fileWatcher->hasSealedSaves())
+    {
+        m_lockSealPublic.clear();
+        m_lockSealWrapped.clear();
+        QByteArray privateKey;
+        if (ZELSeal::makePair(&m_lockSealPublic, &privateKey))
+            m_lockSealWrapped = ZELSeal::wrap(privateKey, MainWindow::key.constData(), MainWindow::key.size());
+        ZELSeal::cleanse(privateKey);
+        if (m_lockSealWrapped.isEmpty())
+        {
+            ZLOG_ERROR << "no pair for saves made while locked: they stay as they are saved";
+            m_lockSealPublic.clear();
+        }
+    }
+    for (const QString &path : fileWatcher->lockCopies(m_lockSealPublic))
+        if (!m_openAtLock.contains(path))
+            m_openAtLock << path;
+    if (m_openAtLock.isEmpty())
+        return;
+    // Named after the login only: nothing of a vault shows while locked.
+    if (!m_leftOpenNotice)
+    {
+        auto *notice = new QLabel(ui->loginScreenFrame);
+        notice->setObjectName(QStringLiteral("lblLeftOpenNotice"));
+        notice->setWordWrap(true);
+        notice->setAlignment(Qt::AlignHCenter);
+        notice->setMaximumWidth(420);
+        ui->loginColumn->addWidget(notice, 0, Qt::AlignHCenter);
+        m_leftOpenNotice = notice;
+    }
+    static_cast<QLabel *>(m_leftOpenNotice)
+        ->setText(tr("Files opened from your vaults were still open in other programs at the lock. What they saved "
+                     "before is in the vault; what they save now is kept encrypted until you log in."));
+    m_leftOpenNotice->show();
+}
+
+void MainWindow::takeBackAfterLock()
+{
+    if (m_leftOpenNotice)
+        m_leftOpenNotice->hide();
+    if (m_syncStoppedAtLock)
+    {
+        m_syncStoppedAtLock = false;
+        showMessage(QMessageBox::Information, windowTitle(),
+                    tr("The lock stopped a synchronization before it ended; what it had copied is kept. Start it "
+                       "again to finish it."),
+                    QMessageBox::Ok, QMessageBox::Ok);
+    }
+    if (!fileWatcher || m_openAtLock.isEmpty())
+        return;
+    // Only the user who locked hears of those files and gets their saves: the pair's private half opens under
+    // that user's key alone.
+    QByteArray privateKey;
+    if (m_lockSealWrapped.isEmpty() ||
+        !ZELSeal::unwrap(m_lockSealWrapped, MainWindow::key.constData(), MainWindow::key.size(), &privateKey))
+        return;
+    const QStringList taken = fileWatcher->takeSealedSaves(privateKey);
+    ZELSeal::cleanse(privateKey);
+    const QStringList open = m_openAtLock;
+    m_openAtLock.clear();
+    QString text = tr("These files were open in other programs at the lock:\n%1").arg(open.join(QLatin1Char('\n')));
+    if (!taken.isEmpty())
+        text += QStringLiteral("\n\n") +
+                tr("What they saved after the lock is now in the vault:\n%1").arg(taken.join(QLatin1Char('\n')));
+    showMessage(QMessageBox::Information, windowTitle(), text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void MainWindow::lockReadOnlyDevice()

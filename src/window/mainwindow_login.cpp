@@ -185,6 +185,8 @@ void MainWindow::on_ledPassword_returnPressed()
             expiredDate.checkForExpiration();
             // The question may have waited long enough for the idle lock.
             if (!loginEndedSince(generation))
+                takeBackAfterLock();
+            if (!loginEndedSince(generation))
             {
                 showAddFileScreen();
                 // The file list, so that a paste after a file manager's Copy pastes the files; the search

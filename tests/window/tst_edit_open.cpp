@@ -156,7 +156,10 @@ private slots:
         QCOMPARE(freshRead(vaultFolder, key, QStringLiteral("Docs/report $(1) 'q'.txt")),
                  QByteArray("saved just before the lock"));
         QVERIFY(QFileInfo(MainWindow::tempPath).isDir());
-        QCOMPARE(listTree(MainWindow::tempPath), QStringList());
+        // No file stays; the copy was still open in its program, so the folders on its way stay for its next save.
+        const QString id = vault->GetId().toString();
+        QCOMPARE(listTree(MainWindow::tempPath),
+                 (QStringList{id, id + QStringLiteral("/Home"), id + QStringLiteral("/Home/Docs")}));
     }
 
     void cleanupTestCase()

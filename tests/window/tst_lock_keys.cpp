@@ -228,6 +228,16 @@ private slots:
             QVERIFY2(!memoryHolds(keys.at(i)), qPrintable(QStringLiteral("vault key %1").arg(i)));
         QVERIFY(!memoryHolds(userKey));
         QVERIFY(!memoryHolds(userShare));
+
+        // The files were still open in the (fake) editor: the next login with this password names them.
+        brelwick_test::ModalDriver driver;
+        driver.answerMessageBox(QMessageBox::Ok);
+        login(kPassword);
+        BRELWICK_VERIFY_DRIVER(driver);
+        const QString told = driver.seen().value(0).text;
+        for (const QString &name : {kFirst, kSecond})
+            QVERIFY2(told.contains(name + QLatin1Char('/') + name + QStringLiteral(".txt")), qPrintable(told));
+        lock(false);
     }
 
     // The list on the drive is replaced while locked; the password that opens the new list opens only
@@ -293,7 +303,9 @@ private slots:
             QVERIFY(!vault->isLoaded());
         }
         QVERIFY(loadedVaults().isEmpty());
-        QCOMPARE(listTree(MainWindow::tempPath), QStringList());
+        // No copy was made (the folders of the files left open at the first lock stay, empty).
+        for (const QString &entry : listTree(MainWindow::tempPath))
+            QVERIFY2(QFileInfo(MainWindow::tempPath + QLatin1Char('/') + entry).isDir(), qPrintable(entry));
 
         lock(false);
         QVERIFY(brelwick_test::writeWholeFile(vaultList(), goodList));

@@ -485,15 +485,19 @@ private slots:
         // did not carry out (its question about the file of that name answered Cancel), the second a plain drag.
         const QString clash = folder + QLatin1Char('/') + names.at(4);
         QVERIFY(writeWholeFile(clash, "the file manager's own"));
-        // GNOME Files' question takes no keys from a window it was not given: its Cancel is clicked.
+        // GNOME Files' question takes no keys from a window it was not given: it is given the keys and its Cancel
+        // is clicked.
         const QStringList cancel = kind == QLatin1String("nautilus")
-                                       ? QStringList{QStringLiteral("sleep"),     QStringLiteral("2"),
-                                                     QStringLiteral("search"),    QStringLiteral("--onlyvisible"),
-                                                     QStringLiteral("--name"),    QStringLiteral("conflict"),
-                                                     QStringLiteral("mousemove"), QStringLiteral("--window"),
-                                                     QStringLiteral("%1"),        QStringLiteral("57"),
-                                                     QStringLiteral("27"),        QStringLiteral("click"),
-                                                     QStringLiteral("1")}
+                                       ? QStringList{QStringLiteral("sleep"),       QStringLiteral("2"),
+                                                     QStringLiteral("search"),      QStringLiteral("--onlyvisible"),
+                                                     QStringLiteral("--name"),      QStringLiteral("conflict"),
+                                                     QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                                                     QStringLiteral("%1"),          QStringLiteral("mousemove"),
+                                                     QStringLiteral("--window"),    QStringLiteral("%1"),
+                                                     QStringLiteral("57"),          QStringLiteral("27"),
+                                                     QStringLiteral("click"),       QStringLiteral("1"),
+                                                     QStringLiteral("sleep"),       QStringLiteral("0.5"),
+                                                     QStringLiteral("key"),         QStringLiteral("Escape")}
                                        : pause + QStringList{QStringLiteral("key"), QStringLiteral("Escape")};
         dragRowTo(names.at(4), filesArea, true, moveDrop + cancel);
         brelwick_test::settle(2000);
@@ -566,12 +570,14 @@ private slots:
             trying.start();
             while (!clipboardHolds() && trying.elapsed() < brelwick_test::scaledMs(15000))
             {
-                // A click on the free part of the list gives it the keys (GTK 4 takes no focus from the window's
-                // alone).
+                // A click gives the list the keys (GTK 4 takes no focus from the window's alone): on the free part of
+                // it, or in GNOME Files on the file itself, which its Select All does not always reach.
+                const bool onFile = kind == QLatin1String("nautilus");
                 xdotoolOutput({QStringLiteral("windowfocus"), QStringLiteral("--sync"), ownWindow,
-                               QStringLiteral("mousemove"), QStringLiteral("1180"), QStringLiteral("500"),
-                               QStringLiteral("click"), QStringLiteral("1"), QStringLiteral("key"),
-                               QStringLiteral("ctrl+a"),
+                               QStringLiteral("mousemove"), onFile ? QStringLiteral("1035") : QStringLiteral("1180"),
+                               onFile ? QStringLiteral("178") : QStringLiteral("500"), QStringLiteral("click"),
+                               QStringLiteral("1"), QStringLiteral("key"),
+                               onFile ? QStringLiteral("Right") : QStringLiteral("ctrl+a"),
                                how == QLatin1String("copy") ? QStringLiteral("ctrl+c") : QStringLiteral("ctrl+x")});
                 brelwick_test::waitUntil(clipboardHolds, 1000);
             }

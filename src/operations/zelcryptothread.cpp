@@ -451,7 +451,7 @@ void ZELCryptoThread::runEncrypt()
     if (!existing && m_batch)
         addToBatch(folder, sourceLook, folderLock, vaultFolder);
     else
-        encryptIntoFile(folder, existing, vault, vaultFolder, folderLock);
+        encryptIntoFile(folder, existing, folderLock);
 }
 
 int ZELCryptoThread::roomFor(ZELVault *vault, const QString &vaultFolder, quint64 contentSize)
@@ -514,8 +514,7 @@ void ZELCryptoThread::addToBatch(ZELItemContainer *folder, const FileCipher::Sou
         result = commitResult(m_batch->commit());
 }
 
-void ZELCryptoThread::encryptIntoFile(ZELItemContainer *folder, ZELItem *existing, ZELVault *vault,
-                                      const QString &vaultFolder, ZELItemTryLocker &folderLock)
+void ZELCryptoThread::encryptIntoFile(ZELItemContainer *folder, ZELItem *existing, ZELItemTryLocker &folderLock)
 {
     const QString sourcePath = m_job.sourcePath;
     ZELFile *file = nullptr;
@@ -557,7 +556,7 @@ void ZELCryptoThread::encryptIntoFile(ZELItemContainer *folder, ZELItem *existin
 
     if (step == ZELErrorCode::NoError)
     {
-        if (switchInContent(file, vault, vaultFolder, source, contentFile, headerName, staged))
+        if (switchInContent(file, source, headerName, staged))
             return;
     }
     else if (step == ZELErrorCode::ActionCancelled)
@@ -575,44 +574,14 @@ void ZELCryptoThread::encryptIntoFile(ZELItemContainer *folder, ZELItem *existin
     takeOutNewFile(file, Cindral::FileUtils::getFileName(sourcePath));
 }
 
-bool ZELCryptoThread::switchInContent(ZELFile *file, ZELVault *vault, const QString &vaultFolder, const QString &source,
-                                      const QString &contentFile, const QString &headerName, const QString &staged)
+bool ZELCryptoThread::switchInContent(ZELFile *file, const QString &source, const QString &headerName,
+                                      const QString &staged)
 {
-    const quint64 stored = quint64(qMax<qint64>(Cindral::FileUtils::size(staged), 0));
-    const quint64 plain = stored >= HeaderSize ? stored - HeaderSize : 0;
-    const QDateTime created = Cindral::FileUtils::created(source);
-    const QDateTime modified = Cindral::FileUtils::modified(source);
-    auto apply = [&]() {
-        file->SetOriginalSize(plain);
-        file->SetCurrentSize(stored);
-        file->SetCreatedDate(created);
-        file->AssignModifiedDate(modified);
-        file->SetSizeHasChanged_imp();
-        if (ZELItemContainer *parent = file->GetParentContainer())
-        {
-            parent->setSaveNeeded_imp();
-            parent->SetModifiedDate(modified);
-        }
-    };
-    // The old content (none for a new file) and its record stay until the new content and the index that
-    // describes it switch together.
-    const quint64 oldPlain = file->GetOriginalSize_imp();
-    const quint64 oldStored = file->GetCurrentSize_imp();
-    const QDateTime oldCreated = file->GetCreatedDate();
-    const QDateTime oldModified = file->GetModifiedDate();
-    auto undo = [&]() {
-        file->SetOriginalSize(oldPlain);
-        file->SetCurrentSize(oldStored);
-        file->SetCreatedDate(oldCreated);
-        file->AssignModifiedDate(oldModified);
-        file->SetSizeHasChanged_imp();
-    };
-    if (vault->saveReplacing(staged, contentFile, apply, undo, file->GetParentContainer() == vault) == 0)
+    const ZELFile::Switch done = file->switchInContent(staged, source);
+    if (done == ZELFile::Switch::Done)
         return true;
-    quint64 left = 0;
-    const bool full = Utils::getFreeDisk(vaultFolder, left) && left < quint64(FileCipher::BlockSize);
     ZLOG_ERROR << "switching in the content of" << headerName << "failed";
-    result = full ? ZELErrorCode::DiskFull : ZELErrorCode::CannotEncrypt;
+    result = done == ZELFile::Switch::DiskFull ? ZELErrorCode::DiskFull : ZELErrorCode::CannotEncrypt;
     return false;
 }
 

@@ -147,12 +147,10 @@ private:
     void addToBatch(ZELItemContainer *folder, const FileCipher::SourceLook &sourceLook, ZELItemTryLocker &folderLock,
                     const QString &vaultFolder);
     // A new file created in `folder`, or the content of `existing` replaced, outside the batch.
-    void encryptIntoFile(ZELItemContainer *folder, ZELItem *existing, ZELVault *vault, const QString &vaultFolder,
-                         ZELItemTryLocker &folderLock);
-    // The encrypted content (`staged` beside its place) becomes the file's, switched in one step with the index
-    // that describes it; false (with `result` set) when that save failed.
-    bool switchInContent(ZELFile *file, ZELVault *vault, const QString &vaultFolder, const QString &source,
-                         const QString &contentFile, const QString &headerName, const QString &staged);
+    void encryptIntoFile(ZELItemContainer *folder, ZELItem *existing, ZELItemTryLocker &folderLock);
+    // The encrypted content (`staged` beside its place) becomes the file's through ZELFile::switchInContent;
+    // false (with `result` set) when that save failed.
+    bool switchInContent(ZELFile *file, const QString &source, const QString &headerName, const QString &staged);
     // A new file whose content failed leaves the folder again.
     void takeOutNewFile(ZELFile *file, const QString &name);
     void runCommit();

@@ -1,6 +1,7 @@
 #include "vault/zelfile.h"
 
 #include "core/fileutils.h"
+#include "core/zelcrypto.h"
 #include "core/zelexception.h"
 #include "core/zellogger.h"
 #include "platform/utils.h"
@@ -165,16 +166,40 @@ bool ZELFile::encryptOver(const QString &sourcePath, const Version &expected, Ve
     if (result != 0)
         throw ZELException(ZELErrorCode::WriteError);
 
-    const quint64 originalSize = quint64(Cindral::FileUtils::size(sourcePath));
-    const QDateTime created = Cindral::FileUtils::created(sourcePath);
-    const QDateTime modified = Cindral::FileUtils::modified(sourcePath);
-    const quint64 storedSize = quint64(Cindral::FileUtils::size(staged));
-    const bool checked = now != nullptr;
+    switch (switchInContent(staged, sourcePath, now ? &expected : nullptr, now))
+    {
+    case Switch::Done:
+        return true;
+    case Switch::OtherVersion:
+        return false;
+    case Switch::DiskFull:
+        throw ZELException(ZELErrorCode::DiskFull);
+    case Switch::Failed:
+        break;
+    }
+    throw ZELException(ZELErrorCode::WriteError);
+}
+
+ZELFile::Switch ZELFile::switchInContent(const QString &staged, const QString &source, const Version *expected,
+                                         Version *now)
+{
+    ZELVault *vault = findVault();
+    if (!vault)
+    {
+        QFile::remove(staged);
+        return Switch::Failed;
+    }
+    const QString content = getFullPhysicalFileName_imp();
+    const quint64 storedSize = quint64(qMax<qint64>(Cindral::FileUtils::size(staged), 0));
+    const quint64 header = quint64(ZELCrypto::HeaderSize);
+    const quint64 originalSize = storedSize >= header ? storedSize - header : 0;
+    const QDateTime created = Cindral::FileUtils::created(source);
+    const QDateTime modified = Cindral::FileUtils::modified(source);
     bool applied = false;
     auto apply = [&]() {
         // Under the save mutex, which every switch of new content holds: nothing can come between this look and
         // the switch.
-        if (checked && !version_imp().sameAs(expected))
+        if (expected && !version_imp().sameAs(*expected))
             throw OtherVersion();
         applied = true;
         SetOriginalSize(originalSize);
@@ -187,7 +212,7 @@ bool ZELFile::encryptOver(const QString &sourcePath, const Version &expected, Ve
             parent->setSaveNeeded_imp();
             parent->SetModifiedDate(GetModifiedDate());
         }
-        if (checked)
+        if (now)
         {
             // The staged file keeps its size and time when it takes the content file's name.
             *now = version_imp();
@@ -215,15 +240,14 @@ bool ZELFile::encryptOver(const QString &sourcePath, const Version &expected, Ve
     catch (const OtherVersion &)
     {
         QFile::remove(staged);
-        return false;
+        return Switch::OtherVersion;
     }
-    if (saved != 0)
-    {
-        quint64 free = 0;
-        const bool full = Utils::getFreeDisk(vault->getFullPhysicalVaultPath_imp(), free) && free < 65536;
-        throw ZELException(full ? ZELErrorCode::DiskFull : ZELErrorCode::WriteError);
-    }
-    return true;
+    if (saved == 0)
+        return Switch::Done;
+    quint64 free = 0;
+    const bool full =
+        Utils::getFreeDisk(vault->getFullPhysicalVaultPath_imp(), free) && free < quint64(FileCipher::BlockSize);
+    return full ? Switch::DiskFull : Switch::Failed;
 }
 
 void ZELFile::decrypt(QString targetPath)

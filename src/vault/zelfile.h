@@ -56,6 +56,23 @@ public:
     Version version() const;
     Version version_imp() const;
 
+    // New content encrypted from `source` into `staged` (complete and synced, beside the content file) becomes the
+    // file's, switched in one save of the vault with the index that describes it; the previous content and record
+    // stay unless the save succeeds. The record takes the sizes of what was stored (the plain size is the content
+    // file's less its header: what was encrypted, whatever the source is by now) and the dates of `source`. With
+    // `expected` the switch is made only while the file still holds that version, checked under the save's locks;
+    // `now` (with it) receives the version of the new content. Every road that replaces a file's content ends here.
+    enum class Switch
+    {
+        Done,
+        // Someone else gave the file another version meanwhile: nothing changed, `staged` is gone.
+        OtherVersion,
+        DiskFull,
+        Failed
+    };
+    Switch switchInContent(const QString &staged, const QString &source, const Version *expected = nullptr,
+                           Version *now = nullptr);
+
 public slots:
     // Replaces the content with the encryption of a plain file and takes over its sizes and dates. The new
     // content goes in with a save of the vault, in one step with the index that describes it; the previous

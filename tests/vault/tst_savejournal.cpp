@@ -560,11 +560,11 @@ private slots:
         std::unique_ptr<ZELVault> first(makeVault(folder, 3));
         ZELItemContainer *b = folderAt(first.get(), QStringLiteral("/B"));
         const QString source = plain("added while the other one opened", QStringLiteral("new.txt"));
-        ZELContentBatch adds;
+        auto adds = std::make_unique<ZELContentBatch>();
         if (batch)
         {
-            QCOMPARE(adds.reserve(first.get(), quint64(QFileInfo(source).size()) + 512), 0);
-            QCOMPARE(adds.add(b, source), 0);
+            QCOMPARE(adds->reserve(first.get(), quint64(QFileInfo(source).size()) + 512), 0);
+            QCOMPARE(adds->add(b, source), 0);
         }
         else
         {
@@ -577,7 +577,9 @@ private slots:
             QVERIFY(second.getVaultItemCount() >= 4);
         }
         if (batch)
-            QCOMPARE(adds.commit(), 0);
+            QCOMPARE(adds->commit(), 0);
+        // The batch's record of what it writes goes with the batch.
+        adds.reset();
         QCOMPARE(first->save(), 0);
         first.reset();
         const Inspection found = Inspector(folder, m_dir->path()).inspect();

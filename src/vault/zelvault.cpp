@@ -60,6 +60,7 @@ ZELVault::~ZELVault()
         // Pool tasks (a heartbeat save, the reaction to a changed index) keep the vault alive until they end.
         std::unique_lock<std::mutex> guard(m_taskMutex);
         m_closing.storeRelease(1);
+        saveMutexReleased();
         while (m_tasks > 0)
             m_taskDone.wait(guard);
     }
@@ -368,7 +369,17 @@ bool ZELVault::releaseSaves()
     m_saveHolder.storeRelease(nullptr);
     const bool saved = m_savedDuringHold.loadAcquire() != 0;
     m_saveMutex.unlock();
+    saveMutexReleased();
     return saved;
+}
+
+void ZELVault::saveMutexReleased() const
+{
+    {
+        std::lock_guard<std::mutex> guard(m_saveEndMutex);
+        ++m_saveEnds;
+    }
+    m_saveEnd.notify_all();
 }
 
 std::mutex *ZELVault::saveMutexUnlessHeldHere() const
@@ -416,6 +427,7 @@ ZELVault::SaveLocker::~SaveLocker()
         return;
     ZELLockOrder::saveReleased(m_vault);
     m_mutex->unlock();
+    m_vault->saveMutexReleased();
 }
 
 int ZELVault::save()

@@ -335,6 +335,13 @@ private:
     mutable std::mutex m_saveMutex;
     QAtomicPointer<QThread> m_saveHolder{nullptr};
     mutable QAtomicInt m_savedDuringHold{0};
+    // Counts the releases of m_saveMutex (and the start of closing), so that a look at our own writes can sleep
+    // until a running save ends instead of polling the mutex. A leaf mutex.
+    mutable std::mutex m_saveEndMutex;
+    mutable std::condition_variable m_saveEnd;
+    mutable quint64 m_saveEnds = 0;
+    // After each release of m_saveMutex.
+    void saveMutexReleased() const;
 
     mutable std::mutex m_watchMutex;
     mutable QHash<QString, ZELItemContainer *> m_watchTable;

@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <mutex>
 #include <sys/stat.h>
 
@@ -173,7 +174,12 @@ void ZELVault::heartbeat()
             // The window never waits for a busy vault (a sync holds it for long stretches): it is beaten again.
             auto locker = ZELItemTryLocker::tryLock(this, true, ZELTimeouts::lockStepMs());
             if (!locker)
-                throw ZELException(ZELErrorCode::ItemLocked);
+            {
+                // Beaten again later; no exception (each would be logged), a sync meets this many times.
+                ZLOG_DEBUG << "heartbeat: the vault stayed busy";
+                m_inBeat = false;
+                return;
+            }
             QStringList returned;
             QStringList stayedAway;
             {
@@ -222,7 +228,12 @@ void ZELVault::heartbeat()
         {
             auto locker = ZELItemTryLocker::tryLock(this, false, ZELTimeouts::lockStepMs());
             if (!locker)
-                throw ZELException(ZELErrorCode::ItemLocked);
+            {
+                // Beaten again later; no exception (each would be logged), a sync meets this many times.
+                ZLOG_DEBUG << "heartbeat: the vault stayed busy";
+                m_inBeat = false;
+                return;
+            }
             std::lock_guard<std::mutex> guard(m_beatMutex);
             if (m_refreshPending)
             {
@@ -265,10 +276,12 @@ void ZELVault::heartbeat()
                         {
                             ZELLockOrder::saveReleased(this);
                             saveMutex().unlock();
+                            saveMutexReleased();
                             throw;
                         }
                         ZELLockOrder::saveReleased(this);
                         saveMutex().unlock();
+                        saveMutexReleased();
                     }
                 }
                 catch (...)
@@ -366,12 +379,21 @@ void ZELVault::noteOwnIndex_imp(const QString &path, const QDateTime &stamp) con
 
 bool ZELVault::isOwnChange(const QString &path) const
 {
-    // A save that runs notes what it wrote when it ends; until then its files would look foreign.
-    while (!m_saveMutex.try_lock())
+    // A save that runs notes what it wrote when it ends; until then its files would look foreign. Its end (or the
+    // vault's closing) wakes this thread; the time limit only guards against a release that was not counted.
+    for (;;)
     {
+        quint64 ends = 0;
+        {
+            std::lock_guard<std::mutex> guard(m_saveEndMutex);
+            ends = m_saveEnds;
+        }
+        if (m_saveMutex.try_lock())
+            break;
         if (isClosing())
             return true;
-        QThread::msleep(1);
+        std::unique_lock<std::mutex> guard(m_saveEndMutex);
+        m_saveEnd.wait_for(guard, std::chrono::seconds(1), [this, ends] { return m_saveEnds != ends || isClosing(); });
     }
     bool own = true;
     {
@@ -402,6 +424,7 @@ bool ZELVault::isOwnChange(const QString &path) const
         }
     }
     m_saveMutex.unlock();
+    saveMutexReleased();
     return own;
 }
 

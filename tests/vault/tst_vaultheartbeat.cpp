@@ -5,6 +5,7 @@
 #include "core/zeltimeouts.h"
 #include "platform/sharedfilewatcher.h"
 #include "vault/zelfolder.h"
+#include "vault/zelitemtrylocker.h"
 #include "vault/zelvault.h"
 
 #include <QAtomicInt>
@@ -17,11 +18,27 @@
 #include <memory>
 #include <thread>
 
+#include <sys/resource.h>
+
 using brelwick_test::readWholeFile;
 using Cindral::AtomicFile;
 
 namespace
 {
+// Times the calling thread gave up the processor of its own accord (each sleep or wait counts).
+long voluntarySwitches()
+{
+    rusage r{};
+    getrusage(RUSAGE_THREAD, &r);
+    return r.ru_nvcsw;
+}
+
+QStringList s_messages;
+void keepMessage(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    s_messages << text;
+}
+
 QStringList childNames(ZELItemContainer *c)
 {
     QStringList out;
@@ -290,6 +307,64 @@ private slots:
         }
         BRELWICK_TRY_VERIFY_WITH_TIMEOUT(childNames(docs(raw)).contains(QStringLiteral("Outside")), 3000);
         QVERIFY(reactions.loadAcquire() > 0);
+    }
+
+    // A change reported while a save holds the vault (a sync's, a backup's hold) waits for the save's end asleep,
+    // not by looking again every millisecond, and is then known as the vault's own.
+    void ownChangeWaitsForTheSaveAsleep()
+    {
+        ZELTimeouts::setHeartbeatMs(3600000);
+        auto v = makeVault(3);
+        QVERIFY(v);
+        QAtomicInt reactions;
+        ZELVault *raw = v.get();
+        ZELVault::setIndexReactionHook([&reactions, raw](ZELVault *vault, const QString &) {
+            if (vault == raw)
+                reactions.ref();
+        });
+        const QString index = docs(raw)->getIndexFilePhysicalName(false);
+        QVERIFY(QFileInfo::exists(index));
+        raw->holdSaves();
+        QAtomicInt done;
+        long switches = -1;
+        std::thread looking([&] {
+            const long before = voluntarySwitches();
+            raw->handleIndexChanged(index);
+            switches = voluntarySwitches() - before;
+            done.storeRelease(1);
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const bool waited = done.loadAcquire() == 0;
+        raw->releaseSaves();
+        looking.join();
+        QVERIFY(waited);
+        QCOMPARE(reactions.loadAcquire(), 0);
+        QVERIFY2(switches < 30, qPrintable(QStringLiteral("%1 wake-ups in 300 ms").arg(switches)));
+    }
+
+    // A beat that finds the vault held (a sync holds it for its whole run) lets it be until the next beat, without
+    // an exception for each such beat in the log.
+    void busyVaultIsBeatenAgainQuietly()
+    {
+        ZELTimeouts::setHeartbeatMs(3600000);
+        auto v = makeVault(3);
+        QVERIFY(v);
+        QSemaphore held, letGo;
+        std::thread holder([&] {
+            ZELItemTryLocker locker(v.get(), true, ZELTimeouts::lockTimeoutMs());
+            held.release();
+            letGo.acquire();
+        });
+        QVERIFY(held.tryAcquire(1, brelwick_test::scaledMs(10000)));
+        s_messages.clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("brelwick.exception.debug=true"));
+        const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
+        v->heartbeat();
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+        letGo.release();
+        holder.join();
+        QVERIFY2(s_messages.filter(QStringLiteral("Throwing exception")).isEmpty(), qPrintable(s_messages.join('\n')));
     }
 
     // A folder index that vanished stays missing while a save of its folder is under way at the grace check

@@ -7,6 +7,7 @@
 
 #include <QDataStream>
 #include <QFile>
+#include <QHash>
 #include <QIODevice>
 #include <QRandomGenerator>
 #include <QSet>
@@ -19,6 +20,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <mutex>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -42,6 +44,14 @@ QSet<QString> &claimed()
 {
     static QSet<QString> set;
     return set;
+}
+// The records this process writes for operations still running, each held open under a lock from its creation until
+// it is released: another process (a second instance of the program on the same folder) sees the lock and leaves the
+// record alone, and a kill gives the lock back with the process.
+QHash<QString, int> &heldOpen()
+{
+    static QHash<QString, int> fds;
+    return fds;
 }
 
 bool isIdText(const QString &id)
@@ -180,19 +190,46 @@ bool OperationRecord::write(const QString &recordPath, const Contents &contents,
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (fd < 0)
         return failed(QString::fromLocal8Bit(std::strerror(errno)));
+    // Locked before its first byte, for as long as its operation runs (claimed), so that no other process takes the
+    // record for one that a kill left. A volume without locks gives none: the record is written all the same.
+    const bool hold = isClaimed(recordPath);
+    if (hold && ::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        ZLOG_WARNING << "operation record" << recordPath << "cannot be locked:" << std::strerror(errno);
     bool ok = writeAll(fd, bytes.constData(), bytes.size()) && ::fsync(fd) == 0;
     const int err = errno;
-    ok = ::close(fd) == 0 && ok;
     if (!ok)
     {
+        ::close(fd);
         ::unlink(path.constData());
         return failed(QString::fromLocal8Bit(std::strerror(err)));
+    }
+    if (!hold && ::close(fd) != 0)
+    {
+        const int closeErr = errno;
+        ::unlink(path.constData());
+        return failed(QString::fromLocal8Bit(std::strerror(closeErr)));
     }
     QString why;
     if (!AtomicFile::syncFolder(folderOf(recordPath), &why))
     {
+        if (hold)
+            ::close(fd);
         ::unlink(path.constData());
         return failed(why);
+    }
+    if (hold)
+    {
+        std::lock_guard<std::mutex> guard(s_claimMutex);
+        // Kept open while it is claimed (closing a descriptor of the file gives up a lock on some volumes).
+        if (claimed().contains(recordPath))
+        {
+            const int previous = heldOpen().value(recordPath, -1);
+            if (previous >= 0)
+                ::close(previous);
+            heldOpen().insert(recordPath, fd);
+        }
+        else
+            ::close(fd);
     }
     return true;
 }
@@ -252,6 +289,31 @@ bool OperationRecord::clean(const QString &recordPath, const CleanUp &how, Remov
 {
     if (isClaimed(recordPath))
         return false;
+    // A record that another process holds locked belongs to an operation still running there: nothing of it is a
+    // leftover. The lock taken here is held to the end, so that two clean-ups never act on one record at once.
+    struct Holder
+    {
+        int fd = -1;
+        ~Holder()
+        {
+            if (fd >= 0)
+                ::close(fd);
+        }
+    } holder;
+    // For writing where it can be: some volumes lock only descriptors open for writing.
+    const QByteArray encoded = QFile::encodeName(recordPath);
+    holder.fd = ::open(encoded.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (holder.fd < 0 && (errno == EACCES || errno == EROFS || errno == EISDIR))
+        holder.fd = ::open(encoded.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (holder.fd >= 0 && ::flock(holder.fd, LOCK_EX | LOCK_NB) != 0)
+    {
+        if (errno == EWOULDBLOCK)
+            ZLOG_INFO << "operation record" << recordPath << "belongs to an operation still running: left alone";
+        else
+            ZLOG_WARNING << "operation record" << recordPath << "cannot be locked, whether its operation still runs"
+                         << "is not known: left alone:" << std::strerror(errno);
+        return false;
+    }
     Contents record;
     const Reading reading = read(recordPath, &record);
     if (reading == Absent)
@@ -428,6 +490,10 @@ void OperationRecord::release(const QString &recordPath)
 {
     std::lock_guard<std::mutex> guard(s_claimMutex);
     claimed().remove(recordPath);
+    const int fd = heldOpen().value(recordPath, -1);
+    heldOpen().remove(recordPath);
+    if (fd >= 0)
+        ::close(fd);
 }
 
 bool OperationRecord::isClaimed(const QString &recordPath)

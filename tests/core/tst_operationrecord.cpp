@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 using brelwick_test::makeFile;
@@ -190,6 +191,54 @@ private slots:
         OperationRecord::CleanUp how;
         QVERIFY(OperationRecord::clean(record, how));
         QCOMPARE(readWholeFile(ours), QByteArray("not reached"));
+    }
+    // A record whose operation still runs in another process (a second instance of the program on the same folder,
+    // same computer and user) acts on nothing while that process lives; once it is gone (killed), what it proves goes.
+    void recordOfAnotherLivingProcess()
+    {
+        const QString root = fresh();
+        const QString id = QStringLiteral("p9r8s7t6");
+        const QString record = root + QStringLiteral("/op.rec");
+        const QString ours = temporaryOf(root, QStringLiteral("a.txt"), id + QStringLiteral("0001"));
+        int ready[2];
+        int go[2];
+        QVERIFY(::pipe(ready) == 0 && ::pipe(go) == 0);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0)
+        {
+            ::close(ready[0]);
+            ::close(go[1]);
+            OperationRecord::claim(record);
+            const bool written = OperationRecord::write(record, contentsFor(id, {root}));
+            makeFile(ours, "being written");
+            const char done = written ? 'y' : 'n';
+            char wait = 0;
+            const bool told = ::write(ready[1], &done, 1) == 1 && ::read(go[0], &wait, 1) == 1;
+            // Ends without releasing its record, as a killed operation would.
+            ::_exit(told ? 0 : 1);
+        }
+        ::close(ready[1]);
+        ::close(go[0]);
+        char done = 0;
+        QCOMPARE(::read(ready[0], &done, 1), ssize_t(1));
+        QCOMPARE(done, 'y');
+        OperationRecord::CleanUp how;
+        const bool cleanedWhileAlive = OperationRecord::clean(record, how);
+        const bool keptWhileAlive = QFileInfo::exists(ours) && QFileInfo::exists(record);
+        const char end = 'x';
+        QCOMPARE(::write(go[1], &end, 1), ssize_t(1));
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        ::close(ready[0]);
+        ::close(go[1]);
+        QVERIFY(!cleanedWhileAlive);
+        QVERIFY(keptWhileAlive);
+        QCOMPARE(readWholeFile(ours), QByteArray("being written"));
+
+        QVERIFY(OperationRecord::clean(record, how));
+        QVERIFY(!QFileInfo::exists(ours));
+        QVERIFY(!QFileInfo::exists(record));
     }
 };
 

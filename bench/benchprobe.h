@@ -198,12 +198,12 @@ inline QString callDetail(const Calls &ours, const Calls &plain, int items)
             rows.push_back({c.second / items, c.first});
     std::sort(rows.begin(), rows.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
     QStringList parts;
-    for (size_t i = 0; i < rows.size() && parts.size() < 8; ++i)
+    for (size_t i = 0; i < rows.size() && parts.size() < 14; ++i)
     {
-        if (rows[i].first < 0.05)
+        if (rows[i].first < 0.005)
             break;
         const auto p = plain.find(rows[i].second);
-        parts << QString::asprintf("%s %.2f/%.2f", qPrintable(rows[i].second), rows[i].first,
+        parts << QString::asprintf("%s %.3f/%.3f", qPrintable(rows[i].second), rows[i].first,
                                    p == plain.end() ? 0.0 : p->second / items);
     }
     return parts.join(QStringLiteral(", "));

@@ -522,6 +522,19 @@ bool FileUtils::makePath(const QString &path, int &err)
     }
 }
 
+bool FileUtils::makeFolderIn(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), 0777) == 0)
+        return true;
+    if (errno != EEXIST)
+        return false;
+    struct stat st;
+    return ::lstat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 QString FileUtils::UuidToFileName(const QUuid &id)
 {
     return id.toString(QUuid::Id128);

@@ -98,6 +98,10 @@ public:
     static bool makePath(const QString &path);
     // The same, and on failure the system's error number of the step that failed.
     static bool makePath(const QString &path, int &err);
+    // Makes one folder inside a folder that exists, never the folders above it: a folder of a vault's layout
+    // whose vault folder has gone (a pulled drive, a folder moved away) is not made again at its old place.
+    // true when `path` is a folder (not a link) afterwards.
+    static bool makeFolderIn(const QString &path);
 
     // Physical names of vault items: the UUID as 32 lower-case hexadecimal digits.
     static QString UuidToFileName(const QUuid &id);

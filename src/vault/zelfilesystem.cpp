@@ -288,7 +288,8 @@ void ZELFileSystem::copyItem(ZELItem *item, ZELItemContainer *target)
         auto *copy = new ZELFile(target);
         copy->SetName_imp(name);
         const QString destination = copy->getFullPhysicalFileName_imp();
-        bool ok = !destination.isEmpty() && Cindral::FileUtils::makePath(Cindral::FileUtils::getFilePath(destination));
+        bool ok =
+            !destination.isEmpty() && Cindral::FileUtils::makeFolderIn(Cindral::FileUtils::getFilePath(destination));
         try
         {
             // Inside one vault the content file is copied byte for byte, header and all: key and cipher are the
@@ -408,7 +409,7 @@ bool ZELFileSystem::moveBetweenVaults(ZELItem *item, ZELItemContainer *oldParent
         int result = 1;
         try
         {
-            if (Cindral::FileUtils::makePath(Cindral::FileUtils::getFilePath(newPath)))
+            if (Cindral::FileUtils::makeFolderIn(Cindral::FileUtils::getFilePath(newPath)))
                 result = FileCipher::reencryptFile(oldPath, from->cipher(), from->vaultKey(), newPath, headerName,
                                                    to->cipher(), to->vaultKey());
         }

@@ -339,6 +339,66 @@ void ZELItem::invalidateHash_imp()
         item->m_hash.storeRelease(0);
 }
 
+namespace
+{
+quint64 fnv1a(quint64 h, const char *data, int size)
+{
+    for (int i = 0; i < size; ++i)
+    {
+        h ^= quint8(data[i]);
+        h *= 0x100000001b3ull;
+    }
+    return h;
+}
+const quint64 kFnvBasis = 0xcbf29ce484222325ull;
+} // namespace
+
+quint64 ZELItem::contentPrint() const
+{
+    ZELItemTime created, modified;
+    {
+        std::lock_guard<std::mutex> guard(fieldGuard());
+        created = m_created;
+        modified = m_modified;
+    }
+    // In the stored form of the dates, so that a date read back from an index prints as the one written.
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_5_9);
+        // The hash is left out: it follows from these and the name.
+        out << quint64(originalSizeField()) << quint64(currentSizeField()) << created << modified;
+    }
+    return fnv1a(kFnvBasis, bytes.constData(), bytes.size());
+}
+
+quint64 ZELItem::namePrint() const
+{
+    const QString name = GetName();
+    return fnv1a(kFnvBasis, reinterpret_cast<const char *>(name.constData()), name.size() * int(sizeof(QChar)));
+}
+
+void ZELItem::adoptStoredFields(const ZELItem &from)
+{
+    ZELItemTime created, modified;
+    {
+        std::lock_guard<std::mutex> guard(from.fieldGuard());
+        created = from.m_created;
+        modified = from.m_modified;
+    }
+    {
+        std::lock_guard<std::mutex> guard(fieldGuard());
+        m_created = created;
+        m_modified = modified;
+    }
+    m_originalSize.store(from.originalSizeField(), std::memory_order_release);
+    m_currentSize.store(from.currentSizeField(), std::memory_order_release);
+    m_hash.storeRelease(from.m_hash.loadAcquire());
+    // A file's hash covers its name too: one that keeps another name is hashed afresh.
+    if (GetClassID() == ClassFile && GetName() != from.GetName())
+        invalidateHash_imp();
+}
+
 bool ZELItem::operator==(const ZELItem &other) const
 {
     if (this == &other)

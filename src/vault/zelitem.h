@@ -111,6 +111,13 @@ public:
     void invalidateHash_imp();
     quint32 cachedHash() const { return m_hash.loadAcquire(); }
 
+    // A print of the record's fields besides its name and id (sizes, dates), and one of its name: two
+    // versions of one item's record compare by them (a change made by another program on one vault folder).
+    quint64 contentPrint() const;
+    quint64 namePrint() const;
+    // Takes over the record's fields besides its name and id from another version of the same item.
+    void adoptStoredFields(const ZELItem &from);
+
     bool operator==(const ZELItem &other) const;
     bool operator!=(const ZELItem &other) const { return !(*this == other); }
 

@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include <functional>
+#include <vector>
 
 class ZELFile;
 class ZELFolder;
@@ -149,7 +150,56 @@ public:
     // once, and readers only ever see whole children lists). Other containers are left as they are.
     void ensureLoaded();
 
+    // ---- changes another program made to the same index ----
+    // What an index file was when this program last read or wrote it.
+    struct DiskStamp
+    {
+        quint64 inode = 0;
+        qint64 size = 0;
+        qint64 seconds = 0;
+        qint64 nanoseconds = 0;
+        bool valid = false;
+        bool operator==(const DiskStamp &o) const
+        {
+            return valid == o.valid && inode == o.inode && size == o.size && seconds == o.seconds &&
+                   nanoseconds == o.nanoseconds;
+        }
+    };
+    static DiskStamp diskStampOf(const QString &path);
+    // Whether the index file at `path` is not the one this program last read or wrote for this container (another
+    // program on the same vault folder saved it since). A file that is gone is not taken for a change: the save
+    // then writes what this program holds.
+    bool changedOnDisk_imp(const QString &path) const;
+    // Merges `theirs`, the records another program wrote into this container's index (read as `stamp`, made with
+    // any parent; taken over), into the children: what only the other program changed since this one last read
+    // or wrote the index is taken (added, removed, renamed and moved items, by id), what only this one changed is
+    // kept, and an item both changed keeps this program's version, named in `conflicts`. Names that meet are made
+    // unique on this program's side. True when the result differs from `theirs` (this program's changes still
+    // need writing).
+    bool mergeChildren_imp(const QList<ZELItem *> &theirs, const DiskStamp &stamp, QStringList *conflicts);
+    // Notes the children as the index now holds them (after a read, or once a save of them committed).
+    void noteStored_imp(const QList<ZELItem *> &children, const DiskStamp &stamp);
+    // Before a save writes: merges what another program changed in this container's index and in the indexes
+    // below it that the save writes or names (see mergeChildren_imp); an index that changed but cannot be read holds
+    // nothing to keep and is written anew. 0 (1 is kept for a merge that must stop the save). Formats from 2 on; the
+    // caller holds the vault folder's lock.
+    int mergeOthersChanges_imp(QStringList *conflicts);
+    // The index file that lists this container's children (the root index for a vault).
+    virtual QString ownIndexPath_imp() const;
+    // Reads the own index as another program wrote it and merges it in: 0, or 1 when it cannot be read.
+    virtual int mergeOwnIndex_imp(QStringList *conflicts);
+
 protected:
+    // One child as its container's index names it: its id and the prints of its name and of its other fields.
+    struct StoredChild
+    {
+        QUuid id;
+        quint64 name;
+        quint64 content;
+    };
+    static StoredChild storedOf(const ZELItem *child);
+    void setStored_imp(std::vector<StoredChild> stored, const DiskStamp &stamp);
+
     // Replaces the children list; children that are not in `list` any more are taken out of the tree.
     void replaceChildren_imp(const QList<ZELItem *> &list);
     void setChildren_imp(const QList<ZELItem *> &list);
@@ -173,7 +223,9 @@ protected:
 
 private:
     bool walk_imp(const ContainerFunction &function, const QAtomicInt &stop, QElapsedTimer *sinceEvents, bool top);
-    int loadIndexFile_imp(const QString &path);
+    // With `detached`, the records are read into it as new items (of a scratch parent) and the children stay.
+    int loadIndexFile_imp(const QString &path, QList<ZELItem *> *detached = nullptr, DiskStamp *seen = nullptr);
+
     // The folder's index file, or the one in the other format's place when only that exists.
     QString existingIndexFile_imp() const;
     void removeAllInto_imp(bool deleteFiles);
@@ -197,6 +249,11 @@ private:
     QDateTime m_idxTimeStamp;
     mutable std::mutex m_stampGuard;
     std::mutex m_loadMutex;
+    // What the index held when last read or written (sorted by id) and the file as it was then, under
+    // m_stampGuard. m_storedKnown is false until the first read or write.
+    std::vector<StoredChild> m_stored;
+    DiskStamp m_diskStamp;
+    bool m_storedKnown = false;
     // The index watch this container registered, so that the destructor removes exactly that entry.
     // Both guarded by m_watchGuard: saves on several threads may register at once.
     ZELVault *m_watchVault = nullptr;

@@ -6,6 +6,7 @@
 #include "core/zelcryptofile.h"
 #include "core/zelexception.h"
 #include "core/zellogger.h"
+#include "vault/zelfolder.h"
 #include "vault/zelitemtrylocker.h"
 #include "vault/zelrecordreader.h"
 #include "vault/zelsavejournal.h"
@@ -149,7 +150,7 @@ QString ZELItemContainer::treeFault_imp(const QList<ZELItem *> &records, const Q
 
 // ---- loading -----------------------------------------------------------------------------------------
 
-int ZELItemContainer::loadIndexFile_imp(const QString &path)
+int ZELItemContainer::loadIndexFile_imp(const QString &path, QList<ZELItem *> *detached, DiskStamp *seen)
 {
     ZLOG_DEBUG << "loading folder" << GetFullPath_imp();
     ZELVault *vault = findVault();
@@ -157,6 +158,17 @@ int ZELItemContainer::loadIndexFile_imp(const QString &path)
     {
         ZLOG_ERROR << "getVault failed";
         return 1;
+    }
+    // The file as it is before the read: a change made meanwhile shows as a change on disk later.
+    const DiskStamp before = diskStampOf(path);
+    // Records read only to compare are made as children of a scratch folder, so that none of them is taken for
+    // one of ours.
+    std::unique_ptr<ZELFolder> scratch;
+    ZELItemContainer *factory = this;
+    if (detached)
+    {
+        scratch = std::make_unique<ZELFolder>(nullptr, QStringLiteral("scratch"));
+        factory = scratch.get();
     }
 
     // A folder's index lies in a subfolder of the vault folder: a planted link in place of the index or of
@@ -259,7 +271,7 @@ int ZELItemContainer::loadIndexFile_imp(const QString &path)
 
     // The factory takes children equal to records out of the list; keep what we had, so that a damaged
     // file changes nothing.
-    const QList<ZELItem *> before = children_imp();
+    const QList<ZELItem *> previous = children_imp();
     const bool saveNeededBefore = isSaveNeeded();
     QList<ZELItem *> loaded;
     // A record takes at least this many bytes: room for the children at once, never more than the bytes allow.
@@ -270,7 +282,7 @@ int ZELItemContainer::loadIndexFile_imp(const QString &path)
     auto readRecords = [&](auto &source) {
         while (outcome == ReadOutcome::Ok && !source.atEnd())
         {
-            ZELItem *item = ZELItem::item_factory(source, version, this);
+            ZELItem *item = ZELItem::item_factory(source, version, factory);
             if (!item)
                 outcome = source.status() != QDataStream::Ok ? ReadOutcome::Damaged : ReadOutcome::UnknownClass;
             else
@@ -291,19 +303,36 @@ int ZELItemContainer::loadIndexFile_imp(const QString &path)
     if (outcome == ReadOutcome::Ok && in.status() != QDataStream::Ok)
         outcome = ReadOutcome::Damaged;
     file.close();
+    if (detached)
+    {
+        if (outcome != ReadOutcome::Ok)
+        {
+            qDeleteAll(loaded);
+            if (outcome == ReadOutcome::UnknownClass)
+                throw ZELException(QCoreApplication::translate("MainWindowClass", "Invalid class name in archive."));
+            ZLOG_ERROR << "damaged index file" << path << "of the folder" << GetFullPath_imp();
+            return 1;
+        }
+        for (ZELItem *item : qAsConst(loaded))
+            item->SetParent(this);
+        *detached = loaded;
+        if (seen)
+            *seen = before;
+        return 0;
+    }
     QString fault;
     if (outcome == ReadOutcome::Ok)
     {
-        fault = treeFault_imp(loaded, before);
+        fault = treeFault_imp(loaded, previous);
         if (!fault.isEmpty())
             outcome = ReadOutcome::Damaged;
     }
 
     if (outcome != ReadOutcome::Ok)
     {
-        setChildren_imp(before);
+        setChildren_imp(previous);
         for (ZELItem *item : loaded)
-            if (!before.contains(item))
+            if (!previous.contains(item))
                 delete item;
         if (!saveNeededBefore)
             clearSaveNeededFlag();
@@ -323,6 +352,7 @@ int ZELItemContainer::loadIndexFile_imp(const QString &path)
         loaded.swap(exact);
     }
     replaceChildren_imp(loaded);
+    noteStored_imp(loaded, before);
     setLoaded(true);
     setIdxTimeStamp_imp(stamp);
     registerIndexWatch_imp(vault, path);
@@ -349,7 +379,24 @@ QString ZELItemContainer::existingIndexFile_imp() const
 int ZELItemContainer::load_imp()
 {
     std::lock_guard<std::mutex> loading(m_loadMutex);
-    return loadIndexFile_imp(existingIndexFile_imp());
+    const QString path = existingIndexFile_imp();
+    ZELVault *vault = findVault();
+    // Read again (another program changed it) while this one has changes of its own to write: merged, so that
+    // none of them is dropped.
+    if (vault && isLoaded() && isSaveNeeded() && vault->formatVersion() >= 2 && path == getIndexFilePhysicalName(false))
+    {
+        QList<ZELItem *> theirs;
+        DiskStamp seen;
+        const int read = loadIndexFile_imp(path, &theirs, &seen);
+        if (read != 0)
+            return read;
+        QStringList conflicts;
+        mergeChildren_imp(theirs, seen, &conflicts);
+        setIdxTimeStamp_imp(Cindral::FileUtils::modifiedUtc(path));
+        vault->tellChangesMet(conflicts);
+        return 0;
+    }
+    return loadIndexFile_imp(path);
 }
 
 int ZELItemContainer::load()
@@ -367,6 +414,18 @@ int ZELItemContainer::save_imp()
     std::unique_ptr<ZELSaveJournal::Use> transaction;
     if (vault)
         transaction = std::make_unique<ZELSaveJournal::Use>(vault->getFullPhysicalVaultPath_imp(), vault->vaultKey());
+    // A save that starts here (not inside the vault's) merges what another program saved meanwhile first.
+    if (vault && transaction->owns() && transaction->isUsable() && vault->formatVersion() >= 2 &&
+        vault->targetFormatVersion() <= vault->formatVersion())
+    {
+        QStringList conflicts;
+        if (mergeOthersChanges_imp(&conflicts) != 0)
+        {
+            transaction->cancel();
+            return 1;
+        }
+        vault->tellChangesMet(conflicts);
+    }
     if (!isSaveNeeded() || !isLoaded())
     {
         // Nothing to write here, but changed folders further down still are.
@@ -396,7 +455,8 @@ int ZELItemContainer::save_imp()
     }
     const uint pathFormat = qMax(vault->formatVersion(), vault->targetFormatVersion());
     const QString finalName = getIndexFilePhysicalName(true);
-    if (!Cindral::FileUtils::makePath(Cindral::FileUtils::getFilePath(finalName)))
+    // Only the index folder itself may be made, inside a vault folder that is there.
+    if (!Cindral::FileUtils::makeFolderIn(Cindral::FileUtils::getFilePath(finalName)))
     {
         ZLOG_ERROR << "could not write index list: no folder for" << finalName;
         return 1;
@@ -416,13 +476,20 @@ int ZELItemContainer::save_imp()
     // Child folders write their own indexes while their records are serialised, so the tree is written
     // bottom-up and this index only ever names folders whose own index is already on disk.
     QByteArray buffer;
+    // The children as this index names them, for the comparison with a version another program writes later.
+    auto written = std::make_shared<std::vector<StoredChild>>();
     {
         QDataStream records(&buffer, QIODevice::WriteOnly);
         records.setVersion(QDataStream::Qt_5_9);
         // Written whole in the format of its place (the target format during an upgrade): the file's
         // own value names it, and readers follow that value.
-        for (ZELItem *child : children_imp())
+        const QList<ZELItem *> children = children_imp();
+        written->reserve(size_t(children.size()));
+        for (ZELItem *child : children)
+        {
             child->serialize_imp(records, pathFormat);
+            written->push_back(storedOf(child));
+        }
         if (records.status() != QDataStream::Ok)
         {
             ZLOG_ERROR << "could not write index list: a folder below" << GetName() << "was not saved";
@@ -438,33 +505,34 @@ int ZELItemContainer::save_imp()
         ZLOG_ERROR << "could not write index list" << opened << file.errorString();
         return fail();
     }
-    bool written;
+    bool wrote;
     if (pathFormat >= 3)
     {
         QDataStream out(&file);
         out.setVersion(QDataStream::Qt_5_9);
         out << qCompress(buffer, 6);
-        written = out.status() == QDataStream::Ok;
+        wrote = out.status() == QDataStream::Ok;
     }
     else
     {
-        written = file.write(buffer) == buffer.size();
+        wrote = file.write(buffer) == buffer.size();
     }
     // Synced by the transaction's commit, with the other indexes it switches.
     QString staged;
     const int prepared = file.prepare(&staged, false);
-    if (!written || prepared != 0)
+    if (!wrote || prepared != 0)
     {
         if (prepared == 0)
             QFile::remove(staged);
         ZLOG_ERROR << "could not write index list" << finalName << "the previous index is kept";
         return fail();
     }
-    const auto finished = [this, vault, finalName](bool committed) {
+    const auto finished = [this, vault, finalName, written](bool committed) {
         if (committed)
         {
             const QDateTime stamp = Cindral::FileUtils::modifiedUtc(finalName);
             setIdxTimeStamp_imp(stamp);
+            setStored_imp(std::move(*written), diskStampOf(finalName));
             const QString watched = getIndexFilePhysicalName(false);
             registerIndexWatch_imp(vault, watched);
             if (watched == finalName)

@@ -5,6 +5,7 @@
 #include "core/parallelsteps.h"
 #include "core/zellogger.h"
 #include "core/zelrenamejournal.h"
+#include "core/zeltimeouts.h"
 
 #include <QDir>
 #include <QFile>
@@ -115,6 +116,21 @@ ZELSaveJournal *ZELSaveJournal::current(const QString &vaultFolder)
     if (t_current && t_current->m_folder == QDir::cleanPath(vaultFolder))
         return t_current;
     return nullptr;
+}
+
+Cindral::FolderLock::Result ZELSaveJournal::lockFolder(const QString &vaultFolder, Cindral::FolderLock &lock,
+                                                       int timeoutMs)
+{
+    return lock.acquire(QDir::cleanPath(vaultFolder) + QStringLiteral("/version.dat"), timeoutMs);
+}
+
+bool ZELSaveJournal::replaces(const QString &target) const
+{
+    const QString clean = QDir::cleanPath(target);
+    for (const Step &step : m_steps)
+        if (!step.from.isEmpty() && step.to == clean)
+            return true;
+    return false;
 }
 
 QString ZELSaveJournal::relativePath(const QString &path) const
@@ -421,7 +437,21 @@ ZELSaveJournal::Use::Use(const QString &vaultFolder, const ZELKey &vaultKey)
     m_journal = m_own;
     m_previous = t_current;
     t_current = m_own;
-    // A journal left behind is finished before anything new is written.
+    switch (lockFolder(vaultFolder, m_lock, ZELTimeouts::lockTimeoutMs()))
+    {
+    case Cindral::FolderLock::Missing:
+        ZLOG_ERROR << "save journal: the vault folder" << vaultFolder << "is not there";
+        m_usable = false;
+        return;
+    case Cindral::FolderLock::Busy:
+        ZLOG_ERROR << "save journal: another program kept saving" << vaultFolder << "; the save is tried again later";
+        m_usable = false;
+        return;
+    case Cindral::FolderLock::Held:
+    case Cindral::FolderLock::Unsupported:
+        break;
+    }
+    // A journal left behind is finished before anything new is written: with the lock held, its save has ended.
     m_usable = finishPending(vaultFolder, m_own->m_proofKey, nullptr);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/folderlock.h"
 #include "core/zelkey.h"
 
 #include <QByteArray>
@@ -24,6 +25,12 @@
 // and not its removals: a file left over costs space, never data. A save that replaces only one file needs no
 // journal: its rename is the single step. The temporaries of a save cut off before its journal was written are
 // left where they are: nothing reads them, and nothing proves that their writer is gone.
+//
+// Two programs never save one vault folder at the same time (two sticks or two computers on one share): a
+// transaction holds the vault folder's lock (Cindral::FolderLock on its "version.dat", which only an upgrade
+// replaces, inside such a transaction) from before it looks at a journal until it ends. So a journal found while
+// holding the lock was left by a save that is no longer running, and is finished; one of a running save is never
+// touched. Where the volume takes no lock, saves go on without it.
 //
 // Saves on one thread share the transaction that is running there for the same vault folder (Use), so a
 // save of a folder inside a larger save joins the larger one. The journal is a folder's journal of
@@ -73,6 +80,10 @@ public:
     static QStringList takeUnremoved(const QString &vaultFolder);
     // The transaction of this thread for a vault folder, or null.
     static ZELSaveJournal *current(const QString &vaultFolder);
+    // Takes the lock that saves of the vault folder hold, waiting up to timeoutMs for another program's save.
+    static Cindral::FolderLock::Result lockFolder(const QString &vaultFolder, Cindral::FolderLock &lock, int timeoutMs);
+    // Whether this transaction is to replace `target` (a staged new version of it).
+    bool replaces(const QString &target) const;
 
     // Joins this thread's transaction for the vault folder or starts one of its own, which finish()
     // commits. A joined transaction is committed by its owner; finish() then only answers true.
@@ -94,6 +105,7 @@ public:
         ZELSaveJournal *m_own = nullptr;
         ZELSaveJournal *m_journal = nullptr;
         ZELSaveJournal *m_previous = nullptr;
+        Cindral::FolderLock m_lock;
         bool m_usable = true;
     };
 

@@ -8,6 +8,7 @@
 #include "core/zellogger.h"
 #include "core/zelrenamejournal.h"
 #include "core/zeltimeouts.h"
+#include "vault/zelfolder.h"
 #include "vault/zelindexwatcher.h"
 #include "vault/zelitemtrylocker.h"
 #include "vault/zellockorder.h"
@@ -207,6 +208,23 @@ bool ZELVault::claimFolderIds_imp(const QList<ZELItem *> &folders, const QList<Z
     return true;
 }
 
+ZELItemContainer *ZELVault::folderById_imp(const QUuid &id)
+{
+    std::lock_guard<std::mutex> guard(m_folderIdMutex);
+    const auto found = m_folderIds.constFind(id);
+    if (found == m_folderIds.constEnd() || !claimStillListed_locked(*found))
+        return nullptr;
+    return found->folder.data();
+}
+
+void ZELVault::tellChangesMet(const QStringList &names)
+{
+    if (names.isEmpty())
+        return;
+    ZLOG_WARNING << "another program changed what this one changed too; this program's versions are kept:" << names;
+    emit othersChangesMet(names);
+}
+
 void ZELVault::detachItem_imp(ZELItem *item)
 {
     if (!item || item == this)
@@ -256,6 +274,13 @@ QStringList ZELVault::takePendingRemovals()
     return out;
 }
 
+void ZELVault::unqueueRemoval_imp(const QString &path)
+{
+    std::lock_guard<std::mutex> guard(m_detachedMutex);
+    if (m_pendingRemovalSet.remove(path))
+        m_pendingRemovals.removeAll(path);
+}
+
 void ZELVault::restorePendingRemovals(const QStringList &paths)
 {
     std::lock_guard<std::mutex> guard(m_detachedMutex);
@@ -280,6 +305,63 @@ void ZELVault::removePendingFiles(const QStringList &paths)
     }
     if (!own.isEmpty())
         Cindral::FileUtils::removeDelayed(own, false);
+}
+
+QStringList ZELVault::unnamedContent_imp(const QStringList &paths)
+{
+    // Content files lie in a folder named by the first two digits of their id: "xx/<32 digits>".
+    const QString base = getFullPhysicalVaultPath_imp() + QLatin1Char('/');
+    QHash<QUuid, QString> byId;
+    QStringList out;
+    for (const QString &path : paths)
+    {
+        const QString rel = path.startsWith(base) ? path.mid(base.size()) : QString();
+        const QUuid id = rel.size() == 35 && rel.at(2) == QLatin1Char('/') && rel.left(2) == rel.mid(3, 2)
+                             ? Cindral::FileUtils::FileNameToUuid(rel.mid(3))
+                             : QUuid();
+        if (id.isNull() || Cindral::FileUtils::UuidToFileName(id) != rel.mid(3))
+            out << path;
+        else
+            byId.insert(id, path);
+    }
+    if (byId.isEmpty())
+        return out;
+    QList<ZELItemContainer *> pending{this};
+    while (!pending.isEmpty() && !byId.isEmpty())
+    {
+        ZELItemContainer *container = pending.takeLast();
+        container->ensureLoaded();
+        if (!container->isLoaded())
+        {
+            // A folder whose index is gone names nothing; one whose index is there but unreadable may.
+            if (!QFileInfo::exists(container->getIndexFilePhysicalName(false)))
+                continue;
+            ZLOG_ERROR << "the folder" << container->GetFullPath_imp() << "could not be read; the content files"
+                       << "of deleted items are kept until it can";
+            return out;
+        }
+        for (ZELItem *child : container->children_imp())
+        {
+            if (auto *sub = qobject_cast<ZELItemContainer *>(child))
+                pending.append(sub);
+            else if (child->GetClassID() == ClassFile)
+            {
+                const auto found = byId.find(child->GetId());
+                if (found == byId.end())
+                    continue;
+                ZLOG_WARNING << "the content file" << found.value() << "is kept: the item" << child->GetFullPath_imp()
+                             << "still names it";
+                byId.erase(found);
+            }
+        }
+    }
+    QSet<QString> unnamed;
+    for (auto it = byId.cbegin(); it != byId.cend(); ++it)
+        unnamed.insert(it.value());
+    for (const QString &path : paths)
+        if (unnamed.remove(path))
+            out << path;
+    return out;
 }
 
 void ZELVault::syncProgress(const QString &text)
@@ -547,12 +629,36 @@ int ZELVault::save_imp()
     const QString indexPath = fileIn(getFullPhysicalVaultPath_imp(), kIndexName);
     const unsigned int format = formatVersion();
 
+    // The folder indexes, the root index and the removals below switch together, and no other program saves the
+    // vault meanwhile.
+    ZELSaveJournal::Use transaction(getFullPhysicalVaultPath_imp(), vaultKey());
+    if (!transaction.isUsable())
+    {
+        ZLOG_ERROR << "could not write index list: the vault folder is not there, another program keeps saving it, "
+                      "or an earlier save could not be finished";
+        transaction.cancel();
+        return 1;
+    }
+    // What another program saved since this one last read or wrote the indexes is merged in first: its changes
+    // are never written over.
+    if (format >= 2 && targetFormatVersion() <= format)
+    {
+        QStringList conflicts;
+        if (mergeOthersChanges_imp(&conflicts) != 0)
+        {
+            transaction.cancel();
+            return 1;
+        }
+        tellChangesMet(conflicts);
+    }
+
     // Changes made while this save runs mark the vault again and belong to the next save.
     clearSaveNeededFlag();
-    const QStringList removals = takePendingRemovals();
+    const QStringList queued = takePendingRemovals();
+    const QStringList removals = unnamedContent_imp(queued);
     const bool watched = watchedContainer(indexPath) != nullptr;
-    auto restore = [this, removals, watched, indexPath]() {
-        restorePendingRemovals(removals);
+    auto restore = [this, queued, watched, indexPath]() {
+        restorePendingRemovals(queued);
         ZELItemContainer::setSaveNeeded_imp();
         setSaveRunning(false);
         if (watched)
@@ -565,21 +671,20 @@ int ZELVault::save_imp()
     if (watched)
         removeIndexWatcher_imp(indexPath);
 
-    // The folder indexes, the root index and the removals below switch together.
-    ZELSaveJournal::Use transaction(getFullPhysicalVaultPath_imp(), vaultKey());
-    if (!transaction.isUsable())
-    {
-        ZLOG_ERROR << "could not write index list: an earlier save could not be finished";
-        return failed(1);
-    }
-
     QByteArray records;
+    // The top-level items as this index names them, for the comparison with a version another program writes later.
+    auto listed = std::make_shared<std::vector<StoredChild>>();
     {
         QDataStream out(&records, QIODevice::WriteOnly);
         out.setVersion(QDataStream::Qt_5_9);
         out << vaultType() << GetName() << GetCreatedDate() << GetModifiedDate();
-        for (ZELItem *child : children_imp())
+        const QList<ZELItem *> children = children_imp();
+        listed->reserve(size_t(children.size()));
+        for (ZELItem *child : children)
+        {
             child->serialize_imp(out, format);
+            listed->push_back(storedOf(child));
+        }
         if (out.status() != QDataStream::Ok)
         {
             ZLOG_ERROR << "could not write index list: a folder index could not be written";
@@ -633,7 +738,7 @@ int ZELVault::save_imp()
     const QString folder = getFullPhysicalVaultPath_imp();
     const bool accepted = transaction->stageReplacement(
         staged, indexPath,
-        [this, restore, indexPath, folder, format, outside](bool committed) {
+        [this, restore, indexPath, folder, format, outside, listed](bool committed) {
             if (!committed)
             {
                 restore();
@@ -641,6 +746,7 @@ int ZELVault::save_imp()
             }
             const QDateTime stamp = Cindral::FileUtils::modifiedUtc(indexPath);
             setIdxTimeStamp_imp(stamp);
+            setStored_imp(std::move(*listed), diskStampOf(indexPath));
             addIndexWatcher_imp(this, indexPath);
             noteOwnIndex_imp(indexPath, stamp);
             if (format >= 3)
@@ -679,6 +785,15 @@ int ZELVault::load_imp()
     const QString folder = getFullPhysicalVaultPath_imp();
     const QString indexPath = fileIn(folder, kIndexName);
     const bool opening = !isLoaded();
+    // Read again (another program changed it) while this one has changes of its own to write: merged, so that
+    // none of them is dropped.
+    if (!opening && isSaveNeeded() && formatVersion() >= 2)
+    {
+        QStringList conflicts;
+        const int merged = mergeOwnIndex_imp(&conflicts);
+        tellChangesMet(conflicts);
+        return merged;
+    }
     if (opening)
     {
         // Opening: a save that a crash interrupted is finished first. A journal that cannot be finished (a
@@ -709,6 +824,18 @@ bool ZELVault::finishInterruptedSave_imp(QStringList *finished)
     const QString folder = getFullPhysicalVaultPath_imp();
     const QFileInfo journal(ZELSaveJournal::journalPath(folder));
     if (!journal.exists() && !journal.isSymLink())
+        return true;
+    // A journal is played only once no living program holds it: another program's save that runs right now
+    // removes its own journal when it ends, which this waits for.
+    Cindral::FolderLock lock;
+    const Cindral::FolderLock::Result locked = ZELSaveJournal::lockFolder(folder, lock, ZELTimeouts::lockTimeoutMs());
+    if (locked == Cindral::FolderLock::Busy || locked == Cindral::FolderLock::Missing)
+    {
+        ZLOG_WARNING << "save journal of" << folder << "left alone: another program is saving the vault";
+        return false;
+    }
+    const QFileInfo stillThere(journal.filePath());
+    if (!stillThere.exists() && !stillThere.isSymLink())
         return true;
     // The key this object holds may not be the vault's yet (a login still to prove it): it counts as the vault's
     // when an encrypted root index opens with it. Both the old and the new root index are written with it.
@@ -813,6 +940,67 @@ int ZELVault::readRootRecords_imp(const QString &indexPath, ZELCipher *storedCip
             return 1;
         }
     }
+    return 0;
+}
+
+QString ZELVault::ownIndexPath_imp() const
+{
+    return fileIn(getFullPhysicalVaultPath_imp(), kIndexName);
+}
+
+int ZELVault::mergeOwnIndex_imp(QStringList *conflicts)
+{
+    const QString indexPath = ownIndexPath_imp();
+    const DiskStamp seen = diskStampOf(indexPath);
+    ZELCipher storedCipher = cipher();
+    unsigned int value = 0;
+    QByteArray records;
+    const int read = readRootRecords_imp(indexPath, &storedCipher, &value, &records);
+    if (read != 0)
+        return 1;
+    if (value < 2)
+    {
+        ZLOG_ERROR << "the root index" << indexPath << "was rewritten in an old format; it is not merged";
+        return 1;
+    }
+    QDataStream in(records);
+    in.setVersion(QDataStream::Qt_5_9);
+    ZELVaultType type = ZELVaultUndefined;
+    QString storedName;
+    QDateTime created, modified;
+    in >> type >> storedName >> created >> modified;
+    // Made as children of a scratch folder, so that none of them is taken for one of ours.
+    ZELFolder scratch(nullptr, QStringLiteral("scratch"));
+    QList<ZELItem *> theirs;
+    bool damaged = in.status() != QDataStream::Ok;
+    while (!damaged && !in.atEnd())
+    {
+        ZELItem *item = nullptr;
+        try
+        {
+            item = ZELItem::item_factory(in, value, &scratch);
+        }
+        catch (...)
+        {
+            qDeleteAll(theirs);
+            throw;
+        }
+        if (!item)
+            damaged = true;
+        else
+            theirs << item;
+    }
+    if (damaged)
+    {
+        qDeleteAll(theirs);
+        ZLOG_ERROR << "could not read index file: damaged index" << indexPath;
+        return 1;
+    }
+    for (ZELItem *item : qAsConst(theirs))
+        item->SetParent(this);
+    SetModifiedDate(modified);
+    mergeChildren_imp(theirs, seen, conflicts);
+    setIdxTimeStamp_imp(Cindral::FileUtils::modifiedUtc(indexPath));
     return 0;
 }
 
@@ -927,6 +1115,7 @@ void ZELVault::watchRootIndex_imp()
 
 int ZELVault::readRootIndex_imp(const QString &indexPath)
 {
+    const DiskStamp seen = diskStampOf(indexPath);
     ZELCipher storedCipher = cipher();
     unsigned int value = 0;
     QByteArray records;
@@ -962,6 +1151,8 @@ int ZELVault::readRootIndex_imp(const QString &indexPath)
     SetCreatedDate(created);
     SetModifiedDate(modified);
     takeRootItems_imp(value, list);
+    if (value >= 2)
+        noteStored_imp(list, seen);
     clearSaveNeededFlag();
     watchRootIndex_imp();
     setLoaded(true);

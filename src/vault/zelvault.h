@@ -98,6 +98,10 @@ public:
     // The container at a vault path, without any lock; null for a missing part or a file.
     ZELItemContainer *getItemContainer(QString path);
 
+    QString ownIndexPath_imp() const override;
+    // The root index as another program wrote it, merged into the top-level items (formats from 2 on).
+    int mergeOwnIndex_imp(QStringList *conflicts) override;
+
     // The cipher identifier, not the location kind.
     virtual ZELCipher GetVaultType() const { return cipher(); }
     virtual bool isVaultIdxExisting() const;
@@ -193,6 +197,12 @@ public:
     // new ones stand for.
     bool claimFolderIds_imp(const QList<ZELItem *> &folders, const QList<ZELItem *> &replaced, QString *clash);
 
+    // The folder of this vault's tree that carries `id` and is still listed where its index was read, or null.
+    ZELItemContainer *folderById_imp(const QUuid &id);
+    // Another program on the same vault folder and this one both changed the named items since this one last read
+    // them; this program's versions were kept. Told once per save (othersChangesMet).
+    void tellChangesMet(const QStringList &names);
+
     // Items taken out of the tree stay alive here until the GUI thread, once nothing (views, name index,
     // clipboard) can still point at them, frees them.
     void detachItem_imp(ZELItem *item);
@@ -206,8 +216,15 @@ public:
     // A save takes the queue when it starts; after its index reached the disk it hands the list to
     // removePendingFiles, after a failure it gives it back with restorePendingRemovals.
     QStringList takePendingRemovals();
+    // Takes a file out of the queue again (another program's record of it came back).
+    void unqueueRemoval_imp(const QString &path);
     void restorePendingRemovals(const QStringList &paths);
     static void removePendingFiles(const QStringList &paths);
+    // The content files among `paths` that no file record of the vault names any more (one id named by two
+    // records, as another program or a damaged copy leaves it, keeps its content while one of them stays).
+    // Reads the folders not in memory yet; while one of them cannot be read (its index is there, damaged), nothing
+    // is proven unnamed.
+    QStringList unnamedContent_imp(const QStringList &paths);
 
     void syncProgress(const QString &text);
 
@@ -266,6 +283,9 @@ signals:
     void itemSyncScan(uint total);
     void syncDone();
     void vaultDamaged(ZELVault *);
+    // Items that this program and another one on the same vault folder both changed: this program's versions stay,
+    // under the names given (vault paths).
+    void othersChangesMet(QStringList paths);
     // For the window; the vault layer never emits it.
     void vaultChanged(ZELVault *v);
 

@@ -10,6 +10,7 @@
 #include "vault/zelvault.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -75,6 +76,8 @@ class TestBrowseFolderDialog : public QObject
 
     std::unique_ptr<ZELVault> newVault(const QString &folder = QStringLiteral("v"))
     {
+        // A save writes into a vault folder that is there; it never makes one.
+        QDir().mkpath(m_dir.filePath(folder));
         auto v = std::make_unique<ZELVault>(nullptr, QStringLiteral("Vault"), m_dir.filePath(folder), ZELCipherAES128,
                                             m_key);
         v->setFormatVersion(3);

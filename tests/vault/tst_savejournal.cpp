@@ -654,6 +654,118 @@ private slots:
         QCOMPARE(ZELSaveJournal::takeUnremoved(folder), QStringList());
     }
 
+    // The vault folder moved away (a rename, as `mv -T` makes it) at each step of a journal save: the save makes
+    // no folder at the vault's old place, and once the folder is back the vault opens whole, in its old state or its
+    // new one, and the next save completes the change.
+    void folderMovedAwayDuringASaveIsNotMadeAgain()
+    {
+        bool reachedEnd = false;
+        for (int moveAt = 1; !reachedEnd; ++moveAt)
+        {
+            QVERIFY2(moveAt < 200, "the save never ran to its end");
+            const QString folder = m_dir->path() + QStringLiteral("/V%1").arg(moveAt);
+            const QString away = m_dir->path() + QStringLiteral("/away%1").arg(moveAt);
+            std::unique_ptr<ZELVault> v(makeVault(folder, 3));
+            folderAt(v.get(), QStringLiteral("/A"))->renameItem(QStringLiteral("keep.txt"), QStringLiteral("kept.txt"));
+            folderAt(v.get(), QStringLiteral("/B"))->deleteItem(QStringLiteral("y.txt"));
+            folderAt(v.get(), QStringLiteral("/C/D"))->addFolder(QStringLiteral("N"));
+            v->addFolder(QStringLiteral("E"));
+            int steps = 0;
+            bool moved = false;
+            AtomicFile::setFailureInjector([&](AtomicFile::Step, const QString &) {
+                if (++steps == moveAt && !moved)
+                    moved = ::rename(QFile::encodeName(folder).constData(), QFile::encodeName(away).constData()) == 0;
+                return false;
+            });
+            const int saved = v->save();
+            AtomicFile::setFailureInjector({});
+            const QString where = QStringLiteral("moved at step %1").arg(moveAt);
+            if (!moved)
+            {
+                QCOMPARE(saved, 0);
+                reachedEnd = true;
+                continue;
+            }
+            QVERIFY2(!QFileInfo::exists(folder),
+                     qPrintable(where + QStringLiteral(": the vault folder was made again")));
+            QVERIFY(::rename(QFile::encodeName(away).constData(), QFile::encodeName(folder).constData()) == 0);
+            const QStringList before = baseTree();
+            const QStringList after = sorted({"/A/", "/A/kept.txt=keep", "/A/x.bin=x content", "/B/", "/C/", "/C/D/",
+                                              "/C/D/N/", "/C/D/z.txt=zz", "/E/"});
+            {
+                // A fresh process, before this one saves again.
+                const QString copy = m_dir->path() + QStringLiteral("/copy%1").arg(moveAt);
+                QVERIFY(brelwick_test::copyTree(folder, copy));
+                const Inspection found = Inspector(copy, m_dir->path()).inspect();
+                QVERIFY2(found.problems.isEmpty(),
+                         qPrintable(where + QStringLiteral(": ") + found.problems.join("; ")));
+                QVERIFY2(found.tree == before || found.tree == after,
+                         qPrintable(where + QStringLiteral(": ") + found.tree.join(QLatin1Char(' '))));
+            }
+            QCOMPARE(v->save(), 0);
+            v.reset();
+            const Inspection found = Inspector(folder, m_dir->path()).inspect();
+            QVERIFY2(found.problems.isEmpty(), qPrintable(where + QStringLiteral(": ") + found.problems.join("; ")));
+            QVERIFY2(found.tree == after, qPrintable(where + QStringLiteral(": ") + found.tree.join(QLatin1Char(' '))));
+        }
+    }
+
+    // Two records of one vault name one content file (another program wrote it so, or a damaged copy): deleting
+    // one of them, with the other's folder not read yet, leaves the content the other one needs.
+    void deletingOneOfTwoRecordsKeepsTheirContent_data()
+    {
+        QTest::addColumn<uint>("format");
+        QTest::newRow("format 3") << 3u;
+        QTest::newRow("format 1") << 1u;
+    }
+
+    void deletingOneOfTwoRecordsKeepsTheirContent()
+    {
+        QFETCH(uint, format);
+        const QString folder = m_dir->path() + QStringLiteral("/V");
+        QUuid shared;
+        {
+            std::unique_ptr<ZELVault> v(makeVault(folder, format));
+            auto *x =
+                qobject_cast<ZELFile *>(folderAt(v.get(), QStringLiteral("/A"))->getItem(QStringLiteral("x.bin")));
+            shared = x->GetId();
+            // The same record once more in another folder.
+            auto *twin = new ZELFile(folderAt(v.get(), QStringLiteral("/C/D")), ZELItem::FromRecord());
+            twin->SetName_imp(QStringLiteral("twin.bin"));
+            twin->SetId(shared);
+            twin->SetOriginalSize(x->GetOriginalSize_imp());
+            twin->SetCurrentSize(x->GetCurrentSize_imp());
+            twin->SetCreatedDate(x->GetCreatedDate());
+            twin->AssignModifiedDate(x->GetModifiedDate());
+            folderAt(v.get(), QStringLiteral("/C/D"))->addItem(twin);
+            QCOMPARE(v->save(), 0);
+        }
+        const QString content = folder + QLatin1Char('/') + Cindral::FileUtils::UuidToFileName(shared).left(2) +
+                                QLatin1Char('/') + Cindral::FileUtils::UuidToFileName(shared);
+        QVERIFY(QFileInfo::exists(content));
+        {
+            ZELVault v(nullptr, QStringLiteral("V"), folder, ZELCipherAES128, vaultKey());
+            QCOMPARE(v.readVaultVersion(), 0);
+            QCOMPARE(v.load(), 0);
+            QVERIFY(folderAt(&v, QStringLiteral("/A"))->deleteItem(QStringLiteral("x.bin")));
+            QCOMPARE(v.save(), 0);
+        }
+        QVERIFY(QFileInfo::exists(content));
+        ZELVault v(nullptr, QStringLiteral("V"), folder, ZELCipherAES128, vaultKey());
+        QCOMPARE(v.readVaultVersion(), 0);
+        QCOMPARE(v.load(), 0);
+        QVERIFY(!folderAt(&v, QStringLiteral("/A"))->getItem(QStringLiteral("x.bin")));
+        auto *twin = qobject_cast<ZELFile *>(folderAt(&v, QStringLiteral("/C/D"))->getItem(QStringLiteral("twin.bin")));
+        QVERIFY(twin);
+        const QString out = m_dir->path() + QStringLiteral("/twin.out");
+        twin->decrypt(out);
+        QCOMPARE(readWholeFile(out), QByteArray("x content"));
+        // Deleting the last record that names it removes it.
+        folderAt(&v, QStringLiteral("/C/D"))->deleteItem(QStringLiteral("twin.bin"));
+        QCOMPARE(v.save(), 0);
+        QTRY_VERIFY(!QFileInfo::exists(content));
+    }
+
     // A journal is outside input: paths that leave the vault folder, damaged or foreign journals are not
     // acted on, and the vault opens in the state its files describe.
     void hostileJournalsAreNotFollowed_data()

@@ -1,0 +1,95 @@
+#include "core/folderlock.h"
+
+#include "core/zellogger.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Cindral
+{
+
+namespace
+{
+// The locked byte: far beyond any file of ours, inside what every file system can address.
+const off_t kLockOffset = off_t(1) << 30;
+
+bool lockRefused(int error)
+{
+    return error == EINVAL || error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS || error == EBADF;
+}
+} // namespace
+
+FolderLock::~FolderLock()
+{
+    release();
+}
+
+void FolderLock::release()
+{
+    if (m_fd < 0)
+        return;
+    // Closing the description ends its lock.
+    ::close(m_fd);
+    m_fd = -1;
+}
+
+FolderLock::Result FolderLock::acquire(const QString &file, int timeoutMs)
+{
+    release();
+    const QByteArray native = QFile::encodeName(file);
+    const int fd = ::open(native.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+    {
+        const int error = errno;
+        if (error == ENOENT && !QFileInfo(QFileInfo(file).path()).isDir())
+            return Missing;
+        if (error != ENOENT)
+            ZLOG_INFO << "no lock on" << file << ":" << qt_error_string(error);
+        return Unsupported;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+    {
+        ::close(fd);
+        ZLOG_ERROR << "no lock on" << file << ": not a file";
+        return Unsupported;
+    }
+    QElapsedTimer waited;
+    waited.start();
+    for (;;)
+    {
+        struct flock range = {};
+        range.l_type = F_WRLCK;
+        range.l_whence = SEEK_SET;
+        range.l_start = kLockOffset;
+        range.l_len = 1;
+        if (::fcntl(fd, F_OFD_SETLK, &range) == 0)
+        {
+            m_fd = fd;
+            return Held;
+        }
+        const int error = errno;
+        if (error != EAGAIN && error != EACCES && error != EINTR)
+        {
+            ::close(fd);
+            if (!lockRefused(error))
+                ZLOG_INFO << "no lock on" << file << ":" << qt_error_string(error);
+            return Unsupported;
+        }
+        if (waited.elapsed() >= timeoutMs)
+        {
+            ::close(fd);
+            return Busy;
+        }
+        QThread::msleep(2);
+    }
+}
+
+} // namespace Cindral

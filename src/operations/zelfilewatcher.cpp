@@ -660,16 +660,30 @@ QStringList ZELFileWatcher::takeSealedSaves(const QByteArray &privateKey)
                 continue;
             }
             QFile out(path);
-            const bool written = out.open(QIODevice::WriteOnly | QIODevice::NewOnly) &&
-                                 out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
-                                 out.write(plain) == plain.size() && out.flush();
-            out.close();
-            ZELSeal::cleanse(plain);
-            if (!written)
+            if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             {
-                ZLOG_ERROR << "cannot write the save made while locked into" << path;
-                out.remove();
-                continue;
+                ZELSeal::cleanse(plain);
+                // Not ours to remove: its program saved it between the look and the open, and that save is
+                // newer than the sealed one, as above.
+                if (!statOf(path, &size, &mtimeMs))
+                {
+                    ZLOG_ERROR << "cannot write the save made while locked into" << path;
+                    continue;
+                }
+            }
+            else
+            {
+                const bool written = out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+                                     out.write(plain) == plain.size() && out.flush();
+                out.close();
+                ZELSeal::cleanse(plain);
+                if (!written)
+                {
+                    // The file this call made, and only that one.
+                    ZLOG_ERROR << "cannot write the save made while locked into" << path;
+                    out.remove();
+                    continue;
+                }
             }
         }
         left.sealed.clear();

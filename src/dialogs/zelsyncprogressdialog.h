@@ -38,6 +38,8 @@ public:
 
     // Whether the lock stopped the run before it had ended.
     bool stoppedForLock() const { return m_stoppedForLock; }
+    // The run had ended and its result was being told.
+    bool completing() const { return m_completing; }
 
     // The application name with the trade mark sign.
     static QString standardTitle();

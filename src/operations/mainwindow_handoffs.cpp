@@ -398,7 +398,9 @@ void MainWindow::syncVaults(QList<ZELVault *> &vaults)
             startSyncTask(engine, vault, true);
         }
         const int result = dialog->exec();
-        const bool stoppedForLock = dialog->stoppedForLock();
+        // The lock may close the dialog with every other one before it tells the dialog itself (it lets events
+        // through while it saves): a lock during a run that had not ended stopped it either way.
+        const bool stoppedForLock = dialog->stoppedForLock() || (!dialog->completing() && lockCameSince(generation));
         // Nothing of the run may reach the dialog once it is closed.
         delete dialog;
         engine->Cancel();

@@ -1125,6 +1125,12 @@ Look through them and remove them yourself when you no longer need them.</source
         <translation>ما حُفظ فيها بعد القفل أصبح الآن في الخزنة:
 %1</translation>
     </message>
+    <message>
+        <source>What they saved after the lock could not be put into the vault; it is kept and tried again with the next save and at the next login:
+%1</source>
+        <translation>ما حُفظ فيها بعد القفل تعذّر وضعه في الخزنة؛ وهو محفوظ وتُعاد المحاولة مع الحفظ التالي وعند تسجيل الدخول التالي:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1125,6 +1125,12 @@ Sehen Sie sie durch und entfernen Sie sie selbst, wenn Sie sie nicht mehr benöt
         <translation>Was darin nach dem Sperren gespeichert wurde, ist jetzt im Tresor:
 %1</translation>
     </message>
+    <message>
+        <source>What they saved after the lock could not be put into the vault; it is kept and tried again with the next save and at the next login:
+%1</source>
+        <translation>Was darin nach dem Sperren gespeichert wurde, konnte nicht in den Tresor übernommen werden; es bleibt erhalten und wird beim nächsten Speichern und bei der nächsten Anmeldung erneut versucht:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1125,6 +1125,12 @@ Revíselas y elimínelas usted mismo cuando ya no las necesite.</translation>
         <translation>Lo que se guardó en ellos después del bloqueo ya está en la bóveda:
 %1</translation>
     </message>
+    <message>
+        <source>What they saved after the lock could not be put into the vault; it is kept and tried again with the next save and at the next login:
+%1</source>
+        <translation>Lo que se guardó en ellos después del bloqueo no se pudo poner en la bóveda; se conserva y se vuelve a intentar con el próximo guardado y en el próximo inicio de sesión:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

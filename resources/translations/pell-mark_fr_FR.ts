@@ -1125,6 +1125,12 @@ Examinez-les et supprimez-les vous-même lorsque vous n&apos;en avez plus besoin
         <translation>Ce qui y a été enregistré après le verrouillage est maintenant dans le coffre :
 %1</translation>
     </message>
+    <message>
+        <source>What they saved after the lock could not be put into the vault; it is kept and tried again with the next save and at the next login:
+%1</source>
+        <translation>Ce qui y a été enregistré après le verrouillage n&apos;a pas pu être mis dans le coffre ; il est conservé et une nouvelle tentative a lieu au prochain enregistrement et à la prochaine connexion :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1125,6 +1125,12 @@ Controllale e rimuovile tu stesso quando non ti servono più.</translation>
         <translation>Ciò che vi è stato salvato dopo il blocco è ora nella cassaforte:
 %1</translation>
     </message>
+    <message>
+        <source>What they saved after the lock could not be put into the vault; it is kept and tried again with the next save and at the next login:
+%1</source>
+        <translation>Ciò che vi è stato salvato dopo il blocco non è stato messo nella cassaforte; viene conservato e si riprova al prossimo salvataggio e al prossimo accesso:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

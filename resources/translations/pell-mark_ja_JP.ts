@@ -1125,6 +1125,12 @@ Look through them and remove them yourself when you no longer need them.</source
         <translation>ロック後にこれらのファイルに保存された内容は、ボールトに取り込まれました:
 %1</translation>
     </message>
+    <message>
+        <source>What they saved after the lock could not be put into the vault; it is kept and tried again with the next save and at the next login:
+%1</source>
+        <translation>ロック後にこれらのファイルに保存された内容は、ボールトに取り込めませんでした。内容は保持され、次回の保存時と次回のログイン時に再試行されます:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

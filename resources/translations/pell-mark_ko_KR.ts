@@ -1125,6 +1125,12 @@ Look through them and remove them yourself when you no longer need them.</source
         <translation>잠금 후 이 파일에 저장된 내용이 이제 볼트에 있습니다:
 %1</translation>
     </message>
+    <message>
+        <source>What they saved after the lock could not be put into the vault; it is kept and tried again with the next save and at the next login:
+%1</source>
+        <translation>잠금 후 이 파일에 저장된 내용을 볼트에 넣을 수 없었습니다. 내용은 보관되며 다음 저장 시와 다음 로그인 시 다시 시도됩니다:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1125,6 +1125,12 @@ Bekijk ze en verwijder ze zelf wanneer u ze niet meer nodig hebt.</translation>
         <translation>Wat er na het vergrendelen in is opgeslagen, staat nu in de kluis:
 %1</translation>
     </message>
+    <message>
+        <source>What they saved after the lock could not be put into the vault; it is kept and tried again with the next save and at the next login:
+%1</source>
+        <translation>Wat er na het vergrendelen in is opgeslagen, kon niet in de kluis worden gezet; het blijft bewaard en wordt opnieuw geprobeerd bij de volgende keer opslaan en bij de volgende aanmelding:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

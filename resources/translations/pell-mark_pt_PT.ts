@@ -1125,6 +1125,12 @@ Verifique-as e remova-as você mesmo quando já não precisar delas.</translatio
         <translation>O que foi guardado neles depois do bloqueio está agora no cofre:
 %1</translation>
     </message>
+    <message>
+        <source>What they saved after the lock could not be put into the vault; it is kept and tried again with the next save and at the next login:
+%1</source>
+        <translation>O que foi guardado neles depois do bloqueio não pôde ser colocado no cofre; é mantido e volta a ser tentado no próximo guardar e no próximo início de sessão:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

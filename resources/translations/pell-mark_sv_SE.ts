@@ -1125,6 +1125,12 @@ Gå igenom dem och ta bort dem själv när du inte längre behöver dem.</transl
         <translation>Det som sparades i dem efter låsningen finns nu i valvet:
 %1</translation>
     </message>
+    <message>
+        <source>What they saved after the lock could not be put into the vault; it is kept and tried again with the next save and at the next login:
+%1</source>
+        <translation>Det som sparades i dem efter låsningen kunde inte läggas i valvet; det behålls och försöks igen vid nästa sparning och vid nästa inloggning:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1125,6 +1125,12 @@ Onları inceleyin ve artık ihtiyacınız olmadığında kendiniz kaldırın.</t
         <translation>Kilitlenmeden sonra bunlara kaydedilenler artık kasada:
 %1</translation>
     </message>
+    <message>
+        <source>What they saved after the lock could not be put into the vault; it is kept and tried again with the next save and at the next login:
+%1</source>
+        <translation>Kilitlenmeden sonra bunlara kaydedilenler kasaya konulamadı; saklanıyor ve bir sonraki kayıtta ve bir sonraki oturum açışta yeniden denenecek:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1125,6 +1125,12 @@ Look through them and remove them yourself when you no longer need them.</source
         <translation>锁定后保存到这些文件中的内容现已放入保险库：
 %1</translation>
     </message>
+    <message>
+        <source>What they saved after the lock could not be put into the vault; it is kept and tried again with the next save and at the next login:
+%1</source>
+        <translation>锁定后保存到这些文件中的内容未能放入保险库；内容已保留，将在下次保存和下次登录时重试：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1125,6 +1125,12 @@ Look through them and remove them yourself when you no longer need them.</source
         <translation>鎖定後儲存到這些檔案中的內容現已放入保險庫：
 %1</translation>
     </message>
+    <message>
+        <source>What they saved after the lock could not be put into the vault; it is kept and tried again with the next save and at the next login:
+%1</source>
+        <translation>鎖定後儲存到這些檔案中的內容未能放入保險庫；內容已保留，將在下次儲存和下次登入時重試：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -29,36 +29,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <cerrno>
-#include <sys/stat.h>
-#include <unistd.h>
-
-namespace
-{
-// Creates the folders of a working-copy path below the private base one by one, private to this user;
-// an entry on the way that is a link or no folder is refused, so nothing lands outside the base.
-bool makePrivateFolders(const QString &base, const QString &folder)
-{
-    const QString cleanBase = QDir::cleanPath(base);
-    const QString clean = QDir::cleanPath(folder);
-    if (clean != cleanBase && !clean.startsWith(cleanBase + QLatin1Char('/')))
-        return false;
-    QString current = cleanBase;
-    const QStringList parts = clean.mid(cleanBase.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    for (const QString &part : parts)
-    {
-        current += QLatin1Char('/') + part;
-        const QByteArray native = QFile::encodeName(current);
-        if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
-            return false;
-        struct stat st;
-        if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
-            return false;
-    }
-    return true;
-}
-} // namespace
-
 void MainWindow::openItem(ZELItem *item)
 {
     if (!item)

@@ -1,5 +1,6 @@
 #include "operations/zelfilewatcher.h"
 
+#include "core/atomicfile.h"
 #include "core/fileutils.h"
 #include "core/zelexception.h"
 #include "core/zellogger.h"
@@ -13,6 +14,7 @@
 #include "views/zeldetacheditems.h"
 
 #include <QCoreApplication>
+#include <QDataStream>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -20,7 +22,9 @@
 #include <QTimer>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <utility>
 
 namespace
@@ -45,6 +49,124 @@ bool statOf(const QString &path, qint64 *size, qint64 *mtimeMs)
 bool vaultThere(ZELVault *vault)
 {
     return vault->isAvailable() && QFileInfo::exists(vault->getVaultIdxFileName());
+}
+
+// A save made while locked, as it is sealed: which file it belongs to, the version its copy was made from, and
+// what the program saved. Only the private half of the lock's pair opens it, the file's name included.
+struct SealedSave
+{
+    QUuid vaultId;
+    QString itemPath;
+    ZELFile::Version base;
+    QByteArray content;
+};
+
+constexpr quint32 kSealedSaveFormat = 1;
+const char kRecordMagic[] = "BRLKSAVE";
+const QString kRecordSuffix = QStringLiteral(".sealed");
+
+QByteArray sealedSavePlain(const QUuid &vaultId, const QString &itemPath, const ZELFile::Version &base,
+                           const QByteArray &content)
+{
+    QByteArray plain;
+    QDataStream out(&plain, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_9);
+    out << kSealedSaveFormat << vaultId << itemPath << base.modified << base.created << base.originalSize
+        << base.storedSize << base.present << base.contentSize << base.contentSeconds;
+    out.writeBytes(content.constData(), uint(content.size()));
+    return plain;
+}
+
+// A byte array of the given stream whose stored length must fit in what is left.
+bool readBytes(QDataStream &in, qint64 left, QByteArray *bytes)
+{
+    quint32 size = 0;
+    in >> size;
+    if (in.status() != QDataStream::Ok || qint64(size) > left)
+        return false;
+    bytes->resize(int(size));
+    return in.readRawData(bytes->data(), int(size)) == int(size);
+}
+
+bool parseSealedSave(const QByteArray &plain, SealedSave *save)
+{
+    QDataStream in(plain);
+    in.setVersion(QDataStream::Qt_5_9);
+    quint32 format = 0;
+    in >> format;
+    if (format != kSealedSaveFormat)
+        return false;
+    in >> save->vaultId >> save->itemPath >> save->base.modified >> save->base.created >> save->base.originalSize >>
+        save->base.storedSize >> save->base.present >> save->base.contentSize >> save->base.contentSeconds;
+    if (in.status() != QDataStream::Ok || save->vaultId.isNull() || save->itemPath.isEmpty())
+        return false;
+    return readBytes(in, plain.size() - in.device()->pos(), &save->content) && in.atEnd();
+}
+
+// The file in the sealed folder: the private half wrapped under the user key, and the sealed save.
+QByteArray recordBytes(const QByteArray &wrapped, const QByteArray &sealed)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_9);
+    out.writeRawData(kRecordMagic, int(sizeof(kRecordMagic) - 1));
+    out << kSealedSaveFormat;
+    out.writeBytes(wrapped.constData(), uint(wrapped.size()));
+    out.writeBytes(sealed.constData(), uint(sealed.size()));
+    return bytes;
+}
+
+bool readRecord(const QString &path, QByteArray *wrapped, QByteArray *sealed)
+{
+    QFile file(path);
+    if (!Cindral::FileUtils::openRegularForRead(file))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    QDataStream in(bytes);
+    in.setVersion(QDataStream::Qt_5_9);
+    QByteArray magic(int(sizeof(kRecordMagic) - 1), '\0');
+    quint32 format = 0;
+    if (in.readRawData(magic.data(), magic.size()) != magic.size() || magic != kRecordMagic)
+        return false;
+    in >> format;
+    if (format != kSealedSaveFormat)
+        return false;
+    return readBytes(in, bytes.size() - in.device()->pos(), wrapped) &&
+           readBytes(in, bytes.size() - in.device()->pos(), sealed) && in.atEnd();
+}
+
+// Writes a save taken out of its seal into the place of its working copy, as a new private file: a file already
+// there is not ours to replace. False (nothing left behind) when it cannot be written.
+bool writeNewCopy(const QString &path, const QByteArray &plain, QString *error)
+{
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    {
+        *error = out.errorString();
+        return false;
+    }
+    const bool written = out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+                         out.write(plain) == plain.size() && out.flush() && ::fsync(out.handle()) == 0;
+    *error = out.errorString();
+    out.close();
+    if (!written)
+        out.remove();
+    return written;
+}
+
+QString notWrittenText(const QString &itemPath, const QString &error)
+{
+    return QCoreApplication::translate("ZELFileWatcher", "The changes to %1 could not be saved into the vault: %2")
+        .arg(itemPath, error);
+}
+
+QString notThereText(const QString &path)
+{
+    return QCoreApplication::translate("ZELFileWatcher", "The vault file of the working copy %1 is no longer there; "
+                                                         "the changes could not be saved into the vault.")
+        .arg(path);
 }
 
 QString awayText(ZELVault *vault, ZELFile *file, const QString &path)
@@ -81,6 +203,27 @@ QString generateTempFilePath(const QString &base, const ZELItem *item)
     return path;
 }
 
+bool makePrivateFolders(const QString &base, const QString &folder)
+{
+    const QString cleanBase = QDir::cleanPath(base);
+    const QString clean = QDir::cleanPath(folder);
+    if (clean != cleanBase && !clean.startsWith(cleanBase + QLatin1Char('/')))
+        return false;
+    QString current = cleanBase;
+    const QStringList parts = clean.mid(cleanBase.size()).split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString &part : parts)
+    {
+        current += QLatin1Char('/') + part;
+        const QByteArray native = QFile::encodeName(current);
+        if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+            return false;
+        struct stat st;
+        if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+            return false;
+    }
+    return true;
+}
+
 ZELFileWatcher::ZELFileWatcher(QObject *parent) : QObject(parent)
 {
     connect(SharedFileWatcher::instance(), &SharedFileWatcher::fileChanged, this, &ZELFileWatcher::on_fileChanged);
@@ -96,9 +239,9 @@ ZELFileWatcher::~ZELFileWatcher()
     if (!m_base.isEmpty())
     {
         for (auto it = m_leftOpen.cbegin(); it != m_leftOpen.cend(); ++it)
-            if (!it->sealed.isEmpty())
-                ZLOG_ERROR << "the save made while locked into" << it->entry.itemPath
-                           << "ends with the run: nobody logged in to take it";
+            if (!it->sealed.isEmpty() && it->entry.record.isEmpty())
+                ZLOG_ERROR << "a save made while locked ends with the run: nobody logged in to take it, and it "
+                              "could not be kept on the drive";
         m_leftOpen.clear();
         unwatchLeftOpenFolders();
         removeWatchingFiles();
@@ -117,6 +260,11 @@ void ZELFileWatcher::setSettleMs(int ms)
 void ZELFileWatcher::setBaseFolder(const QString &folder)
 {
     m_base = folder;
+}
+
+void ZELFileWatcher::setSealedFolder(const QString &folder)
+{
+    m_sealedFolder = folder;
 }
 
 void ZELFileWatcher::addFile(const QString &path, ZELFile *file, bool unsaved, const ZELFile::Version *base)
@@ -289,6 +437,7 @@ int ZELFileWatcher::syncBack(const QString &path, Entry &entry, QString *error)
     // The vault holds the edit now: the copy is an ordinary one again, wiped with the others.
     m_kept.removeAll(path);
     m_keptBase.remove(path);
+    dropRecord(entry.record);
     emit copyEncrypted(path);
     return 0;
 }
@@ -343,6 +492,7 @@ int ZELFileWatcher::keepBoth(const QString &path, Entry &entry, ZELFile *file, q
     entry.toldAway = false;
     m_kept.removeAll(path);
     m_keptBase.remove(path);
+    dropRecord(entry.record);
     emit copyEncrypted(path);
     const QString text =
         QCoreApplication::translate("ZELFileWatcher",
@@ -479,12 +629,15 @@ bool ZELFileWatcher::removeWatchingFiles()
     return ok;
 }
 
-QStringList ZELFileWatcher::lockCopies(const QByteArray &sealKey)
+QStringList ZELFileWatcher::lockCopies(const QByteArray &sealKey, const QByteArray &wrappedPrivate)
 {
     m_sealKey = sealKey;
+    m_sealWrapped = wrappedPrivate;
     m_sealing = true;
     if (m_base.isEmpty())
         return {};
+    // The last edits go in first: what the programs save later starts from the versions they made.
+    flushPending();
     QStringList open;
     for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
     {
@@ -496,6 +649,8 @@ QStringList ZELFileWatcher::lockCopies(const QByteArray &sealKey)
         left.entry.size = -1;
         left.entry.mtimeMs = -1;
         left.entry.missingTries = 0;
+        // The flush below puts the copy in: a sealed save of an earlier lock that it held goes with it.
+        left.entry.record.clear();
         m_leftOpen.insert(it.key(), left);
         open << it.value().itemPath;
     }
@@ -529,6 +684,68 @@ bool ZELFileWatcher::hasSealedSaves() const
         if (!it->sealed.isEmpty())
             return true;
     return false;
+}
+
+QStringList ZELFileWatcher::recordsInUse() const
+{
+    QStringList records;
+    for (auto it = m_leftOpen.cbegin(); it != m_leftOpen.cend(); ++it)
+        if (!it->entry.record.isEmpty())
+            records << it->entry.record;
+    for (auto it = m_entries.cbegin(); it != m_entries.cend(); ++it)
+        if (!it->record.isEmpty())
+            records << it->record;
+    return records;
+}
+
+bool ZELFileWatcher::hasStoredSaves() const
+{
+    if (m_sealedFolder.isEmpty())
+        return false;
+    const QStringList inUse = recordsInUse();
+    const QDir dir(m_sealedFolder);
+    for (const QString &name : dir.entryList({QLatin1Char('*') + kRecordSuffix}, QDir::Files | QDir::Hidden))
+        if (!inUse.contains(dir.filePath(name)))
+            return true;
+    return false;
+}
+
+bool ZELFileWatcher::storeSealed(const QString &path)
+{
+    LeftOpen &left = m_leftOpen[path];
+    if (m_sealedFolder.isEmpty() || m_sealWrapped.isEmpty())
+        return false;
+    if (!Cindral::FileUtils::makeFolderIn(m_sealedFolder))
+    {
+        ZLOG_ERROR << "no folder for the saves made while locked:" << m_sealedFolder;
+        return false;
+    }
+    QString record = left.entry.record;
+    if (record.isEmpty())
+    {
+        const QByteArray id = QUuid::createUuid().toRfc4122().toHex();
+        record = m_sealedFolder + QLatin1Char('/') + QString::fromLatin1(id) + kRecordSuffix;
+    }
+    QString error;
+    // Durable before the plain file goes: a kill right after must find it.
+    if (!Cindral::AtomicFile::writeFile(record, recordBytes(m_sealWrapped, left.sealed), &error))
+    {
+        ZLOG_ERROR << "cannot keep a save made while locked on the drive:" << error;
+        return false;
+    }
+    left.entry.record = record;
+    return true;
+}
+
+void ZELFileWatcher::dropRecord(QString &record)
+{
+    if (record.isEmpty())
+        return;
+    if (!Cindral::FileUtils::removeFile(record, false) && QFileInfo::exists(record))
+        ZLOG_ERROR << "cannot remove a save made while locked that is in the vault now:" << record;
+    else
+        Cindral::AtomicFile::syncFolder(QFileInfo(record).absolutePath());
+    record.clear();
 }
 
 void ZELFileWatcher::leftOpenFolderChanged(const QString &folder)
@@ -570,8 +787,11 @@ void ZELFileWatcher::sealLeftOpen(const QString &path)
         plain = file.readAll();
     const bool read = file.isOpen() && file.error() == QFileDevice::NoError;
     file.close();
-    const QByteArray sealed = read ? ZELSeal::seal(m_sealKey, plain) : QByteArray();
+    const Entry &entry = m_leftOpen.value(path).entry;
+    QByteArray record = read ? sealedSavePlain(entry.vaultId, entry.itemPath, entry.base, plain) : QByteArray();
     ZELSeal::cleanse(plain);
+    const QByteArray sealed = read ? ZELSeal::seal(m_sealKey, record) : QByteArray();
+    ZELSeal::cleanse(record);
     if (sealed.isEmpty())
     {
         // The only copy of that save: it stays until the next login takes it.
@@ -579,32 +799,21 @@ void ZELFileWatcher::sealLeftOpen(const QString &path)
         return;
     }
     m_leftOpen[path].sealed = sealed;
+    // Without the drive it lives in memory only, as the only copy: the plain file goes all the same.
+    storeSealed(path);
     if (!Cindral::FileUtils::removeFile(path, true))
         ZLOG_ERROR << "cannot remove the save made while locked into" << path;
 }
 
-void ZELFileWatcher::adopt(const QString &path)
+ZELFile *ZELFileWatcher::findLoadedFile(const QUuid &vaultId, const QString &itemPath)
 {
-    const auto it = m_leftOpen.find(path);
-    if (it == m_leftOpen.end())
-        return;
-    Entry entry = it->entry;
-    m_leftOpen.erase(it);
-    const QString folder = QFileInfo(path).absolutePath();
-    bool folderStillHolds = false;
-    for (auto other = m_leftOpen.cbegin(); other != m_leftOpen.cend(); ++other)
-        folderStillHolds = folderStillHolds || QFileInfo(other.key()).absolutePath() == folder;
-    if (!folderStillHolds && m_leftOpenFolders.removeAll(folder) > 0)
-        SharedFileWatcher::instance()->removePath(folder);
-
-    // The item is looked up again: the lock unloaded the tree its copy was made from.
     ZELFile *file = nullptr;
     for (ZELItem *item : ZELFileSystem::getInstance()->children())
     {
         auto *vault = qobject_cast<ZELVault *>(item);
-        if (!vault || vault->GetId() != entry.vaultId || !vault->isLoaded())
+        if (!vault || vault->GetId() != vaultId || !vault->isLoaded())
             continue;
-        QStringList parts = entry.itemPath.split(QLatin1Char('/'));
+        QStringList parts = itemPath.split(QLatin1Char('/'));
         parts.removeFirst();
         ZELItemContainer *container = vault;
         for (int i = 0; container && i + 1 < parts.size(); ++i)
@@ -615,33 +824,67 @@ void ZELFileWatcher::adopt(const QString &path)
         }
         file = container && !parts.isEmpty() ? qobject_cast<ZELFile *>(container->getItem(parts.last())) : nullptr;
     }
+    return file;
+}
+
+int ZELFileWatcher::adopt(const QString &path, bool now, QString *error)
+{
+    const auto it = m_leftOpen.find(path);
+    if (it == m_leftOpen.end())
+        return 1;
+    Entry entry = it->entry;
+    m_leftOpen.erase(it);
+    const QString folder = QFileInfo(path).absolutePath();
+    bool folderStillHolds = false;
+    for (auto other = m_leftOpen.cbegin(); other != m_leftOpen.cend(); ++other)
+        folderStillHolds = folderStillHolds || QFileInfo(other.key()).absolutePath() == folder;
+    if (!folderStillHolds && m_leftOpenFolders.removeAll(folder) > 0)
+        SharedFileWatcher::instance()->removePath(folder);
+
+    // The item is looked up again: the lock unloaded the tree its copy was made from.
+    ZELFile *file = findLoadedFile(entry.vaultId, entry.itemPath);
     if (!file)
     {
         if (!m_kept.contains(path))
             m_kept << path;
-        const QString error =
-            QCoreApplication::translate("ZELFileWatcher", "The vault file of the working copy %1 is no longer there; "
-                                                          "the changes could not be saved into the vault.")
-                .arg(path);
-        if (m_report)
-            m_report(QStringLiteral("FileWatcher error"), error);
+        const QString text = notThereText(path);
+        if (now)
+        {
+            if (error)
+                *error = text;
+        }
+        else if (m_report)
+            m_report(QStringLiteral("FileWatcher error"), text);
         else
-            QMessageBox::warning(nullptr, QStringLiteral("FileWatcher error"), error, QMessageBox::Ok);
-        return;
+            QMessageBox::warning(nullptr, QStringLiteral("FileWatcher error"), text, QMessageBox::Ok);
+        return -1;
     }
     entry.file = file;
     entry.settle = new QTimer(this);
     entry.settle->setSingleShot(true);
     connect(entry.settle, &QTimer::timeout, this, [this, path] { settled(path); });
-    m_entries.insert(path, entry);
+    const auto added = m_entries.insert(path, entry);
     SharedFileWatcher::instance()->addPath(path);
-    on_fileChanged(path);
+    if (!now)
+    {
+        on_fileChanged(path);
+        return 1;
+    }
+    QString why;
+    const int result = syncBack(path, *added, &why);
+    if (result == Away)
+        added->toldAway = true;
+    if (result < 0 && error)
+        *error = why;
+    return result;
 }
 
-QStringList ZELFileWatcher::takeSealedSaves(const QByteArray &privateKey)
+ZELFileWatcher::TakenSaves ZELFileWatcher::takeSealedSaves(const QByteArray &privateKey)
 {
     m_sealing = false;
     m_sealKey.clear();
+    m_sealWrapped.clear();
+    TakenSaves out;
     QStringList taken;
     const QStringList paths = m_leftOpen.keys();
     for (const QString &path : paths)
@@ -654,48 +897,118 @@ QStringList ZELFileWatcher::takeSealedSaves(const QByteArray &privateKey)
         if (!statOf(path, &size, &mtimeMs))
         {
             QByteArray plain;
-            if (!ZELSeal::open(privateKey, left.sealed, &plain))
+            SealedSave save;
+            const bool opened = ZELSeal::open(privateKey, left.sealed, &plain) && parseSealedSave(plain, &save);
+            ZELSeal::cleanse(plain);
+            if (!opened)
             {
+                ZELSeal::cleanse(save.content);
                 ZLOG_ERROR << "the save made while locked into" << left.entry.itemPath << "does not open";
                 continue;
             }
-            QFile out(path);
-            if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            QString why;
+            const bool written = writeNewCopy(path, save.content, &why);
+            ZELSeal::cleanse(save.content);
+            // Not ours to remove when it is there: its program saved it between the look and the open, and that
+            // save is newer than the sealed one, as above.
+            if (!written && !statOf(path, &size, &mtimeMs))
             {
-                ZELSeal::cleanse(plain);
-                // Not ours to remove: its program saved it between the look and the open, and that save is
-                // newer than the sealed one, as above.
-                if (!statOf(path, &size, &mtimeMs))
-                {
-                    ZLOG_ERROR << "cannot write the save made while locked into" << path;
-                    continue;
-                }
-            }
-            else
-            {
-                const bool written = out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
-                                     out.write(plain) == plain.size() && out.flush();
-                out.close();
-                ZELSeal::cleanse(plain);
-                if (!written)
-                {
-                    // The file this call made, and only that one.
-                    ZLOG_ERROR << "cannot write the save made while locked into" << path;
-                    out.remove();
-                    continue;
-                }
+                ZLOG_ERROR << "cannot write the save made while locked into" << path;
+                out.failed << notWrittenText(left.entry.itemPath, why);
+                continue;
             }
         }
         left.sealed.clear();
-        taken << left.entry.itemPath;
+        taken << path;
     }
-    // Those, and any copy left open that its program saved since, go in as any save does.
+    // Those go in now, and any copy left open that its program saved since as any save does.
     for (const QString &path : paths)
     {
         qint64 size = -1, mtimeMs = -1;
-        if (m_leftOpen.contains(path) && m_leftOpen.value(path).sealed.isEmpty() && statOf(path, &size, &mtimeMs))
+        if (!m_leftOpen.contains(path) || !m_leftOpen.value(path).sealed.isEmpty() || !statOf(path, &size, &mtimeMs))
+            continue;
+        if (!taken.contains(path))
+        {
             adopt(path);
+            continue;
+        }
+        const QString itemPath = m_leftOpen.value(path).entry.itemPath;
+        QString error;
+        if (adopt(path, true, &error) >= 0)
+            out.inVault << itemPath;
+        else
+            out.failed << error;
     }
-    taken.sort();
-    return taken;
+    out.inVault.sort();
+    return out;
+}
+
+ZELFileWatcher::TakenSaves ZELFileWatcher::takeStoredSaves(const unsigned char *userKey, int keySize)
+{
+    TakenSaves out;
+    if (m_sealedFolder.isEmpty() || m_base.isEmpty())
+        return out;
+    const QStringList inUse = recordsInUse();
+    const QDir dir(m_sealedFolder);
+    const QStringList names = dir.entryList({QLatin1Char('*') + kRecordSuffix}, QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString &name : names)
+    {
+        const QString record = dir.filePath(name);
+        QByteArray wrapped, sealed, privateKey;
+        if (inUse.contains(record) || !readRecord(record, &wrapped, &sealed))
+            continue;
+        // Another user's, or damaged: it stays, unread.
+        if (!ZELSeal::unwrap(wrapped, userKey, keySize, &privateKey))
+            continue;
+        QByteArray plain;
+        SealedSave save;
+        const bool opened = ZELSeal::open(privateKey, sealed, &plain) && parseSealedSave(plain, &save);
+        ZELSeal::cleanse(privateKey);
+        ZELSeal::cleanse(plain);
+        if (!opened)
+        {
+            ZELSeal::cleanse(save.content);
+            ZLOG_ERROR << "a save made while locked does not open:" << record;
+            continue;
+        }
+        ZELFile *file = findLoadedFile(save.vaultId, save.itemPath);
+        const QString path = file ? generateTempFilePath(m_base, file) : QString();
+        // Opened again since the login, or kept with an edit of its own: this one waits for the next start.
+        if (!path.isEmpty() && (m_entries.contains(path) || m_leftOpen.contains(path) || m_kept.contains(path)))
+        {
+            ZELSeal::cleanse(save.content);
+            continue;
+        }
+        out.open << save.itemPath;
+        if (!file || path.isEmpty() || path == m_base)
+        {
+            ZELSeal::cleanse(save.content);
+            out.failed << notThereText(save.itemPath);
+            continue;
+        }
+        QString why;
+        const bool written =
+            makePrivateFolders(m_base, QFileInfo(path).absolutePath()) && writeNewCopy(path, save.content, &why);
+        ZELSeal::cleanse(save.content);
+        if (!written)
+        {
+            ZLOG_ERROR << "cannot write a save made while locked into" << path;
+            out.failed << notWrittenText(save.itemPath, why);
+            continue;
+        }
+        LeftOpen left;
+        left.entry.vaultId = save.vaultId;
+        left.entry.itemPath = save.itemPath;
+        left.entry.base = save.base;
+        left.entry.record = record;
+        m_leftOpen.insert(path, left);
+        QString error;
+        if (adopt(path, true, &error) >= 0)
+            out.inVault << save.itemPath;
+        else
+            out.failed << error;
+    }
+    out.open.sort();
+    out.inVault.sort();
+    return out;
 }

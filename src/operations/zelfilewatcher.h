@@ -19,6 +19,9 @@ class ZELItem;
 // An item without a vault gives the base. Empty when a name on the way cannot be a local path component
 // (a vault from elsewhere may carry "..", "/" or a name of dots).
 QString generateTempFilePath(const QString &base, const ZELItem *item);
+// Makes the folders from `base` down to `folder` (which must lie below it), each mode 0700 and checked to be a
+// real folder of this user.
+bool makePrivateFolders(const QString &base, const QString &folder);
 
 // Keeps the decrypted working copies of opened vault files, all below one base folder (the run's private
 // temporary folder), and encrypts a copy back into its vault file when its application saves it. A save
@@ -63,17 +66,38 @@ public:
     // stay and are reported. False when something could not be removed or had to be kept.
     bool removeWatchingFiles();
 
+    // Where saves made while locked are kept on the drive (a folder of the settings), so that an end of the run
+    // while locked (a quit, a kill, a crash) loses none: each sealed save is written there durably before its
+    // plain file goes. Without it they live in memory only.
+    void setSealedFolder(const QString &folder);
+
     // The lock: flushes and wipes as removeWatchingFiles does, except that the folders of the copies open now
     // stay, empty, so that the programs that show them can still save. What such a program saves there is
-    // sealed with `sealKey` (the public half of the lock's pair) and wiped as it settles; anything else written
-    // there (an editor's side files) is wiped. Returns the vault paths of the copies that were open.
-    QStringList lockCopies(const QByteArray &sealKey);
-    // After the next login: the sealed saves, opened with the private half, become working copies again and go
-    // into their vault files as any save does. A copy left open at the lock and saved later is taken the same
-    // way. Returns the vault paths of the saves taken now.
-    QStringList takeSealedSaves(const QByteArray &privateKey);
+    // sealed with `sealKey` (the public half of the lock's pair), kept with `wrappedPrivate` (the private half,
+    // wrapped under the user key) in the sealed folder, and wiped as it settles; anything else written there (an
+    // editor's side files) is wiped. Returns the vault paths of the copies that were open.
+    QStringList lockCopies(const QByteArray &sealKey, const QByteArray &wrappedPrivate = QByteArray());
+
+    // What a login did with the saves made while locked: the vault paths of the files they belong to, those whose
+    // save went into the vault, and for each that did not, why (a sentence naming the file).
+    struct TakenSaves
+    {
+        QStringList open;
+        QStringList inVault;
+        QStringList failed;
+    };
+    // After the next login: the sealed saves, opened with the private half, become working copies again and are
+    // put into their vault files at once, as any save is. A copy left open at the lock and saved later is taken
+    // as its program's save. A save that went in leaves the sealed folder; one that could not stays there (and in
+    // its working copy) for the next try.
+    TakenSaves takeSealedSaves(const QByteArray &privateKey);
+    // The saves that earlier runs left sealed in the sealed folder and whose private half opens under this user
+    // key, taken the same way. Those of another key stay as they are, unread.
+    TakenSaves takeStoredSaves(const unsigned char *userKey, int keySize);
     // Whether saves made while locked wait to be opened.
     bool hasSealedSaves() const;
+    // Whether the sealed folder holds saves that this run did not seal (left by an earlier run).
+    bool hasStoredSaves() const;
 
     // The vault's drive went: its copies can no longer be compared with or written into their vault files,
     // so they are no longer watched, their item objects are never used again, and they stay on disk for
@@ -113,6 +137,8 @@ private:
         ZELFile::Version base;
         // The user was told that the vault is away; told again only after the edit went in.
         bool toldAway = false;
+        // The sealed save on the drive that this copy holds in the clear: it goes once the copy is in the vault.
+        QString record;
     };
 
     void settled(const QString &path);
@@ -120,8 +146,16 @@ private:
     // Seals (while locked) or takes (once unlocked) what the programs of the copies left open saved.
     void settleLeftOpen();
     void sealLeftOpen(const QString &path);
-    // The copy left open at the lock is watched again as an unsaved one of its item, looked up anew.
-    void adopt(const QString &path);
+    // The copy left open at the lock is watched again as an unsaved one of its item, looked up anew. With `now`
+    // it is put into the vault at once and the result of syncBack returned (the reason in *error), otherwise it
+    // goes in once it settles.
+    int adopt(const QString &path, bool now = false, QString *error = nullptr);
+    // The loaded file of a vault at a vault path (the vault's name first), reading folders on the way.
+    static ZELFile *findLoadedFile(const QUuid &vaultId, const QString &itemPath);
+    // Writes the sealed save of a copy left open into the sealed folder; false when it is not on the drive.
+    bool storeSealed(const QString &path);
+    void dropRecord(QString &record);
+    QStringList recordsInUse() const;
     void unwatchLeftOpenFolders();
     // 1 nothing to do, 0 encrypted back (over the file or beside it), -1 failed (the edit is not in the
     // vault), Away: the vault is not there now, the edit waits in its copy.
@@ -150,6 +184,8 @@ private:
     // Their folders: kept (emptied) by every wipe, watched while they hold a copy left open.
     QStringList m_leftOpenFolders;
     QByteArray m_sealKey;
+    QByteArray m_sealWrapped;
+    QString m_sealedFolder;
     bool m_sealing = false;
     QTimer *m_leftOpenSettle = nullptr;
 };

@@ -360,7 +360,7 @@ void MainWindow::lockWorkingCopies(bool alreadyLocked)
             m_lockSealPublic.clear();
         }
     }
-    for (const QString &path : fileWatcher->lockCopies(m_lockSealPublic))
+    for (const QString &path : fileWatcher->lockCopies(m_lockSealPublic, m_lockSealWrapped))
         if (!m_openAtLock.contains(path))
             m_openAtLock << path;
     if (m_openAtLock.isEmpty())
@@ -394,23 +394,43 @@ void MainWindow::takeBackAfterLock()
                        "again to finish it."),
                     QMessageBox::Ok, QMessageBox::Ok);
     }
-    if (!fileWatcher || m_openAtLock.isEmpty())
+    if (!fileWatcher || (m_openAtLock.isEmpty() && !fileWatcher->hasStoredSaves()))
         return;
     // Only the user who locked hears of those files and gets their saves: the pair's private half opens under
-    // that user's key alone.
+    // that user's key alone. So do the saves an earlier run kept on the drive, each under its own pair.
+    ZELFileWatcher::TakenSaves taken;
     QByteArray privateKey;
-    if (m_lockSealWrapped.isEmpty() ||
-        !ZELSeal::unwrap(m_lockSealWrapped, MainWindow::key.constData(), MainWindow::key.size(), &privateKey))
+    if (!m_openAtLock.isEmpty() && !m_lockSealWrapped.isEmpty() &&
+        ZELSeal::unwrap(m_lockSealWrapped, MainWindow::key.constData(), MainWindow::key.size(), &privateKey))
+    {
+        taken = fileWatcher->takeSealedSaves(privateKey);
+        ZELSeal::cleanse(privateKey);
+        taken.open = m_openAtLock;
+        m_openAtLock.clear();
+    }
+    const ZELFileWatcher::TakenSaves stored =
+        fileWatcher->takeStoredSaves(MainWindow::key.constData(), MainWindow::key.size());
+    for (const QString &path : stored.open)
+        if (!taken.open.contains(path))
+            taken.open << path;
+    taken.inVault << stored.inVault;
+    taken.failed << stored.failed;
+    if (taken.open.isEmpty())
         return;
-    const QStringList taken = fileWatcher->takeSealedSaves(privateKey);
-    ZELSeal::cleanse(privateKey);
-    const QStringList open = m_openAtLock;
-    m_openAtLock.clear();
-    QString text = tr("These files were open in other programs at the lock:\n%1").arg(open.join(QLatin1Char('\n')));
-    if (!taken.isEmpty())
+    // Told once the saves ran: only what is in the vault now is said to be.
+    QString text =
+        tr("These files were open in other programs at the lock:\n%1").arg(taken.open.join(QLatin1Char('\n')));
+    if (!taken.inVault.isEmpty())
+        text +=
+            QStringLiteral("\n\n") +
+            tr("What they saved after the lock is now in the vault:\n%1").arg(taken.inVault.join(QLatin1Char('\n')));
+    if (!taken.failed.isEmpty())
         text += QStringLiteral("\n\n") +
-                tr("What they saved after the lock is now in the vault:\n%1").arg(taken.join(QLatin1Char('\n')));
-    showMessage(QMessageBox::Information, windowTitle(), text, QMessageBox::Ok, QMessageBox::Ok);
+                tr("What they saved after the lock could not be put into the vault; it is kept and tried again with "
+                   "the next save and at the next login:\n%1")
+                    .arg(taken.failed.join(QLatin1Char('\n')));
+    showMessage(taken.failed.isEmpty() ? QMessageBox::Information : QMessageBox::Warning, windowTitle(), text,
+                QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void MainWindow::lockReadOnlyDevice()

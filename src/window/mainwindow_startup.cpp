@@ -743,6 +743,8 @@ bool MainWindow::setTempPath()
     }
     MainWindow::tempPath = folder;
     fileWatcher->setBaseFolder(folder);
+    // Saves made while locked outlive the run there, sealed: the next login with the same password takes them.
+    fileWatcher->setSealedFolder(settingsPath + QStringLiteral("/Locked Saves"));
     // Working copies left by a run that ended without its shutdown.
     fileWatcher->removeWatchingFiles();
     ZELPromisedMimeData::wipeStaging();

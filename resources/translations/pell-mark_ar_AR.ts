@@ -2579,6 +2579,14 @@ Please close the application which is locking that file and then try again.</sou
         <source>Skipped %1: it changed while it was copied</source>
         <translation>تم تخطي %1: تغيّر أثناء نسخه</translation>
     </message>
+    <message>
+        <source>Skipped %1: its content in the vault is damaged or missing</source>
+        <translation>تم تخطي %1: محتواه في الخزنة تالف أو مفقود</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it cannot be read (%2)</source>
+        <translation>تم تخطي %1: لا يمكن قراءته (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>

@@ -2559,6 +2559,14 @@ Bitte schließen Sie die Anwendung, die die Datei sperrt, und versuchen Sie es e
         <source>Skipped %1: it changed while it was copied</source>
         <translation>%1 übersprungen: Die Datei hat sich während des Kopierens geändert</translation>
     </message>
+    <message>
+        <source>Skipped %1: its content in the vault is damaged or missing</source>
+        <translation>%1 übersprungen: Ihr Inhalt im Tresor ist beschädigt oder fehlt</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it cannot be read (%2)</source>
+        <translation>%1 übersprungen: Die Datei kann nicht gelesen werden (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>

@@ -2559,6 +2559,14 @@ Cierre la aplicación que bloquea el archivo e inténtelo de nuevo.</translation
         <source>Skipped %1: it changed while it was copied</source>
         <translation>Se omitió %1: cambió mientras se copiaba</translation>
     </message>
+    <message>
+        <source>Skipped %1: its content in the vault is damaged or missing</source>
+        <translation>Se omitió %1: su contenido en la caja fuerte está dañado o falta</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it cannot be read (%2)</source>
+        <translation>Se omitió %1: no se puede leer (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>

@@ -2559,6 +2559,14 @@ Fermez l&apos;application qui verrouille ce fichier, puis réessayez.</translati
         <source>Skipped %1: it changed while it was copied</source>
         <translation>%1 ignoré : il a été modifié pendant la copie</translation>
     </message>
+    <message>
+        <source>Skipped %1: its content in the vault is damaged or missing</source>
+        <translation>%1 ignoré&#xa0;: son contenu dans le coffre est endommagé ou manquant</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it cannot be read (%2)</source>
+        <translation>%1 ignoré&#xa0;: il ne peut pas être lu (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>

@@ -2559,6 +2559,14 @@ Chiudi l&apos;applicazione che blocca il file e riprova.</translation>
         <source>Skipped %1: it changed while it was copied</source>
         <translation>%1 ignorato: è stato modificato durante la copia</translation>
     </message>
+    <message>
+        <source>Skipped %1: its content in the vault is damaged or missing</source>
+        <translation>%1 ignorato: il suo contenuto nella cassaforte è danneggiato o mancante</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it cannot be read (%2)</source>
+        <translation>%1 ignorato: non può essere letto (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>

@@ -2554,6 +2554,14 @@ Please close the application which is locking that file and then try again.</sou
         <source>Skipped %1: it changed while it was copied</source>
         <translation>%1 をスキップしました: コピー中に変更されました</translation>
     </message>
+    <message>
+        <source>Skipped %1: its content in the vault is damaged or missing</source>
+        <translation>%1 をスキップしました: 保管庫内の内容が破損しているか、見つかりません</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it cannot be read (%2)</source>
+        <translation>%1 をスキップしました: 読み取れません (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>

@@ -2554,6 +2554,14 @@ Please close the application which is locking that file and then try again.</sou
         <source>Skipped %1: it changed while it was copied</source>
         <translation>%1 건너뜀: 복사하는 동안 변경되었습니다</translation>
     </message>
+    <message>
+        <source>Skipped %1: its content in the vault is damaged or missing</source>
+        <translation>%1 건너뜀: 금고에 있는 내용이 손상되었거나 없습니다</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it cannot be read (%2)</source>
+        <translation>%1 건너뜀: 읽을 수 없습니다 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>

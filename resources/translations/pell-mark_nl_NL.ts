@@ -2559,6 +2559,14 @@ Sluit de toepassing die het bestand vergrendelt en probeer het opnieuw.</transla
         <source>Skipped %1: it changed while it was copied</source>
         <translation>%1 overgeslagen: het is gewijzigd tijdens het kopiëren</translation>
     </message>
+    <message>
+        <source>Skipped %1: its content in the vault is damaged or missing</source>
+        <translation>%1 overgeslagen: de inhoud in de kluis is beschadigd of ontbreekt</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it cannot be read (%2)</source>
+        <translation>%1 overgeslagen: het kan niet gelezen worden (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>

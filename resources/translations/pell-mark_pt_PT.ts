@@ -2559,6 +2559,14 @@ Feche a aplicação que está a bloquear o ficheiro e tente novamente.</translat
         <source>Skipped %1: it changed while it was copied</source>
         <translation>%1 ignorado: foi alterado enquanto era copiado</translation>
     </message>
+    <message>
+        <source>Skipped %1: its content in the vault is damaged or missing</source>
+        <translation>%1 ignorado: o seu conteúdo no cofre está danificado ou em falta</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it cannot be read (%2)</source>
+        <translation>%1 ignorado: não pode ser lido (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>

@@ -2559,6 +2559,14 @@ Stäng programmet som låser filen och försök igen.</translation>
         <source>Skipped %1: it changed while it was copied</source>
         <translation>Hoppade över %1: den ändrades medan den kopierades</translation>
     </message>
+    <message>
+        <source>Skipped %1: its content in the vault is damaged or missing</source>
+        <translation>Hoppade över %1: dess innehåll i valvet är skadat eller saknas</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it cannot be read (%2)</source>
+        <translation>Hoppade över %1: den kan inte läsas (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>

@@ -2559,6 +2559,14 @@ Lütfen dosyayı kilitleyen uygulamayı kapatıp yeniden deneyin.</translation>
         <source>Skipped %1: it changed while it was copied</source>
         <translation>%1 atlandı: kopyalanırken değişti</translation>
     </message>
+    <message>
+        <source>Skipped %1: its content in the vault is damaged or missing</source>
+        <translation>%1 atlandı: kasadaki içeriği bozuk veya eksik</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it cannot be read (%2)</source>
+        <translation>%1 atlandı: okunamıyor (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>

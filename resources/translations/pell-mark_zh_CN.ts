@@ -2554,6 +2554,14 @@ Please close the application which is locking that file and then try again.</sou
         <source>Skipped %1: it changed while it was copied</source>
         <translation>已跳过 %1：复制时已更改</translation>
     </message>
+    <message>
+        <source>Skipped %1: its content in the vault is damaged or missing</source>
+        <translation>已跳过 %1：其在保险库中的内容已损坏或丢失</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it cannot be read (%2)</source>
+        <translation>已跳过 %1：无法读取 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>

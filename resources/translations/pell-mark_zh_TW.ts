@@ -2554,6 +2554,14 @@ Please close the application which is locking that file and then try again.</sou
         <source>Skipped %1: it changed while it was copied</source>
         <translation>已略過 %1：複製時已變更</translation>
     </message>
+    <message>
+        <source>Skipped %1: its content in the vault is damaged or missing</source>
+        <translation>已略過 %1：其在保險庫中的內容已損毀或遺失</translation>
+    </message>
+    <message>
+        <source>Skipped %1: it cannot be read (%2)</source>
+        <translation>已略過 %1：無法讀取 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>

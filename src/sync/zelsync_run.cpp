@@ -197,9 +197,10 @@ std::unique_ptr<ZELItemTryLocker> lockVaultItem(ZELVault *vault, const QString &
     }
 }
 
-// 0 copied; 1 no item at the path; 2 the item is not a file. Exceptions of the copy pass through. The copy is
-// written to `writePath`, which reaches the disk path's folder through a descriptor; what is said names
-// `diskPath`.
+// 0 copied; 1 no item at the path; 2 the item is not a file; 3 its content cannot be read (a content file that is
+// damaged or gone from a vault folder that is still there). Other exceptions of the copy pass through: a failed
+// write, and any failure once the vault's folder is gone. The copy is written to `writePath`, which reaches the disk
+// path's folder through a descriptor; what is said names `diskPath`.
 int decryptVaultItem(ZELVault *vault, const QString &vaultPath, const QString &diskPath, const QString &writePath)
 {
     std::unique_ptr<ZELItemTryLocker> locker = lockVaultItem(vault, vaultPath);
@@ -216,12 +217,34 @@ int decryptVaultItem(ZELVault *vault, const QString &vaultPath, const QString &d
     {
         file->decrypt(writePath);
     }
-    catch (const ZELException &e)
+    catch (const ZELWriteException &e)
     {
         QString message = e.message();
         throw ZELException(message.replace(through, folder));
     }
+    catch (const ZELException &e)
+    {
+        // What reads the content says so in its own words; a failed write is said as DiskFull or WriteError.
+        const int code = e.getErrorCode();
+        if (code != ZELErrorCode::DiskFull && code != ZELErrorCode::WriteError &&
+            code != ZELErrorCode::ActionCancelled && vault->isAvailable())
+        {
+            ZLOG_WARNING << "sync: the content of" << vaultPath << "cannot be read:" << e.message();
+            return 3;
+        }
+        QString message = e.message();
+        throw ZELException(message.replace(through, folder));
+    }
     return 0;
+}
+
+// Whether taking a disk file failed in the reading of it: the reader's own words for a file that cannot be opened
+// or is no regular file by now (the add tells them apart by these too), or a read error.
+bool isReadFailure(int code, const QString &message)
+{
+    return code == ZELErrorCode::ReadError ||
+           (code == ZELErrorCode::GeneralError && (message.startsWith(QLatin1String("cannot open file for read ")) ||
+                                                   message.startsWith(QLatin1String("not a regular file "))));
 }
 
 // Everything one peer's scan or run knows.
@@ -381,9 +404,15 @@ bool compare(ZELVault *vault, Peer &p, bool countRecords, const std::function<bo
     };
     twins(diskByFold);
     twins(p.vaultByFold);
+    // A folder that cannot be listed is neither made in the vault (it would be made empty) nor compared below: what
+    // it holds is unknown, never deleted. Its state entry, and those below it, stay as they were.
+    QSet<QString> unreadFolders;
     for (const QString &key : qAsConst(p.unknown))
     {
-        p.excludedPrefixes.insert(syncFoldKey(key));
+        const QString fold = syncFoldKey(key);
+        unreadFolders.insert(fold);
+        p.excludedKeys.insert(fold);
+        p.excludedPrefixes.insert(fold);
         line(vault, ZELSync::tr("Skipped %1: the folder cannot be read").arg(key));
     }
     // Named, and neither they nor a vault item of their key are synchronised.
@@ -429,7 +458,7 @@ bool compare(ZELVault *vault, Peer &p, bool countRecords, const std::function<bo
         for (auto it = p.state.constBegin(); it != p.state.constEnd(); ++it)
         {
             const QString fold = syncFoldKey(it.key());
-            if (p.isBelowExcluded(fold) && !p.isAtOrBelowLink(fold))
+            if ((unreadFolders.contains(fold) || p.isBelowExcluded(fold)) && !p.isAtOrBelowLink(fold))
                 p.carried.insert(it.key(), it.value());
         }
 
@@ -668,6 +697,8 @@ bool encryptVaultItem(ZELVault *vault, Peer &p, const QString &key, const QStrin
     const QString vaultPath = p.vaultRoot + key;
     ZELItem *existing = vault->itemAtPath_imp(vaultPath);
     ZELItemContainer *parent = nullptr;
+    QString oldName;
+    QString keptAs;
     if (existing)
     {
         if (existing->GetClassID() != ZELItem::ClassFile)
@@ -694,11 +725,10 @@ bool encryptVaultItem(ZELVault *vault, Peer &p, const QString &key, const QStrin
         }
         // Changed in the vault too since the last run: that version stays, under a new name.
         parent = existing->GetParentContainer();
-        const QString oldName = existing->GetName();
-        const QString name = Cindral::FileUtils::conflictName(
+        oldName = existing->GetName();
+        keptAs = Cindral::FileUtils::conflictName(
             oldName, current, [&](const QString &candidate) { return parent->exists_imp(candidate); });
-        parent->renameItem_imp(oldName, name);
-        line(vault, ZELSync::tr("Changed on both sides: the vault's version of %1 is kept as %2").arg(key, name));
+        parent->renameItem_imp(oldName, keptAs);
     }
     else
     {
@@ -725,10 +755,15 @@ bool encryptVaultItem(ZELVault *vault, Peer &p, const QString &key, const QStrin
     }
     catch (...)
     {
-        // No item without content stays behind.
+        // No item without content stays behind, and the vault's version keeps its name: under another one, the file
+        // would look deleted from the vault to the next run.
         parent->deleteItem_imp(file->GetName());
+        if (!keptAs.isEmpty())
+            parent->renameItem_imp(keptAs, oldName);
         throw;
     }
+    if (!keptAs.isEmpty())
+        line(vault, ZELSync::tr("Changed on both sides: the vault's version of %1 is kept as %2").arg(key, keptAs));
     return true;
 }
 
@@ -1069,6 +1104,8 @@ struct PeerRun
             const int copied = decryptVaultItem(vault, vaultPath, diskPath, folder.path(part));
             if (copied == 2)
                 line(vault, ZELSync::tr("Skipped %1: a folder of that name is in the vault").arg(key));
+            else if (copied == 3)
+                line(vault, ZELSync::tr("Skipped %1: its content in the vault is damaged or missing").arg(vaultPath));
             if (copied != 0)
             {
                 p.dropFromNewState(key);
@@ -1320,6 +1357,24 @@ private:
         p.dropFromNewState(key);
     }
 
+    // A disk file that cannot be read (no permission, a read error) is not taken this time, said with the reason, and
+    // the run goes on; the next run tries again. false for any other failure, and for a file that is gone or in a peer
+    // folder that is: those end the run. `err` is the errno of the failure.
+    bool skipUnreadable(const QString &key, int code, const QString &message, int err)
+    {
+        if (!isReadFailure(code, message) || err == ENOENT || !QFileInfo(p.diskRoot).isDir())
+            return false;
+        const QString path = p.diskRoot + key;
+        ZLOG_WARNING << "sync: not taken, it cannot be read:" << path << message << strerror(err);
+        if (message.startsWith(QLatin1String("not a regular file ")))
+            line(vault, ZELSync::tr("Skipped %1: it is not a regular file or folder").arg(key));
+        else
+            line(vault, ZELSync::tr("Skipped %1: it cannot be read (%2)")
+                            .arg(path, Cindral::FileUtils::systemErrorText(err == 0 ? EIO : err)));
+        p.dropFromNewState(key);
+        return true;
+    }
+
     // Tells of a file as the run takes it.
     void announce(const QString &key, const ZELFolderEntry &record)
     {
@@ -1351,10 +1406,12 @@ private:
             slice.added(record.size);
             copied(landed.at(k), record, p.diskRoot + landed.at(k));
         }
-        if (added < landed.size() && failed.thrown == ZELErrorCode::SourceChanged)
+        if (added < landed.size() && (failed.thrown == ZELErrorCode::SourceChanged ||
+                                      skipUnreadable(landed.at(added), failed.thrown, failed.message, failed.error)))
         {
             // Not taken, and the run goes on: the files after it in the window go one by one.
-            skipChanged(landed.at(added));
+            if (failed.thrown == ZELErrorCode::SourceChanged)
+                skipChanged(landed.at(added));
             for (int k = added + 1; k < landed.size(); ++k)
                 copyOne(landed.at(k));
             return;
@@ -1440,9 +1497,11 @@ private:
         }
         catch (const ZELException &e)
         {
-            if (e.getErrorCode() != ZELErrorCode::SourceChanged)
+            const int err = errno;
+            if (e.getErrorCode() == ZELErrorCode::SourceChanged)
+                skipChanged(key);
+            else if (!skipUnreadable(key, e.getErrorCode(), e.message(), err))
                 throw;
-            skipChanged(key);
             return;
         }
         if (taken)

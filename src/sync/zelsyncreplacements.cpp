@@ -111,12 +111,17 @@ bool ZELSyncReplacements::add(ZELVault *vault, ZELFile *file, int folderFd, cons
     }
 
     // Without waiting (a pipe put there would block) and without following a link put there since the look.
-    const int in = ::openat(folderFd, QFile::encodeName(name).constData(),
-                            O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
+    const int injected = FileCipher::injectedReadFailure(sourcePath);
+    const int in = injected ? -1
+                            : ::openat(folderFd, QFile::encodeName(name).constData(),
+                                       O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW);
     if (in < 0)
     {
-        if (errno == ELOOP)
+        const int err = injected ? injected : errno;
+        if (err == ELOOP)
             return false;
+        ZLOG_WARNING << "cannot open file for read" << sourcePath << strerror(err);
+        errno = err;
         throw ZELException(QStringLiteral("cannot open file for read ") + sourcePath);
     }
     FileCipher::SourceLook look;

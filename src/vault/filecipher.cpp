@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
@@ -27,7 +28,10 @@ struct Source
     explicit Source(const QString &path)
     {
         // Opened without waiting (a named pipe would block) and checked on the descriptor: one look-up.
-        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        const int injected = FileCipher::injectedReadFailure(path);
+        const int fd = injected ? -1 : ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (injected)
+            errno = injected;
         struct stat st;
         if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
             !file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
@@ -564,8 +568,35 @@ bool FileCipher::lookAt(int fd, SourceLook &look)
     return true;
 }
 
+namespace
+{
+std::mutex s_readHookMutex;
+std::atomic<bool> s_readHookSet{false};
+FileCipher::ReadFailureHook s_readHook;
+} // namespace
+
+void FileCipher::setReadFailureHook(ReadFailureHook hook)
+{
+    std::lock_guard<std::mutex> guard(s_readHookMutex);
+    s_readHook = std::move(hook);
+    s_readHookSet.store(bool(s_readHook));
+}
+
+int FileCipher::injectedReadFailure(const QString &path)
+{
+    if (!s_readHookSet.load())
+        return 0;
+    std::lock_guard<std::mutex> guard(s_readHookMutex);
+    return s_readHook ? s_readHook(path) : 0;
+}
+
 int FileCipher::openSource(const QString &path, SourceLook &look)
 {
+    if (const int injected = injectedReadFailure(path))
+    {
+        errno = injected;
+        cannotRead(path, "cannot open file for read");
+    }
     // Without waiting (a named pipe put there meanwhile would block), then checked on the descriptor.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)

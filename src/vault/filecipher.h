@@ -56,6 +56,12 @@ public:
     // when the path names another file by now. Throws code 1 ("cannot open file for read" and the path, or "not a
     // regular file" and the path) when it cannot be read.
     static int openSource(const QString &path, SourceLook &look);
+    // Tests make the opening of chosen sources fail as a file without permission or with a read error would (their
+    // runner, as root, reads every file): the hook answers the errno to fail with, 0 to open the file. Asked by
+    // openSource and by the readers that open a source themselves, from any thread.
+    using ReadFailureHook = std::function<int(const QString &path)>;
+    static void setReadFailureHook(ReadFailureHook hook);
+    static int injectedReadFailure(const QString &path);
     // Whether the source open on `fd` still has the size and modification time of `look` (openSource's): one that
     // changed after it was opened may have been read half old, half new.
     static bool unchangedSince(int fd, const SourceLook &look);

@@ -7,6 +7,7 @@
 #include "core/zelexception.h"
 #include "core/zeltimeouts.h"
 #include "sync/zelsyncreplacements.h"
+#include "vault/filecipher.h"
 #include "vault/rwlock.h"
 #include "vault/zellockorder.h"
 
@@ -99,6 +100,7 @@ private slots:
         MountTable::setPath(QString());
         ZELVault::setSaveStepHook({});
         ZELSyncReplacements::setBeforeCommitHook({});
+        FileCipher::setReadFailureHook({});
         ZELTimeouts::reset();
     }
 
@@ -512,7 +514,7 @@ private slots:
 
     // What no vault can hold in the peer folder (a name that is not UTF-8, a pipe, a socket, a folder that cannot be
     // read) is named as skipped in every run, and stops none: every other file reaches the vault, and only the
-    // files copied are said to be copied.
+    // files copied are said to be copied. A folder that cannot be read is not made in the vault.
     void whatNoVaultHoldsIsSkippedByName()
     {
         SyncFixture f;
@@ -555,7 +557,167 @@ private slots:
             f.reload();
         }
         ZELSync::setListingFailureHook({});
-        QCOMPARE(f.vaultListing(), (QStringList{"Closed/", "Sub/", "Sub/b.txt=B", "a.txt=A"}));
+        // The folder that could not be read was not made in the vault as an empty one; once it can be, it comes whole.
+        QCOMPARE(f.vaultListing(), (QStringList{"Sub/", "Sub/b.txt=B", "a.txt=A"}));
+        const RunResult r = runOnce(sync, f);
+        QVERIFY2(r.ok, qPrintable(r.lines.join(QLatin1Char('\n'))));
+        QCOMPARE(r.fromDisk, QStringList());
+        QCOMPARE(f.vaultListing(), (QStringList{"Closed/", "Closed/c.txt=C", "Sub/", "Sub/b.txt=B", "a.txt=A"}));
+    }
+
+    // One item that cannot be read, among other changes on both sides: it is named with the reason and left where it
+    // is, every other change arrives, and nothing is proposed for deletion because of it, in that run nor in the next.
+    // Once it can be read, a run brings it across like any other. (The runner reads every file as root: for it, the
+    // permissions are injected as the reader would meet them.)
+    void anItemThatCannotBeReadStopsNothing_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("new disk file 0000") << "new-0000"
+                                            << "Skipped %1/bad.txt: it cannot be read (";
+        QTest::newRow("changed disk file 0000") << "changed-0000"
+                                                << "Skipped %1/a.txt: it cannot be read (";
+        QTest::newRow("disk file 0000 changed on both sides") << "both-0000"
+                                                              << "Skipped %1/a.txt: it cannot be read (";
+        QTest::newRow("large new disk file with a read error") << "eio"
+                                                               << "Skipped %1/big.bin: it cannot be read (";
+        QTest::newRow("disk folder 0000") << "folder-0000"
+                                          << "Skipped Closed: the folder cannot be read";
+        QTest::newRow("damaged content file") << "damaged"
+                                              << "Skipped /bad.txt: its content in the vault is damaged or missing";
+        QTest::newRow("content file gone") << "gone"
+                                           << "Skipped /bad.txt: its content in the vault is damaged or missing";
+    }
+    void anItemThatCannotBeReadStopsNothing()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, said);
+        SyncFixture f;
+        f.addPeer();
+        for (const char *item : {"a.txt=A@10", "Sub/b.txt=B@10", "Closed/c.txt=C@10"})
+            f.diskItem(QString::fromLatin1(item));
+        f.vaultItem(QStringLiteral("v.txt=V@10"));
+        ZELSync sync;
+        QVERIFY(runOnce(sync, f).ok);
+        for (const char *item : {"Sub/b.txt=NEWB@60", "n.txt=N@60"})
+            f.diskItem(QString::fromLatin1(item));
+        for (const char *item : {"w.txt=W@70", "v.txt=NEWV@80"})
+            f.vaultItem(QString::fromLatin1(item));
+        QStringList both{"Closed/", "Closed/c.txt=C", "Sub/",       "Sub/b.txt=NEWB",
+                         "a.txt=A", "n.txt=N",        "v.txt=NEWV", "w.txt=W"};
+
+        const auto replaced = [](QStringList list, const QString &from, const QString &to) {
+            list.replaceInStrings(QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(from) + '$'), to);
+            return list;
+        };
+        QString unreadable;
+        QString content;
+        QByteArray contentBytes;
+        const bool root = ::geteuid() == 0;
+        int injected = EACCES;
+        if (fault == QLatin1String("new-0000") || fault == QLatin1String("changed-0000"))
+        {
+            const bool isNew = fault == QLatin1String("new-0000");
+            f.diskItem(isNew ? QStringLiteral("bad.txt=X@60") : QStringLiteral("a.txt=NEWA@60"));
+            unreadable = f.disk() + (isNew ? QStringLiteral("/bad.txt") : QStringLiteral("/a.txt"));
+            both = isNew ? both << QStringLiteral("bad.txt=X")
+                         : replaced(both, QStringLiteral("a.txt=A"), QStringLiteral("a.txt=NEWA"));
+        }
+        else if (fault == QLatin1String("both-0000"))
+        {
+            f.diskItem(QStringLiteral("a.txt=NEWA@90"));
+            f.vaultItem(QStringLiteral("a.txt=VA@75"));
+            unreadable = f.disk() + QStringLiteral("/a.txt");
+        }
+        else if (fault == QLatin1String("eio"))
+        {
+            unreadable = f.disk() + QStringLiteral("/big.bin");
+            brelwick_test::makeFile(unreadable, QByteArray(2 * 1024 * 1024, 'E'));
+            setTime(unreadable, 60);
+            both << QStringLiteral("big.bin=") + QString(2 * 1024 * 1024, QLatin1Char('E'));
+            injected = EIO;
+        }
+        else if (fault == QLatin1String("folder-0000"))
+        {
+            const QString closed = f.disk() + QStringLiteral("/Closed");
+            QVERIFY(QFile::setPermissions(closed, QFileDevice::Permissions()));
+            ZELSync::setListingFailureHook([closed, root](const QString &path) { return root && path == closed; });
+        }
+        else
+        {
+            f.vaultItem(QStringLiteral("bad.txt=X@70"));
+            content = qobject_cast<ZELFile *>(f.vault->getItem(QStringLiteral("bad.txt")))->getFullPhysicalFileName();
+            contentBytes = brelwick_test::readWholeFile(content);
+            if (fault == QLatin1String("gone"))
+                QVERIFY(QFile::remove(content));
+            else
+                QVERIFY(brelwick_test::writeWholeFile(content, contentBytes.left(20)));
+            both << QStringLiteral("bad.txt=X");
+        }
+        if (!unreadable.isEmpty())
+        {
+            if (injected == EACCES)
+                QVERIFY(QFile::setPermissions(unreadable, QFileDevice::Permissions()));
+            FileCipher::setReadFailureHook([unreadable, injected, root](const QString &path) {
+                return path == unreadable && (root || injected != EACCES) ? injected : 0;
+            });
+        }
+        const auto mend = [&] {
+            FileCipher::setReadFailureHook({});
+            ZELSync::setListingFailureHook({});
+            if (!unreadable.isEmpty())
+                QFile::setPermissions(unreadable, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            QFile::setPermissions(f.disk() + QStringLiteral("/Closed"),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            if (!content.isEmpty())
+                QVERIFY(brelwick_test::writeWholeFile(content, contentBytes));
+        };
+
+        for (int run = 0; run < 2; ++run)
+        {
+            const RunResult r = runOnce(sync, f);
+            const QString log = r.lines.join(QLatin1Char('\n'));
+            QVERIFY2(r.ok, qPrintable(log));
+            QVERIFY2(!anyLineHas(r.lines, QStringLiteral("Sync failed")), qPrintable(log));
+            QVERIFY2(anyLineHas(r.lines, said.arg(f.disk())),
+                     qPrintable(said.arg(f.disk()) + QStringLiteral(" not in:\n") + log));
+            QCOMPARE(r.fromVault, QStringList());
+            QCOMPARE(r.fromDisk, QStringList());
+            QCOMPARE(ZELItemTryLocker::heldByCurrentThread(), 0);
+        }
+        mend();
+        const QStringList disk = f.diskListing();
+        const QStringList vault = f.vaultListing();
+        // The item stayed on its side only (a changed file with its old version on the other); the rest arrived.
+        std::sort(both.begin(), both.end());
+        if (fault == QLatin1String("changed-0000"))
+        {
+            QCOMPARE(disk, both);
+            QCOMPARE(vault, replaced(both, QStringLiteral("a.txt=NEWA"), QStringLiteral("a.txt=A")));
+        }
+        else if (fault == QLatin1String("both-0000"))
+        {
+            // The vault's version kept its name: under a conflict name, the file would look deleted from the vault.
+            QCOMPARE(vault, replaced(both, QStringLiteral("a.txt=A"), QStringLiteral("a.txt=VA")));
+            QCOMPARE(disk, replaced(both, QStringLiteral("a.txt=A"), QStringLiteral("a.txt=NEWA")));
+            return;
+        }
+        else if (!content.isEmpty())
+        {
+            QCOMPARE(vault, both);
+            QVERIFY(!disk.contains(QStringLiteral("bad.txt=X")));
+        }
+        else if (fault != QLatin1String("folder-0000"))
+        {
+            QCOMPARE(disk, both);
+            QCOMPARE(vault.size(), both.size() - 1);
+        }
+        const RunResult again = runOnce(sync, f);
+        QVERIFY2(again.ok, qPrintable(again.lines.join(QLatin1Char('\n'))));
+        QCOMPARE(again.fromVault, QStringList());
+        QCOMPARE(again.fromDisk, QStringList());
+        QCOMPARE(f.diskListing(), both);
+        QCOMPARE(f.vaultListing(), both);
     }
 
     // A folder of the peer swapped for a link while the run writes into it gets nothing through the link: the
@@ -712,27 +874,6 @@ private slots:
         QVERIFY(r.lines.contains(QStringLiteral("Failed to read sync state file")));
         QCOMPARE(brelwick_test::readWholeFile(state), bytes);
         QVERIFY(f.diskListing() == QStringList{QStringLiteral("b.txt=B")});
-    }
-
-    void missingContentFileFailsWithoutState()
-    {
-        SyncFixture f;
-        const QString state = f.addPeer();
-        f.vaultItem(QStringLiteral("a.txt=A@10"));
-        f.diskItem(QStringLiteral("b.txt=B@10"));
-        ZELSync sync;
-        runOnce(sync, f);
-        const QByteArray before = brelwick_test::readWholeFile(state);
-        f.vaultItem(QStringLiteral("c.txt=C@20"));
-        auto *file = qobject_cast<ZELFile *>(f.vault->getItem(QStringLiteral("c.txt")));
-        QVERIFY(QFile::remove(file->getFullPhysicalFileName()));
-
-        const RunResult r = runOnce(sync, f);
-        QVERIFY(!r.ok);
-        QCOMPARE(r.removals, 0);
-        QVERIFY2(anyLineHas(r.lines, QStringLiteral("Sync failed: ")), qPrintable(r.lines.join('\n')));
-        QCOMPARE(brelwick_test::readWholeFile(state), before);
-        QCOMPARE(ZELItemTryLocker::heldByCurrentThread(), 0);
     }
 
     // A vault file that another thread holds is waited for: copied once it is free, a clear failure (and no

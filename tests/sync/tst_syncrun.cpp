@@ -367,6 +367,7 @@ private slots:
     {
         QTest::addColumn<QString>("when");
         QTest::newRow("before the run reads the vault") << "listing";
+        QTest::newRow("as a new content is written beside its file") << "replace";
         QTest::newRow("before the new contents switch in") << "commit";
         QTest::newRow("as the switch-in saves") << "save";
     }
@@ -390,6 +391,7 @@ private slots:
         const QString folder = f.root() + QStringLiteral("/vault");
         const QString away = f.root() + QStringLiteral("/away");
         bool moved = false;
+        QObject guard;
         auto moveAway = [&] {
             if (std::exchange(moved, true))
                 return;
@@ -400,6 +402,12 @@ private slots:
             ZELSync::setListingFailureHook([&](const QString &) {
                 moveAway();
                 return false;
+            });
+        else if (when == QLatin1String("replace"))
+            connect(f.vault.get(), &ZELVault::itemSyncProgress, &guard, [&](const QString &text) {
+                // Said just before a.txt's new content is written beside its content file.
+                if (text.startsWith(QStringLiteral("Copy ")) && text.contains(QStringLiteral("/a.txt from disk")))
+                    moveAway();
             });
         else if (when == QLatin1String("commit"))
             ZELSyncReplacements::setBeforeCommitHook(moveAway);

@@ -2,6 +2,7 @@
 #include "core/atomicfile.h"
 #include "core/fileutils.h"
 #include "core/linkfreefolder.h"
+#include "core/operationrecord.h"
 #include "core/zelexception.h"
 #include "core/zellogger.h"
 #include "platform/utils.h"
@@ -26,6 +27,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <exception>
 #include <fcntl.h>
 #include <memory>
 #include <mutex>
@@ -966,6 +968,69 @@ bool walkVault(ZELVault *vault, Peer &p, int lockTimeoutMs)
     return true;
 }
 
+// What one peer's run writes in the vault's folder itself (the new contents of its files, the saves of its indexes,
+// its state and its notes) carries the run's tag, recorded there before the first of it: what a kill leaves of it is
+// proven the run's own, and the next run or batch in that folder removes it. The new files of the run are a batch's,
+// which records its own. A run that writes nothing there records nothing. Used on the run's thread only.
+class RunRecord
+{
+public:
+    RunRecord() = default;
+    RunRecord(const RunRecord &) = delete;
+    RunRecord &operator=(const RunRecord &) = delete;
+    ~RunRecord() { end(); }
+
+    // Before the run's first write in the vault's folder. Where the record cannot be written (the folder is gone or
+    // full), the writes go on untagged, as the failures they meet will say.
+    void begin(ZELVault *vault, const bool *ok)
+    {
+        if (m_begun)
+            return;
+        m_begun = true;
+        m_ok = ok;
+        m_vaultFolder = vault->getFullPhysicalVaultPath();
+        const QString tag = Cindral::OperationRecord::newId(6);
+        if (ZELContentBatch::writeRecordIn(m_vaultFolder, tag, &m_path) != 0)
+        {
+            ZLOG_WARNING << "sync: the run's writes in" << m_vaultFolder << "cannot be recorded";
+            m_path.clear();
+            return;
+        }
+        m_scope = std::make_unique<Cindral::AtomicFile::TagScope>(tag);
+    }
+
+    // Once the run is over. After a completed run everything it wrote is in place; after a failure, what it could not
+    // take away itself goes with the record. Where the folder has gone, the record stays with what it names, for the
+    // run or batch after it once the folder is back.
+    void end()
+    {
+        m_scope.reset();
+        if (m_path.isEmpty())
+            return;
+        const bool failed = (m_ok && !*m_ok) || std::uncaught_exceptions() > 0;
+        if (!QFileInfo(m_vaultFolder).isDir())
+            Cindral::OperationRecord::release(m_path);
+        else if (!failed)
+            ZELContentBatch::dropRecordIn(m_path);
+        else
+        {
+            Cindral::OperationRecord::release(m_path);
+            Cindral::OperationRecord::CleanUp how;
+            how.wipe = false;
+            if (!Cindral::OperationRecord::clean(m_path, how))
+                ZLOG_WARNING << "sync: the record" << m_path << "stays for the next run";
+        }
+        m_path.clear();
+    }
+
+private:
+    bool m_begun = false;
+    const bool *m_ok = nullptr;
+    QString m_vaultFolder;
+    QString m_path;
+    std::unique_ptr<Cindral::AtomicFile::TagScope> m_scope;
+};
+
 // One peer's run once both sides are compared, in its steps: the copies both ways, the deletions it
 // proposes, the new state. A step that answers false was cancelled: the run stops there.
 struct PeerRun
@@ -976,6 +1041,7 @@ struct PeerRun
     EventPump &pump;
     bool *ok;
     qint64 done = 0; // bytes copied, for the progress
+    RunRecord writes;
 
     bool run()
     {
@@ -1099,6 +1165,7 @@ struct PeerRun
             }
             // What the copy is to replace: once it is written, the disk file must still be that one.
             const DiskLook replaced = lookAtDisk(folder, name);
+            writes.begin(vault, ok);
             noteCopies(p);
             const QString part = copyPartName(p.copyId, ++p.copyCount);
             const int copied = decryptVaultItem(vault, vaultPath, diskPath, folder.path(part));
@@ -1219,6 +1286,8 @@ struct PeerRun
             *ok = false;
             return;
         }
+        if (vault->isSaveNeeded())
+            writes.begin(vault, ok);
         if (vault->isSaveNeeded() && vault->save() != 0)
         {
             line(vault, vault->isAvailable() ? ZELSync::tr("Sync failed: the vault could not be saved")
@@ -1249,6 +1318,8 @@ struct PeerRun
                 return true;
             });
         }
+        if (!unchanged)
+            writes.begin(vault, ok);
         if (!unchanged && ZELSync::writeSyncDBList(p.statePath, vault, newState) != 0)
         {
             ZLOG_ERROR << "could not write the sync state" << p.statePath;
@@ -1488,6 +1559,9 @@ private:
             p.dropFromNewState(key);
             return;
         }
+        // A new content of a vault file is written beside it, in the vault's folder: recorded first.
+        if (vault->itemAtPath_imp(p.vaultRoot + key))
+            r.writes.begin(vault, r.ok);
         const int waitingBefore = newFiles.pendingCount();
         const int replacingBefore = replacements.pendingCount();
         bool taken = false;
@@ -1687,6 +1761,8 @@ bool ZELSync::runPeers(ZELVault *vault, bool *ok)
             return true;
         }
         removeNotedLeftovers(p, leftovers);
+        // And what a killed run or batch left in the vault's folder, proven theirs by their records.
+        ZELContentBatch::cleanKilledRecordsIn(vault->getFullPhysicalVaultPath());
         readDiskKind(p);
         if (!walkVault(vault, p, ZELTimeouts::lockTimeoutMs()))
             continue;
@@ -1694,7 +1770,7 @@ bool ZELSync::runPeers(ZELVault *vault, bool *ok)
         ZLOG_DEBUG << "vault contains" << p.vault.size();
         if (!compare(vault, p, false, {}))
             return true;
-        PeerRun peerRun{*this, vault, p, pump, ok};
+        PeerRun peerRun{*this, vault, p, pump, ok, 0, {}};
         if (!peerRun.run())
             return true;
     }

@@ -132,10 +132,13 @@ bool ZELSyncReplacements::add(ZELVault *vault, ZELFile *file, int folderFd, cons
         throw ZELException(QCoreApplication::translate("ZELFile", "File %1 does not exist").arg(sourcePath));
     }
 
+    // Named as the atomic writer names its own: under the tag of the operation that recorded it, when there is one.
     const QString temporary =
         bucket + QLatin1Char('/') + Cindral::AtomicFile::temporaryNameFor(Cindral::FileUtils::getFileName(target));
-    const int out =
-        ::open(QFile::encodeName(temporary).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    const int out = Cindral::AtomicFile::isFailureInjected(Cindral::AtomicFile::StepCreate, target)
+                        ? (errno = EIO, -1)
+                        : ::open(QFile::encodeName(temporary).constData(),
+                                 O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (out < 0)
     {
         const int err = errno;

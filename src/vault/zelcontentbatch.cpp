@@ -110,37 +110,36 @@ namespace
 const char kRecordPrefix[] = ".brelwick-batch.";
 } // namespace
 
-void ZELContentBatch::cleanKilledBatches()
+void ZELContentBatch::cleanKilledRecordsIn(const QString &vaultFolder)
 {
     // A save cut off after its journal is finished by the vault's next opening, which renames the temporaries the
     // journal names into place: none goes while a journal is still there.
     struct stat st;
-    if (::lstat(QFile::encodeName(ZELSaveJournal::journalPath(m_vaultFolder)).constData(), &st) == 0)
+    if (::lstat(QFile::encodeName(ZELSaveJournal::journalPath(vaultFolder)).constData(), &st) == 0)
         return;
     Cindral::OperationRecord::CleanUp how;
     // Encrypted content and indexes: nothing plain to overwrite.
     how.wipe = false;
-    for (const QString &record : Cindral::OperationRecord::recordsIn(m_vaultFolder, QLatin1String(kRecordPrefix)))
+    for (const QString &record : Cindral::OperationRecord::recordsIn(vaultFolder, QLatin1String(kRecordPrefix)))
     {
         Cindral::OperationRecord::Removed removed;
         if (Cindral::OperationRecord::clean(record, how, &removed))
-            ZLOG_INFO << "a batch that did not end left" << removed.files << "temporaries in" << m_vaultFolder
+            ZLOG_INFO << "a batch that did not end left" << removed.files << "temporaries in" << vaultFolder
                       << ": removed";
     }
 }
 
-int ZELContentBatch::writeRecord()
+int ZELContentBatch::writeRecordIn(const QString &vaultFolder, const QString &tag, QString *recordPath)
 {
     Cindral::OperationRecord::Contents record;
-    record.id = m_tag;
+    record.id = tag;
     record.host = Cindral::OperationRecord::thisHost();
     // The vault folder, the folder of its indexes and its content folders (named by the first two hexadecimal digits
     // of the content names), the last ones relative to the record's own folder.
-    record.folders << m_vaultFolder << QStringLiteral("idx");
+    record.folders << vaultFolder << QStringLiteral("idx");
     for (int bucket = 0; bucket < 256; ++bucket)
         record.folders << QString::number(bucket, 16).rightJustified(2, QLatin1Char('0'));
-    const QString path =
-        m_vaultFolder + QLatin1Char('/') + QLatin1String(kRecordPrefix) + m_tag + QStringLiteral(".rec");
+    const QString path = vaultFolder + QLatin1Char('/') + QLatin1String(kRecordPrefix) + tag + QStringLiteral(".rec");
     Cindral::OperationRecord::claim(path);
     QString error;
     if (!Cindral::OperationRecord::write(path, record, &error))
@@ -148,8 +147,25 @@ int ZELContentBatch::writeRecord()
         Cindral::OperationRecord::release(path);
         return ZELErrorCode::isDiskFullText(error) ? int(ZELErrorCode::DiskFull) : int(ZELErrorCode::CannotEncrypt);
     }
-    m_recordPath = path;
+    *recordPath = path;
     return 0;
+}
+
+void ZELContentBatch::dropRecordIn(const QString &recordPath)
+{
+    if (::unlink(QFile::encodeName(recordPath).constData()) != 0 && errno != ENOENT)
+        ZLOG_WARNING << "the record" << recordPath << "cannot be removed:" << strerror(errno);
+    Cindral::OperationRecord::release(recordPath);
+}
+
+void ZELContentBatch::cleanKilledBatches()
+{
+    cleanKilledRecordsIn(m_vaultFolder);
+}
+
+int ZELContentBatch::writeRecord()
+{
+    return writeRecordIn(m_vaultFolder, m_tag, &m_recordPath);
 }
 
 void ZELContentBatch::dropRecord(bool nothingLeft)
@@ -157,9 +173,10 @@ void ZELContentBatch::dropRecord(bool nothingLeft)
     if (m_recordPath.isEmpty())
         return;
     // What is left stays named by the record, for the next batch to remove once the folder is back.
-    if (nothingLeft && ::unlink(QFile::encodeName(m_recordPath).constData()) != 0 && errno != ENOENT)
-        ZLOG_WARNING << "the record" << m_recordPath << "cannot be removed:" << strerror(errno);
-    Cindral::OperationRecord::release(m_recordPath);
+    if (nothingLeft)
+        dropRecordIn(m_recordPath);
+    else
+        Cindral::OperationRecord::release(m_recordPath);
     m_recordPath.clear();
 }
 

@@ -138,6 +138,15 @@ public:
     int commit();
     void cancel();
 
+    // A writer beside batches in a vault folder (a sync run's new contents of files, its saves) proves its temporaries
+    // its own as a batch does: a record of the same form under `tag`, written before the first of them, and the tag at
+    // the start of theirs (Cindral::AtomicFile::TagScope). Whoever writes next in that folder, batch or such a writer,
+    // first removes what one that was killed left. writeRecordIn answers 0, DiskFull or CannotEncrypt; dropRecordIn
+    // removes a record that names nothing left.
+    static void cleanKilledRecordsIn(const QString &vaultFolder);
+    static int writeRecordIn(const QString &vaultFolder, const QString &tag, QString *recordPath);
+    static void dropRecordIn(const QString &recordPath);
+
     // Tests shorten the slices.
     static void setSliceLimits(int files, qint64 bytes, int ms);
     // Tests choose how long a commit waits for its sync under the vault's locks (below 0: every commit takes its

@@ -16,7 +16,9 @@
 #include "vault/zelfilesystem.h"
 
 #include <QComboBox>
+#include <QDirIterator>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QThreadPool>
@@ -114,6 +116,45 @@ QStringList vaultFiles(const QString &folder, const QString &scratch)
             continue;
         }
         out << item->GetName() + QLatin1Char('=') + QString::fromUtf8(brelwick_test::readWholeFile(plain));
+    }
+    out.sort();
+    return out;
+}
+
+// What neither side of a sync fixture should hold once a run has ended: temporaries of our writes (on the disk too),
+// records of operations, notes of copies, and files in the vault's content and index folders that no item names.
+QStringList leftoversIn(SyncFixture &f)
+{
+    const QString vaultFolder = f.root() + QStringLiteral("/vault");
+    QSet<QString> named;
+    std::function<void(ZELItemContainer *)> collect = [&](ZELItemContainer *container) {
+        container->ensureLoaded();
+        if (container != f.vault.get())
+            named.insert(container->getIndexFilePhysicalName(false));
+        for (ZELItem *child : container->children())
+        {
+            if (auto *file = qobject_cast<ZELFile *>(child))
+                named.insert(file->getFullPhysicalFileName());
+            else if (auto *sub = qobject_cast<ZELItemContainer *>(child))
+                collect(sub);
+        }
+    };
+    collect(f.vault.get());
+    QStringList out;
+    for (const QString &root : {vaultFolder, f.disk()})
+    {
+        QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext())
+        {
+            const QString path = it.next();
+            const QString name = it.fileName();
+            const QString relative = QDir(vaultFolder).relativeFilePath(path);
+            const bool inside = root == vaultFolder && relative.contains(QLatin1Char('/'));
+            if (Cindral::AtomicFile::isTemporaryName(name) || name.endsWith(QLatin1String(".rec")) ||
+                name.endsWith(QLatin1String(".copies")) || (inside && !named.contains(path)))
+                out << (root == vaultFolder ? QStringLiteral("vault:") + relative
+                                            : QStringLiteral("disk:") + QDir(f.disk()).relativeFilePath(path));
+        }
     }
     out.sort();
     return out;
@@ -548,6 +589,101 @@ private slots:
             QCOMPARE(r.fromDisk, QStringList());
             QCOMPARE(f.vaultListing(), (QStringList{"x.txt=x", "y.txt=y"}));
         }
+    }
+
+    // Sync runs killed at random points among the creations and renames of their files, round after round, with new
+    // and changed files on both sides each time (small ones written together, large ones alone, new contents of vault
+    // files, copies to the disk): once a run ends after them, neither side holds a temporary, a record or content that
+    // no index names, the vault opens whole, the run proposes no deletion and both sides hold every file as last
+    // written.
+    void syncKillCampaignLeavesNothing()
+    {
+        if (isKillChild())
+        {
+            SyncFixture f(killFolder(), true);
+            armKill([](Cindral::AtomicFile::Step step, const QString &) {
+                return step == Cindral::AtomicFile::StepCreate || step == Cindral::AtomicFile::StepRename;
+            });
+            runOnce(f);
+            endKillChild();
+        }
+        const QString folder = m_dir.path() + QStringLiteral("/campaign");
+        QMap<QString, QString> expected;
+        {
+            SyncFixture f(folder, false);
+            QVERIFY(!f.addPeer().isEmpty());
+            QCOMPARE(f.vault->save(), 0);
+            QCOMPARE(f.vault->saveVaultVersion(), 0);
+        }
+        QRandomGenerator random(20261218);
+        const int rounds = 20;
+        int kills = 0;
+        int leftByKills = 0;
+        for (int round = 0; round < rounds; ++round)
+        {
+            {
+                SyncFixture f(folder, true);
+                leftByKills += leftoversIn(f).size();
+                const int at = 100 * (round + 1);
+                auto disk = [&](const QString &name, const QString &content, int seconds) {
+                    f.diskItem(QStringLiteral("%1=%2@%3").arg(name, content).arg(seconds));
+                    expected.insert(name, content);
+                };
+                auto vault = [&](const QString &name, const QString &content, int seconds) {
+                    f.vaultItem(QStringLiteral("%1=%2@%3").arg(name, content).arg(seconds));
+                    expected.insert(name, content);
+                };
+                for (int i = 0; i < 6; ++i)
+                    disk(QStringLiteral("d%1-%2.txt").arg(round).arg(i), QStringLiteral("disk %1 %2").arg(round).arg(i),
+                         at);
+                disk(QStringLiteral("F%1/x.txt").arg(round), QStringLiteral("in F%1").arg(round), at);
+                if (round % 3 == 0)
+                    disk(QStringLiteral("big%1.bin").arg(round), QString(1536 * 1024, QLatin1Char('a' + round % 26)),
+                         at);
+                for (int i = 0; i < 3; ++i)
+                    vault(QStringLiteral("v%1-%2.txt").arg(round).arg(i),
+                          QStringLiteral("vault %1 %2").arg(round).arg(i), at + 10);
+                if (round > 0)
+                {
+                    disk(QStringLiteral("d%1-0.txt").arg(round - 1), QStringLiteral("disk changed %1").arg(round),
+                         at + 20);
+                    disk(QStringLiteral("d%1-1.txt").arg(round - 1), QStringLiteral("disk changed %1").arg(round),
+                         at + 20);
+                    vault(QStringLiteral("v%1-0.txt").arg(round - 1), QStringLiteral("vault changed %1").arg(round),
+                          at + 30);
+                }
+                QCOMPARE(f.vault->save(), 0);
+            }
+            const KillRun run =
+                runKillChild(QStringLiteral("syncKillCampaignLeavesNothing"), folder, random.bounded(1, 80));
+            QVERIFY2(run.killed || run.completed, run.output.constData());
+            kills += run.killed ? 1 : 0;
+        }
+        QVERIFY(kills >= rounds / 2);
+
+        QStringList both;
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        {
+            if (it.key().contains(QLatin1Char('/')))
+                both << it.key().section(QLatin1Char('/'), 0, 0) + QLatin1Char('/');
+            both << it.key() + QLatin1Char('=') + it.value();
+        }
+        both.sort();
+        QStringList left;
+        {
+            SyncFixture f(folder, true);
+            const RunResult r = runOnce(f);
+            QVERIFY2(r.ok, qPrintable(r.lines.join(QLatin1Char('\n'))));
+            QCOMPARE(r.fromVault, QStringList());
+            QCOMPARE(r.fromDisk, QStringList());
+            QCOMPARE(f.diskListing(), both);
+            left = leftoversIn(f);
+        }
+        qInfo("sync: %d of %d runs killed, leaving %d temporaries, records and notes in all; after the next run %lld",
+              kills, rounds, leftByKills, qlonglong(left.size()));
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+        SyncFixture opened(folder, true);
+        QCOMPARE(opened.vaultListing(), both);
     }
 };
 

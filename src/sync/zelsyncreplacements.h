@@ -15,7 +15,9 @@ class ZELVault;
 // The vault files of one sync run that take new content from the disk, switched in together: each new content
 // is written beside its content file without a sync of its own, and commit() makes them all durable at once
 // and switches them in with one save of the vault's indexes. A crash before that save leaves every file with
-// its old content and record (the temporaries, which nothing reads, stay); after it, with the new ones.
+// its old content and record; after it, with the new ones. The temporaries are named as the atomic writer names
+// them, so that under the tag of a run that recorded them first (Cindral::AtomicFile::TagScope) what a crash
+// leaves of them is proven that run's own.
 //
 // Used by one thread at a time (the run's).
 class ZELSyncReplacements

@@ -16,8 +16,10 @@ ZELProgressDialog::ZELProgressDialog(QWidget *parent, QList<ZELProgressDialog *>
 {
     ui->setupUi(this);
     setWindowTitle(QCoreApplication::applicationName() + QChar(0x2122));
-    // Nothing is done yet: the bar and its figure agree from the start (the form's sample reads 100%).
+    // Nothing is done yet: the bar and its figure agree from the start (the form's sample reads 100%), and
+    // the time left has no figure (the form's sample reads 0.00 minutes).
     setMainValue(0);
+    showNoEstimate();
     // The texts set while it runs (longer in other languages) widen the dialog rather than being cut.
     letTextsFit(this);
     // A path of any length takes the room beside the task and is shortened in its middle to fit it.
@@ -67,9 +69,6 @@ void ZELProgressDialog::reset()
     ui->lblFileName->clear();
     ui->lblFileName->setToolTip(QString());
     ui->lblFilePercent->clear();
-    ui->lblEstimate->setText(
-        QStringLiteral("%1    %2 %3")
-            .arg(tr("Estimated Time to Complete:"), ZELLocale::number(0), tr("minutes", nullptr, 0)));
     setMainValue(0);
     remainingSeconds = 0;
     totalSize = 0;
@@ -78,7 +77,15 @@ void ZELProgressDialog::reset()
     nextMeasureMs = kFirstMeasureMs;
     rateMeasured = false;
     mainProgressVisible = false;
+    showNoEstimate();
     clock.start();
+}
+
+void ZELProgressDialog::showNoEstimate()
+{
+    // No figure before a rate is measured: a zero there reads as "done" while the batch has just begun.
+    estimateShown = false;
+    ui->lblEstimate->setText(tr("Estimated Time to Complete:"));
 }
 
 qint64 ZELProgressDialog::elapsedMs() const
@@ -168,6 +175,7 @@ void ZELProgressDialog::setItemValue(int percent)
 
 void ZELProgressDialog::drawSecondRemain()
 {
+    estimateShown = true;
     const int s = remainingSeconds;
     int value = s;
     QString unit = tr("seconds", nullptr, value);
@@ -220,5 +228,9 @@ void ZELProgressDialog::changeEvent(QEvent *event)
         ui->retranslateUi(this);
         setWindowTitle(QCoreApplication::applicationName() + QChar(0x2122));
         setMainValue(ui->progBarMain->value());
+        if (estimateShown)
+            drawSecondRemain();
+        else
+            showNoEstimate();
     }
 }

@@ -69,6 +69,8 @@ private:
     static QString percentText(int percent);
     // The file name as wide as its label allows, cut in the middle.
     void showFileName();
+    // The remaining-time line without a figure, until the first estimate.
+    void showNoEstimate();
 
     Ui::ZELProgressDialog *ui;
     QString fileName;
@@ -82,6 +84,7 @@ private:
     static constexpr quint64 kRemeasureMs = 5000;
     quint64 nextMeasureMs = kFirstMeasureMs;
     bool rateMeasured = false;
+    bool estimateShown = false;
     bool mainProgressVisible = false;
     QList<ZELProgressDialog *> &openDialogs;
     std::function<qint64()> m_clockOverride;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QWidget>
 
@@ -76,7 +77,7 @@ private slots:
         ZELProgressDialog d(&m_window, m_open);
         d.reset();
         const QString before = label(d, "lblEstimate");
-        QCOMPARE(before, QStringLiteral("Estimated Time to Complete:    0 minutes"));
+        QCOMPARE(before, QStringLiteral("Estimated Time to Complete:"));
         d.setElapsedClock([elapsed] { return elapsed; });
         d.setTotalSize(total);
         d.setRemainSize(remain);
@@ -126,7 +127,41 @@ private slots:
         d.reset();
         QLocale::setDefault(QLocale::c());
         QCOMPARE(label(d, "lblPercent"), QString::fromUtf8("\u0660%"));
-        QCOMPARE(label(d, "lblEstimate"), QString::fromUtf8("Estimated Time to Complete:    \u0660 minutes"));
+        QCOMPARE(label(d, "lblEstimate"), QStringLiteral("Estimated Time to Complete:"));
+    }
+
+    // An add of 24.5 s as the batch feeds it: at 1 % and 3 % within its first second the line has no figure
+    // (neither from the form nor from the reset), a language change keeps it so, and once the rate is measured
+    // it tells the seconds left.
+    void noFigureBeforeTheRate()
+    {
+        const quint64 total = 245000000; // 10 MB/s
+        qint64 now = 0;
+        ZELProgressDialog d(&m_window, m_open);
+        const QRegularExpression figure(QStringLiteral("[0-9\\x{0660}-\\x{0669}]"));
+        QVERIFY2(!label(d, "lblEstimate").contains(figure), qPrintable(label(d, "lblEstimate")));
+        d.setElapsedClock([&now] { return now; });
+        d.reset();
+        d.show();
+        d.setTotalSize(total);
+        d.setRemainSize(total);
+        d.setCurItemSize(total);
+        for (const int percent : {1, 3})
+        {
+            now = qint64(percent) * 245;
+            d.crypto_progress(percent);
+            QVERIFY2(!label(d, "lblEstimate").contains(figure), qPrintable(label(d, "lblEstimate")));
+            QEvent change(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(&d, &change);
+            QVERIFY2(!label(d, "lblEstimate").contains(figure), qPrintable(label(d, "lblEstimate")));
+        }
+        now = 1000;
+        d.crypto_progress(4);
+        QCOMPARE(label(d, "lblEstimate"), QStringLiteral("Estimated Time to Complete:    25 seconds"));
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&d, &change);
+        QCOMPARE(label(d, "lblEstimate"), QStringLiteral("Estimated Time to Complete:    25 seconds"));
+        d.hide();
     }
 
     void perFilePercentAndHiddenDialog()

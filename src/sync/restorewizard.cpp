@@ -421,6 +421,17 @@ void RestoreWizard::fitToContents()
     // The wizard has its designed size unless its texts need more.
     if (QLayout *outer = layout())
     {
+        // A page not shown passes no change of its size up to the wizard: the layouts from the list and the
+        // combo up are measured again now, or the wizard would keep a size its list no longer fits in (the
+        // list filled while its page is hidden).
+        for (QWidget *changed : {static_cast<QWidget *>(list), static_cast<QWidget *>(ui->cboListVault)})
+            for (QWidget *above = changed->parentWidget(); above && above != this; above = above->parentWidget())
+            {
+                if (QLayout *inner = above->layout())
+                    inner->invalidate();
+                above->updateGeometry();
+            }
+        outer->invalidate();
         outer->activate();
         QSize need = kDesignedSize.expandedTo(outer->totalMinimumSize());
         // Wrapped texts: as tall as the tallest page needs at that width.

@@ -11,7 +11,9 @@
 #include <QLabel>
 
 ZELProgressDialog::ZELProgressDialog(QWidget *parent, QList<ZELProgressDialog *> &dialogs)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint),
+    // A title bar without buttons: customised hints without the title hint would leave the window without
+    // any frame on an X desktop.
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint),
       ui(new Ui::ZELProgressDialog), openDialogs(dialogs)
 {
     ui->setupUi(this);

@@ -77,7 +77,13 @@ void ZELBrowseFolderDialog::changeEvent(QEvent *e)
 {
     ZELDialog::changeEvent(e);
     if (e->type() == QEvent::LanguageChange)
-        ui->retranslateUi(this); // the button texts keep what the constructor set
+    {
+        // The title is the caller's (the window's), not the form's; the button texts keep what the
+        // constructor set.
+        const QString title = windowTitle();
+        ui->retranslateUi(this);
+        setWindowTitle(title);
+    }
 }
 
 void ZELBrowseFolderDialog::on_folderTreeView_itemSelectionChanged()

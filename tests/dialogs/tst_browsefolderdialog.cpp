@@ -243,7 +243,9 @@ private slots:
         }
     }
 
-    void languageChangeRetranslatesTitleAndLabelOnly()
+    // The title is the one its caller gave (the window's, the program's name); a change of language translates
+    // the label again.
+    void languageChangeRetranslatesTheLabelOnly()
     {
         ZELBrowseFolderDialog d;
         d.setWindowTitle(QStringLiteral("Brelwick\u2122"));
@@ -254,7 +256,7 @@ private slots:
         QVERIFY(translator.load(QStringLiteral(BRELWICK_TEST_QM)));
         QVERIFY(QCoreApplication::installTranslator(&translator));
         QCoreApplication::processEvents();
-        QCOMPARE(d.windowTitle(), QStringLiteral("Dialogfenster"));
+        QCOMPARE(d.windowTitle(), QStringLiteral("Brelwick\u2122"));
         QCOMPARE(label->text(), QStringLiteral("Zielordner w\u00e4hlen:"));
         // The buttons keep the texts the constructor gave them, though translations exist.
         QCOMPARE(button(d, QDialogButtonBox::Ok)->text(), QStringLiteral("OK"));
@@ -266,7 +268,7 @@ private slots:
         }
         QCoreApplication::removeTranslator(&translator);
         QCoreApplication::processEvents();
-        QCOMPARE(d.windowTitle(), QStringLiteral("Dialog"));
+        QCOMPARE(d.windowTitle(), QStringLiteral("Brelwick\u2122"));
         QCOMPARE(label->text(), QStringLiteral("Select a target folder:"));
     }
 };

@@ -2,7 +2,9 @@
 // pointing the way the text runs, the Tools menu as in English. With BRELWICK_SCREENSHOT_DIR set, each is
 // also saved there as a picture.
 
-#include "windowfixture.h"
+#include "editfixture.h"
+
+#include "dialogs/zelbrowsefolderdialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -87,6 +89,32 @@ private slots:
                                                 .arg(label->text())));
         }
         picture(QStringLiteral("main_window_de_DE"));
+    }
+
+    // The folder chooser of a move has the window's title, the program's name, also when a change of language
+    // reaches it while it is open (as the events of a language just installed do).
+    void folderChooserTitle()
+    {
+        auto *vault = qobject_cast<ZELVault *>(ZELFileSystem::getInstance()->children().value(0));
+        QVERIFY(vault);
+        edit_test::show(w, vault);
+        edit_test::select(w, {vault->getItem(QStringLiteral("Kept folder"))});
+        QStringList titles;
+        brelwick_test::ModalDriver driver;
+        driver.expect(
+            QStringLiteral("folder chooser"),
+            [](QWidget *widget) { return qobject_cast<ZELBrowseFolderDialog *>(widget) != nullptr; },
+            [&titles](QWidget *widget) -> QString {
+                titles << widget->windowTitle();
+                QEvent change(QEvent::LanguageChange);
+                QCoreApplication::sendEvent(widget, &change);
+                titles << widget->windowTitle();
+                static_cast<QDialog *>(widget)->reject();
+                return QString();
+            });
+        w->findChild<QAction *>(QStringLiteral("actionMoveItem"))->trigger();
+        BRELWICK_VERIFY_DRIVER(driver);
+        QCOMPARE(titles, QStringList({MainWindow::appTitle(), MainWindow::appTitle()}));
     }
 
     void arabic()

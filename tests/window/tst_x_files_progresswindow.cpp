@@ -50,7 +50,8 @@ private slots:
             if ((flags & Qt::WindowType_Mask) != Qt::Dialog)
                 problems << QStringLiteral("not a dialog");
             // Customised hints without the title hint leave the window without a frame on every desktop.
-            if ((flags & Qt::FramelessWindowHint) || ((flags & Qt::CustomizeWindowHint) && !(flags & Qt::WindowTitleHint)))
+            if ((flags & Qt::FramelessWindowHint) ||
+                ((flags & Qt::CustomizeWindowHint) && !(flags & Qt::WindowTitleHint)))
                 problems << QStringLiteral("no title bar or frame (flags 0x%1)").arg(int(flags), 0, 16);
             // Qt centres the frame the desktop will draw; where none is drawn yet it allows 10 pixels at the
             // sides and 40 above.

@@ -44,11 +44,10 @@ QStringList cutColumns(QTreeWidget *list)
     const QFontMetrics titleMetrics(header->font());
     const int titleMargin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
     const int textMargin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
-    const QSize iconSize =
-        list->iconSize().isValid()
-            ? list->iconSize()
-            : QSize(list->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, list),
-                    list->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, list));
+    const QSize iconSize = list->iconSize().isValid()
+                               ? list->iconSize()
+                               : QSize(list->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, list),
+                                       list->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, list));
     int columns = 0;
     for (int column = 0; column < list->columnCount(); ++column)
     {
@@ -81,7 +80,8 @@ QStringList cutColumns(QTreeWidget *list)
         }
     }
     if (columns > list->viewport()->width())
-        problems << QStringLiteral("the columns need %1 px, the list shows %2").arg(columns).arg(list->viewport()->width());
+        problems
+            << QStringLiteral("the columns need %1 px, the list shows %2").arg(columns).arg(list->viewport()->width());
     if (list->horizontalScrollBar()->value() != list->horizontalScrollBar()->minimum() &&
         list->layoutDirection() == Qt::LeftToRight)
         problems << QStringLiteral("the list is scrolled sideways");
@@ -148,7 +148,8 @@ private slots:
     {
         QFETCH(QString, language);
         // The language box of the login page switches the whole program.
-        w->findChild<QComboBox *>(QStringLiteral("cboLanguage"))->setCurrentIndex(languageListShort.indexOf(language) + 1);
+        w->findChild<QComboBox *>(QStringLiteral("cboLanguage"))
+            ->setCurrentIndex(languageListShort.indexOf(language) + 1);
         QCOMPARE(QLocale().name(), QLocale(language).name());
 
         QStringList problems;
@@ -170,7 +171,8 @@ private slots:
                 problems = cutColumns(list);
                 const QString pictures = qEnvironmentVariable("BRELWICK_SCREENSHOT_DIR");
                 if (!pictures.isEmpty())
-                    wizard->grab().save(pictures + QStringLiteral("/restore-list-") + language + QStringLiteral(".png"));
+                    wizard->grab().save(pictures + QStringLiteral("/restore-list-") + language +
+                                        QStringLiteral(".png"));
                 wizard->done(0);
                 return QString();
             });

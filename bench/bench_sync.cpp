@@ -264,9 +264,18 @@ void changedRuns(ZELSync &sync, ZELVault *vault, const QString &disk, int files,
     }
     std::fprintf(stderr, "%d of %d files changed%s: run %.3f s, find -printf %.3f s\n", qMax(1, files / 100), files,
                  asTheWindow ? " (as the window runs it)" : "", lastRun, lastWalk);
-    std::printf("1%% changed run%s, %d files: %s of find -printf (min/median/max of %d; goal >= 0.4); %s; load %s\n",
-                asTheWindow ? " as the window runs it" : "", files, qPrintable(spread(ratios)), kPairs,
-                qPrintable(BenchProbe::perItem(plain, ours, files)), qPrintable(loadAverage()));
+    // The flushes of the disk, which a run makes per slice, not per file.
+    double flushes = 0;
+    for (const char *name : {"fsync", "fdatasync", "syncfs", "sync"})
+    {
+        const auto found = ours.m_calls.find(QString::fromLatin1(name));
+        flushes += found == ours.m_calls.end() ? 0 : found->second;
+    }
+    std::printf(
+        "1%% changed run%s, %d files: %s of find -printf (min/median/max of %d; goal >= 0.4); %s; %.0f flushes; "
+        "load %s\n",
+        asTheWindow ? " as the window runs it" : "", files, qPrintable(spread(ratios)), kPairs,
+        qPrintable(BenchProbe::perItem(plain, ours, files)), flushes, qPrintable(loadAverage()));
 }
 } // namespace
 

@@ -262,7 +262,7 @@ bool AtomicFile::prepare(bool syncNow)
     return true;
 }
 
-bool AtomicFile::renameOver(const QString &from, const QString &to, QString *error)
+bool AtomicFile::renameOver(const QString &from, const QString &to, QString *error, Target target)
 {
     if (isFailureInjected(StepRename, to))
     {
@@ -273,17 +273,22 @@ bool AtomicFile::renameOver(const QString &from, const QString &to, QString *err
     const QByteArray fromName = QFile::encodeName(from);
     const QByteArray toName = QFile::encodeName(to);
     // A new name needs no look at the target first: the kernel refuses to put it over anything already there.
-    // Where it replaces something (or the file system cannot tell), the target is looked at as before.
-    if (::renameat2(AT_FDCWD, fromName.constData(), AT_FDCWD, toName.constData(), RENAME_NOREPLACE) == 0)
-        return true;
-    // EPERM: a system-call filter may refuse the call itself; a real refusal comes again from the plain rename.
-    if (errno != EEXIST && errno != EINVAL && errno != ENOSYS && errno != EPERM && errno != EOPNOTSUPP)
+    // Where it replaces something (or the file system cannot tell), the target is looked at as before. A file known to
+    // be there goes straight to that look, and one the caller saw as its own needs none: a rename never follows a link.
+    if (target == Target::Unknown)
     {
-        if (error)
-            *error = errnoText();
-        return false;
+        if (::renameat2(AT_FDCWD, fromName.constData(), AT_FDCWD, toName.constData(), RENAME_NOREPLACE) == 0)
+            return true;
+        // EPERM: a system-call filter may refuse the call itself; a real refusal comes again from the plain rename.
+        if (errno != EEXIST && errno != EINVAL && errno != ENOSYS && errno != EPERM && errno != EOPNOTSUPP)
+        {
+            if (error)
+                *error = errnoText();
+            return false;
+        }
     }
-    if (QFileInfo(to).isSymLink())
+    struct stat st;
+    if (target != Target::OwnFile && ::lstat(toName.constData(), &st) == 0 && S_ISLNK(st.st_mode))
     {
         if (error)
             *error = QStringLiteral("the target is a symbolic link");

@@ -84,8 +84,16 @@ public:
         QString m_previous;
     };
 
+    // What the caller knows of a rename's target.
+    enum class Target
+    {
+        Unknown,  // maybe nothing is there yet
+        Existing, // a file of the caller's was there: replaced unless it has become a link
+        OwnFile,  // the caller looked at its own file there under its locks: replaced as it is
+    };
     // One rename of a prepared temporary over its target, asked of the failure injector like commit's.
-    static bool renameOver(const QString &from, const QString &to, QString *error = nullptr);
+    static bool renameOver(const QString &from, const QString &to, QString *error = nullptr,
+                           Target target = Target::Unknown);
     // fsync of a folder, so that renames and new names in it survive a power loss. Volumes that cannot sync
     // a folder count as synced.
     static bool syncFolder(const QString &folder, QString *error = nullptr);

@@ -94,9 +94,12 @@ void sortByLength(QStringList &keys, bool longestFirst)
 }
 
 // The files a run wrote to the disk, and the folders that name them, reach the disk before a state file
-// names them. false on the first failure.
-bool syncWrittenFiles(const QStringList &paths)
+// names them: a few each, more in one sync of the file system that holds them. false on the first failure.
+bool syncWrittenFiles(const QString &diskRoot, const QStringList &paths)
 {
+    const int kSyncEachUpTo = 8;
+    if (paths.size() > kSyncEachUpTo)
+        return Cindral::AtomicFile::syncFileSystem(diskRoot);
     QSet<QString> folders;
     for (const QString &path : paths)
         folders.insert(QFileInfo(path).absolutePath());
@@ -1278,7 +1281,7 @@ struct PeerRun
     // disk's copies and the vault's index reach the disk first.
     void writeState()
     {
-        if (!syncWrittenFiles(p.written))
+        if (!syncWrittenFiles(p.diskRoot, p.written))
         {
             line(vault, vault->isAvailable()
                             ? ZELSync::tr("Sync failed: the files copied to the disk could not be written")

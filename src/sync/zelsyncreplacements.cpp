@@ -61,8 +61,8 @@ void ZELSyncReplacements::setBeforeCommitHook(std::function<void()> hook)
 bool ZELSyncReplacements::Held::operator==(const Held &o) const
 {
     return modified == o.modified && created == o.created && originalSize == o.originalSize &&
-           storedSize == o.storedSize && present == o.present && device == o.device && inode == o.inode &&
-           modifiedNs == o.modifiedNs && size == o.size;
+           storedSize == o.storedSize && present == o.present && regular == o.regular && device == o.device &&
+           inode == o.inode && modifiedNs == o.modifiedNs && size == o.size;
 }
 
 ZELSyncReplacements::Held ZELSyncReplacements::heldBy(ZELFile *file, const QString &target)
@@ -78,6 +78,7 @@ ZELSyncReplacements::Held ZELSyncReplacements::heldBy(ZELFile *file, const QStri
                 STATX_BASIC_STATS, &st) == 0)
     {
         held.present = true;
+        held.regular = S_ISREG(st.stx_mode);
         held.device = (quint64(st.stx_dev_major) << 32) | st.stx_dev_minor;
         held.inode = st.stx_ino;
         held.modifiedNs = qint64(st.stx_mtime.tv_sec) * 1000000000 + st.stx_mtime.tv_nsec;
@@ -207,18 +208,6 @@ bool ZELSyncReplacements::add(ZELVault *vault, ZELFile *file, int folderFd, cons
     return true;
 }
 
-bool ZELSyncReplacements::makeDurable(const QList<Pending> &pending)
-{
-    QStringList files;
-    QSet<QString> folders;
-    for (const Pending &entry : pending)
-    {
-        files.append(entry.temporary);
-        folders.insert(Cindral::FileUtils::getFilePath(entry.temporary));
-    }
-    return Cindral::AtomicFile::syncFiles(files) && Cindral::AtomicFile::syncFolders(folders.values());
-}
-
 int ZELSyncReplacements::commit(QStringList *skipped)
 {
     if (m_pending.isEmpty())
@@ -234,15 +223,10 @@ int ZELSyncReplacements::commit(QStringList *skipped)
         const bool full = Utils::getFreeDisk(m_vaultFolder, free) && free < quint64(FileCipher::BlockSize);
         return full ? ZELErrorCode::DiskFull : ZELErrorCode::WriteError;
     };
-    if (!makeDurable(pending))
-    {
-        ZLOG_ERROR << "new contents in" << m_vaultFolder << "could not be synced";
-        removeTemporaries(pending);
-        return failure();
-    }
-
     QList<Record> changed;
     QSet<QString> switching;
+    // The content files found, under the locks, holding the content that their new one replaces.
+    QSet<QString> replacing;
     QStringList left;
     // Under the vault's lock and the save mutex: the files still in the vault take their new records.
     const auto apply = [&]() {
@@ -283,6 +267,8 @@ int ZELSyncReplacements::commit(QStringList *skipped)
             parent->SetModifiedDate(file->GetModifiedDate());
             files.append(qMakePair(entry.temporary, entry.target));
             switching.insert(entry.temporary);
+            if (entry.held.present && entry.held.regular)
+                replacing.insert(entry.target);
         }
         return files;
     };
@@ -305,7 +291,8 @@ int ZELSyncReplacements::commit(QStringList *skipped)
     int saved = 1;
     try
     {
-        saved = vault->saveSwitching(apply, undo, true, {}, atTop);
+        // The new contents reach the disk with the indexes that name them, in one flush.
+        saved = vault->saveSwitching(apply, undo, false, {}, atTop, &replacing, false);
     }
     catch (const std::exception &e)
     {

@@ -13,11 +13,11 @@ class ZELFile;
 class ZELVault;
 
 // The vault files of one sync run that take new content from the disk, switched in together: each new content
-// is written beside its content file without a sync of its own, and commit() makes them all durable at once
-// and switches them in with one save of the vault's indexes. A crash before that save leaves every file with
-// its old content and record; after it, with the new ones. The temporaries are named as the atomic writer names
-// them, so that under the tag of a run that recorded them first (Cindral::AtomicFile::TagScope) what a crash
-// leaves of them is proven that run's own.
+// is written beside its content file without a sync of its own, and commit() switches them in with one save of the
+// vault's indexes, which makes them durable together with the indexes before anything names them. A crash before that
+// save leaves every file with its old content and record; after it, with the new ones. The temporaries are named as
+// the atomic writer names them, so that under the tag of a run that recorded them first
+// (Cindral::AtomicFile::TagScope) what a crash leaves of them is proven that run's own.
 //
 // Used by one thread at a time (the run's).
 class ZELSyncReplacements
@@ -39,8 +39,8 @@ public:
 
     int pendingCount() const { return m_pending.size(); }
 
-    // Makes the new contents durable (one sync of the file system, or each file when there are only a few), then
-    // switches them in with one save of the vault, the records of the files changed with it. A file deleted or
+    // Switches the new contents in with one save of the vault, the records of the files changed with it; the save
+    // makes them durable first (one sync of the file system, or each file when there are only a few). A file deleted or
     // taken out of the vault meanwhile, or given other content since add() (an edit saved back, a file added over
     // it), gets nothing: that content stays, and `skipped`, when given, receives its key. 0 done (or nothing to
     // do); otherwise ZELErrorCode::DiskFull or WriteError, and no file changed (the temporaries are gone). The
@@ -59,6 +59,7 @@ private:
         quint64 originalSize = 0;
         quint64 storedSize = 0;
         bool present = false;
+        bool regular = false;
         quint64 device = 0;
         quint64 inode = 0;
         qint64 modifiedNs = 0;
@@ -80,7 +81,6 @@ private:
         QDateTime modified;
         bool atTop = false;
     };
-    static bool makeDurable(const QList<Pending> &pending);
     static void removeTemporaries(const QList<Pending> &pending);
 
     ZELVault *m_vault = nullptr;

@@ -170,6 +170,8 @@ public:
     // program on the same vault folder saved it since). A file that is gone is not taken for a change: the save
     // then writes what this program holds.
     bool changedOnDisk_imp(const QString &path) const;
+    // Whether this program read or wrote an index file of this container, which a save's new one replaces then.
+    bool knowsStoredIndex_imp() const;
     // Merges `theirs`, the records another program wrote into this container's index (read as `stamp`, made with
     // any parent; taken over), into the children: what only the other program changed since this one last read
     // or wrote the index is taken (added, removed, renamed and moved items, by id), what only this one changed is

@@ -544,7 +544,10 @@ int ZELItemContainer::save_imp()
             restoreIndexWatch_imp();
         }
     };
-    const bool accepted = (*transaction)->stageReplacement(staged, finalName, finished, false, false);
+    const auto known = knowsStoredIndex_imp() && getIndexFilePhysicalName(false) == finalName
+                           ? Cindral::AtomicFile::Target::Existing
+                           : Cindral::AtomicFile::Target::Unknown;
+    const bool accepted = (*transaction)->stageReplacement(staged, finalName, finished, false, false, known);
     if (!accepted)
         return fail();
     // A failed transaction has marked this folder again through its notice.

@@ -122,6 +122,12 @@ bool ZELItemContainer::changedOnDisk_imp(const QString &path) const
     return !m_storedKnown || !(now == m_diskStamp);
 }
 
+bool ZELItemContainer::knowsStoredIndex_imp() const
+{
+    std::lock_guard<std::mutex> guard(m_stampGuard);
+    return m_storedKnown && m_diskStamp.valid;
+}
+
 QString ZELItemContainer::ownIndexPath_imp() const
 {
     return getIndexFilePhysicalName(false);

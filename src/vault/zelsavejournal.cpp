@@ -23,6 +23,25 @@ const char kJournalName[] = "journal.dat";
 // Renames of a journal go on this many threads once there are this many.
 const int kRenameThreads = 4;
 const int kRenamesOnThreads = 256;
+// Past this many files or folders to sync, one sync of the file system makes them durable together: a device flush
+// each would cost more than the files themselves.
+const int kSyncEachUpTo = 8;
+
+// Each temporary is still there as a file: a journal takes a missing one for one renamed already.
+bool allPresent(const QStringList &files, QString *error)
+{
+    for (const QString &file : files)
+    {
+        struct stat st;
+        if (::lstat(QFile::encodeName(file).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        {
+            if (error)
+                *error = QStringLiteral("%1 is gone").arg(file);
+            return false;
+        }
+    }
+    return true;
+}
 
 thread_local ZELSaveJournal *t_current = nullptr;
 
@@ -139,7 +158,7 @@ QString ZELSaveJournal::relativePath(const QString &path) const
 }
 
 bool ZELSaveJournal::stageReplacement(const QString &temporary, const QString &target, Finished finished,
-                                      bool nameSynced, bool contentSynced)
+                                      bool nameSynced, bool contentSynced, Cindral::AtomicFile::Target known)
 {
     const QString from = relativePath(temporary);
     const QString to = relativePath(target);
@@ -151,7 +170,7 @@ bool ZELSaveJournal::stageReplacement(const QString &temporary, const QString &t
         return false;
     }
     const QString base = m_folder + QLatin1Char('/');
-    m_steps.append({base + from, base + to, std::move(finished), nameSynced, contentSynced});
+    m_steps.append({base + from, base + to, std::move(finished), nameSynced, contentSynced, known});
     return true;
 }
 
@@ -167,7 +186,7 @@ bool ZELSaveJournal::stageRemoval(const QString &path)
     if (m_removals.contains(target))
         return true;
     m_removals.insert(target);
-    m_steps.append({QString(), target, Finished(), false, true});
+    m_steps.append({QString(), target, Finished(), false, true, Cindral::AtomicFile::Target::Unknown});
     return true;
 }
 
@@ -246,7 +265,7 @@ bool ZELSaveJournal::play(const QString &base, const QList<Step> &steps, QString
             return true;
         }
         QString why;
-        if (Cindral::AtomicFile::renameOver(step.from, step.to, &why))
+        if (Cindral::AtomicFile::renameOver(step.from, step.to, &why, step.known))
             return true;
         ZLOG_ERROR << "save journal: rename" << step.from << "to" << step.to << "failed:" << why;
         std::lock_guard<std::mutex> guard(failureMutex);
@@ -265,7 +284,10 @@ bool ZELSaveJournal::play(const QString &base, const QList<Step> &steps, QString
                                 [&](int index) { return renameOne(*renames.at(index)); });
     for (int index = content; ok && index < renames.size(); ++index)
         ok = renameOne(*renames.at(index));
-    Cindral::AtomicFile::syncFolders(folders.values());
+    if (folders.size() > kSyncEachUpTo)
+        Cindral::AtomicFile::syncFileSystem(base);
+    else
+        Cindral::AtomicFile::syncFolders(folders.values());
     if (!ok)
         return false;
     for (const Step &step : steps)
@@ -291,15 +313,24 @@ bool ZELSaveJournal::commit()
         return true;
     }
 
-    // The temporaries handed over without their sync (the indexes of a save) reach the disk together, before
-    // anything names them.
-    {
-        QStringList unsynced;
-        for (const Step &step : qAsConst(m_steps))
-            if (!step.from.isEmpty() && !step.contentSynced)
+    // The temporaries handed over without their sync (the indexes of a save, the new contents of a sync run) reach
+    // the disk together, before anything names them, and so do the names of the temporaries in their folders; many of
+    // them in one sync of the file system.
+    QStringList unsynced;
+    QSet<QString> folders;
+    for (const Step &step : qAsConst(m_steps))
+        if (!step.from.isEmpty())
+        {
+            if (!step.contentSynced)
                 unsynced.append(step.from);
+            if (!step.nameSynced)
+                folders.insert(folderOf(step.from));
+        }
+    const bool together = m_steps.size() > 1 && unsynced.size() + folders.size() > kSyncEachUpTo;
+    {
         QString why;
-        if (!Cindral::AtomicFile::syncFiles(unsynced, &why))
+        if (together ? !allPresent(unsynced, &why) || !Cindral::AtomicFile::syncFileSystem(m_folder, &why)
+                     : !Cindral::AtomicFile::syncFiles(unsynced, &why))
         {
             ZLOG_ERROR << "save journal: cannot sync the new files of" << m_folder << why;
             cancel();
@@ -318,7 +349,7 @@ bool ZELSaveJournal::commit()
             return true;
         }
         QString why;
-        if (!Cindral::AtomicFile::renameOver(step.from, step.to, &why))
+        if (!Cindral::AtomicFile::renameOver(step.from, step.to, &why, step.known))
         {
             ZLOG_ERROR << "rename" << step.from << "to" << step.to << "failed:" << why;
             cancel();
@@ -330,10 +361,7 @@ bool ZELSaveJournal::commit()
     }
 
     // The names of the temporaries must be on disk before a journal that names them.
-    QSet<QString> folders;
-    for (const Step &step : qAsConst(m_steps))
-        if (!step.from.isEmpty() && !step.nameSynced)
-            folders.insert(folderOf(step.from));
+    if (!together)
     {
         QString why;
         if (!Cindral::AtomicFile::syncFolders(folders.values(), &why))
@@ -402,7 +430,7 @@ bool ZELSaveJournal::finishPending(const QString &vaultFolder, const QByteArray 
         if (step.from.isEmpty() && proof != ZELRenameJournal::Proven)
             ++notRemoved;
         else
-            steps.append({step.from, step.to, Finished(), false, true});
+            steps.append({step.from, step.to, Finished(), false, true, Cindral::AtomicFile::Target::Unknown});
     }
     if (notRemoved > 0)
         ZLOG_WARNING << "save journal:" << path

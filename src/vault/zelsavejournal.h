@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/atomicfile.h"
 #include "core/folderlock.h"
 #include "core/zelkey.h"
 
@@ -54,8 +55,10 @@ public:
     // `nameSynced`: the caller made the temporary's name durable in its folder already (a batch that synced its
     // new files), so the commit does not sync that folder for it again. `contentSynced` false: the temporary is
     // complete but not synced yet; the commit syncs such temporaries together before its journal names them.
+    // `known`: what the caller knows of `target` (a file of its own there saves the rename a try at a free name).
     bool stageReplacement(const QString &temporary, const QString &target, Finished finished = Finished(),
-                          bool nameSynced = false, bool contentSynced = true);
+                          bool nameSynced = false, bool contentSynced = true,
+                          Cindral::AtomicFile::Target known = Cindral::AtomicFile::Target::Unknown);
     // A file to remove once the replacements are done (a content file or an index no longer named).
     bool stageRemoval(const QString &path);
     // Takes back the replacement by `temporary`, leaving the file where it is (its owner tries again later).
@@ -117,6 +120,7 @@ private:
         Finished finished;
         bool nameSynced = false;
         bool contentSynced = true;
+        Cindral::AtomicFile::Target known = Cindral::AtomicFile::Target::Unknown;
     };
 
     QString relativePath(const QString &path) const;

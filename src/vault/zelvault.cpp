@@ -532,7 +532,8 @@ int ZELVault::saveReplacing(const QString &temporary, const QString &target, con
 
 int ZELVault::saveSwitching(const std::function<QList<QPair<QString, QString>>()> &apply,
                             const std::function<void()> &undo, bool namesSynced,
-                            const std::function<int(bool mayDefer)> &durable, bool vaultRecords)
+                            const std::function<int(bool mayDefer)> &durable, bool vaultRecords,
+                            const QSet<QString> *replacing, bool synced)
 {
     saveStep(SaveStep::SwitchingLocks);
     // The vault's lock before the save mutex, and held until the files have switched or the changes are
@@ -572,7 +573,10 @@ int ZELVault::saveSwitching(const std::function<QList<QPair<QString, QString>>()
             return giveUp(1);
         }
         for (int i = 0; i < files.size(); ++i)
-            if (!transaction->stageReplacement(files.at(i).first, files.at(i).second, {}, namesSynced))
+            if (!transaction->stageReplacement(files.at(i).first, files.at(i).second, {}, namesSynced, synced,
+                                               replacing && replacing->contains(files.at(i).second)
+                                                   ? Cindral::AtomicFile::Target::OwnFile
+                                                   : Cindral::AtomicFile::Target::Unknown))
             {
                 // The refused one is gone already; the others go with the transaction.
                 transaction.cancel();
@@ -736,6 +740,8 @@ int ZELVault::save_imp()
         if (!transaction->stageRemoval(path))
             outside << path;
     const QString folder = getFullPhysicalVaultPath_imp();
+    const auto known =
+        knowsStoredIndex_imp() ? Cindral::AtomicFile::Target::Existing : Cindral::AtomicFile::Target::Unknown;
     const bool accepted = transaction->stageReplacement(
         staged, indexPath,
         [this, restore, indexPath, folder, format, outside, listed](bool committed) {
@@ -758,7 +764,7 @@ int ZELVault::save_imp()
             removePendingFiles(outside);
             setSaveRunning(false);
         },
-        false, false);
+        false, false, known);
     if (!accepted)
     {
         transaction.cancel();

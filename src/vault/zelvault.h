@@ -74,10 +74,14 @@ public:
     // argument allows it, 2 when they are not yet. On 2 nothing switches and the temporaries stay; `undo` runs and
     // the answer is NotYetDurable, for the caller to try again once they are (so that no save waits long under the
     // vault's locks for a sync).
+    // `replacing`, when given, is read once `apply` has run: the targets that `apply` found, under those locks, holding
+    // the content they replace, which their temporaries go straight over.
+    // `synced` false: the temporaries are complete but not synced yet; the save makes them durable together with its
+    // indexes, before its journal names them.
     static const int NotYetDurable = -2;
     int saveSwitching(const std::function<QList<QPair<QString, QString>>()> &apply, const std::function<void()> &undo,
                       bool namesSynced = false, const std::function<int(bool mayDefer)> &durable = {},
-                      bool vaultRecords = false);
+                      bool vaultRecords = false, const QSet<QString> *replacing = nullptr, bool synced = true);
     // 0 loaded, 1 unreadable or damaged root index (nothing changes) or undeterminable file-system
     // kind (loaded all the same), ZELErrorCode::WrongKey (nothing changes), NotEncrypted: the root index is
     // stored without encryption (cipher 0), which proves no key, so the vault is not opened (nothing

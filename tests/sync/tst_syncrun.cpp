@@ -1,3 +1,4 @@
+#include "killchild.h"
 #include "testmain.h"
 
 #include "syncfixture.h"
@@ -10,6 +11,7 @@
 #include "vault/filecipher.h"
 #include "vault/rwlock.h"
 #include "vault/zellockorder.h"
+#include "vault/zelsavejournal.h"
 
 #include <QDirIterator>
 #include <QLocalServer>
@@ -26,11 +28,38 @@
 #include <thread>
 #include <utility>
 
+#include <cstddef>
 #include <fcntl.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace sync_test;
+
+// The flushes this program asks of the kernel, counted on their way there: defined here, they stand in for the C
+// library's for the whole program.
+namespace
+{
+std::atomic<int> g_flushes{0};
+}
+extern "C" int fsync(int fd)
+{
+    ++g_flushes;
+    return int(::syscall(SYS_fsync, fd));
+}
+extern "C" int fdatasync(int fd)
+{
+    ++g_flushes;
+    return int(::syscall(SYS_fdatasync, fd));
+}
+extern "C" int syncfs(int fd)
+{
+    ++g_flushes;
+    return int(::syscall(SYS_syncfs, fd));
+}
 
 namespace
 {
@@ -77,6 +106,28 @@ bool anyLineHas(const QStringList &lines, const QString &text)
         if (l.contains(text))
             return true;
     return false;
+}
+
+// From now on, in every thread of this process, the kernel refuses a rename that may only take a free name
+// (RENAME_NOREPLACE) with EIO, as a filter of system calls may. false when this kernel or machine cannot filter.
+bool refuseNoReplaceRenames()
+{
+#if defined(__NR_renameat2) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    struct sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat2, 0, 3),
+        // The flags, the fifth argument (its low half).
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, args) + 4 * sizeof(__u64)),
+        BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, RENAME_NOREPLACE, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EIO),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    struct sock_fprog program = {static_cast<unsigned short>(sizeof(filter) / sizeof(filter[0])), filter};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, SECCOMP_FILTER_FLAG_TSYNC, &program) == 0;
+#else
+    return false;
+#endif
 }
 
 void writeFatMountTable(const QString &file, const QString &disk)
@@ -939,6 +990,90 @@ private slots:
             QCOMPARE(f.diskListing(), QStringList{"b.txt=B"});
             QCOMPARE(brelwick_test::readWholeFile(state), before);
         }
+    }
+
+    // A run that gives vault files the newer content of their disk files knows each content file and index it
+    // replaces to be there: each new one goes straight over the old one. With every rename onto a name that must be
+    // free refused by the kernel, the run still switches them all in, and no journal is left for later.
+    void replacementsGoStraightOver()
+    {
+        if (brelwick_test::isKillChild())
+        {
+            SyncFixture f(brelwick_test::killFolder(), true);
+            if (!refuseNoReplaceRenames())
+            {
+                std::printf("no system-call filter\n");
+                brelwick_test::endKillChild();
+            }
+            ZELSync sync;
+            const RunResult r = runOnce(sync, f);
+            const bool left = QFile::exists(ZELSaveJournal::journalPath(f.vault->getFullPhysicalVaultPath()));
+            std::printf("%s, %s\n%s\n", r.ok ? "done" : "failed", left ? "journal left" : "no journal",
+                        qPrintable(r.lines.join(QLatin1Char('\n'))));
+            std::fflush(stdout);
+            brelwick_test::endKillChild();
+        }
+        QTemporaryDir dir;
+        {
+            SyncFixture f(dir.path(), false);
+            QVERIFY(!f.addPeer().isEmpty());
+            f.diskItem(QStringLiteral("a.txt=a@10"));
+            f.diskItem(QStringLiteral("Sub/b.txt=b@10"));
+            ZELSync sync;
+            QVERIFY(runOnce(sync, f).ok);
+            f.diskItem(QStringLiteral("a.txt=new a@50"));
+            f.diskItem(QStringLiteral("Sub/b.txt=new b@50"));
+            QCOMPARE(f.vault->save(), 0);
+            QCOMPARE(f.vault->saveVaultVersion(), 0);
+        }
+        const brelwick_test::KillRun run =
+            brelwick_test::runKillChild(QStringLiteral("replacementsGoStraightOver"), dir.path(), 1 << 30);
+        if (run.output.contains("no system-call filter"))
+            QSKIP("this kernel filters no system calls for the test");
+        QVERIFY2(run.completed && run.output.contains("done, no journal"), run.output.constData());
+        SyncFixture after(dir.path(), true);
+        QCOMPARE(after.vaultListing(), QStringList({"Sub/", "Sub/b.txt=new b", "a.txt=new a"}));
+    }
+
+    // A run that gives many vault files, spread over folders, the newer content of their disk files makes them
+    // durable with the indexes that name them in a few flushes of the disk, as many for five times the files and
+    // folders; and the next opening of the vault finds every new content whole.
+    void replacementsFlushTogether()
+    {
+        const auto flushesOfRun = [](int files, int folders) {
+            QTemporaryDir dir;
+            QStringList expected;
+            int flushes = -1;
+            {
+                SyncFixture f(dir.path(), false);
+                if (f.addPeer().isEmpty())
+                    return -1;
+                for (int i = 0; i < files; ++i)
+                    f.diskItem(QStringLiteral("d%1/f%2.txt=old %2@10").arg(i % folders).arg(i));
+                ZELSync sync;
+                if (!runOnce(sync, f).ok)
+                    return -1;
+                for (int i = 0; i < files; ++i)
+                {
+                    f.diskItem(QStringLiteral("d%1/f%2.txt=new %2@50").arg(i % folders).arg(i));
+                    expected << QStringLiteral("d%1/f%2.txt=new %2").arg(i % folders).arg(i);
+                }
+                for (int d = 0; d < folders; ++d)
+                    expected << QStringLiteral("d%1/").arg(d);
+                expected.sort();
+                g_flushes = 0;
+                const bool ok = runOnce(sync, f).ok;
+                flushes = g_flushes;
+                if (!ok || f.vault->saveVaultVersion() != 0)
+                    return -1;
+            }
+            SyncFixture after(dir.path(), true);
+            return after.vaultListing() == expected ? flushes : -1;
+        };
+        const int few = flushesOfRun(12, 3);
+        const int many = flushesOfRun(60, 15);
+        QVERIFY2(few > 0 && few < 12, qPrintable(QStringLiteral("%1 flushes for 12 files").arg(few)));
+        QCOMPARE(many, few);
     }
 
     // The vault's background save comes due while a run replaces vault files with newer disk versions (one at

@@ -1,10 +1,12 @@
 #include "dialogs/lightsurface.h"
 
+#include <QCheckBox>
 #include <QColor>
 #include <QEvent>
 #include <QLineEdit>
 #include <QObject>
 #include <QPalette>
+#include <QRadioButton>
 #include <QString>
 #include <QWidget>
 
@@ -66,4 +68,19 @@ void keepLightForm(QWidget *form)
         form->styleSheet());
     for (QLineEdit *field : form->findChildren<QLineEdit *>())
         shadePlaceholder(field);
+    // The box of a check box or radio button is drawn in the field colours of its palette, which no style sheet
+    // rule of the button reaches: white with a black mark, as on a light desktop.
+    for (QAbstractButton *button : form->findChildren<QAbstractButton *>())
+        if (qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button))
+        {
+            QPalette palette = button->palette();
+            for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            {
+                palette.setColor(group, QPalette::Base, Qt::white);
+                palette.setColor(group, QPalette::Text, Qt::black);
+            }
+            palette.setColor(QPalette::Disabled, QPalette::Base, QColor(240, 240, 240));
+            palette.setColor(QPalette::Disabled, QPalette::Text, QColor(120, 120, 120));
+            button->setPalette(palette);
+        }
 }

@@ -4,9 +4,9 @@ class QLineEdit;
 class QWidget;
 
 // A form drawn white whatever the desktop's colours (its style sheet fixes the ground) gets the colours that
-// go with white for what is drawn on it: dark texts, light fields and lists, and placeholders halfway between
-// (buttons keep the desktop's colours, readable on white). The rules come before the form's own, so that the
-// form's own colours stay where it sets them.
+// go with white for what is drawn on it: dark texts, light fields, lists and boxes to tick, and placeholders
+// halfway between (buttons keep the desktop's colours, readable on white). The rules come before the form's own, so
+// that the form's own colours stay where it sets them.
 void keepLightForm(QWidget *form);
 
 // A field whose style sheet sets its text colour draws its placeholder in that very colour (Qt 5), so the hint

@@ -11,6 +11,7 @@
 #include "dialogs/morvaneregisterdialog.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHash>
 #include <QImage>
@@ -18,6 +19,7 @@
 #include <QPalette>
 #include <QSignalBlocker>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QTreeView>
 
 using namespace window_test;
@@ -201,6 +203,28 @@ private slots:
                     unreadable(dialog->objectName() + QLatin1Char('/') + label->objectName(), lookOf(shot.copy(area)));
                 if (!problem.isEmpty())
                     problems << problem;
+            }
+            // A box to tick is light on the white page, and its tick dark on it.
+            for (QCheckBox *box : dialog->findChildren<QCheckBox *>())
+            {
+                if (!box->isVisible())
+                    continue;
+                const bool wasChecked = box->isChecked();
+                for (const bool checked : {false, true})
+                {
+                    box->setChecked(checked);
+                    QStyleOptionButton option;
+                    option.initFrom(box);
+                    const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+                    const QString problem =
+                        unreadable(dialog->objectName() + QLatin1Char('/') + box->objectName() +
+                                       (checked ? QStringLiteral(" ticked") : QStringLiteral(" not ticked")),
+                                   lookOf(box->grab(indicator).toImage()));
+                    // Not ticked, the box shows no mark: only its ground counts.
+                    if (!problem.isEmpty() && (checked || problem.contains(QLatin1String("dark on"))))
+                        problems << problem;
+                }
+                box->setChecked(wasChecked);
             }
             dialog->hide();
         }

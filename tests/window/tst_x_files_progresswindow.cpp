@@ -39,7 +39,7 @@ private slots:
                 return;
             ZELProgressDialog *dialog = f.window->progressDialogs.first();
             QWindow *handle = dialog->windowHandle();
-            if (!dialog->isVisible() || !handle || !handle->isExposed())
+            if (!dialog->isVisible() || !handle)
                 return;
             seen = true;
             if (dialog->parentWidget() != f.window)

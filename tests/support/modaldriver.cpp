@@ -18,6 +18,13 @@ namespace
 // How long a window may stay up after the driver acted on it before the driver closes it (stretched).
 const int kStuckMs = 2000;
 
+// Every driver alive now (all on the GUI thread), oldest first.
+QList<ModalDriver *> &liveDrivers()
+{
+    static QList<ModalDriver *> drivers;
+    return drivers;
+}
+
 QString where(const ModalDriver::Seen &s)
 {
     return QStringLiteral("%1 \"%2\" (title \"%3\", text \"%4\")").arg(s.className, s.objectName, s.title, s.text);
@@ -29,11 +36,13 @@ ModalDriver::ModalDriver(int pollMs, QObject *parent) : QObject(parent)
     m_timer.setInterval(pollMs);
     connect(&m_timer, &QTimer::timeout, this, &ModalDriver::poll);
     m_timer.start();
+    liveDrivers().append(this);
 }
 
 ModalDriver::~ModalDriver()
 {
     m_timer.stop();
+    liveDrivers().removeAll(this);
     if (QTest::currentTestFunction() && !QTest::currentTestFailed() && (!ok() || !allAnswered()))
         QTest::qFail(qPrintable(report()), __FILE__, __LINE__);
 }
@@ -191,6 +200,12 @@ void ModalDriver::poll()
     for (const Matcher &m : m_ignored)
         if (m(w))
             return;
+    // Drivers alive at once poll in no fixed order: a window that this one does not expect but another one
+    // expects next, or leaves alone, is that one's.
+    if (m_steps.isEmpty() || !m_steps.first().matcher(w))
+        for (const ModalDriver *other : liveDrivers())
+            if (other != this && other->claims(w))
+                return;
 
     Seen seen = describe(w);
     m_last = w;
@@ -213,6 +228,14 @@ void ModalDriver::poll()
         m_failures << QStringLiteral("cannot answer %1: %2").arg(where(seen), problem);
         dismiss(w);
     }
+}
+
+bool ModalDriver::claims(QWidget *w) const
+{
+    for (const Matcher &m : m_ignored)
+        if (m(w))
+            return true;
+    return !m_steps.isEmpty() && m_steps.first().matcher(w);
 }
 
 void ModalDriver::dismiss(QWidget *w)

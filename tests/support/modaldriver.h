@@ -26,7 +26,8 @@ namespace brelwick_test
 //     BRELWICK_VERIFY_DRIVER(driver);
 //
 // When the driver is destroyed while its test function has not failed yet, unexpected windows and
-// steps that never came fail the test too.
+// steps that never came fail the test too. Of several drivers alive at once, the one that expects a window
+// as its next step (or ignores it) gets it; a window that none expects is a failure of whichever sees it.
 class ModalDriver : public QObject
 {
     Q_OBJECT
@@ -88,6 +89,8 @@ private:
         Action action;
     };
     void dismiss(QWidget *w);
+    // Whether this driver expects the window as its next step or leaves it alone.
+    bool claims(QWidget *w) const;
 
     QTimer m_timer;
     QList<Step> m_steps;

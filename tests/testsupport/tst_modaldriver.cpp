@@ -6,7 +6,10 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <memory>
 
 using brelwick_test::ModalDriver;
 
@@ -118,6 +121,55 @@ private slots:
         QTimer::singleShot(300, &busy, &QDialog::accept);
         QCOMPARE(busy.exec(), int(QDialog::Accepted));
         BRELWICK_VERIFY_DRIVER(driver);
+    }
+
+    // Two drivers alive at once (an earlier one still checking that nothing else comes up): a window goes to the
+    // one that expects it or leaves it alone, however often the other one polls; one that neither expects is
+    // still a failure.
+    void windowGoesToTheDriverThatWantsIt_data()
+    {
+        QTest::addColumn<bool>("claimerFirst");
+        QTest::addColumn<QString>("claim");
+        QTest::newRow("later one expects it") << false << QStringLiteral("expects");
+        QTest::newRow("earlier one expects it") << true << QStringLiteral("expects");
+        QTest::newRow("later one ignores it") << false << QStringLiteral("ignores");
+        QTest::newRow("neither expects it") << false << QStringLiteral("expects another");
+    }
+    void windowGoesToTheDriverThatWantsIt()
+    {
+        QFETCH(bool, claimerFirst);
+        QFETCH(QString, claim);
+        // The one that does not want the window polls far more often: it sees the window first.
+        std::unique_ptr<ModalDriver> quiet;
+        if (!claimerFirst)
+            quiet = std::make_unique<ModalDriver>(5);
+        ModalDriver claimer(100);
+        if (!quiet)
+            quiet = std::make_unique<ModalDriver>(5);
+        if (claim == QLatin1String("expects"))
+            claimer.answerMessageBox(QMessageBox::Ok, QStringLiteral("box"));
+        else if (claim == QLatin1String("ignores"))
+            claimer.ignore(ModalDriver::named(QStringLiteral("box")));
+        else
+            claimer.answerMessageBox(QMessageBox::Ok, QStringLiteral("other"));
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Title"), QStringLiteral("whose?"),
+                        QMessageBox::Ok | QMessageBox::Cancel);
+        box.setObjectName(QStringLiteral("box"));
+        if (claim == QLatin1String("ignores"))
+            QTimer::singleShot(300, &box, [&box] { box.done(QMessageBox::Ok); });
+        const int result = box.exec();
+        if (claim == QLatin1String("expects another"))
+        {
+            QVERIFY(result != int(QMessageBox::Ok));
+            QVERIFY2(!quiet->ok() || !claimer.ok(), qPrintable(quiet->report() + claimer.report()));
+            quiet->reset();
+            claimer.reset();
+            return;
+        }
+        QCOMPARE(result, int(QMessageBox::Ok));
+        BRELWICK_VERIFY_DRIVER(*quiet);
+        BRELWICK_VERIFY_DRIVER(claimer);
+        QCOMPARE(claimer.seen().size(), claim == QLatin1String("expects") ? 1 : 0);
     }
 
     // Forgetting to check the driver still fails the test.

@@ -2587,6 +2587,10 @@ Please close the application which is locking that file and then try again.</sou
         <source>Skipped %1: it cannot be read (%2)</source>
         <translation>تم تخطي %1: لا يمكن قراءته (%2)</translation>
     </message>
+    <message>
+        <source>Skipped %1: it or its folder was removed from the disk during the run</source>
+        <translation>تم تخطي %1: أُزيل هو أو مجلده من القرص أثناء التشغيل</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>

@@ -2567,6 +2567,10 @@ Bitte schließen Sie die Anwendung, die die Datei sperrt, und versuchen Sie es e
         <source>Skipped %1: it cannot be read (%2)</source>
         <translation>%1 übersprungen: Die Datei kann nicht gelesen werden (%2)</translation>
     </message>
+    <message>
+        <source>Skipped %1: it or its folder was removed from the disk during the run</source>
+        <translation>%1 übersprungen: Die Datei oder ihr Ordner wurde während des Laufs vom Datenträger entfernt</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>

@@ -2567,6 +2567,10 @@ Cierre la aplicación que bloquea el archivo e inténtelo de nuevo.</translation
         <source>Skipped %1: it cannot be read (%2)</source>
         <translation>Se omitió %1: no se puede leer (%2)</translation>
     </message>
+    <message>
+        <source>Skipped %1: it or its folder was removed from the disk during the run</source>
+        <translation>Se omitió %1: él o su carpeta se eliminó del disco durante la ejecución</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>

@@ -2567,6 +2567,10 @@ Fermez l&apos;application qui verrouille ce fichier, puis réessayez.</translati
         <source>Skipped %1: it cannot be read (%2)</source>
         <translation>%1 ignoré&#xa0;: il ne peut pas être lu (%2)</translation>
     </message>
+    <message>
+        <source>Skipped %1: it or its folder was removed from the disk during the run</source>
+        <translation>%1 ignoré&#xa0;: lui ou son dossier a été supprimé du disque pendant l’exécution</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>

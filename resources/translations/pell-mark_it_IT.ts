@@ -2567,6 +2567,10 @@ Chiudi l&apos;applicazione che blocca il file e riprova.</translation>
         <source>Skipped %1: it cannot be read (%2)</source>
         <translation>%1 ignorato: non può essere letto (%2)</translation>
     </message>
+    <message>
+        <source>Skipped %1: it or its folder was removed from the disk during the run</source>
+        <translation>%1 ignorato: esso o la sua cartella è stato rimosso dal disco durante l’esecuzione</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>

@@ -2562,6 +2562,10 @@ Please close the application which is locking that file and then try again.</sou
         <source>Skipped %1: it cannot be read (%2)</source>
         <translation>%1 をスキップしました: 読み取れません (%2)</translation>
     </message>
+    <message>
+        <source>Skipped %1: it or its folder was removed from the disk during the run</source>
+        <translation>%1 をスキップしました: 実行中にそれまたはそのフォルダーがディスクから削除されました</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>

@@ -2562,6 +2562,10 @@ Please close the application which is locking that file and then try again.</sou
         <source>Skipped %1: it cannot be read (%2)</source>
         <translation>%1 건너뜀: 읽을 수 없습니다 (%2)</translation>
     </message>
+    <message>
+        <source>Skipped %1: it or its folder was removed from the disk during the run</source>
+        <translation>%1 건너뜀: 실행 중에 이 항목 또는 그 폴더가 디스크에서 제거되었습니다</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>

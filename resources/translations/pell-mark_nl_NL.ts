@@ -2567,6 +2567,10 @@ Sluit de toepassing die het bestand vergrendelt en probeer het opnieuw.</transla
         <source>Skipped %1: it cannot be read (%2)</source>
         <translation>%1 overgeslagen: het kan niet gelezen worden (%2)</translation>
     </message>
+    <message>
+        <source>Skipped %1: it or its folder was removed from the disk during the run</source>
+        <translation>%1 overgeslagen: het of zijn map is tijdens de uitvoering van de schijf verwijderd</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>

@@ -2567,6 +2567,10 @@ Feche a aplicação que está a bloquear o ficheiro e tente novamente.</translat
         <source>Skipped %1: it cannot be read (%2)</source>
         <translation>%1 ignorado: não pode ser lido (%2)</translation>
     </message>
+    <message>
+        <source>Skipped %1: it or its folder was removed from the disk during the run</source>
+        <translation>%1 ignorado: ele ou a sua pasta foi removido do disco durante a execução</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>

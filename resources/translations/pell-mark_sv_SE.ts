@@ -2567,6 +2567,10 @@ Stäng programmet som låser filen och försök igen.</translation>
         <source>Skipped %1: it cannot be read (%2)</source>
         <translation>Hoppade över %1: den kan inte läsas (%2)</translation>
     </message>
+    <message>
+        <source>Skipped %1: it or its folder was removed from the disk during the run</source>
+        <translation>Hoppade över %1: den eller dess mapp togs bort från disken under körningen</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>

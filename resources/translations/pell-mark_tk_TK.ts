@@ -2567,6 +2567,10 @@ Lütfen dosyayı kilitleyen uygulamayı kapatıp yeniden deneyin.</translation>
         <source>Skipped %1: it cannot be read (%2)</source>
         <translation>%1 atlandı: okunamıyor (%2)</translation>
     </message>
+    <message>
+        <source>Skipped %1: it or its folder was removed from the disk during the run</source>
+        <translation>%1 atlandı: kendisi veya klasörü çalışma sırasında diskten kaldırıldı</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>

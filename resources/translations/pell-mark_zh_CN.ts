@@ -2562,6 +2562,10 @@ Please close the application which is locking that file and then try again.</sou
         <source>Skipped %1: it cannot be read (%2)</source>
         <translation>已跳过 %1：无法读取 (%2)</translation>
     </message>
+    <message>
+        <source>Skipped %1: it or its folder was removed from the disk during the run</source>
+        <translation>已跳过 %1：运行期间它或其文件夹已从磁盘中删除</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>

@@ -2562,6 +2562,10 @@ Please close the application which is locking that file and then try again.</sou
         <source>Skipped %1: it cannot be read (%2)</source>
         <translation>已略過 %1：無法讀取 (%2)</translation>
     </message>
+    <message>
+        <source>Skipped %1: it or its folder was removed from the disk during the run</source>
+        <translation>已略過 %1：執行期間它或其資料夾已從磁碟中移除</translation>
+    </message>
 </context>
 <context>
     <name>ZELSyncProgressDialog</name>

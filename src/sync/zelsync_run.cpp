@@ -549,14 +549,22 @@ bool reachesWithoutLink(const QString &diskPath, Cindral::LinkFreeFolder &folder
 }
 
 // The folder of a disk path of the peer, opened along no link, for an entry of the run to write or read there.
-// false, said to the user, when a link lies on the way or in the entry's place; throws when the folder cannot
-// be opened otherwise.
+// false, said to the user, when a link lies on the way or in the entry's place, or a folder on the way is gone;
+// throws when the folder cannot be opened otherwise.
 bool openDiskFolder(ZELVault *vault, const Peer &p, const QString &key, const QString &diskPath,
                     Cindral::LinkFreeFolder &folder, QString &name)
 {
     int error = 0;
     if (reachesWithoutLink(diskPath, folder, name, &error))
         return true;
+    // A folder of the peer removed since the scan: the user's doing, not a failure of the run. The peer's own
+    // folder gone (a pulled drive) still ends it.
+    if ((error == ENOENT || error == ENOTDIR) && QFileInfo(p.diskRoot).isDir())
+    {
+        ZLOG_WARNING << "sync: gone from the disk since the scan:" << diskPath;
+        line(vault, ZELSync::tr("Skipped %1: it or its folder was removed from the disk during the run").arg(diskPath));
+        return false;
+    }
     if (error != 0)
         throw ZELWriteException(diskPath, QString::fromLocal8Bit(strerror(error)));
     ZLOG_WARNING << "sync: a link lies on the way to" << diskPath << "under" << p.diskRoot;
@@ -1431,16 +1439,19 @@ private:
         p.dropFromNewState(key);
     }
 
-    // A disk file that cannot be read (no permission, a read error) is not taken this time, said with the reason, and
-    // the run goes on; the next run tries again. false for any other failure, and for a file that is gone or in a peer
-    // folder that is: those end the run. `err` is the errno of the failure.
+    // A disk file that cannot be read (no permission, a read error) or that was removed since the scan, with its
+    // folder or alone, is not taken this time, said with the reason, and the run goes on; the next run tries again.
+    // false for any other failure, and for any in a peer folder that is gone: that ends the run. `err` is the errno
+    // of the failure.
     bool skipUnreadable(const QString &key, int code, const QString &message, int err)
     {
-        if (!isReadFailure(code, message) || err == ENOENT || !QFileInfo(p.diskRoot).isDir())
+        if (!isReadFailure(code, message) || !QFileInfo(p.diskRoot).isDir())
             return false;
         const QString path = p.diskRoot + key;
         ZLOG_WARNING << "sync: not taken, it cannot be read:" << path << message << strerror(err);
-        if (message.startsWith(QLatin1String("not a regular file ")))
+        if (err == ENOENT || err == ENOTDIR)
+            line(vault, ZELSync::tr("Skipped %1: it or its folder was removed from the disk during the run").arg(path));
+        else if (message.startsWith(QLatin1String("not a regular file ")))
             line(vault, ZELSync::tr("Skipped %1: it is not a regular file or folder").arg(key));
         else
             line(vault, ZELSync::tr("Skipped %1: it cannot be read (%2)")
@@ -1562,6 +1573,8 @@ private:
             p.dropFromNewState(key);
             return;
         }
+        if ((error == ENOENT || error == ENOTDIR) && skipUnreadable(key, ZELErrorCode::ReadError, QString(), error))
+            return;
         // A new content of a vault file is written beside it, in the vault's folder: recorded first.
         if (vault->itemAtPath_imp(p.vaultRoot + key))
             r.writes.begin(vault, r.ok);

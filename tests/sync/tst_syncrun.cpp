@@ -646,6 +646,17 @@ private slots:
                                               << "Skipped /bad.txt: its content in the vault is damaged or missing";
         QTest::newRow("content file gone") << "gone"
                                            << "Skipped /bad.txt: its content in the vault is damaged or missing";
+        // Removed by the user between the scan and the copy: moved aside as the run reaches it, back after each run.
+        QTest::newRow("new disk file removed") << "removed-new"
+                                               << "Skipped %1/bad.txt: it or its folder was removed from the disk";
+        QTest::newRow("changed disk file removed") << "removed-changed"
+                                                   << "Skipped %1/a.txt: it or its folder was removed from the disk";
+        QTest::newRow("disk folder removed before its new file")
+            << "removed-folder"
+            << "Skipped %1/New/x.txt: it or its folder was removed";
+        QTest::newRow("disk folder removed before a vault file reaches it")
+            << "removed-to-disk"
+            << "Skipped %1/Closed/y.txt: it or its folder was removed from the disk";
     }
     void anItemThatCannotBeReadStopsNothing()
     {
@@ -674,6 +685,45 @@ private slots:
         QByteArray contentBytes;
         const bool root = ::geteuid() == 0;
         int injected = EACCES;
+        QString removed; // moved to `aside` when the run reaches `reached`
+        QString reached;
+        const QString aside = f.root() + QStringLiteral("/aside");
+        const auto removeNow = [&] {
+            if (!QFile::exists(aside))
+                QFile::rename(removed, aside);
+        };
+        QObject guard;
+        if (fault == QLatin1String("removed-new") || fault == QLatin1String("removed-changed"))
+        {
+            const bool isNew = fault == QLatin1String("removed-new");
+            f.diskItem(isNew ? QStringLiteral("bad.txt=X@60") : QStringLiteral("a.txt=NEWA@60"));
+            removed = reached = f.disk() + (isNew ? QStringLiteral("/bad.txt") : QStringLiteral("/a.txt"));
+            both = isNew ? both << QStringLiteral("bad.txt=X")
+                         : replaced(both, QStringLiteral("a.txt=A"), QStringLiteral("a.txt=NEWA"));
+        }
+        else if (fault == QLatin1String("removed-folder"))
+        {
+            f.diskItem(QStringLiteral("New/x.txt=X@60"));
+            removed = f.disk() + QStringLiteral("/New");
+            reached = removed + QStringLiteral("/x.txt");
+            both << QStringLiteral("New/") << QStringLiteral("New/x.txt=X");
+        }
+        else if (fault == QLatin1String("removed-to-disk"))
+        {
+            f.vaultItem(QStringLiteral("Closed/y.txt=Y@70"));
+            removed = f.disk() + QStringLiteral("/Closed");
+            both << QStringLiteral("Closed/y.txt=Y");
+            connect(f.vault.get(), &ZELVault::itemSyncProgress, &guard, [&](const QString &text) {
+                if (text.startsWith(QStringLiteral("Copy ")) && text.contains(QStringLiteral("Closed/y.txt")))
+                    removeNow();
+            });
+        }
+        if (!reached.isEmpty())
+            FileCipher::setReadFailureHook([&](const QString &path) {
+                if (path == reached)
+                    removeNow();
+                return 0;
+            });
         if (fault == QLatin1String("new-0000") || fault == QLatin1String("changed-0000"))
         {
             const bool isNew = fault == QLatin1String("new-0000");
@@ -702,7 +752,7 @@ private slots:
             QVERIFY(QFile::setPermissions(closed, QFileDevice::Permissions()));
             ZELSync::setListingFailureHook([closed, root](const QString &path) { return root && path == closed; });
         }
-        else
+        else if (fault == QLatin1String("damaged") || fault == QLatin1String("gone"))
         {
             f.vaultItem(QStringLiteral("bad.txt=X@70"));
             content = qobject_cast<ZELFile *>(f.vault->getItem(QStringLiteral("bad.txt")))->getFullPhysicalFileName();
@@ -743,13 +793,19 @@ private slots:
             QCOMPARE(r.fromVault, QStringList());
             QCOMPARE(r.fromDisk, QStringList());
             QCOMPARE(ZELItemTryLocker::heldByCurrentThread(), 0);
+            if (!removed.isEmpty())
+            {
+                QVERIFY2(QFile::exists(aside), "the run never reached the removed item");
+                QVERIFY(QFile::rename(aside, removed));
+            }
         }
+        QObject::disconnect(f.vault.get(), nullptr, &guard, nullptr);
         mend();
         const QStringList disk = f.diskListing();
         const QStringList vault = f.vaultListing();
         // The item stayed on its side only (a changed file with its old version on the other); the rest arrived.
         std::sort(both.begin(), both.end());
-        if (fault == QLatin1String("changed-0000"))
+        if (fault == QLatin1String("changed-0000") || fault == QLatin1String("removed-changed"))
         {
             QCOMPARE(disk, both);
             QCOMPARE(vault, replaced(both, QStringLiteral("a.txt=NEWA"), QStringLiteral("a.txt=A")));
@@ -765,6 +821,11 @@ private slots:
         {
             QCOMPARE(vault, both);
             QVERIFY(!disk.contains(QStringLiteral("bad.txt=X")));
+        }
+        else if (fault == QLatin1String("removed-to-disk"))
+        {
+            QCOMPARE(vault, both);
+            QCOMPARE(disk.size(), both.size() - 1);
         }
         else if (fault != QLatin1String("folder-0000"))
         {

@@ -1406,6 +1406,7 @@ private:
         const int replacedResult = replacements.commit(&skipped);
         for (const QString &key : qAsConst(skipped))
             p.dropFromNewState(key);
+        const QSet<QString> notTaken(skipped.cbegin(), skipped.cend());
         for (const auto &part :
              {std::make_pair(&replaced, replacedResult), std::make_pair(&batched, newFiles.commit())})
         {
@@ -1416,14 +1417,26 @@ private:
                     p.dropFromNewState(key);
                 *r.ok = false;
             }
+            else
+                for (const QString &key : qAsConst(*part.first))
+                    if (!notTaken.contains(key))
+                        tellCopied(key);
             part.first->clear();
         }
     }
 
-    // After a file went into the vault: the new state names it.
-    void copied(const QString &key, const ZELFolderEntry &record, const QString &diskPath)
+    // Said once a file's copy is in the vault for good: a copy that waits for its batch's commit is not said
+    // before that commit, which may still fail.
+    void tellCopied(const QString &key)
     {
+        const QString diskPath = p.diskRoot + key;
+        line(vault, ZELSync::tr("Copy %1 from disk to vault %2").arg(diskPath, p.vaultRoot + key));
         vault->syncProgress(diskPath);
+    }
+
+    // After a file went into the vault: the new state names it.
+    void copied(const QString &key, const ZELFolderEntry &record)
+    {
         vault->setSaveNeeded_imp();
         const QString fold = syncFoldKey(key);
         for (const QString &vaultKey : p.vaultByFold.value(fold))
@@ -1460,14 +1473,11 @@ private:
         return true;
     }
 
-    // Tells of a file as the run takes it.
+    // Counts a file in the progress as the run takes it.
     void announce(const QString &key, const ZELFolderEntry &record)
     {
-        const QString diskPath = p.diskRoot + key;
-        const QString vaultPath = p.vaultRoot + key;
-        ZLOG_DEBUG << "need to copy" << diskPath << "to vault" << vaultPath;
+        ZLOG_DEBUG << "need to copy" << p.diskRoot + key << "to vault" << p.vaultRoot + key;
         r.advance(record.size);
-        line(vault, ZELSync::tr("Copy %1 from disk to vault %2").arg(diskPath, vaultPath));
     }
 
     // Waits for the window on its way and answers for each of its files.
@@ -1489,7 +1499,7 @@ private:
             announce(landed.at(k), record);
             batched.append(landed.at(k));
             slice.added(record.size);
-            copied(landed.at(k), record, p.diskRoot + landed.at(k));
+            copied(landed.at(k), record);
         }
         if (added < landed.size() && (failed.thrown == ZELErrorCode::SourceChanged ||
                                       skipUnreadable(landed.at(added), failed.thrown, failed.message, failed.error)))
@@ -1606,7 +1616,9 @@ private:
                 replaced.append(key);
                 slice.added(record.size);
             }
-            copied(key, record, diskPath);
+            else
+                tellCopied(key);
+            copied(key, record);
         }
         else
             p.dropFromNewState(key);

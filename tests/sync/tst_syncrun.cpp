@@ -442,7 +442,6 @@ private slots:
         const QString folder = f.root() + QStringLiteral("/vault");
         const QString away = f.root() + QStringLiteral("/away");
         bool moved = false;
-        QObject guard;
         auto moveAway = [&] {
             if (std::exchange(moved, true))
                 return;
@@ -455,10 +454,11 @@ private slots:
                 return false;
             });
         else if (when == QLatin1String("replace"))
-            connect(f.vault.get(), &ZELVault::itemSyncProgress, &guard, [&](const QString &text) {
-                // Said just before a.txt's new content is written beside its content file.
-                if (text.startsWith(QStringLiteral("Copy ")) && text.contains(QStringLiteral("/a.txt from disk")))
+            FileCipher::setReadFailureHook([&, source = f.disk() + QStringLiteral("/a.txt")](const QString &path) {
+                // Opened just before a.txt's new content is written beside its content file.
+                if (path == source)
                     moveAway();
+                return 0;
             });
         else if (when == QLatin1String("commit"))
             ZELSyncReplacements::setBeforeCommitHook(moveAway);
@@ -1272,6 +1272,47 @@ private slots:
         QCOMPARE(r.fromDisk, QStringList());
         QCOMPARE(f.vaultListing(), changed);
         QCOMPARE(f.diskListing(), changed);
+    }
+
+    // A run says it copied a file into the vault once the copy is in: a run whose commit fails says none.
+    void copiesIntoTheVaultAreSaidOnceIn_data()
+    {
+        QTest::addColumn<bool>("commitFails");
+        QTest::newRow("the commits succeed") << false;
+        QTest::newRow("the commits fail") << true;
+    }
+    void copiesIntoTheVaultAreSaidOnceIn()
+    {
+        QFETCH(bool, commitFails);
+        SyncFixture f;
+        f.addPeer();
+        f.diskItem(QStringLiteral("a.txt=A@10"));
+        ZELSync sync;
+        QVERIFY(runOnce(sync, f).ok);
+        // A new content of a vault file, which switches in on its own, and new files, which join a batch.
+        for (const char *item : {"a.txt=NEWA@50", "n.txt=N@50", "Sub/m.txt=M@50"})
+            f.diskItem(QString::fromLatin1(item));
+        const QStringList copies{QStringLiteral("Copy %1/Sub/m.txt from disk to vault /Sub/m.txt").arg(f.disk()),
+                                 QStringLiteral("Copy %1/a.txt from disk to vault /a.txt").arg(f.disk()),
+                                 QStringLiteral("Copy %1/n.txt from disk to vault /n.txt").arg(f.disk())};
+        if (commitFails)
+            Cindral::AtomicFile::setFailureInjector([](Cindral::AtomicFile::Step step, const QString &target) {
+                return step == Cindral::AtomicFile::StepRename && target.endsWith(QLatin1String("/journal.dat"));
+            });
+        RunResult r = runOnce(sync, f);
+        Cindral::AtomicFile::setFailureInjector({});
+        QStringList said = r.lines.filter(QRegularExpression(QStringLiteral("^Copy .* from disk to vault ")));
+        said.sort();
+        QCOMPARE(r.ok, !commitFails);
+        QCOMPARE(said, commitFails ? QStringList() : copies);
+        if (!commitFails)
+            return;
+        QVERIFY2(anyLineHas(r.lines, QStringLiteral("Sync failed: ")), qPrintable(r.lines.join('\n')));
+        r = runOnce(sync, f);
+        QVERIFY2(r.ok, qPrintable(r.lines.join('\n')));
+        said = r.lines.filter(QRegularExpression(QStringLiteral("^Copy .* from disk to vault ")));
+        said.sort();
+        QCOMPARE(said, copies);
     }
 
     void cancelLeavesTheStateAndHandsNothingOver()

@@ -13,6 +13,7 @@
 #include "vault/zelfile.h"
 #include "vault/zelfolder.h"
 #include "vault/zelitemtrylocker.h"
+#include "vault/zelsavejournal.h"
 #include "vault/zelvault.h"
 
 #include <QCoreApplication>
@@ -1023,6 +1024,13 @@ public:
             Cindral::OperationRecord::release(m_path);
         else if (!failed)
             ZELContentBatch::dropRecordIn(m_path);
+        else if (QFileInfo::exists(ZELSaveJournal::journalPath(m_vaultFolder)))
+        {
+            // A save of the run was decided by its journal but not finished: the temporaries it names are the
+            // vault's content now. The vault's next opening finishes it; the record stays for the run or batch after.
+            Cindral::OperationRecord::release(m_path);
+            ZLOG_WARNING << "sync: the record" << m_path << "stays until the save it waits for is finished";
+        }
         else
         {
             Cindral::OperationRecord::release(m_path);

@@ -1470,6 +1470,41 @@ private slots:
         QCOMPARE(brelwick_test::readWholeFile(state), before);
     }
 
+    // A rename of the run's save fails once the save's journal is written: the save is decided, and the journal
+    // holds what is left to rename. The run then fails at its state: what the run leaves for that journal stays, and
+    // the next opening of the vault finishes the save with every new content whole.
+    void failedRunLeavesWhatAPendingSaveNames()
+    {
+        QTemporaryDir dir;
+        QString journal;
+        {
+            SyncFixture f(dir.path(), false);
+            QVERIFY(!f.addPeer().isEmpty());
+            f.diskItem(QStringLiteral("a.txt=a@10"));
+            f.diskItem(QStringLiteral("Sub/b.txt=b@10"));
+            ZELSync sync;
+            QVERIFY(runOnce(sync, f).ok);
+            f.diskItem(QStringLiteral("a.txt=new a@50"));
+            f.diskItem(QStringLiteral("Sub/b.txt=new b@50"));
+            QCOMPARE(f.vault->saveVaultVersion(), 0);
+            journal = ZELSaveJournal::journalPath(f.vault->getFullPhysicalVaultPath());
+            int contentRenames = 0;
+            const QRegularExpression content(QStringLiteral("/[0-9a-f]{2}/[0-9a-f]{32}$"));
+            Cindral::AtomicFile::setFailureInjector([&](Cindral::AtomicFile::Step step, const QString &path) {
+                return step == Cindral::AtomicFile::StepRename &&
+                       ((content.match(path).hasMatch() && ++contentRenames == 1) ||
+                        path.endsWith(QLatin1String(".sync")));
+            });
+            const RunResult r = runOnce(sync, f);
+            Cindral::AtomicFile::setFailureInjector({});
+            QVERIFY(!r.ok);
+            QVERIFY2(QFile::exists(journal), qPrintable(r.lines.join('\n')));
+        }
+        SyncFixture after(dir.path(), true);
+        QVERIFY(!QFile::exists(journal));
+        QCOMPARE(after.vaultListing(), QStringList({"Sub/", "Sub/b.txt=new b", "a.txt=new a"}));
+    }
+
     void scanCountsRecordsAndStoresTables()
     {
         SyncFixture f;

@@ -362,6 +362,10 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>تعذّر حفظ الخزنة %1.</translation>
     </message>
     <message>
+        <source>Waiting for another program that is saving the vault %1 ...</source>
+        <translation>في انتظار برنامج آخر يحفظ الخزنة %1 ...</translation>
+    </message>
+    <message>
         <source>Please enter a name for your new folder:                    </source>
         <translation>الرجاء إدخال اسم للمجلد الجديد:                    </translation>
     </message>

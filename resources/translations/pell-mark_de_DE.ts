@@ -362,6 +362,10 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Der Tresor %1 konnte nicht gespeichert werden.</translation>
     </message>
     <message>
+        <source>Waiting for another program that is saving the vault %1 ...</source>
+        <translation>Warten auf ein anderes Programm, das den Tresor %1 speichert ...</translation>
+    </message>
+    <message>
         <source>Please enter a name for your new folder:                    </source>
         <translation>Geben Sie einen Namen für den neuen Ordner ein:                    </translation>
     </message>

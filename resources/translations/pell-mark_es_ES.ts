@@ -362,6 +362,10 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>No se pudo guardar la caja fuerte %1.</translation>
     </message>
     <message>
+        <source>Waiting for another program that is saving the vault %1 ...</source>
+        <translation>Esperando a otro programa que está guardando la bóveda %1 ...</translation>
+    </message>
+    <message>
         <source>Please enter a name for your new folder:                    </source>
         <translation>Introduzca un nombre para la nueva carpeta:                    </translation>
     </message>

@@ -362,6 +362,10 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Le coffre %1 n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
+        <source>Waiting for another program that is saving the vault %1 ...</source>
+        <translation>En attente d’un autre programme qui enregistre le coffre %1 ...</translation>
+    </message>
+    <message>
         <source>Please enter a name for your new folder:                    </source>
         <translation>Saisissez un nom pour le nouveau dossier&#xa0;:                    </translation>
     </message>

@@ -362,6 +362,10 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Impossibile salvare la cassaforte %1.</translation>
     </message>
     <message>
+        <source>Waiting for another program that is saving the vault %1 ...</source>
+        <translation>In attesa di un altro programma che sta salvando la cassaforte %1 ...</translation>
+    </message>
+    <message>
         <source>Please enter a name for your new folder:                    </source>
         <translation>Inserisci un nome per la nuova cartella:                    </translation>
     </message>

@@ -362,6 +362,10 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>保管庫 %1 を保存できませんでした。</translation>
     </message>
     <message>
+        <source>Waiting for another program that is saving the vault %1 ...</source>
+        <translation>ボールト %1 を保存している別のプログラムを待っています ...</translation>
+    </message>
+    <message>
         <source>Please enter a name for your new folder:                    </source>
         <translation>新しいフォルダーの名前を入力してください:                    </translation>
     </message>

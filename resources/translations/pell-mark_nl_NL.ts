@@ -362,6 +362,10 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>De kluis %1 kan niet worden opgeslagen.</translation>
     </message>
     <message>
+        <source>Waiting for another program that is saving the vault %1 ...</source>
+        <translation>Wachten op een ander programma dat de kluis %1 opslaat ...</translation>
+    </message>
+    <message>
         <source>Please enter a name for your new folder:                    </source>
         <translation>Voer een naam in voor de nieuwe map:                    </translation>
     </message>

@@ -362,6 +362,10 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Não foi possível guardar o cofre %1.</translation>
     </message>
     <message>
+        <source>Waiting for another program that is saving the vault %1 ...</source>
+        <translation>A aguardar outro programa que está a guardar o cofre %1 ...</translation>
+    </message>
+    <message>
         <source>Please enter a name for your new folder:                    </source>
         <translation>Introduza um nome para a nova pasta:                    </translation>
     </message>

@@ -17,6 +17,7 @@
 #include "vault/zelfilesystem.h"
 #include "vault/zelfolder.h"
 #include "vault/zelitemtrylocker.h"
+#include "vault/zelsavejournal.h"
 #include "vault/zelvault.h"
 #include "views/zeldetacheditems.h"
 #include "views/zelfilesystemmodel.h"
@@ -25,11 +26,16 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include "views/localfilesystemmodel.h"
 
@@ -42,16 +48,67 @@ void stampAncestors(ZELItem *item, const QDateTime &now)
 }
 } // namespace
 
-void MainWindow::saveVaultOf(ZELItemContainer *container)
+bool MainWindow::saveVaultOf(ZELItemContainer *container)
 {
     ZELVault *vault = nullptr;
     if (!container || container->getVault(vault) != 0 || !vault || !vault->isLoaded())
-        return;
+        return true;
+    const QPointer<ZELItemContainer> kept(container);
+    const QString name = vault->GetDisplayName();
     // Written now, not at the next save: the change is what the user sees, and it must outlive a crash.
-    if (isContainerModified(vault) && vault->save() != 0)
-        showMessage(QMessageBox::Warning, windowTitle(),
-                    tr("The vault %1 could not be saved.").arg(vault->GetDisplayName()), QMessageBox::Ok,
-                    QMessageBox::Ok);
+    if (isContainerModified(vault) && saveFromWindow(vault) != 0)
+        showMessage(QMessageBox::Warning, windowTitle(), tr("The vault %1 could not be saved.").arg(name),
+                    QMessageBox::Ok, QMessageBox::Ok);
+    return !kept.isNull();
+}
+
+int MainWindow::saveFromWindow(ZELVault *vault)
+{
+    const QPointer<ZELVault> guard(vault);
+    const QString folder = vault->getFullPhysicalVaultPath();
+    const QString name = vault->GetDisplayName();
+    QElapsedTimer clock;
+    clock.start();
+    for (;;)
+    {
+        int result = 0;
+        bool busy = false;
+        {
+            ZELSaveJournal::NoLockWait noWait;
+            result = vault->save();
+            busy = noWait.busyMet();
+        }
+        const qint64 left = ZELTimeouts::lockTimeoutMs() - clock.elapsed();
+        if (result == 0 || !busy || left <= 0)
+            return result;
+        QProgressDialog box(tr("Waiting for another program that is saving the vault %1 ...").arg(name), QString(), 0,
+                            0, this);
+        box.setWindowTitle(windowTitle());
+        box.setWindowModality(Qt::WindowModal);
+        box.setMinimumDuration(0);
+        QEventLoop loop;
+        QTimer poll;
+        poll.setInterval(50);
+        QDeadlineTimer deadline(left);
+        connect(&poll, &QTimer::timeout, &loop, [&]() {
+            if (deadline.hasExpired() || !ZELSaveJournal::isFolderBusy(folder))
+                loop.quit();
+        });
+        bool locked = false;
+        connect(this, &MainWindow::appLocked, &loop, [&]() {
+            locked = true;
+            loop.quit();
+        });
+        box.show();
+        poll.start();
+        loop.exec();
+        // The event loop ran: a lock or a pulled drive may have unloaded the vault, or a save point saved it. A lock
+        // has dealt with the vaults it found changed.
+        if (locked || !guard || !guard->isLoaded() || !isContainerModified(guard))
+            return 0;
+        if (deadline.hasExpired())
+            return 1;
+    }
 }
 
 QString MainWindow::askName(const QString &label, const QString &preset)
@@ -180,8 +237,8 @@ void MainWindow::newVaultFolder()
         history->append(container->GetFullDisplayPath());
         historyIndex = history->size();
     }
-    if (added)
-        saveVaultOf(container);
+    if (added && !saveVaultOf(container))
+        return;
     onFileSystemChanged(container);
     updateView(container);
     syncDirView();
@@ -267,8 +324,21 @@ void MainWindow::on_actionRenameItem_triggered()
         }
         else
             container->renameItem(oldName, newName);
-        if (vault->saveVaultVersion() != 0 || vault->save() != 0)
-            throw ZELException(tr("The vault %1 could not be saved.").arg(vault->GetDisplayName()));
+        // The save may wait for another program with the event loop running: a lock or a pulled drive may unload
+        // the items meanwhile.
+        const QPointer<ZELItem> itemGuard(item);
+        const QPointer<ZELItemContainer> containerGuard(container);
+        const QString vaultName = vault->GetDisplayName();
+        // The version file holds the vault's own name, nothing of its items; it is also the file whose lock keeps
+        // two programs' saves apart, and replacing it while another program's save holds it would let a third in.
+        const bool renamedVault = item->isVault();
+        if ((renamedVault && vault->saveVaultVersion() != 0) || saveFromWindow(vault) != 0)
+            throw ZELException(tr("The vault %1 could not be saved.").arg(vaultName));
+        if (!itemGuard || !containerGuard)
+        {
+            startTimeOut();
+            return;
+        }
         if (item->isVault())
         {
             // The registry entry is the vault's by id, never by a display name another vault may share.
@@ -365,7 +435,7 @@ void MainWindow::on_actionDeleteItem_triggered()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QList<QPair<ZELItemContainer *, QString>> pending;
     bool deleted = false;
-    ZELItemContainer *last = nullptr;
+    QPointer<ZELItemContainer> last;
     bool firstAsked = false;
     // The questions run event loops: items are held by path, not by pointer, across them.
     QStringList paths;
@@ -436,7 +506,7 @@ void MainWindow::on_actionDeleteItem_triggered()
         showException(e);
     }
     // Every item first, then one save per vault: a selection of thousands is one save, not one each.
-    QList<ZELVault *> toSave;
+    QList<QPointer<ZELVault>> toSave; // a save may wait with the event loop running
     for (const auto &pair : pending)
     {
         try
@@ -451,11 +521,12 @@ void MainWindow::on_actionDeleteItem_triggered()
             showException(e);
         }
     }
-    for (ZELVault *vault : qAsConst(toSave))
+    for (const QPointer<ZELVault> &vault : qAsConst(toSave))
     {
         try
         {
-            saveVaultOf(vault);
+            if (vault)
+                saveVaultOf(vault);
         }
         catch (const std::exception &e)
         {
@@ -514,7 +585,8 @@ void MainWindow::on_actionRemove_Folder_triggered()
             if (item->GetClassID() == ZELItem::ClassFolder)
             {
                 shown->deleteItem(item->GetDisplayName());
-                saveVaultOf(shown);
+                if (!saveVaultOf(shown))
+                    return;
                 ZELDetachedItems::freeAll();
                 ZELSearchIndex *index = ZELSearchIndex::getInstance();
                 index->clear();
@@ -632,8 +704,8 @@ void MainWindow::on_actionMoveItem_triggered()
                 moved = root->moveItem(p, targetPath) || moved;
             if (auto *again = dynamic_cast<ZELItemContainer *>(root->findItemByPath(formerPath)))
             {
-                saveVaultOf(again);
-                onFileSystemChanged(again);
+                if (saveVaultOf(again))
+                    onFileSystemChanged(again);
             }
         }
         progress.setValue(paths.size());

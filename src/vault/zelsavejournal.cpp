@@ -44,6 +44,7 @@ bool allPresent(const QStringList &files, QString *error)
 }
 
 thread_local ZELSaveJournal *t_current = nullptr;
+thread_local ZELSaveJournal::NoLockWait *t_noLockWait = nullptr;
 
 // Temporaries of cancelled saves that could not be removed because their vault folder had gone (a pulled
 // drive), by vault folder, relative to it: ours for certain, they go once the folder is back.
@@ -140,7 +141,27 @@ ZELSaveJournal *ZELSaveJournal::current(const QString &vaultFolder)
 Cindral::FolderLock::Result ZELSaveJournal::lockFolder(const QString &vaultFolder, Cindral::FolderLock &lock,
                                                        int timeoutMs)
 {
-    return lock.acquire(QDir::cleanPath(vaultFolder) + QStringLiteral("/version.dat"), timeoutMs);
+    const Cindral::FolderLock::Result result =
+        lock.acquire(QDir::cleanPath(vaultFolder) + QStringLiteral("/version.dat"), t_noLockWait ? 0 : timeoutMs);
+    if (result == Cindral::FolderLock::Busy && t_noLockWait)
+        t_noLockWait->m_busyMet = true;
+    return result;
+}
+
+bool ZELSaveJournal::isFolderBusy(const QString &vaultFolder)
+{
+    Cindral::FolderLock probe;
+    return probe.acquire(QDir::cleanPath(vaultFolder) + QStringLiteral("/version.dat"), 0) == Cindral::FolderLock::Busy;
+}
+
+ZELSaveJournal::NoLockWait::NoLockWait() : m_previous(t_noLockWait)
+{
+    t_noLockWait = this;
+}
+
+ZELSaveJournal::NoLockWait::~NoLockWait()
+{
+    t_noLockWait = m_previous;
 }
 
 bool ZELSaveJournal::replaces(const QString &target) const

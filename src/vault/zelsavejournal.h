@@ -85,6 +85,26 @@ public:
     static ZELSaveJournal *current(const QString &vaultFolder);
     // Takes the lock that saves of the vault folder hold, waiting up to timeoutMs for another program's save.
     static Cindral::FolderLock::Result lockFolder(const QString &vaultFolder, Cindral::FolderLock &lock, int timeoutMs);
+    // Whether another save (another program's, or another thread's) holds that lock right now; asked without waiting.
+    static bool isFolderBusy(const QString &vaultFolder);
+
+    // While one lives, a save on its thread does not wait for the vault folder's lock: held by another save, the
+    // save fails at once as after a full wait, changing nothing, and busyMet() says so. The GUI thread saves so,
+    // and waits for the other save with its event loop running.
+    class NoLockWait
+    {
+    public:
+        NoLockWait();
+        ~NoLockWait();
+        NoLockWait(const NoLockWait &) = delete;
+        NoLockWait &operator=(const NoLockWait &) = delete;
+        bool busyMet() const { return m_busyMet; }
+
+    private:
+        friend class ZELSaveJournal;
+        NoLockWait *m_previous = nullptr;
+        bool m_busyMet = false;
+    };
     // Whether this transaction is to replace `target` (a staged new version of it).
     bool replaces(const QString &target) const;
 

@@ -700,8 +700,14 @@ private:
     void newLocalFolder();
     void newVaultFolder();
     bool deleteVault(ZELVault *vault);
-    // Saves the vault holding the container when it changed; tells the user when that fails.
-    void saveVaultOf(ZELItemContainer *container);
+    // Saves the vault holding the container when it changed; tells the user when that fails. false when the
+    // container is gone once it returns (the save waited with the event loop running, see saveFromWindow).
+    bool saveVaultOf(ZELItemContainer *container);
+    // Saves a vault from the window. While another save holds the vault folder's lock the window does not block
+    // on it: a wait box keeps the event loop running until the lock is free (up to the lock timeout), and the save
+    // is tried again; the caller re-checks the items it holds. A vault unloaded or saved by others meanwhile (a lock,
+    // a pulled drive, a save point) leaves nothing to save here: 0.
+    int saveFromWindow(ZELVault *vault);
 
     // mainwindow_vaults.cpp: creating, adopting and disconnecting vaults.
     void newVault(ZELCipher cipher);

@@ -56,9 +56,7 @@ private slots:
         qint64 longestGap = 0;
         QTimer tick;
         tick.setInterval(20);
-        connect(&tick, &QTimer::timeout, [&]() {
-            longestGap = qMax(longestGap, sinceTick.restart());
-        });
+        connect(&tick, &QTimer::timeout, [&]() { longestGap = qMax(longestGap, sinceTick.restart()); });
 
         brelwick_test::ModalDriver driver;
         driver.ignore([](QWidget *widget) { return qobject_cast<QProgressDialog *>(widget) != nullptr; });

@@ -361,7 +361,15 @@ quint64 ZELItem::contentPrint() const
         created = m_created;
         modified = m_modified;
     }
-    // In the stored form of the dates, so that a date read back from an index prints as the one written.
+    // In the stored form of the dates, so that a date read back from an index prints as the one written. A save prints
+    // every record of a folder: those kept as read are printed without a stream.
+    char stored[16 + 2 * ZELItemTime::StoredFormMax];
+    qToBigEndian(quint64(originalSizeField()), stored);
+    qToBigEndian(quint64(currentSizeField()), stored + 8);
+    const int createdLength = created.storedForm(stored + 16);
+    const int modifiedLength = createdLength ? modified.storedForm(stored + 16 + createdLength) : 0;
+    if (modifiedLength)
+        return fnv1a(kFnvBasis, stored, 16 + createdLength + modifiedLength);
     QByteArray bytes;
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);

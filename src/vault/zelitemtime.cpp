@@ -3,6 +3,7 @@
 #include "vault/zelrecordreader.h"
 
 #include <QTimeZone>
+#include <QtEndian>
 
 // Two of these in every item: see the header.
 static_assert(sizeof(ZELItemTime) <= 20, "an item date grew");
@@ -194,6 +195,19 @@ QDataStream &operator<<(QDataStream &out, const ZELItemTime &time)
     if (timeSpec == qint8(Qt::OffsetFromUTC))
         out << qint32(time.m_offset);
     return out;
+}
+
+int ZELItemTime::storedForm(char *out) const
+{
+    if (m_form != Form::Stored)
+        return 0;
+    qToBigEndian(qint64(m_day), out);
+    qToBigEndian(quint32(m_msecs), out + 8);
+    out[12] = char(m_timeSpec);
+    if (m_timeSpec != qint8(Qt::OffsetFromUTC))
+        return 13;
+    qToBigEndian(qint32(m_offset), out + 13);
+    return 17;
 }
 
 QDataStream &operator>>(QDataStream &in, ZELItemTime &time)

@@ -47,6 +47,10 @@ public:
 
     friend QDataStream &operator<<(QDataStream &out, const ZELItemTime &time);
     friend QDataStream &operator>>(QDataStream &in, ZELItemTime &time);
+    // The bytes operator<< writes for a date kept as it was read or stored (StoredFormMax at most), without a stream;
+    // how many, or 0 for a date of another form.
+    static const int StoredFormMax = 17;
+    int storedForm(char *out) const;
 
 private:
     enum class Form : qint8

@@ -102,7 +102,10 @@ bool ZELSyncReplacements::add(ZELVault *vault, ZELFile *file, int folderFd, cons
     if (target.isEmpty())
         throw ZELException(ZELErrorCode::WriteError);
     const QString bucket = Cindral::FileUtils::getFilePath(target);
-    if (!file->makeContentFolder_imp())
+    // Under the lock held from here until the file is added: the content the new one replaces, unless the file is
+    // given another one before the switch. A content file there proves its folder there.
+    const Held held = heldBy(file, target);
+    if (!held.present && !file->makeContentFolder_imp())
         throw ZELException(ZELErrorCode::WriteError);
     // A content file or bucket that is a link was planted: writing beside it would reach a folder outside the vault.
     if (Cindral::FileUtils::isLinkedEntry(target))
@@ -194,9 +197,7 @@ bool ZELSyncReplacements::add(ZELVault *vault, ZELFile *file, int folderFd, cons
     Pending entry;
     entry.file = file;
     entry.key = key;
-    // Under the lock held since before the encryption: the content the new one replaces, unless the file is
-    // given another one before the switch.
-    entry.held = heldBy(file, target);
+    entry.held = held;
     entry.temporary = temporary;
     entry.target = target;
     entry.storedSize = stored;

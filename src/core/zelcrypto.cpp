@@ -247,7 +247,7 @@ bool decodeHeader(unsigned char *header, ZELCipher cipher, const ZELKey &key, He
 int ZELCrypto::generateIV(QByteArray &iv)
 {
     unsigned char bytes[16] = {};
-    if (!ZELRandom::bytes(bytes, 8))
+    if (!ZELRandom::nonce(bytes, 8))
     {
         ZLOG_ERROR << "Could not create random bytes.";
         return 1;

@@ -14,6 +14,7 @@
 #include <QSysInfo>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -32,7 +33,9 @@ namespace
 {
 const quint32 kMagic = 0x42525843; // "BRXC"
 const quint32 kFormat = 1;
-// A record names folders, not files: anything larger is no record of ours.
+// The same, followed by the files the operation creates under their final names.
+const quint32 kFormatWithFiles = 2;
+// A record names folders and a few thousand files at most: anything larger is no record of ours.
 const qint64 kMaxBytes = 16 * 1024 * 1024;
 const char kSuffix[] = ".rec";
 const char kTempSuffix[] = ".tmp";
@@ -48,9 +51,9 @@ QSet<QString> &claimed()
 // The records this process writes for operations still running, each held open under a lock from its creation until
 // it is released: another process (a second instance of the program on the same folder) sees the lock and leaves the
 // record alone, and a kill gives the lock back with the process.
-QHash<QString, int> &heldOpen()
+QHash<QString, QList<int>> &heldOpen()
 {
-    static QHash<QString, int> fds;
+    static QHash<QString, QList<int>> fds;
     return fds;
 }
 
@@ -157,25 +160,69 @@ bool OperationRecord::carriesId(const QString &fileName, const QString &id)
     return tagStart > 0 && fileName.at(tagStart - 1) == QLatin1Char('.') && fileName.midRef(tagStart, id.size()) == id;
 }
 
-bool OperationRecord::write(const QString &recordPath, const Contents &contents, QString *error)
+namespace
+{
+bool isCleanRecord(const OperationRecord::Contents &contents, QString *error)
 {
     bool clean = isIdText(contents.id);
-    for (const QString &path : contents.folders + contents.madeFolders)
+    for (const QString &path : contents.folders + contents.madeFolders + contents.files)
         clean = clean && isCleanPath(path);
-    if (!clean)
-    {
-        if (error)
-            *error = QStringLiteral("not an id, or a path that is not clean");
-        return false;
-    }
+    if (!clean && error)
+        *error = QStringLiteral("not an id, or a path that is not clean");
+    return clean;
+}
+
+QByteArray bytesOf(const OperationRecord::Contents &contents)
+{
     QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_9);
+    // A record without files keeps the first form.
+    out << kMagic << (contents.files.isEmpty() ? kFormat : kFormatWithFiles) << contents.id << contents.host;
+    putPaths(out, contents.folders);
+    putPaths(out, contents.madeFolders);
+    if (!contents.files.isEmpty())
+        putPaths(out, contents.files);
+    return bytes;
+}
+
+// `bytes` in a new file at `path`, synced (its folder is not); locked from its first byte when `lock`. The open
+// descriptor, or -1 (nothing left at `path`) with the reason in `why`.
+int writeNew(const QByteArray &path, const QByteArray &bytes, bool lock, QString *why)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0)
     {
-        QDataStream out(&bytes, QIODevice::WriteOnly);
-        out.setVersion(QDataStream::Qt_5_9);
-        out << kMagic << kFormat << contents.id << contents.host;
-        putPaths(out, contents.folders);
-        putPaths(out, contents.madeFolders);
+        *why = QString::fromLocal8Bit(std::strerror(errno));
+        return -1;
     }
+    if (lock && ::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        ZLOG_WARNING << "operation record" << QFile::decodeName(path) << "cannot be locked:" << std::strerror(errno);
+    if (!writeAll(fd, bytes.constData(), bytes.size()) || ::fsync(fd) != 0)
+    {
+        *why = QString::fromLocal8Bit(std::strerror(errno));
+        ::close(fd);
+        ::unlink(path.constData());
+        return -1;
+    }
+    return fd;
+}
+
+// The temporaries staged by this process, each held open (and locked, for a claimed record) until settled.
+QHash<QString, int> &stagedOpen()
+{
+    static QHash<QString, int> fds;
+    return fds;
+}
+
+std::atomic<quint32> s_staged{0};
+} // namespace
+
+bool OperationRecord::write(const QString &recordPath, const Contents &contents, QString *error)
+{
+    if (!isCleanRecord(contents, error))
+        return false;
+    const QByteArray bytes = bytesOf(contents);
     // Written under its own (new) name in one write, never through a temporary: what a kill leaves is the whole
     // record or an empty file, which the clean-up takes away, and nothing that no record names.
     const QByteArray path = QFile::encodeName(recordPath);
@@ -187,29 +234,19 @@ bool OperationRecord::write(const QString &recordPath, const Contents &contents,
     };
     if (AtomicFile::isFailureInjected(AtomicFile::StepCreate, recordPath))
         return failed(QStringLiteral("injected failure"));
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (fd < 0)
-        return failed(QString::fromLocal8Bit(std::strerror(errno)));
     // Locked before its first byte, for as long as its operation runs (claimed), so that no other process takes the
     // record for one that a kill left. A volume without locks gives none: the record is written all the same.
     const bool hold = isClaimed(recordPath);
-    if (hold && ::flock(fd, LOCK_EX | LOCK_NB) != 0)
-        ZLOG_WARNING << "operation record" << recordPath << "cannot be locked:" << std::strerror(errno);
-    bool ok = writeAll(fd, bytes.constData(), bytes.size()) && ::fsync(fd) == 0;
-    const int err = errno;
-    if (!ok)
-    {
-        ::close(fd);
-        ::unlink(path.constData());
-        return failed(QString::fromLocal8Bit(std::strerror(err)));
-    }
+    QString why;
+    const int fd = writeNew(path, bytes, hold, &why);
+    if (fd < 0)
+        return failed(why);
     if (!hold && ::close(fd) != 0)
     {
         const int closeErr = errno;
         ::unlink(path.constData());
         return failed(QString::fromLocal8Bit(std::strerror(closeErr)));
     }
-    QString why;
     if (!AtomicFile::syncFolder(folderOf(recordPath), &why))
     {
         if (hold)
@@ -223,13 +260,106 @@ bool OperationRecord::write(const QString &recordPath, const Contents &contents,
         // Kept open while it is claimed (closing a descriptor of the file gives up a lock on some volumes).
         if (claimed().contains(recordPath))
         {
-            const int previous = heldOpen().value(recordPath, -1);
-            if (previous >= 0)
+            for (const int previous : heldOpen().value(recordPath))
                 ::close(previous);
-            heldOpen().insert(recordPath, fd);
+            heldOpen().insert(recordPath, {fd});
         }
         else
             ::close(fd);
+    }
+    return true;
+}
+
+bool OperationRecord::stage(const QString &recordPath, const Contents &contents, QString *temporary, QString *error)
+{
+    if (!isCleanRecord(contents, error))
+        return false;
+    const QString folder = folderOf(recordPath);
+    const QString fileName = recordPath.mid(folder.size() + 1);
+    const int rest = kTagLength - contents.id.size();
+    const QString tag =
+        contents.id +
+        (rest > 0 ? QString::number(++s_staged, 36).rightJustified(rest, QLatin1Char('0')).right(rest) : QString());
+    const QString path = folder + QLatin1Char('/') + AtomicFile::temporaryNameFor(fileName, tag);
+    auto failed = [&](const QString &why) {
+        if (error)
+            *error = why;
+        ZLOG_ERROR << "operation record" << recordPath << "not staged:" << why;
+        return false;
+    };
+    if (AtomicFile::isFailureInjected(AtomicFile::StepCreate, recordPath))
+        return failed(QStringLiteral("injected failure"));
+    const bool hold = isClaimed(recordPath);
+    QString why;
+    const int fd = writeNew(QFile::encodeName(path), bytesOf(contents), hold, &why);
+    if (fd < 0)
+        return failed(why);
+    if (hold)
+    {
+        std::lock_guard<std::mutex> guard(s_claimMutex);
+        stagedOpen().insert(path, fd);
+    }
+    else
+        ::close(fd);
+    *temporary = path;
+    return true;
+}
+
+void OperationRecord::settle(const QString &recordPath, const QString &temporary, bool renamed)
+{
+    std::lock_guard<std::mutex> guard(s_claimMutex);
+    const int fd = stagedOpen().take(temporary);
+    if (!renamed)
+    {
+        if (::unlink(QFile::encodeName(temporary).constData()) != 0 && errno != ENOENT)
+            ZLOG_WARNING << "operation record: cannot remove" << temporary << std::strerror(errno);
+        if (fd >= 0)
+            ::close(fd);
+        return;
+    }
+    if (fd < 0)
+        return;
+    if (!claimed().contains(recordPath))
+    {
+        ::close(fd);
+        return;
+    }
+    // The record is the new version now, locked through its descriptor. Where its rename is still to come (a journal
+    // left to finish it), the old version stays locked as well.
+    QList<int> &held = heldOpen()[recordPath];
+    struct stat st;
+    if (::lstat(QFile::encodeName(temporary).constData(), &st) != 0 && errno == ENOENT)
+    {
+        for (const int previous : qAsConst(held))
+            ::close(previous);
+        held.clear();
+    }
+    held.append(fd);
+}
+
+bool OperationRecord::rewrite(const QString &recordPath, const Contents &contents, QString *error)
+{
+    QString temporary;
+    if (!stage(recordPath, contents, &temporary, error))
+        return false;
+    QString why;
+    if (!AtomicFile::renameOver(temporary, recordPath, &why))
+    {
+        settle(recordPath, temporary, false);
+        if (error)
+            *error = why;
+        ZLOG_ERROR << "operation record" << recordPath << "not replaced:" << why;
+        return false;
+    }
+    settle(recordPath, temporary, true);
+    // Failing here, the new version may be lost with the folder's entry: the old one names all that it does but
+    // the files made since, and none is made before this returns.
+    if (!AtomicFile::syncFolder(folderOf(recordPath), &why))
+    {
+        if (error)
+            *error = why;
+        ZLOG_ERROR << "operation record" << recordPath << "not replaced durably:" << why;
+        return false;
     }
     return true;
 }
@@ -263,12 +393,13 @@ OperationRecord::Reading OperationRecord::read(const QString &recordPath, Conten
     quint32 format = 0;
     Contents read;
     in >> magic >> format;
-    bool ok = in.status() == QDataStream::Ok && magic == kMagic && format == kFormat;
+    bool ok = in.status() == QDataStream::Ok && magic == kMagic && (format == kFormat || format == kFormatWithFiles);
     if (ok)
     {
         in >> read.id >> read.host;
         ok = in.status() == QDataStream::Ok && isIdText(read.id) && read.host.size() <= 1024 &&
-             takePaths(in, bytes.size(), &read.folders) && takePaths(in, bytes.size(), &read.madeFolders) && in.atEnd();
+             takePaths(in, bytes.size(), &read.folders) && takePaths(in, bytes.size(), &read.madeFolders) &&
+             (format == kFormat || takePaths(in, bytes.size(), &read.files)) && in.atEnd();
     }
     if (!ok)
     {
@@ -279,6 +410,8 @@ OperationRecord::Reading OperationRecord::read(const QString &recordPath, Conten
     for (QString &path : read.folders)
         path = absoluteIn(folder, path);
     for (QString &path : read.madeFolders)
+        path = absoluteIn(folder, path);
+    for (QString &path : read.files)
         path = absoluteIn(folder, path);
     if (contents)
         *contents = read;
@@ -368,6 +501,39 @@ bool OperationRecord::clean(const QString &recordPath, const CleanUp &how, Remov
         folders.push_back(std::move(folder));
     }
 
+    // The files it made under their final names, each in its folder, opened once for all of them.
+    QHash<QString, int> fileFolders;
+    for (const QString &path : qAsConst(record.files))
+    {
+        const QString parent = folderOf(path);
+        auto at = fileFolders.constFind(parent);
+        if (at == fileFolders.constEnd())
+        {
+            auto folder = std::make_unique<LinkFreeFolder>();
+            if (!folder->open(parent))
+            {
+                if (errno != ENOENT && errno != ENOTDIR && errno != ELOOP)
+                {
+                    ZLOG_WARNING << "operation record: cannot look into" << parent << std::strerror(errno);
+                    complete = false;
+                }
+                at = fileFolders.insert(parent, -1);
+            }
+            else
+            {
+                at = fileFolders.insert(parent, int(folders.size()));
+                folders.push_back(std::move(folder));
+            }
+        }
+        if (*at < 0)
+            continue;
+        const QByteArray name = QFile::encodeName(path.mid(parent.size() + 1));
+        struct stat st;
+        if (::fstatat(folders[size_t(*at)]->fd(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(st.st_mode))
+            found.push_back({*at, name, qint64(st.st_size)});
+    }
+
     // The plain content is overwritten first, all of it made durable once per file system, and only then unlinked.
     if (how.wipe && !found.empty())
     {
@@ -415,7 +581,7 @@ bool OperationRecord::clean(const QString &recordPath, const CleanUp &how, Remov
         }
         else if (errno != ENOENT)
         {
-            ZLOG_WARNING << "operation record: cannot remove a temporary of" << record.id << std::strerror(errno);
+            ZLOG_WARNING << "operation record: cannot remove a file of" << record.id << std::strerror(errno);
             complete = false;
         }
     }
@@ -490,9 +656,7 @@ void OperationRecord::release(const QString &recordPath)
 {
     std::lock_guard<std::mutex> guard(s_claimMutex);
     claimed().remove(recordPath);
-    const int fd = heldOpen().value(recordPath, -1);
-    heldOpen().remove(recordPath);
-    if (fd >= 0)
+    for (const int fd : heldOpen().take(recordPath))
         ::close(fd);
 }
 

@@ -16,7 +16,9 @@ namespace Cindral
 //
 // The operation's temporaries carry its id: they are the atomic writer's temporaries whose tag (the 12 characters
 // before the suffix, AtomicFile::temporaryNameFor) begins with it. The record names the folders they go to and the
-// folders the operation makes (removed only when found empty).
+// folders the operation makes (removed only when found empty). Files that an operation creates under their final
+// names are named one by one, each before it is made; an operation that later keeps some of them (a batch whose save
+// now names them) replaces the record by one that no longer names those, in the same step as that save.
 //
 // Records are outside input when read back: opened without following links, bounded, and checked before use; one
 // that does not read as a record of this form is left where it is and acts on nothing.
@@ -33,6 +35,9 @@ public:
         // Absolute, or relative to the record's own folder (no ".." or "." part).
         QStringList folders;
         QStringList madeFolders;
+        // Files the operation creates under their final names (absolute, or relative to the record's folder), each
+        // named here before it is made. What its clean-up finds of them (regular files, reached through no link) goes.
+        QStringList files;
     };
 
     // A fresh id of `length` letters and digits from the system's generator.
@@ -44,6 +49,17 @@ public:
 
     // Writes the record durably (the file and its folder synced) under `recordPath`, which must be a new name.
     static bool write(const QString &recordPath, const Contents &contents, QString *error = nullptr);
+    // A new version of the record at `recordPath`, complete and synced under a temporary beside it that carries the
+    // record's id (`*temporary`), for the caller to rename over the record in the same step as what the new version
+    // describes (a save journal does). A claimed record's temporary is locked from its first byte, so that the record
+    // stays locked once it has that name. settle() tells how it ended.
+    static bool stage(const QString &recordPath, const Contents &contents, QString *temporary,
+                      QString *error = nullptr);
+    // The staged `temporary` of `recordPath` has taken the record's name (`renamed`), or it is dropped: removed when
+    // still there.
+    static void settle(const QString &recordPath, const QString &temporary, bool renamed);
+    // Replaces the record with a new version durably (stage, rename, the folder synced), keeping its lock.
+    static bool rewrite(const QString &recordPath, const Contents &contents, QString *error = nullptr);
 
     enum Reading
     {

@@ -77,12 +77,12 @@ void ZELContentBatch::handOverLeftovers()
     {
         std::lock_guard<std::mutex> guard(m_madeMutex);
         left.vaultFolder = m_vaultFolder;
-        left.temporaries = QStringList(m_madeTemporaries.cbegin(), m_madeTemporaries.cend());
+        left.temporaries = QStringList(m_madeFiles.cbegin(), m_madeFiles.cend());
         left.buckets = m_madeBuckets;
         // A commit's save cut off by the folder's going leaves its new indexes' temporaries too.
         if (!m_vaultFolder.isEmpty())
             left.temporaries << ZELSaveJournal::takeUnremoved(m_vaultFolder);
-        m_madeTemporaries.clear();
+        m_madeFiles.clear();
         m_madeBuckets.clear();
     }
     if (left.vaultFolder.isEmpty())
@@ -113,7 +113,7 @@ const char kRecordPrefix[] = ".brelwick-batch.";
 void ZELContentBatch::cleanKilledRecordsIn(const QString &vaultFolder)
 {
     // A save cut off after its journal is finished by the vault's next opening, which renames the temporaries the
-    // journal names into place: none goes while a journal is still there.
+    // journal names into place, the batch's record among them: nothing goes while a journal is still there.
     struct stat st;
     if (::lstat(QFile::encodeName(ZELSaveJournal::journalPath(vaultFolder)).constData(), &st) == 0)
         return;
@@ -124,9 +124,110 @@ void ZELContentBatch::cleanKilledRecordsIn(const QString &vaultFolder)
     {
         Cindral::OperationRecord::Removed removed;
         if (Cindral::OperationRecord::clean(record, how, &removed))
-            ZLOG_INFO << "a batch that did not end left" << removed.files << "temporaries in" << vaultFolder
-                      << ": removed";
+            ZLOG_INFO << "a batch that did not end left" << removed.files << "files in" << vaultFolder << ": removed";
     }
+}
+
+namespace
+{
+// The record names this many new content files at first, and twice as many with each block after that, up to the
+// last size.
+const int kFirstBlock = 256;
+const int kLargestBlock = 8192;
+} // namespace
+
+void ZELContentBatch::recordWith(const QSet<QString> &names, QStringList *files) const
+{
+    files->reserve(names.size());
+    for (const QString &name : names)
+        files->append(name);
+    // In their order, so that a record reads the same however the set was built.
+    files->sort();
+}
+
+namespace
+{
+// `count` new ids, their content files (relative to the vault folder) into `names`.
+QList<QUuid> newBlock(int count, QSet<QString> &names)
+{
+    QList<QUuid> ids;
+    ids.reserve(count);
+    names.reserve(names.size() + count);
+    for (int i = 0; i < count; ++i)
+    {
+        const QUuid id = ZELItem::newId();
+        const QString name = Cindral::FileUtils::UuidToFileName(id);
+        names.insert(name.left(2) + QLatin1Char('/') + name);
+        ids.append(id);
+    }
+    return ids;
+}
+} // namespace
+
+QUuid ZELContentBatch::takeId()
+{
+    if (!m_freeIds.isEmpty())
+        return m_freeIds.takeLast();
+    QSet<QString> names = m_recorded;
+    const int count = qMax(m_nextBlock, kFirstBlock);
+    QList<QUuid> ids = newBlock(count, names);
+    Cindral::OperationRecord::Contents record;
+    record.id = m_tag;
+    record.host = Cindral::OperationRecord::thisHost();
+    record.folders = recordFolders();
+    recordWith(names, &record.files);
+    QString error;
+    if (!Cindral::OperationRecord::rewrite(m_recordPath, record, &error))
+    {
+        if (ZELErrorCode::isDiskFullText(error))
+            throw ZELException(ZELErrorCode::DiskFull);
+        throw ZELException(QStringLiteral("cannot open file for write ") + m_recordPath);
+    }
+    m_recorded = std::move(names);
+    m_freeIds = std::move(ids);
+    m_nextBlock = qMin(count * 2, kLargestBlock);
+    return m_freeIds.takeLast();
+}
+
+QPair<QString, QString> ZELContentBatch::stageRecord(const QList<Pending> &kept, QString &staged)
+{
+    if (!staged.isEmpty())
+        Cindral::OperationRecord::settle(m_recordPath, staged, false);
+    staged.clear();
+    QSet<QString> names = m_recorded;
+    for (const Pending &entry : kept)
+        names.remove(entry.relative);
+    Cindral::OperationRecord::Contents record;
+    record.id = m_tag;
+    record.host = Cindral::OperationRecord::thisHost();
+    record.folders = recordFolders();
+    recordWith(names, &record.files);
+    QString error;
+    if (!Cindral::OperationRecord::stage(m_recordPath, record, &staged, &error))
+    {
+        staged.clear();
+        if (ZELErrorCode::isDiskFullText(error))
+            throw ZELException(ZELErrorCode::DiskFull);
+        throw ZELException(QStringLiteral("cannot open file for write ") + m_recordPath);
+    }
+    return qMakePair(staged, m_recordPath);
+}
+
+QStringList ZELContentBatch::recordFoldersOf(const QString &vaultFolder)
+{
+    // The vault folder, the folder of its indexes and its content folders (named by the first two hexadecimal digits
+    // of the content names), the last ones relative to the record's own folder: the temporaries (of index saves, of
+    // replaced files) go there.
+    QStringList folders;
+    folders << vaultFolder << QStringLiteral("idx");
+    for (int bucket = 0; bucket < 256; ++bucket)
+        folders << QString::number(bucket, 16).rightJustified(2, QLatin1Char('0'));
+    return folders;
+}
+
+QStringList ZELContentBatch::recordFolders() const
+{
+    return recordFoldersOf(m_vaultFolder);
 }
 
 int ZELContentBatch::writeRecordIn(const QString &vaultFolder, const QString &tag, QString *recordPath)
@@ -134,11 +235,7 @@ int ZELContentBatch::writeRecordIn(const QString &vaultFolder, const QString &ta
     Cindral::OperationRecord::Contents record;
     record.id = tag;
     record.host = Cindral::OperationRecord::thisHost();
-    // The vault folder, the folder of its indexes and its content folders (named by the first two hexadecimal digits
-    // of the content names), the last ones relative to the record's own folder.
-    record.folders << vaultFolder << QStringLiteral("idx");
-    for (int bucket = 0; bucket < 256; ++bucket)
-        record.folders << QString::number(bucket, 16).rightJustified(2, QLatin1Char('0'));
+    record.folders = recordFoldersOf(vaultFolder);
     const QString path = vaultFolder + QLatin1Char('/') + QLatin1String(kRecordPrefix) + tag + QStringLiteral(".rec");
     Cindral::OperationRecord::claim(path);
     QString error;
@@ -158,14 +255,29 @@ void ZELContentBatch::dropRecordIn(const QString &recordPath)
     Cindral::OperationRecord::release(recordPath);
 }
 
-void ZELContentBatch::cleanKilledBatches()
-{
-    cleanKilledRecordsIn(m_vaultFolder);
-}
-
 int ZELContentBatch::writeRecord()
 {
-    return writeRecordIn(m_vaultFolder, m_tag, &m_recordPath);
+    Cindral::OperationRecord::Contents record;
+    record.id = m_tag;
+    record.host = Cindral::OperationRecord::thisHost();
+    record.folders = recordFolders();
+    QSet<QString> names;
+    QList<QUuid> ids = newBlock(kFirstBlock, names);
+    recordWith(names, &record.files);
+    const QString path =
+        m_vaultFolder + QLatin1Char('/') + QLatin1String(kRecordPrefix) + m_tag + QStringLiteral(".rec");
+    Cindral::OperationRecord::claim(path);
+    QString error;
+    if (!Cindral::OperationRecord::write(path, record, &error))
+    {
+        Cindral::OperationRecord::release(path);
+        return ZELErrorCode::isDiskFullText(error) ? int(ZELErrorCode::DiskFull) : int(ZELErrorCode::CannotEncrypt);
+    }
+    m_recordPath = path;
+    m_recorded = std::move(names);
+    m_freeIds = std::move(ids);
+    m_nextBlock = 2 * kFirstBlock;
+    return 0;
 }
 
 void ZELContentBatch::dropRecord(bool nothingLeft)
@@ -233,7 +345,7 @@ int ZELContentBatch::reserve(ZELVault *vault, quint64 contentBytes)
         Cindral::FileUtils::ZELFileSystemType kind = vault->fileSystemType();
         (void)Cindral::FileUtils::getFileSystemType(m_vaultFolder, &kind);
         m_fat = kind == Cindral::FileUtils::FAT;
-        cleanKilledBatches();
+        cleanKilledRecordsIn(m_vaultFolder);
         const int recorded = writeRecord();
         if (recorded != 0)
         {
@@ -289,26 +401,27 @@ bool ZELContentBatch::ensureBucket(const QString &bucket)
     return true;
 }
 
-// The new, empty temporary `name` in the content folder `bucket`, for `target`. No link is followed on the way
-// below the vault's folder, so content planted as a link, or a content folder that became one, is refused.
-int ZELContentBatch::createTemporary(const QString &bucket, const QString &name, const QString &target)
+// The new, empty content file `relative` (its content folder and its name), at `target`. No link is followed on the
+// way below the vault's folder, so content planted as a link, or a content folder that became one, is refused; a
+// file already there is never written to.
+int ZELContentBatch::createContent(const QString &relative, const QString &target)
 {
-    const int fd = openTemporary(bucket, name, target);
+    const int fd = openContent(relative, target);
     if (fd >= 0)
     {
         const int err = errno;
         std::lock_guard<std::mutex> guard(m_madeMutex);
-        m_madeTemporaries.insert(bucket + QLatin1Char('/') + name);
+        m_madeFiles.insert(relative);
         errno = err;
     }
     return fd;
 }
 
-int ZELContentBatch::openTemporary(const QString &bucket, const QString &name, const QString &target)
+int ZELContentBatch::openContent(const QString &relativePath, const QString &target)
 {
     const int flags = O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW;
     const mode_t mode = 0644;
-    const QByteArray relative = QFile::encodeName(bucket + QLatin1Char('/') + name);
+    const QByteArray relative = QFile::encodeName(relativePath);
     bool filtered = false;
     if (s_linkRefusingOpen.load())
     {
@@ -332,7 +445,8 @@ int ZELContentBatch::openTemporary(const QString &bucket, const QString &name, c
     }
     // Without openat2 (or where a filter refuses it): the folder is looked at first, then the file is made in it.
     struct stat st;
-    const QByteArray folder = QFile::encodeName(m_vaultFolder + QLatin1Char('/') + bucket);
+    const int slash = relativePath.indexOf(QLatin1Char('/'));
+    const QByteArray folder = QFile::encodeName(m_vaultFolder + QLatin1Char('/') + relativePath.left(slash));
     if (::lstat(folder.constData(), &st) != 0)
         return -1;
     if (!S_ISDIR(st.st_mode))
@@ -342,7 +456,7 @@ int ZELContentBatch::openTemporary(const QString &bucket, const QString &name, c
         errno = S_ISLNK(st.st_mode) ? ELOOP : ENOTDIR;
         return -1;
     }
-    const int fd = ::open((folder + '/' + QFile::encodeName(name)).constData(), flags, mode);
+    const int fd = ::open((folder + '/' + QFile::encodeName(relativePath.mid(slash + 1))).constData(), flags, mode);
     // A filter that refuses openat2 as not permitted refuses it every time.
     if (fd >= 0 && filtered)
         s_linkRefusingOpen.store(false);
@@ -357,9 +471,9 @@ struct ZELContentBatch::Job
     QString name;
     QString source;
     QString bucket;
+    // The content file, relative to the vault folder and whole.
+    QString relative;
     QString target;
-    QString temporaryName;
-    QString temporary;
     QString headerName;
     FileCipher::SourceLook look;
     QDateTime created;
@@ -463,7 +577,7 @@ public:
         if (!finished)
             for (const Job &job : jobs)
                 if (job.written)
-                    ::unlink(QFile::encodeName(job.temporary).constData());
+                    ::unlink(QFile::encodeName(job.target).constData());
     }
 
     ZELContentBatch *batch;
@@ -497,15 +611,14 @@ void ZELContentBatch::prepare(Job &job, ZELItemContainer *folder, const QString 
         throw ZELException(ZELErrorCode::InvalidFileName);
     job.file.reset(new ZELFile(folder));
     job.file->SetName_imp(job.name);
+    // An id whose content file the record names already, before the file is made.
+    job.file->SetId(takeId());
     const QString contentName = Cindral::FileUtils::UuidToFileName(job.file->GetId());
     job.bucket = contentName.left(2);
-    job.target = m_vaultFolder + QLatin1Char('/') + job.bucket + QLatin1Char('/') + contentName;
+    job.relative = job.bucket + QLatin1Char('/') + contentName;
+    job.target = m_vaultFolder + QLatin1Char('/') + job.relative;
     if (!ensureBucket(job.bucket))
         throw ZELException(QStringLiteral("cannot open file for write ") + job.target);
-    // The content name is a new random id already: the temporary's own part only needs to be the batch's.
-    job.temporaryName = Cindral::AtomicFile::temporaryNameFor(
-        contentName, m_tag + QString::number(++m_made, 16).rightJustified(6, QLatin1Char('0')).right(6));
-    job.temporary = m_vaultFolder + QLatin1Char('/') + job.bucket + QLatin1Char('/') + job.temporaryName;
     job.headerName = job.file->GetInternalPath_imp();
     job.look = look ? *look : FileCipher::look(source);
 }
@@ -527,11 +640,11 @@ int ZELContentBatch::write(Job &job, const ZELKey &key, ZELCipher cipher, QByteA
         errno = EIO;
         throw ZELException(QStringLiteral("cannot open file for write ") + job.target);
     }
-    const int out = createTemporary(job.bucket, job.temporaryName, job.target);
+    const int out = createContent(job.relative, job.target);
     if (out < 0)
     {
         const int err = errno;
-        ZLOG_ERROR << "cannot create" << job.temporary << strerror(err);
+        ZLOG_ERROR << "cannot create" << job.target << strerror(err);
         errno = err;
         throw ZELException(QStringLiteral("cannot open file for write ") + job.target);
     }
@@ -560,7 +673,7 @@ int ZELContentBatch::write(Job &job, const ZELKey &key, ZELCipher cipher, QByteA
             if (::ftruncate(out, 0) != 0 || ::lseek(out, 0, SEEK_SET) != 0)
             {
                 const int err = errno;
-                ZLOG_ERROR << "cannot write" << job.temporary << strerror(err);
+                ZLOG_ERROR << "cannot write" << job.target << strerror(err);
                 throw ZELException(ZELErrorCode::writeFailure(err));
             }
         }
@@ -569,7 +682,7 @@ int ZELContentBatch::write(Job &job, const ZELKey &key, ZELCipher cipher, QByteA
     {
         const int err = errno;
         ::close(out);
-        ::unlink(QFile::encodeName(job.temporary).constData());
+        ::unlink(QFile::encodeName(job.target).constData());
         errno = err;
         throw;
     }
@@ -580,10 +693,10 @@ int ZELContentBatch::write(Job &job, const ZELKey &key, ZELCipher cipher, QByteA
     if (result != 0 || !closed)
     {
         const int err = errno;
-        ::unlink(QFile::encodeName(job.temporary).constData());
+        ::unlink(QFile::encodeName(job.target).constData());
         if (result != 0)
             return result;
-        ZLOG_ERROR << "cannot write" << job.temporary << strerror(err);
+        ZLOG_ERROR << "cannot write" << job.target << strerror(err);
         throw ZELException(ZELErrorCode::writeFailure(err));
     }
     job.written = true;
@@ -596,7 +709,7 @@ void ZELContentBatch::accept(Job &job, int folderItems)
         m_sliceClock.start();
     const quint64 plain = job.stored >= kHeaderSize ? job.stored - kHeaderSize : 0;
     m_pending.append(
-        {job.file.release(), job.folder, job.temporary, job.target, plain, job.stored, job.created, job.modified});
+        {job.file.release(), job.folder, job.relative, job.target, plain, job.stored, job.created, job.modified});
     m_pendingNames[job.folder].insert(ZELItemContainer::nameKey(job.name));
     m_largestFolder = qMax(m_largestFolder, folderItems);
     m_pendingBytes += qint64(job.stored);
@@ -720,7 +833,7 @@ int ZELContentBatch::finishEach(Each &each)
         if (index < stop)
             accept(job, each.files[index].folderItems);
         else if (job.written)
-            ::unlink(QFile::encodeName(job.temporary).constData());
+            ::unlink(QFile::encodeName(job.target).constData());
     }
     return stop;
 }
@@ -752,12 +865,12 @@ bool ZELContentBatch::syncWritten(const QList<Pending> &pending, QString *error)
 {
     if (pending.size() > kSyncEachUpTo)
     {
-        // Each one must still be there: a journal takes a missing temporary for one renamed already.
+        // Each one must still be there (someone may have removed it meanwhile): no index names content that is not.
         std::atomic<int> missing{0};
         const bool present = Cindral::runSteps(pending.size(), workerCount(), kLooksOnThreads, [&](int index) {
             struct stat st;
             errno = 0;
-            if (::lstat(QFile::encodeName(pending.at(index).temporary).constData(), &st) == 0 && S_ISREG(st.st_mode))
+            if (::lstat(QFile::encodeName(pending.at(index).target).constData(), &st) == 0 && S_ISREG(st.st_mode))
                 return true;
             int expected = 0;
             missing.compare_exchange_strong(expected, errno ? errno : ENOENT);
@@ -773,7 +886,7 @@ bool ZELContentBatch::syncWritten(const QList<Pending> &pending, QString *error)
     }
     for (const Pending &entry : pending)
     {
-        const int fd = ::open(QFile::encodeName(entry.temporary).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        const int fd = ::open(QFile::encodeName(entry.target).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
         const bool synced = fd >= 0 && ::fsync(fd) == 0;
         if (!synced && error)
             *error = QString::fromLocal8Bit(strerror(errno));
@@ -782,11 +895,11 @@ bool ZELContentBatch::syncWritten(const QList<Pending> &pending, QString *error)
         if (!synced)
             return false;
     }
-    // Their names, in the folders that hold them, before a journal names them.
+    // Their names, in the folders that hold them, before an index names them.
     QStringList folders;
     for (const Pending &entry : pending)
     {
-        const QString folder = entry.temporary.left(entry.temporary.lastIndexOf(QLatin1Char('/')));
+        const QString folder = entry.target.left(entry.target.lastIndexOf(QLatin1Char('/')));
         if (!folders.contains(folder))
             folders.append(folder);
     }
@@ -797,7 +910,7 @@ void ZELContentBatch::discard(const QList<Pending> &pending)
 {
     for (const Pending &entry : pending)
     {
-        QFile::remove(entry.temporary);
+        QFile::remove(entry.target);
         delete entry.file;
     }
 }
@@ -891,8 +1004,12 @@ bool takeOut(ZELItemContainer *holder, ZELFile *file)
 // back.
 struct ZELContentBatch::CommitSwitch
 {
+    ZELContentBatch &batch;
     const QList<Pending> &pending;
     ZELVault *vault;
+    // The new version of the batch's record, which no longer names what goes in: it takes the record's place in the
+    // save's journalled step.
+    QString stagedRecord;
     QList<Pending> added;
     QList<Pending> dropped;
     // Items that someone deleted or moved elsewhere while they were in the tree for a save that failed or was taken
@@ -904,11 +1021,9 @@ struct ZELContentBatch::CommitSwitch
     QList<Pending> shown;
 
     // The items go into the folders that are still there, named as they were when the batch checked them unless
-    // someone took the name meanwhile. Answers the renames of their temporaries into place.
+    // someone took the name meanwhile. Answers the record's new version, to switch in with the indexes.
     QList<QPair<QString, QString>> apply()
     {
-        QList<QPair<QString, QString>> files;
-        files.reserve(pending.size());
         // The files of one folder mostly follow each other: its look-up in the tree and its lock serve them all.
         ZELItemContainer *lockedFolder = nullptr;
         std::unique_ptr<ZELItemTryLocker> folderLock;
@@ -942,9 +1057,8 @@ struct ZELContentBatch::CommitSwitch
             folder->addItem_imp(file);
             folder->SetModifiedDate(entry.modified);
             added.append(entry);
-            files.append(qMakePair(entry.temporary, entry.target));
         }
-        return files;
+        return {batch.stageRecord(added, stagedRecord)};
     }
 
     // Takes out what `apply` put in, wherever it is now.
@@ -962,7 +1076,7 @@ struct ZELContentBatch::CommitSwitch
         }
     }
 
-    // Whatever did not go in loses its temporary. Its item goes the way of every item taken out when it was in the
+    // Whatever did not go in loses its content file. Its item goes the way of every item taken out when it was in the
     // tree for a moment (a failed save, a save taken back), and is deleted otherwise.
     void dropUnlisted(bool saved)
     {
@@ -978,7 +1092,7 @@ struct ZELContentBatch::CommitSwitch
         {
             if (listed.contains(entry.file))
                 continue;
-            QFile::remove(entry.temporary);
+            QFile::remove(entry.target);
             if (gone.contains(entry.file) && !takenOut.contains(entry.file))
                 continue;
             if (shownOnce.contains(entry.file))
@@ -1001,14 +1115,15 @@ int ZELContentBatch::saveSwitched(CommitSwitch &change, CommitSync &sync)
     int saved = 1;
     try
     {
-        // The sync makes the temporaries' names durable with their content.
-        saved = vault->saveSwitching(apply, undo, true, durable, atTop);
+        // The sync makes the content files durable with their names; the record's new version is synced, its name
+        // with the indexes' names in the vault folder.
+        saved = vault->saveSwitching(apply, undo, false, durable, atTop);
         if (saved == ZELVault::NotYetDurable)
         {
             change.shown = change.added;
             change.added.clear();
             change.dropped.clear();
-            saved = durable(false) == 0 ? vault->saveSwitching(apply, undo, true, {}, atTop) : 1;
+            saved = durable(false) == 0 ? vault->saveSwitching(apply, undo, false, {}, atTop) : 1;
         }
     }
     catch (const std::exception &e)
@@ -1023,6 +1138,13 @@ int ZELContentBatch::commit()
 {
     if (m_pending.isEmpty())
         return 0;
+    // The record's new version switches with the indexes only in a journalled step of the commit's own: inside
+    // another one, which may yet be cancelled, the record could go on naming files that a later save lists.
+    if (ZELSaveJournal::current(m_vaultFolder))
+    {
+        ZLOG_ERROR << "new content of" << m_vaultFolder << "cannot be committed inside another save";
+        return ZELErrorCode::WriteError;
+    }
 
     const QList<Pending> pending = m_pending;
     m_pending.clear();
@@ -1031,21 +1153,25 @@ int ZELContentBatch::commit()
     m_largestFolder = 0;
 
     CommitSync sync(*this, pending);
-    CommitSwitch change{pending, m_vault, {}, {}, {}, {}, {}};
+    CommitSwitch change{*this, pending, m_vault, {}, {}, {}, {}, {}, {}};
     int saved = 1;
     {
         // The indexes' temporaries of this save carry the batch's tag too: its record proves them its own.
         Cindral::AtomicFile::TagScope tagged(m_tag);
         saved = saveSwitched(change, sync);
     }
+    if (!change.stagedRecord.isEmpty())
+        Cindral::OperationRecord::settle(m_recordPath, change.stagedRecord, saved == 0);
     change.dropUnlisted(saved == 0);
     if (saved == 0)
     {
-        // In place under their own names now.
-        const int base = m_vaultFolder.size() + 1;
+        // Listed now, and no longer named by the record.
         std::lock_guard<std::mutex> guard(m_madeMutex);
-        for (const Pending &entry : pending)
-            m_madeTemporaries.remove(entry.temporary.mid(base));
+        for (const Pending &entry : qAsConst(change.added))
+        {
+            m_madeFiles.remove(entry.relative);
+            m_recorded.remove(entry.relative);
+        }
         return 0;
     }
     quint64 left = 0;

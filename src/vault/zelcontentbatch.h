@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QUuid>
 
 #include <functional>
 
@@ -24,13 +25,19 @@ class ZELItemTryLocker;
 class ZELVault;
 
 // The new files of one add batch (or one sync run) into one vault, made durable together instead of one by
-// one. Each file is encrypted once, through the descriptor that created its temporary beside its content
-// file; its item is not in the tree yet. commit() then syncs everything written (one pass over the file
-// system, or each file when there are only a few), puts the items into their folders and saves the indexes
-// in one journalled step that also renames the temporaries into place. So an index never names content
-// that is not on disk; a crash loses only the files since the last commit, whose sources are untouched, and
-// leaves their temporaries, which nothing reads. Replaced files are not for a batch: they keep their own
-// switch with the index.
+// one. Each file is encrypted once, straight into its content file under its final name, through the
+// descriptor that created it; its item is not in the tree yet. commit() then syncs everything written (one
+// pass over the file system, or each file when there are only a few), puts the items into their folders and
+// saves the indexes in one journalled step. So an index never names content that is not on disk; a crash
+// loses only the files since the last commit, whose sources are untouched.
+//
+// What a crash leaves is proven the batch's own by its record (`.brelwick-batch.<tag>.rec` in the vault
+// folder, held locked while the batch runs): it names every content file before the file is made (names are
+// drawn a block at a time, and the record rewritten durably for each block), and the temporaries carry its
+// tag. The journalled step of a commit also replaces the record by one that no longer names the files the
+// new indexes name, so at every moment the record names none of the vault's listed content. The next
+// opening of the vault, or the next batch into it, removes what a killed batch's record names, then the
+// record. Replaced files are not for a batch: they keep their own switch with the index.
 //
 // The free space and the file-system kind are asked once per batch and vault, not per file.
 //
@@ -115,9 +122,9 @@ public:
     static const QList<NewFile> &filesOf(const Each &each);
 
     // What a batch that did not finish could not take away itself, because its vault's folder had gone (a pulled
-    // drive): the temporaries it made and the content folders it created there, relative to that folder. They are
-    // the batch's own (each temporary's name carries the new item's id), so whoever ends the batch may remove them
-    // once the folder is back.
+    // drive): the content files and temporaries it made and the content folders it created there, relative to that
+    // folder. They are the batch's own (each content file is named by a new item's id that no index names), so
+    // whoever ends the batch may remove them once the folder is back.
     struct Leftovers
     {
         QString vaultFolder;
@@ -141,8 +148,10 @@ public:
     // A writer beside batches in a vault folder (a sync run's new contents of files, its saves) proves its temporaries
     // its own as a batch does: a record of the same form under `tag`, written before the first of them, and the tag at
     // the start of theirs (Cindral::AtomicFile::TagScope). Whoever writes next in that folder, batch or such a writer,
-    // first removes what one that was killed left. writeRecordIn answers 0, DiskFull or CannotEncrypt; dropRecordIn
-    // removes a record that names nothing left.
+    // first removes what one that was killed left, and so does the vault's opening: cleanKilledRecordsIn removes what
+    // the records prove theirs (the content files and temporaries they made, then the records), nothing while a save
+    // journal there waits to be finished, and nothing of one that still runs (here or in another process).
+    // writeRecordIn answers 0, DiskFull or CannotEncrypt; dropRecordIn removes a record that names nothing left.
     static void cleanKilledRecordsIn(const QString &vaultFolder);
     static int writeRecordIn(const QString &vaultFolder, const QString &tag, QString *recordPath);
     static void dropRecordIn(const QString &recordPath);
@@ -160,7 +169,8 @@ private:
     {
         ZELFile *file;
         QPointer<ZELItemContainer> folder;
-        QString temporary;
+        // The content file, relative to the vault folder and whole.
+        QString relative;
         QString target;
         quint64 plainSize;
         quint64 storedSize;
@@ -175,8 +185,10 @@ private:
     void accept(Job &job, int folderItems);
     static int workerCount();
     bool ensureBucket(const QString &bucket);
-    int createTemporary(const QString &bucket, const QString &name, const QString &target);
-    int openTemporary(const QString &bucket, const QString &name, const QString &target);
+    int createContent(const QString &relative, const QString &target);
+    int openContent(const QString &relative, const QString &target);
+    // A new item's id, one the record names already: the record takes a new block of them when it has none left.
+    QUuid takeId();
     void unbind();
     bool syncWritten(const QList<Pending> &pending, QString *error);
     void discard(const QList<Pending> &pending);
@@ -187,18 +199,28 @@ private:
 
     void handOverLeftovers();
     // The record of what the batch makes in the bound vault's folder, written before the first of it; what a batch
-    // that was killed left (its record and the temporaries that carry its tag) goes before this one writes.
-    void cleanKilledBatches();
+    // that was killed left goes before this one writes.
     int writeRecord();
+    QStringList recordFolders() const;
+    static QStringList recordFoldersOf(const QString &vaultFolder);
+    // The record as it is to be with `names` (relative content files) in it.
+    void recordWith(const QSet<QString> &names, QStringList *files) const;
+    // A new version of the record that no longer names `kept`, for a commit's journalled step; throws when it cannot
+    // be written.
+    QPair<QString, QString> stageRecord(const QList<Pending> &kept, QString &staged);
     void dropRecord(bool nothingLeft);
 
     ZELVault *m_vault = nullptr;
     QString m_vaultFolder;
-    // The temporaries made in the bound vault's folder that no commit has put in place yet, and the content
-    // folders made there; the batch's threads add to them.
+    // The content files made in the bound vault's folder that no commit has listed yet, and the content folders
+    // made there; the batch's threads add to them.
     std::mutex m_madeMutex;
-    QSet<QString> m_madeTemporaries;
+    QSet<QString> m_madeFiles;
     QString m_recordPath;
+    // The content files (relative) that the record names, and the ids among them not given out yet.
+    QSet<QString> m_recorded;
+    QList<QUuid> m_freeIds;
+    int m_nextBlock = 0;
     QStringList m_madeBuckets;
     LeftoverSink m_leftoverSink;
     // The vault's folder, held open while the batch writes into it: new files are created beneath it.
@@ -216,7 +238,6 @@ private:
     qint64 m_pendingBytes = 0;
     int m_largestFolder = 0;
     QElapsedTimer m_sliceClock;
-    // The batch's own part of its temporaries' names, and how many it made.
+    // The batch's own part of its temporaries' names and of its record's name.
     QString m_tag;
-    quint32 m_made = 0;
 };

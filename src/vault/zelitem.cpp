@@ -229,6 +229,11 @@ QUuid ZELItem::GetId() const
     return m_id;
 }
 
+QUuid ZELItem::newId()
+{
+    return newItemId();
+}
+
 void ZELItem::SetId(const QUuid &id)
 {
     std::lock_guard<std::mutex> guard(fieldGuard());

@@ -79,6 +79,8 @@ public:
     void SetName_imp(const QString &name);
     QUuid GetId() const;
     void SetId(const QUuid &id);
+    // A new random (version 4) id, as every new item gets.
+    static QUuid newId();
     QDateTime GetCreatedDate() const;
     void SetCreatedDate(const QDateTime &date);
     QDateTime GetModifiedDate() const;

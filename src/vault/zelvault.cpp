@@ -8,6 +8,7 @@
 #include "core/zellogger.h"
 #include "core/zelrenamejournal.h"
 #include "core/zeltimeouts.h"
+#include "vault/zelcontentbatch.h"
 #include "vault/zelfolder.h"
 #include "vault/zelindexwatcher.h"
 #include "vault/zelitemtrylocker.h"
@@ -814,12 +815,14 @@ int ZELVault::load_imp()
                 break;
             }
     }
-    // Nothing else of the folder is looked at: content that no index names yet (its indexes still on their way,
-    // another instance's add not saved yet) and temporaries that no journal names stay where they are, for
-    // their writer or the index repair.
+    // Nothing else of the folder is looked at but what the records of killed batches prove theirs: content that no
+    // index names yet (its indexes still on their way, another instance's add not saved yet) and temporaries that
+    // no journal or record names stay where they are, for their writer or the index repair.
     const int result = recoverRootIndex_imp(indexPath);
     if (result != 0)
         return result;
+    if (opening)
+        ZELContentBatch::cleanKilledRecordsIn(folder);
     if (!determineFileSystemType("getFileSystemType failed with return code 1"))
         return 1;
     return 0;

@@ -193,9 +193,18 @@ private slots:
         QCOMPARE(readWholeFile(ours), QByteArray("not reached"));
     }
     // A record whose operation still runs in another process (a second instance of the program on the same folder,
-    // same computer and user) acts on nothing while that process lives; once it is gone (killed), what it proves goes.
+    // same computer and user) acts on nothing while that process lives, also once it was replaced by a new version
+    // (staged and renamed over it, as a save journal does); once the process is gone (killed), what it proves goes.
+    void recordOfAnotherLivingProcess_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("written") << "write";
+        QTest::newRow("rewritten") << "rewrite";
+        QTest::newRow("staged and renamed") << "stage";
+    }
     void recordOfAnotherLivingProcess()
     {
+        QFETCH(QString, way);
         const QString root = fresh();
         const QString id = QStringLiteral("p9r8s7t6");
         const QString record = root + QStringLiteral("/op.rec");
@@ -210,8 +219,20 @@ private slots:
             ::close(ready[0]);
             ::close(go[1]);
             OperationRecord::claim(record);
-            const bool written = OperationRecord::write(record, contentsFor(id, {root}));
+            bool written = OperationRecord::write(record, contentsFor(id, {root}));
+            OperationRecord::Contents next = contentsFor(id, {root});
+            next.files << QStringLiteral("made/final.dat");
+            if (way == QLatin1String("rewrite"))
+                written = written && OperationRecord::rewrite(record, next);
+            if (way == QLatin1String("stage"))
+            {
+                QString staged;
+                written = written && OperationRecord::stage(record, next, &staged) &&
+                          ::rename(QFile::encodeName(staged).constData(), QFile::encodeName(record).constData()) == 0;
+                OperationRecord::settle(record, staged, true);
+            }
             makeFile(ours, "being written");
+            makeFile(root + QStringLiteral("/made/final.dat"), "being written");
             const char done = written ? 'y' : 'n';
             char wait = 0;
             const bool told = ::write(ready[1], &done, 1) == 1 && ::read(go[0], &wait, 1) == 1;
@@ -239,6 +260,48 @@ private slots:
         QVERIFY(OperationRecord::clean(record, how));
         QVERIFY(!QFileInfo::exists(ours));
         QVERIFY(!QFileInfo::exists(record));
+        // The file the new version names went with it.
+        QCOMPARE(QFileInfo::exists(root + QStringLiteral("/made/final.dat")), way == QLatin1String("write"));
+    }
+
+    // Files named one by one: those that are there as regular files go, whatever their names; a link or a folder in
+    // a named place, and anything not named, stay. A new version that no longer names a file proves nothing of it.
+    void namedFilesGo()
+    {
+        const QString root = fresh();
+        const QString id = QStringLiteral("f1f2f3f4");
+        QDir().mkpath(root + QStringLiteral("/ab"));
+        makeFile(root + QStringLiteral("/ab/one"), "one");
+        makeFile(root + QStringLiteral("/ab/kept"), "kept by the new version");
+        makeFile(root + QStringLiteral("/ab/other"), "not named");
+        makeFile(root + QStringLiteral("/witness"), "reached through a link");
+        QVERIFY(QFile::link(root + QStringLiteral("/witness"), root + QStringLiteral("/ab/link")));
+        QDir().mkpath(root + QStringLiteral("/ab/folder"));
+        const QString record = root + QStringLiteral("/op.rec");
+        OperationRecord::Contents c = contentsFor(id, {});
+        c.files = QStringList{QStringLiteral("ab/one"),        QStringLiteral("ab/kept"),
+                              QStringLiteral("ab/link"),       QStringLiteral("ab/folder"),
+                              QStringLiteral("ab/never made"), root + QStringLiteral("/gone/two")};
+        QVERIFY(OperationRecord::write(record, c));
+        OperationRecord::Contents back;
+        QCOMPARE(OperationRecord::read(record, &back), OperationRecord::Read);
+        QCOMPARE(back.files.first(), root + QStringLiteral("/ab/one"));
+        QCOMPARE(back.files.last(), root + QStringLiteral("/gone/two"));
+        c.files.removeAt(1);
+        QVERIFY(OperationRecord::rewrite(record, c));
+        OperationRecord::CleanUp how;
+        OperationRecord::Removed removed;
+        QVERIFY(OperationRecord::clean(record, how, &removed));
+        QCOMPARE(removed.files, 1);
+        QVERIFY(!QFileInfo::exists(root + QStringLiteral("/ab/one")));
+        QCOMPARE(readWholeFile(root + QStringLiteral("/ab/kept")), QByteArray("kept by the new version"));
+        QCOMPARE(readWholeFile(root + QStringLiteral("/ab/other")), QByteArray("not named"));
+        QCOMPARE(readWholeFile(root + QStringLiteral("/witness")), QByteArray("reached through a link"));
+        QVERIFY(QFileInfo(root + QStringLiteral("/ab/link")).isSymLink());
+        QVERIFY(QFileInfo(root + QStringLiteral("/ab/folder")).isDir());
+        QVERIFY(!QFileInfo::exists(record));
+        // No temporary of the rewrite is left beside it.
+        QCOMPARE(QDir(root).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("witness")});
     }
 };
 

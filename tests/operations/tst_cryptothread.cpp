@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -49,6 +50,17 @@ QStringList strayTemporaries(const QString &folder)
             out << name;
     }
     return out;
+}
+
+// The content files below a vault folder (a content folder of two hexadecimal digits, a name of 32).
+int contentFiles(const QString &folder)
+{
+    const QRegularExpression content(QStringLiteral("/[0-9a-f]{2}/[0-9a-f]{32}$"));
+    int count = 0;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        count += content.match(it.next()).hasMatch() ? 1 : 0;
+    return count;
 }
 } // namespace
 
@@ -242,6 +254,7 @@ private slots:
             list.runJobs << strItemToEncrypt{source, QString(), false, Cindral::FileUtils::size(source)};
             list.runFolders << QStringLiteral("V/Photos");
         }
+        const int before = contentFiles(vaultFolder());
         int creates = 0;
         if (failingCreate > 0)
             Cindral::AtomicFile::setFailureInjector([&](Cindral::AtomicFile::Step step, const QString &) {
@@ -259,9 +272,11 @@ private slots:
         else
             QVERIFY2(done >= window && done < 2 * window, qPrintable(QString::number(done)));
         QCOMPARE(batch.pendingCount() + m_vault->getItemContainer(QStringLiteral("/Photos"))->getItemCount(), done);
-        QCOMPARE(strayTemporaries(vaultFolder()).size(), batch.pendingCount());
+        // The content of the files that joined the batch, nothing of the others.
+        QCOMPARE(contentFiles(vaultFolder()), before + done);
         QCOMPARE(batch.commit(), 0);
         QCOMPARE(strayTemporaries(vaultFolder()), QStringList());
+        QCOMPARE(contentFiles(vaultFolder()), before + done);
         QCOMPARE(m_vault->getItemContainer(QStringLiteral("/Photos"))->getItemCount(), done);
         QCOMPARE(plainOf(QStringLiteral("V/Photos/f010.bin")), pattern(1010));
         const auto photo = [](int i) { return QStringLiteral("V/Photos/f%1.bin").arg(i, 3, 10, QLatin1Char('0')); };
@@ -695,8 +710,9 @@ private slots:
             QCOMPARE(worker.result, int(ZELErrorCode::DiskFull));
             QVERIFY(worker.runDone < 40);
             QCOMPARE(batch.pendingCount(), worker.runDone);
-            QCOMPARE(strayTemporaries(folder).size(), worker.runDone);
+            const int before = contentFiles(folder);
             batch.cancel();
+            QCOMPARE(contentFiles(folder), before - worker.runDone);
             QVERIFY(strayTemporaries(folder).isEmpty());
             QCOMPARE(m_vault->getItemContainer(QStringLiteral("/Photos"))->getItemCount(), 0);
             return;

@@ -251,8 +251,7 @@ private slots:
     }
 
     // A batch killed at every creation and every rename of a file: the next opening lists every committed
-    // file whole, lists nothing that is missing, and finds no content that nothing lists, only temporaries.
-    // A slice of hundreds is renamed on several threads: killed among them, it is listed whole.
+    // file whole, lists nothing that is missing, and leaves no content that nothing lists.
     void killedMidway_data()
     {
         QTest::addColumn<QString>("step");
@@ -262,7 +261,8 @@ private slots:
         QTest::addColumn<int>("stride");
         QTest::newRow("at a creation") << QStringLiteral("create") << kFiles << kSlice << 1;
         QTest::newRow("at a rename") << QStringLiteral("rename") << kFiles << kSlice << 1;
-        QTest::newRow("at a rename of a large slice") << QStringLiteral("rename") << 400 << 400 << 90;
+        // Beyond the first block of names the record names: its rewrite is one more step to be killed at.
+        QTest::newRow("at a rename, over several blocks") << QStringLiteral("rename") << 600 << 300 << 1;
     }
     void killedMidway()
     {
@@ -336,40 +336,33 @@ private slots:
             QVERIFY(killedInCommit >= 1);
     }
 
-    // A slice of hundreds renames its content on several threads, but no index before all of it is in place: a
-    // content rename that fails, even the last, switches no index, and the next opening finishes the save.
-    void failedContentRenameSwitchesNoIndex()
+    // A commit whose journal could not be played to its end (the rename of the record's new version fails): the next
+    // opening finishes it, and the record it then finds names none of the files listed, so all of them stay whole.
+    void unfinishedJournalKeepsWhatItLists()
     {
         const int files = 300;
         const QString from = sources(files);
         const QString folder = m_dir->path() + QStringLiteral("/vault");
         auto v = newVault(folder);
         ZELFolder *f = folderF(v.get());
-        ZELContentBatch batch;
-        for (int i = 0; i < files; ++i)
-            addSource(batch, v.get(), f, from + QLatin1Char('/') + sourceName(i));
-        const QRegularExpression content(QStringLiteral("/[0-9a-f]{2}/[0-9a-f]{32}$"));
-        int contentRenames = 0;
-        QStringList others;
-        AtomicFile::setFailureInjector([&](AtomicFile::Step step, const QString &target) {
-            // The journal itself is written before anything it names switches.
-            if (step != AtomicFile::StepRename || target.endsWith(QLatin1String("/journal.dat")))
-                return false;
-            if (!content.match(target).hasMatch())
-            {
-                others << target;
-                return false;
-            }
-            return ++contentRenames == files;
-        });
-        batch.commit();
-        AtomicFile::setFailureInjector({});
-        QVERIFY2(others.isEmpty(), qPrintable(others.join(QLatin1Char(' '))));
-        QVERIFY(QFileInfo::exists(folder + QStringLiteral("/journal.dat")));
+        {
+            ZELContentBatch batch;
+            for (int i = 0; i < files; ++i)
+                addSource(batch, v.get(), f, from + QLatin1Char('/') + sourceName(i));
+            AtomicFile::setFailureInjector([&](AtomicFile::Step step, const QString &target) {
+                return step == AtomicFile::StepRename && target.endsWith(QLatin1String(".rec")) &&
+                       QFileInfo::exists(folder + QStringLiteral("/journal.dat"));
+            });
+            QCOMPARE(batch.commit(), 0);
+            AtomicFile::setFailureInjector({});
+            QVERIFY(QFileInfo::exists(folder + QStringLiteral("/journal.dat")));
+        }
         v.reset();
         const Opened found = openFresh(folder, m_dir->path());
         QVERIFY2(found.problems.isEmpty(), qPrintable(found.problems.join(QStringLiteral("; "))));
         QVERIFY2(found.unlisted.isEmpty(), qPrintable(found.unlisted.join(QLatin1Char(' '))));
+        QVERIFY2(found.records.isEmpty(), qPrintable(found.records.join(QLatin1Char(' '))));
+        QVERIFY2(found.temporaries.isEmpty(), qPrintable(found.temporaries.join(QLatin1Char(' '))));
         QCOMPARE(found.listed.size(), files);
         QCOMPARE(found.listed.value(sourceName(files - 1)), sourceBytes(files - 1));
     }
@@ -413,13 +406,18 @@ private slots:
         QCOMPARE(batch.commit(), 0);
         QCOMPARE(f->getItemCount(), 1);
 
-        // A temporary that went before the commit (another program): nothing is listed for it.
+        // A new content file that went before the commit (another program): nothing is listed for it.
         addSource(batch, v.get(), f, from + QLatin1Char('/') + sourceName(5));
-        QDirIterator temporaries(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        const QString listed = qobject_cast<ZELFile *>(f->getItem(sourceName(3)))->getFullPhysicalFileName();
+        const QRegularExpression content(QStringLiteral("/[0-9a-f]{2}/[0-9a-f]{32}$"));
+        QDirIterator contents(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         int removed = 0;
-        while (temporaries.hasNext())
-            if (AtomicFile::isTemporaryName(QFileInfo(temporaries.next()).fileName()))
-                removed += QFile::remove(temporaries.filePath()) ? 1 : 0;
+        while (contents.hasNext())
+        {
+            const QString path = contents.next();
+            if (content.match(path).hasMatch() && path != listed)
+                removed += QFile::remove(path) ? 1 : 0;
+        }
         QCOMPARE(removed, 1);
         QCOMPARE(batch.commit(), 14);
         QCOMPARE(f->getItemCount(), 1);
@@ -469,9 +467,9 @@ private slots:
         QCOMPARE(found.listed.keys(), QStringList{sourceName(1)});
     }
 
-    // Adds of many files into one vault killed at random points, one after another: once the vault has opened and a
-    // batch runs there again, no temporary, no record and no content that no index names is left, and every file
-    // listed is whole.
+    // Adds of many files into one vault killed at random points, one after another: once the vault has opened, no
+    // temporary, no record and no content that no index names is left, and every file listed is whole; a batch that
+    // runs there again finds it so too. BRELWICK_CAMPAIGN_ROUNDS sets the number of rounds.
     void killCampaignLeavesNothing()
     {
         if (qEnvironmentVariableIsSet("BRELWICK_CAMPAIGN_FOLDER"))
@@ -479,7 +477,9 @@ private slots:
             campaignChild();
             return;
         }
-        const int rounds = 24;
+        const int rounds = qMax(4, qEnvironmentVariableIsSet("BRELWICK_CAMPAIGN_ROUNDS")
+                                       ? qEnvironmentVariableIntValue("BRELWICK_CAMPAIGN_ROUNDS")
+                                       : 24);
         const int files = 30;
         const QString folder = m_dir->path() + QStringLiteral("/campaign");
         newVault(folder).reset();
@@ -512,9 +512,20 @@ private slots:
                 ++kills;
         }
         QVERIFY(kills >= rounds / 2);
+        auto filesIn = [&folder]() {
+            int count = 0;
+            for (QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+                 it.hasNext(); it.next())
+                ++count;
+            return count;
+        };
+        const int beforeOpening = filesIn();
         const Opened killed = openFresh(folder, m_dir->path());
+        const int cleared = beforeOpening - filesIn();
         QVERIFY2(killed.problems.isEmpty(), qPrintable(killed.problems.join(QStringLiteral("; "))));
         QVERIFY2(killed.unlisted.isEmpty(), qPrintable(killed.unlisted.join(QLatin1Char(' '))));
+        QVERIFY2(killed.temporaries.isEmpty(), qPrintable(killed.temporaries.join(QLatin1Char(' '))));
+        QVERIFY2(killed.records.isEmpty(), qPrintable(killed.records.join(QLatin1Char(' '))));
 
         {
             ZELVault v(nullptr, QStringLiteral("V"), folder, ZELCipherAES128, batchKey());
@@ -528,8 +539,8 @@ private slots:
             QCOMPARE(batch.commit(), 0);
         }
         const Opened found = openFresh(folder, m_dir->path());
-        qInfo("%d of %d adds killed: %lld temporaries and %lld records left before the next batch", kills, rounds,
-              qlonglong(killed.temporaries.size()), qlonglong(killed.records.size()));
+        qInfo("%d of %d adds killed: the last one's %d files left cleared by the opening, %lld listed", kills, rounds,
+              cleared, qlonglong(found.listed.size()));
         QVERIFY2(found.problems.isEmpty(), qPrintable(found.problems.join(QStringLiteral("; "))));
         QVERIFY2(found.unlisted.isEmpty(), qPrintable(found.unlisted.join(QLatin1Char(' '))));
         QVERIFY2(found.temporaries.isEmpty(), qPrintable(found.temporaries.join(QLatin1Char(' '))));

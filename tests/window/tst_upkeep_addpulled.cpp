@@ -46,21 +46,21 @@ QStringList temporariesBelow(const QString &folder)
     return out;
 }
 
-// Content files in the vault's two-hex-digit content folders: those in place and those still temporaries.
-struct ContentFiles
+// Content files in the vault's two-hex-digit content folders (listed or not).
+int contentFiles(const QString &folder)
 {
-    int placed = 0;
-    int temporaries = 0;
-};
-
-ContentFiles contentFiles(const QString &folder)
-{
-    ContentFiles count;
+    int count = 0;
     for (const QString &bucket : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         if (bucket.size() == 2)
             for (const QString &name : QDir(folder + QLatin1Char('/') + bucket).entryList(QDir::Files | QDir::Hidden))
-                ++(Cindral::AtomicFile::isTemporaryName(name) ? count.temporaries : count.placed);
+                count += Cindral::AtomicFile::isTemporaryName(name) ? 0 : 1;
     return count;
+}
+
+// The records of batches in a vault folder.
+QStringList batchRecords(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral(".brelwick-batch.*.rec")}, QDir::Files | QDir::Hidden);
 }
 
 QStringList emptyContentFolders(const QString &folder)
@@ -140,8 +140,9 @@ private slots:
         ZELContentBatch::setSliceLimits(2, qint64(1) << 40, 3600000);
         w->updateView(vault);
 
-        // The drive's folder moves away once the first two files are in (their save is through: in place, no
-        // journal) and the third is on its way: at the start of the fourth, which a second save would need.
+        // The drive's folder moves away once the first two files are in (their save is through: no journal) and the
+        // third is on its way: at the start of the fourth, which a second save would need.
+        const int before = contentFiles(pocketFolder());
         std::atomic<bool> moved{false};
         std::atomic<int> starts{0};
         Cindral::AtomicFile::setFailureInjector([&](Cindral::AtomicFile::Step step, const QString &target) {
@@ -152,8 +153,7 @@ private slots:
             clock.start();
             for (;;)
             {
-                const ContentFiles files = contentFiles(pocketFolder());
-                if ((files.placed >= 2 && files.temporaries >= 1 &&
+                if ((contentFiles(pocketFolder()) >= before + 3 &&
                      !QFileInfo::exists(pocketFolder() + QStringLiteral("/journal.dat"))) ||
                     clock.elapsed() > brelwick_test::scaledMs(10000))
                     break;
@@ -188,7 +188,9 @@ private slots:
         QCOMPARE(shown(), static_cast<ZELItemContainer *>(ZELFileSystem::getInstance()));
         QCOMPARE(treeRowsBelow(vault), QStringList());
         QVERIFY(vault->missingIndexList().isEmpty());
-        QVERIFY(!temporariesBelow(media(QStringLiteral("p-away"))).isEmpty());
+        // What the third file left there, which no index names, is named by the batch's record.
+        QVERIFY(contentFiles(media(QStringLiteral("p-away/Pocket"))) >= before + 3);
+        QCOMPARE(batchRecords(media(QStringLiteral("p-away/Pocket"))).size(), 1);
 
         // Back: loaded again, with what the batch committed and nothing else it left.
         brelwick_test::ModalDriver quiet;
@@ -196,6 +198,8 @@ private slots:
         BRELWICK_TRY_VERIFY(vault->isLoaded());
         BRELWICK_TRY_VERIFY2(temporariesBelow(pocketFolder()).isEmpty(),
                              qPrintable(temporariesBelow(pocketFolder()).join(QLatin1Char(' '))));
+        BRELWICK_TRY_COMPARE(contentFiles(pocketFolder()), before + 2);
+        BRELWICK_TRY_COMPARE(batchRecords(pocketFolder()), QStringList());
         BRELWICK_TRY_COMPARE(emptyContentFolders(pocketFolder()), QStringList());
         auto *src = qobject_cast<ZELItemContainer *>(vault->getItem(QStringLiteral("src")));
         QVERIFY(src);

@@ -1135,6 +1135,10 @@ Look through them and remove them yourself when you no longer need them.</source
         <translation>ما حُفظ فيها بعد القفل تعذّر وضعه في الخزنة؛ وهو محفوظ وتُعاد المحاولة مع الحفظ التالي وعند تسجيل الدخول التالي:
 %1</translation>
     </message>
+    <message>
+        <source>Your password has been changed, but saves made while the window was locked could not be written again for it; they open with your previous password only.</source>
+        <translation>تم تغيير كلمة المرور، لكن تعذرت إعادة كتابة ما حُفظ أثناء قفل النافذة لها؛ لا يُفتح إلا بكلمة المرور السابقة.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2313,7 +2317,7 @@ Please close the application which is locking that file and then try again.</sou
     </message>
     <message>
         <source>The changes to %1 could not be saved into the vault: the vault %2 could not be saved.</source>
-        <translation>تعذر حفظ التغييرات على %1 في الخزنة: تعذر حفظ الخزنة %2.</translation>
+        <translation type="vanished">تعذر حفظ التغييرات على %1 في الخزنة: تعذر حفظ الخزنة %2.</translation>
     </message>
     <message>
         <source>The changes to %1 could not be saved into the vault: %2</source>

@@ -1135,6 +1135,10 @@ Sehen Sie sie durch und entfernen Sie sie selbst, wenn Sie sie nicht mehr benöt
         <translation>Was darin nach dem Sperren gespeichert wurde, konnte nicht in den Tresor übernommen werden; es bleibt erhalten und wird beim nächsten Speichern und bei der nächsten Anmeldung erneut versucht:
 %1</translation>
     </message>
+    <message>
+        <source>Your password has been changed, but saves made while the window was locked could not be written again for it; they open with your previous password only.</source>
+        <translation>Ihr Passwort wurde geändert, aber was gespeichert wurde, während das Fenster gesperrt war, konnte dafür nicht neu geschrieben werden; es lässt sich nur mit Ihrem bisherigen Passwort öffnen.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2305,7 +2309,7 @@ Bitte schließen Sie die Anwendung, die die Datei sperrt, und versuchen Sie es e
     </message>
     <message>
         <source>The changes to %1 could not be saved into the vault: the vault %2 could not be saved.</source>
-        <translation>Die Änderungen an %1 konnten nicht im Tresor gespeichert werden: Der Tresor %2 konnte nicht gespeichert werden.</translation>
+        <translation type="vanished">Die Änderungen an %1 konnten nicht im Tresor gespeichert werden: Der Tresor %2 konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>The changes to %1 could not be saved into the vault: %2</source>

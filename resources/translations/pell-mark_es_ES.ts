@@ -1135,6 +1135,10 @@ Revíselas y elimínelas usted mismo cuando ya no las necesite.</translation>
         <translation>Lo que se guardó en ellos después del bloqueo no se pudo poner en la bóveda; se conserva y se vuelve a intentar con el próximo guardado y en el próximo inicio de sesión:
 %1</translation>
     </message>
+    <message>
+        <source>Your password has been changed, but saves made while the window was locked could not be written again for it; they open with your previous password only.</source>
+        <translation>Su contraseña se ha cambiado, pero lo guardado mientras la ventana estaba bloqueada no se pudo volver a escribir para ella; solo se abre con su contraseña anterior.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2305,7 +2309,7 @@ Cierre la aplicación que bloquea el archivo e inténtelo de nuevo.</translation
     </message>
     <message>
         <source>The changes to %1 could not be saved into the vault: the vault %2 could not be saved.</source>
-        <translation>No se pudieron guardar en la bóveda los cambios de %1: no se pudo guardar la bóveda %2.</translation>
+        <translation type="vanished">No se pudieron guardar en la bóveda los cambios de %1: no se pudo guardar la bóveda %2.</translation>
     </message>
     <message>
         <source>The changes to %1 could not be saved into the vault: %2</source>

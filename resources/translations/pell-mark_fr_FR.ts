@@ -1135,6 +1135,10 @@ Examinez-les et supprimez-les vous-même lorsque vous n&apos;en avez plus besoin
         <translation>Ce qui y a été enregistré après le verrouillage n&apos;a pas pu être mis dans le coffre ; il est conservé et une nouvelle tentative a lieu au prochain enregistrement et à la prochaine connexion :
 %1</translation>
     </message>
+    <message>
+        <source>Your password has been changed, but saves made while the window was locked could not be written again for it; they open with your previous password only.</source>
+        <translation>Votre mot de passe a été modifié, mais ce qui a été enregistré pendant que la fenêtre était verrouillée n'a pas pu être réécrit pour lui ; cela ne s'ouvre qu'avec votre mot de passe précédent.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2283,11 +2287,11 @@ Fermez l&apos;application qui verrouille ce fichier, puis réessayez.</translati
     <name>ZELFileWatcher</name>
     <message>
         <source>%1 was changed in the vault while it was open here (by a synchronization or another program). Both versions are kept: your changes are saved beside it as %2, and further saves of the open file go there.</source>
-        <translation>%1 a été modifié dans le coffre pendant qu&apos;il était ouvert ici (par une synchronisation ou un autre programme). Les deux versions sont conservées : vos modifications sont enregistrées à côté sous le nom %2, et les prochains enregistrements du fichier ouvert iront là.</translation>
+        <translation>%1 a été modifié dans le coffre pendant qu&apos;il était ouvert ici (par une synchronisation ou un autre programme). Les deux versions sont conservées&#xa0;: vos modifications sont enregistrées à côté sous le nom %2, et les prochains enregistrements du fichier ouvert iront là.</translation>
     </message>
     <message>
         <source>The vault %1 is not available now: its drive or its folder is gone. The changes to %2 are kept in the working copy %3 and go into the vault with the next save once the vault is back.</source>
-        <translation>Le coffre %1 n&apos;est pas disponible pour le moment : son lecteur ou son dossier a disparu. Les modifications de %2 sont conservées dans la copie de travail %3 et iront dans le coffre au prochain enregistrement, dès que le coffre sera de retour.</translation>
+        <translation>Le coffre %1 n&apos;est pas disponible pour le moment&#xa0;: son lecteur ou son dossier a disparu. Les modifications de %2 sont conservées dans la copie de travail %3 et iront dans le coffre au prochain enregistrement, dès que le coffre sera de retour.</translation>
     </message>
     <message>
         <source>The vault file of the working copy %1 is no longer there; the changes could not be saved into the vault.</source>
@@ -2305,7 +2309,7 @@ Fermez l&apos;application qui verrouille ce fichier, puis réessayez.</translati
     </message>
     <message>
         <source>The changes to %1 could not be saved into the vault: the vault %2 could not be saved.</source>
-        <translation>Les modifications de %1 n’ont pas pu être enregistrées dans le coffre : le coffre %2 n’a pas pu être enregistré.</translation>
+        <translation type="vanished">Les modifications de %1 n’ont pas pu être enregistrées dans le coffre : le coffre %2 n’a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>The changes to %1 could not be saved into the vault: %2</source>
@@ -2429,7 +2433,7 @@ Fermez l&apos;application qui verrouille ce fichier, puis réessayez.</translati
     <name>ZELSync</name>
     <message>
         <source>Sync failed: the vault %1 is not available, its drive or its folder is gone</source>
-        <translation>Échec de la synchronisation : le coffre %1 n&apos;est pas disponible, son lecteur ou son dossier a disparu</translation>
+        <translation>Échec de la synchronisation&#xa0;: le coffre %1 n&apos;est pas disponible, son lecteur ou son dossier a disparu</translation>
     </message>
     <message>
         <source>Sync failed: %1</source>

@@ -1135,6 +1135,10 @@ Controllale e rimuovile tu stesso quando non ti servono più.</translation>
         <translation>Ciò che vi è stato salvato dopo il blocco non è stato messo nella cassaforte; viene conservato e si riprova al prossimo salvataggio e al prossimo accesso:
 %1</translation>
     </message>
+    <message>
+        <source>Your password has been changed, but saves made while the window was locked could not be written again for it; they open with your previous password only.</source>
+        <translation>La password è stata cambiata, ma i salvataggi fatti mentre la finestra era bloccata non hanno potuto essere riscritti per essa; si aprono solo con la password precedente.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2305,7 +2309,7 @@ Chiudi l&apos;applicazione che blocca il file e riprova.</translation>
     </message>
     <message>
         <source>The changes to %1 could not be saved into the vault: the vault %2 could not be saved.</source>
-        <translation>Non è stato possibile salvare nella cassaforte le modifiche a %1: non è stato possibile salvare la cassaforte %2.</translation>
+        <translation type="vanished">Non è stato possibile salvare nella cassaforte le modifiche a %1: non è stato possibile salvare la cassaforte %2.</translation>
     </message>
     <message>
         <source>The changes to %1 could not be saved into the vault: %2</source>

@@ -1135,6 +1135,10 @@ Look through them and remove them yourself when you no longer need them.</source
         <translation>ロック後にこれらのファイルに保存された内容は、ボールトに取り込めませんでした。内容は保持され、次回の保存時と次回のログイン時に再試行されます:
 %1</translation>
     </message>
+    <message>
+        <source>Your password has been changed, but saves made while the window was locked could not be written again for it; they open with your previous password only.</source>
+        <translation>パスワードは変更されましたが、ウィンドウのロック中に保存された内容を新しいパスワード用に書き直せませんでした。以前のパスワードでのみ開けます。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2303,7 +2307,7 @@ Please close the application which is locking that file and then try again.</sou
     </message>
     <message>
         <source>The changes to %1 could not be saved into the vault: the vault %2 could not be saved.</source>
-        <translation>%1 の変更をボールトに保存できませんでした: ボールト %2 を保存できませんでした。</translation>
+        <translation type="vanished">%1 の変更をボールトに保存できませんでした: ボールト %2 を保存できませんでした。</translation>
     </message>
     <message>
         <source>The changes to %1 could not be saved into the vault: %2</source>

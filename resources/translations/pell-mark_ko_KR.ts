@@ -1135,6 +1135,10 @@ Look through them and remove them yourself when you no longer need them.</source
         <translation>잠금 후 이 파일에 저장된 내용을 볼트에 넣을 수 없었습니다. 내용은 보관되며 다음 저장 시와 다음 로그인 시 다시 시도됩니다:
 %1</translation>
     </message>
+    <message>
+        <source>Your password has been changed, but saves made while the window was locked could not be written again for it; they open with your previous password only.</source>
+        <translation>암호가 변경되었지만 창이 잠긴 동안 저장된 내용을 새 암호에 맞게 다시 쓸 수 없었습니다. 이전 암호로만 열 수 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2303,7 +2307,7 @@ Please close the application which is locking that file and then try again.</sou
     </message>
     <message>
         <source>The changes to %1 could not be saved into the vault: the vault %2 could not be saved.</source>
-        <translation>%1의 변경 내용을 보관함에 저장할 수 없습니다: 보관함 %2을(를) 저장할 수 없습니다.</translation>
+        <translation type="vanished">%1의 변경 내용을 보관함에 저장할 수 없습니다: 보관함 %2을(를) 저장할 수 없습니다.</translation>
     </message>
     <message>
         <source>The changes to %1 could not be saved into the vault: %2</source>

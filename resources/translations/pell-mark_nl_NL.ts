@@ -1135,6 +1135,10 @@ Bekijk ze en verwijder ze zelf wanneer u ze niet meer nodig hebt.</translation>
         <translation>Wat er na het vergrendelen in is opgeslagen, kon niet in de kluis worden gezet; het blijft bewaard en wordt opnieuw geprobeerd bij de volgende keer opslaan en bij de volgende aanmelding:
 %1</translation>
     </message>
+    <message>
+        <source>Your password has been changed, but saves made while the window was locked could not be written again for it; they open with your previous password only.</source>
+        <translation>Uw wachtwoord is gewijzigd, maar wat werd opgeslagen terwijl het venster vergrendeld was, kon er niet opnieuw voor worden geschreven; het opent alleen met uw vorige wachtwoord.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2305,7 +2309,7 @@ Sluit de toepassing die het bestand vergrendelt en probeer het opnieuw.</transla
     </message>
     <message>
         <source>The changes to %1 could not be saved into the vault: the vault %2 could not be saved.</source>
-        <translation>De wijzigingen in %1 konden niet in de kluis worden opgeslagen: de kluis %2 kon niet worden opgeslagen.</translation>
+        <translation type="vanished">De wijzigingen in %1 konden niet in de kluis worden opgeslagen: de kluis %2 kon niet worden opgeslagen.</translation>
     </message>
     <message>
         <source>The changes to %1 could not be saved into the vault: %2</source>

@@ -1135,6 +1135,10 @@ Verifique-as e remova-as você mesmo quando já não precisar delas.</translatio
         <translation>O que foi guardado neles depois do bloqueio não pôde ser colocado no cofre; é mantido e volta a ser tentado no próximo guardar e no próximo início de sessão:
 %1</translation>
     </message>
+    <message>
+        <source>Your password has been changed, but saves made while the window was locked could not be written again for it; they open with your previous password only.</source>
+        <translation>A sua palavra-passe foi alterada, mas o que foi guardado enquanto a janela estava bloqueada não pôde ser reescrito para ela; só abre com a sua palavra-passe anterior.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2305,7 +2309,7 @@ Feche a aplicação que está a bloquear o ficheiro e tente novamente.</translat
     </message>
     <message>
         <source>The changes to %1 could not be saved into the vault: the vault %2 could not be saved.</source>
-        <translation>Não foi possível guardar no cofre as alterações a %1: não foi possível guardar o cofre %2.</translation>
+        <translation type="vanished">Não foi possível guardar no cofre as alterações a %1: não foi possível guardar o cofre %2.</translation>
     </message>
     <message>
         <source>The changes to %1 could not be saved into the vault: %2</source>

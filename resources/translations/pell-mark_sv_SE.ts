@@ -1135,6 +1135,10 @@ Gå igenom dem och ta bort dem själv när du inte längre behöver dem.</transl
         <translation>Det som sparades i dem efter låsningen kunde inte läggas i valvet; det behålls och försöks igen vid nästa sparning och vid nästa inloggning:
 %1</translation>
     </message>
+    <message>
+        <source>Your password has been changed, but saves made while the window was locked could not be written again for it; they open with your previous password only.</source>
+        <translation>Ditt lösenord har ändrats, men det som sparades medan fönstret var låst kunde inte skrivas om för det; det öppnas bara med ditt tidigare lösenord.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2305,7 +2309,7 @@ Stäng programmet som låser filen och försök igen.</translation>
     </message>
     <message>
         <source>The changes to %1 could not be saved into the vault: the vault %2 could not be saved.</source>
-        <translation>Ändringarna i %1 kunde inte sparas i valvet: valvet %2 kunde inte sparas.</translation>
+        <translation type="vanished">Ändringarna i %1 kunde inte sparas i valvet: valvet %2 kunde inte sparas.</translation>
     </message>
     <message>
         <source>The changes to %1 could not be saved into the vault: %2</source>

@@ -1135,6 +1135,10 @@ Onları inceleyin ve artık ihtiyacınız olmadığında kendiniz kaldırın.</t
         <translation>Kilitlenmeden sonra bunlara kaydedilenler kasaya konulamadı; saklanıyor ve bir sonraki kayıtta ve bir sonraki oturum açışta yeniden denenecek:
 %1</translation>
     </message>
+    <message>
+        <source>Your password has been changed, but saves made while the window was locked could not be written again for it; they open with your previous password only.</source>
+        <translation>Parolanız değiştirildi, ancak pencere kilitliyken yapılan kayıtlar onun için yeniden yazılamadı; yalnızca önceki parolanızla açılırlar.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2305,7 +2309,7 @@ Lütfen dosyayı kilitleyen uygulamayı kapatıp yeniden deneyin.</translation>
     </message>
     <message>
         <source>The changes to %1 could not be saved into the vault: the vault %2 could not be saved.</source>
-        <translation>%1 üzerindeki değişiklikler kasaya kaydedilemedi: %2 kasası kaydedilemedi.</translation>
+        <translation type="vanished">%1 üzerindeki değişiklikler kasaya kaydedilemedi: %2 kasası kaydedilemedi.</translation>
     </message>
     <message>
         <source>The changes to %1 could not be saved into the vault: %2</source>

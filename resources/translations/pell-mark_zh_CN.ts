@@ -1135,6 +1135,10 @@ Look through them and remove them yourself when you no longer need them.</source
         <translation>锁定后保存到这些文件中的内容未能放入保险库；内容已保留，将在下次保存和下次登录时重试：
 %1</translation>
     </message>
+    <message>
+        <source>Your password has been changed, but saves made while the window was locked could not be written again for it; they open with your previous password only.</source>
+        <translation>您的密码已更改，但窗口锁定期间保存的内容无法为新密码重新写入；它们只能用您以前的密码打开。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2303,7 +2307,7 @@ Please close the application which is locking that file and then try again.</sou
     </message>
     <message>
         <source>The changes to %1 could not be saved into the vault: the vault %2 could not be saved.</source>
-        <translation>无法将对 %1 的更改保存到保险库：无法保存保险库 %2。</translation>
+        <translation type="vanished">无法将对 %1 的更改保存到保险库：无法保存保险库 %2。</translation>
     </message>
     <message>
         <source>The changes to %1 could not be saved into the vault: %2</source>

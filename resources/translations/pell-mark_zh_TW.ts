@@ -1135,6 +1135,10 @@ Look through them and remove them yourself when you no longer need them.</source
         <translation>鎖定後儲存到這些檔案中的內容未能放入保險庫；內容已保留，將在下次儲存和下次登入時重試：
 %1</translation>
     </message>
+    <message>
+        <source>Your password has been changed, but saves made while the window was locked could not be written again for it; they open with your previous password only.</source>
+        <translation>您的密碼已變更，但視窗鎖定期間儲存的內容無法為新密碼重新寫入；它們只能用您先前的密碼開啟。</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>
@@ -2303,7 +2307,7 @@ Please close the application which is locking that file and then try again.</sou
     </message>
     <message>
         <source>The changes to %1 could not be saved into the vault: the vault %2 could not be saved.</source>
-        <translation>無法將對 %1 的變更儲存到保險庫：無法儲存保險庫 %2。</translation>
+        <translation type="vanished">無法將對 %1 的變更儲存到保險庫：無法儲存保險庫 %2。</translation>
     </message>
     <message>
         <source>The changes to %1 could not be saved into the vault: %2</source>

@@ -13,6 +13,7 @@
 #include "dialogs/changepassworddialog.h"
 #include "dialogs/pwdchecker.h"
 #include "dialogs/zeldialoghost.h"
+#include "operations/zelfilewatcher.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zeluserkeystore.h"
 #include "vault/zelvault.h"
@@ -258,6 +259,13 @@ void MainWindow::changeUserPassword(ChangePasswordDialog &dialog)
     // back. On the login page no key is held: the next login derives it.
     if (!onLoginPage)
         setUserKey(change.newKey);
+    // Saves made while locked open under the user key: the next login, with the new password, must find them.
+    if (fileWatcher && !fileWatcher->rewrapSealed(change.oldKey.constData(), change.oldKey.size(),
+                                                  change.newKey.constData(), change.newKey.size(), &m_lockSealWrapped))
+        showMessage(QMessageBox::Warning, windowTitle(),
+                    tr("Your password has been changed, but saves made while the window was locked could not be "
+                       "written again for it; they open with your previous password only."),
+                    QStringList{tr("OK")});
     passwordHintText = change.hint;
     if (onLoginPage)
         ui->passwordHint->setVisible(!passwordHintText.isEmpty());

@@ -710,6 +710,43 @@ bool ZELFileWatcher::hasStoredSaves() const
     return false;
 }
 
+bool ZELFileWatcher::rewrapSealed(const unsigned char *oldKey, int oldSize, const unsigned char *newKey, int newSize,
+                                  QByteArray *wrapped)
+{
+    const auto rewrap = [&](QByteArray *bytes) {
+        QByteArray privateKey;
+        if (bytes->isEmpty() || !ZELSeal::unwrap(*bytes, oldKey, oldSize, &privateKey))
+            return false;
+        const QByteArray fresh = ZELSeal::wrap(privateKey, newKey, newSize);
+        ZELSeal::cleanse(privateKey);
+        if (fresh.isEmpty())
+            return false;
+        *bytes = fresh;
+        return true;
+    };
+    if (wrapped)
+        rewrap(wrapped);
+    rewrap(&m_sealWrapped);
+    if (m_sealedFolder.isEmpty())
+        return true;
+    bool ok = true;
+    const QDir dir(m_sealedFolder);
+    for (const QString &name : dir.entryList({QLatin1Char('*') + kRecordSuffix}, QDir::Files | QDir::Hidden))
+    {
+        const QString record = dir.filePath(name);
+        QByteArray sealedWrapped, sealed;
+        if (!readRecord(record, &sealedWrapped, &sealed) || !rewrap(&sealedWrapped))
+            continue;
+        QString error;
+        if (!Cindral::AtomicFile::writeFile(record, recordBytes(sealedWrapped, sealed), &error))
+        {
+            ZLOG_ERROR << "a save made while locked stays under the previous password:" << record << error;
+            ok = false;
+        }
+    }
+    return ok;
+}
+
 bool ZELFileWatcher::storeSealed(const QString &path)
 {
     LeftOpen &left = m_leftOpen[path];

@@ -94,6 +94,12 @@ public:
     // The saves that earlier runs left sealed in the sealed folder and whose private half opens under this user
     // key, taken the same way. Those of another key stay as they are, unread.
     TakenSaves takeStoredSaves(const unsigned char *userKey, int keySize);
+    // The user's password changed from `oldKey` to `newKey`: the private halves kept for saves made while locked
+    // (the one of the lock in progress and those in the sealed folder) are wrapped under the new key, so that the
+    // next login, with the new password, opens them. Those of another key stay as they are. `wrapped`, the private
+    // half the caller keeps for the lock, is wrapped anew too. False when one could not be written.
+    bool rewrapSealed(const unsigned char *oldKey, int oldSize, const unsigned char *newKey, int newSize,
+                      QByteArray *wrapped);
     // Whether saves made while locked wait to be opened.
     bool hasSealedSaves() const;
     // Whether the sealed folder holds saves that this run did not seal (left by an earlier run).

@@ -10,11 +10,15 @@
 #include "window/appmain.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QDirIterator>
+#include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <memory>
 
 using namespace window_test;
 using namespace edit_test;
@@ -279,6 +283,73 @@ private slots:
                              kLocked + "and once more\n");
         BRELWICK_TRY_COMPARE(filesBelow(sealedFolder()), QStringList());
         delete w;
+    }
+
+    // The password is changed on the login page while a save made while locked waits: the login with the new password
+    // puts it into the vault, and nothing of it stays sealed on the drive.
+    void passwordChangedWhileLocked()
+    {
+        if (isChild())
+            QSKIP("the child runs the steps below");
+        QTemporaryDir children;
+        bool ok = false;
+        const QByteArray said = runChild(QStringLiteral("childChangesPasswordWhileLocked"),
+                                         children.path() + QStringLiteral("/drive/"), 0, &ok);
+        QVERIFY2(ok, said.constData());
+    }
+    void childChangesPasswordWhileLocked()
+    {
+        if (!isChild())
+            QSKIP("runs only as a child");
+        buildDriveVault(kPassword, true);
+        writeConfig(configFile(), {{QStringLiteral("doNotShowHowTo"), true}});
+        NeighbourCalls calls;
+        MainWindow *w = nullptr;
+        {
+            brelwick_test::ModalDriver quiet;
+            w = loggedInWindow(&calls);
+            BRELWICK_VERIFY_DRIVER(quiet);
+        }
+        const std::unique_ptr<MainWindow> owner(w);
+        QVERIFY(w->loggedIn());
+        QString copy;
+        QVERIFY(savedWhileLocked(w, &copy));
+        QCOMPARE(filesBelow(sealedFolder()).size(), 1);
+
+        const QString fresh = QStringLiteral("New!seal3");
+        {
+            brelwick_test::ModalDriver driver;
+            driver.expect(QStringLiteral("dialog"),
+                          brelwick_test::ModalDriver::named(QStringLiteral("ChangePasswordDialog")),
+                          [&](QWidget *dialog) -> QString {
+                              dialog->findChild<QLineEdit *>(QStringLiteral("lneCurPwd"))->setText(kPassword);
+                              dialog->findChild<QLineEdit *>(QStringLiteral("lnePassword"))->setText(fresh);
+                              dialog->findChild<QLineEdit *>(QStringLiteral("lneRePassword"))->setText(fresh);
+                              QPushButton *ok = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))
+                                                    ->button(QDialogButtonBox::Ok);
+                              if (!ok->isEnabled())
+                                  return QStringLiteral("OK not enabled");
+                              ok->click();
+                              return QString();
+                          });
+            w->findChild<QAction *>(QStringLiteral("actionChange_Password"))->trigger();
+            BRELWICK_VERIFY_DRIVER(driver);
+        }
+        QVERIFY(w->isLocked());
+        QCOMPARE(filesBelow(sealedFolder()).size(), 1);
+        QCOMPARE(clearTextOnDrive(), QStringList());
+
+        brelwick_test::ModalDriver driver;
+        driver.answerMessageBox(QMessageBox::Ok);
+        submitPassword(w, fresh);
+        BRELWICK_VERIFY_DRIVER(driver);
+        QVERIFY(w->loggedIn());
+        QCOMPARE(driver.seen().size(), 1);
+        const QString told = driver.seen().first().text;
+        QVERIFY2(told.contains(QStringLiteral("now in the vault")), qPrintable(told));
+        ZELVault *vault = homeVault();
+        QCOMPARE(freshRead(vault->getFullPhysicalVaultPath(), vault->vaultKey(), kName), kLocked);
+        QCOMPARE(filesBelow(sealedFolder()), QStringList());
     }
 };
 

@@ -1139,6 +1139,18 @@ Look through them and remove them yourself when you no longer need them.</source
         <source>Your password has been changed, but saves made while the window was locked could not be written again for it; they open with your previous password only.</source>
         <translation>تم تغيير كلمة المرور، لكن تعذرت إعادة كتابة ما حُفظ أثناء قفل النافذة لها؛ لا يُفتح إلا بكلمة المرور السابقة.</translation>
     </message>
+    <message>
+        <source>Another program changed the same files in this vault at the same time. This program&apos;s versions are kept:
+%1</source>
+        <translation>غيّر برنامج آخر الملفات نفسها في هذه الخزنة في الوقت نفسه. نُسخ هذا البرنامج محفوظة:
+%1</translation>
+    </message>
+    <message>
+        <source>The other program&apos;s versions are kept beside them:
+%1</source>
+        <translation>نُسخ البرنامج الآخر محفوظة بجانبها:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1139,6 +1139,18 @@ Sehen Sie sie durch und entfernen Sie sie selbst, wenn Sie sie nicht mehr benöt
         <source>Your password has been changed, but saves made while the window was locked could not be written again for it; they open with your previous password only.</source>
         <translation>Ihr Passwort wurde geändert, aber was gespeichert wurde, während das Fenster gesperrt war, konnte dafür nicht neu geschrieben werden; es lässt sich nur mit Ihrem bisherigen Passwort öffnen.</translation>
     </message>
+    <message>
+        <source>Another program changed the same files in this vault at the same time. This program&apos;s versions are kept:
+%1</source>
+        <translation>Ein anderes Programm hat zur selben Zeit dieselben Dateien in diesem Tresor geändert. Die Versionen dieses Programms bleiben erhalten:
+%1</translation>
+    </message>
+    <message>
+        <source>The other program&apos;s versions are kept beside them:
+%1</source>
+        <translation>Die Versionen des anderen Programms bleiben daneben erhalten:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

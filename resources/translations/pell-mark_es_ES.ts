@@ -1139,6 +1139,18 @@ Revíselas y elimínelas usted mismo cuando ya no las necesite.</translation>
         <source>Your password has been changed, but saves made while the window was locked could not be written again for it; they open with your previous password only.</source>
         <translation>Su contraseña se ha cambiado, pero lo guardado mientras la ventana estaba bloqueada no se pudo volver a escribir para ella; solo se abre con su contraseña anterior.</translation>
     </message>
+    <message>
+        <source>Another program changed the same files in this vault at the same time. This program&apos;s versions are kept:
+%1</source>
+        <translation>Otro programa cambió los mismos archivos de esta bóveda al mismo tiempo. Se conservan las versiones de este programa:
+%1</translation>
+    </message>
+    <message>
+        <source>The other program&apos;s versions are kept beside them:
+%1</source>
+        <translation>Las versiones del otro programa se conservan junto a ellas:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1139,6 +1139,18 @@ Examinez-les et supprimez-les vous-même lorsque vous n&apos;en avez plus besoin
         <source>Your password has been changed, but saves made while the window was locked could not be written again for it; they open with your previous password only.</source>
         <translation>Votre mot de passe a été modifié, mais ce qui a été enregistré pendant que la fenêtre était verrouillée n'a pas pu être réécrit pour lui ; cela ne s'ouvre qu'avec votre mot de passe précédent.</translation>
     </message>
+    <message>
+        <source>Another program changed the same files in this vault at the same time. This program&apos;s versions are kept:
+%1</source>
+        <translation>Un autre programme a modifié les mêmes fichiers de ce coffre au même moment. Les versions de ce programme sont conservées :
+%1</translation>
+    </message>
+    <message>
+        <source>The other program&apos;s versions are kept beside them:
+%1</source>
+        <translation>Les versions de l&apos;autre programme sont conservées à côté :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

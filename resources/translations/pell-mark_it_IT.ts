@@ -1139,6 +1139,18 @@ Controllale e rimuovile tu stesso quando non ti servono più.</translation>
         <source>Your password has been changed, but saves made while the window was locked could not be written again for it; they open with your previous password only.</source>
         <translation>La password è stata cambiata, ma i salvataggi fatti mentre la finestra era bloccata non hanno potuto essere riscritti per essa; si aprono solo con la password precedente.</translation>
     </message>
+    <message>
+        <source>Another program changed the same files in this vault at the same time. This program&apos;s versions are kept:
+%1</source>
+        <translation>Un altro programma ha modificato gli stessi file di questa cassaforte nello stesso momento. Le versioni di questo programma sono conservate:
+%1</translation>
+    </message>
+    <message>
+        <source>The other program&apos;s versions are kept beside them:
+%1</source>
+        <translation>Le versioni dell&apos;altro programma sono conservate accanto:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1139,6 +1139,18 @@ Look through them and remove them yourself when you no longer need them.</source
         <source>Your password has been changed, but saves made while the window was locked could not be written again for it; they open with your previous password only.</source>
         <translation>パスワードは変更されましたが、ウィンドウのロック中に保存された内容を新しいパスワード用に書き直せませんでした。以前のパスワードでのみ開けます。</translation>
     </message>
+    <message>
+        <source>Another program changed the same files in this vault at the same time. This program&apos;s versions are kept:
+%1</source>
+        <translation>別のプログラムが同時にこのボールト内の同じファイルを変更しました。このプログラムの版が保持されています:
+%1</translation>
+    </message>
+    <message>
+        <source>The other program&apos;s versions are kept beside them:
+%1</source>
+        <translation>もう一方のプログラムの版は、その隣に保持されています:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1139,6 +1139,18 @@ Look through them and remove them yourself when you no longer need them.</source
         <source>Your password has been changed, but saves made while the window was locked could not be written again for it; they open with your previous password only.</source>
         <translation>암호가 변경되었지만 창이 잠긴 동안 저장된 내용을 새 암호에 맞게 다시 쓸 수 없었습니다. 이전 암호로만 열 수 있습니다.</translation>
     </message>
+    <message>
+        <source>Another program changed the same files in this vault at the same time. This program&apos;s versions are kept:
+%1</source>
+        <translation>다른 프로그램이 같은 시간에 이 볼트의 같은 파일을 변경했습니다. 이 프로그램의 버전이 유지됩니다:
+%1</translation>
+    </message>
+    <message>
+        <source>The other program&apos;s versions are kept beside them:
+%1</source>
+        <translation>다른 프로그램의 버전은 그 옆에 보관됩니다:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1139,6 +1139,18 @@ Bekijk ze en verwijder ze zelf wanneer u ze niet meer nodig hebt.</translation>
         <source>Your password has been changed, but saves made while the window was locked could not be written again for it; they open with your previous password only.</source>
         <translation>Uw wachtwoord is gewijzigd, maar wat werd opgeslagen terwijl het venster vergrendeld was, kon er niet opnieuw voor worden geschreven; het opent alleen met uw vorige wachtwoord.</translation>
     </message>
+    <message>
+        <source>Another program changed the same files in this vault at the same time. This program&apos;s versions are kept:
+%1</source>
+        <translation>Een ander programma heeft tegelijkertijd dezelfde bestanden in deze kluis gewijzigd. De versies van dit programma blijven bewaard:
+%1</translation>
+    </message>
+    <message>
+        <source>The other program&apos;s versions are kept beside them:
+%1</source>
+        <translation>De versies van het andere programma worden ernaast bewaard:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1139,6 +1139,18 @@ Verifique-as e remova-as você mesmo quando já não precisar delas.</translatio
         <source>Your password has been changed, but saves made while the window was locked could not be written again for it; they open with your previous password only.</source>
         <translation>A sua palavra-passe foi alterada, mas o que foi guardado enquanto a janela estava bloqueada não pôde ser reescrito para ela; só abre com a sua palavra-passe anterior.</translation>
     </message>
+    <message>
+        <source>Another program changed the same files in this vault at the same time. This program&apos;s versions are kept:
+%1</source>
+        <translation>Outro programa alterou os mesmos ficheiros deste cofre ao mesmo tempo. As versões deste programa são mantidas:
+%1</translation>
+    </message>
+    <message>
+        <source>The other program&apos;s versions are kept beside them:
+%1</source>
+        <translation>As versões do outro programa são mantidas ao lado:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

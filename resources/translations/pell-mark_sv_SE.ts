@@ -1139,6 +1139,18 @@ Gå igenom dem och ta bort dem själv när du inte längre behöver dem.</transl
         <source>Your password has been changed, but saves made while the window was locked could not be written again for it; they open with your previous password only.</source>
         <translation>Ditt lösenord har ändrats, men det som sparades medan fönstret var låst kunde inte skrivas om för det; det öppnas bara med ditt tidigare lösenord.</translation>
     </message>
+    <message>
+        <source>Another program changed the same files in this vault at the same time. This program&apos;s versions are kept:
+%1</source>
+        <translation>Ett annat program ändrade samma filer i det här valvet samtidigt. Det här programmets versioner behålls:
+%1</translation>
+    </message>
+    <message>
+        <source>The other program&apos;s versions are kept beside them:
+%1</source>
+        <translation>Det andra programmets versioner behålls bredvid dem:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1139,6 +1139,18 @@ Onları inceleyin ve artık ihtiyacınız olmadığında kendiniz kaldırın.</t
         <source>Your password has been changed, but saves made while the window was locked could not be written again for it; they open with your previous password only.</source>
         <translation>Parolanız değiştirildi, ancak pencere kilitliyken yapılan kayıtlar onun için yeniden yazılamadı; yalnızca önceki parolanızla açılırlar.</translation>
     </message>
+    <message>
+        <source>Another program changed the same files in this vault at the same time. This program&apos;s versions are kept:
+%1</source>
+        <translation>Başka bir program aynı anda bu kasadaki aynı dosyaları değiştirdi. Bu programın sürümleri korunuyor:
+%1</translation>
+    </message>
+    <message>
+        <source>The other program&apos;s versions are kept beside them:
+%1</source>
+        <translation>Diğer programın sürümleri yanlarında saklanıyor:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

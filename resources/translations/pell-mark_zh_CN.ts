@@ -1139,6 +1139,18 @@ Look through them and remove them yourself when you no longer need them.</source
         <source>Your password has been changed, but saves made while the window was locked could not be written again for it; they open with your previous password only.</source>
         <translation>您的密码已更改，但窗口锁定期间保存的内容无法为新密码重新写入；它们只能用您以前的密码打开。</translation>
     </message>
+    <message>
+        <source>Another program changed the same files in this vault at the same time. This program&apos;s versions are kept:
+%1</source>
+        <translation>另一个程序同时更改了此保险库中的相同文件。已保留本程序的版本：
+%1</translation>
+    </message>
+    <message>
+        <source>The other program&apos;s versions are kept beside them:
+%1</source>
+        <translation>另一个程序的版本保留在旁边：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

@@ -1139,6 +1139,18 @@ Look through them and remove them yourself when you no longer need them.</source
         <source>Your password has been changed, but saves made while the window was locked could not be written again for it; they open with your previous password only.</source>
         <translation>您的密碼已變更，但視窗鎖定期間儲存的內容無法為新密碼重新寫入；它們只能用您先前的密碼開啟。</translation>
     </message>
+    <message>
+        <source>Another program changed the same files in this vault at the same time. This program&apos;s versions are kept:
+%1</source>
+        <translation>另一個程式同時變更了此保險庫中的相同檔案。已保留本程式的版本：
+%1</translation>
+    </message>
+    <message>
+        <source>The other program&apos;s versions are kept beside them:
+%1</source>
+        <translation>另一個程式的版本保留在旁邊：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MainWindowClass</name>

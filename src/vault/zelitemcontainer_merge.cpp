@@ -267,7 +267,10 @@ bool ZELItemContainer::mergeChildren_imp(const QList<ZELItem *> &theirs, const D
                     differs = true;
                     if (theirContent && b && transaction)
                         if (ZELFile *copy = keepTheirVersion(this, static_cast<ZELFile *>(t), transaction, vaultFolder))
+                        {
                             copies << copy;
+                            vault->keptOtherVersion_imp(copy->GetFullPath_imp());
+                        }
                 }
             }
             else

@@ -220,10 +220,22 @@ ZELItemContainer *ZELVault::folderById_imp(const QUuid &id)
 
 void ZELVault::tellChangesMet(const QStringList &names)
 {
+    QStringList others;
+    {
+        std::lock_guard<std::mutex> guard(m_otherVersionsMutex);
+        others.swap(m_otherVersions);
+    }
     if (names.isEmpty())
         return;
-    ZLOG_WARNING << "another program changed what this one changed too; this program's versions are kept:" << names;
-    emit othersChangesMet(names);
+    ZLOG_WARNING << "another program changed what this one changed too; this program's versions are kept:" << names
+                 << "the other program's beside them:" << others;
+    emit othersChangesMet(names, others);
+}
+
+void ZELVault::keptOtherVersion_imp(const QString &path)
+{
+    std::lock_guard<std::mutex> guard(m_otherVersionsMutex);
+    m_otherVersions << path;
 }
 
 void ZELVault::detachItem_imp(ZELItem *item)

@@ -206,6 +206,9 @@ public:
     // Another program on the same vault folder and this one both changed the named items since this one last read
     // them; this program's versions were kept. Told once per save (othersChangesMet).
     void tellChangesMet(const QStringList &names);
+    // A new item (its vault path) keeps the other program's version of a file that both changed: named with the
+    // next tellChangesMet.
+    void keptOtherVersion_imp(const QString &path);
 
     // Items taken out of the tree stay alive here until the GUI thread, once nothing (views, name index,
     // clipboard) can still point at them, frees them.
@@ -288,8 +291,9 @@ signals:
     void syncDone();
     void vaultDamaged(ZELVault *);
     // Items that this program and another one on the same vault folder both changed: this program's versions stay,
-    // under the names given (vault paths).
-    void othersChangesMet(QStringList paths);
+    // under the names given (vault paths); `otherVersions` are the items that keep the other program's versions
+    // beside them (vault paths, "name (conflict <time>).ext").
+    void othersChangesMet(QStringList paths, QStringList otherVersions);
     // For the window; the vault layer never emits it.
     void vaultChanged(ZELVault *v);
 
@@ -388,6 +392,8 @@ private:
     };
     bool claimStillListed_locked(const FolderClaim &claim) const;
     std::mutex m_folderIdMutex;
+    std::mutex m_otherVersionsMutex;
+    QStringList m_otherVersions;
     QHash<QUuid, FolderClaim> m_folderIds;
 
     // Heartbeat state, guarded by m_beatMutex (the clock is read by pool threads too).

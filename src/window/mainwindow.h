@@ -330,6 +330,9 @@ public slots:
     void vault_changed(ZELVault *vault);
     void vault_refresh(QString folderPath);
     void vault_damaged(ZELVault *vault);
+    // A save met another program's changes of the same items: a box that does not hold the window names them and
+    // where the other program's versions are.
+    void othersChangesMet(const QStringList &paths, const QStringList &otherVersions);
 
     // mainwindow_navigation.cpp: navigating the vault views: the shown container, history, view modes, columns.
     void on_dirView_clicked(const QModelIndex &index);

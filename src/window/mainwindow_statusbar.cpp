@@ -231,6 +231,7 @@ void MainWindow::connect_vault_signals(ZELVault *vault)
     made << connect(vault, &ZELVault::vaultChanged, this, &MainWindow::vault_changed);
     made << connect(vault, &ZELVault::vaultRefresh, this, &MainWindow::vault_refresh);
     made << connect(vault, &ZELVault::vaultDamaged, this, &MainWindow::vault_damaged);
+    made << connect(vault, &ZELVault::othersChangesMet, this, &MainWindow::othersChangesMet);
     made << connect(vault, &ZELVault::itemSyncScan, this, &MainWindow::updateSyncIcon);
     made << connect(vault, &QObject::destroyed, this, [this, vault] { m_vaultConnections.remove(vault); });
     m_vaultConnections.insert(vault, made);

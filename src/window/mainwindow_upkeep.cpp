@@ -9,6 +9,7 @@
 #include "core/zelhandoff.h"
 #include "core/zellogger.h"
 #include "core/zeltimeouts.h"
+#include "dialogs/zelmessagebox.h"
 #include "operations/mainwindow_batch.h"
 #include "operations/zelfilewatcher.h"
 #include "sync/zelvaultproperty.h"
@@ -496,6 +497,26 @@ void MainWindow::vault_changed(ZELVault *vault)
     // The scope's end starts a timer that stands still.
     const UnpromptedScope unprompted(this);
     updateView(vault);
+}
+
+void MainWindow::othersChangesMet(const QStringList &paths, const QStringList &otherVersions)
+{
+    // Nothing of a vault shows while locked (the vault's log has it).
+    if (isLocked() || paths.isEmpty())
+        return;
+    QString text = tr("Another program changed the same files in this vault at the same time. This program's "
+                      "versions are kept:\n%1")
+                       .arg(paths.join(QLatin1Char('\n')));
+    if (!otherVersions.isEmpty())
+        text += QStringLiteral("\n\n") +
+                tr("The other program's versions are kept beside them:\n%1").arg(otherVersions.join(QLatin1Char('\n')));
+    // Saves come on their own, in the middle of the user's work or of a batch: the box waits for a look without
+    // stopping either, and the lock closes it.
+    auto *box = new ZELMessageBox(QMessageBox::Information, windowTitle(), text, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("othersChangesBox"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
 }
 
 void MainWindow::vault_damaged(ZELVault *vault)

@@ -752,7 +752,9 @@ bool ZELFileWatcher::storeSealed(const QString &path)
     LeftOpen &left = m_leftOpen[path];
     if (m_sealedFolder.isEmpty() || m_sealWrapped.isEmpty())
         return false;
-    if (!Cindral::FileUtils::makeFolderIn(m_sealedFolder))
+    const bool made = !QFileInfo::exists(m_sealedFolder);
+    if (!Cindral::FileUtils::makeFolderIn(m_sealedFolder) ||
+        (made && !Cindral::AtomicFile::syncFolder(QFileInfo(m_sealedFolder).absolutePath())))
     {
         ZLOG_ERROR << "no folder for the saves made while locked:" << m_sealedFolder;
         return false;

@@ -48,10 +48,6 @@ private slots:
         QCOMPARE(other.acquire(homeFolder + QStringLiteral("/version.dat"), 0), Cindral::FolderLock::Held);
         const int holdMs = 3000;
         QElapsedTimer held;
-        QTimer::singleShot(holdMs, [&other, &held]() {
-            if (held.isValid())
-                other.release();
-        });
         QElapsedTimer sinceTick;
         qint64 longestGap = 0;
         QTimer tick;
@@ -62,6 +58,7 @@ private slots:
         driver.ignore([](QWidget *widget) { return qobject_cast<QProgressDialog *>(widget) != nullptr; });
         driver.expect(QStringLiteral("name dialog"), nameDialog(), [&](QWidget *dialog) -> QString {
             held.start();
+            QTimer::singleShot(holdMs, Qt::PreciseTimer, w, [&other]() { other.release(); });
             sinceTick.start();
             tick.start();
             return typeName(QStringLiteral("b.txt"))(dialog);
@@ -71,7 +68,7 @@ private slots:
         other.release();
         BRELWICK_VERIFY_DRIVER(driver);
         QVERIFY(held.isValid());
-        QVERIFY2(held.elapsed() >= holdMs - 100, qPrintable(QString::number(held.elapsed())));
+        QVERIFY2(held.elapsed() >= holdMs - 20, qPrintable(QString::number(held.elapsed())));
         // Frozen, the window would not have answered for the whole hold.
         QVERIFY2(longestGap < holdMs * 2 / 3, qPrintable(QString::number(longestGap)));
         QVERIFY(home->getItem(QStringLiteral("b.txt")));

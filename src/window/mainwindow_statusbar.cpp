@@ -252,10 +252,12 @@ void MainWindow::onFileSystemChanged(ZELItemContainer *container)
             while (walk && !walk->isVault())
                 walk = walk->GetParent();
             auto *vault = dynamic_cast<ZELVault *>(walk);
-            // An unloaded vault (a lock or a pulled drive during the action) has nothing to save.
+            // An unloaded vault (a lock or a pulled drive during the action) has nothing to save, nor one that the
+            // action saved already: saving again would take the vault folder's lock again, and wait for another
+            // program's save on this thread.
             if (vault && vault->isLoaded() && vaultFolderExists(vault))
             {
-                if (vault->save() != 0)
+                if (isContainerModified(vault) && vault->save() != 0)
                 {
                     toldAlready = m_unsavedTold.contains(vault->GetId());
                     throw ZELException(tr("The vault %1 could not be saved.").arg(vault->GetDisplayName()));

@@ -556,6 +556,9 @@ void ZELCryptoThread::encryptIntoFile(ZELItemContainer *folder, ZELItem *existin
 
     if (step == ZELErrorCode::NoError)
     {
+        // The file's lock goes before the switch: a save takes the vault's lock and save mutex first and only
+        // then locks what it changes below the vault, so no thread waits for the mutex holding an item under it.
+        itemLock.release();
         if (switchInContent(file, source, headerName, staged))
             return;
     }

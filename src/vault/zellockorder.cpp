@@ -1,6 +1,7 @@
 #include "vault/zellockorder.h"
 
 #include "core/zellogger.h"
+#include "vault/zelitem.h"
 
 #include <QAtomicInt>
 #include <QtGlobal>
@@ -13,6 +14,15 @@ namespace
 thread_local std::vector<const ZELItem *> t_trees;
 thread_local std::vector<const ZELItem *> t_saves;
 QAtomicInt s_violations{0};
+QAtomicInt s_checkItems{0};
+
+bool isBelow(const ZELItem *item, const ZELItem *vault)
+{
+    for (const ZELItem *up = item->GetParent(); up; up = up->GetParent())
+        if (up == vault)
+            return true;
+    return false;
+}
 
 void forget(std::vector<const ZELItem *> &held, const ZELItem *item)
 {
@@ -49,6 +59,25 @@ void ZELLockOrder::checkTreeWait(const ZELItem *item)
         return;
     s_violations.fetchAndAddOrdered(1);
     ZLOG_ERROR << "lock order: a vault's lock asked for under its save mutex";
+}
+
+void ZELLockOrder::checkSaveWait(const ZELItem *vault)
+{
+    if (!s_checkItems.loadAcquire())
+        return;
+    for (const ZELItem *held : t_trees)
+        if (held != vault && isBelow(held, vault))
+        {
+            s_violations.fetchAndAddOrdered(1);
+            ZLOG_ERROR << "lock order: a vault's save mutex asked for under the lock of an item below it:"
+                       << held->GetDisplayName();
+            return;
+        }
+}
+
+void ZELLockOrder::checkItemsToo(bool on)
+{
+    s_checkItems.storeRelease(on ? 1 : 0);
 }
 
 int ZELLockOrder::violations()

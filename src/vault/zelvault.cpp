@@ -512,6 +512,7 @@ ZELVault::SaveLocker::SaveLocker(const ZELVault *vault) : m_vault(vault), m_mute
 {
     if (!m_mutex)
         return;
+    ZELLockOrder::checkSaveWait(m_vault);
     m_mutex->lock();
     ZELLockOrder::saveTaken(m_vault);
 }

@@ -81,6 +81,7 @@ void removeLeftRoots(const QString &temp)
 
 QString prepareEnvironment(const char *programName)
 {
+    ZELLockOrder::checkItemsToo(true);
     Q_UNUSED(programName)
     // A test program started by another one works inside that one's root, which goes with it.
     const bool nested = qEnvironmentVariableIsSet("BRELWICK_TEST_ROOT");
@@ -138,8 +139,7 @@ int withLockOrderChecked(int result)
     const int waits = ZELLockOrder::violations();
     if (waits == 0)
         return result;
-    std::fprintf(stderr, "FAIL: %d wait(s) for a vault's lock under its save mutex (see the \"lock order\" lines)\n",
-                 waits);
+    std::fprintf(stderr, "FAIL: %d wait(s) against the lock order (see the \"lock order\" lines)\n", waits);
     return result != 0 ? result : 1;
 }
 

@@ -603,7 +603,8 @@ private slots:
         }
         else
         {
-            QCOMPARE(batch.add(f, source, nullptr, {}, &look), 0);
+            // The folder's lock goes once the file is named: the commit's save locks the folder itself.
+            QCOMPARE(batch.add(f, source, nullptr, {}, &look, &lock), 0);
             QCOMPARE(batch.commit(), 0);
             auto *file = qobject_cast<ZELFile *>(f->getItem(QStringLiteral("changing.txt")));
             QVERIFY(file);
@@ -700,8 +701,9 @@ private slots:
                 thrown = e.getErrorCode();
             }
             QCOMPARE(batch.pendingCount(), changes == 1 ? 1 : 0);
-            QCOMPARE(batch.commit(), 0);
+            // The commit's save locks the folder itself, under the vault's save mutex.
             lock.release();
+            QCOMPARE(batch.commit(), 0);
             QCOMPARE(v->save(), 0);
             v.reset();
             const Opened found = openFresh(folder, m_dir->path());

@@ -134,8 +134,8 @@ class TestItemLocks : public QObject
 private slots:
     void init() { ZELTimeouts::reset(); }
 
-    // The order of a vault's locks: its item lock first, then its save mutex. Asking for the item lock
-    // under the save mutex is what the background save once did while a sync held the vault and waited for
+    // The order of a vault's locks: its item lock first, then its save mutex, then the items below it. Asking for the
+    // item lock under the save mutex is what the background save once did while a sync held the vault and waited for
     // the mutex; the record counts it. A lock already held, taken again under the mutex, waits for nothing.
     void lockOrderRecordCountsAWaitUnderTheSaveMutex()
     {
@@ -154,6 +154,21 @@ private slots:
         }
         ZELLockOrder::saveReleased(t.root.get());
         QCOMPARE(ZELLockOrder::violations(), 1);
+        ZELLockOrder::resetViolations();
+
+        // Below the mutex come the items below the vault: asking for the mutex with the vault's own lock is the
+        // order, with the lock of a file or folder below it held the save's change would wait for that item.
+        {
+            ZELItemTryLocker vault(t.root.get(), false, 100);
+            ZELLockOrder::checkSaveWait(t.root.get());
+        }
+        QCOMPARE(ZELLockOrder::violations(), 0);
+        {
+            ZELItemTryLocker file(t.b1, true, 100);
+            ZELLockOrder::checkSaveWait(t.root.get());
+            ZELLockOrder::checkSaveWait(t.b);
+        }
+        QCOMPARE(ZELLockOrder::violations(), 2);
         ZELLockOrder::resetViolations();
     }
 

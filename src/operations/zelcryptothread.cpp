@@ -222,7 +222,7 @@ void ZELCryptoThread::runList()
     // New small files go in windows: each checked here as runEncrypt would, then written together. The first that
     // needs more (an answer, a replacement, a commit first) ends the window and takes the ordinary road. While one
     // window is written, the next is checked and prepared.
-    ZELContentBatch::EachPtr flight;
+    ZELContentBatch::WindowPtr flight;
     int flightFrom = 0;
     // The names of the window on its way, which the next one must not take again.
     ZELContentBatch::WindowNames flightNames;
@@ -230,7 +230,7 @@ void ZELCryptoThread::runList()
     auto land = [&]() {
         if (!flight)
             return true;
-        const int added = m_batch->finishEach(*flight);
+        const int added = m_batch->finishWindow(*flight);
         const QList<ZELContentBatch::NewFile> &files = ZELContentBatch::filesOf(*flight);
         const int size = files.size();
         const int failure = added < size ? windowFailure(files.at(added)) : int(ZELErrorCode::NoError);
@@ -310,12 +310,12 @@ void ZELCryptoThread::runList()
         if (!window.isEmpty())
         {
             const int size = window.size();
-            ZELContentBatch::EachPtr next = m_batch->prepareEach(std::move(window));
+            ZELContentBatch::WindowPtr next = m_batch->prepareWindow(std::move(window));
             // Before a commit, which locks the folders for writing.
             folderLocks.clear();
             if (!land())
                 return;
-            m_batch->startEach(*next, &canceled);
+            m_batch->startWindow(*next, &canceled);
             flight = std::move(next);
             flightFrom = i;
             flightNames = std::move(names);

@@ -1382,11 +1382,11 @@ public:
             }
             QStringList windowKeys;
             ZELContentBatch::WindowNames names;
-            ZELContentBatch::EachPtr next = prepareWindow(keys, i, windowKeys, names);
+            ZELContentBatch::WindowPtr next = prepareWindow(keys, i, windowKeys, names);
             if (next)
             {
                 land();
-                newFiles.startEach(*next);
+                newFiles.startWindow(*next);
                 flight = std::move(next);
                 flightKeys = windowKeys;
                 flightNames = std::move(names);
@@ -1494,7 +1494,7 @@ private:
         if (!flight)
             return;
         ZELItemTryLocker locker(vault, true, -1);
-        const int added = newFiles.finishEach(*flight);
+        const int added = newFiles.finishWindow(*flight);
         const QList<ZELContentBatch::NewFile> &files = ZELContentBatch::filesOf(*flight);
         const ZELContentBatch::NewFile failed = added < files.size() ? files.at(added) : ZELContentBatch::NewFile();
         flight.reset();
@@ -1548,7 +1548,7 @@ private:
 
     // The window of the files from keys[from] on that can join one, named but not written yet; null when the
     // first cannot.
-    ZELContentBatch::EachPtr prepareWindow(const QStringList &keys, int from, QStringList &windowKeys,
+    ZELContentBatch::WindowPtr prepareWindow(const QStringList &keys, int from, QStringList &windowKeys,
                                            ZELContentBatch::WindowNames &names)
     {
         ZELItemTryLocker locker(vault, true, -1);
@@ -1569,7 +1569,7 @@ private:
         }
         if (window.isEmpty())
             return nullptr;
-        return newFiles.prepareEach(std::move(window));
+        return newFiles.prepareWindow(std::move(window));
     }
 
     // A file on its own: one that replaces a vault file, a large one, or one that cannot join a window.
@@ -1640,7 +1640,7 @@ private:
     ZELSyncReplacements replacements;
     QStringList replaced;
     RunSlice slice;
-    ZELContentBatch::EachPtr flight;
+    ZELContentBatch::WindowPtr flight;
     QStringList flightKeys;
     ZELContentBatch::WindowNames flightNames;
 };

@@ -561,15 +561,15 @@ private:
     bool m_quit = false;
 };
 
-// The files of one call to add each, from their preparation to their joining the batch.
-class ZELContentBatch::Each
+// One window of new files, from their preparation to their joining the batch.
+class ZELContentBatch::Window
 {
 public:
-    explicit Each(ZELContentBatch *batch, QList<NewFile> files)
+    explicit Window(ZELContentBatch *batch, QList<NewFile> files)
         : batch(batch), files(std::move(files)), jobs(size_t(this->files.size()))
     {
     }
-    ~Each()
+    ~Window()
     {
         // Dropped on its way: what was written of it goes.
         if (started && !finished && batch->m_helpers)
@@ -593,9 +593,9 @@ public:
     bool finished = false;
 };
 
-void ZELContentBatch::EachEnd::operator()(Each *each) const
+void ZELContentBatch::WindowEnd::operator()(Window *window) const
 {
-    delete each;
+    delete window;
 }
 
 void ZELContentBatch::prepare(Job &job, ZELItemContainer *folder, const QString &source,
@@ -751,17 +751,17 @@ bool ZELContentBatch::fitsWindow(NewFile &file, ZELVault *vault, ZELItemContaine
     return true;
 }
 
-ZELContentBatch::EachPtr ZELContentBatch::prepareEach(QList<NewFile> files)
+ZELContentBatch::WindowPtr ZELContentBatch::prepareWindow(QList<NewFile> files)
 {
-    EachPtr each(new Each(this, std::move(files)));
+    WindowPtr window(new Window(this, std::move(files)));
     // Prepared here in their order; the first that cannot be is where the call stops.
-    const int count = each->files.size();
-    for (; each->prepared < count; ++each->prepared)
+    const int count = window->files.size();
+    for (; window->prepared < count; ++window->prepared)
     {
-        NewFile &file = each->files[each->prepared];
+        NewFile &file = window->files[window->prepared];
         try
         {
-            prepare(each->jobs[size_t(each->prepared)], file.folder, file.source, &file.look);
+            prepare(window->jobs[size_t(window->prepared)], file.folder, file.source, &file.look);
         }
         catch (const ZELException &e)
         {
@@ -771,23 +771,23 @@ ZELContentBatch::EachPtr ZELContentBatch::prepareEach(QList<NewFile> files)
             break;
         }
     }
-    each->firstFailed.store(each->prepared);
-    return each;
+    window->firstFailed.store(window->prepared);
+    return window;
 }
 
-void ZELContentBatch::startEach(Each &each, const QAtomicInt *cancel)
+void ZELContentBatch::startWindow(Window &window, const QAtomicInt *cancel)
 {
-    each.key = m_vault ? m_vault->vaultKey() : ZELKey();
-    each.cipher = m_vault ? m_vault->cipher() : ZELCipherNone;
-    each.cancel = cancel;
+    window.key = m_vault ? m_vault->vaultKey() : ZELKey();
+    window.cipher = m_vault ? m_vault->cipher() : ZELCipherNone;
+    window.cancel = cancel;
     // Written together; once one fails, the ones after it are not started (they would be taken back).
-    each.task = [this, &each](int index, QByteArray &buffer) {
-        if (index >= each.firstFailed.load())
+    window.task = [this, &window](int index, QByteArray &buffer) {
+        if (index >= window.firstFailed.load())
             return;
-        NewFile &file = each.files[index];
+        NewFile &file = window.files[index];
         try
         {
-            file.result = write(each.jobs[size_t(index)], each.key, each.cipher, buffer, each.cancel, {});
+            file.result = write(window.jobs[size_t(index)], window.key, window.cipher, buffer, window.cancel, {});
         }
         catch (const ZELException &e)
         {
@@ -802,45 +802,45 @@ void ZELContentBatch::startEach(Each &each, const QAtomicInt *cancel)
         }
         if (file.result != 0 || file.thrown != 0)
         {
-            int seen = each.firstFailed.load();
-            while (index < seen && !each.firstFailed.compare_exchange_weak(seen, index))
+            int seen = window.firstFailed.load();
+            while (index < seen && !window.firstFailed.compare_exchange_weak(seen, index))
             {
             }
         }
     };
-    each.started = true;
-    if (each.prepared > 1 && workerCount() > 1)
+    window.started = true;
+    if (window.prepared > 1 && workerCount() > 1)
     {
         if (!m_helpers)
             m_helpers = std::make_unique<Helpers>(workerCount());
-        m_helpers->start(each.prepared, each.task);
+        m_helpers->start(window.prepared, window.task);
         return;
     }
-    for (int index = 0; index < each.prepared; ++index)
-        each.task(index, m_buffer);
+    for (int index = 0; index < window.prepared; ++index)
+        window.task(index, m_buffer);
 }
 
-int ZELContentBatch::finishEach(Each &each)
+int ZELContentBatch::finishWindow(Window &window)
 {
-    if (each.started && m_helpers)
+    if (window.started && m_helpers)
         m_helpers->wait();
-    each.finished = true;
+    window.finished = true;
     // In their order: those before the first failure join the batch; any written after it are taken back.
-    const int stop = each.started ? each.firstFailed.load() : 0;
-    for (int index = 0; index < each.prepared; ++index)
+    const int stop = window.started ? window.firstFailed.load() : 0;
+    for (int index = 0; index < window.prepared; ++index)
     {
-        Job &job = each.jobs[size_t(index)];
+        Job &job = window.jobs[size_t(index)];
         if (index < stop)
-            accept(job, each.files[index].folderItems);
+            accept(job, window.files[index].folderItems);
         else if (job.written)
             ::unlink(QFile::encodeName(job.target).constData());
     }
     return stop;
 }
 
-const QList<ZELContentBatch::NewFile> &ZELContentBatch::filesOf(const Each &each)
+const QList<ZELContentBatch::NewFile> &ZELContentBatch::filesOf(const Window &window)
 {
-    return each.files;
+    return window.files;
 }
 
 int ZELContentBatch::workerCount()

@@ -74,7 +74,7 @@ public:
             const FileCipher::Progress &progress = {}, const FileCipher::SourceLook *look = nullptr,
             ZELItemTryLocker *folderLock = nullptr);
 
-    // A new file for a window (prepareEach), and what stopped the window when it was this one: add's result, or the
+    // A new file for a window (prepareWindow), and what stopped the window when it was this one: add's result, or the
     // code, the text and the errno of what add would have thrown.
     struct NewFile
     {
@@ -96,9 +96,9 @@ public:
 
     // add for each file, in their order, several written at once (small files cost mostly waiting for the system),
     // in three steps, so that the caller can check and prepare the next files while these are written:
-    // - prepareEach names the files on the calling thread, up to the first that cannot be;
-    // - startEach writes them on the batch's threads and returns at once;
-    // - finishEach waits for them and answers how many joined the batch: it stops at the first that did not
+    // - prepareWindow names the files on the calling thread, up to the first that cannot be;
+    // - startWindow writes them on the batch's threads and returns at once;
+    // - finishWindow waits for them and answers how many joined the batch: it stops at the first that did not
     //   succeed, and none after it joins.
     // The caller holds no folder lock: the folders are checked again when the batch commits. One call is on its way
     // at a time; one dropped before its end takes nothing (what was written of it is removed).
@@ -109,17 +109,17 @@ public:
     bool fitsWindow(NewFile &file, ZELVault *vault, ZELItemContainer *folder, const QString &source, WindowNames &names,
                     const WindowNames &flying);
 
-    class Each;
-    struct EachEnd
+    class Window;
+    struct WindowEnd
     {
-        void operator()(Each *each) const;
+        void operator()(Window *window) const;
     };
-    using EachPtr = std::unique_ptr<Each, EachEnd>;
-    EachPtr prepareEach(QList<NewFile> files);
-    void startEach(Each &each, const QAtomicInt *cancel = nullptr);
-    int finishEach(Each &each);
+    using WindowPtr = std::unique_ptr<Window, WindowEnd>;
+    WindowPtr prepareWindow(QList<NewFile> files);
+    void startWindow(Window &window, const QAtomicInt *cancel = nullptr);
+    int finishWindow(Window &window);
     // The files of the call, with what stopped it.
-    static const QList<NewFile> &filesOf(const Each &each);
+    static const QList<NewFile> &filesOf(const Window &window);
 
     // What a batch that did not finish could not take away itself, because its vault's folder had gone (a pulled
     // drive): the content files and temporaries it made and the content folders it created there, relative to that

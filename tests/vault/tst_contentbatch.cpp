@@ -222,9 +222,9 @@ class TestContentBatch : public QObject
                     }
                 }
                 const int size = window.size();
-                ZELContentBatch::EachPtr each = batch.prepareEach(std::move(window));
-                batch.startEach(*each);
-                if (batch.finishEach(*each) != size)
+                ZELContentBatch::WindowPtr each = batch.prepareWindow(std::move(window));
+                batch.startWindow(*each);
+                if (batch.finishWindow(*each) != size)
                     qFatal("a window failed");
             }
             else

@@ -176,7 +176,7 @@ void ZELCryptoThread::runCommit()
 }
 
 bool ZELCryptoThread::joinsWindow(ZELContentBatch::NewFile &file, ZELContentBatch::WindowNames &names,
-                                  const ZELContentBatch::WindowNames &flying)
+                                  const ZELContentBatch::WindowNames &writing)
 {
     auto *folder = qobject_cast<ZELItemContainer *>(ZELFileSystem::getInstance()->findItemByPath(m_folderPath));
     if (!folder)
@@ -190,9 +190,9 @@ bool ZELCryptoThread::joinsWindow(ZELContentBatch::NewFile &file, ZELContentBatc
     if (folder->getVault(vault) != 0 || !vault || !vault->isLoaded())
         return false;
     // One vault per window: another one commits the batch first, on the ordinary road.
-    if ((!names.isEmpty() || !flying.isEmpty()) && !m_batch->writesTo(vault))
+    if ((!names.isEmpty() || !writing.isEmpty()) && !m_batch->writesTo(vault))
         return false;
-    return m_batch->fitsWindow(file, vault, folder, absoluteSource(m_job.sourcePath), names, flying);
+    return m_batch->fitsWindow(file, vault, folder, absoluteSource(m_job.sourcePath), names, writing);
 }
 
 int ZELCryptoThread::newFileResult(int streamCode)
@@ -222,21 +222,21 @@ void ZELCryptoThread::runList()
     // New small files go in windows: each checked here as runEncrypt would, then written together. The first that
     // needs more (an answer, a replacement, a commit first) ends the window and takes the ordinary road. While one
     // window is written, the next is checked and prepared.
-    ZELContentBatch::WindowPtr flight;
-    int flightFrom = 0;
-    // The names of the window on its way, which the next one must not take again.
-    ZELContentBatch::WindowNames flightNames;
-    // Ends the window on its way; false when the run ends with it (`result` tells why).
-    auto land = [&]() {
-        if (!flight)
+    ZELContentBatch::WindowPtr writing;
+    int writingFrom = 0;
+    // The names of the window being written, which the next one must not take again.
+    ZELContentBatch::WindowNames writingNames;
+    // Ends the window being written; false when the run ends with it (`result` tells why).
+    auto finishWriting = [&]() {
+        if (!writing)
             return true;
-        const int added = m_batch->finishWindow(*flight);
-        const QList<ZELContentBatch::NewFile> &files = ZELContentBatch::filesOf(*flight);
+        const int added = m_batch->finishWindow(*writing);
+        const QList<ZELContentBatch::NewFile> &files = ZELContentBatch::filesOf(*writing);
         const int size = files.size();
         const int failure = added < size ? windowFailure(files.at(added)) : int(ZELErrorCode::NoError);
-        flight.reset();
-        flightNames.clear();
-        const int end = flightFrom + added;
+        writing.reset();
+        writingNames.clear();
+        const int end = writingFrom + added;
         runDone = end;
         if (added < size)
         {
@@ -263,7 +263,7 @@ void ZELCryptoThread::runList()
     {
         if (isCanceled())
         {
-            if (land())
+            if (finishWriting())
                 result = ZELErrorCode::ActionCancelled;
             return;
         }
@@ -278,7 +278,7 @@ void ZELCryptoThread::runList()
                 m_job = m_request.runJobs.at(j);
                 m_folderPath = m_request.runFolders.at(j);
                 ZELContentBatch::NewFile file;
-                if (!joinsWindow(file, names, flightNames))
+                if (!joinsWindow(file, names, writingNames))
                     break;
                 bytes += file.look.size;
                 window.append(file);
@@ -313,16 +313,16 @@ void ZELCryptoThread::runList()
             ZELContentBatch::WindowPtr next = m_batch->prepareWindow(std::move(window));
             // Before a commit, which locks the folders for writing.
             folderLocks.clear();
-            if (!land())
+            if (!finishWriting())
                 return;
             m_batch->startWindow(*next, &canceled);
-            flight = std::move(next);
-            flightFrom = i;
-            flightNames = std::move(names);
+            writing = std::move(next);
+            writingFrom = i;
+            writingNames = std::move(names);
             i += size;
             continue;
         }
-        if (!land())
+        if (!finishWriting())
             return;
         m_job = m_request.runJobs.at(i);
         m_folderPath = m_request.runFolders.at(i);
@@ -333,7 +333,7 @@ void ZELCryptoThread::runList()
             return;
         runDone = ++i;
     }
-    land();
+    finishWriting();
 }
 
 void ZELCryptoThread::runJob()

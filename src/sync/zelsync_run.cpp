@@ -1370,14 +1370,14 @@ public:
             if (r.sync.isCancelled())
             {
                 // The copies made so far stay, as they would have one by one.
-                land();
+                finishWriting();
                 commitBatch();
                 return false;
             }
             // Outside the vault's lock: a commit takes the save's locks in their order.
             if (slice.isDue(newFiles, replacements))
             {
-                land();
+                finishWriting();
                 commitBatch();
             }
             QStringList windowKeys;
@@ -1385,20 +1385,20 @@ public:
             ZELContentBatch::WindowPtr next = prepareWindow(keys, i, windowKeys, names);
             if (next)
             {
-                land();
+                finishWriting();
                 newFiles.startWindow(*next);
-                flight = std::move(next);
-                flightKeys = windowKeys;
-                flightNames = std::move(names);
+                writing = std::move(next);
+                writingKeys = windowKeys;
+                writingNames = std::move(names);
                 i += windowKeys.size();
                 r.pump();
                 continue;
             }
-            land();
+            finishWriting();
             copyOne(keys.at(i++));
             r.pump();
         }
-        land();
+        finishWriting();
         commitBatch();
         return true;
     }
@@ -1488,39 +1488,39 @@ private:
         r.advance(record.size);
     }
 
-    // Waits for the window on its way and answers for each of its files.
-    void land()
+    // Waits for the window being written and answers for each of its files.
+    void finishWriting()
     {
-        if (!flight)
+        if (!writing)
             return;
         ZELItemTryLocker locker(vault, true, -1);
-        const int added = newFiles.finishWindow(*flight);
-        const QList<ZELContentBatch::NewFile> &files = ZELContentBatch::filesOf(*flight);
+        const int added = newFiles.finishWindow(*writing);
+        const QList<ZELContentBatch::NewFile> &files = ZELContentBatch::filesOf(*writing);
         const ZELContentBatch::NewFile failed = added < files.size() ? files.at(added) : ZELContentBatch::NewFile();
-        flight.reset();
-        const QStringList landed = flightKeys;
-        flightKeys.clear();
-        flightNames.clear();
+        writing.reset();
+        const QStringList written = writingKeys;
+        writingKeys.clear();
+        writingNames.clear();
         for (int k = 0; k < added; ++k)
         {
-            const ZELFolderEntry record = p.toVault.value(landed.at(k));
-            announce(landed.at(k), record);
-            batched.append(landed.at(k));
+            const ZELFolderEntry record = p.toVault.value(written.at(k));
+            announce(written.at(k), record);
+            batched.append(written.at(k));
             slice.added(record.size);
-            copied(landed.at(k), record);
+            copied(written.at(k), record);
         }
-        if (added < landed.size() && (failed.thrown == ZELErrorCode::SourceChanged ||
-                                      skipUnreadable(landed.at(added), failed.thrown, failed.message, failed.error)))
+        if (added < written.size() && (failed.thrown == ZELErrorCode::SourceChanged ||
+                                      skipUnreadable(written.at(added), failed.thrown, failed.message, failed.error)))
         {
             // Not taken, and the run goes on: the files after it in the window go one by one.
             if (failed.thrown == ZELErrorCode::SourceChanged)
-                skipChanged(landed.at(added));
-            for (int k = added + 1; k < landed.size(); ++k)
-                copyOne(landed.at(k));
+                skipChanged(written.at(added));
+            for (int k = added + 1; k < written.size(); ++k)
+                copyOne(written.at(k));
             return;
         }
-        if (added < landed.size())
-            announce(landed.at(added), p.toVault.value(landed.at(added)));
+        if (added < written.size())
+            announce(written.at(added), p.toVault.value(written.at(added)));
         if (failed.thrown == ZELErrorCode::GeneralError)
             throw ZELException(failed.message);
         if (failed.thrown != 0)
@@ -1543,7 +1543,7 @@ private:
         if (!reachesWithoutLink(diskPath, folder, name, nullptr))
             return false;
         ZELItemContainer *parent = getItemContainer(vault, vaultPath.left(vaultPath.lastIndexOf(QLatin1Char('/')) + 1));
-        return parent && newFiles.fitsWindow(file, vault, parent, diskPath, names, flightNames);
+        return parent && newFiles.fitsWindow(file, vault, parent, diskPath, names, writingNames);
     }
 
     // The window of the files from keys[from] on that can join one, named but not written yet; null when the
@@ -1640,9 +1640,9 @@ private:
     ZELSyncReplacements replacements;
     QStringList replaced;
     RunSlice slice;
-    ZELContentBatch::WindowPtr flight;
-    QStringList flightKeys;
-    ZELContentBatch::WindowNames flightNames;
+    ZELContentBatch::WindowPtr writing;
+    QStringList writingKeys;
+    ZELContentBatch::WindowNames writingNames;
 };
 
 bool PeerRun::copyToVault()

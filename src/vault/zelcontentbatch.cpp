@@ -732,13 +732,13 @@ int ZELContentBatch::add(ZELItemContainer *folder, const QString &source, const 
 }
 
 bool ZELContentBatch::fitsWindow(NewFile &file, ZELVault *vault, ZELItemContainer *folder, const QString &source,
-                                 WindowNames &names, const WindowNames &flying)
+                                 WindowNames &names, const WindowNames &writing)
 {
     const QString name = Cindral::FileUtils::getFileName(source);
     if (!Cindral::FileUtils::isPortableFileName(name))
         return false;
     const auto key = qMakePair(static_cast<const void *>(folder), ZELItemContainer::nameKey(name));
-    if (names.contains(key) || flying.contains(key) || isPending(folder, name))
+    if (names.contains(key) || writing.contains(key) || isPending(folder, name))
         return false;
     file.look = FileCipher::look(source);
     if (!file.look.present || !file.look.regular || file.look.size > WindowFileBytes ||

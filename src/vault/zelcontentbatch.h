@@ -103,11 +103,11 @@ public:
     // The caller holds no folder lock: the folders are checked again when the batch commits. One call is on its way
     // at a time; one dropped before its end takes nothing (what was written of it is removed).
     // Whether `source` can join a window of new files into `folder` of `vault`: a regular file no larger than
-    // WindowFileBytes, a portable name that neither this window (`names`), the window on its way (`flying`) nor the
+    // WindowFileBytes, a portable name that neither this window (`names`), the window being written (`writing`) nor the
     // batch holds, and room for it on the volume. Then `file` is filled in and its name taken into `names`.
     using WindowNames = QSet<QPair<const void *, QString>>;
     bool fitsWindow(NewFile &file, ZELVault *vault, ZELItemContainer *folder, const QString &source, WindowNames &names,
-                    const WindowNames &flying);
+                    const WindowNames &writing);
 
     class Window;
     struct WindowEnd

@@ -254,9 +254,9 @@ bool isReadFailure(int code, const QString &message)
 }
 
 // Everything one peer's scan or run knows.
-struct Peer
+struct PeerState
 {
-    explicit Peer(const ZELSyncEntry &peer)
+    explicit PeerState(const ZELSyncEntry &peer)
         : entry(peer), vaultRoot(withSlash(peer.vaultFolder)), diskRoot(withSlash(QDir::cleanPath(peer.diskFolder)))
     {
     }
@@ -382,7 +382,7 @@ private:
 };
 
 // Sorts every record into the four change tables; false when cancelled (the scan only).
-bool compare(ZELVault *vault, Peer &p, bool countRecords, const std::function<bool()> &cancelled)
+bool compare(ZELVault *vault, PeerState &p, bool countRecords, const std::function<bool()> &cancelled)
 {
     QHash<QString, QStringList> diskByFold;
     for (auto it = p.disk.constBegin(); it != p.disk.constEnd(); ++it)
@@ -552,7 +552,7 @@ bool reachesWithoutLink(const QString &diskPath, Cindral::LinkFreeFolder &folder
 // The folder of a disk path of the peer, opened along no link, for an entry of the run to write or read there.
 // false, said to the user, when a link lies on the way or in the entry's place, or a folder on the way is gone;
 // throws when the folder cannot be opened otherwise.
-bool openDiskFolder(ZELVault *vault, const Peer &p, const QString &key, const QString &diskPath,
+bool openDiskFolder(ZELVault *vault, const PeerState &p, const QString &key, const QString &diskPath,
                     Cindral::LinkFreeFolder &folder, QString &name)
 {
     int error = 0;
@@ -600,7 +600,7 @@ DiskLook lookAtDisk(const Cindral::LinkFreeFolder &folder, const QString &name)
 }
 
 // Whether the disk file of a key is still what the scan saw, or still absent where it saw none.
-bool diskAsScanned(const Peer &p, const QString &key, const DiskLook &now)
+bool diskAsScanned(const PeerState &p, const QString &key, const DiskLook &now)
 {
     const auto seen = p.disk.constFind(key);
     if (seen == p.disk.constEnd() || seen->isDir)
@@ -634,7 +634,7 @@ bool keepDiskVersion(ZELVault *vault, const QString &key, const QString &diskPat
 // Renames the disk version out of the way when it changed since the last run, or since this run looked at
 // it. false when it had to be kept and could not be moved. `folder` holds the file's folder, opened along no
 // link.
-bool keepChangedDiskVersion(ZELVault *vault, const Peer &p, const QString &key, const QString &diskPath,
+bool keepChangedDiskVersion(ZELVault *vault, const PeerState &p, const QString &key, const QString &diskPath,
                             const Cindral::LinkFreeFolder &folder, const QString &name)
 {
     const DiskLook look = lookAtDisk(folder, name);
@@ -704,7 +704,7 @@ private:
 // goes into `batch` and is listed when the batch commits; new content of a vault file goes into `replacements`
 // and switches in when they commit. `folder` holds the disk file's folder, opened along no link, and `name` the
 // file's name in it.
-bool encryptVaultItem(ZELVault *vault, Peer &p, const QString &key, const QString &diskPath, qint64 scannedSize,
+bool encryptVaultItem(ZELVault *vault, PeerState &p, const QString &key, const QString &diskPath, qint64 scannedSize,
                       ZELContentBatch &batch, ZELSyncReplacements &replacements, const Cindral::LinkFreeFolder &folder,
                       const QString &name)
 {
@@ -828,7 +828,7 @@ bool refusesOverlap(ZELVault *vault, const ZELSyncEntry &entry)
 }
 
 // The peer's state from its last run; false, said to the user, when it cannot be read.
-bool readState(ZELVault *vault, Peer &p)
+bool readState(ZELVault *vault, PeerState &p)
 {
     p.statePath = ZELSync::syncStateFilePath(vault, p.entry.id);
     const int stateResult = ZELSync::readSyncDBList(p.statePath, vault, p.state, &p.stateStored);
@@ -848,7 +848,7 @@ bool readState(ZELVault *vault, Peer &p)
 }
 
 // The peer folder's records; false, said to the user, when it does not exist or cannot be listed.
-bool readDisk(ZELSync &sync, ZELVault *vault, Peer &p, QStringList *leftovers)
+bool readDisk(ZELSync &sync, ZELVault *vault, PeerState &p, QStringList *leftovers)
 {
     if (sync.getDiskFolderListing(p.entry.diskFolder, p.listing, &p.unknown, leftovers, &p.links, &p.skipped))
     {
@@ -866,12 +866,12 @@ bool readDisk(ZELSync &sync, ZELVault *vault, Peer &p, QStringList *leftovers)
 
 // The note of the runs of a peer that began copying to the disk and have not completed since: their ids, one a
 // line, beside the peer's state file.
-QString copyNotePath(const Peer &p)
+QString copyNotePath(const PeerState &p)
 {
     return p.statePath + QStringLiteral(".copies");
 }
 
-QStringList readCopyNote(const Peer &p)
+QStringList readCopyNote(const PeerState &p)
 {
     QFile note(copyNotePath(p));
     if (!note.open(QIODevice::ReadOnly))
@@ -908,7 +908,7 @@ bool isNotedCopyName(const QString &name, const QStringList &ids)
 // A copy to the disk cut off by a crash leaves a temporary beside the file it was to replace. One whose name
 // carries the id of a run noted as unfinished is that run's own and goes (the vault holds what it held); any
 // other stays where it is, as its name alone proves nothing. Hidden, neither is ever synchronised.
-void removeNotedLeftovers(const Peer &p, const QStringList &leftovers)
+void removeNotedLeftovers(const PeerState &p, const QStringList &leftovers)
 {
     if (leftovers.isEmpty())
         return;
@@ -932,7 +932,7 @@ void removeNotedLeftovers(const Peer &p, const QStringList &leftovers)
 
 // Notes the run's id before its first copy to the disk; false when the note cannot be written (the copy then
 // goes on, but what a crash left of it would stay).
-bool noteCopies(Peer &p)
+bool noteCopies(PeerState &p)
 {
     if (!p.copyId.isEmpty())
         return true;
@@ -946,14 +946,14 @@ bool noteCopies(Peer &p)
 }
 
 // The run completed: every temporary a noted run left was taken away by its scan, and its own are in place.
-void dropCopyNote(const Peer &p)
+void dropCopyNote(const PeerState &p)
 {
     const QString path = copyNotePath(p);
     if (QFileInfo::exists(path) && !QFile::remove(path))
         ZLOG_WARNING << "sync: cannot remove" << path;
 }
 
-void readDiskKind(Peer &p)
+void readDiskKind(PeerState &p)
 {
     Cindral::FileUtils::ZELFileSystemType fsType = Cindral::FileUtils::Other;
     if (!Cindral::FileUtils::getFileSystemType(p.entry.diskFolder, &fsType) && fsType == Cindral::FileUtils::FAT)
@@ -964,7 +964,7 @@ void readDiskKind(Peer &p)
 }
 
 // The vault folder's records, walked beside the disk's; false when the vault folder is gone.
-bool walkVault(ZELVault *vault, Peer &p, int lockTimeoutMs)
+bool walkVault(ZELVault *vault, PeerState &p, int lockTimeoutMs)
 {
     {
         ZELItemTryLocker locker(vault, true, lockTimeoutMs);
@@ -1056,7 +1056,7 @@ struct PeerRun
 {
     ZELSync &sync;
     ZELVault *vault;
-    Peer &p;
+    PeerState &p;
     EventPump &pump;
     bool *ok;
     qint64 done = 0; // bytes copied, for the progress
@@ -1633,7 +1633,7 @@ private:
     }
 
     PeerRun &r;
-    Peer &p;
+    PeerState &p;
     ZELVault *vault;
     ZELContentBatch newFiles;
     QStringList batched;
@@ -1725,7 +1725,7 @@ bool ZELSync::scanPeers(ZELVault *vault)
     {
         if (isCancelled())
             return true;
-        Peer p(entry);
+        PeerState p(entry);
         if (!vaultFolderExists(vault, entry))
         {
             ZLOG_ERROR << "vault folder" << entry.vaultFolder << "not found, skipping";
@@ -1773,7 +1773,7 @@ bool ZELSync::runPeers(ZELVault *vault, bool *ok)
     EventPump pump;
     for (const ZELSyncEntry &entry : qAsConst(peers))
     {
-        Peer p(entry);
+        PeerState p(entry);
         if (!vaultFolderExists(vault, entry))
         {
             ZLOG_ERROR << "vault folder" << entry.vaultFolder << "not found, erasing from syncfile";

@@ -53,7 +53,7 @@ QString provenMark()
     return QString(QChar(0)) + QStringLiteral("both sides saved");
 }
 
-void line(ZELVault *vault, const QString &text)
+void sendProgressText(ZELVault *vault, const QString &text)
 {
     ZLOG_DEBUG << text;
     vault->syncProgress(text);
@@ -404,8 +404,8 @@ bool compare(ZELVault *vault, PeerState &p, bool countRecords, const std::functi
             p.excludedPrefixes.insert(it.key());
             QStringList names = it.value();
             names.sort();
-            line(vault, ZELSync::tr("Not synchronized, the names differ only in letter case: %1")
-                            .arg(names.join(QStringLiteral(", "))));
+            sendProgressText(vault, ZELSync::tr("Not synchronized, the names differ only in letter case: %1")
+                                        .arg(names.join(QStringLiteral(", "))));
         }
     };
     twins(diskByFold);
@@ -419,7 +419,7 @@ bool compare(ZELVault *vault, PeerState &p, bool countRecords, const std::functi
         unreadFolders.insert(fold);
         p.excludedKeys.insert(fold);
         p.excludedPrefixes.insert(fold);
-        line(vault, ZELSync::tr("Skipped %1: the folder cannot be read").arg(key));
+        sendProgressText(vault, ZELSync::tr("Skipped %1: the folder cannot be read").arg(key));
     }
     // Named, and neither they nor a vault item of their key are synchronised.
     for (const ZELSync::NotTaken &one : qAsConst(p.skipped))
@@ -427,8 +427,9 @@ bool compare(ZELVault *vault, PeerState &p, bool countRecords, const std::functi
         const QString fold = syncFoldKey(one.key);
         p.excludedKeys.insert(fold);
         p.excludedPrefixes.insert(fold);
-        line(vault, one.special ? ZELSync::tr("Skipped %1: it is not a regular file or folder").arg(one.key)
-                                : ZELSync::tr("Skipped %1: the name cannot be stored in a vault").arg(one.key));
+        sendProgressText(vault, one.special
+                                    ? ZELSync::tr("Skipped %1: it is not a regular file or folder").arg(one.key)
+                                    : ZELSync::tr("Skipped %1: the name cannot be stored in a vault").arg(one.key));
     }
     // A link may lead anywhere: neither it nor a vault item of its name is synchronised. Said once per run.
     if (!p.links.isEmpty())
@@ -446,7 +447,7 @@ bool compare(ZELVault *vault, PeerState &p, bool countRecords, const std::functi
         QString list = QStringList(names.mid(0, shown)).join(QStringLiteral(", "));
         if (names.size() > shown)
             list += QStringLiteral(", ...");
-        line(vault, ZELSync::tr("Skipped, links are not followed: %1").arg(list));
+        sendProgressText(vault, ZELSync::tr("Skipped, links are not followed: %1").arg(list));
     }
     // A vault name that the disk cannot hold stays in the vault only, and out of the state.
     for (auto it = p.vault.constBegin(); it != p.vault.constEnd(); ++it)
@@ -456,7 +457,7 @@ bool compare(ZELVault *vault, PeerState &p, bool countRecords, const std::functi
             continue;
         p.excludedKeys.insert(fold);
         p.excludedPrefixes.insert(fold);
-        line(vault, ZELSync::tr("Skipped %1: the name cannot be used on this disk").arg(it.key()));
+        sendProgressText(vault, ZELSync::tr("Skipped %1: the name cannot be used on this disk").arg(it.key()));
     }
     // What the state knew below an excluded folder stays known. Not below a link: what lies there now is not
     // ours, and what the vault holds under its name must never look deleted on the disk once the link goes.
@@ -497,7 +498,7 @@ bool compare(ZELVault *vault, PeerState &p, bool countRecords, const std::functi
             continue;
         if (!v.lastModified.isValid() || !d.lastModified.isValid())
         {
-            line(vault, ZELSync::tr("Skipped %1: its modification time is not valid").arg(it.key()));
+            sendProgressText(vault, ZELSync::tr("Skipped %1: its modification time is not valid").arg(it.key()));
             continue;
         }
         const qint64 vs = v.lastModified.toSecsSinceEpoch();
@@ -530,7 +531,7 @@ bool compare(ZELVault *vault, PeerState &p, bool countRecords, const std::functi
         if (p.stateProven && p.inState(it.key(), fold))
             add(p.delFromDisk, it.key(), it.value());
         else if (!it.value().isDir && !Cindral::FileUtils::isPortableFileName(QFileInfo(it.key()).fileName()))
-            line(vault, ZELSync::tr("Skipped %1: the name cannot be stored in a vault").arg(it.key()));
+            sendProgressText(vault, ZELSync::tr("Skipped %1: the name cannot be stored in a vault").arg(it.key()));
         else
             add(p.toVault, it.key(), it.value());
     }
@@ -563,13 +564,14 @@ bool openDiskFolder(ZELVault *vault, const PeerState &p, const QString &key, con
     if ((error == ENOENT || error == ENOTDIR) && QFileInfo(p.diskRoot).isDir())
     {
         ZLOG_WARNING << "sync: gone from the disk since the scan:" << diskPath;
-        line(vault, ZELSync::tr("Skipped %1: it or its folder was removed from the disk during the run").arg(diskPath));
+        sendProgressText(
+            vault, ZELSync::tr("Skipped %1: it or its folder was removed from the disk during the run").arg(diskPath));
         return false;
     }
     if (error != 0)
         throw ZELWriteException(diskPath, QString::fromLocal8Bit(strerror(error)));
     ZLOG_WARNING << "sync: a link lies on the way to" << diskPath << "under" << p.diskRoot;
-    line(vault, ZELSync::tr("Skipped %1: the path leads outside the synchronized folder").arg(key));
+    sendProgressText(vault, ZELSync::tr("Skipped %1: the path leads outside the synchronized folder").arg(key));
     return false;
 }
 
@@ -624,10 +626,12 @@ bool keepDiskVersion(ZELVault *vault, const QString &key, const QString &diskPat
         renamed = ::renameat(folder.fd(), from.constData(), folder.fd(), to.constData());
     if (renamed != 0)
     {
-        line(vault, ZELSync::tr("Skipped %1: it changed on both sides and could not be renamed").arg(diskPath));
+        sendProgressText(vault,
+                         ZELSync::tr("Skipped %1: it changed on both sides and could not be renamed").arg(diskPath));
         return false;
     }
-    line(vault, ZELSync::tr("Changed on both sides: the disk's version of %1 is kept as %2").arg(key, kept));
+    sendProgressText(vault,
+                     ZELSync::tr("Changed on both sides: the disk's version of %1 is kept as %2").arg(key, kept));
     return true;
 }
 
@@ -717,7 +721,7 @@ bool encryptVaultItem(ZELVault *vault, PeerState &p, const QString &key, const Q
     {
         if (existing->GetClassID() != ZELItem::ClassFile)
         {
-            line(vault, ZELSync::tr("Skipped %1: a folder of that name is in the vault").arg(key));
+            sendProgressText(vault, ZELSync::tr("Skipped %1: a folder of that name is in the vault").arg(key));
             return false;
         }
         const int stored = p.storedTime(key);
@@ -734,7 +738,7 @@ bool encryptVaultItem(ZELVault *vault, PeerState &p, const QString &key, const Q
             ZLOG_DEBUG << "encrypt (existing)" << vaultPath << "from" << diskPath;
             if (replacements.add(vault, static_cast<ZELFile *>(existing), folder.fd(), name, diskPath, key))
                 return true;
-            line(vault, ZELSync::tr("Skipped %1: the path leads outside the synchronized folder").arg(key));
+            sendProgressText(vault, ZELSync::tr("Skipped %1: the path leads outside the synchronized folder").arg(key));
             return false;
         }
         // Changed in the vault too since the last run: that version stays, under a new name.
@@ -777,7 +781,8 @@ bool encryptVaultItem(ZELVault *vault, PeerState &p, const QString &key, const Q
         throw;
     }
     if (!keptAs.isEmpty())
-        line(vault, ZELSync::tr("Changed on both sides: the vault's version of %1 is kept as %2").arg(key, keptAs));
+        sendProgressText(
+            vault, ZELSync::tr("Changed on both sides: the vault's version of %1 is kept as %2").arg(key, keptAs));
     return true;
 }
 
@@ -799,7 +804,7 @@ bool readPeers(ZELVault *vault, QList<ZELSyncEntry> *peers)
     if (!vault->isLoaded())
     {
         // Every folder of a vault that is not open would look missing, and its peers would be dropped.
-        line(vault, ZELSync::tr("Sync failed: the vault is not open"));
+        sendProgressText(vault, ZELSync::tr("Sync failed: the vault is not open"));
         return false;
     }
     if (ZELSync::readSyncList(peers, vault))
@@ -823,7 +828,8 @@ bool refusesOverlap(ZELVault *vault, const ZELSyncEntry &entry)
 {
     if (!overlapsVault(vault, entry.diskFolder))
         return false;
-    line(vault, ZELSync::tr("Skipped %1: the folder holds the vault or lies inside it").arg(entry.diskFolder));
+    sendProgressText(vault,
+                     ZELSync::tr("Skipped %1: the folder holds the vault or lies inside it").arg(entry.diskFolder));
     return true;
 }
 
@@ -835,15 +841,16 @@ bool readState(ZELVault *vault, PeerState &p)
     if (stateResult != 0)
     {
         ZLOG_ERROR << "reading the sync state" << p.statePath << "failed:" << stateResult;
-        line(vault, ZELSync::tr("Failed to read sync state file"));
+        sendProgressText(vault, ZELSync::tr("Failed to read sync state file"));
         return false;
     }
     const bool marked = p.state.remove(provenMark()) > 0;
     p.stateStored = p.stateStored && marked;
     p.stateProven = marked || p.state.isEmpty();
     if (!p.stateProven)
-        line(vault, ZELSync::tr("The last synchronization was not completed: nothing is deleted this time, missing "
-                                "files are copied again"));
+        sendProgressText(
+            vault, ZELSync::tr("The last synchronization was not completed: nothing is deleted this time, missing "
+                               "files are copied again"));
     return true;
 }
 
@@ -853,7 +860,7 @@ bool readDisk(ZELSync &sync, ZELVault *vault, PeerState &p, QStringList *leftove
     if (sync.getDiskFolderListing(p.entry.diskFolder, p.listing, &p.unknown, leftovers, &p.links, &p.skipped))
     {
         ZLOG_DEBUG << "getFolderInfo failed";
-        line(vault, ZELSync::tr("Sync failed: the peer does not exist"));
+        sendProgressText(vault, ZELSync::tr("Sync failed: the peer does not exist"));
         return false;
     }
     // The run's disk paths start from the folder the peer names, resolved once: below it, every write is
@@ -976,7 +983,7 @@ bool walkVault(ZELVault *vault, PeerState &p, int lockTimeoutMs)
     }
     p.disk = p.walk.remaining();
     for (const QString &text : qAsConst(p.walk.lines))
-        line(vault, text);
+        sendProgressText(vault, text);
     return true;
 }
 
@@ -1097,9 +1104,10 @@ struct PeerRun
             if (!p.isInside(path) || !made.make(p.diskRoot, relative))
             {
                 if (p.isInside(path) && (errno == ELOOP || errno == ENOTDIR))
-                    line(vault, ZELSync::tr("Skipped %1: the path leads outside the synchronized folder").arg(key));
+                    sendProgressText(
+                        vault, ZELSync::tr("Skipped %1: the path leads outside the synchronized folder").arg(key));
                 else
-                    line(vault, ZELSync::tr("Could not create the folder %1").arg(path));
+                    sendProgressText(vault, ZELSync::tr("Could not create the folder %1").arg(path));
                 p.dropFromNewState(key);
                 continue;
             }
@@ -1147,8 +1155,8 @@ struct PeerRun
             pump();
         }
         if (!tooLarge.isEmpty())
-            line(vault, ZELSync::tr("Skipped, larger than 4 GiB, which this disk cannot hold: %1")
-                            .arg(tooLarge.join(QStringLiteral(", "))));
+            sendProgressText(vault, ZELSync::tr("Skipped, larger than 4 GiB, which this disk cannot hold: %1")
+                                        .arg(tooLarge.join(QStringLiteral(", "))));
         return true;
     }
 
@@ -1167,12 +1175,12 @@ struct PeerRun
         }
         else if (!p.isInside(diskPath))
         {
-            line(vault, ZELSync::tr("Skipped %1: the path leads outside the synchronized folder").arg(key));
+            sendProgressText(vault, ZELSync::tr("Skipped %1: the path leads outside the synchronized folder").arg(key));
             p.dropFromNewState(key);
         }
         else
         {
-            line(vault, ZELSync::tr("Copy %1 from vault to disk %2").arg(vaultPath, diskPath));
+            sendProgressText(vault, ZELSync::tr("Copy %1 from vault to disk %2").arg(vaultPath, diskPath));
             // Looked at now, as it is written: a folder on the way may have become a link since the scan.
             Cindral::LinkFreeFolder folder;
             QString name;
@@ -1189,9 +1197,10 @@ struct PeerRun
             const QString part = copyPartName(p.copyId, ++p.copyCount);
             const int copied = decryptVaultItem(vault, vaultPath, diskPath, folder.path(part));
             if (copied == 2)
-                line(vault, ZELSync::tr("Skipped %1: a folder of that name is in the vault").arg(key));
+                sendProgressText(vault, ZELSync::tr("Skipped %1: a folder of that name is in the vault").arg(key));
             else if (copied == 3)
-                line(vault, ZELSync::tr("Skipped %1: its content in the vault is damaged or missing").arg(vaultPath));
+                sendProgressText(
+                    vault, ZELSync::tr("Skipped %1: its content in the vault is damaged or missing").arg(vaultPath));
             if (copied != 0)
             {
                 p.dropFromNewState(key);
@@ -1262,7 +1271,8 @@ struct PeerRun
             const QString path = p.diskRoot + key;
             if (!p.isInside(path))
             {
-                line(vault, ZELSync::tr("Skipped %1: the path leads outside the synchronized folder").arg(key));
+                sendProgressText(vault,
+                                 ZELSync::tr("Skipped %1: the path leads outside the synchronized folder").arg(key));
                 continue;
             }
             fromDisk.append(path);
@@ -1299,9 +1309,9 @@ struct PeerRun
     {
         if (!syncWrittenFiles(p.diskRoot, p.written))
         {
-            line(vault, vault->isAvailable()
-                            ? ZELSync::tr("Sync failed: the files copied to the disk could not be written")
-                            : failedText(vault, QString()));
+            sendProgressText(vault, vault->isAvailable()
+                                        ? ZELSync::tr("Sync failed: the files copied to the disk could not be written")
+                                        : failedText(vault, QString()));
             *ok = false;
             return;
         }
@@ -1309,8 +1319,8 @@ struct PeerRun
             writes.begin(vault, ok);
         if (vault->isSaveNeeded() && vault->save() != 0)
         {
-            line(vault, vault->isAvailable() ? ZELSync::tr("Sync failed: the vault could not be saved")
-                                             : failedText(vault, QString()));
+            sendProgressText(vault, vault->isAvailable() ? ZELSync::tr("Sync failed: the vault could not be saved")
+                                                         : failedText(vault, QString()));
             *ok = false;
             return;
         }
@@ -1342,7 +1352,7 @@ struct PeerRun
         if (!unchanged && ZELSync::writeSyncDBList(p.statePath, vault, newState) != 0)
         {
             ZLOG_ERROR << "could not write the sync state" << p.statePath;
-            line(vault, ZELSync::tr("Failed to write sync state file"));
+            sendProgressText(vault, ZELSync::tr("Failed to write sync state file"));
             *ok = false;
             return;
         }
@@ -1420,7 +1430,7 @@ private:
         {
             if (part.second != 0)
             {
-                line(vault, failedText(vault, ZELException(part.second).message()));
+                sendProgressText(vault, failedText(vault, ZELException(part.second).message()));
                 for (const QString &key : qAsConst(*part.first))
                     p.dropFromNewState(key);
                 *r.ok = false;
@@ -1438,7 +1448,7 @@ private:
     void tellCopied(const QString &key)
     {
         const QString diskPath = p.diskRoot + key;
-        line(vault, ZELSync::tr("Copy %1 from disk to vault %2").arg(diskPath, p.vaultRoot + key));
+        sendProgressText(vault, ZELSync::tr("Copy %1 from disk to vault %2").arg(diskPath, p.vaultRoot + key));
         vault->syncProgress(diskPath);
     }
 
@@ -1456,7 +1466,7 @@ private:
     // A disk file read twice and changed both times is not taken this time; the next run tries again.
     void skipChanged(const QString &key)
     {
-        line(vault, ZELSync::tr("Skipped %1: it changed while it was copied").arg(p.diskRoot + key));
+        sendProgressText(vault, ZELSync::tr("Skipped %1: it changed while it was copied").arg(p.diskRoot + key));
         p.dropFromNewState(key);
     }
 
@@ -1471,12 +1481,13 @@ private:
         const QString path = p.diskRoot + key;
         ZLOG_WARNING << "sync: not taken, it cannot be read:" << path << message << strerror(err);
         if (err == ENOENT || err == ENOTDIR)
-            line(vault, ZELSync::tr("Skipped %1: it or its folder was removed from the disk during the run").arg(path));
+            sendProgressText(
+                vault, ZELSync::tr("Skipped %1: it or its folder was removed from the disk during the run").arg(path));
         else if (message.startsWith(QLatin1String("not a regular file ")))
-            line(vault, ZELSync::tr("Skipped %1: it is not a regular file or folder").arg(key));
+            sendProgressText(vault, ZELSync::tr("Skipped %1: it is not a regular file or folder").arg(key));
         else
-            line(vault, ZELSync::tr("Skipped %1: it cannot be read (%2)")
-                            .arg(path, Cindral::FileUtils::systemErrorText(err == 0 ? EIO : err)));
+            sendProgressText(vault, ZELSync::tr("Skipped %1: it cannot be read (%2)")
+                                        .arg(path, Cindral::FileUtils::systemErrorText(err == 0 ? EIO : err)));
         p.dropFromNewState(key);
         return true;
     }
@@ -1510,7 +1521,7 @@ private:
             copied(written.at(k), record);
         }
         if (added < written.size() && (failed.thrown == ZELErrorCode::SourceChanged ||
-                                      skipUnreadable(written.at(added), failed.thrown, failed.message, failed.error)))
+                                       skipUnreadable(written.at(added), failed.thrown, failed.message, failed.error)))
         {
             // Not taken, and the run goes on: the files after it in the window go one by one.
             if (failed.thrown == ZELErrorCode::SourceChanged)
@@ -1549,7 +1560,7 @@ private:
     // The window of the files from keys[from] on that can join one, named but not written yet; null when the
     // first cannot.
     ZELContentBatch::WindowPtr prepareWindow(const QStringList &keys, int from, QStringList &windowKeys,
-                                           ZELContentBatch::WindowNames &names)
+                                             ZELContentBatch::WindowNames &names)
     {
         ZELItemTryLocker locker(vault, true, -1);
         QList<ZELContentBatch::NewFile> window;
@@ -1587,7 +1598,7 @@ private:
         int error = 0;
         if (!reachesWithoutLink(diskPath, folder, name, &error) && error == 0)
         {
-            line(vault, ZELSync::tr("Skipped %1: the path leads outside the synchronized folder").arg(key));
+            sendProgressText(vault, ZELSync::tr("Skipped %1: the path leads outside the synchronized folder").arg(key));
             p.dropFromNewState(key);
             return;
         }
@@ -1678,12 +1689,12 @@ bool ZELSync::syncFolders(ZELVault *vault)
     catch (const ZELException &e)
     {
         ok = false;
-        line(vault, failedText(vault, e.message()));
+        sendProgressText(vault, failedText(vault, e.message()));
     }
     catch (const std::exception &e)
     {
         ok = false;
-        line(vault, failedText(vault, QString::fromUtf8(e.what())));
+        sendProgressText(vault, failedText(vault, QString::fromUtf8(e.what())));
     }
     emit syncFinished(vault, ok && !stopped);
     return stopped;
@@ -1697,11 +1708,11 @@ bool ZELSync::scanVault(ZELVault *vault)
     }
     catch (const ZELException &e)
     {
-        line(vault, tr("Sync failed: %1").arg(e.message()));
+        sendProgressText(vault, tr("Sync failed: %1").arg(e.message()));
     }
     catch (const std::exception &e)
     {
-        line(vault, tr("Sync failed: %1").arg(QString::fromUtf8(e.what())));
+        sendProgressText(vault, tr("Sync failed: %1").arg(QString::fromUtf8(e.what())));
     }
     return true;
 }
@@ -1733,7 +1744,8 @@ bool ZELSync::scanPeers(ZELVault *vault)
         }
         if (entry.hostName != host)
             continue;
-        line(vault, tr("Starting scan on %1 %2 to %3").arg(entry.hostName, entry.diskFolder, entry.vaultFolder));
+        sendProgressText(vault,
+                         tr("Starting scan on %1 %2 to %3").arg(entry.hostName, entry.diskFolder, entry.vaultFolder));
         if (refusesOverlap(vault, entry) || !readState(vault, p))
             continue;
         if (!readDisk(*this, vault, p, nullptr))
@@ -1755,7 +1767,7 @@ bool ZELSync::scanPeers(ZELVault *vault)
 bool ZELSync::runPeers(ZELVault *vault, bool *ok)
 {
     std::lock_guard<std::mutex> serial(s_syncMutex);
-    line(vault, tr("Starting..."));
+    sendProgressText(vault, tr("Starting..."));
     QList<ZELSyncEntry> peers;
     if (!readPeers(vault, &peers))
     {
@@ -1764,8 +1776,8 @@ bool ZELSync::runPeers(ZELVault *vault, bool *ok)
     }
     if (peers.isEmpty())
     {
-        line(vault, tr("No synchronization peers defined."));
-        line(vault, tr("Done"));
+        sendProgressText(vault, tr("No synchronization peers defined."));
+        sendProgressText(vault, tr("Done"));
         return false;
     }
 
@@ -1782,8 +1794,9 @@ bool ZELSync::runPeers(ZELVault *vault, bool *ok)
         }
         if (entry.hostName != host)
             continue;
-        line(vault,
-             tr("Starting synchronization on %1 %2 to %3").arg(entry.hostName, entry.diskFolder, entry.vaultFolder));
+        sendProgressText(
+            vault,
+            tr("Starting synchronization on %1 %2 to %3").arg(entry.hostName, entry.diskFolder, entry.vaultFolder));
         if (refusesOverlap(vault, entry) || !readState(vault, p))
         {
             *ok = false;
@@ -1792,7 +1805,7 @@ bool ZELSync::runPeers(ZELVault *vault, bool *ok)
         QStringList leftovers;
         if (!readDisk(*this, vault, p, &leftovers))
         {
-            line(vault, tr("Done"));
+            sendProgressText(vault, tr("Done"));
             *ok = false;
             return true;
         }

@@ -8,7 +8,7 @@
 #include "platform/utils.h"
 #include "window/mainwindow.h"
 #include "window/problemreportsender.h"
-#include "window/programneighbours.h"
+#include "window/programservices.h"
 #include "window/screenshottaker.h"
 
 #include <QApplication>
@@ -116,7 +116,7 @@ int appMain(int argc, char **argv)
     {
         MainWindow window;
         const std::unique_ptr<QObject> endWatch = watchProgramEnd(&window);
-        window.setNeighbours(std::make_unique<ProgramNeighbours>());
+        window.setServices(std::make_unique<ProgramServices>());
         window.startAborted = window.init();
         if (!window.startAborted)
         {

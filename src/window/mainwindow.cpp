@@ -22,7 +22,7 @@
 #include "views/zelpromisedmimedata.h"
 #include "views/zelsearchindex.h"
 #include "window/menumnemonics.h"
-#include "window/windowneighbours.h"
+#include "window/windowservices.h"
 
 #include <QBitmap>
 #include <QCloseEvent>
@@ -93,7 +93,7 @@ QString MainWindow::appTitle()
 }
 
 MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent), m_dialogHost(new ZELDialogHost(this)), m_neighbours(std::make_unique<PendingNeighbours>())
+    : QMainWindow(parent), m_dialogHost(new ZELDialogHost(this)), m_services(std::make_unique<NoWindowServices>())
 {
     m_dialogHost->setObjectName(QStringLiteral("dialogHost"));
     // The user's input anywhere in the program (its dialogs too) tells the idle timer apart from events
@@ -383,10 +383,10 @@ void MainWindow::shutdownVaults()
     saveAndUnloadVaults(VaultLeaves::AtShutdown);
 }
 
-void MainWindow::setNeighbours(std::unique_ptr<WindowNeighbours> neighbours)
+void MainWindow::setServices(std::unique_ptr<WindowServices> services)
 {
-    if (neighbours)
-        m_neighbours = std::move(neighbours);
+    if (services)
+        m_services = std::move(services);
 }
 
 int MainWindow::showMessage(QMessageBox::Icon icon, const QString &title, const QString &text,

@@ -41,7 +41,7 @@ class ZELItem;
 class ZELProgressDialog;
 class ZELSync;
 class ZELUpdateCheck;
-class WindowNeighbours;
+class WindowServices;
 class ZELDialogHost;
 class QModelIndex;
 class ZELFile;
@@ -96,8 +96,8 @@ public:
                     const QStringList &buttons) override;
     // The read-only device's refusal of an action that would change a vault: a warning with one OK.
     void refuseReadOnlyDevice();
-    // Replaces the neighbouring services (the window takes ownership).
-    void setNeighbours(std::unique_ptr<WindowNeighbours> neighbours);
+    // Replaces the services beside the window (the window takes ownership).
+    void setServices(std::unique_ptr<WindowServices> services);
     // The window title: the program's name and the trade mark sign.
     static QString appTitle();
     // The end when the display has gone and the process is about to be ended: the shutdown's saving and
@@ -815,7 +815,7 @@ private:
     QStringList pastedFiles;
     QAction *toolBarSpacerAction = nullptr;
     ZELDialogHost *m_dialogHost = nullptr;
-    std::unique_ptr<WindowNeighbours> m_neighbours;
+    std::unique_ptr<WindowServices> m_services;
     ZELUpdateCheck *m_updateCheck = nullptr;
     VolumeMonitor *m_volumes = nullptr;
     QString m_logFile;

@@ -19,7 +19,7 @@
 #include "views/zelfilesystemmodel.h"
 #include "views/zelfilesystemtreemodel.h"
 #include "views/zelsearchindex.h"
-#include "window/windowneighbours.h"
+#include "window/windowservices.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -435,7 +435,7 @@ void MainWindow::takeBackAfterLock()
 
 void MainWindow::lockReadOnlyDevice()
 {
-    m_neighbours->signOutCloud();
+    m_services->signOutCloud();
     ZELFileSystem *root = ZELFileSystem::getInstance();
     ZELItemContainer *shown = ZELFileSystemModel::getInstance(this)->rootItem();
     ZELVault *vault = nullptr;

@@ -24,7 +24,7 @@
 #include "views/zelfilesystemtreemodel.h"
 #include "views/zelpromisedmimedata.h"
 #include "views/zelsearchindex.h"
-#include "window/windowneighbours.h"
+#include "window/windowservices.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -154,7 +154,7 @@ bool MainWindow::init()
 
     removeUpdaterLeftover();
 
-    if (m_neighbours->autoCheckUpdate(this))
+    if (m_services->autoCheckUpdate(this))
         return true;
 
     if (MainWindow::backupLocation == 0)

@@ -16,7 +16,7 @@
 #include "vault/zelstickmanager.h"
 #include "vault/zelvault.h"
 #include "window/mainwindow.h"
-#include "window/windowneighbours.h"
+#include "window/windowservices.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -96,10 +96,10 @@ struct NeighbourCalls
     int signOuts = 0;
 };
 
-class RecordingNeighbours : public WindowNeighbours
+class RecordingServices : public WindowServices
 {
 public:
-    explicit RecordingNeighbours(NeighbourCalls *calls) : m_calls(calls) {}
+    explicit RecordingServices(NeighbourCalls *calls) : m_calls(calls) {}
     bool autoCheckUpdate(MainWindow *) override
     {
         ++m_calls->updateChecks;
@@ -114,7 +114,7 @@ private:
 inline MainWindow *makeWindow(NeighbourCalls *calls, const QStringList &options = {})
 {
     auto *w = new MainWindow;
-    w->setNeighbours(std::make_unique<RecordingNeighbours>(calls));
+    w->setServices(std::make_unique<RecordingServices>(calls));
     w->setArguments(QStringList{QStringLiteral("brelwick")} + options);
     return w;
 }

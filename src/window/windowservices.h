@@ -5,12 +5,12 @@
 class MainWindow;
 
 // What the window asks of the parts of the program that stand beside it: the scheduled update check,
-// the cloud account. The window holds one; until the real services are there it is the PendingNeighbours
+// the cloud account. The window holds one; until the real services are there it is the NoWindowServices
 // below, which does nothing and reports no success. Tests substitute their own.
-class WindowNeighbours
+class WindowServices
 {
 public:
-    virtual ~WindowNeighbours();
+    virtual ~WindowServices();
 
     // The scheduled update check at start-up. True when an accepted update takes over and the program
     // must not start.
@@ -19,7 +19,7 @@ public:
     virtual void signOutCloud() = 0;
 };
 
-class PendingNeighbours : public WindowNeighbours
+class NoWindowServices : public WindowServices
 {
 public:
     bool autoCheckUpdate(MainWindow *window) override;

@@ -381,20 +381,24 @@ int ZELItemContainer::load_imp()
     std::lock_guard<std::mutex> loading(m_loadMutex);
     const QString path = existingIndexFile_imp();
     ZELVault *vault = findVault();
-    // Read again (another program changed it) while this one has changes of its own to write: merged, so that
-    // none of them is dropped.
-    if (vault && isLoaded() && isSaveNeeded() && vault->formatVersion() >= 2 && path == getIndexFilePhysicalName(false))
+    // Read again (another program changed it): merged by item id, so that none of this program's changes is
+    // dropped, and so that the folders it holds stay the objects that callers may be adding into right now.
+    if (vault && isLoaded() && (isSaveNeeded() || knowsStoredIndex_imp()) && vault->formatVersion() >= 2 &&
+        path == getIndexFilePhysicalName(false))
     {
         QList<ZELItem *> theirs;
         DiskStamp seen;
         const int read = loadIndexFile_imp(path, &theirs, &seen);
-        if (read != 0)
+        if (read == 0)
+        {
+            QStringList conflicts;
+            mergeChildren_imp(theirs, seen, &conflicts);
+            setIdxTimeStamp_imp(Cindral::FileUtils::modifiedUtc(path));
+            vault->tellChangesMet(conflicts);
+            return 0;
+        }
+        if (isSaveNeeded())
             return read;
-        QStringList conflicts;
-        mergeChildren_imp(theirs, seen, &conflicts);
-        setIdxTimeStamp_imp(Cindral::FileUtils::modifiedUtc(path));
-        vault->tellChangesMet(conflicts);
-        return 0;
     }
     return loadIndexFile_imp(path);
 }

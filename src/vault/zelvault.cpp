@@ -805,14 +805,17 @@ int ZELVault::load_imp()
     const QString folder = getFullPhysicalVaultPath_imp();
     const QString indexPath = fileIn(folder, kIndexName);
     const bool opening = !isLoaded();
-    // Read again (another program changed it) while this one has changes of its own to write: merged, so that
-    // none of them is dropped.
-    if (!opening && isSaveNeeded() && formatVersion() >= 2)
+    // Read again (another program changed it): merged by item id, so that none of this program's changes is
+    // dropped, and so that the folders it holds stay the objects that callers may be adding into right now (a
+    // folder given up here would take what goes into it along).
+    if (!opening && formatVersion() >= 2 && (isSaveNeeded() || knowsStoredIndex_imp()))
     {
         QStringList conflicts;
         const int merged = mergeOwnIndex_imp(&conflicts);
         tellChangesMet(conflicts);
-        return merged;
+        // An index that cannot be merged is read below, which says why (a wrong key, damage) and changes nothing.
+        if (merged == 0 || isSaveNeeded())
+            return merged;
     }
     if (opening)
     {

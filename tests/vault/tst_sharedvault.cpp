@@ -388,6 +388,30 @@ private slots:
         }
     }
 
+    // The index watch reads the root index again when the other program saved a change below a folder: the folder
+    // object that this program holds (a caller about to add into it) stays the vault's, and what goes into it is saved.
+    void heldFolderKeepsWhatGoesInAfterAReload()
+    {
+        const QString folder = m_dir->path() + QStringLiteral("/V");
+        makeVault(folder);
+        std::unique_ptr<ZELVault> one = openVault(folder);
+        std::unique_ptr<ZELVault> other = openVault(folder);
+        QVERIFY(one && other);
+        ZELItemContainer *held = at(other.get(), "/A");
+        held->children();
+        add(at(one.get(), "/A"), QStringLiteral("y.txt"), "y");
+        QCOMPARE(one->save(), 0);
+        QCOMPARE(other->load(), 0);
+        add(held, QStringLiteral("x.txt"), "x");
+        QCOMPARE(other->save(), 0);
+        one.reset();
+        other.reset();
+        const Reading found = readVault(folder, m_dir->path());
+        QVERIFY2(found.problems.isEmpty(), qPrintable(found.problems.join("; ")));
+        QCOMPARE(found.tree, sorted(baseTree() << "/A/y.txt=y"
+                                               << "/A/x.txt=x"));
+    }
+
     // A save journal is played only when no living program holds it: another program that opens the vault while a
     // save is carrying its journal out leaves it alone, and the save finishes it itself.
     void journalOfARunningSaveIsLeftAlone()

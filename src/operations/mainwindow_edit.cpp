@@ -103,8 +103,13 @@ int MainWindow::saveFromWindow(ZELVault *vault)
         poll.start();
         loop.exec();
         // The event loop ran: a lock or a pulled drive may have unloaded the vault, or a save point saved it. A lock
-        // has dealt with the vaults it found changed.
-        if (locked || !guard || !guard->isLoaded() || !isContainerModified(guard))
+        // has dealt with the vaults it found changed. A vault unloaded otherwise went with the change unsaved: that is
+        // a failed save, never a silent success.
+        if (locked)
+            return 0;
+        if (!guard || !guard->isLoaded())
+            return 1;
+        if (!isContainerModified(guard))
             return 0;
         if (deadline.hasExpired())
             return 1;

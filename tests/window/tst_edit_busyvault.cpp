@@ -4,9 +4,11 @@
 #include "editfixture.h"
 
 #include "core/folderlock.h"
+#include "vault/zelfilesystem.h"
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QTimer>
 
@@ -72,6 +74,40 @@ private slots:
         // Frozen, the window would not have answered for the whole hold.
         QVERIFY2(longestGap < holdMs * 2 / 3, qPrintable(QString::number(longestGap)));
         QVERIFY(home->getItem(QStringLiteral("b.txt")));
+        QCOMPARE(freshRead(homeFolder, home->vaultKey(), QStringLiteral("b.txt")), QByteArray("a"));
+    }
+
+    // The drive goes while the rename waits: the vault leaves the window with the new name unsaved, and the user is
+    // told so instead of nothing.
+    void vaultGoneDuringTheWaitIsAFailedSave()
+    {
+        ZELItem *item = home->getItem(QStringLiteral("b.txt"));
+        QVERIFY(item);
+        select(w, {item});
+        Cindral::FolderLock other;
+        QCOMPARE(other.acquire(homeFolder + QStringLiteral("/version.dat"), 0), Cindral::FolderLock::Held);
+        brelwick_test::ModalDriver driver;
+        driver.ignore([](QWidget *widget) { return qobject_cast<QProgressDialog *>(widget) != nullptr; });
+        driver.expect(QStringLiteral("name dialog"), nameDialog(), [&](QWidget *dialog) -> QString {
+            QTimer::singleShot(300, w, [this]() {
+                w->updateView(ZELFileSystem::getInstance());
+                home->unload();
+            });
+            QTimer::singleShot(800, w, [&other]() { other.release(); });
+            return typeName(QStringLiteral("c.txt"))(dialog);
+        });
+        driver.expect(QStringLiteral("not saved"), brelwick_test::ModalDriver::messageBox(),
+                      [](QWidget *box) -> QString {
+                          const QString text = static_cast<QMessageBox *>(box)->text();
+                          if (!text.contains(QLatin1String("could not be saved")))
+                              return QStringLiteral("told: ") + text;
+                          static_cast<QMessageBox *>(box)->buttons().first()->click();
+                          return QString();
+                      });
+        action("actionRenameItem")->trigger();
+        other.release();
+        BRELWICK_VERIFY_DRIVER(driver);
+        // What the vault folder holds is what it held before the rename.
         QCOMPARE(freshRead(homeFolder, home->vaultKey(), QStringLiteral("b.txt")), QByteArray("a"));
     }
 

@@ -28,6 +28,7 @@
 #include <functional>
 #include <vector>
 
+#include <malloc.h>
 #include <time.h>
 
 namespace
@@ -78,6 +79,35 @@ long statusKb(const char *field)
         if (line.startsWith(field))
             return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toLong();
     return 0;
+}
+
+// Bytes the allocator hands out and holds, over all arenas.
+double heapInUse()
+{
+    return double(mallinfo2().uordblks);
+}
+
+// What one name costs and where: the sizes of the record classes and what the allocator gives for a record, its
+// name and the object behind each QObject (0 where there is none).
+void benchRecordSizes()
+{
+    struct Peek : QObject
+    {
+        static void *privateOf(QObject *o) { return static_cast<Peek *>(o)->d_ptr.data(); }
+    };
+    ZELFolder folder(nullptr, QStringLiteral("folder"));
+    auto *file = new ZELFile(&folder, ZELItem::FromRecord());
+    file->SetName_imp(QString::fromLatin1("a name of twenty-six units"));
+    const QString name = file->GetName();
+    std::printf("records: sizeof ZELItem %zu, ZELFile %zu, ZELFolder %zu, ZELItemContainer %zu, ZELItemTime %zu, "
+                "QObject %zu; allocated for a file record %zu B, its QObject's private part %zu B, its name of %d "
+                "units %zu B\n",
+                sizeof(ZELItem), sizeof(ZELFile), sizeof(ZELFolder), sizeof(ZELItemContainer), sizeof(ZELItemTime),
+                sizeof(QObject), malloc_usable_size(file),
+                malloc_usable_size(Peek::privateOf(static_cast<QObject *>(file))), name.size(),
+                malloc_usable_size(const_cast<QString &>(name).data_ptr()));
+    std::fflush(stdout);
+    delete file;
 }
 
 // Lets the peak resident size start again from the current size.
@@ -260,7 +290,7 @@ void benchFirstSearch(int names, const QString &folder)
         delete vault;
     };
 
-    std::vector<double> first, sequential, processor, bytesPerName;
+    std::vector<double> first, sequential, processor, bytesPerName, heapPerName;
     BenchProbe::Calls calls;
     int found = 0;
     double load = 0;
@@ -269,6 +299,7 @@ void benchFirstSearch(int names, const QString &folder)
     for (int run = 0; run < runs || run == traced; ++run)
     {
         const long rssBefore = statusKb("VmRSS:");
+        const double heapBefore = heapInUse();
         BenchProbe::Trace trace;
         if (run == traced && !trace.start())
             break;
@@ -307,6 +338,7 @@ void benchFirstSearch(int names, const QString &folder)
         // Only the first run's: later ones reuse what the allocator kept of the earlier ones.
         if (run == 0)
             bytesPerName.push_back(double(statusKb("VmRSS:") - rssBefore) * 1024.0 / names);
+        heapPerName.push_back((heapInUse() - heapBefore) / names);
         close(vault);
         if (!oldRoad)
             continue;
@@ -336,10 +368,11 @@ void benchFirstSearch(int names, const QString &folder)
         std::printf("; one folder after the other with a 1 ms pause: min %.2f s, median %.2f s, max %.2f s",
                     sequential.front(), sequential[sequential.size() / 2], sequential.back());
     std::printf("; processor %s s (min/median/max), system calls per name %.2f; memory per name loaded and indexed "
-                "%.0f B (resident, first run; goal <= 250); load average %.1f\n",
+                "%.0f B (resident, first run; goal <= 250; the allocator holds %s B of it); load average %.1f\n",
                 qPrintable(BenchProbe::spread(processor)),
                 calls.count(QStringLiteral("total")) ? calls.at(QStringLiteral("total")) / names : 0.0,
-                bytesPerName.empty() ? 0.0 : bytesPerName.front(), load);
+                bytesPerName.empty() ? 0.0 : bytesPerName.front(), qPrintable(BenchProbe::spread(heapPerName, "%.0f")),
+                load);
     std::fflush(stdout);
     if (kept.isEmpty())
         Cindral::FileUtils::removeDir(path, false);
@@ -356,6 +389,7 @@ int main(int argc, char **argv)
     // Arguments: item counts to index, "sort" for the sort timing, "first" for the first search at 10,000,
     // 100,000 and 1,000,000 names (or at the counts given); none runs everything.
     const QStringList args = app.arguments().mid(1);
+    benchRecordSizes();
     QList<int> sizes;
     for (const QString &a : args)
         if (a.toInt() > 0)

@@ -9,28 +9,51 @@
 #include <QThread>
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
 #include <system_error>
 #include <thread>
 
 namespace
 {
-constexpr size_t kBlockUnits = size_t(1) << 20;
-
 std::function<void(ZELItemContainer *)> &walkHook()
 {
     static std::function<void(ZELItemContainer *)> hook;
     return hook;
 }
 
-// The first four UTF-16 units, packed so that numeric order is code-unit order (shorter names padded with
-// the lowest unit).
-quint64 headOf(const char16_t *s, size_t n)
+// Entries hold ASCII names as they are, so every comparison lowers ASCII letters; on a name held lowered
+// this changes nothing.
+inline char16_t folded(char16_t c)
 {
-    quint64 h = 0;
+    return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
+}
+
+inline const char16_t *unitsOf(const QString &s)
+{
+    return reinterpret_cast<const char16_t *>(s.utf16());
+}
+
+// The first four folded units, a byte each, so that numeric order agrees with code-unit order: a unit
+// above 254 is cut to 255 and ends the head (units after it could order differently), and a shorter name
+// is padded with 0. Equal heads leave the order to the whole names.
+quint32 headOf(const char16_t *s, size_t n)
+{
+    quint32 h = 0;
+    bool cut = false;
     for (size_t i = 0; i < 4; ++i)
-        h = (h << 16) | (i < n ? quint64(s[i]) : 0);
+    {
+        quint32 unit = 0;
+        if (!cut && i < n)
+        {
+            unit = folded(s[i]);
+            if (unit >= 255)
+            {
+                unit = 255;
+                cut = true;
+            }
+        }
+        h = (h << 8) | unit;
+    }
     return h;
 }
 
@@ -38,8 +61,12 @@ int compareUnits(const char16_t *a, size_t na, const char16_t *b, size_t nb)
 {
     const size_t n = std::min(na, nb);
     for (size_t i = 0; i < n; ++i)
-        if (a[i] != b[i])
-            return a[i] < b[i] ? -1 : 1;
+    {
+        const char16_t x = folded(a[i]);
+        const char16_t y = folded(b[i]);
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
     return na < nb ? -1 : (na > nb ? 1 : 0);
 }
 
@@ -110,53 +137,22 @@ void ZELSearchIndex::callWalkHook(ZELItemContainer *container)
         walkHook()(container);
 }
 
-char16_t *ZELSearchIndex::reserveUnits(size_t n)
-{
-    if (m_blocks.empty() || m_blocks.back().size - m_blocks.back().used < n)
-    {
-        Block block;
-        block.size = std::max(kBlockUnits, n);
-        block.data.reset(new char16_t[block.size]);
-        m_blocks.push_back(std::move(block));
-    }
-    Block &block = m_blocks.back();
-    char16_t *out = block.data.get() + block.used;
-    block.used += n;
-    return out;
-}
-
-const char16_t *ZELSearchIndex::store(const QString &text)
-{
-    const size_t n = size_t(text.size());
-    char16_t *out = reserveUnits(n);
-    if (n)
-        std::memcpy(out, text.utf16(), n * sizeof(char16_t));
-    return out;
-}
-
 void ZELSearchIndex::addItem(ZELItem *item)
 {
     if (!item)
         return;
-    const QString display = item->GetDisplayName();
-    const size_t n0 = size_t(display.size());
-    const char16_t *source = reinterpret_cast<const char16_t *>(display.utf16());
-    // Plain ASCII lowers letter by letter exactly as QString::toLower does, without a temporary; a name
-    // with anything else gives its units back and takes the full Unicode lowering.
-    char16_t *out = reserveUnits(n0);
+    QString name = item->GetDisplayName();
+    const char16_t *units = unitsOf(name);
+    const size_t n0 = size_t(name.size());
     size_t i = 0;
-    for (; i < n0 && source[i] < 0x80; ++i)
-        out[i] = (source[i] >= u'A' && source[i] <= u'Z') ? char16_t(source[i] + 32) : source[i];
-    const char16_t *stored = out;
-    size_t n = n0;
+    while (i < n0 && units[i] < 0x80)
+        ++i;
+    // Plain ASCII lowers letter by letter exactly as QString::toLower does, which the comparisons do as they
+    // go: the entry shares the item's string. Anything else takes the full Unicode lowering.
     if (i < n0)
-    {
-        m_blocks.back().used -= n0;
-        const QString name = display.toLower();
-        stored = store(name);
-        n = size_t(name.size());
-    }
-    m_entries.push_back(Entry{headOf(stored, n), stored, item, quint32(n), m_nextSeq++});
+        name = name.toLower();
+    const size_t n = size_t(name.size());
+    m_entries.push_back(Entry{name, item, headOf(unitsOf(name), n), m_nextSeq++});
     m_keyCount += qint64(n);
     m_sorted = false;
 }
@@ -170,7 +166,7 @@ void ZELSearchIndex::sort_imp()
     const auto less = [](const Entry &a, const Entry &b) {
         if (a.head != b.head)
             return a.head < b.head;
-        const int c = compareUnits(a.name, a.length, b.name, b.length);
+        const int c = compareUnits(unitsOf(a.name), size_t(a.name.size()), unitsOf(b.name), size_t(b.name.size()));
         return c != 0 ? c < 0 : a.seq < b.seq;
     };
     const size_t n = m_entries.size();
@@ -222,7 +218,6 @@ void ZELSearchIndex::sort_imp()
 void ZELSearchIndex::clear_imp()
 {
     std::vector<Entry>().swap(m_entries);
-    std::vector<Block>().swap(m_blocks);
     m_nextSeq = 0;
     m_keyCount = 0;
     m_sorted = true;
@@ -234,7 +229,7 @@ QList<ZELItem *> ZELSearchIndex::searchItems(const QString &query)
     QList<ZELItem *> result;
     if (key.isEmpty())
         return result;
-    const char16_t *q = reinterpret_cast<const char16_t *>(key.utf16());
+    const char16_t *q = unitsOf(key);
     const size_t qn = size_t(key.size());
     const quint64 qhead = headOf(q, qn);
 
@@ -243,12 +238,12 @@ QList<ZELItem *> ZELSearchIndex::searchItems(const QString &query)
     auto it = std::lower_bound(m_entries.begin(), m_entries.end(), 0, [&](const Entry &e, int) {
         if (e.head != qhead)
             return e.head < qhead;
-        return compareUnits(e.name, e.length, q, qn) < 0;
+        return compareUnits(unitsOf(e.name), size_t(e.name.size()), q, qn) < 0;
     });
     std::vector<std::pair<quint32, ZELItem *>> matches;
     for (; it != m_entries.end(); ++it)
     {
-        if (it->length < qn || compareUnits(it->name, qn, q, qn) != 0)
+        if (size_t(it->name.size()) < qn || compareUnits(unitsOf(it->name), qn, q, qn) != 0)
             break;
         matches.emplace_back(it->seq, it->item);
     }

@@ -6,7 +6,6 @@
 #include <QString>
 
 #include <functional>
-#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -14,8 +13,8 @@ class ZELItem;
 class ZELItemContainer;
 
 // The in-memory name index: finds vault items by the beginning of their lower-cased display names.
-// It keeps one entry per added item (its lower-cased name, the item and the order of insertion) in an
-// array sorted by name, so a search is a binary search and a scan over the names that start with the
+// It keeps one entry per added item (its name, the item and the order of insertion) in an array sorted by
+// the lower-cased name, so a search is a binary search and a scan over the names that start with the
 // query; the most recently added item comes first. A rebuild walks the whole tree and holds the index
 // mutex from start to end, so searches wait for it; raising the cancel flag stops a running rebuild.
 class ZELSearchIndex : public QObject
@@ -52,32 +51,23 @@ private:
     ZELSearchIndex();
     ~ZELSearchIndex() override;
 
+    // The name is the item's own string (shared, not copied) when lowering it changes ASCII letters only, which
+    // the comparisons fold as they go; any other name is held lowered. 24 bytes an entry.
     struct Entry
     {
-        quint64 head; // the first four units, for quick ordering
-        const char16_t *name;
+        QString name;
         ZELItem *item;
-        quint32 length;
+        quint32 head; // the first four units, folded and cut to a byte each, for quick ordering
         quint32 seq;
-    };
-    // Lower-cased names live in large blocks, so the array costs a few bytes per item beyond the text.
-    struct Block
-    {
-        std::unique_ptr<char16_t[]> data;
-        size_t used = 0;
-        size_t size = 0;
     };
 
     void clear_imp();
     void sort_imp();
-    char16_t *reserveUnits(size_t n);
-    const char16_t *store(const QString &text);
 
     // A standard mutex, whose waits the thread sanitizer follows (it cannot see QMutex's futexes).
     std::mutex m_indexMutex;
     QAtomicInt m_cancelFlag{0};
     std::vector<Entry> m_entries;
-    std::vector<Block> m_blocks;
     quint32 m_nextSeq = 0;
     qint64 m_keyCount = 0;
     bool m_sorted = true;

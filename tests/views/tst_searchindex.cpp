@@ -136,7 +136,8 @@ private slots:
     {
         ViewFixture fx;
         ZELVault *v = fx.vault(QStringLiteral("zz-large"));
-        const QString letters = QStringLiteral("abAB\u00e4");
+        // Letters beyond one byte (omega, lowered from either case) meet in the entries' short heads.
+        const QString letters = QStringLiteral("abAB\u00e4\u03c9\u03a9\u00ff");
         QStringList added;
         quint32 state = 12345;
         for (int i = 0; i < 90000; ++i)
@@ -153,7 +154,8 @@ private slots:
         index()->rebuildSearchIndex();
         QCOMPARE(index()->entryCount(), 90001);
         for (const QString &query : {QStringLiteral("a"), QStringLiteral("Ab"), QStringLiteral("\u00c4b"),
-                                     QStringLiteral("babab"), QStringLiteral("bb")})
+                                     QStringLiteral("babab"), QStringLiteral("bb"), QStringLiteral("\u03a9a"),
+                                     QStringLiteral("\u00ff\u03c9"), QStringLiteral("b\u03c9\u00ff")})
         {
             QStringList expected;
             for (int i = added.size() - 1; i >= 0; --i)

@@ -284,6 +284,8 @@ private slots:
         connect(&sync, &ZELSync::syncProgress, &d, &ZELSyncProgressDialog::updateProgress);
         connect(&d, &ZELSyncProgressDialog::on_Cancel, &sync, &ZELSync::Cancel);
         ModalDriver driver;
+        // The dialog itself is modal between the question and the last box: it is the test's, not a stray window.
+        driver.ignore([&d](QWidget *widget) { return widget == &d; });
         driver.pressButton(QStringLiteral("btnDelete"), kQuestion);
         driver.answerMessageBox(QMessageBox::Ok, QStringLiteral("syncCompleteBox"));
         std::future<bool> run = std::async(std::launch::async, [&] { return sync.syncFolders(vault); });

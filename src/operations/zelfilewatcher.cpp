@@ -431,6 +431,12 @@ int ZELFileWatcher::syncBack(const QString &path, Entry &entry, QString *error)
                 .arg(file->GetFullDisplayPath(), QString::fromUtf8(e.what()));
         return -1;
     }
+    savedIn(path, entry, size, mtimeMs);
+    return 0;
+}
+
+void ZELFileWatcher::savedIn(const QString &path, Entry &entry, qint64 size, qint64 mtimeMs)
+{
     entry.size = size;
     entry.mtimeMs = mtimeMs;
     entry.toldAway = false;
@@ -439,7 +445,6 @@ int ZELFileWatcher::syncBack(const QString &path, Entry &entry, QString *error)
     m_keptBase.remove(path);
     dropRecord(entry.record);
     emit copyEncrypted(path);
-    return 0;
 }
 
 int ZELFileWatcher::keepBoth(const QString &path, Entry &entry, ZELFile *file, qint64 mtimeMs)
@@ -487,13 +492,7 @@ int ZELFileWatcher::keepBoth(const QString &path, Entry &entry, ZELFile *file, q
     entry.itemPath = copy->GetFullPath();
     qint64 size = -1;
     statOf(path, &size, &mtimeMs);
-    entry.size = size;
-    entry.mtimeMs = mtimeMs;
-    entry.toldAway = false;
-    m_kept.removeAll(path);
-    m_keptBase.remove(path);
-    dropRecord(entry.record);
-    emit copyEncrypted(path);
+    savedIn(path, entry, size, mtimeMs);
     const QString text =
         QCoreApplication::translate("ZELFileWatcher",
                                     "%1 was changed in the vault while it was open here (by a synchronization or "

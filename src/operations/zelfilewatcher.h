@@ -168,6 +168,8 @@ private:
     static constexpr int Away = -2;
     int syncBack(const QString &path, Entry &entry, QString *error);
     int keepBoth(const QString &path, Entry &entry, ZELFile *file, qint64 mtimeMs);
+    // The edit is in the vault: the entry takes the copy's size and time, and the copy is an ordinary one again.
+    void savedIn(const QString &path, Entry &entry, qint64 size, qint64 mtimeMs);
     ZELFile *liveFile(const Entry &entry) const;
     void forget(const QString &path);
     bool wipeBelow(const QString &folder, const QStringList &keep);

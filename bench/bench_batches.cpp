@@ -249,7 +249,7 @@ void addSection(const QString &scratch, int count)
 // and renamed on its own (the single-file road, for comparison).
 void extractAll(ZELVault *vault, const QString &target, bool oneByOne)
 {
-    auto *folder = qobject_cast<ZELItemContainer *>(vault->getItem(QStringLiteral("Files")));
+    auto *folder = item_cast<ZELItemContainer *>(vault->getItem(QStringLiteral("Files")));
     if (!folder)
         die("the vault has no folder Files");
     QList<strItemToEncrypt> jobs;
@@ -389,7 +389,7 @@ void deleteSection(const QString &scratch, int count, int files)
         vault->setVaultType(ZELVaultLocalDisk);
         if (vault->readVaultVersion() != 0 || vault->load() != 0)
             die("cannot open the vault to delete from");
-        auto *big = qobject_cast<ZELItemContainer *>(vault->getItem(QStringLiteral("Big")));
+        auto *big = item_cast<ZELItemContainer *>(vault->getItem(QStringLiteral("Big")));
         if (!big)
             die("the vault has no folder Big");
         big->ensureLoaded();

@@ -87,25 +87,18 @@ double heapInUse()
     return double(mallinfo2().uordblks);
 }
 
-// What one name costs and where: the sizes of the record classes and what the allocator gives for a record, its
-// name and the object behind each QObject (0 where there is none).
+// What one name costs and where: the sizes of the record classes and what the allocator gives for a file record and
+// its name.
 void benchRecordSizes()
 {
-    struct Peek : QObject
-    {
-        static void *privateOf(QObject *o) { return static_cast<Peek *>(o)->d_ptr.data(); }
-    };
     ZELFolder folder(nullptr, QStringLiteral("folder"));
     auto *file = new ZELFile(&folder, ZELItem::FromRecord());
     file->SetName_imp(QString::fromLatin1("a name of twenty-six units"));
     const QString name = file->GetName();
-    std::printf("records: sizeof ZELItem %zu, ZELFile %zu, ZELFolder %zu, ZELItemContainer %zu, ZELItemTime %zu, "
-                "QObject %zu; allocated for a file record %zu B, its QObject's private part %zu B, its name of %d "
-                "units %zu B\n",
-                sizeof(ZELItem), sizeof(ZELFile), sizeof(ZELFolder), sizeof(ZELItemContainer), sizeof(ZELItemTime),
-                sizeof(QObject), malloc_usable_size(file),
-                malloc_usable_size(Peek::privateOf(static_cast<QObject *>(file))), name.size(),
-                malloc_usable_size(const_cast<QString &>(name).data_ptr()));
+    std::printf("records: sizeof ZELItem %zu, ZELFile %zu, ZELFolder %zu, ZELVault %zu, ZELItemTime %zu; allocated "
+                "for a file record %zu B, its name of %d units %zu B\n",
+                sizeof(ZELItem), sizeof(ZELFile), sizeof(ZELFolder), sizeof(ZELVault), sizeof(ZELItemTime),
+                malloc_usable_size(file), name.size(), malloc_usable_size(const_cast<QString &>(name).data_ptr()));
     std::fflush(stdout);
     delete file;
 }

@@ -240,7 +240,7 @@ qint64 countItems(ZELItemContainer *container)
     for (ZELItem *child : container->children())
     {
         ++n;
-        if (auto *sub = qobject_cast<ZELItemContainer *>(child))
+        if (auto *sub = item_cast<ZELItemContainer *>(child))
             n += countItems(sub);
     }
     return n;
@@ -327,7 +327,7 @@ double unlockToFirstView(const QString &folder)
     if (vault.readVaultVersion() != 0 || vault.load() != 0)
         die("cannot open the large vault");
     const QList<ZELItem *> top = vault.children();
-    auto *first = top.isEmpty() ? nullptr : qobject_cast<ZELItemContainer *>(top.first());
+    auto *first = top.isEmpty() ? nullptr : item_cast<ZELItemContainer *>(top.first());
     if (!first || first->children().size() != kFilesPerFolder)
         die("the first view is not complete");
     return seconds(t);
@@ -494,7 +494,7 @@ SmallFigures addSmallFiles(const QString &sourceFolder, const QString &scratchBa
     }
     const double add = seconds(addTimer);
     auto *small =
-        qobject_cast<ZELItemContainer *>(ZELFileSystem::getInstance()->findItemByPath(QStringLiteral("Bench/Small")));
+        item_cast<ZELItemContainer *>(ZELFileSystem::getInstance()->findItemByPath(QStringLiteral("Bench/Small")));
     if (!small || small->getItemCount() != names.size())
         die("the vault does not list every file");
     ZELFileSystem::getInstance()->removeAll();

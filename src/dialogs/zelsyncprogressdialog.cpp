@@ -198,7 +198,7 @@ void ZELSyncProgressDialog::deleteFromVault(ZELVault *v, const QString &path)
     const QString name = path.mid(slash + 1);
     const QString parentPath = slash <= 0 ? QStringLiteral("/") : path.left(slash);
     std::unique_ptr<ZELItemTryLocker> locker(v->getItem(parentPath, true, ZELTimeouts::lockTimeoutMs(), true));
-    auto *parent = locker ? qobject_cast<ZELItemContainer *>(locker->item()) : nullptr;
+    auto *parent = locker ? item_cast<ZELItemContainer *>(locker->item()) : nullptr;
     ZELItem *child = parent ? parent->getItem_imp(name) : nullptr;
     if (child && child->GetClassID() == ZELItem::ClassFolder)
     {

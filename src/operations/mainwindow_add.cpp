@@ -166,7 +166,7 @@ void MainWindow::on_actionAdd_Files_triggered()
             startTimeOut();
             return;
         }
-        auto *container = qobject_cast<ZELItemContainer *>(addTargetItem());
+        auto *container = item_cast<ZELItemContainer *>(addTargetItem());
         if (!container)
         {
             ZLOG_ERROR << "no container receives the files";
@@ -364,7 +364,7 @@ QStringList MainWindow::AddRun::notAdded(int stoppedAt) const
             continue;
         const auto written = m_window->m_lastBatchWritten.constFind(job.sourcePath);
         const bool wasWritten = written != m_window->m_lastBatchWritten.cend();
-        if (wasWritten && qobject_cast<ZELFile *>(root->findItemByPath(*written)))
+        if (wasWritten && item_cast<ZELFile *>(root->findItemByPath(*written)))
             continue;
         (wasWritten || at >= stoppedAt ? kept : left) << job.sourcePath;
     }
@@ -645,7 +645,7 @@ MainWindow::AddRun::Flow MainWindow::AddRun::runFiles(int &index)
 
 void MainWindow::AddRun::addFolder(const QString &targetPath, const QString &folderPath)
 {
-    auto *folder = qobject_cast<ZELItemContainer *>(ZELFileSystem::getInstance()->findItemByPath(folderPath));
+    auto *folder = item_cast<ZELItemContainer *>(ZELFileSystem::getInstance()->findItemByPath(folderPath));
     if (!folder)
         return;
     const QString name = Cindral::FileUtils::getFileName(targetPath);
@@ -773,7 +773,7 @@ MainWindow::AddRun::Answer MainWindow::AddRun::answerBadName(const strItemToEncr
 QString MainWindow::AddRun::existingPath(const QString &jobPath) const
 {
     const int slash = jobPath.lastIndexOf(QLatin1Char('/'));
-    auto *folder = qobject_cast<ZELItemContainer *>(ZELFileSystem::getInstance()->findItemByPath(jobPath.left(slash)));
+    auto *folder = item_cast<ZELItemContainer *>(ZELFileSystem::getInstance()->findItemByPath(jobPath.left(slash)));
     if (!folder)
         return jobPath;
     ZELItemTryLocker locker(folder, false, ZELTimeouts::lockTimeoutMs());
@@ -870,7 +870,7 @@ void MainWindow::AddRun::forgetUnlisted()
     ZELFileSystem *root = ZELFileSystem::getInstance();
     auto &written = m_window->m_lastBatchWritten;
     for (auto it = written.begin(); it != written.end();)
-        it = qobject_cast<ZELFile *>(root->findItemByPath(it.value())) ? std::next(it) : written.erase(it);
+        it = item_cast<ZELFile *>(root->findItemByPath(it.value())) ? std::next(it) : written.erase(it);
 }
 
 bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
@@ -952,7 +952,7 @@ bool MainWindow::encryptItems(const QString &targetPath, QStringList &paths)
     {
         recordBatchLeftovers(vaultId, {}, {}, run.madeFolders());
         for (ZELItem *item : ZELFileSystem::getInstance()->children())
-            if (auto *vault = qobject_cast<ZELVault *>(item); vault && vault->GetId() == vaultId)
+            if (auto *vault = item_cast<ZELVault *>(item); vault && vault->GetId() == vaultId)
                 vaultFolderWent(vault);
     }
     return run.ok();
@@ -966,7 +966,7 @@ bool MainWindow::removeMovedSources(const QString &targetPath, const QStringList
     ZELVault *vault = nullptr;
     try
     {
-        auto *container = qobject_cast<ZELItemContainer *>(root->findItemByPath(targetPath));
+        auto *container = item_cast<ZELItemContainer *>(root->findItemByPath(targetPath));
         if (!container || container->getVault(vault) != 0 || !vault || !vault->isLoaded())
             return false;
         if (vault->save() != 0)
@@ -992,7 +992,7 @@ bool MainWindow::removeMovedSources(const QString &targetPath, const QStringList
         const bool asked = std::any_of(sources.cbegin(), sources.cend(),
                                        [&](const QString &source) { return below(it.key(), source); });
         // Held by the saved vault still: a file the user deleted from it meanwhile keeps its source.
-        if (asked && qobject_cast<ZELFile *>(root->findItemByPath(it.value())))
+        if (asked && item_cast<ZELFile *>(root->findItemByPath(it.value())))
             files << it.key();
     }
     // The moved folders go as far as they emptied, deepest first; what was not added stays.

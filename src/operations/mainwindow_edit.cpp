@@ -53,7 +53,7 @@ bool MainWindow::saveVaultOf(ZELItemContainer *container)
     ZELVault *vault = nullptr;
     if (!container || container->getVault(vault) != 0 || !vault || !vault->isLoaded())
         return true;
-    const QPointer<ZELItemContainer> kept(container);
+    const ZELItemPointer<ZELItemContainer> kept(container);
     const QString name = vault->GetDisplayName();
     // Written now, not at the next save: the change is what the user sees, and it must outlive a crash.
     if (isContainerModified(vault) && saveFromWindow(vault) != 0)
@@ -331,8 +331,8 @@ void MainWindow::on_actionRenameItem_triggered()
             container->renameItem(oldName, newName);
         // The save may wait for another program with the event loop running: a lock or a pulled drive may unload
         // the items meanwhile.
-        const QPointer<ZELItem> itemGuard(item);
-        const QPointer<ZELItemContainer> containerGuard(container);
+        const ZELItemPointer<ZELItem> itemGuard(item);
+        const ZELItemPointer<ZELItemContainer> containerGuard(container);
         const QString vaultName = vault->GetDisplayName();
         // The version file holds the vault's own name, nothing of its items; it is also the file whose lock keeps
         // two programs' saves apart, and replacing it while another program's save holds it would let a third in.
@@ -440,7 +440,7 @@ void MainWindow::on_actionDeleteItem_triggered()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QList<QPair<ZELItemContainer *, QString>> pending;
     bool deleted = false;
-    QPointer<ZELItemContainer> last;
+    ZELItemPointer<ZELItemContainer> last;
     bool firstAsked = false;
     // The questions run event loops: items are held by path, not by pointer, across them.
     QStringList paths;
@@ -461,7 +461,7 @@ void MainWindow::on_actionDeleteItem_triggered()
             const QString name = item->GetDisplayName();
             if (container == root)
             {
-                auto *vault = qobject_cast<ZELVault *>(item);
+                auto *vault = item_cast<ZELVault *>(item);
                 if (!vault)
                     continue;
                 if (QFileInfo(vault->getFullPhysicalVaultPath()).isDir())
@@ -472,7 +472,7 @@ void MainWindow::on_actionDeleteItem_triggered()
                                     "will also be deleted. Do you wish to continue?")
                                      .arg(name));
                     QApplication::setOverrideCursor(Qt::WaitCursor);
-                    vault = qobject_cast<ZELVault *>(root->findItemByPath(paths.at(i)));
+                    vault = item_cast<ZELVault *>(root->findItemByPath(paths.at(i)));
                     if (!yes || !vault)
                         continue;
                 }
@@ -480,7 +480,7 @@ void MainWindow::on_actionDeleteItem_triggered()
                     fileWatcher->flushPending();
                 // Nothing may still write into the vault or walk it while its files go.
                 stopWorkOnVault(vault);
-                vault = qobject_cast<ZELVault *>(root->findItemByPath(paths.at(i)));
+                vault = item_cast<ZELVault *>(root->findItemByPath(paths.at(i)));
                 if (!vault)
                     continue;
                 deleteVault(vault);

@@ -313,7 +313,7 @@ bool MainWindow::ExtractRun::hasRoom()
         if ((at & 255) == 255)
             QCoreApplication::processEvents();
         quint64 size = quint64(qMax<qint64>(job.size, 0));
-        if (auto *file = qobject_cast<ZELFile *>(root->findItemByPath(job.targetPath)))
+        if (auto *file = item_cast<ZELFile *>(root->findItemByPath(job.targetPath)))
         {
             struct stat st;
             const QString content = file->getFullPhysicalFileName();
@@ -698,7 +698,7 @@ void MainWindow::ExtractRun::deleteReference(const strItemToEncrypt &job)
 {
     const int cut = job.targetPath.lastIndexOf(QLatin1Char('/'));
     auto *container =
-        qobject_cast<ZELItemContainer *>(ZELFileSystem::getInstance()->findItemByPath(job.targetPath.left(cut)));
+        item_cast<ZELItemContainer *>(ZELFileSystem::getInstance()->findItemByPath(job.targetPath.left(cut)));
     if (!container)
         return;
     {
@@ -732,7 +732,7 @@ void MainWindow::ExtractRun::leaveGoneVaults()
         if (present.contains(entry.second))
             continue;
         for (ZELItem *item : ZELFileSystem::getInstance()->children())
-            if (auto *vault = qobject_cast<ZELVault *>(item); vault && vault->GetId() == entry.first)
+            if (auto *vault = item_cast<ZELVault *>(item); vault && vault->GetId() == entry.first)
                 m_window->vaultFolderWent(vault);
     }
 }

@@ -234,7 +234,7 @@ void MainWindow::openFileInEditor(ZELFile *file)
                                            QLatin1Char('\n') + tr("Do you want to delete it from your vault?"),
                                        {tr(" Yes "), tr(" No ")});
         // The drive may have gone, or a lock come, while the question was open.
-        file = answer == 0 ? qobject_cast<ZELFile *>(ZELFileSystem::getInstance()->findItemByPath(itemPath)) : nullptr;
+        file = answer == 0 ? item_cast<ZELFile *>(ZELFileSystem::getInstance()->findItemByPath(itemPath)) : nullptr;
         if (file)
         {
             if (ZELItemContainer *parent = file->GetParentContainer())

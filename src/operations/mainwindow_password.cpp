@@ -304,7 +304,7 @@ void MainWindow::changeVaultPassword(ChangePasswordDialog &dialog)
         const QList<ZELItem *> selected = ui->zelViewStackedWidget->currentIndex() == VaultViewPage::Icons
                                               ? ui->listView->getSelectedZELItems()
                                               : ui->treeView->getSelectedZELItems();
-        auto *vault = selected.isEmpty() ? nullptr : qobject_cast<ZELVault *>(selected.first());
+        auto *vault = selected.isEmpty() ? nullptr : item_cast<ZELVault *>(selected.first());
         if (!vault)
             return;
         const QString folder = vault->getFullPhysicalVaultPath();

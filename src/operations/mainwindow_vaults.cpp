@@ -146,7 +146,7 @@ QString MainWindow::newVaultFolderRefusal(const QString &folder) const
     // answer.
     QStringList vaultFolders;
     for (ZELItem *item : ZELFileSystem::getInstance()->children())
-        if (auto *vault = qobject_cast<ZELVault *>(item); vault && !vault->getFullPhysicalVaultPath().isEmpty())
+        if (auto *vault = item_cast<ZELVault *>(item); vault && !vault->getFullPhysicalVaultPath().isEmpty())
             vaultFolders << QDir::cleanPath(vault->getFullPhysicalVaultPath());
     if (!vaultPath.isEmpty())
         vaultFolders << QDir::cleanPath(vaultPath);
@@ -609,8 +609,7 @@ void MainWindow::on_actionRemove_Vault_triggered()
         try
         {
             ZELItem *item = getCurrentItem();
-            ZELVault *vault =
-                item && item->GetClassID() == ZELItem::ClassVault ? qobject_cast<ZELVault *>(item) : nullptr;
+            ZELVault *vault = item && item->GetClassID() == ZELItem::ClassVault ? item_cast<ZELVault *>(item) : nullptr;
             if (vault)
             {
                 // Nothing may still write into the vault while it is saved and taken out.

@@ -178,7 +178,7 @@ void ZELCryptoThread::runCommit()
 bool ZELCryptoThread::joinsWindow(ZELContentBatch::NewFile &file, ZELContentBatch::WindowNames &names,
                                   const ZELContentBatch::WindowNames &writing)
 {
-    auto *folder = qobject_cast<ZELItemContainer *>(ZELFileSystem::getInstance()->findItemByPath(m_folderPath));
+    auto *folder = item_cast<ZELItemContainer *>(ZELFileSystem::getInstance()->findItemByPath(m_folderPath));
     if (!folder)
         return false;
     const QString name = Cindral::FileUtils::getFileName(m_job.sourcePath);
@@ -397,7 +397,7 @@ void ZELCryptoThread::runEncrypt()
     const QString name = Cindral::FileUtils::getFileName(sourcePath);
     // A folder that is gone (the vaults were unloaded by a lock meanwhile) takes nothing: that is a
     // failure, so a moving drop never deletes a source that was not added.
-    auto *folder = qobject_cast<ZELItemContainer *>(ZELFileSystem::getInstance()->findItemByPath(m_folderPath));
+    auto *folder = item_cast<ZELItemContainer *>(ZELFileSystem::getInstance()->findItemByPath(m_folderPath));
     if (!folder)
     {
         ZLOG_ERROR << "Target folder not found" << m_folderPath;
@@ -530,7 +530,7 @@ void ZELCryptoThread::encryptIntoFile(ZELItemContainer *folder, ZELItem *existin
     }
     else
     {
-        file = qobject_cast<ZELFile *>(existing);
+        file = item_cast<ZELFile *>(existing);
     }
     if (!file)
     {
@@ -590,7 +590,7 @@ bool ZELCryptoThread::switchInContent(ZELFile *file, const QString &source, cons
 
 void ZELCryptoThread::takeOutNewFile(ZELFile *file, const QString &name)
 {
-    auto *again = qobject_cast<ZELItemContainer *>(ZELFileSystem::getInstance()->findItemByPath(m_folderPath));
+    auto *again = item_cast<ZELItemContainer *>(ZELFileSystem::getInstance()->findItemByPath(m_folderPath));
     if (!again)
         return;
     ZELItemTryLocker removeLock(again, true, ZELTimeouts::lockTimeoutMs());
@@ -619,7 +619,7 @@ bool ZELCryptoThread::takeDecryptKey(ZELFile *file)
 
 void ZELCryptoThread::runDecrypt()
 {
-    auto *file = qobject_cast<ZELFile *>(ZELFileSystem::getInstance()->findItemByPath(m_job.targetPath));
+    auto *file = item_cast<ZELFile *>(ZELFileSystem::getInstance()->findItemByPath(m_job.targetPath));
     if (!file)
     {
         ZLOG_ERROR << "vault file not found" << m_job.targetPath;
@@ -664,7 +664,7 @@ void ZELCryptoThread::runDecryptList()
             const strItemToEncrypt &job = m_request.runJobs.at(j);
             if (job.size > ZELExtractBatch::SmallFileBytes)
                 break;
-            auto *file = qobject_cast<ZELFile *>(ZELFileSystem::getInstance()->findItemByPath(job.targetPath));
+            auto *file = item_cast<ZELFile *>(ZELFileSystem::getInstance()->findItemByPath(job.targetPath));
             if (!file)
                 break;
             std::unique_ptr<ZELItemTryLocker> lock = ZELItemTryLocker::tryLock(file, false, 0);
@@ -778,7 +778,7 @@ int ZELCryptoThread::windowFailure(const ZELExtractBatch::File &file, const QStr
 
 void ZELCryptoThread::decryptIntoBatch(int tag)
 {
-    auto *file = qobject_cast<ZELFile *>(ZELFileSystem::getInstance()->findItemByPath(m_job.targetPath));
+    auto *file = item_cast<ZELFile *>(ZELFileSystem::getInstance()->findItemByPath(m_job.targetPath));
     if (!file)
     {
         ZLOG_ERROR << "vault file not found" << m_job.targetPath;

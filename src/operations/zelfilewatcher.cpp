@@ -848,7 +848,7 @@ ZELFile *ZELFileWatcher::findLoadedFile(const QUuid &vaultId, const QString &ite
     ZELFile *file = nullptr;
     for (ZELItem *item : ZELFileSystem::getInstance()->children())
     {
-        auto *vault = qobject_cast<ZELVault *>(item);
+        auto *vault = item_cast<ZELVault *>(item);
         if (!vault || vault->GetId() != vaultId || !vault->isLoaded())
             continue;
         QStringList parts = itemPath.split(QLatin1Char('/'));
@@ -856,11 +856,11 @@ ZELFile *ZELFileWatcher::findLoadedFile(const QUuid &vaultId, const QString &ite
         ZELItemContainer *container = vault;
         for (int i = 0; container && i + 1 < parts.size(); ++i)
         {
-            container = qobject_cast<ZELItemContainer *>(container->getItem(parts.at(i)));
+            container = item_cast<ZELItemContainer *>(container->getItem(parts.at(i)));
             if (container && !container->isLoaded())
                 container->ensureLoaded();
         }
-        file = container && !parts.isEmpty() ? qobject_cast<ZELFile *>(container->getItem(parts.last())) : nullptr;
+        file = container && !parts.isEmpty() ? item_cast<ZELFile *>(container->getItem(parts.last())) : nullptr;
     }
     return file;
 }

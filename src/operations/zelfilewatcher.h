@@ -8,6 +8,7 @@
 #include <QUuid>
 
 #include "vault/zelfile.h"
+#include "vault/zelitempointer.h"
 
 #include <functional>
 
@@ -134,7 +135,7 @@ private:
     {
         QUuid vaultId;
         QString itemPath;
-        QPointer<ZELFile> file;
+        ZELItemPointer<ZELFile> file;
         qint64 size = -1;
         qint64 mtimeMs = -1;
         int missingTries = 0;

@@ -163,7 +163,7 @@ QString firstUnreadableFile(ZELItemContainer *container, ZELCipher cipher, const
     const QList<ZELItem *> children = container->children();
     for (ZELItem *item : children)
     {
-        if (auto *sub = qobject_cast<ZELItemContainer *>(item))
+        if (auto *sub = item_cast<ZELItemContainer *>(item))
         {
             const QString inside = firstUnreadableFile(sub, cipher, key);
             if (!inside.isEmpty())
@@ -173,7 +173,7 @@ QString firstUnreadableFile(ZELItemContainer *container, ZELCipher cipher, const
                 return QLatin1Char('/') + item->GetName();
             continue;
         }
-        auto *file = qobject_cast<ZELFile *>(item);
+        auto *file = item_cast<ZELFile *>(item);
         if (!file)
             continue;
         QFile content(file->getFullPhysicalFileName());
@@ -602,7 +602,7 @@ ZELVault *RestoreWizard::chosenVault() const
 {
     for (ZELItem *item : ZELFileSystem::getInstance()->children())
     {
-        ZELVault *v = qobject_cast<ZELVault *>(item);
+        ZELVault *v = item_cast<ZELVault *>(item);
         if (v && v->GetId() == vaultId)
             return v;
     }
@@ -612,7 +612,7 @@ ZELVault *RestoreWizard::chosenVault() const
 ZELVault *RestoreWizard::firstVault() const
 {
     const QList<ZELItem *> vaults = ZELFileSystem::getInstance()->children();
-    return vaults.isEmpty() ? nullptr : qobject_cast<ZELVault *>(vaults.first());
+    return vaults.isEmpty() ? nullptr : item_cast<ZELVault *>(vaults.first());
 }
 
 void RestoreWizard::on_btnRestore_clicked()

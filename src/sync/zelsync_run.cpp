@@ -212,7 +212,7 @@ int decryptVaultItem(ZELVault *vault, const QString &vaultPath, const QString &d
     std::unique_ptr<ZELItemTryLocker> locker = lockVaultItem(vault, vaultPath);
     if (!locker)
         return 1;
-    auto *file = qobject_cast<ZELFile *>(locker->item());
+    auto *file = item_cast<ZELFile *>(locker->item());
     if (!file || file->GetClassID() != ZELItem::ClassFile)
         return 2;
     ZLOG_DEBUG << "decrypt" << vaultPath << "to" << diskPath;

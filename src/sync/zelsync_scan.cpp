@@ -307,7 +307,7 @@ void loadForWalk(ZELItemContainer *folder, const QString &key)
 
 void buildVaultFolderInfoH(const QString &prefix, ZELFolderEntryTable &vaultTable, ZELItem *item, ZELVaultWalk &walk)
 {
-    auto *container = qobject_cast<ZELItemContainer *>(item);
+    auto *container = item_cast<ZELItemContainer *>(item);
     if (!container)
         return;
     const QList<ZELItem *> children = container->children_imp();

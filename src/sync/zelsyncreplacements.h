@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vault/zelitempointer.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -70,7 +72,7 @@ private:
 
     struct Pending
     {
-        QPointer<ZELFile> file;
+        ZELItemPointer<ZELFile> file;
         QString key;
         Held held;
         QString temporary;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vault/filecipher.h"
+#include "vault/zelitempointer.h"
 
 #include <QAtomicInt>
 #include <QDateTime>
@@ -168,7 +169,7 @@ private:
     struct Pending
     {
         ZELFile *file;
-        QPointer<ZELItemContainer> folder;
+        ZELItemPointer<ZELItemContainer> folder;
         // The content file, relative to the vault folder and whole.
         QString relative;
         QString target;

@@ -47,7 +47,7 @@ ZELFile::ZELFile(ZELItem *parent, const QString &sourcePath) : ZELFile(parent)
     QString name = Cindral::FileUtils::getFileName(sourcePath);
     if (!Cindral::FileUtils::isPortableFileName(name))
         throw ZELException(ZELErrorCode::InvalidFileName);
-    if (auto *container = qobject_cast<ZELItemContainer *>(parent))
+    if (auto *container = item_cast<ZELItemContainer *>(parent))
     {
         if (container->getItem(name))
         {

@@ -11,8 +11,6 @@
 // the item's UUID.
 class ZELFile : public ZELItem
 {
-    Q_OBJECT
-
 public:
     // An item named "file"; the factory overwrites it from a record. Throws for a null parent.
     explicit ZELFile(ZELItem *parent);
@@ -23,6 +21,7 @@ public:
     ~ZELFile() override;
 
     int GetClassID() const override { return ClassFile; }
+    static bool isKindOf(const ZELItem *item) { return item->GetClassID() == ClassFile; }
     bool canAddVault() const override { return false; }
     bool canAddFolder() const override { return false; }
     bool canAddFile() const override { return false; }
@@ -73,7 +72,6 @@ public:
     Switch switchInContent(const QString &staged, const QString &source, const Version *expected = nullptr,
                            Version *now = nullptr);
 
-public slots:
     // Replaces the content with the encryption of a plain file and takes over its sizes and dates. The new
     // content goes in with a save of the vault, in one step with the index that describes it; the previous
     // content stays intact unless the new one is complete. Throws ZELException on every failure.

@@ -38,12 +38,12 @@ void stampModified(ZELItem *item, const ZELItem *root)
 // cannot be read: its content could not be carried along.
 void collectSubtree(ZELItem *item, QList<ZELFile *> &files, QList<ZELItemContainer *> &folders)
 {
-    if (auto *file = qobject_cast<ZELFile *>(item))
+    if (auto *file = item_cast<ZELFile *>(item))
     {
         files.append(file);
         return;
     }
-    auto *container = qobject_cast<ZELItemContainer *>(item);
+    auto *container = item_cast<ZELItemContainer *>(item);
     if (!container)
         return;
     const QList<ZELItem *> list = container->children();
@@ -60,12 +60,12 @@ void collectSubtree(ZELItem *item, QList<ZELFile *> &files, QList<ZELItemContain
 // unreadable folder index lists cannot be found; it is logged and stays.
 void storedFilesOf(ZELItem *item, QStringList &paths)
 {
-    if (auto *file = qobject_cast<ZELFile *>(item))
+    if (auto *file = item_cast<ZELFile *>(item))
     {
         paths.append(file->getFullPhysicalFileName());
         return;
     }
-    auto *container = qobject_cast<ZELItemContainer *>(item);
+    auto *container = item_cast<ZELItemContainer *>(item);
     if (!container)
         return;
     const QList<ZELItem *> list = container->children();
@@ -141,7 +141,7 @@ void ZELFileSystem::renameItem(const QString &oldName, const QString &newName)
 bool ZELFileSystem::deleteItem(const QString &name)
 {
     ZELItemTryLocker locker(this, true, lockTimeout());
-    auto *vault = qobject_cast<ZELVault *>(getItem_imp(name));
+    auto *vault = item_cast<ZELVault *>(getItem_imp(name));
     if (vault)
     {
         const QString index = vault->getVaultIdxFileName();
@@ -164,7 +164,7 @@ ZELVault *ZELFileSystem::getVaultByName(const QString &name) const
 {
     for (ZELItem *child : children_imp())
         if (child->GetDisplayName() == name)
-            return qobject_cast<ZELVault *>(child);
+            return item_cast<ZELVault *>(child);
     return nullptr;
 }
 
@@ -211,7 +211,7 @@ ZELItem *ZELFileSystem::findItemByPath(const QString &path)
         }
         if (last)
             return found;
-        auto *container = qobject_cast<ZELItemContainer *>(found);
+        auto *container = item_cast<ZELItemContainer *>(found);
         if (!container)
             return nullptr;
         current = container;
@@ -239,7 +239,7 @@ bool ZELFileSystem::copyItem(const QString &source, const QString &target)
     ZELItem *targetItem = findItemByPath(target);
     if (!item || !targetItem)
         return false;
-    auto *container = qobject_cast<ZELItemContainer *>(targetItem);
+    auto *container = item_cast<ZELItemContainer *>(targetItem);
     if (!container)
         return true;
     // Into its own container, or into itself: the item would replace or contain itself.
@@ -355,7 +355,7 @@ bool ZELFileSystem::moveItem(const QString &source, const QString &target)
     ZELItem *targetItem = findItemByPath(target);
     if (!item || !targetItem)
         return false;
-    auto *container = qobject_cast<ZELItemContainer *>(targetItem);
+    auto *container = item_cast<ZELItemContainer *>(targetItem);
     if (!container)
         return false;
     if (item->GetClassID() == ClassFile ? !container->canAddFile()
@@ -469,7 +469,7 @@ bool ZELFileSystem::moveBetweenVaults(ZELItem *item, ZELItemContainer *oldParent
         // The saved target no longer names the replaced item: now its files may go.
         {
             ZELItemTryLocker lock(replaced, true, lockTimeout(), true);
-            if (auto *container = qobject_cast<ZELItemContainer *>(replaced))
+            if (auto *container = item_cast<ZELItemContainer *>(replaced))
             {
                 container->removeAll_imp();
                 // Its index goes now: that must not read as a vanished index of the vault.

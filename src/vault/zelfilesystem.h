@@ -17,8 +17,6 @@ class ZELVault;
 // display path: vault, folders and item joined by "/", optionally behind the word "Vaults".
 class ZELFileSystem : public ZELItemContainer
 {
-    Q_OBJECT
-
 public:
     static ZELFileSystem *getInstance();
 
@@ -26,6 +24,7 @@ public:
     QString GetFullPath() const override { return QString(); }
     QString GetFullPath_imp() const override { return QString(); }
     int GetClassID() const override { return ClassFileSystem; }
+    static bool isKindOf(const ZELItem *item) { return item->GetClassID() == ClassFileSystem; }
     bool canAddVault() const override { return true; }
     bool canAddFolder() const override { return false; }
     bool canAddFile() const override { return false; }

@@ -299,7 +299,7 @@ void ZELFileSystem::rekeyFromEntries(QList<ZELVault *> *unnamed)
 {
     QList<ZELVault *> left;
     for (ZELItem *item : children())
-        if (auto *vault = qobject_cast<ZELVault *>(item))
+        if (auto *vault = item_cast<ZELVault *>(item))
             left << vault;
     // A vault still loaded (its save at the lock failed) keeps its own key, which its tree is saved under.
     // A list that holds another key for it has not proved this login for it: it stays among the unnamed,
@@ -354,7 +354,7 @@ void ZELFileSystem::forgetKeys()
         entry.key = ZELKey();
     for (ZELItem *item : children())
     {
-        auto *vault = qobject_cast<ZELVault *>(item);
+        auto *vault = item_cast<ZELVault *>(item);
         if (vault && !vault->isLoaded())
             vault->setVaultKey(ZELKey());
     }

@@ -5,6 +5,7 @@
 #include "vault/zelfile.h"
 #include "vault/zelfolder.h"
 #include "vault/zelitemcontainer.h"
+#include "vault/zelitempointer.h"
 #include "vault/zelitemtrylocker.h"
 #include "vault/zelrecordreader.h"
 #include "vault/zelvault.h"
@@ -42,15 +43,16 @@ QUuid newItemId()
 } // namespace
 
 ZELItem::ZELItem(const QString &name, ZELItem *parent)
-    : QObject(nullptr), m_name(name), m_id(newItemId()), m_created(ZELItemTime::now()), m_modified(m_created),
-      m_parent(parent)
+    : m_name(name), m_id(newItemId()), m_created(ZELItemTime::now()), m_modified(m_created), m_parent(parent)
 {
 }
 
-ZELItem::ZELItem(const QString &name, ZELItem *parent, FromRecord) : QObject(nullptr), m_name(name), m_parent(parent) {}
+ZELItem::ZELItem(const QString &name, ZELItem *parent, FromRecord) : m_name(name), m_parent(parent) {}
 
 ZELItem::~ZELItem()
 {
+    if (m_flags.load(std::memory_order_acquire) & kPointedAt)
+        ZELItemPointerBase::itemDestroyed(this);
     delete m_lock.load(std::memory_order_acquire);
 }
 
@@ -315,7 +317,7 @@ QString ZELItem::GetParentPath() const
 
 ZELItemContainer *ZELItem::GetParentContainer() const
 {
-    return qobject_cast<ZELItemContainer *>(GetParent());
+    return item_cast<ZELItemContainer *>(GetParent());
 }
 
 int ZELItem::getVault(ZELVault *&vault) const
@@ -335,7 +337,7 @@ ZELVault *ZELItem::findVault() const
 void ZELItem::SetSizeHasChanged_imp()
 {
     for (ZELItem *item = this; item; item = item->GetParent())
-        item->m_sizeChanged.storeRelease(1);
+        item->m_flags.fetch_or(kSizeChanged, std::memory_order_acq_rel);
 }
 
 void ZELItem::invalidateHash_imp()
@@ -446,7 +448,7 @@ void ZELItem::serialize_imp(QDataStream &stream, unsigned int version)
     quint32 hash = m_hash.loadAcquire();
     if (hash == 0 && version > 2)
     {
-        const auto *container = qobject_cast<const ZELItemContainer *>(this);
+        const auto *container = item_cast<const ZELItemContainer *>(this);
         if (!container || container->isLoaded())
             hash = GetHash();
     }

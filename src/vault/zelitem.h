@@ -6,25 +6,24 @@
 #include <QAtomicInteger>
 #include <QDataStream>
 #include <QDateTime>
-#include <QObject>
 #include <QString>
 #include <QUuid>
 #include <mutex>
 
 #include <atomic>
+#include <type_traits>
 
 class ZELItemContainer;
 class ZELRecordReader;
 class ZELVault;
 
-// The abstract node of the item tree. The tree is owned through the containers' children lists, never
-// through QObject parents. Unless a method says otherwise it takes no item lock and relies on the caller
+// The abstract node of the item tree. The tree is owned through the containers' children lists. Records are
+// no QObjects (a vault holds one per name, and an object's private part would double each); only a vault is one,
+// for its signals. Unless a method says otherwise it takes no item lock and relies on the caller
 // holding the item's or its container's lock; the fields that ancestors' walkers read without a lock
 // (name, dates, sizes, flags, hash) are kept safe to read from any thread.
-class ZELItem : public QObject
+class ZELItem
 {
-    Q_OBJECT
-
 public:
     enum ClassID
     {
@@ -36,12 +35,14 @@ public:
     };
 
     explicit ZELItem(const QString &name, ZELItem *parent = nullptr);
+    ZELItem(const ZELItem &) = delete;
+    ZELItem &operator=(const ZELItem &) = delete;
     // For an item about to be read from a record, which sets its id and dates: none are made for it.
     struct FromRecord
     {
     };
     ZELItem(const QString &name, ZELItem *parent, FromRecord);
-    ~ZELItem() override;
+    virtual ~ZELItem();
 
     virtual quint64 GetOriginalSize();
     virtual quint64 GetOriginalSize_imp();
@@ -98,6 +99,8 @@ public:
     ZELItem *GetParent() const { return m_parent.load(std::memory_order_acquire); }
     void SetParent(ZELItem *parent) { m_parent.store(parent, std::memory_order_release); }
     ZELItemContainer *GetParentContainer() const;
+    // Whether the item is of this class (a file, a folder, any container ...), as item_cast asks.
+    static bool isKindOf(const ZELItem *) { return true; }
     // Made on first use: most items of a loaded vault are never locked.
     RWLock &lock();
 
@@ -106,8 +109,8 @@ public:
     ZELVault *findVault() const;
 
     void SetSizeHasChanged_imp();
-    bool sizeHasChanged() const { return m_sizeChanged.loadAcquire() != 0; }
-    void clearSizeHasChanged() { m_sizeChanged.storeRelease(0); }
+    bool sizeHasChanged() const { return (m_flags.load(std::memory_order_acquire) & kSizeChanged) != 0; }
+    void clearSizeHasChanged() { m_flags.fetch_and(~kSizeChanged, std::memory_order_acq_rel); }
 
     // Drops the cached change hash of the item and its ancestors, so that it is computed afresh.
     void invalidateHash_imp();
@@ -168,10 +171,29 @@ private:
     ZELItemTime m_modified;
     std::atomic<ZELItem *> m_parent{nullptr};
     std::atomic<RWLock *> m_lock{nullptr};
-    QAtomicInt m_sizeChanged{0};
+    // kSizeChanged, and kPointedAt once a ZELItemPointer was set to the item (its destructor then clears them).
+    static constexpr quint32 kSizeChanged = 1;
+    static constexpr quint32 kPointedAt = 2;
+    std::atomic<quint32> m_flags{0};
+    friend class ZELItemPointerBase;
+    void notePointedAt() { m_flags.fetch_or(kPointedAt, std::memory_order_acq_rel); }
     QAtomicInteger<quint32> m_hash{0};
     // Guards name, id and dates, which path builders and views read without item locks. One of a shared set,
     // chosen by the item's address, so that a hundred thousand items do not carry a mutex each; it is never
     // held while another lock is taken.
     std::mutex &fieldGuard() const;
 };
+
+// The item as the class given (a pointer type), or null when it is none: what qobject_cast is for objects.
+template <class T> T item_cast(ZELItem *item)
+{
+    using Class = std::remove_cv_t<std::remove_pointer_t<T>>;
+    return item && Class::isKindOf(item) ? static_cast<T>(item) : nullptr;
+}
+
+template <class T> T item_cast(const ZELItem *item)
+{
+    using Class = std::remove_cv_t<std::remove_pointer_t<T>>;
+    static_assert(std::is_const<std::remove_pointer_t<T>>::value, "a const item casts to a const class");
+    return item && Class::isKindOf(item) ? static_cast<T>(item) : nullptr;
+}

@@ -29,8 +29,9 @@ ZELItemContainer::ZELItemContainer(const QString &name, ZELItem *parent, FromRec
 
 ZELItemContainer::~ZELItemContainer()
 {
-    // The vault's own part is gone by now; it cleans its table itself.
-    if (m_watchVault && static_cast<QObject *>(m_watchVault) != static_cast<QObject *>(this))
+    // The vault's own part is gone by now; it cleans its table itself. (Only the address is compared: a vault's
+    // container part lies at a fixed place in it.)
+    if (m_watchVault && static_cast<ZELItemContainer *>(m_watchVault) != this)
         unregisterIndexWatch_imp();
 }
 
@@ -40,7 +41,7 @@ void ZELItemContainer::setSaveNeeded_imp()
 {
     for (ZELItem *item = this; item; item = item->GetParent())
     {
-        auto *container = qobject_cast<ZELItemContainer *>(item);
+        auto *container = item_cast<ZELItemContainer *>(item);
         if (!container)
             break;
         container->m_saveNeeded.storeRelease(1);
@@ -218,7 +219,7 @@ void ZELItemContainer::replaceChildren_imp(const QList<ZELItem *> &list)
     {
         if (kept.contains(item))
             continue;
-        if (auto *container = qobject_cast<ZELItemContainer *>(item))
+        if (auto *container = item_cast<ZELItemContainer *>(item))
             container->removeAll_imp();
         discardItem_imp(item);
     }
@@ -226,7 +227,7 @@ void ZELItemContainer::replaceChildren_imp(const QList<ZELItem *> &list)
 
 void ZELItemContainer::discardItem_imp(ZELItem *item)
 {
-    if (auto *container = qobject_cast<ZELItemContainer *>(item))
+    if (auto *container = item_cast<ZELItemContainer *>(item))
         container->unregisterIndexWatch_imp();
     if (ZELVault *vault = findVault())
         vault->detachItem_imp(item);
@@ -440,7 +441,7 @@ void ZELItemContainer::unloadRecursively_imp(ZELItem *child)
 {
     if (children_imp().contains(child))
     {
-        if (auto *container = qobject_cast<ZELItemContainer *>(child))
+        if (auto *container = item_cast<ZELItemContainer *>(child))
             container->removeAll_imp();
         {
             std::lock_guard<std::mutex> guard(m_childrenGuard);
@@ -502,7 +503,7 @@ void ZELItemContainer::removeAllInto_imp(bool deleteFiles)
             child = m_children.takeFirst();
             unindexChild_locked(child);
         }
-        if (auto *container = qobject_cast<ZELItemContainer *>(child))
+        if (auto *container = item_cast<ZELItemContainer *>(child))
         {
             if (deleteFiles)
                 container->deleteAll_imp();
@@ -520,9 +521,9 @@ void ZELItemContainer::discardPhysical_imp(ZELItem *item, bool deleteFiles)
         if (ZELVault *vault = findVault())
         {
             QString path;
-            if (auto *file = qobject_cast<ZELFile *>(item))
+            if (auto *file = item_cast<ZELFile *>(item))
                 path = file->getFullPhysicalFileName_imp();
-            else if (auto *container = qobject_cast<ZELItemContainer *>(item))
+            else if (auto *container = item_cast<ZELItemContainer *>(item))
                 path = container->getIndexFilePhysicalName(false);
             if (!path.isEmpty())
                 vault->queueRemoval_imp(path);
@@ -536,7 +537,7 @@ bool ZELItemContainer::deleteItem_imp(const QString &name)
     ZELItem *child = getItem_imp(name);
     if (child)
     {
-        if (auto *container = qobject_cast<ZELItemContainer *>(child))
+        if (auto *container = item_cast<ZELItemContainer *>(child))
         {
             ZELItemTryLocker childLock(container, true, lockTimeout(), true);
             container->deleteAll_imp();

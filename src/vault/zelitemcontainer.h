@@ -26,8 +26,6 @@ class QElapsedTimer;
 // snapshot taken under a small guard, so a reader never sees a list that another thread is changing.
 class ZELItemContainer : public ZELItem
 {
-    Q_OBJECT
-
 public:
     ZELItemContainer(const QString &name, ZELItem *parent);
     ZELItemContainer(const QString &name, ZELItem *parent, FromRecord);
@@ -40,6 +38,11 @@ public:
     quint32 CalculateHash_imp() override;
     bool isLocked(bool write, int timeout) override;
     int GetClassID() const override { return ClassContainer; }
+    static bool isKindOf(const ZELItem *item)
+    {
+        const int id = item->GetClassID();
+        return id == ClassFolder || id == ClassVault || id == ClassFileSystem || id == ClassContainer;
+    }
     void serialize(QDataStream &stream, unsigned int version) override;
     void serialize_imp(QDataStream &stream, unsigned int version) override;
     void deserialize(QDataStream &stream, unsigned int version) override;

@@ -400,7 +400,7 @@ bool ZELItemContainer::mergeChildren_imp(const QList<ZELItem *> &theirs, const D
     }
     for (ZELItem *item : qAsConst(dropped))
     {
-        if (auto *container = qobject_cast<ZELItemContainer *>(item))
+        if (auto *container = item_cast<ZELItemContainer *>(item))
             container->removeAll_imp();
         discardItem_imp(item);
     }

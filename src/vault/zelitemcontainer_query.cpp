@@ -181,7 +181,7 @@ int ZELItemContainer::getVaultItemCount(ZELItemContainer *container)
     {
         if (child->GetClassID() == ClassFile)
             ++count;
-        else if (auto *sub = qobject_cast<ZELItemContainer *>(child))
+        else if (auto *sub = item_cast<ZELItemContainer *>(child))
             count += getVaultItemCount(sub);
     }
     return count;

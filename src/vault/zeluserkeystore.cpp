@@ -93,7 +93,7 @@ QList<Holder> holdersOf(const ZELUserKeyStore::PasswordChange &change, const ZEL
     else
     {
         for (ZELItem *item : ZELFileSystem::getInstance()->children())
-            if (auto *vault = qobject_cast<ZELVault *>(item))
+            if (auto *vault = item_cast<ZELVault *>(item))
                 vaults.append(
                     {vault->getFullPhysicalVaultPath(), vault->GetDisplayName(), vault->GetId(), vault->vaultKey()});
     }
@@ -175,7 +175,7 @@ ZELVault *vaultWithId(const QString &id)
 {
     ZELVault *vault = nullptr;
     for (ZELItem *item : ZELFileSystem::getInstance()->children())
-        if (auto *candidate = qobject_cast<ZELVault *>(item); candidate && candidate->GetId().toString() == id)
+        if (auto *candidate = item_cast<ZELVault *>(item); candidate && candidate->GetId().toString() == id)
             vault = candidate;
     return vault;
 }

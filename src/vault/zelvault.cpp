@@ -355,7 +355,7 @@ QStringList ZELVault::unnamedContent_imp(const QStringList &paths)
         }
         for (ZELItem *child : container->children_imp())
         {
-            if (auto *sub = qobject_cast<ZELItemContainer *>(child))
+            if (auto *sub = item_cast<ZELItemContainer *>(child))
                 pending.append(sub);
             else if (child->GetClassID() == ClassFile)
             {
@@ -1117,7 +1117,7 @@ void ZELVault::takeRootItems_imp(unsigned int value, const QList<ZELItem *> &lis
         ZELItemContainer *container = pending.takeLast();
         container->setLoaded(true);
         for (ZELItem *child : container->children_imp())
-            if (auto *sub = qobject_cast<ZELItemContainer *>(child))
+            if (auto *sub = item_cast<ZELItemContainer *>(child))
                 pending.append(sub);
     }
 }
@@ -1387,7 +1387,7 @@ ZELItemContainer *ZELVault::getItemContainer(QString path)
         ZELItem *found = current->getItem_imp(parts.at(i));
         if (!found || found->GetClassID() == ClassFile)
             return nullptr;
-        auto *container = qobject_cast<ZELItemContainer *>(found);
+        auto *container = item_cast<ZELItemContainer *>(found);
         if (!container)
             return nullptr;
         current = container;

@@ -6,11 +6,13 @@
 #include "core/zelvaulttype.h"
 #include "vault/zelfolderentry.h"
 #include "vault/zelitemcontainer.h"
+#include "vault/zelitempointer.h"
 
 #include <QAtomicPointer>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QList>
+#include <QObject>
 #include <QPair>
 #include <QPointer>
 #include <QSet>
@@ -27,7 +29,9 @@ class ZELItemTryLocker;
 class QThread;
 class QTimer;
 
-class ZELVault : public ZELItemContainer
+// The only item that is a QObject (for its signals and timers); QObject comes first, as moc requires, so a
+// ZELVault pointer and its ZELItem pointer differ in address: convert between them by casts, never through void *.
+class ZELVault : public QObject, public ZELItemContainer
 {
     Q_OBJECT
 
@@ -42,6 +46,9 @@ public:
     QString GetInternalPath() const override { return QString(); }
     QString GetInternalPath_imp() const override { return QString(); }
     int GetClassID() const override { return ClassVault; }
+    static bool isKindOf(const ZELItem *item) { return item->GetClassID() == ClassVault; }
+    // The vault's items, not its QObject children (it has none but its timer).
+    using ZELItemContainer::children;
     bool canAddVault() const override { return false; }
     bool canAddFolder() const override { return isLoaded(); }
     bool canAddFile() const override { return isLoaded(); }
@@ -387,8 +394,8 @@ private:
     // item taken out of the tree may outlive its parent.
     struct FolderClaim
     {
-        QPointer<ZELItemContainer> folder;
-        QPointer<ZELItemContainer> parent;
+        ZELItemPointer<ZELItemContainer> folder;
+        ZELItemPointer<ZELItemContainer> parent;
     };
     bool claimStillListed_locked(const FolderClaim &claim) const;
     std::mutex m_folderIdMutex;

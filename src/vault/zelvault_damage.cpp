@@ -82,7 +82,7 @@ bool ZELVault::deleteItemByPath(const QString &path)
     std::unique_ptr<ZELItemTryLocker> locker(getItem(parentPath, true, ZELTimeouts::lockTimeoutMs(), true));
     if (!locker)
         return false;
-    auto *container = qobject_cast<ZELItemContainer *>(locker->item());
+    auto *container = item_cast<ZELItemContainer *>(locker->item());
     if (!container || container->GetClassID() == ClassFile)
         return false;
     return container->deleteItem_imp(name);

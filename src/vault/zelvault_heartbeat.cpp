@@ -35,7 +35,7 @@ ZELItemContainer *loadedOwnerBelow(ZELItemContainer *container, const QString &p
 {
     for (ZELItem *child : container->children_imp())
     {
-        auto *folder = qobject_cast<ZELItemContainer *>(child);
+        auto *folder = item_cast<ZELItemContainer *>(child);
         if (!folder || !folder->isLoaded())
             continue;
         if (folder->getIndexFilePhysicalName(false) == path)

@@ -46,7 +46,7 @@ void ZELDetachedItems::freeAll()
             results->setItemList(kept);
         }
         for (ZELItem *child : root->children_imp())
-            if (auto *vault = qobject_cast<ZELVault *>(child))
+            if (auto *vault = item_cast<ZELVault *>(child))
                 vault->freeDetachedItems();
     });
 }

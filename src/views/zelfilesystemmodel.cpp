@@ -289,7 +289,7 @@ QVariant ZELFileSystemModel::data(const QModelIndex &index, int role) const
                 return IconProvider::dirIcon();
             if (classId == ZELItem::ClassVault)
             {
-                if (auto *vault = qobject_cast<ZELVault *>(item))
+                if (auto *vault = item_cast<ZELVault *>(item))
                     return vaultIcon(vault);
             }
             return QVariant();

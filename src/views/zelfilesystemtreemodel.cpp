@@ -131,7 +131,7 @@ QModelIndex ZELFileSystemTreeModel::index(int row, int column, const QModelIndex
     ZELItemContainer *container = m_rootItem;
     if (parent.isValid())
     {
-        container = qobject_cast<ZELItemContainer *>(itemFromIndex(parent));
+        container = item_cast<ZELItemContainer *>(itemFromIndex(parent));
         if (!container)
             return QModelIndex();
     }
@@ -157,7 +157,7 @@ int ZELFileSystemTreeModel::rowCount(const QModelIndex &parent) const
     ZELItemContainer *container = m_rootItem;
     if (parent.isValid())
     {
-        container = qobject_cast<ZELItemContainer *>(itemFromIndex(parent));
+        container = item_cast<ZELItemContainer *>(itemFromIndex(parent));
         if (!container)
             return 0;
     }
@@ -205,7 +205,7 @@ QVariant ZELFileSystemTreeModel::data(const QModelIndex &index, int role) const
             }
             if (classId == ZELItem::ClassVault)
             {
-                auto *vault = qobject_cast<ZELVault *>(item);
+                auto *vault = item_cast<ZELVault *>(item);
                 if (!vault)
                     return QVariant();
                 const QString folder = vault->getFullPhysicalVaultPath();

@@ -113,7 +113,7 @@ void MainWindow::undoFirstRunVault()
     const QList<ZELItem *> children = root->children();
     for (ZELItem *item : children)
     {
-        auto *vault = qobject_cast<ZELVault *>(item);
+        auto *vault = item_cast<ZELVault *>(item);
         if (!vault)
             continue;
         disconnectVaultSignals(vault);
@@ -372,7 +372,7 @@ void MainWindow::loadVault()
 {
     for (ZELItem *item : ZELFileSystem::getInstance()->children())
     {
-        auto *vault = qobject_cast<ZELVault *>(item);
+        auto *vault = item_cast<ZELVault *>(item);
         if (!vault)
             continue;
         try

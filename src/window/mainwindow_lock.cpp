@@ -201,7 +201,7 @@ bool MainWindow::saveAndUnloadVault(ZELVault *vault, VaultLeaves occasion)
 void MainWindow::saveAndUnloadVaults(VaultLeaves occasion)
 {
     for (ZELItem *item : ZELFileSystem::getInstance()->children())
-        if (auto *vault = qobject_cast<ZELVault *>(item); vault && vault->isLoaded())
+        if (auto *vault = item_cast<ZELVault *>(item); vault && vault->isLoaded())
             saveAndUnloadVault(vault, occasion);
 }
 
@@ -211,7 +211,7 @@ void MainWindow::saveVaultsKeptAtLock()
     m_keptAtLock.clear();
     for (ZELItem *item : ZELFileSystem::getInstance()->children())
     {
-        auto *vault = qobject_cast<ZELVault *>(item);
+        auto *vault = item_cast<ZELVault *>(item);
         if (!vault || !kept.contains(vault->GetId()) || !vault->isLoaded())
             continue;
         connect_vault_signals(vault);

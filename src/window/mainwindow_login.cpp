@@ -265,7 +265,7 @@ int MainWindow::doUnlock(const QString &password)
     const quint64 generation = lockGeneration();
     for (ZELItem *item : ZELFileSystem::getInstance()->children())
     {
-        auto *vault = qobject_cast<ZELVault *>(item);
+        auto *vault = item_cast<ZELVault *>(item);
         if (!vault)
             continue;
         const int opened = openVaultAtUnlock(vault, generation, &closed);

@@ -40,7 +40,7 @@ ZELVault *vaultWithId(const QUuid &id)
 {
     for (ZELItem *item : ZELFileSystem::getInstance()->children())
     {
-        auto *vault = qobject_cast<ZELVault *>(item);
+        auto *vault = item_cast<ZELVault *>(item);
         if (vault && vault->GetId() == id)
             return vault;
     }
@@ -276,7 +276,7 @@ void MainWindow::tendAwayVaults()
     QStringList folders;
     for (ZELItem *item : ZELFileSystem::getInstance()->children())
     {
-        auto *vault = qobject_cast<ZELVault *>(item);
+        auto *vault = item_cast<ZELVault *>(item);
         if (vault && (m_awayVaults.contains(vault->GetId()) || m_batchLeftovers.contains(vault->GetId())))
         {
             asked << vault;
@@ -361,12 +361,12 @@ void MainWindow::removeBatchLeftovers(ZELVault *vault)
             for (int i = 0; parent && i + 1 < entry.first.size(); ++i)
             {
                 parent->ensureLoaded();
-                parent = qobject_cast<ZELItemContainer *>(parent->getItem(entry.first.at(i)));
+                parent = item_cast<ZELItemContainer *>(parent->getItem(entry.first.at(i)));
             }
             if (!parent || entry.first.isEmpty())
                 continue;
             parent->ensureLoaded();
-            auto *madeFolder = qobject_cast<ZELItemContainer *>(parent->getItem(entry.first.last()));
+            auto *madeFolder = item_cast<ZELItemContainer *>(parent->getItem(entry.first.last()));
             // Only that very folder (a folder of the same name made since is another), and only when empty.
             if (!madeFolder || madeFolder->GetClassID() != ZELItem::ClassFolder || madeFolder->GetId() != entry.second)
                 continue;

@@ -76,7 +76,7 @@ struct Damage
 
 ZELFile *fileAt(ZELVault *v, const QString &path)
 {
-    return qobject_cast<ZELFile *>(
+    return item_cast<ZELFile *>(
         v->getItemContainer(path.section('/', 0, -2).isEmpty() ? QStringLiteral("/") : path.section('/', 0, -2))
             ->getItem(path.section('/', -1)));
 }

@@ -310,7 +310,7 @@ private slots:
             files << qMakePair(QStringLiteral("/Top/f%1.bin").arg(i), QByteArray(sizes[i], 'x'));
         ZELVault *v = vault(3, files);
         auto reopened = fixture::openVault(v->getFullPhysicalVaultPath());
-        auto *top = qobject_cast<ZELFolder *>(reopened->getItem(QStringLiteral("Top")));
+        auto *top = item_cast<ZELFolder *>(reopened->getItem(QStringLiteral("Top")));
         QVERIFY(top);
         ZelFolderProperty dialog;
         dialog.setFolder(top);

@@ -97,7 +97,7 @@ inline QStringList inspect(const QString &folder, const QString &scratch, QStrin
         for (ZELItem *item : c->children())
         {
             const QString path = prefix + QLatin1Char('/') + item->GetName();
-            if (auto *file = qobject_cast<ZELFile *>(item))
+            if (auto *file = item_cast<ZELFile *>(item))
             {
                 const QString plain = scratch + QStringLiteral("/inspect.out");
                 QFile::remove(plain);
@@ -112,7 +112,7 @@ inline QStringList inspect(const QString &folder, const QString &scratch, QStrin
                         *problems << path + QStringLiteral(": ") + e.message();
                 }
             }
-            else if (auto *sub = qobject_cast<ZELItemContainer *>(item))
+            else if (auto *sub = item_cast<ZELItemContainer *>(item))
             {
                 out << path + QLatin1Char('/');
                 sub->children();

@@ -99,7 +99,7 @@ class TestCryptoThread : public QObject
 
     ZELFile *fileAt(const QString &path)
     {
-        return qobject_cast<ZELFile *>(ZELFileSystem::getInstance()->findItemByPath(path));
+        return item_cast<ZELFile *>(ZELFileSystem::getInstance()->findItemByPath(path));
     }
 
     int encrypt(ZELCryptoThread &worker, const QString &source, const QString &folder, bool overwrite = false)
@@ -140,7 +140,7 @@ class TestCryptoThread : public QObject
         if (again->load() != 0)
             return "<not loaded>";
         auto *docs = again->getItemContainer(folder);
-        auto *file = docs ? qobject_cast<ZELFile *>(docs->getItem(name)) : nullptr;
+        auto *file = docs ? item_cast<ZELFile *>(docs->getItem(name)) : nullptr;
         if (!file)
             return "<missing>";
         const QString out = m_dir->path() + QStringLiteral("/reopened%1").arg(++m_count);

@@ -56,7 +56,7 @@ class TestWorkingCopies : public QObject
         if (fresh.load() != 0)
             return "<no load>";
         ZELItem *item = fresh.getItem(name);
-        auto *file = qobject_cast<ZELFile *>(item);
+        auto *file = item_cast<ZELFile *>(item);
         if (!file)
             return "<no item>";
         const QString out = m_dir->path() + QStringLiteral("/fresh.out");
@@ -73,7 +73,7 @@ class TestWorkingCopies : public QObject
             return {QStringLiteral("<no load>")};
         QStringList out;
         for (ZELItem *item : fresh.children())
-            if (auto *file = qobject_cast<ZELFile *>(item))
+            if (auto *file = item_cast<ZELFile *>(item))
             {
                 const QString plain = m_dir->path() + QStringLiteral("/fresh.out");
                 QFile::remove(plain);
@@ -90,7 +90,7 @@ class TestWorkingCopies : public QObject
     {
         ZELVault other(nullptr, QStringLiteral("V"), vaultFolder(), ZELCipherAES128, m_vault->vaultKey());
         QCOMPARE(other.load(), 0);
-        auto *file = qobject_cast<ZELFile *>(other.getItem(QStringLiteral("notes.txt")));
+        auto *file = item_cast<ZELFile *>(other.getItem(QStringLiteral("notes.txt")));
         QVERIFY(file);
         const QString source = m_dir->path() + QStringLiteral("/other/notes.txt");
         QDir().mkpath(QFileInfo(source).absolutePath());

@@ -83,7 +83,7 @@ public:
         for (const QString &part : qAsConst(parts))
         {
             ZELItem *found = container->getItem(part);
-            container = found ? qobject_cast<ZELItemContainer *>(found) : container->addFolder(part);
+            container = found ? item_cast<ZELItemContainer *>(found) : container->addFolder(part);
             QVERIFY(container);
         }
         if (!isFile)
@@ -91,7 +91,7 @@ public:
         const QString plain = m_dir.path() + QStringLiteral("/plain/") + name;
         brelwick_test::makeFile(plain, content.toUtf8());
         setTime(plain, seconds);
-        auto *existing = qobject_cast<ZELFile *>(container->getItem(name));
+        auto *existing = item_cast<ZELFile *>(container->getItem(name));
         if (existing)
             existing->encrypt(plain);
         else
@@ -179,14 +179,14 @@ private:
         for (ZELItem *child : container->children())
         {
             const QString path = prefix + child->GetName();
-            if (auto *file = qobject_cast<ZELFile *>(child))
+            if (auto *file = item_cast<ZELFile *>(child))
             {
                 const QString target = m_dir.path() + QStringLiteral("/plain/out");
                 file->decrypt(target);
                 out.append(path + QLatin1Char('=') + QString::fromUtf8(brelwick_test::readWholeFile(target)));
                 QFile::remove(target);
             }
-            else if (auto *folder = qobject_cast<ZELItemContainer *>(child))
+            else if (auto *folder = item_cast<ZELItemContainer *>(child))
             {
                 out.append(path + QLatin1Char('/'));
                 listInto(folder, path + QLatin1Char('/'), out);

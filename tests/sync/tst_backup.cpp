@@ -409,7 +409,7 @@ private slots:
         QCOMPARE(v.readVaultVersion(), 0);
         QCOMPARE(v.load(), 0);
         ZELItem *item = v.findItem(QStringLiteral("/Docs/plain.txt"));
-        ZELFile *file = qobject_cast<ZELFile *>(item);
+        ZELFile *file = item_cast<ZELFile *>(item);
         QVERIFY(file);
         const QString out = dir.filePath(QStringLiteral("out.txt"));
         file->decrypt(out);

@@ -103,7 +103,7 @@ QStringList vaultFiles(const QString &folder, const QString &scratch)
     QStringList out;
     for (ZELItem *item : v.children())
     {
-        auto *file = qobject_cast<ZELFile *>(item);
+        auto *file = item_cast<ZELFile *>(item);
         const QString plain = scratch + QStringLiteral("/plain.out");
         QFile::remove(plain);
         try
@@ -133,9 +133,9 @@ QStringList leftoversIn(SyncFixture &f)
             named.insert(container->getIndexFilePhysicalName(false));
         for (ZELItem *child : container->children())
         {
-            if (auto *file = qobject_cast<ZELFile *>(child))
+            if (auto *file = item_cast<ZELFile *>(child))
                 named.insert(file->getFullPhysicalFileName());
-            else if (auto *sub = qobject_cast<ZELItemContainer *>(child))
+            else if (auto *sub = item_cast<ZELItemContainer *>(child))
                 collect(sub);
         }
     };

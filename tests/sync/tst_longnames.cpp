@@ -106,7 +106,7 @@ private slots:
         ZELVault restored(nullptr, QStringLiteral("V"), back, ZELCipherAES128, f.vault->vaultKey());
         QCOMPARE(restored.readVaultVersion(), 0);
         QCOMPARE(restored.load(), 0);
-        auto *file = qobject_cast<ZELFile *>(restored.findItem(QStringLiteral("/Docs/") + name));
+        auto *file = item_cast<ZELFile *>(restored.findItem(QStringLiteral("/Docs/") + name));
         QVERIFY(file);
         // Decrypted under its own name, as an extraction writes it.
         const QString out = f.root() + QStringLiteral("/out/") + name;

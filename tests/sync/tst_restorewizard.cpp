@@ -384,7 +384,7 @@ private slots:
                                 {{QStringLiteral("v.txt"), "v"}, {QStringLiteral("w.txt"), QByteArray(5000, 'w')}});
         const QUuid id = v->GetId();
         const QString b = backupOf(path(QStringLiteral("V")), id, QStringLiteral("V"), key, "2026-01-01_10-00-00");
-        auto *w2 = qobject_cast<ZELFile *>(v->getItem(QStringLiteral("src-w.txt")));
+        auto *w2 = item_cast<ZELFile *>(v->getItem(QStringLiteral("src-w.txt")));
         QVERIFY(w2);
         const QString content =
             b + QLatin1Char('/') + QDir(path(QStringLiteral("V"))).relativeFilePath(w2->getFullPhysicalFileName());
@@ -463,7 +463,7 @@ private slots:
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
                  (QStringList{QStringLiteral("Backup"), QStringLiteral("V")}));
         QCOMPARE(root()->children().size(), 1);
-        QVERIFY(qobject_cast<ZELVault *>(root()->children().first())->isLoaded());
+        QVERIFY(item_cast<ZELVault *>(root()->children().first())->isLoaded());
         QCOMPARE(root()->vaultEntries().size(), 1);
         QCOMPARE(root()->vaultEntries().first().id, id);
         QCOMPARE(filesOf(path(QStringLiteral("V")), key),

@@ -227,7 +227,7 @@ private slots:
         ZELSync sync;
         ZELFolderEntryTable table;
         QVERIFY(!sync.getDiskFolderInfoH(f.disk(), table));
-        auto *docs = qobject_cast<ZELItemContainer *>(f.vault->getItem(QStringLiteral("Docs")));
+        auto *docs = item_cast<ZELItemContainer *>(f.vault->getItem(QStringLiteral("Docs")));
         QVERIFY(docs);
         QCOMPARE(quint32(table.value(QStringLiteral("Docs/Ünï.TXT")).hash),
                  docs->getItem(QStringLiteral("Ünï.TXT"))->GetHash());
@@ -305,7 +305,7 @@ private slots:
         f.vaultItem(QStringLiteral("A/x=X@10"));
         f.vaultItem(QStringLiteral("Loaded/y=Y@10"));
         f.reload();
-        auto *a = qobject_cast<ZELItemContainer *>(f.vault->getItem_imp(QStringLiteral("A")));
+        auto *a = item_cast<ZELItemContainer *>(f.vault->getItem_imp(QStringLiteral("A")));
         QVERIFY(a && !a->isLoaded());
         const quint32 stored = a->GetHash();
 

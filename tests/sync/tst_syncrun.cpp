@@ -349,7 +349,7 @@ private slots:
             else if (op == QLatin1String("unloaded"))
             {
                 // The previous run took the short cut: the unchanged folder was not even read.
-                auto *folder = qobject_cast<ZELItemContainer *>(f.vault->getItem_imp(arg));
+                auto *folder = item_cast<ZELItemContainer *>(f.vault->getItem_imp(arg));
                 QVERIFY(folder && !folder->isLoaded());
             }
             else if (op == QLatin1String("vrename"))
@@ -755,7 +755,7 @@ private slots:
         else if (fault == QLatin1String("damaged") || fault == QLatin1String("gone"))
         {
             f.vaultItem(QStringLiteral("bad.txt=X@70"));
-            content = qobject_cast<ZELFile *>(f.vault->getItem(QStringLiteral("bad.txt")))->getFullPhysicalFileName();
+            content = item_cast<ZELFile *>(f.vault->getItem(QStringLiteral("bad.txt")))->getFullPhysicalFileName();
             contentBytes = brelwick_test::readWholeFile(content);
             if (fault == QLatin1String("gone"))
                 QVERIFY(QFile::remove(content));
@@ -1368,9 +1368,9 @@ private slots:
         SyncFixture f;
         f.addPeer();
         f.vaultItem(QStringLiteral("ok.txt=OK@10"));
-        auto *file = qobject_cast<ZELFile *>(f.vault->getItem(QStringLiteral("ok.txt")));
+        auto *file = item_cast<ZELFile *>(f.vault->getItem(QStringLiteral("ok.txt")));
         f.vaultItem(QStringLiteral("Sub/"));
-        auto *sub = qobject_cast<ZELItemContainer *>(f.vault->getItem(QStringLiteral("Sub")));
+        auto *sub = item_cast<ZELItemContainer *>(f.vault->getItem(QStringLiteral("Sub")));
         file->SetName_imp(QStringLiteral(".."));
         sub->SetName_imp(QStringLiteral("a/../../escape"));
         ZELSync sync;

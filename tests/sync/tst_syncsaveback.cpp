@@ -48,7 +48,7 @@ class TestSyncSaveBack : public QObject
     // A working copy of a vault file, made and watched as opening it in its application does.
     QString openCopy(const QString &name)
     {
-        auto *file = qobject_cast<ZELFile *>(f->vault->getItem(name));
+        auto *file = item_cast<ZELFile *>(f->vault->getItem(name));
         if (!file)
             return QString();
         const QString path = generateTempFilePath(f->root() + QStringLiteral("/temp"), file);

@@ -59,7 +59,7 @@ std::unique_ptr<ZELVault> newVault(const QString &folder)
 
 ZELFolder *folderF(ZELVault *v)
 {
-    return qobject_cast<ZELFolder *>(v->getItem(QStringLiteral("F")));
+    return item_cast<ZELFolder *>(v->getItem(QStringLiteral("F")));
 }
 
 void addSource(ZELContentBatch &batch, ZELVault *v, ZELItemContainer *folder, const QString &source)
@@ -101,7 +101,7 @@ Opened openFresh(const QString &folder, const QString &scratch)
                         f->getIndexFilePhysicalName(false)};
     for (ZELItem *item : f->children())
     {
-        auto *file = qobject_cast<ZELFile *>(item);
+        auto *file = item_cast<ZELFile *>(item);
         const QString plain = scratch + QStringLiteral("/plain.out");
         QFile::remove(plain);
         try
@@ -408,7 +408,7 @@ private slots:
 
         // A new content file that went before the commit (another program): nothing is listed for it.
         addSource(batch, v.get(), f, from + QLatin1Char('/') + sourceName(5));
-        const QString listed = qobject_cast<ZELFile *>(f->getItem(sourceName(3)))->getFullPhysicalFileName();
+        const QString listed = item_cast<ZELFile *>(f->getItem(sourceName(3)))->getFullPhysicalFileName();
         const QRegularExpression content(QStringLiteral("/[0-9a-f]{2}/[0-9a-f]{32}$"));
         QDirIterator contents(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         int removed = 0;
@@ -606,7 +606,7 @@ private slots:
             // The folder's lock goes once the file is named: the commit's save locks the folder itself.
             QCOMPARE(batch.add(f, source, nullptr, {}, &look, &lock), 0);
             QCOMPARE(batch.commit(), 0);
-            auto *file = qobject_cast<ZELFile *>(f->getItem(QStringLiteral("changing.txt")));
+            auto *file = item_cast<ZELFile *>(f->getItem(QStringLiteral("changing.txt")));
             QVERIFY(file);
             QCOMPARE(file->GetOriginalSize_imp(), quint64(content.size()));
             QCOMPARE(file->GetModifiedDate(), QFileInfo(source).lastModified());

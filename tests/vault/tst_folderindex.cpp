@@ -45,9 +45,9 @@ void compareTrees(ZELItemContainer *expected, ZELItemContainer *actual)
         ZELItem *a = actual->getItemAt(i);
         ZELItem *e = want.at(i);
         QVERIFY2(*a == *e, qPrintable(e->GetName()));
-        if (auto *ec = qobject_cast<ZELItemContainer *>(e))
+        if (auto *ec = item_cast<ZELItemContainer *>(e))
         {
-            auto *ac = qobject_cast<ZELItemContainer *>(a);
+            auto *ac = item_cast<ZELItemContainer *>(a);
             QVERIFY(ac);
             QVERIFY(!ac->isLoaded()); // folders read from a record wait for their first use
             compareTrees(ec, ac);
@@ -149,8 +149,8 @@ private slots:
         auto again = openVault(3, m_key);
         ZELFolder *docs = docsAgain(again.get());
         QCOMPARE(docs->load(), 0);
-        auto *sub = qobject_cast<ZELFolder *>(docs->children_imp().value(1));
-        auto *empty = qobject_cast<ZELFolder *>(docs->children_imp().value(2));
+        auto *sub = item_cast<ZELFolder *>(docs->children_imp().value(1));
+        auto *empty = item_cast<ZELFolder *>(docs->children_imp().value(2));
         QVERIFY(sub && empty);
         QCOMPARE(sub->load(), 0);
         QCOMPARE(empty->load(), 0);
@@ -241,7 +241,7 @@ private slots:
         auto again = openVault(3, m_key);
         ZELFolder *docs = docsAgain(again.get());
         QCOMPARE(docs->load(), 0);
-        auto *sub = qobject_cast<ZELItemContainer *>(docs->getItem(QStringLiteral("Sub")));
+        auto *sub = item_cast<ZELItemContainer *>(docs->getItem(QStringLiteral("Sub")));
         QCOMPARE(sub->getItemCount(), 2);
         QCOMPARE(m_docs->save(), 0);
         QCOMPARE(sub->load(), 0);
@@ -320,7 +320,7 @@ private slots:
         auto again = openVault(3, m_key);
         ZELFolder *docs = docsAgain(again.get());
         QCOMPARE(docs->load(), 0);
-        auto *sub = qobject_cast<ZELItemContainer *>(docs->getItem(QStringLiteral("Sub")));
+        auto *sub = item_cast<ZELItemContainer *>(docs->getItem(QStringLiteral("Sub")));
         const QByteArray stored = readWholeFile(m_sub->getIndexFilePhysicalName(false));
         QCOMPARE(sub->load(), 1);
         QCOMPARE(sub->getItemCount(), 0);
@@ -337,7 +337,7 @@ private slots:
         auto again = openVault(3, m_key);
         ZELFolder *docs = docsAgain(again.get());
         QCOMPARE(docs->load(), 0);
-        auto *empty = qobject_cast<ZELItemContainer *>(docs->getItem(QStringLiteral("Empty")));
+        auto *empty = item_cast<ZELItemContainer *>(docs->getItem(QStringLiteral("Empty")));
         QString text;
         int code = 0;
         try
@@ -357,7 +357,7 @@ private slots:
     void deletedFilesGoOnlyAfterTheSave()
     {
         buildTree(3);
-        ZELFile *a = qobject_cast<ZELFile *>(m_docs->getItem(QStringLiteral("a.txt")));
+        ZELFile *a = item_cast<ZELFile *>(m_docs->getItem(QStringLiteral("a.txt")));
         const QString content = a->getFullPhysicalFileName();
         QVERIFY(QDir().mkpath(QFileInfo(content).path()));
         makeFile(content, "content");

@@ -86,7 +86,7 @@ void collect(ZELItemContainer *container, const QString &path, QMap<QString, ZEL
     {
         const QString childPath = path + QLatin1Char('/') + child->GetName();
         out->insert(childPath, child);
-        if (auto *folder = qobject_cast<ZELFolder *>(child))
+        if (auto *folder = item_cast<ZELFolder *>(child))
             collect(folder, childPath, out);
     }
 }
@@ -127,10 +127,10 @@ class TestForeignVaults : public QObject
             const Expected &e = it.value();
             if (e.folder)
             {
-                QVERIFY2(qobject_cast<ZELFolder *>(item), qPrintable(it.key()));
+                QVERIFY2(item_cast<ZELFolder *>(item), qPrintable(it.key()));
                 continue;
             }
-            auto *file = qobject_cast<ZELFile *>(item);
+            auto *file = item_cast<ZELFile *>(item);
             QVERIFY2(file, qPrintable(it.key()));
             QCOMPARE(qint64(file->GetOriginalSize()), e.size);
             QCOMPARE(file->GetModifiedDate().toSecsSinceEpoch(), e.modified);
@@ -194,17 +194,17 @@ private slots:
         const QString plain = m_dir->path() + QStringLiteral("/neu.txt");
         brelwick_test::makeFile(plain, added);
         brelwick_test::setTimesTo(plain, 1700000000);
-        auto *docs = qobject_cast<ZELFolder *>(vault->getItem(QStringLiteral("Dokumente")));
+        auto *docs = item_cast<ZELFolder *>(vault->getItem(QStringLiteral("Dokumente")));
         QVERIFY(docs);
         docs->ensureLoaded();
         ZELFile *file = docs->addFile(plain);
         QVERIFY(file);
         file->encrypt(plain);
         vault->renameItem(QStringLiteral("readme.txt"), QStringLiteral("liesmich.txt"));
-        auto *photos = qobject_cast<ZELFolder *>(vault->getItem(QString::fromUtf8("写真")));
+        auto *photos = item_cast<ZELFolder *>(vault->getItem(QString::fromUtf8("写真")));
         QVERIFY(photos);
         photos->ensureLoaded();
-        auto *photo = qobject_cast<ZELFile *>(photos->getItem(QString::fromUtf8("東京タワー.jpg")));
+        auto *photo = item_cast<ZELFile *>(photos->getItem(QString::fromUtf8("東京タワー.jpg")));
         QVERIFY(photo);
         const QString photoContent = photo->getFullPhysicalFileName();
         QVERIFY(QFile::exists(photoContent));

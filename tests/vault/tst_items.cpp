@@ -3,6 +3,7 @@
 #include "core/zelexception.h"
 #include "vault/zelfile.h"
 #include "vault/zelfolder.h"
+#include "vault/zelitempointer.h"
 #include "vault/zelrecordreader.h"
 #include "vault/zelvault.h"
 
@@ -371,6 +372,48 @@ private slots:
         std::unique_ptr<ZELFolder> loose(new ZELFolder(nullptr, QStringLiteral("loose")));
         QCOMPARE(loose->getVault(found), 1);
         QVERIFY(!found);
+    }
+
+    // Records are told apart by their class (a vault lies at another address than its item part), and a guarded
+    // pointer turns null with its item, in every copy, while pointers at other items stay.
+    void castsAndGuardedPointers()
+    {
+        auto vault = newVault();
+        ZELFolder *docs = vault->addFolder_imp(QStringLiteral("Docs"));
+        ZELFile *file = docs->addFile_imp();
+        ZELItem *asItem = vault.get();
+        QCOMPARE(item_cast<ZELVault *>(asItem), vault.get());
+        QCOMPARE(item_cast<ZELItemContainer *>(asItem), static_cast<ZELItemContainer *>(vault.get()));
+        QVERIFY(!item_cast<ZELFolder *>(asItem));
+        QCOMPARE(item_cast<ZELItemContainer *>(static_cast<ZELItem *>(docs)), static_cast<ZELItemContainer *>(docs));
+        QVERIFY(!item_cast<ZELVault *>(static_cast<ZELItem *>(docs)));
+        QVERIFY(!item_cast<ZELItemContainer *>(static_cast<ZELItem *>(file)));
+        QCOMPARE(item_cast<const ZELFile *>(static_cast<const ZELItem *>(file)), file);
+        QVERIFY(!item_cast<ZELFile *>(static_cast<ZELItem *>(nullptr)));
+
+        ZELItemPointer<ZELFile> first(file);
+        ZELItemPointer<ZELFile> copy(first);
+        ZELItemPointer<ZELFile> assigned;
+        assigned = copy;
+        ZELItemPointer<ZELItemContainer> folder(docs);
+        ZELItemPointer<ZELVault> own(vault.get());
+        QCOMPARE(assigned.data(), file);
+        docs->removeItem_imp(file);
+        delete file;
+        QVERIFY(first.isNull() && copy.isNull() && assigned.isNull());
+        QCOMPARE(folder.data(), static_cast<ZELItemContainer *>(docs));
+        QCOMPARE(own.data(), vault.get());
+        {
+            ZELItemPointer<ZELItemContainer> moved(docs);
+            moved = vault.get();
+        }
+        folder = nullptr;
+        ZELItemPointer<ZELItemContainer> later(docs);
+        vault->removeItem_imp(docs);
+        delete docs;
+        QVERIFY(later.isNull());
+        vault.reset();
+        QVERIFY(own.isNull());
     }
 
     void factoryRefusesOtherClassesAndDamagedRecords_data()

@@ -112,7 +112,7 @@ private:
         for (ZELItem *item : container->children())
         {
             const QString path = prefix + QLatin1Char('/') + item->GetName();
-            if (auto *file = qobject_cast<ZELFile *>(item))
+            if (auto *file = item_cast<ZELFile *>(item))
             {
                 const QString content = file->getFullPhysicalFileName();
                 files << QDir(m_folder).relativeFilePath(content);
@@ -137,7 +137,7 @@ private:
                                                                            file->GetModifiedDate(), file->GetName()))
                     out.problems << path + QStringLiteral(": recorded hash differs");
             }
-            else if (auto *sub = qobject_cast<ZELItemContainer *>(item))
+            else if (auto *sub = item_cast<ZELItemContainer *>(item))
             {
                 out.tree << path + QLatin1Char('/');
                 const quint32 stored = sub->cachedHash();
@@ -254,19 +254,19 @@ class TestSaveJournal : public QObject
                     baseTree(),
                     sorted({"/A/", "/A/D/", "/A/D/z.txt=zz", "/A/keep.txt=keep", "/A/x.bin=x content", "/B/",
                             "/B/y.txt=y", "/C/"})});
-        out.insert(
-            QStringLiteral("replace a file"),
-            {3,
-             {},
-             [](TestSaveJournal *t, ZELVault *v) {
-                 auto *x = qobject_cast<ZELFile *>(folderAt(v, QStringLiteral("/A"))->getItem(QStringLiteral("x.bin")));
-                 x->encrypt(t->plain("the new, longer content", QStringLiteral("x.bin")));
-                 if (v->save() != 0)
-                     qFatal("save failed");
-             },
-             baseTree(),
-             sorted({"/A/", "/A/keep.txt=keep", "/A/x.bin=the new, longer content", "/B/", "/B/y.txt=y", "/C/", "/C/D/",
-                     "/C/D/z.txt=zz"})});
+        out.insert(QStringLiteral("replace a file"),
+                   {3,
+                    {},
+                    [](TestSaveJournal *t, ZELVault *v) {
+                        auto *x =
+                            item_cast<ZELFile *>(folderAt(v, QStringLiteral("/A"))->getItem(QStringLiteral("x.bin")));
+                        x->encrypt(t->plain("the new, longer content", QStringLiteral("x.bin")));
+                        if (v->save() != 0)
+                            qFatal("save failed");
+                    },
+                    baseTree(),
+                    sorted({"/A/", "/A/keep.txt=keep", "/A/x.bin=the new, longer content", "/B/", "/B/y.txt=y", "/C/",
+                            "/C/D/", "/C/D/z.txt=zz"})});
         out.insert(QStringLiteral("upgrade"), {2,
                                                {},
                                                [](TestSaveJournal *, ZELVault *v) {
@@ -443,7 +443,7 @@ private slots:
 
         auto plainAt = [this](ZELVault *v, const QString &path) {
             std::unique_ptr<ZELItemTryLocker> locker(v->getItem(path, false, 1000, false));
-            auto *file = locker ? qobject_cast<ZELFile *>(locker->item()) : nullptr;
+            auto *file = locker ? item_cast<ZELFile *>(locker->item()) : nullptr;
             if (!file)
                 return QByteArray("<no item>");
             const QString out = m_dir->path() + QStringLiteral("/out.bin");
@@ -487,7 +487,7 @@ private slots:
         v = std::make_unique<ZELVault>(nullptr, QStringLiteral("V"), folder, ZELCipherAES128, vaultKey());
         QCOMPARE(v->readVaultVersion(), 0);
         QCOMPARE(v->load(), 0);
-        auto *c = qobject_cast<ZELItemContainer *>(v->getItem(QStringLiteral("C")));
+        auto *c = item_cast<ZELItemContainer *>(v->getItem(QStringLiteral("C")));
         QVERIFY(c && !c->isLoaded());
         QVERIFY(v->deleteItem(QStringLiteral("C")));
         QCOMPARE(v->save(), 0);
@@ -595,7 +595,7 @@ private slots:
         const QString folder = m_dir->path() + QStringLiteral("/V");
         std::unique_ptr<ZELVault> v(makeVault(folder, 3));
         const QStringList kept = filesBelow(folder);
-        auto *x = qobject_cast<ZELFile *>(folderAt(v.get(), QStringLiteral("/A"))->getItem(QStringLiteral("x.bin")));
+        auto *x = item_cast<ZELFile *>(folderAt(v.get(), QStringLiteral("/A"))->getItem(QStringLiteral("x.bin")));
         const QString content = x->getFullPhysicalFileName();
         const QString index = folderAt(v.get(), QStringLiteral("/A"))->getIndexFilePhysicalName(false);
         v.reset();
@@ -726,8 +726,7 @@ private slots:
         QUuid shared;
         {
             std::unique_ptr<ZELVault> v(makeVault(folder, format));
-            auto *x =
-                qobject_cast<ZELFile *>(folderAt(v.get(), QStringLiteral("/A"))->getItem(QStringLiteral("x.bin")));
+            auto *x = item_cast<ZELFile *>(folderAt(v.get(), QStringLiteral("/A"))->getItem(QStringLiteral("x.bin")));
             shared = x->GetId();
             // The same record once more in another folder.
             auto *twin = new ZELFile(folderAt(v.get(), QStringLiteral("/C/D")), ZELItem::FromRecord());
@@ -755,7 +754,7 @@ private slots:
         QCOMPARE(v.readVaultVersion(), 0);
         QCOMPARE(v.load(), 0);
         QVERIFY(!folderAt(&v, QStringLiteral("/A"))->getItem(QStringLiteral("x.bin")));
-        auto *twin = qobject_cast<ZELFile *>(folderAt(&v, QStringLiteral("/C/D"))->getItem(QStringLiteral("twin.bin")));
+        auto *twin = item_cast<ZELFile *>(folderAt(&v, QStringLiteral("/C/D"))->getItem(QStringLiteral("twin.bin")));
         QVERIFY(twin);
         const QString out = m_dir->path() + QStringLiteral("/twin.out");
         twin->decrypt(out);
@@ -1053,7 +1052,7 @@ private slots:
         const QString journal = ZELSaveJournal::journalPath(folder);
         std::unique_ptr<ZELVault> v(makeVault(folder, 3));
         ZELItemContainer *b = folderAt(v.get(), QStringLiteral("/B"));
-        const QString content = qobject_cast<ZELFile *>(b->getItem(QStringLiteral("y.txt")))->getFullPhysicalFileName();
+        const QString content = item_cast<ZELFile *>(b->getItem(QStringLiteral("y.txt")))->getFullPhysicalFileName();
         const QString index = folderAt(v.get(), QStringLiteral("/C/D"))->getIndexFilePhysicalName(false);
         b->deleteItem(QStringLiteral("y.txt"));
         folderAt(v.get(), QStringLiteral("/C"))->deleteItem(QStringLiteral("D"));
@@ -1095,7 +1094,7 @@ private slots:
             const QString folder = mnt + QStringLiteral("/V");
             std::unique_ptr<ZELVault> v(makeVault(folder, 3));
             auto *a = folderAt(v.get(), QStringLiteral("/A"));
-            auto *x = qobject_cast<ZELFile *>(a->getItem(QStringLiteral("x.bin")));
+            auto *x = item_cast<ZELFile *>(a->getItem(QStringLiteral("x.bin")));
             const QString source = plain("replacement", QStringLiteral("x.bin"));
             const QString added = plain("added", QStringLiteral("added.txt"));
             // Fill the volume to its last byte.

@@ -63,7 +63,7 @@ void readBelow(ZELItemContainer *container, const QString &prefix, const QString
     for (ZELItem *item : container->children())
     {
         const QString path = prefix + QLatin1Char('/') + item->GetName();
-        if (auto *file = qobject_cast<ZELFile *>(item))
+        if (auto *file = item_cast<ZELFile *>(item))
         {
             named.insert(QFileInfo(file->getFullPhysicalFileName()).fileName());
             const QString plain = scratch + QStringLiteral("/read.out");
@@ -78,7 +78,7 @@ void readBelow(ZELItemContainer *container, const QString &prefix, const QString
                 out.problems << path + QStringLiteral(": ") + e.message();
             }
         }
-        else if (auto *sub = qobject_cast<ZELItemContainer *>(item))
+        else if (auto *sub = item_cast<ZELItemContainer *>(item))
         {
             out.tree << path + QLatin1Char('/');
             sub->children();
@@ -316,7 +316,7 @@ private slots:
                                                                         << "/B/M/m.txt=m")
                                                    << 0;
         QTest::newRow("new content there, rename here") << Change([](TestSharedVault *t, ZELVault *v) {
-            qobject_cast<ZELFile *>(at(v, "/A")->getItem(QStringLiteral("a.txt")))
+            item_cast<ZELFile *>(at(v, "/A")->getItem(QStringLiteral("a.txt")))
                 ->encrypt(t->plain("new a", QStringLiteral("a.txt")));
         }) << Change([](TestSharedVault *, ZELVault *v) {
             at(v, "/A")->renameItem(QStringLiteral("a.txt"), QStringLiteral("a2.txt"));
@@ -325,18 +325,18 @@ private slots:
         QTest::newRow("deleted there, new content here")
             << Change([](TestSharedVault *, ZELVault *v) { at(v, "/A")->deleteItem(QStringLiteral("a.txt")); })
             << Change([](TestSharedVault *t, ZELVault *v) {
-                   qobject_cast<ZELFile *>(at(v, "/A")->getItem(QStringLiteral("a.txt")))
+                   item_cast<ZELFile *>(at(v, "/A")->getItem(QStringLiteral("a.txt")))
                        ->encrypt(t->plain("kept a", QStringLiteral("a.txt")));
                })
             << sorted(baseTree().replaceInStrings(QStringLiteral("/A/a.txt=a"), QStringLiteral("/A/a.txt=kept a")))
             << 1;
         QTest::newRow("both give one file new content")
             << Change([](TestSharedVault *t, ZELVault *v) {
-                   qobject_cast<ZELFile *>(at(v, "/A")->getItem(QStringLiteral("a.txt")))
+                   item_cast<ZELFile *>(at(v, "/A")->getItem(QStringLiteral("a.txt")))
                        ->encrypt(t->plain("first a", QStringLiteral("a.txt")));
                })
             << Change([](TestSharedVault *t, ZELVault *v) {
-                   qobject_cast<ZELFile *>(at(v, "/A")->getItem(QStringLiteral("a.txt")))
+                   item_cast<ZELFile *>(at(v, "/A")->getItem(QStringLiteral("a.txt")))
                        ->encrypt(t->plain("second a", QStringLiteral("a.txt")));
                })
             << sorted(baseTree().replaceInStrings(QStringLiteral("/A/a.txt=a"), QStringLiteral("/A/a.txt=second a"))

@@ -161,7 +161,7 @@ void idsBelow(ZELItemContainer *container, QList<QUuid> &ids, int depth = 0)
     for (ZELItem *item : container->children_imp())
     {
         ids.append(item->GetId());
-        if (auto *sub = qobject_cast<ZELItemContainer *>(item))
+        if (auto *sub = item_cast<ZELItemContainer *>(item))
             idsBelow(sub, ids, depth + 1);
     }
 }

@@ -97,14 +97,14 @@ class TestVaultDamage : public QObject
         for (ZELItem *item : container->children())
         {
             const QString path = prefix + QLatin1Char('/') + item->GetName();
-            if (auto *file = qobject_cast<ZELFile *>(item))
+            if (auto *file = item_cast<ZELFile *>(item))
             {
                 const QString target = m_dir->path() + QStringLiteral("/out.bin");
                 QFile::remove(target);
                 file->decrypt(target);
                 out << path + QLatin1Char('=') + QString::fromUtf8(readWholeFile(target));
             }
-            else if (auto *sub = qobject_cast<ZELItemContainer *>(item))
+            else if (auto *sub = item_cast<ZELItemContainer *>(item))
             {
                 out << path + QLatin1Char('/');
                 out << contents(sub, path);
@@ -261,10 +261,10 @@ private slots:
         QVERIFY(v);
         QCOMPARE(contents(v.get()), kTree);
         v->startHeartbeat();
-        auto *c = qobject_cast<ZELItemContainer *>(v->getItemContainer(QStringLiteral("/A/B/C")));
+        auto *c = item_cast<ZELItemContainer *>(v->getItemContainer(QStringLiteral("/A/B/C")));
         QVERIFY(c);
         const QString index = c->getIndexFilePhysicalName(false);
-        const QString content = qobject_cast<ZELFile *>(c->children().value(0))->getFullPhysicalFileName();
+        const QString content = item_cast<ZELFile *>(c->children().value(0))->getFullPhysicalFileName();
         QSignalSpy damaged(v.get(), &ZELVault::vaultDamaged);
         const QByteArray saved = readWholeFile(index);
         QVERIFY(QFile::remove(index));

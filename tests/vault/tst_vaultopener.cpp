@@ -201,7 +201,7 @@ private slots:
             QCOMPARE(v.vaultKey().toHex(), m_vaultKey.toHex());
             QCOMPARE(v.cipher(), ZELCipherAES128);
             QCOMPARE(v.GetId(), kVaultId);
-            auto *docs = qobject_cast<ZELFolder *>(v.getItem(QStringLiteral("Docs")));
+            auto *docs = item_cast<ZELFolder *>(v.getItem(QStringLiteral("Docs")));
             QVERIFY(docs);
             QVERIFY(docs->getItem(QStringLiteral("Inner")));
         }

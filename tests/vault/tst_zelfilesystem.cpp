@@ -50,7 +50,7 @@ class TestZELFileSystem : public QObject
 
     QByteArray plainOf(const QString &displayPath)
     {
-        auto *file = qobject_cast<ZELFile *>(m_root->findItemByPath(displayPath));
+        auto *file = item_cast<ZELFile *>(m_root->findItemByPath(displayPath));
         if (!file)
             return QByteArray("<no item>");
         const QString out = m_dir->path() + QStringLiteral("/out.bin");
@@ -233,7 +233,7 @@ private slots:
 
         QVERIFY(m_root->copyItem(QStringLiteral("Alpha/Src/a.txt"), QStringLiteral("Alpha/Dst")));
         QCOMPARE(dst->getItemCount(), 1);
-        auto *copy = qobject_cast<ZELFile *>(dst->getItemAt(0));
+        auto *copy = item_cast<ZELFile *>(dst->getItemAt(0));
         QVERIFY(copy && copy != old && copy->GetId() != f->GetId());
         QCOMPARE(copy->GetName(), QStringLiteral("a.txt"));
         QCOMPARE(copy->GetOriginalSize(), f->GetOriginalSize());
@@ -283,7 +283,7 @@ private slots:
         QVERIFY(m_root->copyItem(QStringLiteral("Alpha/single.txt"), QStringLiteral("Beta")));
         QCOMPARE(plainOf(QStringLiteral("Beta/single.txt")), QByteArray("alone"));
         QCOMPARE(plainOf(QStringLiteral("Alpha/single.txt")), QByteArray("alone"));
-        auto *copied = qobject_cast<ZELFile *>(m_root->findItemByPath(QStringLiteral("Beta/single.txt")));
+        auto *copied = item_cast<ZELFile *>(m_root->findItemByPath(QStringLiteral("Beta/single.txt")));
         QDateTime created;
         QString headerName;
         ZELCipher cipher = ZELCipherNone;

@@ -104,8 +104,8 @@ private slots:
         QCOMPARE(chain.setKey(QString(), v->vaultKey()), 0);
         QCOMPARE(chain.write(), 0);
 
-        auto *docs = qobject_cast<ZELFolder *>(v->getItem(QStringLiteral("Docs")));
-        auto *file = qobject_cast<ZELFile *>(docs->getItem(QStringLiteral("a.txt")));
+        auto *docs = item_cast<ZELFolder *>(v->getItem(QStringLiteral("Docs")));
+        auto *file = item_cast<ZELFile *>(docs->getItem(QStringLiteral("a.txt")));
         QVERIFY(file);
         const QString hexFile = Cindral::FileUtils::UuidToFileName(file->GetId());
         const QString hexDocs = Cindral::FileUtils::UuidToFileName(docs->GetId());
@@ -179,7 +179,7 @@ private slots:
         QVERIFY(again->isFileSystemTypeKnown());
         std::unique_ptr<ZELItemTryLocker> lock(again->getItem(QStringLiteral("/docs/A.TXT"), false, 1000, false));
         QVERIFY(lock);
-        auto *file = qobject_cast<ZELFile *>(lock->item());
+        auto *file = item_cast<ZELFile *>(lock->item());
         QVERIFY(file);
         lock.reset();
         QCOMPARE(file->GetOriginalSize(), 5u);
@@ -354,7 +354,7 @@ private slots:
         auto v = createVault(p);
         QCOMPARE(v->save(), 0);
         QCOMPARE(v->saveVaultVersion(), 0);
-        auto *docs = qobject_cast<ZELItemContainer *>(v->getItem(QStringLiteral("Docs")));
+        auto *docs = item_cast<ZELItemContainer *>(v->getItem(QStringLiteral("Docs")));
         QVERIFY(docs);
         const QString index = docs->getIndexFilePhysicalName(false);
         v.reset();
@@ -393,10 +393,9 @@ private slots:
             ZELKeyChain chain(v->getKeyFileName());
             QCOMPARE(chain.setKey(QString(), v->vaultKey()), 0);
             QCOMPARE(chain.write(), 0);
-            const QString path =
-                file == QLatin1String("Docs")
-                    ? qobject_cast<ZELItemContainer *>(v->getItem(file))->getIndexFilePhysicalName(false)
-                    : p + QLatin1Char('/') + file;
+            const QString path = file == QLatin1String("Docs")
+                                     ? item_cast<ZELItemContainer *>(v->getItem(file))->getIndexFilePhysicalName(false)
+                                     : p + QLatin1Char('/') + file;
             QFile::remove(path);
             QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         }
@@ -408,7 +407,7 @@ private slots:
             auto again = newVault(p, m_key);
             versionRead = again->readVaultVersion();
             loaded = again->load();
-            if (auto *docs = qobject_cast<ZELItemContainer *>(again->getItem(QStringLiteral("Docs"))))
+            if (auto *docs = item_cast<ZELItemContainer *>(again->getItem(QStringLiteral("Docs"))))
             {
                 docs->ensureLoaded();
                 docsLoaded = docs->isLoaded();

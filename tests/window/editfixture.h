@@ -83,11 +83,11 @@ inline QByteArray freshRead(const QString &folder, const ZELKey &key, const QStr
     const QStringList parts = path.split(QLatin1Char('/'));
     for (int i = 0; i + 1 < parts.size() && container; ++i)
     {
-        container = qobject_cast<ZELItemContainer *>(container->getItem(parts.at(i)));
+        container = item_cast<ZELItemContainer *>(container->getItem(parts.at(i)));
         if (container && !container->isLoaded())
             container->ensureLoaded();
     }
-    auto *file = container ? qobject_cast<ZELFile *>(container->getItem(parts.last())) : nullptr;
+    auto *file = container ? item_cast<ZELFile *>(container->getItem(parts.last())) : nullptr;
     if (!file)
         return "<no item>";
     const QString out = brelwick_test::testRoot() + QStringLiteral("/fresh.out");

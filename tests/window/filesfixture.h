@@ -108,7 +108,7 @@ public:
 
     ZELFile *file(const QString &path)
     {
-        return qobject_cast<ZELFile *>(ZELFileSystem::getInstance()->findItemByPath(path));
+        return item_cast<ZELFile *>(ZELFileSystem::getInstance()->findItemByPath(path));
     }
 
     ZELFile *addToVault(ZELItemContainer *folder, const QString &name, const QByteArray &content)

@@ -181,7 +181,7 @@ private slots:
     {
         show(w, home);
         ZELItem *file = home->getItem(QStringLiteral("A.doc"));
-        auto *docs = qobject_cast<ZELItemContainer *>(home->getItem(QStringLiteral("Docs")));
+        auto *docs = item_cast<ZELItemContainer *>(home->getItem(QStringLiteral("Docs")));
         QVERIFY(file && docs);
         addFile(docs, QStringLiteral("A.doc"), "older copy");
         QCOMPARE(home->save(), 0);

@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(f.plainOf(in + QStringLiteral("/notes.txt")), QByteArray("from outside"));
         for (const QString &left : {QStringLiteral("/root"), QStringLiteral("/sub/up"), QStringLiteral("/cwd")})
             QVERIFY2(!item(in + left), qPrintable(left));
-        QCOMPARE(qobject_cast<ZELItemContainer *>(item(in))->getItemCount(), 3);
+        QCOMPARE(item_cast<ZELItemContainer *>(item(in))->getItemCount(), 3);
         QCOMPARE(statusBar()->currentMessage(), QStringLiteral("Links to folders were not followed: 3."));
         QVERIFY2(loop.longestGapMs() < brelwick_test::scaledMs(1000), qPrintable(QString::number(loop.longestGapMs())));
     }

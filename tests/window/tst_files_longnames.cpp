@@ -75,7 +75,7 @@ private slots:
         QVERIFY(writeWholeFile(source, content));
         QStringList sources{source};
         QVERIFY(w->encryptItems(QStringLiteral("Home/") + folderName, sources));
-        auto *file = qobject_cast<ZELFile *>(folder->getItem(name));
+        auto *file = item_cast<ZELFile *>(folder->getItem(name));
         QVERIFY(file);
         const QString inVault = folderName + QLatin1Char('/') + name;
         QCOMPARE(freshRead(vaultFolder, key, inVault), content);

@@ -54,7 +54,7 @@ private slots:
         w->show();
         w->enterFileViewForTest();
         home = makeVault(QStringLiteral("Home"), brelwick_test::testRoot() + QStringLiteral("/vaults/Home"));
-        docs = qobject_cast<ZELFolder *>(home->addFolder(QStringLiteral("Docs")));
+        docs = item_cast<ZELFolder *>(home->addFolder(QStringLiteral("Docs")));
         QVERIFY(docs);
         file = addFile(home, QStringLiteral("a.txt"), "a");
         QCOMPARE(home->save(), 0);

@@ -95,7 +95,7 @@ private slots:
     // reaches it while it is open (as the events of a language just installed do).
     void folderChooserTitle()
     {
-        auto *vault = qobject_cast<ZELVault *>(ZELFileSystem::getInstance()->children().value(0));
+        auto *vault = item_cast<ZELVault *>(ZELFileSystem::getInstance()->children().value(0));
         QVERIFY(vault);
         edit_test::show(w, vault);
         edit_test::select(w, {vault->getItem(QStringLiteral("Kept folder"))});

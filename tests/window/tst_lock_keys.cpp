@@ -148,7 +148,7 @@ QList<ZELVault *> loadedVaults()
     QList<ZELVault *> loaded;
     for (ZELItem *item : ZELFileSystem::getInstance()->children())
     {
-        auto *vault = qobject_cast<ZELVault *>(item);
+        auto *vault = item_cast<ZELVault *>(item);
         if (vault && vault->isLoaded())
             loaded << vault;
     }
@@ -210,7 +210,7 @@ private slots:
         {
             keys << MaskedKey::of(vault->vaultKey()) << MaskedKey::of(vault->vaultKey(), 16);
             // Its file opened in the (fake) editor: the content engine has used the key too.
-            auto *file = qobject_cast<ZELFile *>(
+            auto *file = item_cast<ZELFile *>(
                 static_cast<ZELItemContainer *>(vault)->getItem(vault->GetName() + QStringLiteral(".txt")));
             QVERIFY(file);
             edit_test::show(w, vault);

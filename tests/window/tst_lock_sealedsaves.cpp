@@ -84,7 +84,7 @@ bool savedWhileLocked(MainWindow *w, QString *copy)
     ZELVault *vault = homeVault();
     if (!vault || !vault->isLoaded())
         return false;
-    ZELFile *file = qobject_cast<ZELFile *>(static_cast<ZELItemContainer *>(vault)->getItem(kName));
+    ZELFile *file = item_cast<ZELFile *>(static_cast<ZELItemContainer *>(vault)->getItem(kName));
     if (!file)
         file = addFile(vault, kName, kBefore);
     if (vault->save() != 0)

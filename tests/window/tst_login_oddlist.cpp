@@ -92,7 +92,7 @@ private slots:
         // The good vault opened; nothing else of the list is in the tree.
         QList<ZELVault *> vaults;
         for (ZELItem *item : ZELFileSystem::getInstance()->children())
-            if (auto *vault = qobject_cast<ZELVault *>(item))
+            if (auto *vault = item_cast<ZELVault *>(item))
                 vaults << vault;
         QCOMPARE(vaults.size(), 1);
         QCOMPARE(vaults.first()->GetName(), QStringLiteral("USB Flash Drive"));

@@ -131,7 +131,7 @@ private slots:
         ZELVault *vault = driveVault();
         vault->addFolder(QStringLiteral("Added before the lock"));
         // A file that sits in a folder, for the status bar after the next login.
-        auto *kept = qobject_cast<ZELItemContainer *>(
+        auto *kept = item_cast<ZELItemContainer *>(
             static_cast<ZELItemContainer *>(vault)->getItem(QStringLiteral("Kept folder")));
         QVERIFY(kept);
         const QString source = brelwick_test::testRoot() + QStringLiteral("/sources/inside.txt");

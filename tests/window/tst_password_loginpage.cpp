@@ -37,7 +37,7 @@ void buildDriveWithFiles()
     {
         ZELVault vault(nullptr, entry.name, ZELFileSystem::folderOf(entry), entry.cipher, entry.key);
         QCOMPARE(vault.load(), 0);
-        auto *kept = qobject_cast<ZELItemContainer *>(
+        auto *kept = item_cast<ZELItemContainer *>(
             static_cast<ZELItemContainer &>(vault).getItem(QStringLiteral("Kept folder")));
         QVERIFY(kept);
         if (!kept->isLoaded())
@@ -78,7 +78,7 @@ QString logInAndReadEverything(MainWindow *w, const QString &password)
         for (const QString &path : {QStringLiteral("source.txt"), QStringLiteral("Kept folder/source.txt")})
         {
             auto *file =
-                qobject_cast<ZELFile *>(ZELFileSystem::getInstance()->findItemByPath(name + QLatin1Char('/') + path));
+                item_cast<ZELFile *>(ZELFileSystem::getInstance()->findItemByPath(name + QLatin1Char('/') + path));
             const QString out = brelwick_test::testRoot() + QStringLiteral("/read.out");
             QFile::remove(out);
             if (file)

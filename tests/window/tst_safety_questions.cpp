@@ -113,7 +113,7 @@ class TestSafetyQuestions : public QObject
     ZELFile *fileIn(const ZELFileSystemEntry &e, const QString &name, const QByteArray &content)
     {
         ZELVault *vault = vaultOf(e);
-        ZELFile *file = qobject_cast<ZELFile *>(vault->getItem(name));
+        ZELFile *file = item_cast<ZELFile *>(vault->getItem(name));
         if (!file)
             file = edit_test::addFile(vault, name, content);
         if (vault->save() != 0)
@@ -314,7 +314,7 @@ private slots:
         {
             edit_test::select(w, {own->getItem(QStringLiteral("z-clash.txt"))});
             this->action("actionCopyItem")->trigger();
-            auto *inside = qobject_cast<ZELItemContainer *>(own->getItem(QStringLiteral("Inside Alpha")));
+            auto *inside = item_cast<ZELItemContainer *>(own->getItem(QStringLiteral("Inside Alpha")));
             edit_test::addFile(inside, QStringLiteral("z-clash.txt"), "inside");
             QCOMPARE(own->save(), 0);
             edit_test::show(w, inside);
@@ -325,7 +325,7 @@ private slots:
         }
         else if (action == QLatin1String("move"))
         {
-            auto *inside = qobject_cast<ZELItemContainer *>(own->getItem(QStringLiteral("Inside Alpha")));
+            auto *inside = item_cast<ZELItemContainer *>(own->getItem(QStringLiteral("Inside Alpha")));
             if (!inside->getItem(QStringLiteral("z-clash.txt")))
                 edit_test::addFile(inside, QStringLiteral("z-clash.txt"), "inside");
             QCOMPARE(own->save(), 0);

@@ -52,7 +52,7 @@ private slots:
 
         QStringList found;
         for (ZELItem *item : ZELFileSystem::getInstance()->children())
-            found << QDir::cleanPath(qobject_cast<ZELVault *>(item)->getFullPhysicalVaultPath());
+            found << QDir::cleanPath(item_cast<ZELVault *>(item)->getFullPhysicalVaultPath());
         found.sort();
         QCOMPARE(found, QStringList({QDir::cleanPath(drive() + QStringLiteral("Outer/Inner")),
                                      QDir::cleanPath(drive() + QStringLiteral("Top"))}));

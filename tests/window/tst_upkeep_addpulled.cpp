@@ -201,16 +201,16 @@ private slots:
         BRELWICK_TRY_COMPARE(contentFiles(pocketFolder()), before + 2);
         BRELWICK_TRY_COMPARE(batchRecords(pocketFolder()), QStringList());
         BRELWICK_TRY_COMPARE(emptyContentFolders(pocketFolder()), QStringList());
-        auto *src = qobject_cast<ZELItemContainer *>(vault->getItem(QStringLiteral("src")));
+        auto *src = item_cast<ZELItemContainer *>(vault->getItem(QStringLiteral("src")));
         QVERIFY(src);
         src->ensureLoaded();
         BRELWICK_TRY_VERIFY(!src->getItem(QStringLiteral("Empty1")) && !src->getItem(QStringLiteral("Empty2")));
-        auto *kept = qobject_cast<ZELItemContainer *>(src->getItem(QStringLiteral("Kept")));
+        auto *kept = item_cast<ZELItemContainer *>(src->getItem(QStringLiteral("Kept")));
         QVERIFY(kept);
         kept->ensureLoaded();
         for (const QString &name : {QStringLiteral("k1.bin"), QStringLiteral("k2.bin")})
         {
-            auto *file = qobject_cast<ZELFile *>(kept->getItem(name));
+            auto *file = item_cast<ZELFile *>(kept->getItem(name));
             QVERIFY2(file, qPrintable(name));
             const QString out = brelwick_test::testRoot() + QStringLiteral("/out-") + name;
             file->decrypt(out);
@@ -221,7 +221,7 @@ private slots:
         // The vault as the next run reads it: the empty folders are gone from its indexes too.
         vault->unload();
         QCOMPARE(vault->load(), 0);
-        src = qobject_cast<ZELItemContainer *>(vault->getItem(QStringLiteral("src")));
+        src = item_cast<ZELItemContainer *>(vault->getItem(QStringLiteral("src")));
         QVERIFY(src);
         src->ensureLoaded();
         QVERIFY(src->getItem(QStringLiteral("Kept")));

@@ -137,10 +137,10 @@ private slots:
         vault->unload();
         ZELDetachedItems::freeAll();
         QCOMPARE(vault->load(), 0);
-        auto *folder = qobject_cast<ZELItemContainer *>(static_cast<ZELItemContainer *>(vault)->getItem(name));
+        auto *folder = item_cast<ZELItemContainer *>(static_cast<ZELItemContainer *>(vault)->getItem(name));
         QVERIFY(folder);
         QCOMPARE(folder->load(), 0);
-        auto *file = qobject_cast<ZELFile *>(folder->getItem(QStringLiteral("a.txt")));
+        auto *file = item_cast<ZELFile *>(folder->getItem(QStringLiteral("a.txt")));
         QVERIFY(file);
         const QString content = file->getFullPhysicalFileName();
         const QString index = folder->getIndexFilePhysicalName(false);
@@ -166,7 +166,7 @@ private slots:
 
         const QString itemPath = QStringLiteral("USB Flash Drive/") + name + QStringLiteral("/a.txt");
         ZELFileSystem *root = ZELFileSystem::getInstance();
-        auto *now = qobject_cast<ZELItemContainer *>(static_cast<ZELItemContainer *>(vault)->getItem(name));
+        auto *now = item_cast<ZELItemContainer *>(static_cast<ZELItemContainer *>(vault)->getItem(name));
         switch (answer)
         {
         case QMessageBox::Yes:

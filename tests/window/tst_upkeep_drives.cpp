@@ -85,7 +85,7 @@ private slots:
     void pulledDriveUnloadsItsVault()
     {
         ZELVault *vault = vaultWithId(alpha.id);
-        auto *inside = qobject_cast<ZELItemContainer *>(vault->getItem(QStringLiteral("Inside Alpha")));
+        auto *inside = item_cast<ZELItemContainer *>(vault->getItem(QStringLiteral("Inside Alpha")));
         QVERIFY(inside);
         const QString source = brelwick_test::testRoot() + QStringLiteral("/notes.txt");
         brelwick_test::makeFile(source, "first words");

@@ -91,7 +91,7 @@ class TestUpkeepExtractPulled : public QObject
     ZELFolder *folderX()
     {
         ZELVault *vault = vaultWithId(pocket.id);
-        auto *x = vault ? qobject_cast<ZELFolder *>(vault->getItem(QStringLiteral("X"))) : nullptr;
+        auto *x = vault ? item_cast<ZELFolder *>(vault->getItem(QStringLiteral("X"))) : nullptr;
         if (x)
             x->ensureLoaded();
         return x;

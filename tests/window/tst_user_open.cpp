@@ -47,7 +47,7 @@ private slots:
         // The folder row opens the folder instead.
         ZELItem *kept = static_cast<ZELItemContainer *>(vault)->getItem(QStringLiteral("Kept folder"));
         doubleClickRow(w, kept);
-        QCOMPARE(w->shownContainer(), qobject_cast<ZELItemContainer *>(kept));
+        QCOMPARE(w->shownContainer(), item_cast<ZELItemContainer *>(kept));
     }
 };
 

@@ -63,7 +63,7 @@ private slots:
         QStringList names;
         for (ZELItem *item : root->children())
         {
-            auto *vault = qobject_cast<ZELVault *>(item);
+            auto *vault = item_cast<ZELVault *>(item);
             names << vault->GetDisplayName();
             QVERIFY(!vault->isLoaded());
             QCOMPARE(entriesWithId(vault->GetId()), 1);

@@ -50,7 +50,7 @@ private slots:
         QCOMPARE(other.readVaultVersion(), 0);
         QCOMPARE(other.load(), 0);
         auto *theirs =
-            qobject_cast<ZELFile *>(static_cast<ZELItemContainer *>(&other)->getItem(QStringLiteral("plan.txt")));
+            item_cast<ZELFile *>(static_cast<ZELItemContainer *>(&other)->getItem(QStringLiteral("plan.txt")));
         QVERIFY(theirs);
         const QString source = brelwick_test::testRoot() + QStringLiteral("/theirs.txt");
         QVERIFY(writeWholeFile(source, "their plan"));

@@ -116,7 +116,7 @@ private slots:
             BRELWICK_VERIFY_DRIVER(driver);
         }
         QVERIFY(w->loggedIn());
-        vault = qobject_cast<ZELVault *>(ZELFileSystem::getInstance()->children().value(0));
+        vault = item_cast<ZELVault *>(ZELFileSystem::getInstance()->children().value(0));
         QVERIFY(vault);
         addFile(vault, QStringLiteral("Brief.txt"), QByteArray(20000, 'b'));
         QCOMPARE(vault->save(), 0);

@@ -84,7 +84,7 @@ inline void writeVaultList(const ZELFileSystemEntryList &entries, const QString 
 inline ZELVault *vaultWithId(const QUuid &id)
 {
     for (ZELItem *item : ZELFileSystem::getInstance()->children())
-        if (auto *vault = qobject_cast<ZELVault *>(item); vault && vault->GetId() == id)
+        if (auto *vault = item_cast<ZELVault *>(item); vault && vault->GetId() == id)
             return vault;
     return nullptr;
 }

@@ -6,7 +6,7 @@
 #include <QtEndian>
 
 // Two of these in every item: see the header.
-static_assert(sizeof(ZELItemTime) <= 20, "an item date grew");
+static_assert(sizeof(ZELItemTime) == 16, "an item date grew");
 
 namespace
 {
@@ -15,6 +15,9 @@ constexpr qint64 kMSecsPerDay = 86400000;
 // Dates this far from 1970 are left to QDateTime, whose arithmetic they would overflow here.
 constexpr qint64 kPlainDays = 100000000;
 constexpr qint64 kNullDay = std::numeric_limits<qint64>::min(); // QDate's null Julian day
+// The offsets from UTC that fit the packed form.
+constexpr qint32 kLeastOffset = -(1 << 23);
+constexpr qint32 kMostOffset = (1 << 23) - 1;
 
 QDate dateOf(qint64 julianDay)
 {
@@ -27,20 +30,19 @@ QTime timeOf(quint32 msecs)
 }
 } // namespace
 
-ZELItemTime::ZELItemTime(const ZELItemTime &other)
-    : m_day(other.m_day), m_msecs(other.m_msecs), m_offset(other.m_offset), m_timeSpec(other.m_timeSpec),
-      m_form(other.m_form)
+ZELItemTime::ZELItemTime(const ZELItemTime &other) : m_day(other.m_day), m_msecs(other.m_msecs), m_bits(other.m_bits)
 {
-    if (m_form == Form::Zoned)
+    if (form() == Form::Zoned)
         m_zoned = new QDateTime(*other.m_zoned);
+    else if (form() == Form::Boxed)
+        m_boxed = new Box(*other.m_boxed);
 }
 
 ZELItemTime::ZELItemTime(ZELItemTime &&other) noexcept
-    : m_day(other.m_day), m_msecs(other.m_msecs), m_offset(other.m_offset), m_timeSpec(other.m_timeSpec),
-      m_form(other.m_form)
+    : m_day(other.m_day), m_msecs(other.m_msecs), m_bits(other.m_bits)
 {
-    // The zoned value changes owner; the other is left null.
-    other.m_form = Form::Stored;
+    // What the other held on the heap changes owner; the other is left null.
+    other.m_bits = 0;
     other.m_day = kNullDay;
 }
 
@@ -58,10 +60,8 @@ ZELItemTime &ZELItemTime::operator=(ZELItemTime &&other) noexcept
     release();
     m_day = other.m_day;
     m_msecs = other.m_msecs;
-    m_offset = other.m_offset;
-    m_timeSpec = other.m_timeSpec;
-    m_form = other.m_form;
-    other.m_form = Form::Stored;
+    m_bits = other.m_bits;
+    other.m_bits = 0;
     other.m_day = kNullDay;
     return *this;
 }
@@ -73,76 +73,77 @@ ZELItemTime::~ZELItemTime()
 
 void ZELItemTime::release()
 {
-    if (m_form == Form::Zoned)
+    if (form() == Form::Zoned)
         delete m_zoned;
-    m_form = Form::Stored;
+    else if (form() == Form::Boxed)
+        delete m_boxed;
+    m_bits = 0;
     m_day = kNullDay;
 }
 
 ZELItemTime ZELItemTime::now()
 {
     ZELItemTime t;
-    t.m_form = Form::LocalNow;
+    t.m_bits = quint32(Form::LocalNow);
     t.m_day = QDateTime::currentMSecsSinceEpoch();
     return t;
 }
 
 ZELItemTime ZELItemTime::fromDateTime(const QDateTime &time)
 {
-    ZELItemTime t;
     const Qt::TimeSpec timeSpec = time.timeSpec();
-    t.m_timeSpec = qint8(timeSpec);
     if (timeSpec == Qt::TimeZone)
     {
-        t.m_form = Form::Zoned;
+        ZELItemTime t;
+        t.m_bits = quint32(Form::Zoned) | quint32(Qt::TimeZone) << 2;
         t.m_zoned = new QDateTime(time);
         return t;
     }
     // The same parts, and the same null markers, as QDateTime's own stream form.
     const QDate date = time.date();
     const QTime clock = time.time();
-    t.m_day = date.toJulianDay();
-    t.m_msecs = clock.isValid() ? quint32(clock.msecsSinceStartOfDay()) : 0xFFFFFFFFu;
-    if (timeSpec == Qt::OffsetFromUTC)
-        t.m_offset = qint32(time.offsetFromUtc());
-    return t;
+    return fromStored(date.toJulianDay(), clock.isValid() ? quint32(clock.msecsSinceStartOfDay()) : 0xFFFFFFFFu,
+                      qint8(timeSpec), timeSpec == Qt::OffsetFromUTC ? qint32(time.offsetFromUtc()) : 0);
 }
 
 QDateTime ZELItemTime::toDateTime() const
 {
-    switch (m_form)
+    switch (form())
     {
     case Form::LocalNow:
         return QDateTime::fromMSecsSinceEpoch(m_day, Qt::LocalTime);
     case Form::Zoned:
         return *m_zoned;
     case Form::Stored:
+    case Form::Boxed:
         break;
     }
     // As QDateTime's stream reader builds it.
-    if (m_timeSpec == qint8(Qt::OffsetFromUTC))
-        return QDateTime(dateOf(m_day), timeOf(m_msecs), Qt::OffsetFromUTC, m_offset);
-    return QDateTime(dateOf(m_day), timeOf(m_msecs), Qt::TimeSpec(m_timeSpec));
+    if (timeSpec() == qint8(Qt::OffsetFromUTC))
+        return QDateTime(dateOf(day()), timeOf(m_msecs), Qt::OffsetFromUTC, offset());
+    return QDateTime(dateOf(day()), timeOf(m_msecs), Qt::TimeSpec(timeSpec()));
 }
 
 qint64 ZELItemTime::toMSecsSinceEpoch() const
 {
-    if (m_form == Form::LocalNow)
+    if (form() == Form::LocalNow)
         return m_day;
-    const bool fixed =
-        m_form == Form::Stored && (m_timeSpec == qint8(Qt::UTC) || m_timeSpec == qint8(Qt::OffsetFromUTC));
-    if (fixed && m_msecs < quint32(kMSecsPerDay) && m_day > kEpochJulianDay - kPlainDays &&
-        m_day < kEpochJulianDay + kPlainDays)
+    const qint8 kind = isStored() ? timeSpec() : qint8(Qt::TimeZone);
+    const bool fixed = kind == qint8(Qt::UTC) || kind == qint8(Qt::OffsetFromUTC);
+    const qint64 jd = fixed ? day() : 0;
+    if (fixed && m_msecs < quint32(kMSecsPerDay) && jd > kEpochJulianDay - kPlainDays &&
+        jd < kEpochJulianDay + kPlainDays)
     {
-        const qint64 offset = m_timeSpec == qint8(Qt::OffsetFromUTC) ? qint64(m_offset) * 1000 : 0;
-        return (m_day - kEpochJulianDay) * kMSecsPerDay + qint64(m_msecs) - offset;
+        const qint64 shift = kind == qint8(Qt::OffsetFromUTC) ? qint64(offset()) * 1000 : 0;
+        return (jd - kEpochJulianDay) * kMSecsPerDay + qint64(m_msecs) - shift;
     }
     return toDateTime().toMSecsSinceEpoch();
 }
 
 qint64 ZELItemTime::EpochConverter::toMSecsSinceEpoch(const ZELItemTime &time)
 {
-    const bool plainLocal = time.m_form == Form::Stored && time.m_timeSpec == qint8(Qt::LocalTime) &&
+    // Only the packed form holds plain local times (a boxed one has another kind or a far offset).
+    const bool plainLocal = time.form() == Form::Stored && time.timeSpec() == qint8(Qt::LocalTime) &&
                             time.m_msecs < quint32(kMSecsPerDay) && time.m_day > kEpochJulianDay - kPlainDays &&
                             time.m_day < kEpochJulianDay + kPlainDays;
     if (!plainLocal)
@@ -175,38 +176,39 @@ qint64 ZELItemTime::EpochConverter::toMSecsSinceEpoch(const ZELItemTime &time)
 
 bool ZELItemTime::operator==(const ZELItemTime &other) const
 {
-    if (m_form == Form::Stored && other.m_form == Form::Stored && m_timeSpec == other.m_timeSpec &&
-        m_day == other.m_day && m_msecs == other.m_msecs && m_offset == other.m_offset)
+    if (isStored() && other.isStored() && timeSpec() == other.timeSpec() && day() == other.day() &&
+        m_msecs == other.m_msecs && offset() == other.offset())
         return true;
-    if (m_form == Form::LocalNow && other.m_form == Form::LocalNow)
+    if (form() == Form::LocalNow && other.form() == Form::LocalNow)
         return m_day == other.m_day;
     return toDateTime() == other.toDateTime();
 }
 
 QDataStream &operator<<(QDataStream &out, const ZELItemTime &time)
 {
-    if (time.m_form != ZELItemTime::Form::Stored || out.version() < QDataStream::Qt_5_2)
+    if (!time.isStored() || out.version() < QDataStream::Qt_5_2)
         return out << time.toDateTime();
     // Copied out of the packed fields, which cannot be bound to the stream's references.
-    const qint64 day = time.m_day;
+    const qint64 day = time.day();
     const quint32 msecs = time.m_msecs;
-    const qint8 timeSpec = time.m_timeSpec;
+    const qint8 timeSpec = time.timeSpec();
     out << day << msecs << timeSpec;
     if (timeSpec == qint8(Qt::OffsetFromUTC))
-        out << qint32(time.m_offset);
+        out << time.offset();
     return out;
 }
 
 int ZELItemTime::storedForm(char *out) const
 {
-    if (m_form != Form::Stored)
+    if (!isStored())
         return 0;
-    qToBigEndian(qint64(m_day), out);
+    const qint8 kind = timeSpec();
+    qToBigEndian(qint64(day()), out);
     qToBigEndian(quint32(m_msecs), out + 8);
-    out[12] = char(m_timeSpec);
-    if (m_timeSpec != qint8(Qt::OffsetFromUTC))
+    out[12] = char(kind);
+    if (kind != qint8(Qt::OffsetFromUTC))
         return 13;
-    qToBigEndian(qint32(m_offset), out + 13);
+    qToBigEndian(qint32(offset()), out + 13);
     return 17;
 }
 
@@ -266,18 +268,27 @@ ZELRecordReader &ZELRecordReader::operator>>(ZELItemTime &time)
 ZELItemTime ZELItemTime::fromStored(qint64 julianDay, quint32 msecs, qint8 timeSpec, qint32 offset)
 {
     ZELItemTime t;
-    t.m_day = julianDay;
     t.m_msecs = msecs;
-    t.m_timeSpec = timeSpec;
-    t.m_offset = offset;
+    const bool packs =
+        (timeSpec == qint8(Qt::LocalTime) || timeSpec == qint8(Qt::UTC) || timeSpec == qint8(Qt::OffsetFromUTC)) &&
+        offset >= kLeastOffset && offset <= kMostOffset;
+    if (packs)
+    {
+        t.m_day = julianDay;
+        t.m_bits = quint32(Form::Stored) | quint32(timeSpec) << 2 | quint32(offset) << 8;
+    }
+    else
+    {
+        t.m_boxed = new Box{julianDay, offset, timeSpec};
+        t.m_bits = quint32(Form::Boxed);
+    }
     return t;
 }
 
 ZELItemTime ZELItemTime::fromZoned(qint64 julianDay, quint32 msecs, const QTimeZone &zone)
 {
     ZELItemTime t;
-    t.m_timeSpec = qint8(Qt::TimeZone);
-    t.m_form = Form::Zoned;
+    t.m_bits = quint32(Form::Zoned) | quint32(Qt::TimeZone) << 2;
     t.m_zoned = new QDateTime(dateOf(julianDay), timeOf(msecs), zone);
     return t;
 }

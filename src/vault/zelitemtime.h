@@ -12,8 +12,9 @@
 // conversion, and writing it back gives the same bytes. A QDateTime is built only when a caller asks for
 // one (display, comparisons with other dates), which is where local time is worked out.
 //
-// Every item carries two of these, so the layout is kept small (4-byte aligned, no QDateTime member): the
-// rare date of a named time zone is kept whole on the heap.
+// Every item carries two of these, so the layout is kept small (16 bytes, 4-byte aligned, no QDateTime member):
+// the rare date of a named time zone, and a stored form that no real date has (an unknown time kind, an offset
+// of more than 97 days), is kept whole on the heap.
 #pragma pack(push, 4)
 class ZELItemTime
 {
@@ -34,7 +35,7 @@ public:
 
     QDateTime toDateTime() const;
     // No date at all (as a null QDateTime).
-    bool isNull() const { return m_form == Form::Stored && m_day == std::numeric_limits<qint64>::min(); }
+    bool isNull() const { return isStored() && day() == std::numeric_limits<qint64>::min(); }
     // Milliseconds since 1970-01-01T00:00:00 UTC, as QDateTime::toMSecsSinceEpoch gives them.
     qint64 toMSecsSinceEpoch() const;
 
@@ -53,23 +54,37 @@ public:
     int storedForm(char *out) const;
 
 private:
-    enum class Form : qint8
+    enum class Form : quint8
     {
-        Stored,   // m_day, m_msecs, m_timeSpec and m_offset as in the record
+        Stored,   // m_day, m_msecs and the time kind and offset in m_bits, as in the record
         LocalNow, // m_day holds milliseconds since the epoch, shown in local time
-        Zoned     // Qt::TimeZone: m_zoned holds the whole value (owned)
+        Zoned,    // Qt::TimeZone: m_zoned holds the whole value (owned)
+        Boxed     // a stored form whose time kind or offset does not fit m_bits: m_boxed holds them (owned)
+    };
+    struct Box
+    {
+        qint64 day;
+        qint32 offset;
+        qint8 timeSpec;
     };
 
     void release();
+    Form form() const { return Form(m_bits & 3); }
+    bool isStored() const { return form() == Form::Stored || form() == Form::Boxed; }
+    // The fields of the stored form (of a Stored or Boxed date).
+    qint64 day() const { return form() == Form::Boxed ? m_boxed->day : m_day; }
+    qint8 timeSpec() const { return form() == Form::Boxed ? m_boxed->timeSpec : qint8((m_bits >> 2) & 3); }
+    qint32 offset() const { return form() == Form::Boxed ? m_boxed->offset : qint32(m_bits) >> 8; }
 
     union {
         qint64 m_day = std::numeric_limits<qint64>::min(); // QDate's null Julian day
         QDateTime *m_zoned;
+        Box *m_boxed;
     };
     quint32 m_msecs = 0xFFFFFFFFu; // QTime's null
-    qint32 m_offset = 0;
-    qint8 m_timeSpec = qint8(Qt::LocalTime);
-    Form m_form = Form::Stored;
+    // The form (bits 0-1), the time kind of a Stored date (bits 2-3: local, UTC or offset) and its offset from
+    // UTC in seconds (bits 8-31, signed). 0 is a Stored local time.
+    quint32 m_bits = 0;
 };
 #pragma pack(pop)
 

@@ -189,6 +189,7 @@ private slots:
         QTest::newRow("offset 0") << storedDate(2459381, 49530123, 2) + be(0, 4);
         QTest::newRow("time past midnight") << storedDate(2459381, 90000000, 1);
         QTest::newRow("null") << storedDate(std::numeric_limits<qint64>::min(), 0xFFFFFFFFu, 0);
+        QTest::newRow("far day") << storedDate(qint64(1) << 40, 1000, 1);
         const QTimeZone berlin("Europe/Berlin");
         if (berlin.isValid())
         {
@@ -224,6 +225,33 @@ private slots:
         QCOMPARE(item->GetModifiedDate(), qt);
         QCOMPARE(item->modifiedTime().toMSecsSinceEpoch(), qt.toMSecsSinceEpoch());
         QCOMPARE(item->CalculateHash_imp(), ZELItem::itemHash(5, qt, QStringLiteral("a.txt")));
+    }
+
+    // Forms no real date has (offsets Qt would not take, an unknown time kind) are kept whole beside the record
+    // and written back as they were read, in copies of the item's date too.
+    void unusualStoredDatesComeBackByteForByte()
+    {
+        const QByteArray id = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+        for (const QByteArray &stored :
+             {storedDate(2459381, 1000, 2) + be(8640000, 4), storedDate(2459381, 1000, 2) + be(quint64(-8640000), 4),
+              storedDate(2459381, 1000, 7), storedDate(2459381, 1000, -3)})
+        {
+            const QByteArray bytes = handRecord(1, QStringLiteral("into"), QStringLiteral("a.txt"), id, 5, 517, stored,
+                                                stored, QByteArray::fromHex("12345678"));
+            QDataStream::Status status;
+            std::unique_ptr<ZELFolder> into(new ZELFolder(nullptr, QStringLiteral("into")));
+            std::unique_ptr<ZELItem> item(readRecord(bytes, 3, into.get(), &status));
+            QCOMPARE(status, QDataStream::Ok);
+            QVERIFY(item);
+            QCOMPARE(record(item.get(), 3).toHex(), bytes.toHex());
+            std::unique_ptr<ZELFile> copy(new ZELFile(into.get(), ZELItem::FromRecord()));
+            copy->adoptStoredFields(*item);
+            ZELItemTime moved = item->createdTime();
+            ZELItemTime assigned;
+            assigned = moved;
+            QVERIFY(assigned == item->createdTime());
+            QVERIFY(copy->createdTime() == item->createdTime());
+        }
     }
 
     // Many local times converted at once (as the sort by date does) give what QDateTime gives, also on

@@ -375,16 +375,23 @@ void loadBelow(ZELItemContainer *top, const QAtomicInt &stop)
     std::deque<ZELItemContainer *> queue;
     int busy = 0;
     bool done = false;
-    auto push = [&queue](ZELItemContainer *container) {
+    // The folders below a container, gathered outside the queue's mutex.
+    auto foldersIn = [](ZELItemContainer *container, std::vector<ZELItemContainer *> &out) {
+        out.clear();
         for (ZELItem *child : container->children_imp())
             if (child->GetClassID() == ZELItem::ClassFolder)
-                queue.push_back(static_cast<ZELItemContainer *>(child));
+                out.push_back(static_cast<ZELItemContainer *>(child));
     };
-    push(top);
+    {
+        std::vector<ZELItemContainer *> first;
+        foldersIn(top, first);
+        queue.insert(queue.end(), first.begin(), first.end());
+    }
     if (queue.empty())
         return;
 
     auto work = [&]() {
+        std::vector<ZELItemContainer *> found;
         std::unique_lock<std::mutex> guard(mutex);
         for (;;)
         {
@@ -411,14 +418,15 @@ void loadBelow(ZELItemContainer *top, const QAtomicInt &stop)
             {
                 ZLOG_ERROR << "loading" << folder->GetName() << "failed";
             }
+            foldersIn(folder, found);
             guard.lock();
-            push(folder);
+            queue.insert(queue.end(), found.begin(), found.end());
             --busy;
             changed.notify_all();
         }
     };
 
-    const int threads = qBound(2, QThread::idealThreadCount(), 8);
+    const int threads = qBound(2, QThread::idealThreadCount(), 16);
     std::vector<std::thread> helpers;
     try
     {

@@ -9,7 +9,10 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
+#include <mutex>
+#include <stdexcept>
 #include <system_error>
 #include <thread>
 
@@ -85,6 +88,105 @@ size_t itemsInMemory(ZELItemContainer *container)
     return n;
 }
 
+// Runs job(0 .. count - 1), the first on this thread and the others on threads of their own where they can be
+// had; the rest runs here when no more can.
+void inParallel(size_t count, const std::function<void(size_t)> &job)
+{
+    std::vector<std::thread> helpers;
+    size_t started = 1;
+    try
+    {
+        for (; started < count; ++started)
+            helpers.emplace_back(job, started);
+    }
+    catch (const std::system_error &)
+    {
+        // No more threads to be had.
+    }
+    if (count > 0)
+        job(0);
+    for (size_t i = started; i < count; ++i)
+        job(i);
+    for (std::thread &helper : helpers)
+        helper.join();
+}
+
+size_t threadsToUse()
+{
+    return size_t(qBound(1, QThread::idealThreadCount(), 16));
+}
+
+// Merges sorted runs into `out` on several threads: samples of every run cut the order into pieces, and each
+// piece gathers its part of every run and merges them in place. `less` must be a total order. The runs are
+// left moved from.
+template <class E, class Less> void mergeRuns(std::vector<std::vector<E>> &runs, std::vector<E> *out, Less less)
+{
+    runs.erase(std::remove_if(runs.begin(), runs.end(), [](const std::vector<E> &r) { return r.empty(); }), runs.end());
+    out->clear();
+    if (runs.empty())
+        return;
+    if (runs.size() == 1)
+    {
+        out->swap(runs.front());
+        return;
+    }
+    size_t total = 0;
+    for (const std::vector<E> &r : runs)
+        total += r.size();
+    const size_t pieces = total < (1 << 14) ? 1 : threadsToUse();
+    std::vector<const E *> samples;
+    const size_t perRun = 16 * pieces;
+    for (const std::vector<E> &r : runs)
+        for (size_t i = 0; i < perRun; ++i)
+            samples.push_back(&r[r.size() * i / perRun]);
+    std::sort(samples.begin(), samples.end(), [&](const E *a, const E *b) { return less(*a, *b); });
+    // cut[r][j]: where piece j starts in run r.
+    std::vector<std::vector<size_t>> cut(runs.size(), std::vector<size_t>(pieces + 1, 0));
+    for (size_t r = 0; r < runs.size(); ++r)
+    {
+        cut[r][pieces] = runs[r].size();
+        for (size_t j = 1; j < pieces; ++j)
+        {
+            const E &splitter = *samples[samples.size() * j / pieces];
+            cut[r][j] = size_t(std::lower_bound(runs[r].begin(), runs[r].end(), splitter, less) - runs[r].begin());
+        }
+    }
+    std::vector<size_t> offset(pieces + 1, 0);
+    for (size_t j = 0; j < pieces; ++j)
+    {
+        offset[j + 1] = offset[j];
+        for (size_t r = 0; r < runs.size(); ++r)
+            offset[j + 1] += cut[r][j + 1] - cut[r][j];
+    }
+    out->resize(total);
+    inParallel(pieces, [&](size_t j) {
+        const auto begin = out->begin();
+        std::vector<size_t> bounds{offset[j]};
+        for (size_t r = 0; r < runs.size(); ++r)
+        {
+            std::move(runs[r].begin() + long(cut[r][j]), runs[r].begin() + long(cut[r][j + 1]),
+                      begin + long(bounds.back()));
+            bounds.push_back(bounds.back() + cut[r][j + 1] - cut[r][j]);
+        }
+        while (bounds.size() > 2)
+        {
+            std::vector<size_t> merged;
+            for (size_t i = 0; i + 2 < bounds.size(); i += 2)
+            {
+                std::inplace_merge(begin + long(bounds[i]), begin + long(bounds[i + 1]), begin + long(bounds[i + 2]),
+                                   less);
+                merged.push_back(bounds[i]);
+            }
+            if ((bounds.size() - 1) % 2 == 1)
+                merged.push_back(bounds[bounds.size() - 2]);
+            merged.push_back(bounds.back());
+            bounds.swap(merged);
+        }
+    });
+    for (std::vector<E> &r : runs)
+        std::vector<E>().swap(r);
+}
+
 // Lowers the priority of the calling thread for the scope and gives it back afterwards.
 class LowPriorityScope
 {
@@ -137,10 +239,8 @@ void ZELSearchIndex::callWalkHook(ZELItemContainer *container)
         walkHook()(container);
 }
 
-void ZELSearchIndex::addItem(ZELItem *item)
+ZELSearchIndex::Entry ZELSearchIndex::entryOf(ZELItem *item, quint32 seq)
 {
-    if (!item)
-        return;
     QString name = item->GetDisplayName();
     const char16_t *units = unitsOf(name);
     const size_t n0 = size_t(name.size());
@@ -151,59 +251,54 @@ void ZELSearchIndex::addItem(ZELItem *item)
     // go: the entry shares the item's string. Anything else takes the full Unicode lowering.
     if (i < n0)
         name = name.toLower();
-    const size_t n = size_t(name.size());
-    m_entries.push_back(Entry{name, item, headOf(unitsOf(name), n), m_nextSeq++});
-    m_keyCount += qint64(n);
+    const quint32 head = headOf(unitsOf(name), size_t(name.size()));
+    return Entry{std::move(name), item, head, seq};
+}
+
+// A total order (no two entries have the same sequence number), so the result does not depend on how the work
+// is split.
+bool ZELSearchIndex::entryLess(const Entry &a, const Entry &b)
+{
+    if (a.head != b.head)
+        return a.head < b.head;
+    const int c = compareUnits(unitsOf(a.name), size_t(a.name.size()), unitsOf(b.name), size_t(b.name.size()));
+    return c != 0 ? c < 0 : a.seq < b.seq;
+}
+
+void ZELSearchIndex::addItem(ZELItem *item)
+{
+    if (!item)
+        return;
+    m_entries.push_back(entryOf(item, m_nextSeq++));
+    m_keyCount += qint64(m_entries.back().name.size());
     m_sorted = false;
+}
+
+void ZELSearchIndex::addContainer(ZELItemContainer *container)
+{
+    if (container)
+        m_walked.push_back(container);
 }
 
 void ZELSearchIndex::sort_imp()
 {
     if (m_sorted)
         return;
-    // A total order (no two entries have the same sequence number), so the result does not depend on how
-    // the work is split.
-    const auto less = [](const Entry &a, const Entry &b) {
-        if (a.head != b.head)
-            return a.head < b.head;
-        const int c = compareUnits(unitsOf(a.name), size_t(a.name.size()), unitsOf(b.name), size_t(b.name.size()));
-        return c != 0 ? c < 0 : a.seq < b.seq;
-    };
     const size_t n = m_entries.size();
     // A large index is sorted in parts on several threads, which are then merged pairwise.
     const size_t kSplitFrom = 1 << 16;
-    const size_t parts = n < kSplitFrom ? 1 : size_t(qBound(1, QThread::idealThreadCount(), 8));
+    const size_t parts = n < kSplitFrom ? 1 : std::min<size_t>(threadsToUse(), 8);
     std::vector<size_t> bounds;
     for (size_t i = 0; i <= parts; ++i)
         bounds.push_back(n * i / parts);
     const auto begin = m_entries.begin();
-    // Runs job(0 .. count - 1), the first on this thread and the others on threads of their own where
-    // they can be had.
-    const auto inParallel = [](size_t count, const std::function<void(size_t)> &job) {
-        std::vector<std::thread> helpers;
-        size_t started = 1;
-        try
-        {
-            for (; started < count; ++started)
-                helpers.emplace_back(job, started);
-        }
-        catch (const std::system_error &)
-        {
-            // No more threads to be had: the rest runs here.
-        }
-        job(0);
-        for (size_t i = started; i < count; ++i)
-            job(i);
-        for (std::thread &helper : helpers)
-            helper.join();
-    };
-    inParallel(parts, [&](size_t i) { std::sort(begin + long(bounds[i]), begin + long(bounds[i + 1]), less); });
+    inParallel(parts, [&](size_t i) { std::sort(begin + long(bounds[i]), begin + long(bounds[i + 1]), entryLess); });
     while (bounds.size() > 2)
     {
         const size_t merges = (bounds.size() - 1) / 2;
         inParallel(merges, [&](size_t i) {
             std::inplace_merge(begin + long(bounds[2 * i]), begin + long(bounds[2 * i + 1]),
-                               begin + long(bounds[2 * i + 2]), less);
+                               begin + long(bounds[2 * i + 2]), entryLess);
         });
         std::vector<size_t> merged;
         for (size_t i = 0; i < bounds.size(); i += 2)
@@ -213,6 +308,119 @@ void ZELSearchIndex::sort_imp()
         bounds.swap(merged);
     }
     m_sorted = true;
+}
+
+void ZELSearchIndex::indexContainers_imp()
+{
+    std::vector<ZELItemContainer *> containers;
+    containers.swap(m_walked);
+    const size_t count = containers.size();
+    if (count == 0)
+        return;
+    sort_imp();
+
+    // The containers go out in blocks, taken in turn by the workers; each block's entries are numbered from 0 and
+    // get their place in the walk's order once the size of every block before it is known.
+    const size_t kBlock = 16;
+    const size_t blocks = (count + kBlock - 1) / kBlock;
+    const size_t workers = std::min(threadsToUse(), blocks);
+    struct Block
+    {
+        size_t worker = 0;
+        size_t begin = 0;
+        size_t end = 0;
+    };
+    std::vector<Block> done(blocks);
+    std::vector<std::vector<Entry>> runs(workers);
+    std::vector<qint64> keys(workers, 0);
+    std::atomic<bool> failed{false};
+    // A walk that was stopped leaves the containers it finished; a stop that comes while they are read ends the
+    // reading.
+    const bool walkStopped = m_cancelFlag.loadAcquire() != 0;
+    const auto stopped = [&] { return (!walkStopped && m_cancelFlag.loadAcquire() != 0) || failed.load(); };
+    std::atomic<size_t> next{0};
+    std::mutex failure;
+    QString failureText;
+    inParallel(workers, [&](size_t w) {
+        std::vector<Entry> &run = runs[w];
+        Block *block = nullptr;
+        qint64 units = 0;
+        try
+        {
+            for (size_t b = next++; b < blocks; b = next++)
+            {
+                block = &done[b];
+                block->worker = w;
+                block->begin = block->end = run.size();
+                quint32 local = 0;
+                for (size_t c = b * kBlock, end = std::min(count, c + kBlock); c < end; ++c)
+                {
+                    if (stopped())
+                        break;
+                    ZELItemContainer *container = containers[c];
+                    try
+                    {
+                        // The children's names are read while the container cannot change.
+                        ZELItemTryLocker locker(container, false, ZELTimeouts::lockTimeoutMs());
+                        for (ZELItem *child : container->children_imp())
+                        {
+                            run.push_back(entryOf(child, local++));
+                            units += qint64(run.back().name.size());
+                        }
+                    }
+                    catch (const ZELException &e)
+                    {
+                        ZLOG_WARNING << "Search index skips" << container->GetName() << e.what();
+                    }
+                    block->end = run.size();
+                }
+                if (stopped())
+                    break;
+            }
+        }
+        catch (const std::exception &e)
+        {
+            if (block)
+                block->end = run.size();
+            // What this worker holds stays: the index keeps what was added before the failure.
+            failed = true;
+            std::lock_guard<std::mutex> guard(failure);
+            failureText = QString::fromLocal8Bit(e.what());
+        }
+        keys[w] = units;
+    });
+
+    // Sequence numbers in the walk's order; each run sorted on its own thread.
+    std::vector<std::vector<size_t>> blocksOf(workers);
+    std::vector<quint32> base(blocks);
+    quint32 seq = m_nextSeq;
+    for (size_t b = 0; b < blocks; ++b)
+    {
+        base[b] = seq;
+        seq += quint32(done[b].end - done[b].begin);
+        if (done[b].end > done[b].begin)
+            blocksOf[done[b].worker].push_back(b);
+    }
+    m_nextSeq = seq;
+    for (qint64 k : keys)
+        m_keyCount += k;
+    inParallel(workers, [&](size_t w) {
+        std::vector<Entry> &run = runs[w];
+        for (size_t b : blocksOf[w])
+            for (size_t i = done[b].begin; i < done[b].end; ++i)
+                run[i].seq += base[b];
+        std::sort(run.begin(), run.end(), entryLess);
+    });
+    // What the index held before (entries added one by one) is one more run.
+    if (!m_entries.empty())
+    {
+        runs.emplace_back();
+        runs.back().swap(m_entries);
+    }
+    mergeRuns(runs, &m_entries, entryLess);
+    m_sorted = true;
+    if (failed.load())
+        throw std::runtime_error(failureText.toStdString());
 }
 
 void ZELSearchIndex::clear_imp()
@@ -312,6 +520,7 @@ void ZELSearchIndex::rebuildSearchIndex()
     {
         if (root)
             root->walkThrough(&ZELItemContainer::buildSearchIndex, m_cancelFlag);
+        indexContainers_imp();
     }
     catch (const ZELException &e)
     {
@@ -353,16 +562,5 @@ void ZELSearchIndex::runStopped(const std::function<void()> &whileStopped)
 void ZELItemContainer::buildSearchIndex(ZELItemContainer *container)
 {
     ZELSearchIndex::callWalkHook(container);
-    ZELSearchIndex *index = ZELSearchIndex::getInstance();
-    try
-    {
-        // The children's names are read while the container cannot change.
-        ZELItemTryLocker locker(container, false, ZELTimeouts::lockTimeoutMs());
-        for (ZELItem *child : container->children_imp())
-            index->addItem(child);
-    }
-    catch (const ZELException &e)
-    {
-        ZLOG_WARNING << "Search index skips" << container->GetName() << e.what();
-    }
+    ZELSearchIndex::getInstance()->addContainer(container);
 }

@@ -17,6 +17,8 @@ class ZELItemContainer;
 // the lower-cased name, so a search is a binary search and a scan over the names that start with the
 // query; the most recently added item comes first. A rebuild walks the whole tree and holds the index
 // mutex from start to end, so searches wait for it; raising the cancel flag stops a running rebuild.
+// The walk only lists the containers, children before their parents; their children are then read on
+// several threads and numbered as if they had been added one container after the other in that order.
 class ZELSearchIndex : public QObject
 {
     Q_OBJECT
@@ -24,8 +26,11 @@ class ZELSearchIndex : public QObject
 public:
     static ZELSearchIndex *getInstance();
 
-    // Adds one entry. Called by the tree walk inside a rebuild, which already holds the mutex.
+    // Adds one entry. Called inside a rebuild, which already holds the mutex.
     void addItem(ZELItem *item);
+    // Lists a container whose children the running rebuild indexes, in the order of the walk. Called by the
+    // tree walk inside a rebuild, which already holds the mutex.
+    void addContainer(ZELItemContainer *container);
     QList<ZELItem *> searchItems(const QString &query);
     void clear();
     void rebuildSearchIndex();
@@ -61,13 +66,18 @@ private:
         quint32 seq;
     };
 
+    static Entry entryOf(ZELItem *item, quint32 seq);
+    static bool entryLess(const Entry &a, const Entry &b);
     void clear_imp();
     void sort_imp();
+    // Indexes the children of the listed containers; the array is sorted afterwards.
+    void indexContainers_imp();
 
     // A standard mutex, whose waits the thread sanitizer follows (it cannot see QMutex's futexes).
     std::mutex m_indexMutex;
     QAtomicInt m_cancelFlag{0};
     std::vector<Entry> m_entries;
+    std::vector<ZELItemContainer *> m_walked;
     quint32 m_nextSeq = 0;
     qint64 m_keyCount = 0;
     bool m_sorted = true;

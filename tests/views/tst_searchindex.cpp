@@ -130,12 +130,21 @@ private slots:
         QCOMPARE(names(index()->searchItems(query)), found);
     }
 
-    // Enough names that the index is sorted in parts and merged: every query still finds every match, newest
-    // first, as a scan of the names does.
+    // Enough names in enough folders that they are read on several threads, sorted in parts and merged: every
+    // query still finds every match, newest first, as a scan of the names in the walk's order does.
     void largeIndexAnswersAsAScan()
     {
         ViewFixture fx;
         ZELVault *v = fx.vault(QStringLiteral("zz-large"));
+        // 30 folders of 20 folders of 150 names; no query matches a folder's name. The walk takes each folder
+        // after the folders below it, so the names come in the order they are made.
+        QList<ZELFolder *> leaves;
+        for (int i = 0; i < 30; ++i)
+        {
+            ZELFolder *top = ViewFixture::folder(v, QStringLiteral("#%1").arg(i));
+            for (int k = 0; k < 20; ++k)
+                leaves << ViewFixture::folder(top, QStringLiteral("#%1").arg(k));
+        }
         // Letters beyond one byte (omega, lowered from either case) meet in the entries' short heads.
         const QString letters = QStringLiteral("abAB\u00e4\u03c9\u03a9\u00ff");
         QStringList added;
@@ -149,10 +158,10 @@ private slots:
                 name += letters.at(int((state >> 16) % uint(letters.size())));
             }
             added << name;
-            ViewFixture::file(v, name);
+            ViewFixture::file(leaves.at(i / 150), name);
         }
         index()->rebuildSearchIndex();
-        QCOMPARE(index()->entryCount(), 90001);
+        QCOMPARE(index()->entryCount(), 90000 + 600 + 30 + 1);
         for (const QString &query : {QStringLiteral("a"), QStringLiteral("Ab"), QStringLiteral("\u00c4b"),
                                      QStringLiteral("babab"), QStringLiteral("bb"), QStringLiteral("\u03a9a"),
                                      QStringLiteral("\u00ff\u03c9"), QStringLiteral("b\u03c9\u00ff")})

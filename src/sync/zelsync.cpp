@@ -6,10 +6,10 @@
 #include "core/zellogger.h"
 #include "vault/zelvault.h"
 
-#include <QBuffer>
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <mutex>
 
@@ -43,25 +43,69 @@ bool readPeers(QDataStream &in, QIODevice *device, QList<ZELSyncEntry> &out)
     return true;
 }
 
-bool readState(QDataStream &in, QIODevice *device, QHash<QString, int> &out)
+// A table as a state file holds it: a count, then each key and value. Read from the decrypted bytes without a
+// stream: a state names every file of a peer, and the stream's reader costs a device call per field and grows each
+// key as if more were to come. Keys read as the stream reads a string (a null one, an empty one, odd or short
+// lengths refused).
+bool readState(const QByteArray &bytes, QHash<QString, int> &out, qint64 *used = nullptr)
 {
-    quint32 n = 0;
-    in >> n;
-    if (in.status() != QDataStream::Ok || qint64(n) > device->bytesAvailable() / kMinStatePair)
+    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
+    const qint64 size = bytes.size();
+    qint64 at = 0;
+    if (size < 4)
+        return false;
+    const quint32 n = qFromBigEndian<quint32>(data);
+    at = 4;
+    if (qint64(n) > (size - at) / kMinStatePair)
         return false;
     QHash<QString, int> table;
     table.reserve(int(n));
     for (quint32 i = 0; i < n; ++i)
     {
-        QString key;
-        qint32 value = 0;
-        in >> key >> value;
-        if (in.status() != QDataStream::Ok)
+        if (size - at < 4)
             return false;
+        const quint32 length = qFromBigEndian<quint32>(data + at);
+        at += 4;
+        QString key;
+        if (length == 0xFFFFFFFFu)
+            key = QString();
+        else if (length == 0)
+            key = QString(QLatin1String(""));
+        else
+        {
+            if ((length & 1) != 0 || qint64(length) > size - at)
+                return false;
+            key = QString(int(length / 2), Qt::Uninitialized);
+            qFromBigEndian<ushort>(data + at, int(length / 2), key.data());
+            at += length;
+        }
+        if (size - at < 4)
+            return false;
+        const qint32 value = qFromBigEndian<qint32>(data + at);
+        at += 4;
         table.insert(key, value);
     }
+    if (used)
+        *used = at;
     out = table;
     return true;
+}
+
+// A string as the stream of version Qt_5_9 writes it: its byte count (0xFFFFFFFF for a null string), then its
+// UTF-16 units, big-endian.
+void appendString(QByteArray &out, const QString &text)
+{
+    const int at = out.size();
+    if (text.isNull())
+    {
+        out.resize(at + 4);
+        qToBigEndian<quint32>(0xFFFFFFFFu, out.data() + at);
+        return;
+    }
+    const int units = text.size();
+    out.resize(at + 4 + 2 * units);
+    qToBigEndian<quint32>(quint32(units) * 2, out.data() + at);
+    qToBigEndian<ushort>(text.utf16(), units, out.data() + at + 4);
 }
 
 bool sameStrings(const ZELSyncEntry &e, const QString &host, const QString &disk, const QString &vault)
@@ -222,12 +266,7 @@ int ZELSync::readSyncDBList(const QString &path, ZELVault *vault, QHash<QString,
         // keystream each.
         QByteArray bytes = file.readAll();
         file.close();
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QDataStream in(&buffer);
-        in.setVersion(QDataStream::Qt_5_9);
-        const bool ok = readState(in, &buffer, table);
-        if (!ok)
+        if (!readState(bytes, table))
         {
             ZLOG_ERROR << "the sync state file" << path << "is damaged or short";
             table.clear();
@@ -245,10 +284,10 @@ int ZELSync::readSyncDBList(const QString &path, ZELVault *vault, QHash<QString,
     QFile plain(path);
     if (!plain.open(QIODevice::ReadOnly))
         return 3;
-    QDataStream in(&plain);
-    in.setVersion(QDataStream::Qt_5_9);
     // The earlier form holds the table alone: a file with anything after it is not one.
-    if (!readState(in, &plain, table) || !plain.atEnd())
+    const QByteArray bytes = plain.readAll();
+    qint64 used = 0;
+    if (plain.error() != QFileDevice::NoError || !readState(bytes, table, &used) || used != bytes.size())
     {
         ZLOG_ERROR << "the sync state file" << path << "is in neither form";
         table.clear();
@@ -259,40 +298,75 @@ int ZELSync::readSyncDBList(const QString &path, ZELVault *vault, QHash<QString,
 
 int ZELSync::writeSyncDBList(const QString &path, ZELVault *vault, QHash<QString, int> table)
 {
-    ZELCryptoFile file(path);
-    const int opened = file.open(QIODevice::WriteOnly, vault->cipher(), vault->vaultKey(), 1);
+    ZELSyncStateWriter writer(path, vault);
+    const int opened = writer.begin(quint32(table.size()));
+    if (opened != 0)
+        return opened;
+    for (auto it = table.constBegin(); it != table.constEnd(); ++it)
+        writer.add(it.key(), it.value());
+    return writer.commit();
+}
+
+ZELSyncStateWriter::ZELSyncStateWriter(const QString &path, ZELVault *vault) : m_path(path), m_vault(vault) {}
+
+ZELSyncStateWriter::~ZELSyncStateWriter() = default;
+
+int ZELSyncStateWriter::begin(quint32 count)
+{
+    m_file = std::make_unique<ZELCryptoFile>(m_path);
+    const int opened = m_file->open(QIODevice::WriteOnly, m_vault->cipher(), m_vault->vaultKey(), 1);
     if (opened != ZELCryptoFile::Opened)
     {
-        ZLOG_ERROR << "could not write syncfile" << path << "error=" << opened;
+        ZLOG_ERROR << "could not write syncfile" << m_path << "error=" << opened;
+        m_file.reset();
         return opened;
     }
-    // The records go to the cipher in pieces of some hundred KiB, not one small write per field.
-    QByteArray pending;
-    bool streamOk = true;
-    auto flush = [&]() {
-        streamOk = streamOk && file.write(pending) == pending.size();
-        pending.clear();
-    };
-    {
-        QDataStream out(&pending, QIODevice::WriteOnly);
-        out.setVersion(QDataStream::Qt_5_9);
-        out << quint32(table.size());
-        for (auto it = table.constBegin(); it != table.constEnd(); ++it)
-        {
-            out << it.key() << qint32(it.value());
-            if (pending.size() >= 256 * 1024)
-            {
-                flush();
-                out.device()->seek(0);
-            }
-        }
-        streamOk = streamOk && out.status() == QDataStream::Ok;
-    }
+    m_ok = true;
+    m_announced = count;
+    m_pending.reserve(256 * 1024 + 1024);
+    m_pending.resize(4);
+    qToBigEndian<quint32>(count, m_pending.data());
+    return 0;
+}
+
+void ZELSyncStateWriter::add(const QString &key, int value)
+{
+    if (!m_file)
+        return;
+    ++m_added;
+    appendString(m_pending, key);
+    const int at = m_pending.size();
+    m_pending.resize(at + 4);
+    qToBigEndian<qint32>(value, m_pending.data() + at);
+    // To the cipher in pieces of some hundred KiB, not one small write per field.
+    if (m_pending.size() >= 256 * 1024)
+        flush();
+}
+
+void ZELSyncStateWriter::flush()
+{
+    m_ok = m_ok && m_file->write(m_pending) == m_pending.size();
+    m_pending.resize(0);
+}
+
+int ZELSyncStateWriter::commit()
+{
+    if (!m_file)
+        return 1;
     flush();
-    const int committed = file.commit();
-    if (committed != 0 || !streamOk)
+    const bool complete = m_ok && m_added == m_announced;
+    if (!complete)
     {
-        ZLOG_ERROR << "could not write syncfile" << path << "error=" << 1;
+        // Destroyed without a commit, the stream leaves the previous file.
+        m_file.reset();
+        ZLOG_ERROR << "could not write syncfile" << m_path << "error=" << 1;
+        return 1;
+    }
+    const int committed = m_file->commit();
+    m_file.reset();
+    if (committed != 0)
+    {
+        ZLOG_ERROR << "could not write syncfile" << m_path << "error=" << 1;
         return 1;
     }
     return 0;

@@ -14,6 +14,7 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
 class ZELVault;
 
@@ -29,6 +30,35 @@ struct ZELDiskListing
 
 // The state file name of a peer: the id's 32 lower-case hexadecimal digits and ".sync".
 QString UuidToSyncFileName(const QUuid &id);
+
+// Writes a peer's state file entry by entry, in the form writeSyncDBList stores a table (the count, then each key
+// and value in the order given), so that a run's new state of many entries needs no table of its own first. Used by
+// one thread; destroyed before commit(), it leaves the previous file as it was.
+class ZELSyncStateWriter
+{
+public:
+    ZELSyncStateWriter(const QString &path, ZELVault *vault);
+    ~ZELSyncStateWriter();
+    ZELSyncStateWriter(const ZELSyncStateWriter &) = delete;
+    ZELSyncStateWriter &operator=(const ZELSyncStateWriter &) = delete;
+
+    // Opens the file for `count` entries: 0, or the metadata stream's open result.
+    int begin(quint32 count);
+    void add(const QString &key, int value);
+    // 0 when the file now holds exactly the announced entries; otherwise non-zero and the previous file stays.
+    int commit();
+
+private:
+    void flush();
+
+    QString m_path;
+    ZELVault *m_vault;
+    std::unique_ptr<class ZELCryptoFile> m_file;
+    QByteArray m_pending;
+    quint32 m_announced = 0;
+    quint32 m_added = 0;
+    bool m_ok = false;
+};
 
 // Two-way synchronisation of vault folders with disk folders.
 //

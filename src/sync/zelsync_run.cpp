@@ -1303,6 +1303,33 @@ struct PeerRun
             }
     }
 
+    // The new state, streamed to its file: the proven mark, the carried entries that both sides do not name again,
+    // and what both sides hold. false when it could not be written (the previous file stays).
+    bool writeNewState()
+    {
+        QSet<QString> namedAgain;
+        int entries = 0;
+        forEachNewStateEntry([&](const QString &key, int) {
+            ++entries;
+            if (!p.carried.isEmpty() && p.carried.contains(key))
+                namedAgain.insert(key);
+            return true;
+        });
+        writes.begin(vault, ok);
+        ZELSyncStateWriter writer(p.statePath, vault);
+        if (writer.begin(quint32(1 + p.carried.size() - namedAgain.size() + entries)) != 0)
+            return false;
+        writer.add(provenMark(), 0);
+        for (auto it = p.carried.constBegin(); it != p.carried.constEnd(); ++it)
+            if (!namedAgain.contains(it.key()))
+                writer.add(it.key(), it.value());
+        forEachNewStateEntry([&](const QString &key, int value) {
+            writer.add(key, value);
+            return true;
+        });
+        return writer.commit() == 0;
+    }
+
     // 8. The new state: what both sides hold now. It names only what survives a crash on both sides, so the
     // disk's copies and the vault's index reach the disk first.
     void writeState()
@@ -1337,19 +1364,7 @@ struct PeerRun
             return unchanged;
         });
         unchanged = unchanged && entries == p.state.size();
-        QHash<QString, int> newState;
-        if (!unchanged)
-        {
-            newState = p.carried;
-            newState.insert(provenMark(), 0);
-            forEachNewStateEntry([&](const QString &key, int value) {
-                newState.insert(key, value);
-                return true;
-            });
-        }
-        if (!unchanged)
-            writes.begin(vault, ok);
-        if (!unchanged && ZELSync::writeSyncDBList(p.statePath, vault, newState) != 0)
+        if (!unchanged && !writeNewState())
         {
             ZLOG_ERROR << "could not write the sync state" << p.statePath;
             sendProgressText(vault, ZELSync::tr("Failed to write sync state file"));

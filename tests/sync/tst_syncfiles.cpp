@@ -91,6 +91,54 @@ private slots:
         QCOMPARE(read, table);
     }
 
+    // A state written entry by entry holds the data stream's form of them, in their order (a null key as the
+    // stream writes it, characters beyond the first plane in their two units); one given fewer or more entries
+    // than it announced keeps the previous file.
+    void stateWriterWritesTheStreamForm()
+    {
+        SyncFixture f;
+        const QString path = f.root() + QStringLiteral("/vault/w.sync");
+        const QList<QPair<QString, int>> entries{{QString(QChar(0)) + QStringLiteral("mark"), 0},
+                                                 {QString(), 7},
+                                                 {QStringLiteral(""), -1},
+                                                 {QStringLiteral("Ünï/\U0001F600 b.txt"), int(0xF0000001u)}};
+        ZELSyncStateWriter writer(path, f.vault.get());
+        QCOMPARE(writer.begin(quint32(entries.size())), 0);
+        for (const auto &entry : entries)
+            writer.add(entry.first, entry.second);
+        QCOMPARE(writer.commit(), 0);
+
+        QByteArray expected;
+        {
+            QDataStream out(&expected, QIODevice::WriteOnly);
+            out.setVersion(QDataStream::Qt_5_9);
+            out << quint32(entries.size());
+            for (const auto &entry : entries)
+                out << entry.first << qint32(entry.second);
+        }
+        ZELCryptoFile file(path);
+        ZELCipher cipher = f.vault->cipher();
+        unsigned int value = 0;
+        QCOMPARE(int(file.open(QIODevice::ReadOnly, &cipher, f.vault->vaultKey(), &value)), int(ZELCryptoFile::Opened));
+        QCOMPARE(file.readAll(), expected);
+        file.close();
+        QHash<QString, int> read;
+        QCOMPARE(ZELSync::readSyncDBList(path, f.vault.get(), read), 0);
+        QCOMPARE(read.size(), entries.size() - 1); // the null and the empty key are one key
+        QCOMPARE(read.value(QStringLiteral("Ünï/\U0001F600 b.txt")), int(0xF0000001u));
+
+        const QByteArray before = brelwick_test::readWholeFile(path);
+        for (int given : {1, 3})
+        {
+            ZELSyncStateWriter wrong(path, f.vault.get());
+            QCOMPARE(wrong.begin(2), 0);
+            for (int i = 0; i < given; ++i)
+                wrong.add(QStringLiteral("k%1").arg(i), i);
+            QVERIFY(wrong.commit() != 0);
+        }
+        QCOMPARE(brelwick_test::readWholeFile(path), before);
+    }
+
     void stateFileNameIsTheBareId()
     {
         const QUuid id(QStringLiteral("{00112233-4455-6677-8899-AABBCCDDEEFF}"));

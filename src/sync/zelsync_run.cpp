@@ -384,12 +384,23 @@ private:
 // Sorts every record into the four change tables; false when cancelled (the scan only).
 bool compare(ZELVault *vault, PeerState &p, bool countRecords, const std::function<bool()> &cancelled)
 {
-    QHash<QString, QStringList> diskByFold;
+    // The disk's key of each folded key is its spelling; only folded keys of two or more keys are listed besides.
+    QHash<QString, QStringList> diskTwins;
+    p.diskSpelling.reserve(p.disk.size());
     for (auto it = p.disk.constBegin(); it != p.disk.constEnd(); ++it)
     {
         const QString fold = syncFoldKey(it.key());
-        diskByFold[fold].append(it.key());
-        p.diskSpelling.insert(fold, it.key());
+        auto spelled = p.diskSpelling.find(fold);
+        if (spelled == p.diskSpelling.end())
+        {
+            p.diskSpelling.insert(fold, it.key());
+            continue;
+        }
+        QStringList &spellings = diskTwins[fold];
+        if (spellings.isEmpty())
+            spellings.append(spelled.value());
+        spellings.append(it.key());
+        spelled.value() = it.key();
     }
     for (auto it = p.vault.constBegin(); it != p.vault.constEnd(); ++it)
         p.vaultByFold[syncFoldKey(it.key())].append(it.key());
@@ -408,7 +419,7 @@ bool compare(ZELVault *vault, PeerState &p, bool countRecords, const std::functi
                                         .arg(names.join(QStringLiteral(", "))));
         }
     };
-    twins(diskByFold);
+    twins(diskTwins);
     twins(p.vaultByFold);
     // A folder that cannot be listed is neither made in the vault (it would be made empty) nor compared below: what
     // it holds is unknown, never deleted. Its state entry, and those below it, stay as they were.
@@ -453,7 +464,8 @@ bool compare(ZELVault *vault, PeerState &p, bool countRecords, const std::functi
     for (auto it = p.vault.constBegin(); it != p.vault.constEnd(); ++it)
     {
         const QString fold = syncFoldKey(it.key());
-        if (diskByFold.contains(fold) || !diskRefuses(it.key().mid(it.key().lastIndexOf(QLatin1Char('/')) + 1), p.fat))
+        if (p.diskSpelling.contains(fold) ||
+            !diskRefuses(it.key().mid(it.key().lastIndexOf(QLatin1Char('/')) + 1), p.fat))
             continue;
         p.excludedKeys.insert(fold);
         p.excludedPrefixes.insert(fold);
@@ -469,7 +481,6 @@ bool compare(ZELVault *vault, PeerState &p, bool countRecords, const std::functi
                 p.carried.insert(it.key(), it.value());
         }
 
-    QSet<QString> pairedDisk;
     auto add = [&](ZELFolderEntryTable &table, const QString &key, const ZELFolderEntry &entry) {
         table.insert(key, entry);
         p.total += countRecords ? 1 : entry.size;
@@ -482,8 +493,9 @@ bool compare(ZELVault *vault, PeerState &p, bool countRecords, const std::functi
         if (cancelled && cancelled())
             return false;
         const ZELFolderEntry &v = it.value();
-        const QStringList diskKeys = diskByFold.value(fold);
-        if (diskKeys.isEmpty())
+        // Folded keys that the disk spells in two ways are excluded: the spelling is the one disk key.
+        const auto spelled = p.diskSpelling.constFind(fold);
+        if (spelled == p.diskSpelling.constEnd())
         {
             if (p.stateProven && p.inState(it.key(), fold))
                 add(p.delFromVault, it.key(), v);
@@ -491,8 +503,7 @@ bool compare(ZELVault *vault, PeerState &p, bool countRecords, const std::functi
                 add(p.toDisk, it.key(), v);
             continue;
         }
-        const QString diskKey = diskKeys.first();
-        pairedDisk.insert(diskKey);
+        const QString &diskKey = spelled.value();
         const ZELFolderEntry &d = p.disk[diskKey];
         if (v.isDir || d.isDir)
             continue;
@@ -521,10 +532,9 @@ bool compare(ZELVault *vault, PeerState &p, bool countRecords, const std::functi
     }
     for (auto it = p.disk.constBegin(); it != p.disk.constEnd(); ++it)
     {
-        if (pairedDisk.contains(it.key()))
-            continue;
         const QString fold = syncFoldKey(it.key());
-        if (p.isExcluded(fold))
+        // Paired with the vault's key of that folded key above.
+        if (p.isExcluded(fold) || p.vaultByFold.contains(fold))
             continue;
         if (cancelled && cancelled())
             return false;

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSet>
+#include <QtEndian>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -160,7 +161,7 @@ quint32 scanFolder(const QString &folderPath, const QString &keyPrefix, const st
         }
         // Names differing only in case hash alike and cancel out in the XOR: the folder's hash could then
         // match a vault folder holding neither, and the short cut would hide them.
-        const QString fold = name.toCaseFolded();
+        const QString fold = syncFoldKey(name);
         if (folded.contains(fold))
             complete = false;
         folded.insert(fold);
@@ -293,6 +294,40 @@ ZELFolderEntryTable ZELVaultWalk::remaining() const
     return table;
 }
 
+QDateTime ZELVaultWalk::modifiedOf(const ZELItem *item)
+{
+    const ZELItemTime time = item->modifiedTime();
+    char stored[ZELItemTime::StoredFormMax];
+    const qint64 kEpochDay = 2440588; // 1970-01-01
+    const qint64 kDayMs = 86400000;
+    const qint64 kDays = 1000000;
+    if (time.storedForm(stored) == 13 && stored[12] == char(Qt::LocalTime))
+    {
+        const qint64 day = qFromBigEndian<qint64>(stored);
+        const quint32 msecs = qFromBigEndian<quint32>(stored + 8);
+        if (msecs < quint32(kDayMs) && day > kEpochDay - kDays && day < kEpochDay + kDays)
+        {
+            const qint64 midnight = (day - kEpochDay) * kDayMs;
+            auto found = m_localOffsets.find(day);
+            if (found == m_localOffsets.end())
+            {
+                // One offset at both ends of the day: no change of offset within it (no zone changes it and back
+                // within a day), so no gap either, and every time of the day converts with it.
+                const QDate date = QDate::fromJulianDay(day);
+                const QDateTime first(date, QTime(0, 0), Qt::LocalTime);
+                const QDateTime last(date, QTime(23, 59, 59, 999), Qt::LocalTime);
+                const qint64 offset = first.toMSecsSinceEpoch() - midnight;
+                const bool even =
+                    first.isValid() && last.isValid() && last.toMSecsSinceEpoch() - (midnight + kDayMs - 1) == offset;
+                found = m_localOffsets.emplace(day, even ? offset : kUneven).first;
+            }
+            if (found->second != kUneven)
+                return QDateTime::fromMSecsSinceEpoch(midnight + qint64(msecs) + found->second, Qt::UTC);
+        }
+    }
+    return time.toDateTime();
+}
+
 namespace
 {
 void loadForWalk(ZELItemContainer *folder, const QString &key)
@@ -352,7 +387,7 @@ void buildVaultFolderInfoH(const QString &prefix, ZELFolderEntryTable &vaultTabl
             continue;
         ZELFolderEntry entry;
         entry.path = key;
-        entry.lastModified = child->GetModifiedDate();
+        entry.lastModified = walk.modifiedOf(child);
         entry.isDir = classId == ZELItem::ClassFolder;
         // A folder's size would load it; the copy progress counts file bytes.
         entry.size = entry.isDir ? 0 : qint64(child->GetOriginalSize_imp());

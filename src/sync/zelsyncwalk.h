@@ -12,12 +12,33 @@
 #include <QStringList>
 #include <QVector>
 
+#include <limits>
+#include <unordered_map>
+
 class ZELItem;
 
 // The sync joins both sides on case-folded keys: the vault ignores letter case in its names.
 inline QString syncFoldKey(const QString &key)
 {
-    return key.toCaseFolded();
+    // Most keys are plain ASCII, where folding only lowers A-Z: no look-up in the case tables, and no copy of a key
+    // that is folded already.
+    const auto *units = reinterpret_cast<const ushort *>(key.constData());
+    const int n = key.size();
+    bool upper = false;
+    for (int i = 0; i < n; ++i)
+    {
+        if (units[i] >= 0x80)
+            return key.toCaseFolded();
+        upper = upper || ushort(units[i] - 'A') < 26;
+    }
+    if (!upper)
+        return key;
+    QString folded(key);
+    auto *out = reinterpret_cast<ushort *>(folded.data());
+    for (int i = 0; i < n; ++i)
+        if (ushort(out[i] - 'A') < 26)
+            out[i] = ushort(out[i] + ('a' - 'A'));
+    return folded;
 }
 
 struct ZELVaultWalk
@@ -34,6 +55,16 @@ struct ZELVaultWalk
     void indexDisk(const ZELDiskListing &listing);
     // The disk records the short cut did not take, for the comparison.
     ZELFolderEntryTable remaining() const;
+
+    // A vault item's modification time as the same instant in UTC, so that the comparison and the new state convert
+    // it without a time-zone look-up each. A local time converts with its day's offset, worked out once per day; a
+    // day whose offset changes (or any other date) goes through QDateTime, as the item gives it.
+    QDateTime modifiedOf(const ZELItem *item);
+
+private:
+    // Per Julian day: milliseconds to add to a local time of that day, or kUneven.
+    static constexpr qint64 kUneven = std::numeric_limits<qint64>::min();
+    std::unordered_map<qint64, qint64> m_localOffsets;
 };
 
 // Records every item below `container` under prefix + its path, leaving out names beginning with "." and

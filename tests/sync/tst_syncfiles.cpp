@@ -9,6 +9,7 @@
 #include <QThreadPool>
 
 #include <sys/stat.h>
+#include <time.h>
 
 using namespace sync_test;
 
@@ -345,6 +346,61 @@ private slots:
         QCOMPARE(unknown, QStringList{QStringLiteral("Top/Locked")});
         // Nothing above an unseen folder vouches for its contents.
         QCOMPARE(table.value(QStringLiteral("Top")).hash, 0);
+    }
+
+    // The walk's times are the instants the items hold, also on the days a local clock moves: in its gap (no such
+    // time: invalid) and near either end of the day. (A time in the fold is either of two instants, as the system's
+    // conversion happens to pick it.)
+    void walkTimesAreTheItemsInstants()
+    {
+        const QByteArray zone = qgetenv("TZ");
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        SyncFixture f;
+        f.vaultItem(QStringLiteral("a.txt=A@10"));
+        ZELItem *item = f.vault->getItem_imp(QStringLiteral("a.txt"));
+        ZELVaultWalk walk;
+        const QList<QDateTime> times{QDateTime(QDate(2021, 3, 28), QTime(2, 30), Qt::LocalTime),
+                                     QDateTime(QDate(2021, 3, 28), QTime(1, 59, 59, 999), Qt::LocalTime),
+                                     QDateTime(QDate(2021, 3, 28), QTime(23, 59), Qt::LocalTime),
+                                     QDateTime(QDate(2021, 10, 31), QTime(0, 1), Qt::LocalTime),
+                                     QDateTime(QDate(2021, 10, 31), QTime(23, 59), Qt::LocalTime),
+                                     QDateTime(QDate(2021, 7, 1), QTime(12, 0, 0, 5), Qt::LocalTime),
+                                     QDateTime(QDate(2021, 7, 1), QTime(23, 59, 59, 999), Qt::LocalTime),
+                                     QDateTime(QDate(2021, 1, 1), QTime(0, 0), Qt::LocalTime),
+                                     QDateTime(QDate(1850, 1, 1), QTime(12, 0), Qt::LocalTime),
+                                     QDateTime(QDate(2021, 7, 1), QTime(12, 0), Qt::UTC),
+                                     QDateTime(QDate(2021, 7, 1), QTime(12, 0), Qt::OffsetFromUTC, 3600),
+                                     QDateTime()};
+        // Each twice: the second time the day's offset is known.
+        for (int round = 0; round < 2; ++round)
+            for (const QDateTime &time : times)
+            {
+                item->AssignModifiedDate(time);
+                const QDateTime expected = item->GetModifiedDate();
+                const QDateTime walked = walk.modifiedOf(item);
+                QCOMPARE(walked.isValid(), expected.isValid());
+                if (expected.isValid())
+                    QCOMPARE(walked.toMSecsSinceEpoch(), expected.toMSecsSinceEpoch());
+            }
+        qputenv("TZ", zone);
+        tzset();
+    }
+
+    void foldedKeys_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("folded already") << QStringLiteral("docs/a b.txt");
+        QTest::newRow("upper case") << QStringLiteral("Docs/README.TXT");
+        QTest::newRow("beyond ASCII") << QStringLiteral("Übung/ÄRGER.txt");
+        QTest::newRow("folds to ASCII") << QStringLiteral("\u212Aelvin"); // the Kelvin sign
+        QTest::newRow("signs around the letters") << QStringLiteral("@[`{AZaz");
+        QTest::newRow("empty") << QString();
+    }
+    void foldedKeys()
+    {
+        QFETCH(QString, key);
+        QCOMPARE(syncFoldKey(key), key.toCaseFolded());
     }
 
     void shortCutRemovesTheWholeSubtreeIgnoringCase()

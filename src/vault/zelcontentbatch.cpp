@@ -476,8 +476,9 @@ struct ZELContentBatch::Job
     QString target;
     QString headerName;
     FileCipher::SourceLook look;
-    QDateTime created;
-    QDateTime modified;
+    // The source's times as it was read.
+    qint64 createdMs = 0;
+    qint64 modifiedMs = 0;
     quint64 stored = 0;
     bool written = false;
 };
@@ -609,7 +610,8 @@ void ZELContentBatch::prepare(Job &job, ZELItemContainer *folder, const QString 
     job.name = Cindral::FileUtils::getFileName(source);
     if (!Cindral::FileUtils::isPortableFileName(job.name))
         throw ZELException(ZELErrorCode::InvalidFileName);
-    job.file.reset(new ZELFile(folder));
+    // Its id and dates are given below and when it joins the batch: none are made for it.
+    job.file.reset(new ZELFile(folder, ZELItem::FromRecord()));
     job.file->SetName_imp(job.name);
     // An id whose content file the record names already, before the file is made.
     job.file->SetId(takeId());
@@ -655,10 +657,12 @@ int ZELContentBatch::write(Job &job, const ZELKey &key, ZELCipher cipher, QByteA
         // read once more from its start, and one that changes again is not taken.
         for (int reading = 1;; ++reading)
         {
-            job.created = job.look.created();
-            job.modified = job.look.modified();
-            result = FileCipher::encryptNew(inCloser.fd, job.look, out, job.created, job.headerName, cipher, key,
-                                            buffer, &job.stored, cancel, progress);
+            job.createdMs = job.look.createdMs;
+            job.modifiedMs = job.look.modifiedMs;
+            // The header keeps seconds since the epoch: no local time is needed for it.
+            const QDateTime created = QDateTime::fromMSecsSinceEpoch(job.createdMs, Qt::UTC);
+            result = FileCipher::encryptNew(inCloser.fd, job.look, out, created, job.headerName, cipher, key, buffer,
+                                            &job.stored, cancel, progress);
             if (result != 0 || FileCipher::unchangedSince(inCloser.fd, job.look))
                 break;
             if (reading == 2)
@@ -708,8 +712,8 @@ void ZELContentBatch::accept(Job &job, int folderItems)
     if (m_pending.isEmpty())
         m_sliceClock.start();
     const quint64 plain = job.stored >= kHeaderSize ? job.stored - kHeaderSize : 0;
-    m_pending.append(
-        {job.file.release(), job.folder, job.relative, job.target, plain, job.stored, job.created, job.modified});
+    m_pending.append({job.file.release(), job.folder, job.relative, job.target, plain, job.stored,
+                      m_localDates.at(job.createdMs), m_localDates.at(job.modifiedMs), job.modifiedMs});
     m_pendingNames[job.folder].insert(ZELItemContainer::nameKey(job.name));
     m_largestFolder = qMax(m_largestFolder, folderItems);
     m_pendingBytes += qint64(job.stored);
@@ -1027,6 +1031,14 @@ struct ZELContentBatch::CommitSwitch
         // The files of one folder mostly follow each other: its look-up in the tree and its lock serve them all.
         ZELItemContainer *lockedFolder = nullptr;
         std::unique_ptr<ZELItemTryLocker> folderLock;
+        // The folder's modified time moves to its latest new file's once, not for each one.
+        qint64 latest = 0;
+        auto leaveFolder = [&]() {
+            if (lockedFolder)
+                lockedFolder->SetModifiedDate(QDateTime::fromMSecsSinceEpoch(latest));
+            folderLock.reset();
+            lockedFolder = nullptr;
+        };
         QHash<ZELItemContainer *, bool> folderInTree;
         for (const Pending &entry : pending)
         {
@@ -1042,22 +1054,23 @@ struct ZELContentBatch::CommitSwitch
             }
             if (folder != lockedFolder)
             {
-                folderLock.reset();
+                leaveFolder();
                 folderLock = std::make_unique<ZELItemTryLocker>(folder, true, ZELTimeouts::lockTimeoutMs());
                 lockedFolder = folder;
+                latest = entry.modifiedMs;
             }
             ZELFile *file = entry.file;
             if (folder->getItem_imp(file->GetName()))
                 file->SetName_imp(folder->generateName(file->GetName()));
             file->SetOriginalSize(entry.plainSize);
             file->SetCurrentSize(entry.storedSize);
-            file->SetCreatedDate(entry.created);
-            file->AssignModifiedDate(entry.modified);
+            file->AssignDates(entry.created, entry.modified);
             file->SetSizeHasChanged_imp();
             folder->addItem_imp(file);
-            folder->SetModifiedDate(entry.modified);
+            latest = qMax(latest, entry.modifiedMs);
             added.append(entry);
         }
+        leaveFolder();
         return {batch.stageRecord(added, stagedRecord)};
     }
 

@@ -2,6 +2,7 @@
 
 #include "vault/filecipher.h"
 #include "vault/zelitempointer.h"
+#include "vault/zellocaldates.h"
 
 #include <QAtomicInt>
 #include <QDateTime>
@@ -175,8 +176,9 @@ private:
         QString target;
         quint64 plainSize;
         quint64 storedSize;
-        QDateTime created;
-        QDateTime modified;
+        ZELItemTime created;
+        ZELItemTime modified;
+        qint64 modifiedMs;
     };
     struct Job;
     class Helpers;
@@ -239,6 +241,8 @@ private:
     qint64 m_pendingBytes = 0;
     int m_largestFolder = 0;
     QElapsedTimer m_sliceClock;
+    // The new items' dates, from their sources' times.
+    ZELLocalDates m_localDates;
     // The batch's own part of its temporaries' names and of its record's name.
     QString m_tag;
 };

@@ -298,6 +298,16 @@ void ZELItem::AssignModifiedDate(const QDateTime &date)
     invalidateHash_imp();
 }
 
+void ZELItem::AssignDates(const ZELItemTime &created, const ZELItemTime &modified)
+{
+    {
+        std::lock_guard<std::mutex> guard(fieldGuard());
+        m_created = created;
+        m_modified = modified;
+    }
+    invalidateHash_imp();
+}
+
 void ZELItem::SetOriginalSize(quint64 size)
 {
     if (m_originalSize.exchange(size) != size)

@@ -89,6 +89,8 @@ public:
     void SetModifiedDate(const QDateTime &date);
     // Sets the modified time as given, also when it is earlier (a re-encrypted file takes its source's).
     void AssignModifiedDate(const QDateTime &date);
+    // Both dates as given, in their stored form (a new record's, worked out by its maker).
+    void AssignDates(const ZELItemTime &created, const ZELItemTime &modified);
     // The dates in their stored form, for ordering and hashing without building a QDateTime.
     ZELItemTime createdTime() const;
     ZELItemTime modifiedTime() const;

@@ -17,7 +17,9 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimeZone>
 
+#include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -767,6 +769,65 @@ private slots:
             QVERIFY2(path.contains(QStringLiteral("-moved/")), qPrintable(path));
         }
         ZELContentBatch::setLinkRefusingOpen(true);
+    }
+
+    // New files keep their sources' modification times in local time, stored as QDateTime stores that local time,
+    // also on both sides of a change of the zone's offset, before 1970 and past 2037; the folder moves to the latest
+    // of them once it is later than its own.
+    void newFilesKeepTheirSourcesTimesInLocalTime()
+    {
+        if (!QTimeZone("Europe/Berlin").isValid())
+            QSKIP("no time-zone data");
+        struct ZoneScope
+        {
+            QByteArray old = qgetenv("TZ");
+            ZoneScope()
+            {
+                qputenv("TZ", "Europe/Berlin");
+                tzset();
+            }
+            ~ZoneScope()
+            {
+                qputenv("TZ", old);
+                tzset();
+            }
+        } zone;
+        auto utc = [](const char *text) {
+            return QDateTime::fromString(QString::fromLatin1(text), Qt::ISODateWithMs).toMSecsSinceEpoch();
+        };
+        // Summer time begins at 01:00 UTC on 2021-03-28 and ends at 01:00 UTC on 2021-10-31.
+        const QList<qint64> times{
+            utc("2021-03-28T00:59:59.999Z"), utc("2021-03-28T01:00:00.000Z"), utc("2021-03-28T01:30:00.250Z"),
+            utc("2021-10-31T00:30:00.000Z"), utc("2021-10-31T01:30:00.000Z"), utc("2021-10-31T00:59:59.999Z"),
+            utc("1965-06-01T12:00:00.500Z"), utc("2040-07-01T10:00:00.000Z"), utc("2021-10-31T01:00:00.001Z")};
+        const QString folder = m_dir->path() + QStringLiteral("/vault");
+        auto v = newVault(folder);
+        ZELFolder *f = folderF(v.get());
+        ZELContentBatch batch;
+        for (int i = 0; i < times.size(); ++i)
+        {
+            const QString source = m_dir->path() + QStringLiteral("/dated/t%1.txt").arg(i);
+            makeFile(source, "dated");
+            const qint64 ms = times.at(i);
+            const qint64 seconds = ms >= 0 ? ms / 1000 : -((999 - ms) / 1000);
+            const struct timespec stamps[2] = {{0, UTIME_OMIT}, {seconds, (ms - seconds * 1000) * 1000000}};
+            QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(source).constData(), stamps, 0), 0);
+            addSource(batch, v.get(), f, source);
+        }
+        QCOMPARE(batch.commit(), 0);
+        auto storedOf = [](const ZELItemTime &time) {
+            char bytes[ZELItemTime::StoredFormMax];
+            return QByteArray(bytes, time.storedForm(bytes));
+        };
+        for (int i = 0; i < times.size(); ++i)
+        {
+            const QDateTime expected = QDateTime::fromMSecsSinceEpoch(times.at(i));
+            auto *file = item_cast<ZELFile *>(f->getItem(QStringLiteral("t%1.txt").arg(i)));
+            QVERIFY(file);
+            QCOMPARE(file->GetModifiedDate(), expected);
+            QCOMPARE(storedOf(file->modifiedTime()).toHex(), storedOf(ZELItemTime::fromDateTime(expected)).toHex());
+        }
+        QCOMPARE(f->GetModifiedDate(), QDateTime::fromMSecsSinceEpoch(utc("2040-07-01T10:00:00.000Z")));
     }
 };
 

@@ -45,14 +45,13 @@ ZELItemTime ZELLocalDates::at(qint64 msecsSinceEpoch)
         const qint64 last = first + kMSecsPerHour - 1;
         qint64 firstLocal = 0;
         qint64 lastLocal = 0;
-        const bool uniform = localOf(first, &firstLocal) && localOf(last, &lastLocal) &&
-                             firstLocal - first == lastLocal - last;
+        const bool uniform =
+            localOf(first, &firstLocal) && localOf(last, &lastLocal) && firstLocal - first == lastLocal - last;
         it = m_hours.emplace(hour, uniform ? firstLocal - first : kMixed).first;
     }
     if (it->second == kMixed)
         return ZELItemTime::fromDateTime(QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch));
     const qint64 local = msecsSinceEpoch + it->second;
     const qint64 day = floorDiv(local, kMSecsPerDay);
-    return ZELItemTime::fromStored(day + kEpochJulianDay, quint32(local - day * kMSecsPerDay), qint8(Qt::LocalTime),
-                                   0);
+    return ZELItemTime::fromStored(day + kEpochJulianDay, quint32(local - day * kMSecsPerDay), qint8(Qt::LocalTime), 0);
 }

@@ -70,9 +70,15 @@ RWLock &ZELItem::lock()
 
 std::mutex &ZELItem::fieldGuard() const
 {
-    static std::mutex guards[256];
-    const quintptr a = quintptr(this);
-    return guards[(a >> 4 ^ a >> 12) & 255];
+    // A cache line each, and the address mixed so that records made one after the other (by the threads that read
+    // folder indexes at once) spread over all of them instead of meeting on a few.
+    struct alignas(64) Guard
+    {
+        std::mutex mutex;
+    };
+    static Guard guards[256];
+    const quint64 a = quint64(quintptr(this)) >> 4;
+    return guards[(a * 0x9E3779B97F4A7C15ull) >> 56].mutex;
 }
 
 quint64 ZELItem::GetOriginalSize()
@@ -554,10 +560,10 @@ template <class Stream> void readExactString(Stream &stream, QString &out)
 
 void ZELItem::readRecordFields(QDataStream &stream, unsigned int version)
 {
-    readFields(stream, version);
+    readFields(stream, version, false);
 }
 
-template <class Stream> void ZELItem::readFields(Stream &stream, unsigned int version)
+template <class Stream> void ZELItem::readFields(Stream &stream, unsigned int version, bool unshared)
 {
     QString name;
     QUuid id;
@@ -584,7 +590,9 @@ template <class Stream> void ZELItem::readFields(Stream &stream, unsigned int ve
         return;
     }
     {
-        std::lock_guard<std::mutex> guard(fieldGuard());
+        std::unique_lock<std::mutex> guard(fieldGuard(), std::defer_lock);
+        if (!unshared)
+            guard.lock();
         m_name = std::move(name);
         m_id = id;
         m_created = created;
@@ -650,7 +658,7 @@ template <class Stream> ZELItem *ZELItem::fromRecord(Stream &stream, unsigned in
     else
         return nullptr;
 
-    item->readFields(stream, version);
+    item->readFields(stream, version, true);
     if (stream.status() != QDataStream::Ok)
     {
         stream.setStatus(QDataStream::ReadCorruptData);

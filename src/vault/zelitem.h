@@ -160,7 +160,9 @@ protected:
     void readRecordFields(QDataStream &stream, unsigned int version);
 
 private:
-    template <class Stream> void readFields(Stream &stream, unsigned int version);
+    // `unshared`: the record was just made and no other thread can see it yet, so its fields are set without
+    // the field guard.
+    template <class Stream> void readFields(Stream &stream, unsigned int version, bool unshared);
     template <class Stream>
     static ZELItem *fromRecord(Stream &stream, unsigned int version, ZELItemContainer *container);
 

@@ -76,9 +76,9 @@ std::mutex &ZELItem::fieldGuard() const
     {
         std::mutex mutex;
     };
-    static Guard guards[256];
+    static Guard guards[1024];
     const quint64 a = quint64(quintptr(this)) >> 4;
-    return guards[(a * 0x9E3779B97F4A7C15ull) >> 56].mutex;
+    return guards[(a * 0x9E3779B97F4A7C15ull) >> 54].mutex;
 }
 
 quint64 ZELItem::GetOriginalSize()

@@ -143,8 +143,8 @@ public:
     // memory yet are read ahead on several threads; on the window's thread its events are served meanwhile
     // and between folders.
     bool walkThrough(const ContainerFunction &function, const QAtomicInt &stop);
-    // The name-index rebuild's walk function: lists the container with the name index, which then reads its
-    // children under the container's read lock (a busy container is skipped).
+    // The name-index rebuild's walk function: hands the container's children, read under its read lock, to the
+    // name index (a busy container is skipped).
     static void buildSearchIndex(ZELItemContainer *container);
     // Waits on a monotonic clock while the calling thread's events are processed.
     static void sleepWithEvents(int ms);

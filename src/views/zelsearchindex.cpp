@@ -274,10 +274,10 @@ void ZELSearchIndex::addItem(ZELItem *item)
     m_sorted = false;
 }
 
-void ZELSearchIndex::addContainer(ZELItemContainer *container)
+void ZELSearchIndex::addChildren(const QList<ZELItem *> &children)
 {
-    if (container)
-        m_walked.push_back(container);
+    if (!children.isEmpty())
+        m_walked.push_back(children);
 }
 
 void ZELSearchIndex::sort_imp()
@@ -312,15 +312,16 @@ void ZELSearchIndex::sort_imp()
 
 void ZELSearchIndex::indexContainers_imp()
 {
-    std::vector<ZELItemContainer *> containers;
+    // The items stay while the rebuild runs: items are freed only once a rebuild has stopped (runStopped).
+    std::vector<QList<ZELItem *>> containers;
     containers.swap(m_walked);
     const size_t count = containers.size();
     if (count == 0)
         return;
     sort_imp();
 
-    // The containers go out in blocks, taken in turn by the workers; each block's entries are numbered from 0 and
-    // get their place in the walk's order once the size of every block before it is known.
+    // The lists go out in blocks, taken in turn by the workers; each block's entries are numbered from 0 and get
+    // their place in the walk's order once the size of every block before it is known.
     const size_t kBlock = 16;
     const size_t blocks = (count + kBlock - 1) / kBlock;
     const size_t workers = std::min(threadsToUse(), blocks);
@@ -357,20 +358,10 @@ void ZELSearchIndex::indexContainers_imp()
                 {
                     if (stopped())
                         break;
-                    ZELItemContainer *container = containers[c];
-                    try
+                    for (ZELItem *child : containers[c])
                     {
-                        // The children's names are read while the container cannot change.
-                        ZELItemTryLocker locker(container, false, ZELTimeouts::lockTimeoutMs());
-                        for (ZELItem *child : container->children_imp())
-                        {
-                            run.push_back(entryOf(child, local++));
-                            units += qint64(run.back().name.size());
-                        }
-                    }
-                    catch (const ZELException &e)
-                    {
-                        ZLOG_WARNING << "Search index skips" << container->GetName() << e.what();
+                        run.push_back(entryOf(child, local++));
+                        units += qint64(run.back().name.size());
                     }
                     block->end = run.size();
                 }
@@ -562,5 +553,14 @@ void ZELSearchIndex::runStopped(const std::function<void()> &whileStopped)
 void ZELItemContainer::buildSearchIndex(ZELItemContainer *container)
 {
     ZELSearchIndex::callWalkHook(container);
-    ZELSearchIndex::getInstance()->addContainer(container);
+    try
+    {
+        // The children as they are while the container cannot change; their names are read afterwards.
+        ZELItemTryLocker locker(container, false, ZELTimeouts::lockTimeoutMs());
+        ZELSearchIndex::getInstance()->addChildren(container->children_imp());
+    }
+    catch (const ZELException &e)
+    {
+        ZLOG_WARNING << "Search index skips" << container->GetName() << e.what();
+    }
 }

@@ -17,8 +17,8 @@ class ZELItemContainer;
 // the lower-cased name, so a search is a binary search and a scan over the names that start with the
 // query; the most recently added item comes first. A rebuild walks the whole tree and holds the index
 // mutex from start to end, so searches wait for it; raising the cancel flag stops a running rebuild.
-// The walk only lists the containers, children before their parents; their children are then read on
-// several threads and numbered as if they had been added one container after the other in that order.
+// The walk only lists the children of each container, children before their parents; their names are then
+// read on several threads and numbered as if they had been added one container after the other in that order.
 class ZELSearchIndex : public QObject
 {
     Q_OBJECT
@@ -28,9 +28,9 @@ public:
 
     // Adds one entry. Called inside a rebuild, which already holds the mutex.
     void addItem(ZELItem *item);
-    // Lists a container whose children the running rebuild indexes, in the order of the walk. Called by the
-    // tree walk inside a rebuild, which already holds the mutex.
-    void addContainer(ZELItemContainer *container);
+    // Lists the children of a container, as read under the container's lock, for the running rebuild to index
+    // in the order of the walk. Called by the tree walk inside a rebuild, which already holds the mutex.
+    void addChildren(const QList<ZELItem *> &children);
     QList<ZELItem *> searchItems(const QString &query);
     void clear();
     void rebuildSearchIndex();
@@ -77,7 +77,7 @@ private:
     std::mutex m_indexMutex;
     QAtomicInt m_cancelFlag{0};
     std::vector<Entry> m_entries;
-    std::vector<ZELItemContainer *> m_walked;
+    std::vector<QList<ZELItem *>> m_walked;
     quint32 m_nextSeq = 0;
     qint64 m_keyCount = 0;
     bool m_sorted = true;

@@ -10,6 +10,7 @@
 #include "vault/zelsavejournal.h"
 #include "vault/zelvault.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -26,29 +27,17 @@ bool byId(const QUuid &a, const QUuid &b)
     return a < b;
 }
 
-// "<base> (conflict <time>)<.suffix>", the name of the copy that keeps another program's version.
-QString conflictName(const QString &name, const QDateTime &time)
-{
-    int dot = name.lastIndexOf(QLatin1Char('.'));
-    if (dot > 0 && name.mid(dot).toUtf8().size() > 64)
-        dot = -1;
-    const QString base = dot > 0 ? name.left(dot) : name;
-    const QString suffix = dot > 0 ? name.mid(dot) : QString();
-    const QString stamp = time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh-mm-ss"));
-    return Cindral::FileUtils::fitName(base, QStringLiteral(" (conflict ") + stamp + QLatin1Char(')') + suffix);
-}
-
 // Both programs gave one file new content: the other program's, on disk under the file's id until this save
 // switches this program's in, is copied to a content file of a new item beside it, which switches in with this
-// save. Null (nothing left behind) when it cannot be.
-ZELFile *keepTheirVersion(ZELItemContainer *container, ZELFile *theirs, ZELSaveJournal *transaction,
-                          const QString &vaultFolder)
+// save, under `name`. Null (nothing left behind) when it cannot be.
+ZELFile *keepTheirVersion(ZELItemContainer *container, ZELFile *theirs, const QString &name,
+                          ZELSaveJournal *transaction, const QString &vaultFolder)
 {
     const QString from = theirs->contentPathIn(vaultFolder);
     auto copy = std::make_unique<ZELFile>(container, ZELItem::FromRecord());
     copy->SetId(QUuid::createUuid());
     copy->adoptStoredFields(*theirs);
-    copy->SetName_imp(conflictName(theirs->GetName(), QDateTime::currentDateTime()));
+    copy->SetName_imp(name);
     const QString target = copy->contentPathIn(vaultFolder);
     QFile source(from);
     if (!Cindral::FileUtils::makeFolderIn(Cindral::FileUtils::getFilePath(target)) ||
@@ -214,6 +203,14 @@ bool ZELItemContainer::mergeChildren_imp(const QList<ZELItem *> &theirs, const D
     QList<ZELItem *> dropped;
     // Copies that keep the other program's version of a file both changed.
     QList<ZELItem *> copies;
+    // A copy's name is one that no item of either side and no other copy holds: the renames of names that meet,
+    // below, would otherwise give it a number after its suffix, past the length a name may have, and the window
+    // would name the item that kept the name.
+    QSet<QString> names;
+    for (const QList<ZELItem *> *side : {&ours, &theirs})
+        for (const ZELItem *item : *side)
+            names.insert(nameKey(item->GetName()));
+    const QDateTime now = QDateTime::currentDateTime();
     bool differs = false;
     auto met = [&](ZELItem *item) {
         if (conflicts)
@@ -266,11 +263,17 @@ bool ZELItemContainer::mergeChildren_imp(const QList<ZELItem *> &theirs, const D
                     both = both || theirContent;
                     differs = true;
                     if (theirContent && b && transaction)
-                        if (ZELFile *copy = keepTheirVersion(this, static_cast<ZELFile *>(t), transaction, vaultFolder))
+                    {
+                        const QString name = Cindral::FileUtils::conflictName(
+                            t->GetName(), now, [&names](const QString &n) { return names.contains(nameKey(n)); });
+                        if (ZELFile *copy =
+                                keepTheirVersion(this, static_cast<ZELFile *>(t), name, transaction, vaultFolder))
                         {
+                            names.insert(nameKey(name));
                             copies << copy;
                             vault->keptOtherVersion_imp(copy->GetFullPath_imp());
                         }
+                    }
                 }
             }
             else
@@ -380,7 +383,10 @@ bool ZELItemContainer::mergeChildren_imp(const QList<ZELItem *> &theirs, const D
         if (taken.contains(nameKey(name)))
         {
             QString candidate;
-            for (int n = 1; taken.contains(nameKey(candidate = name + QLatin1Char('_') + QString::number(n))); ++n)
+            // Cut by bytes, so that the name still fits where the one it meets does.
+            for (int n = 1; taken.contains(
+                     nameKey(candidate = Cindral::FileUtils::fitName(name, QLatin1Char('_') + QString::number(n))));
+                 ++n)
             {
             }
             renames << qMakePair(item, candidate);

@@ -63,6 +63,9 @@ void readBelow(ZELItemContainer *container, const QString &prefix, const QString
     for (ZELItem *item : container->children())
     {
         const QString path = prefix + QLatin1Char('/') + item->GetName();
+        // No file system holds a longer name: such an item could never be taken out of the vault.
+        if (item->GetName().toUtf8().size() > 255)
+            out.problems << path + QStringLiteral(": a name longer than 255 bytes");
         if (auto *file = item_cast<ZELFile *>(item))
         {
             named.insert(QFileInfo(file->getFullPhysicalFileName()).fileName());
@@ -292,6 +295,14 @@ private slots:
             << sorted(baseTree() << "/A/n.txt=first"
                                  << "/A/N.TXT_1=second")
             << 1;
+        // Of the longest a name may be: the number goes in by bytes, and the name still fits.
+        const QString longest = QString(251, QLatin1Char('l')) + QStringLiteral(".txt");
+        QTest::newRow("both add one name of 255 bytes")
+            << Change([longest](TestSharedVault *t, ZELVault *v) { t->add(at(v, "/A"), longest, "first"); })
+            << Change([longest](TestSharedVault *t, ZELVault *v) { t->add(at(v, "/A"), longest.toUpper(), "second"); })
+            << sorted(baseTree() << "/A/" + longest + "=first"
+                                 << "/A/" + longest.toUpper().left(253) + "_1=second")
+            << 1;
         QTest::newRow("rename there, add here")
             << Change([](TestSharedVault *, ZELVault *v) {
                    at(v, "/A")->renameItem(QStringLiteral("a.txt"), QStringLiteral("renamed.txt"));
@@ -342,6 +353,29 @@ private slots:
             << sorted(baseTree().replaceInStrings(QStringLiteral("/A/a.txt=a"), QStringLiteral("/A/a.txt=second a"))
                       << "/A/a (conflict *).txt=first a")
             << 1;
+        // The copy's name is taken already, here by files the first program added (for the next seconds too, however
+        // long the second takes to come): the copy takes a number inside its name and keeps its suffix.
+        QTest::newRow("the copy's name is taken")
+            << Change([](TestSharedVault *t, ZELVault *v) {
+                   const QDateTime now = QDateTime::currentDateTime();
+                   for (int s = 0; s < 3; ++s)
+                       t->add(at(v, "/A"),
+                              QStringLiteral("a (conflict %1).txt")
+                                  .arg(now.addSecs(s).toString(QStringLiteral("yyyy-MM-dd hh-mm-ss"))),
+                              "taken");
+                   item_cast<ZELFile *>(at(v, "/A")->getItem(QStringLiteral("a.txt")))
+                       ->encrypt(t->plain("first a", QStringLiteral("a.txt")));
+               })
+            << Change([](TestSharedVault *t, ZELVault *v) {
+                   item_cast<ZELFile *>(at(v, "/A")->getItem(QStringLiteral("a.txt")))
+                       ->encrypt(t->plain("second a", QStringLiteral("a.txt")));
+               })
+            << sorted(baseTree().replaceInStrings(QStringLiteral("/A/a.txt=a"), QStringLiteral("/A/a.txt=second a"))
+                      << "/A/a (conflict *).txt=first a"
+                      << "/A/a (conflict *).txt=taken"
+                      << "/A/a (conflict *).txt=taken"
+                      << "/A/a (conflict *).txt=taken")
+            << 1;
         QTest::newRow("both rename one file") << Change([](TestSharedVault *, ZELVault *v) {
             v->renameItem(QStringLiteral("top.txt"), QStringLiteral("first.txt"));
         }) << Change([](TestSharedVault *, ZELVault *v) {
@@ -386,6 +420,45 @@ private slots:
             QVERIFY2(!found.tree.filter(pattern).isEmpty(),
                      qPrintable(entry + QStringLiteral(" not in ") + found.tree.join(QLatin1Char(' '))));
         }
+    }
+
+    // Two long names that differ only near their end, both given new content by both programs within a second: the
+    // copies' names, cut to fit, would be one; each copy keeps a name of its own that fits, with its suffix.
+    void copiesOfLongNamesKeepNamesOfTheirOwn()
+    {
+        const QString folder = m_dir->path() + QStringLiteral("/V");
+        makeVault(folder);
+        const QString stem(240, QLatin1Char('x'));
+        const QStringList names = {stem + QStringLiteral("1.txt"), stem + QStringLiteral("2.txt")};
+        {
+            std::unique_ptr<ZELVault> v = openVault(folder);
+            QVERIFY(v);
+            for (const QString &name : names)
+                add(at(v.get(), "/A"), name, "old");
+            QCOMPARE(v->save(), 0);
+        }
+        std::unique_ptr<ZELVault> one = openVault(folder);
+        std::unique_ptr<ZELVault> other = openVault(folder);
+        QVERIFY(one && other);
+        at(one.get(), "/A")->children();
+        at(other.get(), "/A")->children();
+        // Each new content is a save: the second file meets in a later merge than the first, beside its copy.
+        for (int i = 0; i < names.size(); ++i)
+            for (const auto &side :
+                 {qMakePair(one.get(), QByteArray("first ")), qMakePair(other.get(), QByteArray("second "))})
+                item_cast<ZELFile *>(at(side.first, "/A")->getItem(names.at(i)))
+                    ->encrypt(plain(side.second + QByteArray::number(i + 1), QStringLiteral("n.txt")));
+        one.reset();
+        other.reset();
+        const Reading found = readVault(folder, m_dir->path());
+        QVERIFY2(found.problems.isEmpty(), qPrintable(found.problems.join("; ")));
+        QStringList copies;
+        for (const QString &entry : found.tree)
+            if (entry.contains(QStringLiteral(" (conflict ")))
+                copies << entry.mid(entry.indexOf(QStringLiteral(".txt=")));
+        copies.sort();
+        QCOMPARE(copies, QStringList({".txt=first 1", ".txt=first 2"}));
+        QCOMPARE(found.tree.size(), baseTree().size() + 4);
     }
 
     // The index watch reads the root index again when the other program saved a change below a folder: the folder

@@ -423,15 +423,18 @@ bool compare(ZELVault *vault, PeerState &p, bool countRecords, const std::functi
     twins(p.vaultByFold);
     // A folder that cannot be listed is neither made in the vault (it would be made empty) nor compared below: what
     // it holds is unknown, never deleted. Its state entry, and those below it, stay as they were.
+    // So is a vault folder whose index cannot be read (the walk named it).
     QSet<QString> unreadFolders;
-    for (const QString &key : qAsConst(p.unknown))
-    {
-        const QString fold = syncFoldKey(key);
-        unreadFolders.insert(fold);
-        p.excludedKeys.insert(fold);
-        p.excludedPrefixes.insert(fold);
-        sendProgressText(vault, ZELSync::tr("Skipped %1: the folder cannot be read").arg(key));
-    }
+    for (const QStringList *unread : {&p.unknown, &p.walk.unreadable})
+        for (const QString &key : *unread)
+        {
+            const QString fold = syncFoldKey(key);
+            unreadFolders.insert(fold);
+            p.excludedKeys.insert(fold);
+            p.excludedPrefixes.insert(fold);
+            if (unread == &p.unknown)
+                sendProgressText(vault, ZELSync::tr("Skipped %1: the folder cannot be read").arg(key));
+        }
     // Named, and neither they nor a vault item of their key are synchronised.
     for (const ZELSync::NotTaken &one : qAsConst(p.skipped))
     {

@@ -1,7 +1,6 @@
 // Folder scans: the disk scan and the vault walk, which describe both sides of a peer in the same form.
 #include "core/atomicfile.h"
 #include "core/fileutils.h"
-#include "core/zelexception.h"
 #include "core/zellogger.h"
 #include "sync/zelsync.h"
 #include "sync/zelsyncwalk.h"
@@ -328,18 +327,6 @@ QDateTime ZELVaultWalk::modifiedOf(const ZELItem *item)
     return time.toDateTime();
 }
 
-namespace
-{
-void loadForWalk(ZELItemContainer *folder, const QString &key)
-{
-    const int result = folder->load_imp();
-    if (result != 0)
-        throw ZELException(QCoreApplication::translate("ZELSync", "The vault folder %1 cannot be read (error %2).")
-                               .arg(key)
-                               .arg(result));
-}
-} // namespace
-
 void buildVaultFolderInfoH(const QString &prefix, ZELFolderEntryTable &vaultTable, ZELItem *item, ZELVaultWalk &walk)
 {
     auto *container = item_cast<ZELItemContainer *>(item);
@@ -380,7 +367,19 @@ void buildVaultFolderInfoH(const QString &prefix, ZELFolderEntryTable &vaultTabl
                         continue;
                     }
                 }
-                loadForWalk(folder, key);
+                const int loaded = folder->load_imp();
+                if (loaded != 0)
+                {
+                    // What it holds is unknown: neither it nor what the disk holds at its place is compared, so
+                    // nothing is deleted or copied because of it, and the rest of the run goes on.
+                    walk.lines.append(
+                        QCoreApplication::translate("ZELSync", "The vault folder %1 cannot be read (error %2).")
+                            .arg(key)
+                            .arg(loaded));
+                    ZLOG_WARNING << "sync: vault folder skipped, its index cannot be read:" << key << loaded;
+                    walk.unreadable.append(key);
+                    continue;
+                }
             }
         }
         if (classId != ZELItem::ClassFolder && classId != ZELItem::ClassFile)

@@ -49,6 +49,8 @@ struct ZELVaultWalk
     QVector<QPair<int, int>> skipped;
     // Lines for the user (names the walk passed by).
     QStringList lines;
+    // Keys of the vault folders whose index cannot be read: neither walked nor compared.
+    QStringList unreadable;
 
     // Folded key of each disk folder -> its records (two or more: names differing only in case).
     QHash<QString, QVector<int>> diskFolders;
@@ -70,7 +72,7 @@ private:
 // Records every item below `container` under prefix + its path, leaving out names beginning with "." and
 // names that cannot be a path component. An unloaded folder whose stored hash equals the hash of the disk
 // folder of the same (folded) key is not walked: its whole subtree is taken from the disk side (into
-// walk.skipped). Every other unloaded folder is loaded and walked. A folder index that cannot be read throws
-// ZELException. The caller holds the vault's write lock.
+// walk.skipped). Every other unloaded folder is loaded and walked. A folder whose index cannot be read is
+// named in walk.lines and walk.unreadable and left out. The caller holds the vault's write lock.
 void buildVaultFolderInfoH(const QString &prefix, ZELFolderEntryTable &vaultTable, ZELItem *container,
                            ZELVaultWalk &walk);

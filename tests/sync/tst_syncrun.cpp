@@ -644,6 +644,9 @@ private slots:
                                           << "Skipped Closed: the folder cannot be read";
         QTest::newRow("damaged content file") << "damaged"
                                               << "Skipped /bad.txt: its content in the vault is damaged or missing";
+        // A change inside it on the disk, so that the walk has to read it.
+        QTest::newRow("vault folder index damaged") << "index"
+                                                    << "The vault folder Closed cannot be read (error ";
         QTest::newRow("content file gone") << "gone"
                                            << "Skipped /bad.txt: its content in the vault is damaged or missing";
         // Removed by the user between the scan and the copy: moved aside as the run reaches it, back after each run.
@@ -763,6 +766,19 @@ private slots:
                 QVERIFY(brelwick_test::writeWholeFile(content, contentBytes.left(20)));
             both << QStringLiteral("bad.txt=X");
         }
+        QString index;
+        QByteArray indexBytes;
+        if (fault == QLatin1String("index"))
+        {
+            f.diskItem(QStringLiteral("Closed/d.txt=D@60"));
+            both << QStringLiteral("Closed/d.txt=D");
+            f.reload();
+            auto *closed = item_cast<ZELItemContainer *>(f.vault->getItem(QStringLiteral("Closed")));
+            QVERIFY(closed && !closed->isLoaded());
+            index = closed->getIndexFilePhysicalName(false);
+            indexBytes = brelwick_test::readWholeFile(index);
+            QVERIFY(brelwick_test::writeWholeFile(index, indexBytes.left(40)));
+        }
         if (!unreadable.isEmpty())
         {
             if (injected == EACCES)
@@ -780,6 +796,8 @@ private slots:
                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
             if (!content.isEmpty())
                 QVERIFY(brelwick_test::writeWholeFile(content, contentBytes));
+            if (!index.isEmpty())
+                QVERIFY(brelwick_test::writeWholeFile(index, indexBytes));
         };
 
         for (int run = 0; run < 2; ++run)
@@ -793,6 +811,8 @@ private slots:
             QCOMPARE(r.fromVault, QStringList());
             QCOMPARE(r.fromDisk, QStringList());
             QCOMPARE(ZELItemTryLocker::heldByCurrentThread(), 0);
+            if (!index.isEmpty())
+                QCOMPARE(brelwick_test::readWholeFile(index), indexBytes.left(40));
             if (!removed.isEmpty())
             {
                 QVERIFY2(QFile::exists(aside), "the run never reached the removed item");

@@ -335,6 +335,50 @@ bool AtomicFile::syncFileSystem(const QString &path, QString *error)
     return synced;
 }
 
+VolumeSyncs::~VolumeSyncs()
+{
+    for (const Volume &volume : qAsConst(m_volumes))
+        ::close(volume.fd);
+}
+
+void VolumeSyncs::open(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct stat st;
+    if (fd < 0 || ::fstat(fd, &st) != 0)
+    {
+        // The writes there will fail and say so themselves; the sync then opens its own.
+        if (fd >= 0)
+            ::close(fd);
+        return;
+    }
+    for (const Volume &volume : qAsConst(m_volumes))
+        if (volume.device == quint64(st.st_dev))
+        {
+            ::close(fd);
+            return;
+        }
+    m_volumes.append({quint64(st.st_dev), fd});
+}
+
+bool VolumeSyncs::sync(const QString &folder, QString *error)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(folder).constData(), &st) == 0)
+        for (const Volume &volume : qAsConst(m_volumes))
+            if (volume.device == quint64(st.st_dev))
+            {
+                if (::syncfs(volume.fd) == 0)
+                    return true;
+                const int err = errno;
+                if (error)
+                    *error = errnoText();
+                errno = err;
+                return false;
+            }
+    return AtomicFile::syncFileSystem(folder, error);
+}
+
 namespace
 {
 // Syncs of many files or folders run on this many threads: the kernel commits them together, where a sync of

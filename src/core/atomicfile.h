@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -126,5 +127,32 @@ private:
 
 // Writes a whole buffer to an open file descriptor, retrying short writes; false on any error.
 bool writeAll(int fd, const char *data, qint64 length);
+
+// The volumes a batch writes to, each through a descriptor opened before the batch's first write there. syncfs
+// reports the write-back errors that happened since its descriptor was opened, and through a descriptor opened at
+// the sync itself not those that another program's sync of the volume met first: such a batch would be told its
+// lost bytes are on the disk.
+class VolumeSyncs
+{
+public:
+    VolumeSyncs() = default;
+    ~VolumeSyncs();
+    VolumeSyncs(const VolumeSyncs &) = delete;
+    VolumeSyncs &operator=(const VolumeSyncs &) = delete;
+
+    // Before the writes below `folder`: a descriptor on its volume, unless one is open already.
+    void open(const QString &folder);
+    // Everything written to the volume that holds `folder` reaches the disk: syncfs through the descriptor that
+    // open() took (through one opened now where open() was not called for that volume).
+    bool sync(const QString &folder, QString *error = nullptr);
+
+private:
+    struct Volume
+    {
+        quint64 device;
+        int fd;
+    };
+    QList<Volume> m_volumes;
+};
 
 } // namespace Cindral

@@ -96,11 +96,11 @@ void sortByLength(QStringList &keys, bool longestFirst)
 
 // The files a run wrote to the disk, and the folders that name them, reach the disk before a state file
 // names them: a few each, more in one sync of the file system that holds them. false on the first failure.
-bool syncWrittenFiles(const QString &diskRoot, const QStringList &paths)
+bool syncWrittenFiles(Cindral::VolumeSyncs &volumes, const QString &diskRoot, const QStringList &paths)
 {
     const int kSyncEachUpTo = 8;
     if (paths.size() > kSyncEachUpTo)
-        return Cindral::AtomicFile::syncFileSystem(diskRoot);
+        return volumes.sync(diskRoot);
     QSet<QString> folders;
     for (const QString &path : paths)
         folders.insert(QFileInfo(path).absolutePath());
@@ -269,8 +269,9 @@ struct PeerState
     QString statePath;
     QHash<QString, int> state;
     bool stateProven = true;
-    bool stateStored = false; // the state file holds `state` and the proven mark, encrypted
-    QStringList written;      // disk files this run wrote
+    bool stateStored = false;        // the state file holds `state` and the proven mark, encrypted
+    QStringList written;             // disk files this run wrote
+    Cindral::VolumeSyncs diskVolume; // opened before the first of them
     ZELDiskListing listing;
     ZELFolderEntryTable disk; // what the walk's short cut left of the listing
     ZELFolderEntryTable vault;
@@ -881,6 +882,7 @@ bool readDisk(ZELSync &sync, ZELVault *vault, PeerState &p, QStringList *leftove
     const QString canonical = QFileInfo(p.entry.diskFolder).canonicalFilePath();
     if (!canonical.isEmpty())
         p.diskRoot = withSlash(canonical);
+    p.diskVolume.open(p.diskRoot);
     return true;
 }
 
@@ -1347,7 +1349,7 @@ struct PeerRun
     // disk's copies and the vault's index reach the disk first.
     void writeState()
     {
-        if (!syncWrittenFiles(p.diskRoot, p.written))
+        if (!syncWrittenFiles(p.diskVolume, p.diskRoot, p.written))
         {
             sendProgressText(vault, vault->isAvailable()
                                         ? ZELSync::tr("Sync failed: the files copied to the disk could not be written")

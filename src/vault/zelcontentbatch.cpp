@@ -886,7 +886,13 @@ bool ZELContentBatch::syncWritten(const QList<Pending> &pending, QString *error)
                 *error = QString::fromLocal8Bit(strerror(missing.load()));
             return false;
         }
-        return Cindral::AtomicFile::syncFileSystem(m_vaultFolder, error);
+        // Through the descriptor opened when the batch took the vault: syncfs reports the write-back errors since
+        // the descriptor was opened, also those that another program's sync of the volume saw first.
+        if (::syncfs(m_vaultFd) == 0)
+            return true;
+        if (error)
+            *error = QString::fromLocal8Bit(strerror(errno));
+        return false;
     }
     for (const Pending &entry : pending)
     {

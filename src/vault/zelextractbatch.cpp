@@ -76,13 +76,22 @@ QStringList oneFolderPerVolume(const QStringList &folders)
     return out;
 }
 
-// Syncs the folders (when there are many, the file systems that hold them).
-bool syncFolders(const QStringList &folders, int *err)
+// Syncs the folders (when there are many, the file systems that hold them, through `volumes`).
+bool syncFolders(const QStringList &folders, Cindral::VolumeSyncs &volumes, int *err)
 {
-    const bool each = folders.size() <= kSyncEachUpTo;
     bool ok = true;
-    for (const QString &folder : each ? folders : oneFolderPerVolume(folders))
-        ok = onDescriptor(folder, true, each ? ::fsync : ::syncfs, err) && ok;
+    if (folders.size() <= kSyncEachUpTo)
+    {
+        for (const QString &folder : folders)
+            ok = onDescriptor(folder, true, ::fsync, err) && ok;
+        return ok;
+    }
+    for (const QString &folder : oneFolderPerVolume(folders))
+        if (!volumes.sync(folder))
+        {
+            *err = errno;
+            ok = false;
+        }
     return ok;
 }
 } // namespace
@@ -150,6 +159,9 @@ bool ZELExtractBatch::begin(const QString &base, const QStringList &folders, con
 {
     removeLeftovers(base);
     const QString root = linkFree(base);
+    m_volumes.open(root);
+    for (const QString &folder : folders)
+        m_volumes.open(folder);
     Cindral::OperationRecord::Contents contents;
     contents.id = m_tag;
     contents.host = Cindral::OperationRecord::thisHost();
@@ -381,7 +393,11 @@ bool ZELExtractBatch::syncWritten(QString *error)
             }
         }
         for (const QString &folder : oneFolderPerVolume(folders))
-            ok = onDescriptor(folder, true, ::syncfs, &err) && ok;
+            if (!m_volumes.sync(folder))
+            {
+                err = errno;
+                ok = false;
+            }
     }
     if (!ok && error)
         *error = QString::fromLocal8Bit(std::strerror(err));
@@ -435,7 +451,7 @@ int ZELExtractBatch::commit()
     }
     // The new names survive a power loss too.
     int err = 0;
-    if (!syncFolders(folders, &err))
+    if (!syncFolders(folders, m_volumes, &err))
         ZLOG_WARNING << "extracted files: the folders could not be synced:" << std::strerror(err);
     return result;
 }

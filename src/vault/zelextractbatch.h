@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/atomicfile.h"
 #include "core/zelcipher.h"
 #include "core/zelkey.h"
 #include "vault/filecipher.h"
@@ -129,5 +130,7 @@ private:
     std::atomic<quint32> m_made{0};
     // The record of begin(), until end().
     QString m_record;
+    // The volumes of the folders begin() named, opened there: a sync of them reports every write-back error since.
+    Cindral::VolumeSyncs m_volumes;
     QByteArray m_buffer;
 };

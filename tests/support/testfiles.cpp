@@ -224,6 +224,29 @@ SmallVolumeRun runOnReservedVolume(const QString &image, const QString &mountPoi
     return runWithMount(QStringLiteral("mount -o loop '%1' \"$1\"").arg(quoted), mountPoint, testFunction, env);
 }
 
+SmallVolumeRun runOnLossyVolume(const QString &mountPoint, int sizeKiB, int roomKiB, const QString &testFunction,
+                                const QProcessEnvironment &env)
+{
+    const QString mkfs = QStandardPaths::findExecutable(QStringLiteral("mke2fs"),
+                                                        {QStringLiteral("/sbin"), QStringLiteral("/usr/sbin")});
+    if (mkfs.isEmpty())
+    {
+        SmallVolumeRun run;
+        run.skipped = QStringLiteral("no mke2fs");
+        return run;
+    }
+    QString quoted = mkfs;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    return runWithMount(
+        QStringLiteral("mkdir -p \"$1.device\" && mount -t tmpfs -o size=%1k tmpfs \"$1.device\" && "
+                       "truncate -s %2k \"$1.device/image\" && '%3' -q -F -t ext2 \"$1.device/image\" && "
+                       "mount -o loop,errors=continue \"$1.device/image\" \"$1\"")
+            .arg(roomKiB)
+            .arg(sizeKiB)
+            .arg(quoted),
+        mountPoint, testFunction, env);
+}
+
 namespace
 {
 // A "VmRSS:"-style line of /proc/self/status, in bytes; -1 when missing.

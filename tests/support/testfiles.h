@@ -77,6 +77,12 @@ SmallVolumeRun runOnReservedVolume(const QString &image, const QString &mountPoi
                                    const QString &testFunction,
                                    const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment());
 
+// The same with an ext2 file system of sizeKiB on a loop device whose image lies on a tmpfs of roomKiB, mounted at
+// "<mountPoint>.device": past that room the device refuses to write, and what the file system writes back there is
+// lost (write-back errors), as on a failing stick. A file put there leaves the device less room.
+SmallVolumeRun runOnLossyVolume(const QString &mountPoint, int sizeKiB, int roomKiB, const QString &testFunction,
+                                const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment());
+
 // The memory of this process, for the record of a test (never a bound: other threads share it). start()
 // resets the kernel's peak to the present size; peakGrowth() is how far the peak rose since, or -1 where
 // the kernel cannot reset it.

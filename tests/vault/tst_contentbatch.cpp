@@ -22,6 +22,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 using brelwick_test::makeFile;
@@ -436,6 +437,54 @@ private slots:
         QVERIFY2(found.unlisted.isEmpty(), qPrintable(found.unlisted.join(QLatin1Char(' '))));
         QCOMPARE(found.listed.keys(), QStringList{sourceName(3)});
         QCOMPARE(found.listed.value(sourceName(3)), sourceBytes(3));
+    }
+
+    // A stick that loses what is written back past its room, and another program that syncs the volume before this
+    // batch commits, meeting the write-back errors first: the commit still fails and lists nothing, though the
+    // device has room again by then for the indexes.
+    void lostWriteBackFailsTheCommit()
+    {
+        const QString mnt = qEnvironmentVariable("BRELWICK_LOSSY_VOLUME");
+        if (!mnt.isEmpty())
+        {
+            const QString device = mnt + QStringLiteral(".device");
+            auto v = newVault(mnt + QStringLiteral("/vault"));
+            ZELFolder *f = folderF(v.get());
+            // 512 KiB of room left on the device, for 3 MiB of new content.
+            struct statvfs room;
+            QVERIFY(::statvfs(QFile::encodeName(device).constData(), &room) == 0);
+            const qint64 free = qint64(room.f_bavail) * qint64(room.f_frsize);
+            QVERIFY(free > 1024 * 1024);
+            makeFile(device + QStringLiteral("/filler"), QByteArray(int(free - 512 * 1024), 'f'));
+            ZELContentBatch batch;
+            for (int i = 0; i < 12; ++i)
+            {
+                const QString source = m_dir->path() + QStringLiteral("/sources/") + sourceName(i);
+                QByteArray bytes(256 * 1024, Qt::Uninitialized);
+                QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
+                makeFile(source, bytes);
+                addSource(batch, v.get(), f, source);
+            }
+            const int other = ::open(QFile::encodeName(mnt).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            QVERIFY(other >= 0);
+            const bool otherSynced = ::syncfs(other) == 0;
+            ::close(other);
+            QVERIFY2(!otherSynced, "the device lost nothing");
+            QVERIFY(QFile::remove(device + QStringLiteral("/filler")));
+            QVERIFY(batch.commit() != 0);
+            QCOMPARE(f->getItemCount(), 0);
+            return;
+        }
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        const QString mnt2 = m_dir->path() + QStringLiteral("/stick");
+        QVERIFY(QDir().mkpath(mnt2));
+        env.insert(QStringLiteral("BRELWICK_LOSSY_VOLUME"), mnt2);
+        const brelwick_test::SmallVolumeRun run =
+            brelwick_test::runOnLossyVolume(mnt2, 64 * 1024, 4096, QStringLiteral("lostWriteBackFailsTheCommit"), env);
+        if (!run.skipped.isEmpty())
+            QSKIP(qPrintable(run.skipped));
+        QVERIFY2(run.finished, run.output.constData());
+        QVERIFY2(run.exitCode == 0, run.output.constData());
     }
 
     // An item deleted while it is in the tree for a save that is then taken back stays deleted: the save done again

@@ -43,6 +43,28 @@ void FolderLock::release()
 FolderLock::Result FolderLock::acquire(const QString &file, int timeoutMs)
 {
     release();
+    QElapsedTimer waited;
+    waited.start();
+    for (;;)
+    {
+        const Result result = acquireOnce(file, int(qMax<qint64>(0, timeoutMs - waited.elapsed())));
+        if (result != Held)
+            return result;
+        // The holder we waited for may have replaced the file (an upgrade or a new name of the vault writes it anew):
+        // the lock of the old one keeps nobody out any more, so the new one is locked instead.
+        struct stat held, named;
+        const QByteArray native = QFile::encodeName(file);
+        if (::fstat(m_fd, &held) == 0 && ::lstat(native.constData(), &named) == 0 && held.st_dev == named.st_dev &&
+            held.st_ino == named.st_ino)
+            return Held;
+        release();
+        if (waited.elapsed() >= timeoutMs)
+            return Busy;
+    }
+}
+
+FolderLock::Result FolderLock::acquireOnce(const QString &file, int timeoutMs)
+{
     const QByteArray native = QFile::encodeName(file);
     const int fd = ::open(native.constData(), O_RDWR | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0)

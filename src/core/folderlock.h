@@ -33,6 +33,8 @@ public:
     void release();
 
 private:
+    Result acquireOnce(const QString &file, int timeoutMs);
+
     int m_fd = -1;
 };
 

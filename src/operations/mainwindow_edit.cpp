@@ -334,10 +334,10 @@ void MainWindow::on_actionRenameItem_triggered()
         const ZELItemPointer<ZELItem> itemGuard(item);
         const ZELItemPointer<ZELItemContainer> containerGuard(container);
         const QString vaultName = vault->GetDisplayName();
-        // The version file holds the vault's own name, nothing of its items; it is also the file whose lock keeps
-        // two programs' saves apart, and replacing it while another program's save holds it would let a third in.
-        const bool renamedVault = item->isVault();
-        if ((renamedVault && vault->saveVaultVersion() != 0) || saveFromWindow(vault) != 0)
+        // The version file holds the vault's own name, nothing of its items: it goes with the save of the root index.
+        if (item->isVault())
+            vault->saveVersionWithNextSave();
+        if (saveFromWindow(vault) != 0)
             throw ZELException(tr("The vault %1 could not be saved.").arg(vaultName));
         if (!itemGuard || !containerGuard)
         {

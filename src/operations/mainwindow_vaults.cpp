@@ -523,8 +523,11 @@ void MainWindow::on_actionAdd_Existing_Vault_triggered()
                 {
                     vault->SetName(name);
                     root->addVaultItem(vault);
-                    // A name given at the prompt is stored with the vault.
-                    if (vault->saveVaultVersion() != 0)
+                    // A name given at the prompt is stored with the vault, with its next save (under the lock that
+                    // keeps the saves of programs that share the vault folder apart).
+                    if (vault->isLoaded())
+                        vault->saveVersionWithNextSave();
+                    else if (vault->saveVaultVersion() != 0)
                         ZLOG_ERROR << "cannot write the version file of" << path;
                     connect_vault_signals(vault);
                     adopted = true;

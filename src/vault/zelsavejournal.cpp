@@ -195,6 +195,12 @@ bool ZELSaveJournal::stageReplacement(const QString &temporary, const QString &t
     return true;
 }
 
+void ZELSaveJournal::lockReplacement(const QString &temporary)
+{
+    // A volume without locks has none to keep.
+    m_replacementLock.acquire(temporary, 0);
+}
+
 bool ZELSaveJournal::stageRemoval(const QString &path)
 {
     const QString rel = relativePath(path);

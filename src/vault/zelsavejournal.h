@@ -28,10 +28,10 @@
 // left where they are: nothing reads them, and nothing proves that their writer is gone.
 //
 // Two programs never save one vault folder at the same time (two sticks or two computers on one share): a
-// transaction holds the vault folder's lock (Cindral::FolderLock on its "version.dat", which only an upgrade
-// replaces, inside such a transaction) from before it looks at a journal until it ends. So a journal found while
-// holding the lock was left by a save that is no longer running, and is finished; one of a running save is never
-// touched. Where the volume takes no lock, saves go on without it.
+// transaction holds the vault folder's lock (Cindral::FolderLock on its "version.dat", which only an upgrade or a new
+// name of the vault replaces, inside such a transaction, holding the new file's lock too) from before it looks at a
+// journal until it ends. So a journal found while holding the lock was left by a save that is no longer running, and is
+// finished; one of a running save is never touched. Where the volume takes no lock, saves go on without it.
 //
 // Saves on one thread share the transaction that is running there for the same vault folder (Use), so a
 // save of a folder inside a larger save joins the larger one. The journal is a folder's journal of
@@ -59,6 +59,10 @@ public:
     bool stageReplacement(const QString &temporary, const QString &target, Finished finished = Finished(),
                           bool nameSynced = false, bool contentSynced = true,
                           Cindral::AtomicFile::Target known = Cindral::AtomicFile::Target::Unknown);
+    // `temporary` is to replace the file whose lock keeps the saves of the vault folder apart ("version.dat"): its lock
+    // is taken now, before the rename makes it that file, and held until the transaction ends, so that no save gets in
+    // beside this one once the old file is gone.
+    void lockReplacement(const QString &temporary);
     // A file to remove once the replacements are done (a content file or an index no longer named).
     bool stageRemoval(const QString &path);
     // Takes back the replacement by `temporary`, leaving the file where it is (its owner tries again later).
@@ -156,5 +160,6 @@ private:
     QList<Step> m_steps;
     // The files staged for removal, so that a folder of many files is staged in linear time.
     QSet<QString> m_removals;
+    Cindral::FolderLock m_replacementLock;
     bool m_done = false;
 };

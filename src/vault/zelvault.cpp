@@ -675,7 +675,10 @@ int ZELVault::save_imp()
     const QStringList queued = takePendingRemovals();
     const QStringList removals = unnamedContent_imp(queued);
     const bool watched = watchedContainer(indexPath) != nullptr;
-    auto restore = [this, queued, watched, indexPath]() {
+    const bool version = m_versionDue.fetchAndStoreAcquire(0) != 0;
+    auto restore = [this, queued, watched, indexPath, version]() {
+        if (version)
+            m_versionDue.storeRelease(1);
         restorePendingRemovals(queued);
         ZELItemContainer::setSaveNeeded_imp();
         setSaveRunning(false);
@@ -748,6 +751,13 @@ int ZELVault::save_imp()
         return failed(1);
     }
 
+    // Staged in this transaction: it switches with the root index.
+    if (version && saveVaultVersion() != 0)
+    {
+        QFile::remove(staged);
+        transaction.cancel();
+        return failed(1);
+    }
     // The new index no longer names these files: they go in the same step.
     QStringList outside;
     for (const QString &path : removals)
@@ -1244,6 +1254,8 @@ int ZELVault::saveVaultVersion()
             error = QString::fromLocal8Bit(std::strerror(errno));
         ok = ok && out.prepare();
     }
+    if (ok)
+        transaction->lockReplacement(out.tempPath());
     if (!ok || !transaction->stageReplacement(out.tempPath(), path))
     {
         if (error.isEmpty())

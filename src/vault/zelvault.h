@@ -144,6 +144,10 @@ public:
 
     // "version.dat": 0, or 1 when it cannot be written (the old file stays) or read (fields unchanged).
     int saveVaultVersion();
+    // The vault's name changed: the next save writes "version.dat" too, in the same step as the root index and under
+    // the vault folder's lock, which is a lock on that file (replaced outside it, the file would let a third program's
+    // save in beside another's).
+    void saveVersionWithNextSave() { m_versionDue.storeRelease(1); }
 
     // ---- restore over a vault folder ----
     // The record a restore keeps beside the vault folder while anything of it is on the disk.
@@ -367,6 +371,7 @@ private:
     QAtomicInt m_fsType{Cindral::FileUtils::Other};
     QAtomicInt m_fsTypeKnown{0};
     QAtomicInt m_saveRunning{0};
+    QAtomicInt m_versionDue{0};
     mutable std::mutex m_saveMutex;
     QAtomicPointer<QThread> m_saveHolder{nullptr};
     mutable QAtomicInt m_savedDuringHold{0};

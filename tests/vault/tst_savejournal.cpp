@@ -25,8 +25,15 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <QThread>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <unistd.h>
 
 using brelwick_test::entriesBelow;
@@ -1086,6 +1093,80 @@ private slots:
     }
 
     // With 0 bytes free, adding and replacing say that the disk is full, and lose nothing.
+    // A save that gives the vault a new name replaces "version.dat", the file whose lock keeps the saves of programs
+    // sharing the vault folder apart. While it replaces the file, the new one is locked already; another program's
+    // save that waited on the old file then locks the new one. So no moment lets a third save in beside one of them.
+    void newVersionFileKeepsSavesApart()
+    {
+        const QString folder = m_dir->path() + QStringLiteral("/V");
+        std::unique_ptr<ZELVault> v(makeVault(folder, 3));
+        const QString version = folder + QStringLiteral("/version.dat");
+        v->SetName(QStringLiteral("Renamed"));
+        v->saveVersionWithNextSave();
+        std::mutex gate;
+        std::condition_variable changed;
+        int reached = 0; // 1: the journal is written next, 2: the root index is renamed next
+        int released = 0;
+        AtomicFile::setFailureInjector([&](AtomicFile::Step step, const QString &target) {
+            if (step != AtomicFile::StepRename)
+                return false;
+            const int at = target.endsWith(QLatin1String("/journal.dat"))    ? 1
+                           : target == folder + QStringLiteral("/index.dat") ? 2
+                                                                             : 0;
+            if (at == 0)
+                return false;
+            std::unique_lock<std::mutex> lock(gate);
+            reached = at;
+            changed.notify_all();
+            changed.wait(lock, [&] { return released >= at; });
+            return false;
+        });
+        const auto waitFor = [&](int at) {
+            std::unique_lock<std::mutex> lock(gate);
+            return changed.wait_for(lock, std::chrono::milliseconds(brelwick_test::scaledMs(20000)),
+                                    [&] { return reached >= at; });
+        };
+        const auto release = [&](int at) {
+            std::lock_guard<std::mutex> lock(gate);
+            released = at;
+            changed.notify_all();
+        };
+        std::atomic<int> saved{-1};
+        std::thread saving([&] { saved = v->save(); });
+        // Another program's save starts waiting on the old file.
+        QVERIFY(waitFor(1));
+        Cindral::FolderLock other;
+        std::atomic<int> otherResult{-1};
+        std::thread waiting([&] { otherResult = int(ZELSaveJournal::lockFolder(folder, other, 20000)); });
+        QThread::msleep(200);
+        release(1);
+        QVERIFY(waitFor(2));
+        const bool busyDuringTheSwitch = ZELSaveJournal::isFolderBusy(folder);
+        release(2);
+        saving.join();
+        waiting.join();
+        AtomicFile::setFailureInjector({});
+        QCOMPARE(saved.load(), 0);
+        QVERIFY2(busyDuringTheSwitch, "the new version file was free while the save that made it ran");
+        QCOMPARE(otherResult.load(), int(Cindral::FolderLock::Held));
+        QVERIFY2(ZELSaveJournal::isFolderBusy(folder), "the waiting save holds the lock of a file that is gone");
+        other.release();
+        v.reset();
+        ZELVault fresh(nullptr, QStringLiteral("fresh"), folder, ZELCipherAES128, vaultKey());
+        QCOMPARE(fresh.load(), 0);
+        QCOMPARE(fresh.GetName(), QStringLiteral("Renamed"));
+        QFile file(version);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QDataStream in(&file);
+        in.setVersion(QDataStream::Qt_5_9);
+        quint32 format = 0;
+        QUuid id;
+        qint32 type = 0, cipher = 0;
+        QString name;
+        in >> format >> id >> type >> cipher >> name;
+        QCOMPARE(name, QStringLiteral("Renamed"));
+    }
+
     void fullDiskSaysDiskIsFull()
     {
         if (qEnvironmentVariableIsSet("BRELWICK_FULLDISK_CHILD"))

@@ -3,14 +3,19 @@
 
 #include "editfixture.h"
 
+#include "core/atomicfile.h"
 #include "core/folderlock.h"
 #include "vault/zelfilesystem.h"
+#include "vault/zelsavejournal.h"
 
 #include <QAction>
+#include <QDataStream>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QTimer>
+
+#include <functional>
 
 using namespace window_test;
 using namespace edit_test;
@@ -75,6 +80,84 @@ private slots:
         QVERIFY2(longestGap < holdMs * 2 / 3, qPrintable(QString::number(longestGap)));
         QVERIFY(home->getItem(QStringLiteral("b.txt")));
         QCOMPARE(freshRead(homeFolder, home->vaultKey(), QStringLiteral("b.txt")), QByteArray("a"));
+    }
+
+    // The vault itself renamed. Its version file, which names it too, is the file whose lock keeps the saves of
+    // programs sharing the vault folder apart. A save that fails (a full disk) leaves the version file and the root
+    // index both with the old name; one that waits for another program's save leaves the version file alone until
+    // the lock is free (replaced meanwhile, its lock would let a third program in), then both take the new name.
+    void vaultRenameGoesIntoBothFilesInOneStep()
+    {
+        const QString version = homeFolder + QStringLiteral("/version.dat");
+        const auto stored = [&]() {
+            QFile file(version);
+            if (!file.open(QIODevice::ReadOnly))
+                return QStringLiteral("<unread>");
+            QDataStream in(&file);
+            in.setVersion(QDataStream::Qt_5_9);
+            quint32 format = 0;
+            QUuid id;
+            qint32 type = 0, cipher = 0;
+            QString name;
+            in >> format >> id >> type >> cipher >> name;
+            ZELVault fresh(nullptr, QStringLiteral("fresh"), homeFolder, ZELCipherAES128, home->vaultKey());
+            return name + QLatin1Char('|') + (fresh.load() == 0 ? fresh.GetName() : QStringLiteral("<no load>"));
+        };
+        const QString oldName = home->GetName();
+        QCOMPARE(stored(), oldName + QLatin1Char('|') + oldName);
+        ZELFileSystem *root = ZELFileSystem::getInstance();
+
+        const auto rename = [&](const QString &name, const std::function<void(brelwick_test::ModalDriver &)> &more,
+                                const std::function<void()> &answered = {}) {
+            show(w, root);
+            select(w, {home});
+            brelwick_test::ModalDriver driver;
+            driver.ignore([](QWidget *widget) { return qobject_cast<QProgressDialog *>(widget) != nullptr; });
+            driver.expect(QStringLiteral("name dialog"), nameDialog(), [&](QWidget *dialog) {
+                if (answered)
+                    answered();
+                return typeName(name)(dialog);
+            });
+            more(driver);
+            action("actionRenameItem")->trigger();
+            BRELWICK_VERIFY_DRIVER(driver);
+        };
+
+        Cindral::AtomicFile::setFailureInjector([](Cindral::AtomicFile::Step step, const QString &target) {
+            return step == Cindral::AtomicFile::StepSync && target.endsWith(QLatin1String("/index.dat"));
+        });
+        rename(QStringLiteral("Full"), [](brelwick_test::ModalDriver &driver) {
+            driver.expect(QStringLiteral("not saved"), brelwick_test::ModalDriver::messageBox(),
+                          [](QWidget *box) -> QString {
+                              static_cast<QMessageBox *>(box)->buttons().first()->click();
+                              return QString();
+                          });
+        });
+        Cindral::AtomicFile::setFailureInjector({});
+        // Never one name in one file and another in the other (a later save may have written the new one since).
+        const QString afterFailure = stored();
+        QVERIFY2(afterFailure == oldName + QLatin1Char('|') + oldName || afterFailure == QStringLiteral("Full|Full"),
+                 qPrintable(afterFailure));
+
+        Cindral::FolderLock other;
+        QCOMPARE(other.acquire(version, 0), Cindral::FolderLock::Held);
+        const QByteArray before = readWholeFile(version);
+        bool checked = false;
+        bool kept = false;
+        rename(
+            QStringLiteral("Away"), [](brelwick_test::ModalDriver &) {},
+            [&]() {
+                QTimer::singleShot(600, w, [&]() {
+                    checked = true;
+                    kept = ZELSaveJournal::isFolderBusy(homeFolder) && readWholeFile(version) == before;
+                    other.release();
+                });
+            });
+        other.release();
+        QVERIFY(checked);
+        QVERIFY2(kept, "the version file was replaced while another program's save held its lock");
+        QCOMPARE(stored(), QStringLiteral("Away|Away"));
+        show(w, home);
     }
 
     // The drive goes while the rename waits: the vault leaves the window with the new name unsaved, and the user is

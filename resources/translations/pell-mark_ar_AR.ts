@@ -366,6 +366,10 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>في انتظار برنامج آخر يحفظ الخزنة %1 ...</translation>
     </message>
     <message>
+        <source>Waiting for the vault %1 to finish saving ...</source>
+        <translation>في انتظار انتهاء حفظ الخزنة %1 ...</translation>
+    </message>
+    <message>
         <source>Please enter a name for your new folder:                    </source>
         <translation>الرجاء إدخال اسم للمجلد الجديد:                    </translation>
     </message>

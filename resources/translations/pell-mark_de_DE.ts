@@ -366,6 +366,10 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Warten auf ein anderes Programm, das den Tresor %1 speichert ...</translation>
     </message>
     <message>
+        <source>Waiting for the vault %1 to finish saving ...</source>
+        <translation>Warten, bis das Speichern des Tresors %1 abgeschlossen ist ...</translation>
+    </message>
+    <message>
         <source>Please enter a name for your new folder:                    </source>
         <translation>Geben Sie einen Namen für den neuen Ordner ein:                    </translation>
     </message>

@@ -366,6 +366,10 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Esperando a otro programa que está guardando la bóveda %1 ...</translation>
     </message>
     <message>
+        <source>Waiting for the vault %1 to finish saving ...</source>
+        <translation>Esperando a que termine de guardarse la bóveda %1 ...</translation>
+    </message>
+    <message>
         <source>Please enter a name for your new folder:                    </source>
         <translation>Introduzca un nombre para la nueva carpeta:                    </translation>
     </message>

@@ -366,6 +366,10 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>En attente d’un autre programme qui enregistre le coffre %1 ...</translation>
     </message>
     <message>
+        <source>Waiting for the vault %1 to finish saving ...</source>
+        <translation>En attente de la fin de l’enregistrement du coffre %1 ...</translation>
+    </message>
+    <message>
         <source>Please enter a name for your new folder:                    </source>
         <translation>Saisissez un nom pour le nouveau dossier&#xa0;:                    </translation>
     </message>

@@ -366,6 +366,10 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>In attesa di un altro programma che sta salvando la cassaforte %1 ...</translation>
     </message>
     <message>
+        <source>Waiting for the vault %1 to finish saving ...</source>
+        <translation>In attesa che termini il salvataggio della cassaforte %1 ...</translation>
+    </message>
+    <message>
         <source>Please enter a name for your new folder:                    </source>
         <translation>Inserisci un nome per la nuova cartella:                    </translation>
     </message>

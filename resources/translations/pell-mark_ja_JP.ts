@@ -366,6 +366,10 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>ボールト %1 を保存している別のプログラムを待っています ...</translation>
     </message>
     <message>
+        <source>Waiting for the vault %1 to finish saving ...</source>
+        <translation>ボールト %1 の保存が終わるのを待っています ...</translation>
+    </message>
+    <message>
         <source>Please enter a name for your new folder:                    </source>
         <translation>新しいフォルダーの名前を入力してください:                    </translation>
     </message>

@@ -366,6 +366,10 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>볼트 %1을(를) 저장 중인 다른 프로그램을 기다리는 중 ...</translation>
     </message>
     <message>
+        <source>Waiting for the vault %1 to finish saving ...</source>
+        <translation>볼트 %1의 저장이 끝나기를 기다리는 중 ...</translation>
+    </message>
+    <message>
         <source>Please enter a name for your new folder:                    </source>
         <translation>새 폴더의 이름을 입력하십시오:                    </translation>
     </message>

@@ -366,6 +366,10 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>Wachten op een ander programma dat de kluis %1 opslaat ...</translation>
     </message>
     <message>
+        <source>Waiting for the vault %1 to finish saving ...</source>
+        <translation>Wachten tot het opslaan van de kluis %1 klaar is ...</translation>
+    </message>
+    <message>
         <source>Please enter a name for your new folder:                    </source>
         <translation>Voer een naam in voor de nieuwe map:                    </translation>
     </message>

@@ -366,6 +366,10 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>A aguardar outro programa que está a guardar o cofre %1 ...</translation>
     </message>
     <message>
+        <source>Waiting for the vault %1 to finish saving ...</source>
+        <translation>A aguardar o fim da gravação do cofre %1 ...</translation>
+    </message>
+    <message>
         <source>Please enter a name for your new folder:                    </source>
         <translation>Introduza um nome para a nova pasta:                    </translation>
     </message>

@@ -366,6 +366,10 @@ QCheckBox::indicator:checked, QCheckBox::indicator:checked:disabled { image: url
         <translation>%1 kasasını kaydeden başka bir program bekleniyor ...</translation>
     </message>
     <message>
+        <source>Waiting for the vault %1 to finish saving ...</source>
+        <translation>%1 kasasının kaydedilmesinin bitmesi bekleniyor ...</translation>
+    </message>
+    <message>
         <source>Please enter a name for your new folder:                    </source>
         <translation>Yeni klasörünüz için bir ad girin:                    </translation>
     </message>

@@ -73,16 +73,28 @@ int MainWindow::saveFromWindow(ZELVault *vault)
     {
         int result = 0;
         bool busy = false;
+        bool busyHere = false;
         {
             ZELSaveJournal::NoLockWait noWait;
             result = vault->save();
             busy = noWait.busyMet();
+            busyHere = noWait.busyHereMet();
         }
         const qint64 left = ZELTimeouts::lockTimeoutMs() - clock.elapsed();
         if (result == 0 || !busy || left <= 0)
             return result;
-        QProgressDialog box(tr("Waiting for another program that is saving the vault %1 ...").arg(name), QString(), 0,
-                            0, this);
+        // Busy here: work of this program on the vault (an add's or a sync run's save) holds its lock or its saves.
+        const auto freeHere = [&guard]() {
+            if (!guard)
+                return true;
+            if (!guard->saveMutex().try_lock())
+                return false;
+            guard->saveMutex().unlock();
+            return ZELItemTryLocker::tryLock(guard, false, 0) != nullptr;
+        };
+        QProgressDialog box(busyHere ? tr("Waiting for the vault %1 to finish saving ...").arg(name)
+                                     : tr("Waiting for another program that is saving the vault %1 ...").arg(name),
+                            QString(), 0, 0, this);
         box.setWindowTitle(windowTitle());
         box.setWindowModality(Qt::WindowModal);
         box.setMinimumDuration(0);
@@ -91,7 +103,7 @@ int MainWindow::saveFromWindow(ZELVault *vault)
         poll.setInterval(50);
         QDeadlineTimer deadline(left);
         connect(&poll, &QTimer::timeout, &loop, [&]() {
-            if (deadline.hasExpired() || !ZELSaveJournal::isFolderBusy(folder))
+            if (deadline.hasExpired() || (busyHere ? freeHere() : !ZELSaveJournal::isFolderBusy(folder)))
                 loop.quit();
         });
         bool locked = false;

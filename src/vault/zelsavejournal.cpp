@@ -164,6 +164,17 @@ ZELSaveJournal::NoLockWait::~NoLockWait()
     t_noLockWait = m_previous;
 }
 
+bool ZELSaveJournal::NoLockWait::isActive()
+{
+    return t_noLockWait != nullptr;
+}
+
+void ZELSaveJournal::NoLockWait::noteBusyHere()
+{
+    if (t_noLockWait)
+        t_noLockWait->m_busyHereMet = true;
+}
+
 bool ZELSaveJournal::replaces(const QString &target) const
 {
     const QString clean = QDir::cleanPath(target);

@@ -93,8 +93,10 @@ public:
     static bool isFolderBusy(const QString &vaultFolder);
 
     // While one lives, a save on its thread does not wait for the vault folder's lock: held by another save, the
-    // save fails at once as after a full wait, changing nothing, and busyMet() says so. The GUI thread saves so,
-    // and waits for the other save with its event loop running.
+    // save fails at once as after a full wait, changing nothing, and busyMet() says so. Nor does ZELVault::save() wait
+    // for the vault's lock or its save mutex, held by work of this program on another thread (an add's or a sync
+    // run's commit): busyHereMet() says so. The GUI thread saves so, and waits for the other save with its event loop
+    // running.
     class NoLockWait
     {
     public:
@@ -102,12 +104,18 @@ public:
         ~NoLockWait();
         NoLockWait(const NoLockWait &) = delete;
         NoLockWait &operator=(const NoLockWait &) = delete;
-        bool busyMet() const { return m_busyMet; }
+        bool busyMet() const { return m_busyMet || m_busyHereMet; }
+        bool busyHereMet() const { return m_busyHereMet; }
+
+        // Whether one lives on this thread, and the note of a save there that met a lock of this program busy.
+        static bool isActive();
+        static void noteBusyHere();
 
     private:
         friend class ZELSaveJournal;
         NoLockWait *m_previous = nullptr;
         bool m_busyMet = false;
+        bool m_busyHereMet = false;
     };
     // Whether this transaction is to replace `target` (a staged new version of it).
     bool replaces(const QString &target) const;

@@ -28,6 +28,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 
 namespace
 {
@@ -528,6 +529,34 @@ ZELVault::SaveLocker::~SaveLocker()
 
 int ZELVault::save()
 {
+    if (ZELSaveJournal::NoLockWait::isActive())
+    {
+        // The caller waits with its events running instead: neither the vault's lock nor its save mutex is waited
+        // for here, in that order as always.
+        std::unique_ptr<ZELItemTryLocker> locker = ZELItemTryLocker::tryLock(this, false, 0);
+        std::mutex *mutex = locker ? saveMutexUnlessHeldHere() : nullptr;
+        if (!locker || (mutex && !mutex->try_lock()))
+        {
+            ZELSaveJournal::NoLockWait::noteBusyHere();
+            return 1;
+        }
+        struct Taken
+        {
+            const ZELVault *vault;
+            std::mutex *mutex;
+            ~Taken()
+            {
+                if (!mutex)
+                    return;
+                ZELLockOrder::saveReleased(vault);
+                mutex->unlock();
+                vault->saveMutexReleased();
+            }
+        } taken{this, mutex};
+        if (mutex)
+            ZELLockOrder::saveTaken(this);
+        return save_imp();
+    }
     ZELItemTryLocker locker(this, false, ZELTimeouts::lockTimeoutMs());
     SaveLocker saving(this);
     return save_imp();

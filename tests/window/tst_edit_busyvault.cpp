@@ -15,7 +15,11 @@
 #include <QProgressDialog>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 using namespace window_test;
 using namespace edit_test;
@@ -80,6 +84,50 @@ private slots:
         QVERIFY2(longestGap < holdMs * 2 / 3, qPrintable(QString::number(longestGap)));
         QVERIFY(home->getItem(QStringLiteral("b.txt")));
         QCOMPARE(freshRead(homeFolder, home->vaultKey(), QStringLiteral("b.txt")), QByteArray("a"));
+    }
+
+    // Work of this program on the vault holds its saves (an add's or a sync run's commit on its own thread): a rename
+    // from the window waits in the box with the window alive, then saves.
+    void renameWaitsForThisProgramsSaveWithTheWindowAlive()
+    {
+        addFile(home, QStringLiteral("e.txt"), "e");
+        QCOMPARE(home->save(), 0);
+        w->updateView(home);
+        ZELItem *item = home->getItem(QStringLiteral("e.txt"));
+        QVERIFY(item);
+        select(w, {item});
+        const int holdMs = 3000;
+        std::atomic<bool> holding{false};
+        std::thread holder;
+        QElapsedTimer sinceTick;
+        qint64 longestGap = 0;
+        QTimer tick;
+        tick.setInterval(20);
+        connect(&tick, &QTimer::timeout, [&]() { longestGap = qMax(longestGap, sinceTick.restart()); });
+        brelwick_test::ModalDriver driver;
+        driver.ignore([](QWidget *widget) { return qobject_cast<QProgressDialog *>(widget) != nullptr; });
+        driver.expect(QStringLiteral("name dialog"), nameDialog(), [&](QWidget *dialog) -> QString {
+            holder = std::thread([&]() {
+                std::lock_guard<std::mutex> saving(home->saveMutex());
+                holding = true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
+            });
+            while (!holding)
+                std::this_thread::yield();
+            sinceTick.start();
+            tick.start();
+            return typeName(QStringLiteral("f.txt"))(dialog);
+        });
+        action("actionRenameItem")->trigger();
+        tick.stop();
+        longestGap = qMax(longestGap, sinceTick.elapsed());
+        if (holder.joinable())
+            holder.join();
+        BRELWICK_VERIFY_DRIVER(driver);
+        // Frozen, the window would not have answered for the whole hold.
+        QVERIFY2(longestGap < holdMs * 2 / 3, qPrintable(QString::number(longestGap)));
+        QVERIFY(home->getItem(QStringLiteral("f.txt")));
+        QCOMPARE(freshRead(homeFolder, home->vaultKey(), QStringLiteral("f.txt")), QByteArray("e"));
     }
 
     // The vault itself renamed. Its version file, which names it too, is the file whose lock keeps the saves of

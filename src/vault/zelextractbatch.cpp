@@ -370,20 +370,20 @@ bool ZELExtractBatch::isCommitDue() const
                                     m_sliceClock.elapsed() >= s_sliceMs.load());
 }
 
-bool ZELExtractBatch::syncWritten(QString *error)
+bool ZELExtractBatch::syncWritten(const QList<Pending> &pending, QString *error)
 {
     int err = 0;
     bool ok = true;
-    if (m_pending.size() <= kSyncEachUpTo)
+    if (pending.size() <= kSyncEachUpTo)
     {
-        for (const Pending &entry : qAsConst(m_pending))
+        for (const Pending &entry : pending)
             ok = ok && onDescriptor(entry.temporary, false, ::fsync, &err);
     }
     else
     {
         QSet<QString> seen;
         QStringList folders;
-        for (const Pending &entry : qAsConst(m_pending))
+        for (const Pending &entry : pending)
         {
             const QString folder = folderOf(entry.temporary);
             if (!seen.contains(folder))
@@ -417,7 +417,7 @@ int ZELExtractBatch::commit()
 
     // Every byte on the disk before any name switches.
     QString why;
-    if (!syncWritten(&why))
+    if (!syncWritten(pending, &why))
     {
         const int err = errno;
         ZLOG_ERROR << "extracted files could not be synced:" << why;

@@ -119,7 +119,7 @@ private:
     int write(File &file, ZELCipher cipher, const ZELKey &key, QByteArray &buffer, const QAtomicInt *cancel,
               const FileCipher::Progress &progress);
     void accept(const File &file);
-    bool syncWritten(QString *error);
+    bool syncWritten(const QList<Pending> &pending, QString *error);
 
     QList<Pending> m_pending;
     QList<int> m_failed;

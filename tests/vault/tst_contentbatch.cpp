@@ -5,6 +5,7 @@
 #include "core/zelexception.h"
 #include "vault/filecipher.h"
 #include "vault/zelcontentbatch.h"
+#include "vault/zelextractbatch.h"
 #include "vault/zelfile.h"
 #include "vault/zelfolder.h"
 #include "vault/zelitemtrylocker.h"
@@ -439,23 +440,25 @@ private slots:
         QCOMPARE(found.listed.value(sourceName(3)), sourceBytes(3));
     }
 
-    // A stick that loses what is written back past its room, and another program that syncs the volume before this
-    // batch commits, meeting the write-back errors first: the commit still fails and lists nothing, though the
-    // device has room again by then for the indexes.
+    // A stick that loses what is written back past its room, and another program that syncs the stick before this
+    // batch commits, meeting the write-back errors first: the commit still fails, though the device has room again by
+    // then. An add lists none of its files; an extraction puts none in place.
+    void lostWriteBackFailsTheCommit_data()
+    {
+        QTest::addColumn<bool>("extraction");
+        QTest::newRow("add") << false;
+        QTest::newRow("extraction") << true;
+    }
     void lostWriteBackFailsTheCommit()
     {
+        QFETCH(bool, extraction);
         const QString mnt = qEnvironmentVariable("BRELWICK_LOSSY_VOLUME");
         if (!mnt.isEmpty())
         {
             const QString device = mnt + QStringLiteral(".device");
-            auto v = newVault(mnt + QStringLiteral("/vault"));
+            // The extraction's vault lies elsewhere, with its files in place before the stick fills.
+            auto v = newVault(extraction ? m_dir->path() + QStringLiteral("/vault") : mnt + QStringLiteral("/vault"));
             ZELFolder *f = folderF(v.get());
-            // 512 KiB of room left on the device, for 3 MiB of new content.
-            struct statvfs room;
-            QVERIFY(::statvfs(QFile::encodeName(device).constData(), &room) == 0);
-            const qint64 free = qint64(room.f_bavail) * qint64(room.f_frsize);
-            QVERIFY(free > 1024 * 1024);
-            makeFile(device + QStringLiteral("/filler"), QByteArray(int(free - 512 * 1024), 'f'));
             ZELContentBatch batch;
             for (int i = 0; i < 12; ++i)
             {
@@ -463,7 +466,36 @@ private slots:
                 QByteArray bytes(256 * 1024, Qt::Uninitialized);
                 QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(bytes.data()), bytes.size() / 4);
                 makeFile(source, bytes);
-                addSource(batch, v.get(), f, source);
+                if (extraction)
+                    addSource(batch, v.get(), f, source);
+            }
+            if (extraction)
+                QCOMPARE(batch.commit(), 0);
+            // 512 KiB of room left on the device, for 3 MiB of new files.
+            struct statvfs room;
+            QVERIFY(::statvfs(QFile::encodeName(device).constData(), &room) == 0);
+            const qint64 free = qint64(room.f_bavail) * qint64(room.f_frsize);
+            QVERIFY(free > 1024 * 1024);
+            makeFile(device + QStringLiteral("/filler"), QByteArray(int(free - 512 * 1024), 'f'));
+            const QString out = mnt + QStringLiteral("/out");
+            ZELExtractBatch extract;
+            if (extraction)
+            {
+                QVERIFY(QDir().mkpath(out));
+                QVERIFY(extract.begin(out, {out}, {}));
+                for (int i = 0; i < 12; ++i)
+                {
+                    auto *file = item_cast<ZELFile *>(f->getItem(sourceName(i)));
+                    QVERIFY(file);
+                    QCOMPARE(extract.add(file->getFullPhysicalFileName(), ZELCipherAES128, v->vaultKey(),
+                                         out + QLatin1Char('/') + sourceName(i), i),
+                             0);
+                }
+            }
+            else
+            {
+                for (int i = 0; i < 12; ++i)
+                    addSource(batch, v.get(), f, m_dir->path() + QStringLiteral("/sources/") + sourceName(i));
             }
             const int other = ::open(QFile::encodeName(mnt).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
             QVERIFY(other >= 0);
@@ -471,16 +503,26 @@ private slots:
             ::close(other);
             QVERIFY2(!otherSynced, "the device lost nothing");
             QVERIFY(QFile::remove(device + QStringLiteral("/filler")));
-            QVERIFY(batch.commit() != 0);
-            QCOMPARE(f->getItemCount(), 0);
+            if (extraction)
+            {
+                QVERIFY(extract.commit() != 0);
+                extract.end(false);
+                QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden), QStringList());
+            }
+            else
+            {
+                QVERIFY(batch.commit() != 0);
+                QCOMPARE(f->getItemCount(), 0);
+            }
             return;
         }
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        const QString mnt2 = m_dir->path() + QStringLiteral("/stick");
-        QVERIFY(QDir().mkpath(mnt2));
-        env.insert(QStringLiteral("BRELWICK_LOSSY_VOLUME"), mnt2);
-        const brelwick_test::SmallVolumeRun run =
-            brelwick_test::runOnLossyVolume(mnt2, 64 * 1024, 4096, QStringLiteral("lostWriteBackFailsTheCommit"), env);
+        const QString stick = m_dir->path() + QStringLiteral("/stick");
+        QVERIFY(QDir().mkpath(stick));
+        env.insert(QStringLiteral("BRELWICK_LOSSY_VOLUME"), stick);
+        const brelwick_test::SmallVolumeRun run = brelwick_test::runOnLossyVolume(
+            stick, 64 * 1024, 4096,
+            QStringLiteral("lostWriteBackFailsTheCommit:") + QString::fromUtf8(QTest::currentDataTag()), env);
         if (!run.skipped.isEmpty())
             QSKIP(qPrintable(run.skipped));
         QVERIFY2(run.finished, run.output.constData());

@@ -21,7 +21,6 @@ std::mutex s_peerListMutex;
 
 // The smallest stored forms, to refuse a count that the bytes left cannot hold.
 constexpr qint64 kMinPeerRecord = 16 + 3 * 4;
-constexpr qint64 kMinStatePair = 4 + 4;
 
 bool readPeers(QDataStream &in, QIODevice *device, QList<ZELSyncEntry> &out)
 {
@@ -40,54 +39,6 @@ bool readPeers(QDataStream &in, QIODevice *device, QList<ZELSyncEntry> &out)
         list.append(entry);
     }
     out = list;
-    return true;
-}
-
-// A table as a state file holds it: a count, then each key and value. Read from the decrypted bytes without a
-// stream: a state names every file of a peer, and the stream's reader costs a device call per field and grows each
-// key as if more were to come. Keys read as the stream reads a string (a null one, an empty one, odd or short
-// lengths refused).
-bool readState(const QByteArray &bytes, QHash<QString, int> &out, qint64 *used = nullptr)
-{
-    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
-    const qint64 size = bytes.size();
-    qint64 at = 0;
-    if (size < 4)
-        return false;
-    const quint32 n = qFromBigEndian<quint32>(data);
-    at = 4;
-    if (qint64(n) > (size - at) / kMinStatePair)
-        return false;
-    QHash<QString, int> table;
-    table.reserve(int(n));
-    for (quint32 i = 0; i < n; ++i)
-    {
-        if (size - at < 4)
-            return false;
-        const quint32 length = qFromBigEndian<quint32>(data + at);
-        at += 4;
-        QString key;
-        if (length == 0xFFFFFFFFu)
-            key = QString();
-        else if (length == 0)
-            key = QString(QLatin1String(""));
-        else
-        {
-            if ((length & 1) != 0 || qint64(length) > size - at)
-                return false;
-            key = QString(int(length / 2), Qt::Uninitialized);
-            qFromBigEndian<ushort>(data + at, int(length / 2), key.data());
-            at += length;
-        }
-        if (size - at < 4)
-            return false;
-        const qint32 value = qFromBigEndian<qint32>(data + at);
-        at += 4;
-        table.insert(key, value);
-    }
-    if (used)
-        *used = at;
-    out = table;
     return true;
 }
 
@@ -251,7 +202,18 @@ int ZELSync::delSyncPeer(ZELVault *vault, const QString &hostName, const QString
 
 int ZELSync::readSyncDBList(const QString &path, ZELVault *vault, QHash<QString, int> &table, bool *stored)
 {
-    table.clear();
+    ZELSyncState state;
+    const int result = readSyncDBList(path, vault, state, stored);
+    QHash<QString, int> read;
+    read.reserve(state.size());
+    state.forEach([&read](QStringView key, int value) { read.insert(key.toString(), value); });
+    table.swap(read);
+    return result;
+}
+
+int ZELSync::readSyncDBList(const QString &path, ZELVault *vault, ZELSyncState &state, bool *stored)
+{
+    state.clear();
     if (stored)
         *stored = false;
     if (!QFileInfo::exists(path))
@@ -266,10 +228,9 @@ int ZELSync::readSyncDBList(const QString &path, ZELVault *vault, QHash<QString,
         // keystream each.
         QByteArray bytes = file.readAll();
         file.close();
-        if (!readState(bytes, table))
+        if (!state.read(bytes))
         {
             ZLOG_ERROR << "the sync state file" << path << "is damaged or short";
-            table.clear();
             return 2;
         }
         // Written again as it would be written now: the same cipher and form.
@@ -287,10 +248,10 @@ int ZELSync::readSyncDBList(const QString &path, ZELVault *vault, QHash<QString,
     // The earlier form holds the table alone: a file with anything after it is not one.
     const QByteArray bytes = plain.readAll();
     qint64 used = 0;
-    if (plain.error() != QFileDevice::NoError || !readState(bytes, table, &used) || used != bytes.size())
+    if (plain.error() != QFileDevice::NoError || !state.read(bytes, &used) || used != bytes.size())
     {
         ZLOG_ERROR << "the sync state file" << path << "is in neither form";
-        table.clear();
+        state.clear();
         return 3;
     }
     return 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sync/zelsyncentry.h"
+#include "sync/zelsyncstate.h"
 #include "vault/zelfolderentry.h"
 
 #include <QAtomicInt>
@@ -97,6 +98,8 @@ public:
     // `stored`, when given, tells whether the file holds the table as a write now would store it (encrypted,
     // with the vault's cipher).
     static int readSyncDBList(const QString &path, ZELVault *vault, QHash<QString, int> &table, bool *stored = nullptr);
+    // The same, into the form a run keeps it in.
+    static int readSyncDBList(const QString &path, ZELVault *vault, ZELSyncState &state, bool *stored = nullptr);
     // 0 written; otherwise non-zero and the previous file stays.
     static int writeSyncDBList(const QString &path, ZELVault *vault, QHash<QString, int> table);
     static QString syncStateFilePath(ZELVault *vault, const QUuid &peerId);

@@ -267,7 +267,7 @@ struct PeerState
     int tolerance = 0;
     bool fat = false;
     QString statePath;
-    QHash<QString, int> state;
+    ZELSyncState state;
     bool stateProven = true;
     bool stateStored = false;        // the state file holds `state` and the proven mark, encrypted
     QStringList written;             // disk files this run wrote
@@ -323,15 +323,16 @@ struct PeerState
     // whole state is made only when one is not).
     std::optional<QPair<QString, int>> stateEntry(const QString &key, const QString &fold) const
     {
-        const auto exact = state.constFind(key);
-        if (exact != state.constEnd())
-            return qMakePair(exact.key(), exact.value());
+        if (const int *exact = state.find(key))
+            return qMakePair(key, *exact);
         if (!m_foldedState)
         {
             m_foldedState = std::make_unique<QHash<QString, QPair<QString, int>>>();
             m_foldedState->reserve(state.size());
-            for (auto it = state.constBegin(); it != state.constEnd(); ++it)
-                m_foldedState->insert(syncFoldKey(it.key()), qMakePair(it.key(), it.value()));
+            state.forEach([this](QStringView stored, int value) {
+                const QString key = stored.toString();
+                m_foldedState->insert(syncFoldKey(key), qMakePair(key, value));
+            });
         }
         const auto found = m_foldedState->constFind(fold);
         if (found == m_foldedState->constEnd())
@@ -478,12 +479,12 @@ bool compare(ZELVault *vault, PeerState &p, bool countRecords, const std::functi
     // What the state knew below an excluded folder stays known. Not below a link: what lies there now is not
     // ours, and what the vault holds under its name must never look deleted on the disk once the link goes.
     if (!p.excludedPrefixes.isEmpty())
-        for (auto it = p.state.constBegin(); it != p.state.constEnd(); ++it)
-        {
-            const QString fold = syncFoldKey(it.key());
+        p.state.forEach([&](QStringView stored, int value) {
+            const QString key = stored.toString();
+            const QString fold = syncFoldKey(key);
             if ((unreadFolders.contains(fold) || p.isBelowExcluded(fold)) && !p.isAtOrBelowLink(fold))
-                p.carried.insert(it.key(), it.value());
-        }
+                p.carried.insert(key, value);
+        });
 
     auto add = [&](ZELFolderEntryTable &table, const QString &key, const ZELFolderEntry &entry) {
         table.insert(key, entry);
@@ -858,7 +859,7 @@ bool readState(ZELVault *vault, PeerState &p)
         sendProgressText(vault, ZELSync::tr("Failed to read sync state file"));
         return false;
     }
-    const bool marked = p.state.remove(provenMark()) > 0;
+    const bool marked = p.state.remove(provenMark());
     p.stateStored = p.stateStored && marked;
     p.stateProven = marked || p.state.isEmpty();
     if (!p.stateProven)
@@ -1373,8 +1374,8 @@ struct PeerRun
         forEachNewStateEntry([&](const QString &key, int value) {
             if (!unchanged)
                 return false;
-            const auto found = p.state.constFind(key);
-            unchanged = found != p.state.constEnd() && found.value() == value;
+            const int *found = p.state.find(key);
+            unchanged = found && *found == value;
             ++entries;
             return unchanged;
         });

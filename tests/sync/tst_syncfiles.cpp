@@ -140,6 +140,43 @@ private slots:
         QCOMPARE(brelwick_test::readWholeFile(path), before);
     }
 
+    // As a table filled in the file's order: a key given twice keeps its last value, the null key is the empty one.
+    void stateTableKeysAsATable()
+    {
+        QByteArray bytes;
+        {
+            QDataStream out(&bytes, QIODevice::WriteOnly);
+            out.setVersion(QDataStream::Qt_5_9);
+            out << quint32(5) << QStringLiteral("a") << qint32(1) << QStringLiteral("b/c") << qint32(2)
+                << QStringLiteral("a") << qint32(3) << QString() << qint32(4) << QStringLiteral("") << qint32(5);
+        }
+        ZELSyncState state;
+        qint64 used = 0;
+        QVERIFY(state.read(bytes, &used));
+        QCOMPARE(used, qint64(bytes.size()));
+        QCOMPARE(state.size(), 3);
+        QCOMPARE(*state.find(QStringLiteral("a")), 3);
+        QCOMPARE(*state.find(QString()), 5);
+        QVERIFY(!state.find(QStringLiteral("A")));
+        QVERIFY(!state.find(QStringLiteral("b")));
+        QVERIFY(state.remove(QStringLiteral("b/c")));
+        QVERIFY(!state.remove(QStringLiteral("b/c")));
+        QVERIFY(!state.contains(QStringLiteral("b/c")));
+        QCOMPARE(state.size(), 2);
+        QStringList keys;
+        state.forEach([&keys](QStringView key, int value) { keys << QStringLiteral("%1=%2").arg(key).arg(value); });
+        keys.sort();
+        QCOMPARE(keys, (QStringList{"=5", "a=3"}));
+
+        // A key of an odd length, or one past the end: nothing is kept.
+        QByteArray odd = bytes;
+        odd[4 + 3] = 3;
+        QVERIFY(!state.read(odd));
+        QVERIFY(state.isEmpty() && !state.find(QStringLiteral("a")));
+        QVERIFY(!state.read(bytes.left(bytes.size() - 1)));
+        QVERIFY(state.isEmpty());
+    }
+
     void stateFileNameIsTheBareId()
     {
         const QUuid id(QStringLiteral("{00112233-4455-6677-8899-AABBCCDDEEFF}"));

@@ -484,6 +484,64 @@ void ZELItem::serialize_imp(QDataStream &stream, unsigned int version)
         stream << qint32(hash);
 }
 
+namespace
+{
+// A string as the data stream (Qt_5_9) writes it: its byte count (0xFFFFFFFF for a null string), then its UTF-16
+// units, big-endian.
+void appendStreamString(QByteArray &out, const QString &text)
+{
+    const int at = out.size();
+    if (text.isNull())
+    {
+        out.resize(at + 4);
+        qToBigEndian<quint32>(0xFFFFFFFFu, out.data() + at);
+        return;
+    }
+    const int units = text.size();
+    out.resize(at + 4 + 2 * units);
+    qToBigEndian<quint32>(quint32(units) * 2, out.data() + at);
+    qToBigEndian<ushort>(text.utf16(), units, out.data() + at + 4);
+}
+} // namespace
+
+bool ZELItem::appendRecord_imp(QByteArray &out, const QString &parentPath, unsigned int version)
+{
+    if (GetClassID() != ClassFile)
+        return false;
+    const quint32 hash = version > 2 ? GetHash() : 0;
+    QString name;
+    QUuid id;
+    char dates[2 * ZELItemTime::StoredFormMax];
+    int createdLength = 0;
+    int modifiedLength = 0;
+    {
+        std::lock_guard<std::mutex> guard(fieldGuard());
+        createdLength = m_created.storedForm(dates);
+        modifiedLength = createdLength ? m_modified.storedForm(dates + createdLength) : 0;
+        if (modifiedLength == 0)
+            return false;
+        name = m_name;
+        id = m_id;
+    }
+    char head[4];
+    qToBigEndian<qint32>(qint32(GetClassID()), head);
+    out.append(head, 4);
+    appendStreamString(out, parentPath);
+    appendStreamString(out, name);
+    out.append(id.toRfc4122());
+    char sizes[16];
+    qToBigEndian<quint64>(quint64(originalSizeField()), sizes);
+    qToBigEndian<quint64>(quint64(currentSizeField()), sizes + 8);
+    out.append(sizes, 16);
+    out.append(dates, createdLength + modifiedLength);
+    if (version > 2)
+    {
+        qToBigEndian<qint32>(qint32(hash), head);
+        out.append(head, 4);
+    }
+    return true;
+}
+
 void ZELItem::deserialize(QDataStream &stream, unsigned int version)
 {
     readRecordFields(stream, version);

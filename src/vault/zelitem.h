@@ -66,6 +66,10 @@ public:
     virtual bool canDelete() const { return true; }
     virtual void serialize(QDataStream &stream, unsigned int version);
     virtual void serialize_imp(QDataStream &stream, unsigned int version);
+    // The bytes serialize_imp writes for a file's record, appended to `out` without a stream (a folder index writes
+    // one per child); `parentPath` is what GetParentPath() gives. false, with nothing appended, for a record whose
+    // dates are not kept in their stored form, or for a container: the caller streams those.
+    bool appendRecord_imp(QByteArray &out, const QString &parentPath, unsigned int version);
     // Reads the record after its class id and parent path. A damaged record (stream error, or a stored
     // name that could not be a file name) leaves the stream status ReadCorruptData.
     virtual void deserialize(QDataStream &stream, unsigned int version);

@@ -483,18 +483,30 @@ int ZELItemContainer::save_imp()
     // The children as this index names them, for the comparison with a version another program writes later.
     auto written = std::make_shared<std::vector<StoredChild>>();
     {
-        QDataStream records(&buffer, QIODevice::WriteOnly);
-        records.setVersion(QDataStream::Qt_5_9);
         // Written whole in the format of its place (the target format during an upgrade): the file's
         // own value names it, and readers follow that value.
         const QList<ZELItem *> children = children_imp();
         written->reserve(size_t(children.size()));
+        buffer.reserve(children.size() * 128);
+        // Each file's record is appended as its bytes, its parent's path worked out once for all; a folder (which
+        // saves its own index first) and a record with dates of another form go through a stream.
+        const QString parentPath = GetFullPath_imp();
+        bool streamed = true;
+        QByteArray record;
         for (ZELItem *child : children)
         {
-            child->serialize_imp(records, pathFormat);
+            if (child->GetParent() != this || !child->appendRecord_imp(buffer, parentPath, pathFormat))
+            {
+                record.clear();
+                QDataStream out(&record, QIODevice::WriteOnly);
+                out.setVersion(QDataStream::Qt_5_9);
+                child->serialize_imp(out, pathFormat);
+                streamed = streamed && out.status() == QDataStream::Ok;
+                buffer += record;
+            }
             written->push_back(storedOf(child));
         }
-        if (records.status() != QDataStream::Ok)
+        if (!streamed)
         {
             ZLOG_ERROR << "could not write index list: a folder below" << GetName() << "was not saved";
             return fail();

@@ -2,6 +2,7 @@
 #include "testmain.h"
 
 #include "core/atomicfile.h"
+#include "core/zelcryptofile.h"
 #include "core/zelexception.h"
 #include "vault/itemstopaths.h"
 #include "vault/zelfile.h"
@@ -13,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QTimer>
 
 #include <memory>
@@ -138,6 +140,57 @@ private slots:
         QVERIFY(docs->isLoaded());
         QVERIFY(!docs->isSaveNeeded());
         compareTrees(m_docs, docs);
+    }
+
+    // A folder's index holds the very bytes a data stream of its children's records writes, whatever form their
+    // dates take (local, UTC, an offset, a zone, none, a new file's "now") and with a hash to work out again.
+    void indexHoldsTheStreamOfItsRecords_data()
+    {
+        QTest::addColumn<uint>("format");
+        QTest::newRow("format 2") << 2u;
+        QTest::newRow("format 3") << 3u;
+    }
+    void indexHoldsTheStreamOfItsRecords()
+    {
+        QFETCH(uint, format);
+        buildTree(format);
+        const QDate day(2023, 6, 1);
+        file(m_sub, QStringLiteral("utc"), 1, QDateTime(day, QTime(1, 2, 3), Qt::UTC));
+        file(m_sub, QStringLiteral("offset"), 2, QDateTime(day, QTime(1, 2, 3), Qt::OffsetFromUTC, -7200));
+        file(m_sub, QStringLiteral("zoned"), 3, QDateTime(day, QTime(1, 2, 3), QTimeZone("Asia/Tokyo")));
+        ZELFile *none = file(m_sub, QStringLiteral("no date"), 4, QDateTime());
+        none->SetCreatedDate(QDateTime());
+        m_sub->addFile_imp()->SetName_imp(QStringLiteral("new \U0001F600"));
+        ZELFile *rehashed = file(m_sub, QStringLiteral("rehashed"), 6, QDateTime(day, QTime(5, 0), Qt::LocalTime));
+        rehashed->SetOriginalSize(7); // drops the hash
+        QCOMPARE(m_docs->save(), 0);
+
+        for (ZELItemContainer *c : {static_cast<ZELItemContainer *>(m_docs), static_cast<ZELItemContainer *>(m_sub)})
+        {
+            QByteArray expected;
+            {
+                QDataStream out(&expected, QIODevice::WriteOnly);
+                out.setVersion(QDataStream::Qt_5_9);
+                for (ZELItem *child : c->children_imp())
+                    child->serialize_imp(out, format);
+                QCOMPARE(out.status(), QDataStream::Ok);
+            }
+            ZELCryptoFile index(c->getIndexFilePhysicalName(false));
+            ZELCipher cipher = ZELCipherAES256;
+            unsigned int version = 0;
+            QCOMPARE(int(index.open(QIODevice::ReadOnly, &cipher, m_key, &version, QStringLiteral("header"))),
+                     int(ZELCryptoFile::Opened));
+            QByteArray records = index.readAll();
+            if (format >= 3)
+            {
+                QDataStream in(records);
+                in.setVersion(QDataStream::Qt_5_9);
+                QByteArray compressed;
+                in >> compressed;
+                records = qUncompress(compressed);
+            }
+            QCOMPARE(records.toHex(), expected.toHex());
+        }
     }
 
     // A loaded folder makes its name table on the first look-up (an empty one makes none): changes made

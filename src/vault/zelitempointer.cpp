@@ -7,11 +7,13 @@
 
 namespace
 {
-// Every pointer that is set, by the item it points at. A leaf mutex: nothing is taken under it.
+// Every pointer that is set, by the item it points at: the first of a list through the pointers themselves, so that
+// letting one go costs the same however many point at the same item (a batch holds one for each of its files' folder).
+// A leaf mutex: nothing is taken under it.
 struct Registry
 {
     std::mutex mutex;
-    std::unordered_multimap<const ZELItem *, ZELItemPointerBase *> pointers;
+    std::unordered_map<const ZELItem *, ZELItemPointerBase *> first;
 };
 
 Registry &registry()
@@ -53,7 +55,12 @@ void ZELItemPointerBase::attach(ZELItem *item)
     Registry &r = registry();
     std::lock_guard<std::mutex> guard(r.mutex);
     m_item = item;
-    r.pointers.emplace(item, this);
+    ZELItemPointerBase *&first = r.first[item];
+    m_previous = nullptr;
+    m_next = first;
+    if (first)
+        first->m_previous = this;
+    first = this;
 }
 
 void ZELItemPointerBase::detach()
@@ -62,22 +69,31 @@ void ZELItemPointerBase::detach()
     std::lock_guard<std::mutex> guard(r.mutex);
     if (!m_item)
         return;
-    const auto range = r.pointers.equal_range(m_item);
-    for (auto it = range.first; it != range.second; ++it)
-        if (it->second == this)
-        {
-            r.pointers.erase(it);
-            break;
-        }
+    if (m_next)
+        m_next->m_previous = m_previous;
+    if (m_previous)
+        m_previous->m_next = m_next;
+    else if (m_next)
+        r.first[m_item] = m_next;
+    else
+        r.first.erase(m_item);
     m_item = nullptr;
+    m_previous = m_next = nullptr;
 }
 
 void ZELItemPointerBase::itemDestroyed(const ZELItem *item)
 {
     Registry &r = registry();
     std::lock_guard<std::mutex> guard(r.mutex);
-    const auto range = r.pointers.equal_range(item);
-    for (auto it = range.first; it != range.second; ++it)
-        it->second->m_item = nullptr;
-    r.pointers.erase(range.first, range.second);
+    const auto found = r.first.find(item);
+    if (found == r.first.end())
+        return;
+    for (ZELItemPointerBase *pointer = found->second; pointer;)
+    {
+        ZELItemPointerBase *next = pointer->m_next;
+        pointer->m_item = nullptr;
+        pointer->m_previous = pointer->m_next = nullptr;
+        pointer = next;
+    }
+    r.first.erase(found);
 }

@@ -26,6 +26,9 @@ private:
     void detach();
 
     ZELItem *m_item = nullptr;
+    // The other pointers at the same item, under the registry's mutex.
+    ZELItemPointerBase *m_previous = nullptr;
+    ZELItemPointerBase *m_next = nullptr;
 };
 
 template <class T> class ZELItemPointer : private ZELItemPointerBase

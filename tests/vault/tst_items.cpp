@@ -13,6 +13,7 @@
 
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include <time.h>
 
@@ -442,6 +443,33 @@ private slots:
         QVERIFY(later.isNull());
         vault.reset();
         QVERIFY(own.isNull());
+    }
+
+    // Many pointers at one item (a batch holds one for each new file's folder), let go in any order: those still set
+    // turn null when the item goes, and those at another item keep it.
+    void manyGuardedPointersAtOneItem()
+    {
+        auto vault = std::make_unique<ZELVault>(nullptr, QStringLiteral("V"), QString(), ZELCipherAES128, ZELKey());
+        ZELFolder *docs = vault->addFolder_imp(QStringLiteral("Docs"));
+        ZELFolder *other = vault->addFolder_imp(QStringLiteral("Other"));
+        std::vector<std::unique_ptr<ZELItemPointer<ZELItemContainer>>> pointers;
+        for (int i = 0; i < 40; ++i)
+            pointers.push_back(std::make_unique<ZELItemPointer<ZELItemContainer>>(i % 4 == 3 ? other : docs));
+        // The last set, the first set, and some between.
+        for (int i : {38, 0, 17, 1, 20, 37, 36})
+            pointers[size_t(i)].reset();
+        ZELItemPointer<ZELItemContainer> copy(*pointers[5]);
+        *pointers[6] = other;
+        vault->removeItem_imp(docs);
+        delete docs;
+        for (size_t i = 0; i < pointers.size(); ++i)
+            if (pointers[i])
+                QCOMPARE(pointers[i]->data(), i % 4 == 3 || i == 6 ? static_cast<ZELItemContainer *>(other) : nullptr);
+        QVERIFY(copy.isNull());
+        pointers.clear();
+        ZELItemPointer<ZELItemContainer> again(other);
+        vault.reset();
+        QVERIFY(again.isNull());
     }
 
     void factoryRefusesOtherClassesAndDamagedRecords_data()

@@ -67,20 +67,24 @@ bool isIdText(const QString &id)
     return true;
 }
 
-// Absolute and clean, or relative without a "." or ".." part.
+// Absolute and clean, or relative without a "." or ".." part. Looked at in place: a record names thousands.
 bool isCleanPath(const QString &path)
 {
     if (path.isEmpty() || path.contains(QChar(0)))
         return false;
-    const QStringList parts = path.split(QLatin1Char('/'));
-    for (int i = 0; i < parts.size(); ++i)
+    if (path == QLatin1String("/"))
+        return true;
+    // The one empty part allowed is the one before the leading "/".
+    int start = path.startsWith(QLatin1Char('/')) ? 1 : 0;
+    for (int i = start; i <= path.size(); ++i)
     {
-        const QString &part = parts.at(i);
-        // The one empty part allowed is the one before the leading "/" (and "/" itself).
-        if (part.isEmpty() && !(i == 0 && path.startsWith(QLatin1Char('/'))) && path != QLatin1String("/"))
+        if (i < path.size() && path.at(i) != QLatin1Char('/'))
+            continue;
+        const int length = i - start;
+        const bool dot = length >= 1 && path.at(start) == QLatin1Char('.');
+        if (length == 0 || (dot && length == 1) || (dot && length == 2 && path.at(start + 1) == QLatin1Char('.')))
             return false;
-        if (part == QLatin1String(".") || part == QLatin1String(".."))
-            return false;
+        start = i + 1;
     }
     return true;
 }

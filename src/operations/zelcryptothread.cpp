@@ -176,9 +176,14 @@ void ZELCryptoThread::runCommit()
 }
 
 bool ZELCryptoThread::joinsWindow(ZELContentBatch::NewFile &file, ZELContentBatch::WindowNames &names,
-                                  const ZELContentBatch::WindowNames &writing)
+                                  const ZELContentBatch::WindowNames &writing, SeenFolder &seen)
 {
-    auto *folder = item_cast<ZELItemContainer *>(ZELFileSystem::getInstance()->findItemByPath(m_folderPath));
+    if (!seen.folder || seen.path != m_folderPath)
+    {
+        seen.folder = item_cast<ZELItemContainer *>(ZELFileSystem::getInstance()->findItemByPath(m_folderPath));
+        seen.path = m_folderPath;
+    }
+    ZELItemContainer *folder = seen.folder;
     if (!folder)
         return false;
     const QString name = Cindral::FileUtils::getFileName(m_job.sourcePath);
@@ -192,7 +197,7 @@ bool ZELCryptoThread::joinsWindow(ZELContentBatch::NewFile &file, ZELContentBatc
     // One vault per window: another one commits the batch first, on the ordinary road.
     if ((!names.isEmpty() || !writing.isEmpty()) && !m_batch->writesTo(vault))
         return false;
-    return m_batch->fitsWindow(file, vault, folder, absoluteSource(m_job.sourcePath), names, writing);
+    return m_batch->fitsWindow(file, vault, folder, absoluteSource(m_job.sourcePath), names, writing, name);
 }
 
 int ZELCryptoThread::newFileResult(int streamCode)
@@ -271,6 +276,9 @@ void ZELCryptoThread::runList()
         ZELContentBatch::WindowNames names;
         if (m_batch)
         {
+            // Looked up once for the files of one folder while the window is gathered, as its files are checked
+            // one after the other and its folders locked once they all are.
+            SeenFolder seen;
             quint64 bytes = 0;
             for (int j = i;
                  j < count && window.size() < ZELContentBatch::WindowFiles && bytes < ZELContentBatch::WindowBytes; ++j)
@@ -278,7 +286,7 @@ void ZELCryptoThread::runList()
                 m_job = m_request.runJobs.at(j);
                 m_folderPath = m_request.runFolders.at(j);
                 ZELContentBatch::NewFile file;
-                if (!joinsWindow(file, names, writingNames))
+                if (!joinsWindow(file, names, writingNames, seen))
                     break;
                 bytes += file.look.size;
                 window.append(file);

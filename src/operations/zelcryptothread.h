@@ -157,8 +157,15 @@ private:
     void runList();
     // Whether the file of `job` can join the window of new small files: `names` are the window's so far, `flying`
     // those of the window being written.
+    // `seen` is the folder the window's last file went to, by its path: the files of one folder do not look it up
+    // one by one.
+    struct SeenFolder
+    {
+        QString path;
+        ZELItemContainer *folder = nullptr;
+    };
     bool joinsWindow(ZELContentBatch::NewFile &file, ZELContentBatch::WindowNames &names,
-                     const ZELContentBatch::WindowNames &flying);
+                     const ZELContentBatch::WindowNames &flying, SeenFolder &seen);
     int windowFailure(const ZELContentBatch::NewFile &file);
     static int commitResult(int committed);
     // The answer for a new file whose stream failed with streamFailure's code.

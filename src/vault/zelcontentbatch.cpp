@@ -130,37 +130,38 @@ void ZELContentBatch::cleanKilledRecordsIn(const QString &vaultFolder)
 
 namespace
 {
-// The record names this many new content files at first, and twice as many with each block after that, up to the
-// last size.
+// The record names this many new content files at first, and four times as many with each block after that, up to
+// the last size.
 const int kFirstBlock = 256;
 const int kLargestBlock = 8192;
 } // namespace
 
-void ZELContentBatch::recordWith(const QSet<QString> &names, QStringList *files) const
-{
-    files->reserve(names.size());
-    for (const QString &name : names)
-        files->append(name);
-    // In their order, so that a record reads the same however the set was built.
-    files->sort();
-}
-
 namespace
 {
-// `count` new ids, their content files (relative to the vault folder) into `names`.
-QList<QUuid> newBlock(int count, QSet<QString> &names)
+// `count` new ids, and their content files (relative to the vault folder) in their order.
+QList<QUuid> newBlock(int count, QStringList &names)
 {
     QList<QUuid> ids;
     ids.reserve(count);
-    names.reserve(names.size() + count);
+    names.reserve(count);
     for (int i = 0; i < count; ++i)
     {
         const QUuid id = ZELItem::newId();
         const QString name = Cindral::FileUtils::UuidToFileName(id);
-        names.insert(name.left(2) + QLatin1Char('/') + name);
+        names.append(name.left(2) + QLatin1Char('/') + name);
         ids.append(id);
     }
+    names.sort();
     return ids;
+}
+
+// Two lists in their order, as one.
+QStringList merged(const QStringList &a, const QStringList &b)
+{
+    QStringList both;
+    both.reserve(a.size() + b.size());
+    std::merge(a.cbegin(), a.cend(), b.cbegin(), b.cend(), std::back_inserter(both));
+    return both;
 }
 } // namespace
 
@@ -168,14 +169,14 @@ QUuid ZELContentBatch::takeId()
 {
     if (!m_freeIds.isEmpty())
         return m_freeIds.takeLast();
-    QSet<QString> names = m_recorded;
+    QStringList block;
     const int count = qMax(m_nextBlock, kFirstBlock);
-    QList<QUuid> ids = newBlock(count, names);
+    QList<QUuid> ids = newBlock(count, block);
     Cindral::OperationRecord::Contents record;
     record.id = m_tag;
     record.host = Cindral::OperationRecord::thisHost();
     record.folders = recordFolders();
-    recordWith(names, &record.files);
+    record.files = merged(m_recorded, block);
     QString error;
     if (!Cindral::OperationRecord::rewrite(m_recordPath, record, &error))
     {
@@ -183,25 +184,30 @@ QUuid ZELContentBatch::takeId()
             throw ZELException(ZELErrorCode::DiskFull);
         throw ZELException(QStringLiteral("cannot open file for write ") + m_recordPath);
     }
-    m_recorded = std::move(names);
+    m_recorded = std::move(record.files);
     m_freeIds = std::move(ids);
-    m_nextBlock = qMin(count * 2, kLargestBlock);
+    m_nextBlock = qMin(count * 4, kLargestBlock);
     return m_freeIds.takeLast();
 }
 
-QPair<QString, QString> ZELContentBatch::stageRecord(const QList<Pending> &kept, QString &staged)
+QPair<QString, QString> ZELContentBatch::stageRecord(const QList<Pending> &kept, QString &staged,
+                                                     QStringList &stagedFiles)
 {
     if (!staged.isEmpty())
         Cindral::OperationRecord::settle(m_recordPath, staged, false);
     staged.clear();
-    QSet<QString> names = m_recorded;
+    QSet<QString> keptNames;
+    keptNames.reserve(kept.size());
     for (const Pending &entry : kept)
-        names.remove(entry.relative);
+        keptNames.insert(entry.relative);
     Cindral::OperationRecord::Contents record;
     record.id = m_tag;
     record.host = Cindral::OperationRecord::thisHost();
     record.folders = recordFolders();
-    recordWith(names, &record.files);
+    record.files.reserve(qMax(0, m_recorded.size() - kept.size()));
+    for (const QString &name : qAsConst(m_recorded))
+        if (!keptNames.contains(name))
+            record.files.append(name);
     QString error;
     if (!Cindral::OperationRecord::stage(m_recordPath, record, &staged, &error))
     {
@@ -210,6 +216,7 @@ QPair<QString, QString> ZELContentBatch::stageRecord(const QList<Pending> &kept,
             throw ZELException(ZELErrorCode::DiskFull);
         throw ZELException(QStringLiteral("cannot open file for write ") + m_recordPath);
     }
+    stagedFiles = std::move(record.files);
     return qMakePair(staged, m_recordPath);
 }
 
@@ -261,9 +268,7 @@ int ZELContentBatch::writeRecord()
     record.id = m_tag;
     record.host = Cindral::OperationRecord::thisHost();
     record.folders = recordFolders();
-    QSet<QString> names;
-    QList<QUuid> ids = newBlock(kFirstBlock, names);
-    recordWith(names, &record.files);
+    QList<QUuid> ids = newBlock(kFirstBlock, record.files);
     const QString path =
         m_vaultFolder + QLatin1Char('/') + QLatin1String(kRecordPrefix) + m_tag + QStringLiteral(".rec");
     Cindral::OperationRecord::claim(path);
@@ -274,9 +279,9 @@ int ZELContentBatch::writeRecord()
         return ZELErrorCode::isDiskFullText(error) ? int(ZELErrorCode::DiskFull) : int(ZELErrorCode::CannotEncrypt);
     }
     m_recordPath = path;
-    m_recorded = std::move(names);
+    m_recorded = std::move(record.files);
     m_freeIds = std::move(ids);
-    m_nextBlock = 2 * kFirstBlock;
+    m_nextBlock = 4 * kFirstBlock;
     return 0;
 }
 
@@ -600,15 +605,15 @@ void ZELContentBatch::WindowEnd::operator()(Window *window) const
 }
 
 void ZELContentBatch::prepare(Job &job, ZELItemContainer *folder, const QString &source,
-                              const FileCipher::SourceLook *look)
+                              const FileCipher::SourceLook *look, const QString &name)
 {
     ZELVault *vault = folder ? folder->findVault() : nullptr;
     if (!vault || vault != m_vault)
         throw ZELException(ZELErrorCode::InvalidPointer);
     job.folder = folder;
     job.source = source;
-    job.name = Cindral::FileUtils::getFileName(source);
-    if (!Cindral::FileUtils::isPortableFileName(job.name))
+    job.name = name.isEmpty() ? Cindral::FileUtils::getFileName(source) : name;
+    if (name.isEmpty() && !Cindral::FileUtils::isPortableFileName(job.name))
         throw ZELException(ZELErrorCode::InvalidFileName);
     // Its id and dates are given below and when it joins the batch: none are made for it.
     job.file.reset(new ZELFile(folder, ZELItem::FromRecord()));
@@ -736,9 +741,9 @@ int ZELContentBatch::add(ZELItemContainer *folder, const QString &source, const 
 }
 
 bool ZELContentBatch::fitsWindow(NewFile &file, ZELVault *vault, ZELItemContainer *folder, const QString &source,
-                                 WindowNames &names, const WindowNames &writing)
+                                 WindowNames &names, const WindowNames &writing, const QString &sourceName)
 {
-    const QString name = Cindral::FileUtils::getFileName(source);
+    const QString name = sourceName.isEmpty() ? Cindral::FileUtils::getFileName(source) : sourceName;
     if (!Cindral::FileUtils::isPortableFileName(name))
         return false;
     const auto key = qMakePair(static_cast<const void *>(folder), ZELItemContainer::nameKey(name));
@@ -750,6 +755,7 @@ bool ZELContentBatch::fitsWindow(NewFile &file, ZELVault *vault, ZELItemContaine
         return false;
     file.folder = folder;
     file.source = source;
+    file.name = name;
     file.folderItems = folder->children_imp().size();
     names.insert(key);
     return true;
@@ -765,7 +771,7 @@ ZELContentBatch::WindowPtr ZELContentBatch::prepareWindow(QList<NewFile> files)
         NewFile &file = window->files[window->prepared];
         try
         {
-            prepare(window->jobs[size_t(window->prepared)], file.folder, file.source, &file.look);
+            prepare(window->jobs[size_t(window->prepared)], file.folder, file.source, &file.look, file.name);
         }
         catch (const ZELException &e)
         {
@@ -1020,6 +1026,8 @@ struct ZELContentBatch::CommitSwitch
     // The new version of the batch's record, which no longer names what goes in: it takes the record's place in the
     // save's journalled step.
     QString stagedRecord;
+    // What that version names.
+    QStringList stagedFiles;
     QList<Pending> added;
     QList<Pending> dropped;
     // Items that someone deleted or moved elsewhere while they were in the tree for a save that failed or was taken
@@ -1077,7 +1085,7 @@ struct ZELContentBatch::CommitSwitch
             added.append(entry);
         }
         leaveFolder();
-        return {batch.stageRecord(added, stagedRecord)};
+        return {batch.stageRecord(added, stagedRecord, stagedFiles)};
     }
 
     // Takes out what `apply` put in, wherever it is now.
@@ -1172,7 +1180,7 @@ int ZELContentBatch::commit()
     m_largestFolder = 0;
 
     CommitSync sync(*this, pending);
-    CommitSwitch change{*this, pending, m_vault, {}, {}, {}, {}, {}, {}};
+    CommitSwitch change{*this, pending, m_vault, {}, {}, {}, {}, {}, {}, {}};
     int saved = 1;
     {
         // The indexes' temporaries of this save carry the batch's tag too: its record proves them its own.
@@ -1187,10 +1195,8 @@ int ZELContentBatch::commit()
         // Listed now, and no longer named by the record.
         std::lock_guard<std::mutex> guard(m_madeMutex);
         for (const Pending &entry : qAsConst(change.added))
-        {
             m_madeFiles.remove(entry.relative);
-            m_recorded.remove(entry.relative);
-        }
+        m_recorded = std::move(change.stagedFiles);
         return 0;
     }
     quint64 left = 0;

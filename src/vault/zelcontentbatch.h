@@ -82,6 +82,8 @@ public:
     {
         ZELItemContainer *folder = nullptr;
         QString source;
+        // Its name in the folder (the source's file name), checked as portable.
+        QString name;
         FileCipher::SourceLook look;
         // The folder's number of items when the caller checked it, under its lock.
         int folderItems = 0;
@@ -108,8 +110,9 @@ public:
     // WindowFileBytes, a portable name that neither this window (`names`), the window being written (`writing`) nor the
     // batch holds, and room for it on the volume. Then `file` is filled in and its name taken into `names`.
     using WindowNames = QSet<QPair<const void *, QString>>;
+    // `sourceName`, when given, is the source's file name.
     bool fitsWindow(NewFile &file, ZELVault *vault, ZELItemContainer *folder, const QString &source, WindowNames &names,
-                    const WindowNames &writing);
+                    const WindowNames &writing, const QString &sourceName = QString());
 
     class Window;
     struct WindowEnd
@@ -182,7 +185,9 @@ private:
     };
     struct Job;
     class Helpers;
-    void prepare(Job &job, ZELItemContainer *folder, const QString &source, const FileCipher::SourceLook *look);
+    // `name`, when given, is the source's file name, checked as portable already.
+    void prepare(Job &job, ZELItemContainer *folder, const QString &source, const FileCipher::SourceLook *look,
+                 const QString &name = QString());
     int write(Job &job, const ZELKey &key, ZELCipher cipher, QByteArray &buffer, const QAtomicInt *cancel,
               const FileCipher::Progress &progress);
     void accept(Job &job, int folderItems);
@@ -206,11 +211,9 @@ private:
     int writeRecord();
     QStringList recordFolders() const;
     static QStringList recordFoldersOf(const QString &vaultFolder);
-    // The record as it is to be with `names` (relative content files) in it.
-    void recordWith(const QSet<QString> &names, QStringList *files) const;
     // A new version of the record that no longer names `kept`, for a commit's journalled step; throws when it cannot
     // be written.
-    QPair<QString, QString> stageRecord(const QList<Pending> &kept, QString &staged);
+    QPair<QString, QString> stageRecord(const QList<Pending> &kept, QString &staged, QStringList &stagedFiles);
     void dropRecord(bool nothingLeft);
 
     ZELVault *m_vault = nullptr;
@@ -220,8 +223,8 @@ private:
     std::mutex m_madeMutex;
     QSet<QString> m_madeFiles;
     QString m_recordPath;
-    // The content files (relative) that the record names, and the ids among them not given out yet.
-    QSet<QString> m_recorded;
+    // The content files (relative) that the record names, in their order, and the ids among them not given out yet.
+    QStringList m_recorded;
     QList<QUuid> m_freeIds;
     int m_nextBlock = 0;
     QStringList m_madeBuckets;

@@ -177,6 +177,37 @@ private slots:
         QVERIFY(QFileInfo::exists(record) || QFileInfo(record).isSymLink());
     }
 
+    // A record is written only with paths that are absolute and clean, or relative without a "." or ".." part.
+    void onlyCleanPathsAreWritten_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("clean");
+        QTest::newRow("the root") << "/" << true;
+        QTest::newRow("absolute") << "/srv/a" << true;
+        QTest::newRow("relative") << "ab/cd" << true;
+        QTest::newRow("one part") << "ab" << true;
+        QTest::newRow("dots inside names") << ".hidden/a..b/..." << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("two slashes") << "ab//cd" << false;
+        QTest::newRow("two leading slashes") << "//ab" << false;
+        QTest::newRow("a trailing slash") << "ab/" << false;
+        QTest::newRow("a dot part") << "/srv/./a" << false;
+        QTest::newRow("a leading dot part") << "./a" << false;
+        QTest::newRow("a dot-dot part") << "ab/.." << false;
+        QTest::newRow("dot-dot below the root") << "/.." << false;
+        QTest::newRow("a zero character") << QStringLiteral("ab") + QChar(0) + QStringLiteral("cd") << false;
+    }
+    void onlyCleanPathsAreWritten()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, clean);
+        const QString record = fresh() + QStringLiteral("/op.rec");
+        OperationRecord::Contents c = contentsFor(QStringLiteral("abcd1234"), {QStringLiteral("/srv")});
+        c.files = QStringList{QStringLiteral("/srv/first"), path};
+        QCOMPARE(OperationRecord::write(record, c), clean);
+        QCOMPARE(QFileInfo::exists(record), clean);
+    }
+
     // A folder of the record that became a link by now: nothing is reached through it.
     void folderThatBecameALink()
     {

@@ -73,21 +73,6 @@ int compareUnits(const char16_t *a, size_t na, const char16_t *b, size_t nb)
     return na < nb ? -1 : (na > nb ? 1 : 0);
 }
 
-// Items below a container as far as the tree is in memory: a size hint, so that the array is made once
-// instead of growing (and being copied) step by step.
-size_t itemsInMemory(ZELItemContainer *container)
-{
-    size_t n = 0;
-    for (ZELItem *child : container->children_imp())
-    {
-        ++n;
-        const int id = child->GetClassID();
-        if (id == ZELItem::ClassFolder || id == ZELItem::ClassVault)
-            n += itemsInMemory(static_cast<ZELItemContainer *>(child));
-    }
-    return n;
-}
-
 // Runs job(0 .. count - 1), the first on this thread and the others on threads of their own where they can be
 // had; the rest runs here when no more can.
 void inParallel(size_t count, const std::function<void(size_t)> &job)
@@ -492,12 +477,9 @@ void ZELSearchIndex::rebuildSearchIndex()
     std::unique_lock<std::mutex> locker(m_indexMutex);
     ZLOG_DEBUG << "Search index rebuild started";
     m_cancelFlag.storeRelease(0);
-    const size_t previous = m_entries.size();
     clear_imp();
     ZLOG_DEBUG << "Search index cleared";
     ZELItemContainer *root = ZELFileSystem::getInstance();
-    // The walk loads what is not in memory yet, so the array may still grow beyond the hint.
-    m_entries.reserve(std::max(previous, root ? itemsInMemory(root) : 0));
 
     // The array is sorted before the mutex is given back on every path, so a stopped or failed rebuild
     // leaves a searchable partial index.

@@ -52,15 +52,20 @@ FolderLock::Result FolderLock::acquire(const QString &file, int timeoutMs)
             return result;
         // The holder we waited for may have replaced the file (an upgrade or a new name of the vault writes it anew):
         // the lock of the old one keeps nobody out any more, so the new one is locked instead.
-        struct stat held, named;
-        const QByteArray native = QFile::encodeName(file);
-        if (::fstat(m_fd, &held) == 0 && ::lstat(native.constData(), &named) == 0 && held.st_dev == named.st_dev &&
-            held.st_ino == named.st_ino)
+        if (holds(file))
             return Held;
         release();
         if (waited.elapsed() >= timeoutMs)
             return Busy;
     }
+}
+
+bool FolderLock::holds(const QString &file) const
+{
+    struct stat held, named;
+    const QByteArray native = QFile::encodeName(file);
+    return m_fd >= 0 && ::fstat(m_fd, &held) == 0 && ::lstat(native.constData(), &named) == 0 &&
+           held.st_dev == named.st_dev && held.st_ino == named.st_ino;
 }
 
 FolderLock::Result FolderLock::acquireOnce(const QString &file, int timeoutMs)

@@ -30,6 +30,8 @@ public:
     // `timeoutMs` for another holder to let it go.
     Result acquire(const QString &file, int timeoutMs);
     bool isHeld() const { return m_fd >= 0; }
+    // Whether the lock held is on the file that `file` names now (not on one that was replaced since).
+    bool holds(const QString &file) const;
     void release();
 
 private:

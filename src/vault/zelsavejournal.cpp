@@ -519,6 +519,18 @@ ZELSaveJournal::Use::Use(const QString &vaultFolder, const ZELKey &vaultKey)
     }
     // A journal left behind is finished before anything new is written: with the lock held, its save has ended.
     m_usable = finishPending(vaultFolder, m_own->m_proofKey, nullptr);
+    // Its last steps may have put a new "version.dat" in place (a new name or an upgrade of the vault): the lock of the
+    // old file keeps nobody out any more, so the new one's is taken. Nothing is written yet that another save could
+    // meet.
+    if (m_usable && m_lock.isHeld() && !m_lock.holds(QDir::cleanPath(vaultFolder) + QStringLiteral("/version.dat")))
+    {
+        const Cindral::FolderLock::Result relocked = lockFolder(vaultFolder, m_lock, ZELTimeouts::lockTimeoutMs());
+        if (relocked == Cindral::FolderLock::Busy || relocked == Cindral::FolderLock::Missing)
+        {
+            ZLOG_ERROR << "save journal: another program saves" << vaultFolder << "; the save is tried again later";
+            m_usable = false;
+        }
+    }
 }
 
 ZELSaveJournal::Use::~Use()

@@ -1092,7 +1092,6 @@ private slots:
         QVERIFY(!QFileInfo::exists(index));
     }
 
-    // With 0 bytes free, adding and replacing say that the disk is full, and lose nothing.
     // A save that gives the vault a new name replaces "version.dat", the file whose lock keeps the saves of programs
     // sharing the vault folder apart. While it replaces the file, the new one is locked already; another program's
     // save that waited on the old file then locks the new one. So no moment lets a third save in beside one of them.
@@ -1167,6 +1166,39 @@ private slots:
         QCOMPARE(name, QStringLiteral("Renamed"));
     }
 
+    // A save that gave the vault a new name was cut off before its new "version.dat" took the old one's place. The next
+    // save finishes that step first, under the lock of the old file; from then on it holds the new file's lock, or a
+    // third save would get in beside it.
+    void finishedVersionFileIsLockedByTheSaveThatFinishedIt()
+    {
+        const QString folder = m_dir->path() + QStringLiteral("/V");
+        const QString version = folder + QStringLiteral("/version.dat");
+        std::unique_ptr<ZELVault> v(makeVault(folder, 3));
+        v->SetName(QStringLiteral("Renamed"));
+        v->saveVersionWithNextSave();
+        AtomicFile::setFailureInjector([version](AtomicFile::Step step, const QString &target) {
+            return step == AtomicFile::StepRename && target == version;
+        });
+        v->save();
+        AtomicFile::setFailureInjector({});
+        v.reset();
+        QVERIFY(QFileInfo::exists(ZELSaveJournal::journalPath(folder)));
+        const QByteArray before = readWholeFile(version);
+        {
+            ZELSaveJournal::Use transaction(folder, vaultKey());
+            QVERIFY(transaction.isUsable());
+            QVERIFY(!QFileInfo::exists(ZELSaveJournal::journalPath(folder)));
+            QVERIFY(readWholeFile(version) != before);
+            QVERIFY2(ZELSaveJournal::isFolderBusy(folder), "the save holds the lock of a version file that is gone");
+            transaction.cancel();
+        }
+        QVERIFY(!ZELSaveJournal::isFolderBusy(folder));
+        ZELVault fresh(nullptr, QStringLiteral("fresh"), folder, ZELCipherAES128, vaultKey());
+        QCOMPARE(fresh.load(), 0);
+        QCOMPARE(fresh.GetName(), QStringLiteral("Renamed"));
+    }
+
+    // With 0 bytes free, adding and replacing say that the disk is full, and lose nothing.
     void fullDiskSaysDiskIsFull()
     {
         if (qEnvironmentVariableIsSet("BRELWICK_FULLDISK_CHILD"))

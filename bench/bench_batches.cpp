@@ -261,6 +261,18 @@ void extractAll(ZELVault *vault, const QString &target, bool oneByOne)
     worker.setExtractBatch(&batch);
     ZELCryptoRequest list;
     list.mode = ZELCryptoMode::DecryptRun;
+    // The record the extraction writes first, naming the folders and files as it does.
+    QStringList folders;
+    QStringList files;
+    for (const strItemToEncrypt &job : qAsConst(jobs))
+    {
+        if (job.isDir)
+            folders << job.sourcePath;
+        else
+            files << job.sourcePath;
+    }
+    if (!oneByOne && !batch.begin(target, folders, folders, files))
+        die("the extraction's record could not be written");
     for (const strItemToEncrypt &job : qAsConst(jobs))
     {
         if (job.isDir)
@@ -296,6 +308,7 @@ void extractAll(ZELVault *vault, const QString &target, bool oneByOne)
     worker.wait();
     if (worker.result != 0)
         die("the extraction could not be finished");
+    batch.end(true);
     if (qEnvironmentVariableIsSet("BENCH_BATCHES_VERBOSE"))
         std::fprintf(stderr, "extract: written in %.2f s, put in place in %.2f s\n", written, seconds(t) - written);
 }

@@ -279,7 +279,7 @@ int FileUtils::setModificationTime(const QString &path, const QDateTime &time)
         });
 }
 
-int FileUtils::setModificationTime(int fd, const QDateTime &time)
+int FileUtils::setModificationTime(int fd, const QDateTime &time, bool readBack)
 {
     return applyModificationTime(
         time,
@@ -290,9 +290,9 @@ int FileUtils::setModificationTime(int fd, const QDateTime &time)
             times[1] = times[0];
             return ::futimens(fd, times) == 0 ? 0 : -1;
         },
-        [fd]() -> qint64 {
+        [fd, readBack]() -> qint64 {
             struct stat st;
-            return ::fstat(fd, &st) == 0 ? qint64(st.st_mtim.tv_sec) : -1;
+            return readBack && ::fstat(fd, &st) == 0 ? qint64(st.st_mtim.tv_sec) : -1;
         });
 }
 

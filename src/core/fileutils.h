@@ -65,7 +65,12 @@ public:
     // Sets access and modification time to the whole second of `time`; 0 on success, -1 on failure.
     static int setModificationTime(const QString &path, const QDateTime &time);
     // The same on an open file (futimens), for a new file given its time before it takes its name.
-    static int setModificationTime(int fd, const QDateTime &time);
+    // Without `readBack`, the time is set and not read back: for a volume known to keep times as they are given
+    // (keepsGivenTimes).
+    static int setModificationTime(int fd, const QDateTime &time, bool readBack = true);
+    // Whether the volume of `folder` keeps file times as given (the file systems of Linux and other Unix systems,
+    // which store universal time), so that a time set there needs no look back. false where it is not known.
+    static bool keepsGivenTimes(const QString &folder);
     // Tests simulate volumes whose times read back shifted; an empty function restores the real read.
     using ModificationTimeReader = std::function<QDateTime(const QString &path)>;
     static void setModificationTimeReader(ModificationTimeReader reader);

@@ -47,6 +47,20 @@ bool FileUtils::getFileSystemType(const QString &path, ZELFileSystemType *type)
     return false;
 }
 
+bool FileUtils::keepsGivenTimes(const QString &folder)
+{
+    // ext2/3/4, XFS, Btrfs, tmpfs, ramfs, F2FS, ZFS, overlayfs, bcachefs.
+    static const unsigned long kinds[] = {0xEF53,     0x58465342, 0x9123683E, 0x01021994, 0x858458F6,
+                                          0xF2F52010, 0x2FC12FC1, 0x794C7630, 0xCA451A4E};
+    struct statfs st;
+    if (::statfs(QFile::encodeName(folder).constData(), &st) != 0)
+        return false;
+    for (const unsigned long kind : kinds)
+        if ((unsigned long)(st.f_type) == kind)
+            return true;
+    return false;
+}
+
 bool FileUtils::isWritablePath(const QString &folder)
 {
     if (!QFileInfo(folder).isDir())

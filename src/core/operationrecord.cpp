@@ -23,6 +23,7 @@
 #include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <vector>
 
@@ -41,6 +42,8 @@ const char kSuffix[] = ".rec";
 const char kTempSuffix[] = ".tmp";
 // The tag of a temporary (AtomicFile::temporaryNameFor) is this long.
 const int kTagLength = 12;
+// The extended attribute that marks a file as made by the operation whose id it holds.
+const char kMarkName[] = "user.brelwick.operation";
 
 std::mutex s_claimMutex;
 QSet<QString> &claimed()
@@ -162,6 +165,39 @@ bool OperationRecord::carriesId(const QString &fileName, const QString &id)
     const int tagEnd = fileName.size() - int(sizeof(kTempSuffix) - 1);
     const int tagStart = tagEnd - kTagLength;
     return tagStart > 0 && fileName.at(tagStart - 1) == QLatin1Char('.') && fileName.midRef(tagStart, id.size()) == id;
+}
+
+bool OperationRecord::mark(int fd, const QString &id)
+{
+    const QByteArray value = id.toLatin1();
+    return ::fsetxattr(fd, kMarkName, value.constData(), size_t(value.size()), 0) == 0;
+}
+
+bool OperationRecord::unmark(const QString &path)
+{
+    return ::lremovexattr(QFile::encodeName(path).constData(), kMarkName) == 0 || errno == ENODATA || errno == ENOENT;
+}
+
+namespace
+{
+// Whether the open file carries the mark of `id`.
+bool carriesMark(int fd, const QString &id)
+{
+    char value[kTagLength + 1];
+    const ssize_t size = ::fgetxattr(fd, kMarkName, value, sizeof value);
+    return size > 0 && QByteArray(value, int(size)) == id.toLatin1();
+}
+} // namespace
+
+bool OperationRecord::isMarked(const QString &path, const QString &id)
+{
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool marked = carriesMark(fd, id);
+    ::close(fd);
+    return marked;
 }
 
 namespace
@@ -533,6 +569,19 @@ bool OperationRecord::clean(const QString &recordPath, const CleanUp &how, Remov
             continue;
         const QByteArray name = QFile::encodeName(path.mid(parent.size() + 1));
         struct stat st;
+        if (how.markedFilesOnly)
+        {
+            // Looked at through a descriptor of its own, so that the mark and the kind are of one file.
+            const int fd = ::openat(folders[size_t(*at)]->fd(), name.constData(),
+                                    O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+            if (fd < 0)
+                continue;
+            const bool ours = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && carriesMark(fd, record.id);
+            ::close(fd);
+            if (ours)
+                found.push_back({*at, name, qint64(st.st_size)});
+            continue;
+        }
         if (::fstatat(folders[size_t(*at)]->fd(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
             S_ISREG(st.st_mode))
             found.push_back({*at, name, qint64(st.st_size)});

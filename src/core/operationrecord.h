@@ -40,6 +40,17 @@ public:
         QStringList files;
     };
 
+    // Where the names of `files` are the user's own (the targets of an extraction), a name proves nothing: the
+    // operation marks each file it made itself, through the descriptor that created it (O_EXCL), with its id in an
+    // extended attribute, until the file is durable and whole. A clean-up told so removes only the named files that
+    // carry the mark; one that someone else made under that name carries none. false (errno set) where the volume
+    // keeps no such attributes (FAT, some network volumes).
+    static bool mark(int fd, const QString &id);
+    // The mark taken off the file at `path` (not followed if it is a link); true also when it holds none or is gone.
+    static bool unmark(const QString &path);
+    // Whether the file at `path` (not followed) carries the mark of `id`.
+    static bool isMarked(const QString &path, const QString &id);
+
     // A fresh id of `length` letters and digits from the system's generator.
     static QString newId(int length = 8);
     // This computer and this user, as a record notes them.
@@ -76,6 +87,8 @@ public:
         bool wipe = true;
         // Asked between files; true ends the clean-up early, the record staying for the next time.
         std::function<bool()> stop;
+        // The named files go only when they carry the record's mark (mark()).
+        bool markedFilesOnly = false;
     };
     struct Removed
     {

@@ -350,9 +350,11 @@ bool MainWindow::ExtractRun::prepare()
         m_goOn = false;
         return false;
     }
-    // The record names every folder a temporary goes into and the folders this extraction is about to make.
+    // The record names every folder a temporary goes into, the folders this extraction is about to make and the
+    // files it may write under their own names.
     QStringList folders;
     QStringList made;
+    QStringList files;
     QSet<QString> seen;
     for (const strItemToEncrypt &job : qAsConst(m_jobs))
     {
@@ -363,6 +365,7 @@ bool MainWindow::ExtractRun::prepare()
                 made << job.sourcePath;
             continue;
         }
+        files << job.sourcePath;
         const int slash = job.sourcePath.lastIndexOf(QLatin1Char('/'));
         const QString folder = slash <= 0 ? QStringLiteral("/") : job.sourcePath.left(slash);
         if (!seen.contains(folder))
@@ -372,7 +375,7 @@ bool MainWindow::ExtractRun::prepare()
         }
     }
     QString error;
-    if (m_extract.begin(m_base, folders, made, &error))
+    if (m_extract.begin(m_base, folders, made, files, &error))
         return true;
     m_everyItem = false;
     m_refusedAny = true;

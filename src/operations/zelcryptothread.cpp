@@ -703,7 +703,7 @@ void ZELCryptoThread::runDecryptList()
             key = windowVault->vaultKey();
             cipher = windowVault->cipher();
             emit runJobStarted(i);
-            const int joined = m_extractBatch->addAll(window, cipher, key, &canceled);
+            const int joined = m_extractBatch->addAll(window, cipher, key, &canceled, windowFolder);
             locks.clear();
             runDone = i + joined;
             if (joined < window.size())

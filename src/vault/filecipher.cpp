@@ -14,9 +14,11 @@
 #include <condition_variable>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <memory>
 #include <mutex>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <thread>
 #include <unistd.h>
@@ -515,6 +517,28 @@ qint64 modifiedMsOf(const struct stat &st)
     return qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
 }
 
+// Cleared for good once the kernel (or a filter in front of it) turns out not to offer openat2.
+std::atomic<bool> s_openat2{true};
+
+// `relative` opened for reading beneath `folder` in one call that refuses every link on the way: true when the kernel
+// answered (`*fd` the descriptor, or -1 with errno: ELOOP or EXDEV for a link), false where it cannot refuse links.
+bool openBeneath(int folder, const QByteArray &relative, int *fd)
+{
+    if (!s_openat2.load())
+        return false;
+    struct open_how how;
+    std::memset(&how, 0, sizeof how);
+    how.flags = quint64(O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    how.resolve = RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS | RESOLVE_BENEATH;
+    *fd = int(::syscall(SYS_openat2, folder, relative.constData(), &how, sizeof how));
+    if (*fd < 0 && (errno == ENOSYS || errno == E2BIG || errno == EPERM))
+    {
+        s_openat2.store(false);
+        return false;
+    }
+    return true;
+}
+
 [[noreturn]] void cannotRead(const QString &path, const char *what)
 {
     const int err = errno;
@@ -767,11 +791,21 @@ int FileCipher::decryptFile(const QString &source, const QString &target, ZELCip
 }
 
 int FileCipher::decryptInto(const QString &source, int out, ZELCipher cipher, const ZELKey &key, QByteArray &buffer,
-                            quint64 *written, const QAtomicInt *cancel, const Progress &progress)
+                            quint64 *written, const QAtomicInt *cancel, const Progress &progress, int folder,
+                            const QString &folderPath)
 {
-    refuseLinkedContent(source, false);
     // Opened without waiting (a named pipe would block) and checked on the descriptor.
-    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    int in = -1;
+    bool opened = false;
+    if (folder >= 0 && source.startsWith(folderPath + QLatin1Char('/')))
+        opened = openBeneath(folder, QFile::encodeName(source.mid(folderPath.size() + 1)), &in);
+    if (opened && in < 0 && (errno == ELOOP || errno == EXDEV))
+        refuseLinkedContent(source, false);
+    if (!opened)
+    {
+        refuseLinkedContent(source, false);
+        in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+    }
     struct stat st;
     if (in < 0 || ::fstat(in, &st) != 0 || !S_ISREG(st.st_mode))
     {

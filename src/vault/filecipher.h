@@ -79,9 +79,12 @@ public:
     // The plain content of `source` written through `out`, a new empty file, for a batch that makes its files
     // durable together: nothing is synced here. A small file takes one read and one write through `buffer`, the
     // caller's, kept between files. Results and exceptions as decryptFile; `written` gets the bytes written.
+    // With `folder`, a descriptor of the vault's folder that `source` lies beneath, the content file is opened through
+    // it in one call that refuses a link anywhere below the folder (where the kernel can), instead of a look at the
+    // file and at its folder first.
     static int decryptInto(const QString &source, int out, ZELCipher cipher, const ZELKey &key, QByteArray &buffer,
                            quint64 *written = nullptr, const QAtomicInt *cancel = nullptr,
-                           const Progress &progress = {});
+                           const Progress &progress = {}, int folder = -1, const QString &folderPath = QString());
     // Content of one key and cipher carried to another (a transfer between vaults): the body is decrypted
     // and encrypted again under a fresh IV, with the new header name; the stored creation time stays.
     static int reencryptFile(const QString &source, ZELCipher sourceCipher, const ZELKey &sourceKey,

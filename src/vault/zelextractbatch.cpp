@@ -30,6 +30,9 @@ const int kSyncEachUpTo = 8;
 // with 4 and 8 on a busy machine of 8 cores).
 const int kWriters = 1;
 
+// The files a record names take at most about this many bytes; the others take the replacing road.
+const qint64 kNamedBytes = 4 * 1024 * 1024;
+
 std::atomic<int> s_sliceFiles{20000};
 std::atomic<qint64> s_sliceBytes{256LL * 1024 * 1024};
 std::atomic<int> s_sliceMs{3000};
@@ -107,6 +110,8 @@ ZELExtractBatch::~ZELExtractBatch()
     cancel();
     if (!m_record.isEmpty())
         end(false);
+    if (m_contentFd >= 0)
+        ::close(m_contentFd);
     std::memset(m_buffer.data(), 0, size_t(m_buffer.size()));
 }
 
@@ -139,6 +144,7 @@ ZELExtractBatch::Leftovers ZELExtractBatch::removeLeftovers(const QString &base)
     Leftovers left;
     Cindral::OperationRecord::CleanUp how;
     how.wipe = true;
+    how.markedFilesOnly = true;
     for (const QString &record : Cindral::OperationRecord::recordsIn(linkFree(base), recordPrefix()))
     {
         Cindral::OperationRecord::Removed removed;
@@ -155,7 +161,7 @@ ZELExtractBatch::Leftovers ZELExtractBatch::removeLeftovers(const QString &base)
 }
 
 bool ZELExtractBatch::begin(const QString &base, const QStringList &folders, const QStringList &madeFolders,
-                            QString *error)
+                            const QStringList &files, QString *error)
 {
     removeLeftovers(base);
     const QString root = linkFree(base);
@@ -177,6 +183,21 @@ bool ZELExtractBatch::begin(const QString &base, const QStringList &folders, con
     }
     for (const QString &folder : madeFolders)
         contents.madeFolders << rebased(folder, base, root);
+    // The files as paths relative to the record's folder, up to a size that keeps the record small to write and read.
+    const QString prefix = base == QLatin1String("/") ? base : base + QLatin1Char('/');
+    qint64 bytes = 0;
+    m_named.clear();
+    for (const QString &file : files)
+    {
+        if (!file.startsWith(prefix) || m_named.contains(file))
+            continue;
+        const QString relative = file.mid(prefix.size());
+        bytes += 4 + relative.size() * 3;
+        if (bytes > kNamedBytes)
+            break;
+        m_named.insert(file, relative);
+        contents.files << relative;
+    }
     const QString record = (root == QLatin1String("/") ? QString() : root) + QLatin1Char('/') + recordPrefix() + m_tag +
                            QStringLiteral(".rec");
     // Claimed before it exists, so that no clean-up running meanwhile takes it for a leftover.
@@ -184,10 +205,27 @@ bool ZELExtractBatch::begin(const QString &base, const QStringList &folders, con
     if (!Cindral::OperationRecord::write(record, contents, error))
     {
         Cindral::OperationRecord::release(record);
+        m_named.clear();
         return false;
     }
     m_record = record;
+    m_contents = contents;
     return true;
+}
+
+void ZELExtractBatch::recordWithout(const QList<Pending> &done)
+{
+    bool changed = false;
+    for (const Pending &entry : done)
+        changed = m_named.remove(entry.target) > 0 || changed;
+    if (!changed || m_record.isEmpty())
+        return;
+    m_contents.files = m_named.values();
+    QString error;
+    // Failing, the record still names files that are in place now: it stays until end(), which removes it once the
+    // extraction completed, and a clean-up before then finds them without the mark (taken off below) and leaves them.
+    if (!Cindral::OperationRecord::rewrite(m_record, m_contents, &error))
+        ZLOG_WARNING << "the extraction's record" << m_record << "could not be written again:" << error;
 }
 
 void ZELExtractBatch::end(bool completed)
@@ -197,6 +235,8 @@ void ZELExtractBatch::end(bool completed)
     cancel();
     const QString record = m_record;
     m_record.clear();
+    m_named.clear();
+    m_contents = Cindral::OperationRecord::Contents();
     Cindral::OperationRecord::release(record);
     if (completed)
     {
@@ -207,6 +247,7 @@ void ZELExtractBatch::end(bool completed)
     }
     Cindral::OperationRecord::CleanUp how;
     how.wipe = true;
+    how.markedFilesOnly = true;
     if (!Cindral::OperationRecord::clean(record, how))
         ZLOG_WARNING << "the extraction's record" << record << "stays for the next extraction there";
 }
@@ -224,6 +265,58 @@ QString ZELExtractBatch::newTemporaryName(const QString &target)
     return Cindral::AtomicFile::temporaryNameFor(Cindral::FileUtils::getFileName(target), m_tag + count);
 }
 
+void ZELExtractBatch::prepareFile(File &file)
+{
+    file.named = m_named.contains(file.target);
+    const QString folder = folderOf(file.target);
+    auto known = m_folders.constFind(folder);
+    if (known == m_folders.constEnd())
+    {
+        auto info = std::make_shared<FolderInfo>();
+        info->givenTimes = Cindral::FileUtils::keepsGivenTimes(folder);
+        known = m_folders.insert(folder, info);
+    }
+    file.folder = *known;
+}
+
+int ZELExtractBatch::createInPlace(const File &file)
+{
+    if (!file.named || !file.folder || !file.folder->marks.load())
+        return -1;
+    const QByteArray path = QFile::encodeName(file.target);
+    // Plain content is for this user only (FAT volumes ignore the mode).
+    const int out = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (out < 0)
+    {
+        // A file (or a link) of that name is replaced through a temporary as any other; anything else the temporary
+        // meets too.
+        return -1;
+    }
+    if (Cindral::OperationRecord::mark(out, m_tag))
+        return out;
+    const int err = errno;
+    // Without the mark, what a kill left of it could not be told from a file someone else made under the name: it
+    // goes at once, while it is still the empty file made here, and the file takes the other road.
+    struct stat made;
+    struct stat there;
+    if (::fstat(out, &made) == 0 && ::lstat(path.constData(), &there) == 0 && made.st_dev == there.st_dev &&
+        made.st_ino == there.st_ino)
+        ::unlink(path.constData());
+    ::close(out);
+    if (err == ENOTSUP || err == EOPNOTSUPP)
+        file.folder->marks.store(false);
+    else
+        ZLOG_WARNING << "a new file cannot be marked in" << folderOf(file.target) << ":" << std::strerror(err);
+    return -1;
+}
+
+void ZELExtractBatch::dropInPlace(const QString &target)
+{
+    // Only while it still carries the mark: a file that replaced it meanwhile is someone else's.
+    if (Cindral::OperationRecord::isMarked(target, m_tag))
+        ::unlink(QFile::encodeName(target).constData());
+}
+
 int ZELExtractBatch::write(File &file, ZELCipher cipher, const ZELKey &key, QByteArray &buffer,
                            const QAtomicInt *cancel, const FileCipher::Progress &progress)
 {
@@ -235,7 +328,8 @@ int ZELExtractBatch::write(File &file, ZELCipher cipher, const ZELKey &key, QByt
         throw ZELWriteException(target, QStringLiteral("injected failure"));
     }
     QString temporary;
-    int out = -1;
+    int out = createInPlace(file);
+    const bool inPlace = out >= 0;
     // Another program may hold a name of ours by chance: the next count is tried then.
     for (int attempt = 0; out < 0 && attempt < 3; ++attempt)
     {
@@ -252,39 +346,53 @@ int ZELExtractBatch::write(File &file, ZELCipher cipher, const ZELKey &key, QByt
         ZLOG_ERROR << "cannot open file for write" << target << cause;
         throw ZELWriteException(target, cause);
     }
-    quint64 written = 0;
+    const QString written = inPlace ? target : temporary;
+    auto drop = [&]() {
+        if (inPlace)
+            dropInPlace(target);
+        else
+            ::unlink(QFile::encodeName(temporary).constData());
+    };
+    quint64 bytes = 0;
     int result = 0;
     try
     {
-        result = FileCipher::decryptInto(file.contentFile, out, cipher, key, buffer, &written, cancel, progress);
+        if (Cindral::AtomicFile::isFailureInjected(Cindral::AtomicFile::StepWrite, target))
+        {
+            errno = EIO;
+            throw ZELException(ZELErrorCode::writeFailure(EIO));
+        }
+        result = FileCipher::decryptInto(file.contentFile, out, cipher, key, buffer, &bytes, cancel, progress,
+                                         m_contentFd, m_contentFolder);
     }
     catch (...)
     {
         const int err = errno;
+        drop();
         ::close(out);
-        ::unlink(QFile::encodeName(temporary).constData());
         errno = err;
         throw;
     }
-    // The item's date, given before the file takes its name: the target never shows the moment of extraction.
-    if (result == 0 && file.modified.isValid() && Cindral::FileUtils::setModificationTime(out, file.modified) != 0)
+    // The item's date, given before the file is closed: the target never shows the moment of extraction.
+    if (result == 0 && file.modified.isValid() &&
+        Cindral::FileUtils::setModificationTime(out, file.modified, !file.folder || !file.folder->givenTimes) != 0)
         ZLOG_WARNING << "the date of" << target << "could not be set:" << std::strerror(errno);
+    if (result != 0)
+        drop();
     errno = 0;
     if (::close(out) != 0 && result == 0)
     {
         const int err = errno;
-        ::unlink(QFile::encodeName(temporary).constData());
+        drop();
         ZLOG_ERROR << "cannot write" << target << std::strerror(err);
         errno = err;
         throw ZELException(ZELErrorCode::writeFailure(err));
     }
     if (result != 0)
-    {
-        ::unlink(QFile::encodeName(temporary).constData());
         return result;
-    }
-    file.temporary = temporary;
-    file.written = written;
+    file.temporary = inPlace ? QString() : written;
+    file.inPlace = inPlace;
+    file.written = bytes;
     return 0;
 }
 
@@ -292,7 +400,7 @@ void ZELExtractBatch::accept(const File &file)
 {
     if (m_pending.isEmpty())
         m_sliceClock.start();
-    m_pending.append({file.temporary, file.target, file.tag});
+    m_pending.append({file.temporary, file.target, file.tag, file.inPlace});
     m_pendingBytes += qint64(file.written);
 }
 
@@ -305,15 +413,28 @@ int ZELExtractBatch::add(const QString &contentFile, ZELCipher cipher, const ZEL
     file.target = target;
     file.modified = modified;
     file.tag = tag;
+    prepareFile(file);
     const int result = write(file, cipher, key, m_buffer, cancel, progress);
     if (result == 0)
         accept(file);
     return result;
 }
 
-int ZELExtractBatch::addAll(QVector<File> &files, ZELCipher cipher, const ZELKey &key, const QAtomicInt *cancel)
+int ZELExtractBatch::addAll(QVector<File> &files, ZELCipher cipher, const ZELKey &key, const QAtomicInt *cancel,
+                            const QString &contentFolder)
 {
     const int count = files.size();
+    if (contentFolder != m_contentFolder)
+    {
+        if (m_contentFd >= 0)
+            ::close(m_contentFd);
+        m_contentFolder = contentFolder;
+        m_contentFd = contentFolder.isEmpty()
+                          ? -1
+                          : ::open(QFile::encodeName(contentFolder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    }
+    for (File &file : files)
+        prepareFile(file);
     std::atomic<int> firstFailed{count};
     (void)Cindral::runSteps(count, kWriters, 2, [&](int index) {
         // Each writer's own buffer, wiped after every file by the reader.
@@ -354,10 +475,12 @@ int ZELExtractBatch::addAll(QVector<File> &files, ZELCipher cipher, const ZELKey
     for (int index = 0; index < count; ++index)
     {
         const File &file = files.at(index);
-        if (file.temporary.isEmpty())
+        if (file.temporary.isEmpty() && !file.inPlace)
             continue;
         if (index < joined)
             accept(file);
+        else if (file.inPlace)
+            dropInPlace(file.target);
         else
             ::unlink(QFile::encodeName(file.temporary).constData());
     }
@@ -377,7 +500,7 @@ bool ZELExtractBatch::syncWritten(const QList<Pending> &pending, QString *error)
     if (pending.size() <= kSyncEachUpTo)
     {
         for (const Pending &entry : pending)
-            ok = ok && onDescriptor(entry.temporary, false, ::fsync, &err);
+            ok = ok && onDescriptor(entry.inPlace ? entry.target : entry.temporary, false, ::fsync, &err);
     }
     else
     {
@@ -385,7 +508,7 @@ bool ZELExtractBatch::syncWritten(const QList<Pending> &pending, QString *error)
         QStringList folders;
         for (const Pending &entry : pending)
         {
-            const QString folder = folderOf(entry.temporary);
+            const QString folder = folderOf(entry.target);
             if (!seen.contains(folder))
             {
                 seen.insert(folder);
@@ -414,6 +537,9 @@ int ZELExtractBatch::commit()
     const QList<Pending> pending = m_pending;
     m_pending.clear();
     m_pendingBytes = 0;
+    // A pass over the whole file system made the new names durable with the files; synced one by one, the folders
+    // of the new files are synced after them.
+    const bool eachFile = pending.size() <= kSyncEachUpTo;
 
     // Every byte on the disk before any name switches.
     QString why;
@@ -423,7 +549,10 @@ int ZELExtractBatch::commit()
         ZLOG_ERROR << "extracted files could not be synced:" << why;
         for (const Pending &entry : pending)
         {
-            ::unlink(QFile::encodeName(entry.temporary).constData());
+            if (entry.inPlace)
+                dropInPlace(entry.target);
+            else
+                ::unlink(QFile::encodeName(entry.temporary).constData());
             m_failed << entry.tag;
         }
         return int(ZELErrorCode::writeFailure(err));
@@ -431,12 +560,23 @@ int ZELExtractBatch::commit()
     int result = 0;
     QSet<QString> seen;
     QStringList folders;
+    QList<Pending> inPlace;
     for (const Pending &entry : pending)
     {
+        const QString folder = folderOf(entry.target);
+        if (entry.inPlace)
+        {
+            inPlace << entry;
+            if (eachFile && !seen.contains(folder))
+            {
+                seen.insert(folder);
+                folders << folder;
+            }
+            continue;
+        }
         QString error;
         if (Cindral::AtomicFile::renameOver(entry.temporary, entry.target, &error))
         {
-            const QString folder = folderOf(entry.target);
             if (!seen.contains(folder))
             {
                 seen.insert(folder);
@@ -453,13 +593,26 @@ int ZELExtractBatch::commit()
     int err = 0;
     if (!syncFolders(folders, m_volumes, &err))
         ZLOG_WARNING << "extracted files: the folders could not be synced:" << std::strerror(err);
+    // The files in place are the user's now: the record no longer names them, and their marks go.
+    if (!inPlace.isEmpty())
+    {
+        recordWithout(inPlace);
+        for (const Pending &entry : qAsConst(inPlace))
+            if (!Cindral::OperationRecord::unmark(entry.target))
+                ZLOG_WARNING << "the mark of" << entry.target << "stays:" << std::strerror(errno);
+    }
     return result;
 }
 
 void ZELExtractBatch::cancel()
 {
     for (const Pending &entry : qAsConst(m_pending))
-        ::unlink(QFile::encodeName(entry.temporary).constData());
+    {
+        if (entry.inPlace)
+            dropInPlace(entry.target);
+        else
+            ::unlink(QFile::encodeName(entry.temporary).constData());
+    }
     m_pending.clear();
     m_pendingBytes = 0;
 }

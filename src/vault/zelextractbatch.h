@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/atomicfile.h"
+#include "core/operationrecord.h"
 #include "core/zelcipher.h"
 #include "core/zelkey.h"
 #include "vault/filecipher.h"
@@ -9,25 +10,34 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
 #include <atomic>
+#include <memory>
 
-// The files of one extraction, made durable together instead of one by one, as "cp -r" and one "sync" would:
-// each file's plain content is written to a new temporary beside its target and closed, with nothing synced;
-// commit() then syncs what was written (each file when there are only a few, else one pass per file system),
-// renames every temporary over its target and syncs the folders that hold them. So a target's name only ever
-// holds the file it had before or the whole extracted file: a kill or a full disk leaves temporaries at most,
-// never a partial file under the target's name. No file stays open between files.
+// The files of one extraction, made durable together instead of one by one, as "cp -r" and one "sync" would.
+// A file whose name is free is written once under that name, through the descriptor that created it (O_EXCL): the
+// extraction's record named it beforehand, and the file carries the record's mark (an extended attribute with its id)
+// until it is durable. A name that is taken (a file to replace, or one that came meanwhile), a name the record does
+// not hold, and a volume that keeps no marks (FAT) take the replacing road: the plain content goes to a new
+// temporary beside the target. Nothing is synced per file; commit() syncs what was written (each file when there are
+// only a few, else one pass per file system), renames the temporaries over their targets, syncs the folders that
+// hold them, and writes the record again without the files now in place, whose marks then go. So a target's name
+// only ever holds the file it had before, the whole extracted file, or a file of ours that the record proves so
+// (named there and marked): a kill or a full disk never leaves a part of a file that is not proven ours. No file
+// stays open between files.
 //
-// Every temporary is given its item's modification time before it takes the target's name.
+// Every file is given its item's modification time before it is closed; the time is read back only on volumes that
+// may shift it (those not known to keep times as given).
 //
 // An extraction into a folder first writes a record there (begin()), so that what a kill leaves is proven its own:
-// the temporaries carry the record's id, and the next extraction into that folder removes them (their plain content
-// overwritten first), the folders the killed one made and left empty, and then the record.
+// the temporaries carry the record's id and the new files its mark, and the next extraction into that folder removes
+// them (their plain content overwritten first), the folders the killed one made and left empty, and then the record.
+// A file that someone else made under one of the names meanwhile carries no mark and stays.
 //
 // Used by one thread at a time (the extraction's worker, or the thread that owns it between its runs).
 class ZELExtractBatch
@@ -39,13 +49,21 @@ public:
     ZELExtractBatch(const ZELExtractBatch &) = delete;
     ZELExtractBatch &operator=(const ZELExtractBatch &) = delete;
 
-    // Decrypts `contentFile` into a temporary for `target`; `tag` is the caller's (the job's index), answered by
-    // failed(). 0 done, 2 the content's header cannot be read; throws ZELException as FileCipher::decryptInto does
-    // (ZELWriteException when the temporary cannot be created). Nothing of a file that fails or is cancelled stays.
-    // `modified` (when valid) becomes the target's modification time.
+    // Decrypts `contentFile` for `target` (under its name, or into a temporary for it); `tag` is the caller's (the
+    // job's index), answered by failed(). 0 done, 2 the content's header cannot be read; throws ZELException as
+    // FileCipher::decryptInto does (ZELWriteException when the file cannot be created). Nothing of a file that fails or
+    // is cancelled stays. `modified` (when valid) becomes the target's modification time.
     int add(const QString &contentFile, ZELCipher cipher, const ZELKey &key, const QString &target, int tag,
             const QAtomicInt *cancel = nullptr, const FileCipher::Progress &progress = {},
             const QDateTime &modified = QDateTime());
+
+    // What the batch knows of a folder it writes into.
+    struct FolderInfo
+    {
+        bool givenTimes = false;
+        // Cleared once the volume turns out to keep no marks.
+        mutable std::atomic<bool> marks{true};
+    };
 
     // Small files for add, as one call for the caller that looked them up together: each with the outcome of its
     // add. They join the batch in their order up to the first that did not succeed; any written after it are taken
@@ -64,20 +82,28 @@ public:
         int error = 0;
         bool notCreated = false;
         QString cause;
+        // The temporary written for the target, or none when the file went under the target's own name.
         QString temporary;
+        bool inPlace = false;
         quint64 written = 0;
+        // Set by the batch before the file is written.
+        bool named = false;
+        std::shared_ptr<const FolderInfo> folder;
     };
-    int addAll(QVector<File> &files, ZELCipher cipher, const ZELKey &key, const QAtomicInt *cancel = nullptr);
+    // Where the content files lie (the vault's folder, for addAll): they are opened beneath it, refusing links.
+    int addAll(QVector<File> &files, ZELCipher cipher, const ZELKey &key, const QAtomicInt *cancel = nullptr,
+               const QString &contentFolder = QString());
     // Files up to this size go through addAll, this many at most at a time.
     static constexpr qint64 SmallFileBytes = 1024 * 1024;
     static constexpr int WindowFiles = 64;
 
     // Before the first folder or temporary of an extraction into `base`: what earlier extractions there left, proven
-    // by their records, goes, and this one's record is written, naming the folders its temporaries go into and those
-    // it is about to make (all below `base`). false (with `error`) when the record cannot be written: nothing may be
-    // extracted then.
+    // by their records, goes, and this one's record is written, naming the folders its temporaries go into, those it
+    // is about to make and the files it may write under their own names (all below `base`; the first few ten
+    // thousand of `files`, the others take the replacing road). false (with `error`) when the record cannot be
+    // written: nothing may be extracted then.
     bool begin(const QString &base, const QStringList &folders, const QStringList &madeFolders,
-               QString *error = nullptr);
+               const QStringList &files = QStringList(), QString *error = nullptr);
     // After the last commit, its record goes: a completed extraction keeps the folders it made (an empty folder is
     // extracted as one); one that stopped on the way also takes away those it made and left empty, and any temporary
     // of its own still there.
@@ -113,7 +139,17 @@ private:
         QString temporary;
         QString target;
         int tag;
+        bool inPlace;
     };
+    // Fills in what the batch knows of `file` before it is written; on the calling thread.
+    void prepareFile(File &file);
+    // The new file under the target's own name, created and marked: its descriptor, or -1 when the file is to take
+    // the replacing road. Throws as add does when the file cannot be created at all.
+    int createInPlace(const File &file);
+    // A new file of ours that did not go in place is taken away again.
+    void dropInPlace(const QString &target);
+    // The record written again without the files that went in place.
+    void recordWithout(const QList<Pending> &done);
     QString newTemporaryName(const QString &target);
     // The temporary for `target`, written; its path and size in `file`. Throws as add does.
     int write(File &file, ZELCipher cipher, const ZELKey &key, QByteArray &buffer, const QAtomicInt *cancel,
@@ -128,8 +164,14 @@ private:
     // The batch's own part of its temporaries' names, and how many it made.
     QString m_tag;
     std::atomic<quint32> m_made{0};
-    // The record of begin(), until end().
+    // The record of begin(), until end(), and what it holds: the files it names, each as the record writes it.
     QString m_record;
+    Cindral::OperationRecord::Contents m_contents;
+    QHash<QString, QString> m_named;
+    QHash<QString, std::shared_ptr<FolderInfo>> m_folders;
+    // The vault folder of addAll's content files, held open between calls.
+    QString m_contentFolder;
+    int m_contentFd = -1;
     // The volumes of the folders begin() named, opened there: a sync of them reports every write-back error since.
     Cindral::VolumeSyncs m_volumes;
     QByteArray m_buffer;

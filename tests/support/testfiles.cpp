@@ -197,6 +197,32 @@ SmallVolumeRun runOnVolumeOfFewFiles(const QString &mountPoint, int sizeKiB, int
                         mountPoint, testFunction, env);
 }
 
+SmallVolumeRun runOnFatVolume(const QString &image, const QString &mountPoint, int sizeKiB, const QString &testFunction,
+                              const QProcessEnvironment &env)
+{
+    SmallVolumeRun run;
+    const QString mkfs = QStandardPaths::findExecutable(QStringLiteral("mkfs.vfat"),
+                                                        {QStringLiteral("/sbin"), QStringLiteral("/usr/sbin")});
+    QFile file(image);
+    if (mkfs.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        !file.resize(qint64(sizeKiB) * 1024))
+    {
+        run.skipped = QStringLiteral("no mkfs.vfat or no room for the image");
+        return run;
+    }
+    file.close();
+    QProcess make;
+    make.start(mkfs, {image});
+    if (!make.waitForFinished(brelwick_test::scaledMs(60000)) || make.exitCode() != 0)
+    {
+        run.skipped = QStringLiteral("mkfs.vfat failed: ") + QString::fromLocal8Bit(make.readAllStandardError());
+        return run;
+    }
+    QString quoted = image;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    return runWithMount(QStringLiteral("mount -o loop '%1' \"$1\"").arg(quoted), mountPoint, testFunction, env);
+}
+
 SmallVolumeRun runOnReservedVolume(const QString &image, const QString &mountPoint, int sizeKiB, int reservedPercent,
                                    const QString &testFunction, const QProcessEnvironment &env)
 {

@@ -17,6 +17,7 @@
 #include <QItemSelectionModel>
 
 #include <sys/statvfs.h>
+#include <sys/xattr.h>
 
 using namespace files_test;
 using brelwick_test::ModalDriver;
@@ -345,6 +346,67 @@ private slots:
             QCOMPARE(brelwick_test::modifiedSeconds(path), record->GetModifiedDate().toSecsSinceEpoch());
         }
         QCOMPARE(files, 8);
+    }
+
+    // Files whose names are free are written under them, others replace what is there: either way each file is
+    // whole and carries its item's date, and nothing of the extraction's own is left (no temporary, no record, no
+    // mark on a file), also on a FAT volume, which keeps no marks, where every file goes through a temporary.
+    void everyRoadLeavesOnlyTheFiles_data()
+    {
+        QTest::addColumn<bool>("withoutAttributes");
+        QTest::newRow("this disk") << false;
+        QTest::newRow("a FAT volume") << true;
+    }
+    void everyRoadLeavesOnlyTheFiles()
+    {
+        QFETCH(bool, withoutAttributes);
+        const QString child = qEnvironmentVariable("BRELWICK_ROADS_CHILD");
+        if (!withoutAttributes || !child.isEmpty())
+        {
+            const QString target = withoutAttributes ? child + QStringLiteral("/out") : freshTarget();
+            QDir().mkpath(target + QStringLiteral("/Roads"));
+            ZELFolder *folder = f.vault->addFolder(QStringLiteral("Roads"));
+            QHash<QString, QByteArray> contents;
+            for (int i = 0; i < 12; ++i)
+                contents.insert(QStringLiteral("f%1.txt").arg(i), QByteArray("road ") + QByteArray(i * 300, 'r'));
+            contents.insert(QStringLiteral("large.bin"), QByteArray(1536 * 1024, 'L'));
+            for (auto it = contents.cbegin(); it != contents.cend(); ++it)
+                f.addToVault(folder, it.key(), it.value());
+            brelwick_test::makeFile(target + QStringLiteral("/Roads/f4.txt"), "the user's");
+            ModalDriver driver;
+            driver.expect(QStringLiteral("replace?"), ModalDriver::messageBox(), pressButtonAt(1));
+            driver.answerMessageBox(QMessageBox::Ok);
+            QList<ZELItem *> items{folder};
+            QVERIFY(f.window->decryptItems(items, target));
+            BRELWICK_VERIFY_DRIVER(driver);
+            for (auto it = contents.cbegin(); it != contents.cend(); ++it)
+            {
+                const QString path = target + QStringLiteral("/Roads/") + it.key();
+                QCOMPARE(brelwick_test::readWholeFile(path), it.value());
+                // FAT keeps even seconds.
+                const qint64 date = item(folder->GetFullDisplayPath() + QLatin1Char('/') + it.key())
+                                        ->GetModifiedDate()
+                                        .toSecsSinceEpoch();
+                QVERIFY2(qAbs(brelwick_test::modifiedSeconds(path) - date) <= (withoutAttributes ? 1 : 0),
+                         qPrintable(path));
+                char names[256];
+                QVERIFY2(::llistxattr(QFile::encodeName(path).constData(), names, sizeof names) <= 0, qPrintable(path));
+            }
+            QVERIFY(strayTemporaries(target).isEmpty());
+            QCOMPARE(recordsBelow(target), QStringList());
+            return;
+        }
+        const QString mnt = f.dir.path() + QStringLiteral("/fat%1").arg(++f.count);
+        QDir().mkpath(mnt);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("BRELWICK_ROADS_CHILD"), mnt);
+        const brelwick_test::SmallVolumeRun run = brelwick_test::runOnFatVolume(
+            mnt + QStringLiteral(".img"), mnt, 8192,
+            QStringLiteral("everyRoadLeavesOnlyTheFiles:") + QString::fromLatin1(QTest::currentDataTag()), env);
+        if (!run.skipped.isEmpty())
+            QSKIP(qPrintable(run.skipped));
+        QVERIFY2(run.finished, run.output.constData());
+        QVERIFY2(run.exitCode == 0, run.output.constData());
     }
 
     // The content file is gone: "Ignore" ends without the final box, "Delete file reference" removes the

@@ -1,14 +1,18 @@
-// Extractions killed at random points, at a step of theirs (the record, a new file, a rename) or at a moment (inside
-// a file's writing): every target holds what it held before or the whole extracted file, and once the next
-// extraction into the same folder has run, nothing of the killed one is left there: no decrypted temporary, no
-// record, no folder it made that stayed empty.
+// Extractions killed at random points, at a step of theirs (the record, a new file, its writing, a rename) or at a
+// moment (inside a file's writing): every target holds what it held before, the whole extracted file, or a part of a
+// new file that the left record proves the extraction's own (it names the file, and the file carries its mark); once
+// the next extraction into the same folder has run, nothing of the killed one is left there: no part of a file, no
+// decrypted temporary, no record, no folder it made that stayed empty. A file that someone else made under the name
+// of a part meanwhile is not the extraction's: it stays.
 //
 // BRELWICK_EXTRACT_KILLS sets the number of kills (16 by default) and BRELWICK_EXTRACT_KILL_SEED the draws.
 
 #include "filesfixture.h"
 
+#include "core/operationrecord.h"
 #include "killchild.h"
 #include "testfiles.h"
+#include "vault/zelextractbatch.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -92,7 +96,32 @@ struct Leftovers
     int temporaries = 0;
     qint64 bytes = 0;
     int records = 0;
+    // Parts of new files under their own names, proven the killed extraction's.
+    QStringList parts;
 };
+
+// The files that the records left in `out` name, each with the id of its record.
+QHash<QString, QString> namedByRecords(const QString &out)
+{
+    QHash<QString, QString> named;
+    for (const QString &record : Cindral::OperationRecord::recordsIn(out, ZELExtractBatch::recordPrefix()))
+    {
+        Cindral::OperationRecord::Contents contents;
+        if (Cindral::OperationRecord::read(record, &contents) == Cindral::OperationRecord::Read)
+            for (const QString &file : qAsConst(contents.files))
+                named.insert(file, contents.id);
+    }
+    return named;
+}
+
+// Counts the writing of each file as a step too; with BRELWICK_KILL_WRITES set, only that.
+bool countsStep(Cindral::AtomicFile::Step step)
+{
+    if (qEnvironmentVariableIsSet("BRELWICK_KILL_WRITES"))
+        return step == Cindral::AtomicFile::StepWrite;
+    return step == Cindral::AtomicFile::StepCreate || step == Cindral::AtomicFile::StepWrite ||
+           step == Cindral::AtomicFile::StepRename;
+}
 } // namespace
 
 class TestFilesExtractKills : public QObject
@@ -112,6 +141,7 @@ class TestFilesExtractKills : public QObject
         QDirIterator it(out, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                         QDirIterator::Subdirectories);
         const QDir base(out + QStringLiteral("/Kill"));
+        const QHash<QString, QString> named = namedByRecords(out);
         while (it.hasNext())
         {
             const QString path = it.next();
@@ -134,10 +164,16 @@ class TestFilesExtractKills : public QObject
             if (!expected.contains(relative))
                 return QStringLiteral("a stranger: ") + relative;
             const QByteArray found = brelwick_test::readWholeFile(path);
-            if (found != expected.value(relative) && !(kMine.contains(relative) && found == "mine"))
-                return QStringLiteral("%1 holds %2 bytes, neither the old nor the whole file")
-                    .arg(relative)
-                    .arg(found.size());
+            if (found == expected.value(relative) || (kMine.contains(relative) && found == "mine"))
+                continue;
+            if (named.contains(path) && Cindral::OperationRecord::isMarked(path, named.value(path)))
+            {
+                left->parts << path;
+                continue;
+            }
+            return QStringLiteral("%1 holds %2 bytes, neither the old nor the whole file")
+                .arg(relative)
+                .arg(found.size());
         }
         return QString();
     }
@@ -177,8 +213,7 @@ private slots:
         {
             const QString out = brelwick_test::killFolder() + QStringLiteral("/out");
             brelwick_test::armKill([out](Cindral::AtomicFile::Step step, const QString &target) {
-                return (step == Cindral::AtomicFile::StepCreate || step == Cindral::AtomicFile::StepRename) &&
-                       target.startsWith(out + QLatin1Char('/'));
+                return countsStep(step) && target.startsWith(out + QLatin1Char('/'));
             });
             brelwick_test::makeFile(brelwick_test::killFolder() + QStringLiteral("/started"), "");
             if (!extract(f, m_top, out))
@@ -193,11 +228,13 @@ private slots:
                                  : QRandomGenerator::global()->generate();
         qInfo("kill campaign: %d rounds, seed %u", rounds, seed);
         QRandomGenerator draw(seed);
-        // The counted steps of one extraction: its record, and a new file and a rename per file.
-        const int steps = 1 + 2 * entries().size();
+        // The counted steps of one extraction: its record, and a new file, its writing and (for a file replaced) a
+        // rename per file.
+        const int steps = 1 + 2 * entries().size() + kMine.size();
         int kills = 0;
         int states = 0;
         Leftovers found;
+        int parts = 0;
         int withLeftovers = 0;
         for (int round = 0; round < rounds; ++round)
         {
@@ -235,7 +272,8 @@ private slots:
             found.temporaries += left.temporaries;
             found.bytes += left.bytes;
             found.records += left.records;
-            withLeftovers += left.temporaries > 0 ? 1 : 0;
+            parts += left.parts.size();
+            withLeftovers += left.temporaries > 0 || !left.parts.isEmpty() ? 1 : 0;
 
             // The next extraction into the same folder: whole, and nothing of the killed one left.
             QVERIFY2(extract(f, m_top, out), qPrintable(where + QStringLiteral("the next extraction failed")));
@@ -254,10 +292,58 @@ private slots:
             QDir(folder).removeRecursively();
         }
         qInfo("kill campaign: %d kills, %d states checked, 0 bad; the kills left %d decrypted temporaries (%lld "
-              "bytes, after %d of the kills) and %d records, all gone once the next extraction ran",
-              kills, states, found.temporaries, found.bytes, withLeftovers, found.records);
+              "bytes), %d parts of new files (after %d of the kills) and %d records, all gone once the next "
+              "extraction ran",
+              kills, states, found.temporaries, found.bytes, parts, withLeftovers, found.records);
         // Most draws land inside the extraction.
         QVERIFY2(kills >= rounds / 2, qPrintable(QString::number(kills)));
+    }
+
+    // Killed while a new file is being written under its own name (small files of a window, and a large file): the
+    // part is proven the extraction's and goes with the next extraction there; a file that the user made under its
+    // name meanwhile stays.
+    void killedWhileWritingNewFiles()
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("BRELWICK_KILL_WRITES"), QStringLiteral("1"));
+        // The writings counted: a03 and large1 are the user's files, written beside them.
+        const QList<int> killAt{1, 9, 30, 41};
+        for (int round = 0; round < killAt.size(); ++round)
+        {
+            const QString folder = f.dir.path() + QStringLiteral("/writing%1").arg(round);
+            const QString out = folder + QStringLiteral("/out");
+            prepareTarget(out);
+            const brelwick_test::KillRun run =
+                brelwick_test::runKillChild(QStringLiteral("killedExtractions"), folder, killAt.at(round), env);
+            const QString where = QStringLiteral("killed at writing %1: ").arg(killAt.at(round));
+            QVERIFY2(run.killed, qPrintable(where + QString::fromLocal8Bit(run.output)));
+            Leftovers left;
+            const QString bad = badState(out, &left);
+            QVERIFY2(bad.isEmpty(), qPrintable(where + bad));
+            QVERIFY2(left.parts.size() == 1, qPrintable(where + left.parts.join(QLatin1Char(' '))));
+            const QString part = left.parts.first();
+            const bool madeMeanwhile = round % 2 == 1;
+            if (madeMeanwhile)
+            {
+                QVERIFY(QFile::remove(part));
+                brelwick_test::makeFile(part, "made meanwhile");
+            }
+            // What the next extraction there does first.
+            ZELExtractBatch::removeLeftovers(out);
+            QVERIFY2(namedByRecords(out).isEmpty(), qPrintable(where + QStringLiteral("a record stays")));
+            if (madeMeanwhile)
+                QCOMPARE(brelwick_test::readWholeFile(part), QByteArray("made meanwhile"));
+            else
+                QVERIFY2(!QFileInfo::exists(part), qPrintable(where + part));
+
+            QVERIFY2(extract(f, m_top, out), qPrintable(where + QStringLiteral("the next extraction failed")));
+            Leftovers after;
+            QCOMPARE(badState(out, &after), QString());
+            QVERIFY(after.parts.isEmpty() && after.temporaries == 0 && after.records == 0);
+            for (const Entry &entry : entries())
+                QCOMPARE(brelwick_test::readWholeFile(out + QStringLiteral("/Kill/") + entry.path), entry.content);
+            QDir(folder).removeRecursively();
+        }
     }
 };
 

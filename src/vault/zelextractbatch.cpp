@@ -110,8 +110,6 @@ ZELExtractBatch::~ZELExtractBatch()
     cancel();
     if (!m_record.isEmpty())
         end(false);
-    if (m_contentFd >= 0)
-        ::close(m_contentFd);
     std::memset(m_buffer.data(), 0, size_t(m_buffer.size()));
 }
 
@@ -424,15 +422,24 @@ int ZELExtractBatch::addAll(QVector<File> &files, ZELCipher cipher, const ZELKey
                             const QString &contentFolder)
 {
     const int count = files.size();
-    if (contentFolder != m_contentFolder)
+    // Opened for this call only: a vault folder that goes away meanwhile is seen as gone by the next one.
+    struct ContentFolder
     {
-        if (m_contentFd >= 0)
-            ::close(m_contentFd);
-        m_contentFolder = contentFolder;
-        m_contentFd = contentFolder.isEmpty()
-                          ? -1
-                          : ::open(QFile::encodeName(contentFolder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    }
+        ZELExtractBatch &batch;
+        ContentFolder(ZELExtractBatch &b, const QString &folder) : batch(b)
+        {
+            batch.m_contentFolder = folder;
+            batch.m_contentFd =
+                folder.isEmpty() ? -1 : ::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        }
+        ~ContentFolder()
+        {
+            if (batch.m_contentFd >= 0)
+                ::close(batch.m_contentFd);
+            batch.m_contentFd = -1;
+            batch.m_contentFolder.clear();
+        }
+    } opened(*this, contentFolder);
     for (File &file : files)
         prepareFile(file);
     std::atomic<int> firstFailed{count};

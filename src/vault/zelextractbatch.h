@@ -169,7 +169,7 @@ private:
     Cindral::OperationRecord::Contents m_contents;
     QHash<QString, QString> m_named;
     QHash<QString, std::shared_ptr<FolderInfo>> m_folders;
-    // The vault folder of addAll's content files, held open between calls.
+    // The vault folder of addAll's content files, open during the call.
     QString m_contentFolder;
     int m_contentFd = -1;
     // The volumes of the folders begin() named, opened there: a sync of them reports every write-back error since.

@@ -178,6 +178,11 @@ bool OperationRecord::unmark(const QString &path)
     return ::lremovexattr(QFile::encodeName(path).constData(), kMarkName) == 0 || errno == ENODATA || errno == ENOENT;
 }
 
+bool OperationRecord::unmark(int fd)
+{
+    return ::fremovexattr(fd, kMarkName) == 0 || errno == ENODATA;
+}
+
 namespace
 {
 // Whether the open file carries the mark of `id`.

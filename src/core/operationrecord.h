@@ -41,13 +41,14 @@ public:
     };
 
     // Where the names of `files` are the user's own (the targets of an extraction), a name proves nothing: the
-    // operation marks each file it made itself, through the descriptor that created it (O_EXCL), with its id in an
-    // extended attribute, until the file is durable and whole. A clean-up told so removes only the named files that
+    // operation marks each file it makes, through the descriptor that created it and before the file has a name, with
+    // its id in an extended attribute, until the file is durable. A clean-up told so removes only the named files that
     // carry the mark; one that someone else made under that name carries none. false (errno set) where the volume
     // keeps no such attributes (FAT, some network volumes).
     static bool mark(int fd, const QString &id);
     // The mark taken off the file at `path` (not followed if it is a link); true also when it holds none or is gone.
     static bool unmark(const QString &path);
+    static bool unmark(int fd);
     // Whether the file at `path` (not followed) carries the mark of `id`.
     static bool isMarked(const QString &path, const QString &id);
 

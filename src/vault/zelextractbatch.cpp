@@ -16,6 +16,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -277,29 +278,26 @@ void ZELExtractBatch::prepareFile(File &file)
     file.folder = *known;
 }
 
-int ZELExtractBatch::createInPlace(const File &file)
+int ZELExtractBatch::createUnnamed(const File &file)
 {
-    if (!file.named || !file.folder || !file.folder->marks.load())
+    // The new file is named through its descriptor's entry in /proc.
+    static const bool named = ::access("/proc/self/fd", X_OK) == 0;
+    if (!named || !file.named || !file.folder || !file.folder->marks.load())
         return -1;
-    const QByteArray path = QFile::encodeName(file.target);
-    // Plain content is for this user only (FAT volumes ignore the mode).
-    const int out = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    // Plain content is for this user only.
+    const int out = ::open(QFile::encodeName(folderOf(file.target)).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC,
+                           S_IRUSR | S_IWUSR);
     if (out < 0)
     {
-        // A file (or a link) of that name is replaced through a temporary as any other; anything else the temporary
+        // A volume that makes no unnamed files (FAT) takes the replacing road for good; anything else the temporary
         // meets too.
+        if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)
+            file.folder->marks.store(false);
         return -1;
     }
     if (Cindral::OperationRecord::mark(out, m_tag))
         return out;
     const int err = errno;
-    // Without the mark, what a kill left of it could not be told from a file someone else made under the name: it
-    // goes at once, while it is still the empty file made here, and the file takes the other road.
-    struct stat made;
-    struct stat there;
-    if (::fstat(out, &made) == 0 && ::lstat(path.constData(), &there) == 0 && made.st_dev == there.st_dev &&
-        made.st_ino == there.st_ino)
-        ::unlink(path.constData());
     ::close(out);
     if (err == ENOTSUP || err == EOPNOTSUPP)
         file.folder->marks.store(false);
@@ -307,6 +305,17 @@ int ZELExtractBatch::createInPlace(const File &file)
         ZLOG_WARNING << "a new file cannot be marked in" << folderOf(file.target) << ":" << std::strerror(err);
     return -1;
 }
+
+namespace
+{
+// The unnamed file open on `fd` takes the name `path`, which must be free: 0, or the errno.
+int giveName(int fd, const QString &path)
+{
+    char entry[40];
+    std::snprintf(entry, sizeof entry, "/proc/self/fd/%d", fd);
+    return ::linkat(AT_FDCWD, entry, AT_FDCWD, QFile::encodeName(path).constData(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+}
+} // namespace
 
 void ZELExtractBatch::dropInPlace(const QString &target)
 {
@@ -326,8 +335,10 @@ int ZELExtractBatch::write(File &file, ZELCipher cipher, const ZELKey &key, QByt
         throw ZELWriteException(target, QStringLiteral("injected failure"));
     }
     QString temporary;
-    int out = createInPlace(file);
-    const bool inPlace = out >= 0;
+    int out = createUnnamed(file);
+    // An unnamed file takes its name once it is whole: until then a kill leaves nothing of it.
+    const bool unnamed = out >= 0;
+    bool inPlace = false;
     // Another program may hold a name of ours by chance: the next count is tried then.
     for (int attempt = 0; out < 0 && attempt < 3; ++attempt)
     {
@@ -344,11 +355,10 @@ int ZELExtractBatch::write(File &file, ZELCipher cipher, const ZELKey &key, QByt
         ZLOG_ERROR << "cannot open file for write" << target << cause;
         throw ZELWriteException(target, cause);
     }
-    const QString written = inPlace ? target : temporary;
     auto drop = [&]() {
         if (inPlace)
             dropInPlace(target);
-        else
+        else if (!temporary.isEmpty())
             ::unlink(QFile::encodeName(temporary).constData());
     };
     quint64 bytes = 0;
@@ -375,6 +385,29 @@ int ZELExtractBatch::write(File &file, ZELCipher cipher, const ZELKey &key, QByt
     if (result == 0 && file.modified.isValid() &&
         Cindral::FileUtils::setModificationTime(out, file.modified, !file.folder || !file.folder->givenTimes) != 0)
         ZLOG_WARNING << "the date of" << target << "could not be set:" << std::strerror(errno);
+    if (result == 0 && unnamed)
+    {
+        int err = giveName(out, target);
+        inPlace = err == 0;
+        // A file that took the name meanwhile is replaced as any other: this one becomes the temporary for it, which
+        // its name proves ours.
+        if (err == EEXIST && !Cindral::OperationRecord::unmark(out))
+            ZLOG_WARNING << "the mark of a temporary for" << target << "stays:" << std::strerror(errno);
+        for (int attempt = 0; err == EEXIST && !inPlace && attempt < 3; ++attempt)
+        {
+            temporary = folder + QLatin1Char('/') + newTemporaryName(target);
+            err = giveName(out, temporary);
+            if (err != 0)
+                temporary.clear();
+        }
+        if (err != 0)
+        {
+            ::close(out);
+            ZLOG_ERROR << "cannot write" << target << std::strerror(err);
+            errno = err;
+            throw ZELException(ZELErrorCode::writeFailure(err));
+        }
+    }
     if (result != 0)
         drop();
     errno = 0;
@@ -388,7 +421,7 @@ int ZELExtractBatch::write(File &file, ZELCipher cipher, const ZELKey &key, QByt
     }
     if (result != 0)
         return result;
-    file.temporary = inPlace ? QString() : written;
+    file.temporary = inPlace ? QString() : temporary;
     file.inPlace = inPlace;
     file.written = bytes;
     return 0;

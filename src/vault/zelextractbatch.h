@@ -20,24 +20,24 @@
 #include <memory>
 
 // The files of one extraction, made durable together instead of one by one, as "cp -r" and one "sync" would.
-// A file whose name is free is written once under that name, through the descriptor that created it (O_EXCL): the
-// extraction's record named it beforehand, and the file carries the record's mark (an extended attribute with its id)
-// until it is durable. A name that is taken (a file to replace, or one that came meanwhile), a name the record does
-// not hold, and a volume that keeps no marks (FAT) take the replacing road: the plain content goes to a new
-// temporary beside the target. Nothing is synced per file; commit() syncs what was written (each file when there are
-// only a few, else one pass per file system), renames the temporaries over their targets, syncs the folders that
-// hold them, and writes the record again without the files now in place, whose marks then go. So a target's name
-// only ever holds the file it had before, the whole extracted file, or a file of ours that the record proves so
-// (named there and marked): a kill or a full disk never leaves a part of a file that is not proven ours. No file
-// stays open between files.
+// A file whose name the extraction's record holds is written into a new unnamed file in the target's folder, which
+// carries the record's mark (an extended attribute with its id) and takes the target's name only once it is whole and
+// dated, if the name is still free (a link, never a rename). A name that is taken (a file to replace, or one that came
+// meanwhile), a name the record does not hold, and a volume that makes no unnamed or marked files (FAT) take the
+// replacing road: the plain content goes to a new temporary beside the target. Nothing is synced per file; commit()
+// syncs what was written (each file when there are only a few, else one pass per file system), renames the
+// temporaries over their targets, syncs the folders that hold them, and writes the record again without the new files
+// now durable, whose marks then go. So a target's name only ever holds the file it had before or the whole extracted
+// file: a kill or a full disk leaves temporaries at most, and new files not yet durable, which the record proves its
+// own. No file stays open between files.
 //
 // Every file is given its item's modification time before it is closed; the time is read back only on volumes that
 // may shift it (those not known to keep times as given).
 //
 // An extraction into a folder first writes a record there (begin()), so that what a kill leaves is proven its own:
-// the temporaries carry the record's id and the new files its mark, and the next extraction into that folder removes
-// them (their plain content overwritten first), the folders the killed one made and left empty, and then the record.
-// A file that someone else made under one of the names meanwhile carries no mark and stays.
+// the temporaries carry the record's id and the new files not yet durable its mark, and the next extraction into that
+// folder removes them (their plain content overwritten first), the folders the killed one made and left empty, and
+// then the record. A file that someone else made under one of the names carries no mark and stays.
 //
 // Used by one thread at a time (the extraction's worker, or the thread that owns it between its runs).
 class ZELExtractBatch
@@ -143,9 +143,9 @@ private:
     };
     // Fills in what the batch knows of `file` before it is written; on the calling thread.
     void prepareFile(File &file);
-    // The new file under the target's own name, created and marked: its descriptor, or -1 when the file is to take
-    // the replacing road. Throws as add does when the file cannot be created at all.
-    int createInPlace(const File &file);
+    // The new file for the target, unnamed and marked: its descriptor, or -1 when the file is to take the replacing
+    // road.
+    int createUnnamed(const File &file);
     // A new file of ours that did not go in place is taken away again.
     void dropInPlace(const QString &target);
     // The record written again without the files that went in place.

@@ -1,9 +1,8 @@
 // Extractions killed at random points, at a step of theirs (the record, a new file, its writing, a rename) or at a
-// moment (inside a file's writing): every target holds what it held before, the whole extracted file, or a part of a
-// new file that the left record proves the extraction's own (it names the file, and the file carries its mark); once
-// the next extraction into the same folder has run, nothing of the killed one is left there: no part of a file, no
-// decrypted temporary, no record, no folder it made that stayed empty. A file that someone else made under the name
-// of a part meanwhile is not the extraction's: it stays.
+// moment (inside a file's writing): every target holds what it held before or the whole extracted file, never a part
+// of it, and once the next extraction into the same folder has run, nothing of the killed one is left there: no
+// decrypted temporary, no record, no folder it made that stayed empty. A file that someone else made meanwhile under
+// the name of one the killed extraction was to write stays.
 //
 // BRELWICK_EXTRACT_KILLS sets the number of kills (16 by default) and BRELWICK_EXTRACT_KILL_SEED the draws.
 
@@ -96,8 +95,6 @@ struct Leftovers
     int temporaries = 0;
     qint64 bytes = 0;
     int records = 0;
-    // Parts of new files under their own names, proven the killed extraction's.
-    QStringList parts;
 };
 
 // The files that the records left in `out` name, each with the id of its record.
@@ -141,7 +138,6 @@ class TestFilesExtractKills : public QObject
         QDirIterator it(out, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                         QDirIterator::Subdirectories);
         const QDir base(out + QStringLiteral("/Kill"));
-        const QHash<QString, QString> named = namedByRecords(out);
         while (it.hasNext())
         {
             const QString path = it.next();
@@ -166,11 +162,6 @@ class TestFilesExtractKills : public QObject
             const QByteArray found = brelwick_test::readWholeFile(path);
             if (found == expected.value(relative) || (kMine.contains(relative) && found == "mine"))
                 continue;
-            if (named.contains(path) && Cindral::OperationRecord::isMarked(path, named.value(path)))
-            {
-                left->parts << path;
-                continue;
-            }
             return QStringLiteral("%1 holds %2 bytes, neither the old nor the whole file")
                 .arg(relative)
                 .arg(found.size());
@@ -234,7 +225,6 @@ private slots:
         int kills = 0;
         int states = 0;
         Leftovers found;
-        int parts = 0;
         int withLeftovers = 0;
         for (int round = 0; round < rounds; ++round)
         {
@@ -272,8 +262,7 @@ private slots:
             found.temporaries += left.temporaries;
             found.bytes += left.bytes;
             found.records += left.records;
-            parts += left.parts.size();
-            withLeftovers += left.temporaries > 0 || !left.parts.isEmpty() ? 1 : 0;
+            withLeftovers += left.temporaries > 0 ? 1 : 0;
 
             // The next extraction into the same folder: whole, and nothing of the killed one left.
             QVERIFY2(extract(f, m_top, out), qPrintable(where + QStringLiteral("the next extraction failed")));
@@ -292,22 +281,22 @@ private slots:
             QDir(folder).removeRecursively();
         }
         qInfo("kill campaign: %d kills, %d states checked, 0 bad; the kills left %d decrypted temporaries (%lld "
-              "bytes), %d parts of new files (after %d of the kills) and %d records, all gone once the next "
-              "extraction ran",
-              kills, states, found.temporaries, found.bytes, parts, withLeftovers, found.records);
+              "bytes, after %d of the kills) and %d records, all gone once the next extraction ran",
+              kills, states, found.temporaries, found.bytes, withLeftovers, found.records);
         // Most draws land inside the extraction.
         QVERIFY2(kills >= rounds / 2, qPrintable(QString::number(kills)));
     }
 
-    // Killed while a new file is being written under its own name (small files of a window, and a large file): the
-    // part is proven the extraction's and goes with the next extraction there; a file that the user made under its
-    // name meanwhile stays.
+    // Killed while a new file is being written (small files of a window, and a large file): nothing of it is under
+    // its name, which it takes only once it is whole; the files written whole before it that were not yet made durable
+    // go with the next extraction there, and a file that the user made meanwhile under the name of one still to come
+    // stays.
     void killedWhileWritingNewFiles()
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("BRELWICK_KILL_WRITES"), QStringLiteral("1"));
-        // The writings counted: a03 and large1 are the user's files, written beside them.
         const QList<int> killAt{1, 9, 30, 41};
+        int kept = 0;
         for (int round = 0; round < killAt.size(); ++round)
         {
             const QString folder = f.dir.path() + QStringLiteral("/writing%1").arg(round);
@@ -320,30 +309,33 @@ private slots:
             Leftovers left;
             const QString bad = badState(out, &left);
             QVERIFY2(bad.isEmpty(), qPrintable(where + bad));
-            QVERIFY2(left.parts.size() == 1, qPrintable(where + left.parts.join(QLatin1Char(' '))));
-            const QString part = left.parts.first();
+            // The first file not there: the one the kill met, or one after it.
+            QString missing;
+            for (const Entry &entry : entries())
+                if (missing.isEmpty() && !QFileInfo::exists(out + QStringLiteral("/Kill/") + entry.path))
+                    missing = out + QStringLiteral("/Kill/") + entry.path;
+            QVERIFY2(!missing.isEmpty(), qPrintable(where));
             const bool madeMeanwhile = round % 2 == 1;
             if (madeMeanwhile)
-            {
-                QVERIFY(QFile::remove(part));
-                brelwick_test::makeFile(part, "made meanwhile");
-            }
+                brelwick_test::makeFile(missing, "made meanwhile");
             // What the next extraction there does first.
             ZELExtractBatch::removeLeftovers(out);
             QVERIFY2(namedByRecords(out).isEmpty(), qPrintable(where + QStringLiteral("a record stays")));
             if (madeMeanwhile)
-                QCOMPARE(brelwick_test::readWholeFile(part), QByteArray("made meanwhile"));
-            else
-                QVERIFY2(!QFileInfo::exists(part), qPrintable(where + part));
+            {
+                QCOMPARE(brelwick_test::readWholeFile(missing), QByteArray("made meanwhile"));
+                ++kept;
+            }
 
             QVERIFY2(extract(f, m_top, out), qPrintable(where + QStringLiteral("the next extraction failed")));
             Leftovers after;
             QCOMPARE(badState(out, &after), QString());
-            QVERIFY(after.parts.isEmpty() && after.temporaries == 0 && after.records == 0);
+            QVERIFY(after.temporaries == 0 && after.records == 0);
             for (const Entry &entry : entries())
                 QCOMPARE(brelwick_test::readWholeFile(out + QStringLiteral("/Kill/") + entry.path), entry.content);
             QDir(folder).removeRecursively();
         }
+        QCOMPARE(kept, 2);
     }
 };
 

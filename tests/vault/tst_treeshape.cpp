@@ -432,13 +432,19 @@ private slots:
         if (damaged != QLatin1String("Other"))
             QVERIFY(listing.contains(QStringLiteral("Other/c.txt=C")));
 
-        // Every row leaves a folder that cannot be read: a sync run says it failed rather than take that folder
-        // for empty, and deletes nothing on either side.
+        // Every row leaves a folder that cannot be read: a sync run names it and leaves it out rather than take it
+        // for empty, goes on with the rest, and deletes nothing on either side.
         ZELSync sync;
         QSignalSpy finished(&sync, &ZELSync::syncFinished);
+        QSignalSpy lines(v, &ZELVault::itemSyncProgress);
         sync.syncFolders(v);
         QCOMPARE(finished.count(), 1);
-        QVERIFY(!finished.at(0).at(1).toBool());
+        QStringList told;
+        for (const QList<QVariant> &line : qAsConst(lines))
+            told << line.at(0).toString();
+        QVERIFY2(finished.at(0).at(1).toBool(), qPrintable(told.join(QLatin1Char('\n'))));
+        QVERIFY2(told.filter(QStringLiteral(" cannot be read (error ")).size() == 1,
+                 qPrintable(told.join(QLatin1Char('\n'))));
         const QStringList inVault = f.vaultListing();
         for (const QString &entry : f.diskListing())
             QVERIFY2(inVault.contains(entry), qPrintable(entry));

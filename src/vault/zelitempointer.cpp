@@ -23,15 +23,21 @@ Registry &registry()
 }
 } // namespace
 
+// A copy takes the other's item under the same hold of the mutex as it joins that item's list: read first and joined
+// after, the item could be freed between (by another thread), and the copy would point at freed memory for good.
 ZELItemPointerBase::ZELItemPointerBase(const ZELItemPointerBase &other)
 {
-    attach(other.get());
+    std::lock_guard<std::mutex> guard(registry().mutex);
+    link_locked(other.m_item);
 }
 
 ZELItemPointerBase &ZELItemPointerBase::operator=(const ZELItemPointerBase &other)
 {
-    if (this != &other)
-        reset(other.get());
+    if (this == &other)
+        return *this;
+    detach();
+    std::lock_guard<std::mutex> guard(registry().mutex);
+    link_locked(other.m_item);
     return *this;
 }
 
@@ -52,10 +58,17 @@ void ZELItemPointerBase::attach(ZELItem *item)
     if (!item)
         return;
     item->notePointedAt();
-    Registry &r = registry();
-    std::lock_guard<std::mutex> guard(r.mutex);
+    std::lock_guard<std::mutex> guard(registry().mutex);
+    link_locked(item);
+}
+
+void ZELItemPointerBase::link_locked(ZELItem *item)
+{
+    // An item another pointer is set to was marked as pointed at already.
+    if (!item)
+        return;
     m_item = item;
-    ZELItemPointerBase *&first = r.first[item];
+    ZELItemPointerBase *&first = registry().first[item];
     m_previous = nullptr;
     m_next = first;
     if (first)

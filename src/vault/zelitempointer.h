@@ -23,6 +23,8 @@ public:
 
 private:
     void attach(ZELItem *item);
+    // Sets the pointer and joins the item's list; the registry's mutex is held.
+    void link_locked(ZELItem *item);
     void detach();
 
     ZELItem *m_item = nullptr;

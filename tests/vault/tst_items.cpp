@@ -11,8 +11,10 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 
+#include <atomic>
 #include <limits>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include <time.h>
@@ -470,6 +472,45 @@ private slots:
         ZELItemPointer<ZELItemContainer> again(other);
         vault.reset();
         QVERIFY(again.isNull());
+    }
+
+    // A pointer copied on one thread while another frees its item (a batch copies its list of new files while the
+    // window frees the items it let go): the copy is the live item or null, never a pointer at freed memory.
+    void guardedPointerCopiedWhileItsItemIsFreed()
+    {
+        const int rounds = 200000;
+        std::atomic<int> started{0};
+        std::atomic<int> freed{0};
+        std::atomic<int> checked{0};
+        std::atomic<int> dangling{0};
+        ZELItemPointer<ZELItem> shared;
+        std::thread copier([&] {
+            for (int round = 1; round <= rounds; ++round)
+            {
+                while (started.load() < round)
+                    std::this_thread::yield();
+                ZELItemPointer<ZELItem> copy(shared);
+                ZELItemPointer<ZELItem> assigned;
+                assigned = shared;
+                while (freed.load() < round)
+                    std::this_thread::yield();
+                if (copy || assigned)
+                    ++dangling;
+                checked.store(round);
+            }
+        });
+        for (int round = 1; round <= rounds; ++round)
+        {
+            auto *item = new ZELFolder(nullptr, QStringLiteral("f"));
+            shared = item;
+            started.store(round);
+            delete item;
+            freed.store(round);
+            while (checked.load() < round)
+                std::this_thread::yield();
+        }
+        copier.join();
+        QCOMPARE(dangling.load(), 0);
     }
 
     void factoryRefusesOtherClassesAndDamagedRecords_data()

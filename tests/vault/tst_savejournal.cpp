@@ -298,7 +298,39 @@ class TestSaveJournal : public QObject
              baseTree(),
              sorted({"/A/", "/A/kept.txt=keep", "/A/x.bin=x content", "/B/", "/C/", "/C/D/", "/C/D/N/", "/C/D/z.txt=zz",
                      "/E/"})});
+        // A new name of the vault goes into "version.dat" in the step that switches the root index.
+        out.insert(
+            QStringLiteral("new vault name"),
+            {3,
+             [](TestSaveJournal *, ZELVault *v) {
+                 folderAt(v, QStringLiteral("/A"))->renameItem(QStringLiteral("keep.txt"), QStringLiteral("kept.txt"));
+                 v->SetName(QStringLiteral("Renamed"));
+                 v->saveVersionWithNextSave();
+             },
+             [](TestSaveJournal *, ZELVault *v) {
+                 if (v->save() != 0)
+                     qFatal("save failed");
+             },
+             baseTree(),
+             sorted({"/A/", "/A/kept.txt=keep", "/A/x.bin=x content", "/B/", "/B/y.txt=y", "/C/", "/C/D/",
+                     "/C/D/z.txt=zz"})});
         return out;
+    }
+
+    // The vault's name as "version.dat" holds it.
+    static QString storedVaultName(const QString &folder)
+    {
+        QFile file(folder + QStringLiteral("/version.dat"));
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        QDataStream in(&file);
+        in.setVersion(QDataStream::Qt_5_9);
+        quint32 format = 0;
+        QUuid id;
+        qint32 type = 0, cipher = 0;
+        QString name;
+        in >> format >> id >> type >> cipher >> name;
+        return name;
     }
 
     // In a child process: the scenario, ended by _exit at the killAt-th rename.
@@ -395,6 +427,8 @@ private slots:
                              !QDir(folder + QStringLiteral("/idx")).isEmpty(),
                          fresh);
             }
+            if (scenario == QLatin1String("new vault name"))
+                QCOMPARE(storedVaultName(folder), fresh ? QStringLiteral("Renamed") : QStringLiteral("V"));
             if (completed)
             {
                 QVERIFY2(fresh, qPrintable(where));

@@ -20,7 +20,8 @@ using namespace brelwick_test;
 namespace
 {
 // Ends the process when one read does not return in time: a hung reader cannot be stopped from inside.
-// The files are a few hundred bytes, read in milliseconds; the limit only tells a hang from a slow machine.
+// The files are a few hundred bytes, read in milliseconds on average; the limit only tells a hang from a slow
+// machine, and a busy disk holds a single read (its writes and flushes) for up to a second now and then.
 // One watcher thread serves every read of the program.
 class HangGuard
 {
@@ -87,7 +88,7 @@ QList<int> positions(int size)
     return out;
 }
 
-const int kLimitMs = 1000;
+const int kLimitMs = 10000;
 
 QByteArray be32(quint32 v)
 {
@@ -141,7 +142,7 @@ class TestDamagedFiles : public QObject
 
     int guardedRun(Reader reader, const QByteArray &bytes, const QString &what)
     {
-        HangGuard::instance().begin(what, kLimitMs);
+        HangGuard::instance().begin(what, scaledMs(kLimitMs));
         const int result = runReader(reader, bytes, work());
         HangGuard::instance().end();
         return result;

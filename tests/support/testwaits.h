@@ -4,8 +4,9 @@
 // passes on a small or busy machine without slowing a fast one (a wait ends as soon as its condition holds).
 //
 // The factor is the environment variable BRELWICK_TEST_TIME_FACTOR (a whole number, at least 1; 1 when unset).
-// ./test.sh sets it from the core count, the load average and the number of tests run at once; CMake's
-// cache variable of the same name stretches each test's CTest TIMEOUT and QTEST_FUNCTION_TIMEOUT.
+// ./test.sh finds it from the core count, the load average and the number of tests run at once, and gives it to
+// CMake's cache variable of the same name, which stretches each test's CTest TIMEOUT and QTEST_FUNCTION_TIMEOUT
+// and sets the variable in each test's environment (so a test run by ctest waits as long as its limits allow).
 //
 // In a test (testmain.h includes this header):
 //   BRELWICK_TRY_VERIFY(done);                           // in place of QTRY_VERIFY (5 s, stretched)

@@ -803,7 +803,7 @@ private slots:
         // Deleting the last record that names it removes it.
         folderAt(&v, QStringLiteral("/C/D"))->deleteItem(QStringLiteral("twin.bin"));
         QCOMPARE(v.save(), 0);
-        QTRY_VERIFY(!QFileInfo::exists(content));
+        BRELWICK_TRY_VERIFY(!QFileInfo::exists(content));
     }
 
     // A journal is outside input: paths that leave the vault folder, damaged or foreign journals are not

@@ -117,10 +117,10 @@ private slots:
     void cellsReadAsShown()
     {
         auto *vaultList = child<QTreeView>("treeView");
-        QTRY_VERIFY(vaultList->model()->rowCount(vaultList->rootIndex()) > 0);
+        BRELWICK_TRY_VERIFY(vaultList->model()->rowCount(vaultList->rootIndex()) > 0);
         verifyCellsRead(vaultList);
         auto *computerList = child<QTreeView>("fsTreeView");
-        QTRY_VERIFY(computerList->model()->rowCount(computerList->rootIndex()) > 0);
+        BRELWICK_TRY_VERIFY(computerList->model()->rowCount(computerList->rootIndex()) > 0);
         verifyCellsRead(computerList);
     }
 };

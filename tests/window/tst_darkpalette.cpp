@@ -172,7 +172,7 @@ private slots:
         submitPassword(w, kPassword);
         BRELWICK_VERIFY_DRIVER(driver);
         QVERIFY(w->loggedIn());
-        QTRY_VERIFY(child<QTreeView>("treeView")->model()->rowCount() > 0);
+        BRELWICK_TRY_VERIFY(child<QTreeView>("treeView")->model()->rowCount() > 0);
         verifyField(QStringLiteral("search field"), child<QLineEdit>("qSearchLed"));
         verifyReadable({{QStringLiteral("vault list"), child<QTreeView>("treeView")->viewport()},
                         {QStringLiteral("computer list"), child<QTreeView>("fsTreeView")->viewport()},

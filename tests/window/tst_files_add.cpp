@@ -125,9 +125,9 @@ private slots:
         QCOMPARE(bar->currentMessage(), QStringLiteral("Hidden items in the chosen folders were not added: 3."));
         // The message has the status bar to itself: the vault's figures, renewed after the add, wait for its end.
         auto *figures = f.window->findChild<QLabel *>(QStringLiteral("lblStatusText"));
-        QTRY_VERIFY(!figures->isVisible());
+        BRELWICK_TRY_VERIFY(!figures->isVisible());
         bar->clearMessage();
-        QTRY_VERIFY(figures->isVisible());
+        BRELWICK_TRY_VERIFY(figures->isVisible());
         QCOMPARE(f.plainOf(QStringLiteral("V/WithHidden/shown.txt")), QByteArray("shown"));
         for (const QString &left : {QStringLiteral("V/WithHidden/.secret"), QStringLiteral("V/WithHidden/Sub/.also"),
                                     QStringLiteral("V/WithHidden/.cache")})

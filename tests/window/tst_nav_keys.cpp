@@ -115,9 +115,9 @@ private slots:
     {
         w->on_actionMoveHome_triggered();
         QVERIFY(doubleClick(w, QStringLiteral("Home")));
-        QTRY_COMPARE(shown(), static_cast<ZELItemContainer *>(t.home));
+        BRELWICK_TRY_COMPARE(shown(), static_cast<ZELItemContainer *>(t.home));
         QVERIFY(doubleClick(w, QStringLiteral("Docs")));
-        QTRY_COMPARE(shown(), static_cast<ZELItemContainer *>(t.docs));
+        BRELWICK_TRY_COMPARE(shown(), static_cast<ZELItemContainer *>(t.docs));
         frontView(w)->setFocus();
         press(Qt::Key_Left, Qt::AltModifier);
         QCOMPARE(shown(), static_cast<ZELItemContainer *>(t.home));

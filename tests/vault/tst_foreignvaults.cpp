@@ -90,6 +90,29 @@ void collect(ZELItemContainer *container, const QString &path, QMap<QString, ZEL
             collect(folder, childPath, out);
     }
 }
+// Each file's dates as their stored bytes (or, for a date not kept in its stored form, as its text), by path.
+QMap<QString, QByteArray> fileDates(ZELVault *vault)
+{
+    QMap<QString, ZELItem *> items;
+    collect(vault, QString(), &items);
+    QMap<QString, QByteArray> out;
+    for (auto it = items.cbegin(); it != items.cend(); ++it)
+    {
+        if (!item_cast<ZELFile *>(it.value()))
+            continue;
+        QByteArray both;
+        for (const ZELItemTime &time : {it.value()->createdTime(), it.value()->modifiedTime()})
+        {
+            char stored[ZELItemTime::StoredFormMax];
+            const int length = time.storedForm(stored);
+            both +=
+                length ? QByteArray(stored, length).toHex() : time.toDateTime().toString(Qt::ISODateWithMs).toUtf8();
+            both += ' ';
+        }
+        out.insert(it.key(), both);
+    }
+    return out;
+}
 } // namespace
 
 class TestForeignVaults : public QObject
@@ -175,6 +198,9 @@ private slots:
         verify(vault.get(), expected, QStringLiteral("opened"));
         if (QTest::currentTestFailed())
             return;
+        // The other writer's dates are written back as they were read, through an upgrade and a save of their folders.
+        QMap<QString, QByteArray> dates = fileDates(vault.get());
+        QVERIFY(dates.size() > 5);
 
         if (format < 3)
         {
@@ -224,6 +250,12 @@ private slots:
         vault = open(folder);
         QVERIFY(vault);
         verify(vault.get(), expected, QStringLiteral("changed"));
+        dates.remove(QStringLiteral("/readme.txt"));
+        dates.remove(QString::fromUtf8("/写真/東京タワー.jpg"));
+        QMap<QString, QByteArray> after = fileDates(vault.get());
+        after.remove(QStringLiteral("/liesmich.txt"));
+        after.remove(QStringLiteral("/Dokumente/neu.txt"));
+        QCOMPARE(after, dates);
     }
 
     // The other writer's vaults refuse a wrong password and open with no other password.

@@ -167,9 +167,11 @@ bool OperationRecord::carriesId(const QString &fileName, const QString &id)
     return tagStart > 0 && fileName.at(tagStart - 1) == QLatin1Char('.') && fileName.midRef(tagStart, id.size()) == id;
 }
 
-bool OperationRecord::mark(int fd, const QString &id)
+bool OperationRecord::mark(int fd, const QString &id, qint64 modifiedSecs)
 {
-    const QByteArray value = id.toLatin1();
+    QByteArray value = id.toLatin1();
+    if (modifiedSecs >= 0)
+        value += ':' + QByteArray::number(modifiedSecs);
     return ::fsetxattr(fd, kMarkName, value.constData(), size_t(value.size()), 0) == 0;
 }
 
@@ -185,12 +187,23 @@ bool OperationRecord::unmark(int fd)
 
 namespace
 {
-// Whether the open file carries the mark of `id`.
-bool carriesMark(int fd, const QString &id)
+// Whether the open file, of status `st`, carries the mark of `id`, and, where the mark holds the date it was written
+// with, still has that date: a file changed since is someone's work, not a leftover.
+bool carriesMark(int fd, const QString &id, const struct stat &st)
 {
-    char value[kTagLength + 1];
+    char value[kTagLength + 24];
     const ssize_t size = ::fgetxattr(fd, kMarkName, value, sizeof value);
-    return size > 0 && QByteArray(value, int(size)) == id.toLatin1();
+    if (size <= 0)
+        return false;
+    const QByteArray mark(value, int(size));
+    const QByteArray tag = id.toLatin1();
+    if (mark == tag)
+        return true;
+    if (!mark.startsWith(tag) || mark.size() <= tag.size() + 1 || mark.at(tag.size()) != ':')
+        return false;
+    bool ok = false;
+    const qint64 secs = mark.mid(tag.size() + 1).toLongLong(&ok);
+    return ok && qint64(st.st_mtim.tv_sec) == secs && st.st_mtim.tv_nsec == 0;
 }
 } // namespace
 
@@ -200,7 +213,8 @@ bool OperationRecord::isMarked(const QString &path, const QString &id)
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    const bool marked = carriesMark(fd, id);
+    struct stat st;
+    const bool marked = ::fstat(fd, &st) == 0 && carriesMark(fd, id, st);
     ::close(fd);
     return marked;
 }
@@ -581,7 +595,7 @@ bool OperationRecord::clean(const QString &recordPath, const CleanUp &how, Remov
                                     O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
             if (fd < 0)
                 continue;
-            const bool ours = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && carriesMark(fd, record.id);
+            const bool ours = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && carriesMark(fd, record.id, st);
             ::close(fd);
             if (ours)
                 found.push_back({*at, name, qint64(st.st_size)});

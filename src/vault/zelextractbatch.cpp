@@ -382,9 +382,19 @@ int ZELExtractBatch::write(File &file, ZELCipher cipher, const ZELKey &key, QByt
         throw;
     }
     // The item's date, given before the file is closed: the target never shows the moment of extraction.
-    if (result == 0 && file.modified.isValid() &&
-        Cindral::FileUtils::setModificationTime(out, file.modified, !file.folder || !file.folder->givenTimes) != 0)
-        ZLOG_WARNING << "the date of" << target << "could not be set:" << std::strerror(errno);
+    bool dated = false;
+    if (result == 0 && file.modified.isValid())
+    {
+        dated =
+            Cindral::FileUtils::setModificationTime(out, file.modified, !file.folder || !file.folder->givenTimes) == 0;
+        if (!dated)
+            ZLOG_WARNING << "the date of" << target << "could not be set:" << std::strerror(errno);
+    }
+    // Marked again with its date before it has a name: a clean-up after a kill takes it only while the user has not
+    // changed it since.
+    if (result == 0 && unnamed && dated &&
+        !Cindral::OperationRecord::mark(out, m_tag, file.modified.toSecsSinceEpoch()))
+        ZLOG_WARNING << "the mark of" << target << "keeps no date:" << std::strerror(errno);
     if (result == 0 && unnamed)
     {
         int err = giveName(out, target);

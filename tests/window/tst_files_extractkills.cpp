@@ -296,7 +296,7 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("BRELWICK_KILL_WRITES"), QStringLiteral("1"));
         const QList<int> killAt{1, 9, 30, 41};
-        int kept = 0;
+        int kept = 0, edited = 0;
         for (int round = 0; round < killAt.size(); ++round)
         {
             const QString folder = f.dir.path() + QStringLiteral("/writing%1").arg(round);
@@ -318,6 +318,19 @@ private slots:
             const bool madeMeanwhile = round % 2 == 1;
             if (madeMeanwhile)
                 brelwick_test::makeFile(missing, "made meanwhile");
+            // A file the kill left whole, which the user then changed in place (same file, mark and all).
+            QString changed;
+            for (const Entry &entry : entries())
+                if (changed.isEmpty() && QFileInfo::exists(out + QStringLiteral("/Kill/") + entry.path))
+                    changed = out + QStringLiteral("/Kill/") + entry.path;
+            if (!changed.isEmpty())
+            {
+                QFile edit(changed);
+                QVERIFY(edit.open(QIODevice::Append));
+                QVERIFY(edit.write(" and the user's words") > 0);
+                edit.close();
+            }
+            const QByteArray changedBytes = changed.isEmpty() ? QByteArray() : brelwick_test::readWholeFile(changed);
             // What the next extraction there does first.
             ZELExtractBatch::removeLeftovers(out);
             QVERIFY2(namedByRecords(out).isEmpty(), qPrintable(where + QStringLiteral("a record stays")));
@@ -325,6 +338,12 @@ private slots:
             {
                 QCOMPARE(brelwick_test::readWholeFile(missing), QByteArray("made meanwhile"));
                 ++kept;
+            }
+            if (!changed.isEmpty())
+            {
+                QVERIFY2(QFileInfo::exists(changed), qPrintable(where + changed + QStringLiteral(" was removed")));
+                QCOMPARE(brelwick_test::readWholeFile(changed), changedBytes);
+                ++edited;
             }
 
             QVERIFY2(extract(f, m_top, out), qPrintable(where + QStringLiteral("the next extraction failed")));
@@ -336,6 +355,7 @@ private slots:
             QDir(folder).removeRecursively();
         }
         QCOMPARE(kept, 2);
+        QVERIFY(edited >= 2);
     }
 };
 

@@ -15,8 +15,9 @@ namespace brelwick_test
 {
 namespace
 {
-// How long a window may stay up after the driver acted on it before the driver closes it (stretched).
-const int kStuckMs = 2000;
+// How long a window may stay up after the driver acted on it before the driver closes it (stretched). A window
+// may have work to finish first (a login dialog's requests to its service), which a busy machine draws out.
+const int kStuckMs = 10000;
 
 // Every driver alive now (all on the GUI thread), oldest first.
 QList<ModalDriver *> &liveDrivers()

@@ -8,6 +8,7 @@
 #include "core/zelexception.h"
 #include "core/zellogger.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -138,6 +139,33 @@ QString rebased(const QString &path, const QString &base, const QString &linkFre
 }
 } // namespace
 
+namespace
+{
+// The versions of a finished record that a kill left staged beside it, before their rename: each holds no more than
+// a record does, and its name carries the record's name and id.
+void removeStagedVersions(const QString &record, const QString &prefix)
+{
+    const QFileInfo info(record);
+    const QString fileName = info.fileName();
+    if (!fileName.startsWith(prefix) || !fileName.endsWith(QLatin1String(".rec")))
+        return;
+    const QString id = fileName.mid(prefix.size(), fileName.size() - prefix.size() - 4);
+    const QString staged = Cindral::AtomicFile::temporaryNameFor(fileName, id);
+    // Everything before the tag: the temporary's prefix and the record's name.
+    const QString start = staged.left(staged.lastIndexOf(QLatin1Char('.'), staged.size() - 5) + 1);
+    const QDir folder = info.dir();
+    for (const QString &name : folder.entryList({start + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System))
+    {
+        if (!Cindral::OperationRecord::carriesId(name, id))
+            continue;
+        const QByteArray path = QFile::encodeName(folder.filePath(name));
+        struct stat st;
+        if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(path.constData()) != 0)
+            ZLOG_WARNING << "a staged version of" << record << "cannot be removed:" << std::strerror(errno);
+    }
+}
+} // namespace
+
 ZELExtractBatch::Leftovers ZELExtractBatch::removeLeftovers(const QString &base)
 {
     Leftovers left;
@@ -149,6 +177,8 @@ ZELExtractBatch::Leftovers ZELExtractBatch::removeLeftovers(const QString &base)
         Cindral::OperationRecord::Removed removed;
         if (!Cindral::OperationRecord::clean(record, how, &removed))
             ZLOG_WARNING << "what an earlier extraction left is not all removed:" << record;
+        else
+            removeStagedVersions(record, recordPrefix());
         left.files += removed.files;
         left.bytes += removed.bytes;
         left.folders += removed.folders;

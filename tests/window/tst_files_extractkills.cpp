@@ -8,6 +8,7 @@
 
 #include "filesfixture.h"
 
+#include "core/atomicfile.h"
 #include "core/operationrecord.h"
 #include "killchild.h"
 #include "testfiles.h"
@@ -356,6 +357,32 @@ private slots:
         }
         QCOMPARE(kept, 2);
         QVERIFY(edited >= 2);
+    }
+
+    // Killed while its record's next version was staged: the clean-up takes that version with the record, and
+    // leaves a file of another record's id alone.
+    void stagedRecordVersionGoesWithTheRecord()
+    {
+        const QString out = f.dir.path() + QStringLiteral("/staged");
+        QVERIFY(QDir().mkpath(out));
+        Cindral::OperationRecord::Contents contents;
+        contents.id = QStringLiteral("5aee53");
+        contents.files << QStringLiteral("a.txt");
+        const QString record =
+            out + QLatin1Char('/') + ZELExtractBatch::recordPrefix() + contents.id + QStringLiteral(".rec");
+        QVERIFY(Cindral::OperationRecord::write(record, contents));
+        QString staged;
+        contents.files.clear();
+        QVERIFY(Cindral::OperationRecord::stage(record, contents, &staged));
+        QVERIFY(QFileInfo::exists(staged));
+        const QString other =
+            out + QLatin1Char('/') +
+            Cindral::AtomicFile::temporaryNameFor(QFileInfo(record).fileName(), QStringLiteral("77aa11000001"));
+        brelwick_test::makeFile(other, "not this record's");
+        ZELExtractBatch::removeLeftovers(out);
+        QVERIFY(!QFileInfo::exists(record));
+        QVERIFY2(!QFileInfo::exists(staged), qPrintable(staged));
+        QCOMPARE(brelwick_test::readWholeFile(other), QByteArray("not this record's"));
     }
 };
 

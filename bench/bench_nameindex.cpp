@@ -94,11 +94,11 @@ void benchRecordSizes()
     ZELFolder folder(nullptr, QStringLiteral("folder"));
     auto *file = new ZELFile(&folder, ZELItem::FromRecord());
     file->SetName_imp(QString::fromLatin1("a name of twenty-six units"));
-    const QString name = file->GetName();
+    const ZELItemName name = file->GetItemName();
     std::printf("records: sizeof ZELItem %zu, ZELFile %zu, ZELFolder %zu, ZELVault %zu, ZELItemTime %zu; allocated "
                 "for a file record %zu B, its name of %d units %zu B\n",
                 sizeof(ZELItem), sizeof(ZELFile), sizeof(ZELFolder), sizeof(ZELVault), sizeof(ZELItemTime),
-                malloc_usable_size(file), name.size(), malloc_usable_size(const_cast<QString &>(name).data_ptr()));
+                malloc_usable_size(file), name.size(), malloc_usable_size(const_cast<void *>(name.storage())));
     std::fflush(stdout);
     delete file;
 }

@@ -205,6 +205,11 @@ bool ZELItem::ParentLocked(bool write, int timeout)
 
 QString ZELItem::GetName() const
 {
+    return GetItemName().toString();
+}
+
+ZELItemName ZELItem::GetItemName() const
+{
     std::lock_guard<std::mutex> guard(fieldGuard());
     return m_name;
 }
@@ -217,14 +222,15 @@ void ZELItem::SetName(const QString &name)
 
 void ZELItem::SetName_imp(const QString &name)
 {
+    ZELItemName kept(name);
     QString old;
     {
         std::lock_guard<std::mutex> guard(fieldGuard());
-        if (m_name == name)
+        if (m_name == kept)
             return;
-        old = m_name;
-        m_name = name;
+        std::swap(m_name, kept);
     }
+    old = kept.toString();
     // Outside the field guard: the container takes its children guard, under which it reads names.
     if (ZELItemContainer *parent = GetParentContainer())
         parent->childRenamed(this, old, name);
@@ -405,8 +411,18 @@ quint64 ZELItem::contentPrint() const
 
 quint64 ZELItem::namePrint() const
 {
-    const QString name = GetName();
-    return fnv1a(kFnvBasis, reinterpret_cast<const char *>(name.constData()), name.size() * int(sizeof(QChar)));
+    const ZELItemName name = GetItemName();
+    if (!name.isLatin1())
+        return fnv1a(kFnvBasis, reinterpret_cast<const char *>(name.utf16().data()), name.size() * int(sizeof(QChar)));
+    // The same print as of the name's UTF-16 units.
+    quint64 h = kFnvBasis;
+    const QLatin1String units = name.latin1();
+    for (int i = 0; i < units.size(); ++i)
+    {
+        const ushort unit = uchar(units.at(i).toLatin1());
+        h = fnv1a(h, reinterpret_cast<const char *>(&unit), int(sizeof unit));
+    }
+    return h;
 }
 
 void ZELItem::adoptStoredFields(const ZELItem &from)
@@ -438,7 +454,7 @@ bool ZELItem::operator==(const ZELItem &other) const
         currentSizeField() != other.currentSizeField())
         return false;
     // One guard at a time, so that two comparisons in opposite order cannot block each other.
-    QString name;
+    ZELItemName name;
     QUuid id;
     ZELItemTime created, modified;
     {
@@ -468,7 +484,7 @@ void ZELItem::serialize_imp(QDataStream &stream, unsigned int version)
         if (!container || container->isLoaded())
             hash = GetHash();
     }
-    QString name;
+    ZELItemName name;
     QUuid id;
     ZELItemTime created, modified;
     {
@@ -478,7 +494,7 @@ void ZELItem::serialize_imp(QDataStream &stream, unsigned int version)
         created = m_created;
         modified = m_modified;
     }
-    stream << qint32(GetClassID()) << GetParentPath() << name << id << quint64(originalSizeField())
+    stream << qint32(GetClassID()) << GetParentPath() << name.toString() << id << quint64(originalSizeField())
            << quint64(currentSizeField()) << created << modified;
     if (version > 2)
         stream << qint32(hash);
@@ -502,6 +518,27 @@ void appendStreamString(QByteArray &out, const QString &text)
     qToBigEndian<quint32>(quint32(units) * 2, out.data() + at);
     qToBigEndian<ushort>(text.utf16(), units, out.data() + at + 4);
 }
+
+void appendStreamString(QByteArray &out, const ZELItemName &name)
+{
+    if (!name.isLatin1())
+    {
+        appendStreamString(out, name.toString());
+        return;
+    }
+    const QLatin1String text = name.latin1();
+    const int at = out.size();
+    const int units = text.size();
+    out.resize(at + 4 + 2 * units);
+    char *to = out.data() + at;
+    qToBigEndian<quint32>(quint32(units) * 2, to);
+    to += 4;
+    for (int i = 0; i < units; ++i)
+    {
+        *to++ = 0;
+        *to++ = text.data()[i];
+    }
+}
 } // namespace
 
 bool ZELItem::appendRecord_imp(QByteArray &out, const QString &parentPath, unsigned int version)
@@ -509,7 +546,7 @@ bool ZELItem::appendRecord_imp(QByteArray &out, const QString &parentPath, unsig
     if (GetClassID() != ClassFile)
         return false;
     const quint32 hash = version > 2 ? GetHash() : 0;
-    QString name;
+    ZELItemName name;
     QUuid id;
     char dates[2 * ZELItemTime::StoredFormMax];
     int createdLength = 0;
@@ -547,17 +584,32 @@ void ZELItem::deserialize(QDataStream &stream, unsigned int version)
     readRecordFields(stream, version);
 }
 
-bool ZELItem::isAcceptableStoredName(const QString &name)
+namespace
 {
-    const int n = name.size();
+template <class Units> bool acceptableName(Units name)
+{
+    const int n = int(name.size());
     if (n == 0 || name == QLatin1String(".") || name == QLatin1String(".."))
         return false;
     // One pass for both characters no name may hold.
-    const ushort *u = name.utf16();
     for (int i = 0; i < n; ++i)
-        if (u[i] == '/' || u[i] == 0)
+    {
+        const char16_t c = char16_t(name.at(i).unicode());
+        if (c == u'/' || c == 0)
             return false;
+    }
     return true;
+}
+} // namespace
+
+bool ZELItem::isAcceptableStoredName(const QString &name)
+{
+    return acceptableName(QStringView(name));
+}
+
+bool ZELItem::isAcceptableStoredName(const ZELItemName &name)
+{
+    return name.visit([](auto units) { return acceptableName(units); });
 }
 
 namespace
@@ -565,12 +617,8 @@ namespace
 // Reads a QString in its stream form with the same result and status as QDataStream's reader, but into a
 // string of exactly its length: the stream's own reader grows the string as if more were to come, which
 // costs a hundred thousand names of a large vault about half as much memory again.
-template <class Stream> void readExactString(Stream &stream, QString &out)
+template <class Stream> void readStringAfterLength(Stream &stream, quint32 bytes, QString &out)
 {
-    quint32 bytes = 0;
-    stream >> bytes;
-    if (stream.status() != QDataStream::Ok)
-        return;
     if (bytes == 0xFFFFFFFFu)
     {
         out = QString();
@@ -614,6 +662,59 @@ template <class Stream> void readExactString(Stream &stream, QString &out)
     }
     out = std::move(text);
 }
+
+template <class Stream> void readExactString(Stream &stream, QString &out)
+{
+    quint32 bytes = 0;
+    stream >> bytes;
+    if (stream.status() == QDataStream::Ok)
+        readStringAfterLength(stream, bytes, out);
+}
+
+// The same into a name as it is kept: a name of one-byte characters goes straight into its block, without a
+// QString on the way.
+template <class Stream> void readExactName(Stream &stream, ZELItemName &out)
+{
+    quint32 bytes = 0;
+    stream >> bytes;
+    if (stream.status() != QDataStream::Ok)
+        return;
+    const quint32 kShort = 512;
+    if (bytes == 0 || bytes == 0xFFFFFFFFu || (bytes & 1) || bytes > 2 * kShort)
+    {
+        QString text;
+        readStringAfterLength(stream, bytes, text);
+        out = ZELItemName(text);
+        return;
+    }
+    const int length = int(bytes / 2);
+    uchar raw[2 * kShort];
+    if (stream.readRawData(reinterpret_cast<char *>(raw), int(bytes)) != int(bytes))
+    {
+        out = ZELItemName();
+        stream.setStatus(QDataStream::ReadPastEnd);
+        return;
+    }
+    const bool big = stream.byteOrder() == QDataStream::BigEndian;
+    char latin1[kShort];
+    bool narrow = true;
+    for (int i = 0; i < length && narrow; ++i)
+    {
+        const uchar high = big ? raw[2 * i] : raw[2 * i + 1];
+        latin1[i] = char(big ? raw[2 * i + 1] : raw[2 * i]);
+        narrow = high == 0;
+    }
+    if (narrow)
+    {
+        out = ZELItemName(latin1, length);
+        return;
+    }
+    QString text(length, Qt::Uninitialized);
+    ushort *units = reinterpret_cast<ushort *>(text.data());
+    for (int i = 0; i < length; ++i)
+        units[i] = big ? qFromBigEndian<quint16>(raw + 2 * i) : qFromLittleEndian<quint16>(raw + 2 * i);
+    out = ZELItemName(text);
+}
 } // namespace
 
 void ZELItem::readRecordFields(QDataStream &stream, unsigned int version)
@@ -623,12 +724,12 @@ void ZELItem::readRecordFields(QDataStream &stream, unsigned int version)
 
 template <class Stream> void ZELItem::readFields(Stream &stream, unsigned int version, bool unshared)
 {
-    QString name;
+    ZELItemName name;
     QUuid id;
     quint64 original = 0, current = 0;
     ZELItemTime created, modified;
     qint32 hash = 0;
-    readExactString(stream, name);
+    readExactName(stream, name);
     stream >> id >> original >> current >> created >> modified;
     if (version > 2)
         stream >> hash;
@@ -636,14 +737,15 @@ template <class Stream> void ZELItem::readFields(Stream &stream, unsigned int ve
         return;
     if (!isAcceptableStoredName(name))
     {
-        ZLOG_ERROR << "damaged item record: unusable name" << name;
+        ZLOG_ERROR << "damaged item record: unusable name" << name.toString();
         stream.setStatus(QDataStream::ReadCorruptData);
         return;
     }
     const quint64 most = GetClassID() == ClassFile ? kMaxFileSize : kMaxTotalSize;
     if (original > most || current > most)
     {
-        ZLOG_ERROR << "damaged item record:" << name << "claims a size that cannot be real" << original << current;
+        ZLOG_ERROR << "damaged item record:" << name.toString() << "claims a size that cannot be real" << original
+                   << current;
         stream.setStatus(QDataStream::ReadCorruptData);
         return;
     }

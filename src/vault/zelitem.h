@@ -1,6 +1,7 @@
 #pragma once
 
 #include "vault/rwlock.h"
+#include "vault/zelitemname.h"
 #include "vault/zelitemtime.h"
 
 #include <QAtomicInteger>
@@ -79,6 +80,8 @@ public:
     bool ParentLocked(bool write, int timeout);
 
     QString GetName() const;
+    // The name as it is kept (shared, no copy of its text): for code that runs over many names.
+    ZELItemName GetItemName() const;
     QString GetDisplayName() const { return GetName(); }
     void SetName(const QString &name);
     void SetName_imp(const QString &name);
@@ -140,6 +143,7 @@ public:
 
     // A name read from an index must be usable as one path component.
     static bool isAcceptableStoredName(const QString &name);
+    static bool isAcceptableStoredName(const ZELItemName &name);
 
     // No file on a real volume comes near this (it is also the largest count a double holds exactly): a
     // record of a file that claims more is damaged.
@@ -170,7 +174,7 @@ private:
     template <class Stream>
     static ZELItem *fromRecord(Stream &stream, unsigned int version, ZELItemContainer *container);
 
-    QString m_name;
+    ZELItemName m_name;
     QUuid m_id;
     std::atomic<quint64> m_originalSize{0};
     std::atomic<quint64> m_currentSize{0};

@@ -116,12 +116,14 @@ QList<ZELItem *> ZELItemContainer::children()
     return children_imp();
 }
 
-uint ZELItemContainer::foldedNameHash(const QString &name)
+namespace
 {
-    // The folding that QString::compare applies with Qt::CaseInsensitive, code point by code point.
+// The folding that QString::compare applies with Qt::CaseInsensitive, code point by code point.
+uint foldedHashOf(QStringView name)
+{
     uint h = 0;
-    const int n = name.size();
-    const QChar *d = name.constData();
+    const int n = int(name.size());
+    const QChar *d = name.data();
     for (int i = 0; i < n; ++i)
     {
         uint c = d[i].unicode();
@@ -141,15 +143,41 @@ uint ZELItemContainer::foldedNameHash(const QString &name)
     return h;
 }
 
+uint foldedHashOf(QLatin1String name)
+{
+    uint h = 0;
+    for (int i = 0, n = name.size(); i < n; ++i)
+    {
+        uint c = uchar(name.data()[i]);
+        if (c < 0x80)
+            c = (c >= 'A' && c <= 'Z') ? c + 32 : c;
+        else
+            c = QChar::toCaseFolded(c);
+        h = (h << 5) + (h >> 27) + c;
+    }
+    return h;
+}
+} // namespace
+
+uint ZELItemContainer::foldedNameHash(const QString &name)
+{
+    return foldedHashOf(QStringView(name));
+}
+
+uint ZELItemContainer::foldedNameHash(const ZELItemName &name)
+{
+    return name.visit([](auto units) { return foldedHashOf(units); });
+}
+
 void ZELItemContainer::indexChild_locked(ZELItem *child)
 {
     if (m_byNameBuilt)
-        m_byName.insert(foldedNameHash(child->GetName()), child);
+        m_byName.insert(foldedNameHash(child->GetItemName()), child);
 }
 
 void ZELItemContainer::unindexChild_locked(ZELItem *child)
 {
-    if (!m_byNameBuilt || m_byName.remove(foldedNameHash(child->GetName()), child) > 0)
+    if (!m_byNameBuilt || m_byName.remove(foldedNameHash(child->GetItemName()), child) > 0)
         return;
     // Renamed without telling us (it had no parent then): find it by value.
     for (auto it = m_byName.begin(); it != m_byName.end(); ++it)
@@ -170,14 +198,14 @@ ZELItem *ZELItemContainer::lookUp_locked(const QString &name) const
         m_byName.clear();
         m_byName.reserve(m_children.size());
         for (ZELItem *child : m_children)
-            m_byName.insert(foldedNameHash(child->GetName()), child);
+            m_byName.insert(foldedNameHash(child->GetItemName()), child);
         m_byNameBuilt = true;
     }
     const uint h = foldedNameHash(name);
     ZELItem *match = nullptr;
     int matches = 0;
     for (auto it = m_byName.constFind(h); it != m_byName.constEnd() && it.key() == h; ++it)
-        if (it.value()->GetName().compare(name, Qt::CaseInsensitive) == 0)
+        if (it.value()->GetItemName().compare(name, Qt::CaseInsensitive) == 0)
         {
             match = it.value();
             ++matches;
@@ -186,7 +214,7 @@ ZELItem *ZELItemContainer::lookUp_locked(const QString &name) const
         return match;
     // Several children of one name (an old or damaged index): the first in the list answers, as it always has.
     for (ZELItem *child : m_children)
-        if (child->GetName().compare(name, Qt::CaseInsensitive) == 0)
+        if (child->GetItemName().compare(name, Qt::CaseInsensitive) == 0)
             return child;
     return match;
 }

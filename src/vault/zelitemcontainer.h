@@ -134,6 +134,7 @@ public:
     static QString nameKey(const QString &name) { return name.toCaseFolded(); }
     // A hash of the case-folded name, computed without building the folded string.
     static uint foldedNameHash(const QString &name);
+    static uint foldedNameHash(const ZELItemName &name);
     // Called by a child whose name changed, so that look-ups by name follow it.
     void childRenamed(ZELItem *child, const QString &oldName, const QString &newName);
 

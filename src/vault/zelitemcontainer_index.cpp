@@ -112,7 +112,7 @@ QString ZELItemContainer::treeFault_imp(const QList<ZELItem *> &records, const Q
         ZELItem *item = records.at(i);
         const QUuid id = item->GetId();
         ids.push_back(keyOf(id, i));
-        names.emplace_back(foldedNameHash(item->GetName()), i);
+        names.emplace_back(foldedNameHash(item->GetItemName()), i);
         if (item->GetClassID() == ClassFolder)
         {
             if (std::find(above.cbegin(), above.cend(), id) != above.cend())

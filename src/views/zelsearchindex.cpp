@@ -31,16 +31,23 @@ inline char16_t folded(char16_t c)
     return (c >= u'A' && c <= u'Z') ? char16_t(c + 32) : c;
 }
 
-inline const char16_t *unitsOf(const QString &s)
+// The units of a name, kept in one byte or two a character.
+inline char16_t unitAt(QLatin1String s, size_t i)
 {
-    return reinterpret_cast<const char16_t *>(s.utf16());
+    return char16_t(uchar(s.data()[i]));
+}
+
+inline char16_t unitAt(QStringView s, size_t i)
+{
+    return char16_t(s.data()[i].unicode());
 }
 
 // The first four folded units, a byte each, so that numeric order agrees with code-unit order: a unit
 // above 254 is cut to 255 and ends the head (units after it could order differently), and a shorter name
 // is padded with 0. Equal heads leave the order to the whole names.
-quint32 headOf(const char16_t *s, size_t n)
+template <class Units> quint32 headOf(Units s)
 {
+    const size_t n = size_t(s.size());
     quint32 h = 0;
     bool cut = false;
     for (size_t i = 0; i < 4; ++i)
@@ -48,7 +55,7 @@ quint32 headOf(const char16_t *s, size_t n)
         quint32 unit = 0;
         if (!cut && i < n)
         {
-            unit = folded(s[i]);
+            unit = folded(unitAt(s, i));
             if (unit >= 255)
             {
                 unit = 255;
@@ -60,17 +67,30 @@ quint32 headOf(const char16_t *s, size_t n)
     return h;
 }
 
-int compareUnits(const char16_t *a, size_t na, const char16_t *b, size_t nb)
+// Compares the first `limit` units of both (all of them by default).
+template <class A, class B> int compareUnits(A a, B b, size_t limit = size_t(-1))
 {
+    const size_t na = std::min(size_t(a.size()), limit);
+    const size_t nb = std::min(size_t(b.size()), limit);
     const size_t n = std::min(na, nb);
     for (size_t i = 0; i < n; ++i)
     {
-        const char16_t x = folded(a[i]);
-        const char16_t y = folded(b[i]);
+        const char16_t x = folded(unitAt(a, i));
+        const char16_t y = folded(unitAt(b, i));
         if (x != y)
             return x < y ? -1 : 1;
     }
     return na < nb ? -1 : (na > nb ? 1 : 0);
+}
+
+int compareNames(const ZELItemName &a, const ZELItemName &b)
+{
+    return a.visit([&b](auto x) { return b.visit([x](auto y) { return compareUnits(x, y); }); });
+}
+
+int compareName(const ZELItemName &a, QStringView b, size_t limit = size_t(-1))
+{
+    return a.visit([b, limit](auto x) { return compareUnits(x, b, limit); });
 }
 
 // Runs job(0 .. count - 1), the first on this thread and the others on threads of their own where they can be
@@ -226,17 +246,18 @@ void ZELSearchIndex::callWalkHook(ZELItemContainer *container)
 
 ZELSearchIndex::Entry ZELSearchIndex::entryOf(ZELItem *item, quint32 seq)
 {
-    QString name = item->GetDisplayName();
-    const char16_t *units = unitsOf(name);
-    const size_t n0 = size_t(name.size());
-    size_t i = 0;
-    while (i < n0 && units[i] < 0x80)
-        ++i;
+    ZELItemName name = item->GetItemName();
+    const bool ascii = name.visit([](auto units) {
+        for (size_t i = 0, n = size_t(units.size()); i < n; ++i)
+            if (unitAt(units, i) >= 0x80)
+                return false;
+        return true;
+    });
     // Plain ASCII lowers letter by letter exactly as QString::toLower does, which the comparisons do as they
-    // go: the entry shares the item's string. Anything else takes the full Unicode lowering.
-    if (i < n0)
-        name = name.toLower();
-    const quint32 head = headOf(unitsOf(name), size_t(name.size()));
+    // go: the entry shares the item's name. Anything else takes the full Unicode lowering.
+    if (!ascii)
+        name = ZELItemName(name.toString().toLower());
+    const quint32 head = name.visit([](auto units) { return headOf(units); });
     return Entry{std::move(name), item, head, seq};
 }
 
@@ -246,7 +267,7 @@ bool ZELSearchIndex::entryLess(const Entry &a, const Entry &b)
 {
     if (a.head != b.head)
         return a.head < b.head;
-    const int c = compareUnits(unitsOf(a.name), size_t(a.name.size()), unitsOf(b.name), size_t(b.name.size()));
+    const int c = compareNames(a.name, b.name);
     return c != 0 ? c < 0 : a.seq < b.seq;
 }
 
@@ -413,21 +434,21 @@ QList<ZELItem *> ZELSearchIndex::searchItems(const QString &query)
     QList<ZELItem *> result;
     if (key.isEmpty())
         return result;
-    const char16_t *q = unitsOf(key);
+    const QStringView q(key);
     const size_t qn = size_t(key.size());
-    const quint64 qhead = headOf(q, qn);
+    const quint64 qhead = headOf(q);
 
     std::unique_lock<std::mutex> locker(m_indexMutex);
     sort_imp();
     auto it = std::lower_bound(m_entries.begin(), m_entries.end(), 0, [&](const Entry &e, int) {
         if (e.head != qhead)
             return e.head < qhead;
-        return compareUnits(unitsOf(e.name), size_t(e.name.size()), q, qn) < 0;
+        return compareName(e.name, q) < 0;
     });
     std::vector<std::pair<quint32, ZELItem *>> matches;
     for (; it != m_entries.end(); ++it)
     {
-        if (size_t(it->name.size()) < qn || compareUnits(unitsOf(it->name), qn, q, qn) != 0)
+        if (size_t(it->name.size()) < qn || compareName(it->name, q, qn) != 0)
             break;
         matches.emplace_back(it->seq, it->item);
     }

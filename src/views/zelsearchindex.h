@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QString>
 
+#include "vault/zelitemname.h"
+
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -56,11 +58,11 @@ private:
     ZELSearchIndex();
     ~ZELSearchIndex() override;
 
-    // The name is the item's own string (shared, not copied) when lowering it changes ASCII letters only, which
-    // the comparisons fold as they go; any other name is held lowered. 24 bytes an entry.
+    // The name is the item's own (shared, not copied) when lowering it changes ASCII letters only, which the
+    // comparisons fold as they go; any other name is held lowered. 24 bytes an entry.
     struct Entry
     {
-        QString name;
+        ZELItemName name;
         ZELItem *item;
         quint32 head; // the first four units, folded and cut to a byte each, for quick ordering
         quint32 seq;

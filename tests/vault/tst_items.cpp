@@ -616,6 +616,59 @@ private slots:
         }
     }
 
+    // Names of one-byte characters are kept apart from the others: set or read from a record, every kind of name
+    // comes back as it was, writes the same record, prints alike and is found by a look-up in another case.
+    void namesOfEveryKindActAlike_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("lookUp");
+        QTest::newRow("ASCII") << QStringLiteral("Report 2020.pdf") << QStringLiteral("REPORT 2020.PDF");
+        QTest::newRow("accents") << QStringLiteral("R\u00e9sum\u00e9 \u00c5ngstr\u00f6m")
+                                 << QStringLiteral("R\u00c9SUM\u00c9 \u00e5NGSTR\u00d6M");
+        // y with diaeresis is one byte; its capital is not.
+        QTest::newRow("y diaeresis") << QStringLiteral("\u00ff.txt") << QStringLiteral("\u0178.TXT");
+        QTest::newRow("first unit past one byte") << QStringLiteral("\u0100bc") << QStringLiteral("\u0101BC");
+        QTest::newRow("wide") << QStringLiteral("\u4e2d\u6587 \U0001F600") << QStringLiteral("\u4e2d\u6587 \U0001F600");
+        QTest::newRow("long, one byte") << QString(600, QChar(0xe9)) << QString(600, QChar(0xc9));
+        QTest::newRow("long, wide") << QString(600, QChar(0x4e2d)) << QString(600, QChar(0x4e2d));
+    }
+    void namesOfEveryKindActAlike()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, lookUp);
+        auto vault = newVault();
+        auto *file = new TestFile(vault.get());
+        vault->addItem_imp(file);
+        file->SetName_imp(name);
+        QCOMPARE(file->GetName(), name);
+        QCOMPARE(file->GetItemName().toString(), name);
+        QVERIFY(file->GetItemName() == name);
+        QCOMPARE(vault->getItem_imp(lookUp), file);
+        QCOMPARE(vault->getItem_imp(lookUp + QLatin1Char('x')), nullptr);
+        QCOMPARE(ZELItemContainer::foldedNameHash(file->GetItemName()), ZELItemContainer::foldedNameHash(lookUp));
+
+        const QByteArray id = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+        const QByteArray date = storedDate(2459381, 49530123, 1);
+        file->SetId(QUuid::fromRfc4122(id));
+        file->SetOriginalSize(5);
+        file->SetCurrentSize(517);
+        file->SetCreatedDate(QDateTime());
+        file->AssignModifiedDate(QDateTime());
+        const QByteArray stored = handRecord(1, QStringLiteral("V"), name, id, 5, 517, date, date, be(7, 4));
+        QDataStream::Status status;
+        std::unique_ptr<ZELItem> back(readRecord(stored, 3, vault.get(), &status));
+        QCOMPARE(status, QDataStream::Ok);
+        QVERIFY(back);
+        QCOMPARE(back->GetName(), name);
+        QVERIFY(back->GetItemName() == file->GetItemName());
+        QCOMPARE(back->namePrint(), file->namePrint());
+        QCOMPARE(record(back.get(), 3).toHex(), stored.toHex());
+        const QString renamed = lookUp + QStringLiteral("~");
+        back->SetName_imp(renamed);
+        QCOMPARE(back->GetName(), renamed);
+        QVERIFY(back->namePrint() != file->namePrint());
+    }
+
     void rereadingEqualRecordsKeepsObjectsAndMarksChain()
     {
         auto vault = newVault();

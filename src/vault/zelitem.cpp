@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <memory>
+#include <unordered_map>
 
 #include <openssl/rand.h>
 
@@ -49,23 +51,61 @@ ZELItem::ZELItem(const QString &name, ZELItem *parent)
 
 ZELItem::ZELItem(const QString &name, ZELItem *parent, FromRecord) : m_name(name), m_parent(parent) {}
 
+namespace
+{
+// The locks of the items that were ever locked, by item, in shards chosen by the item's address. A shard's guard is
+// a leaf: it is held for one look-up and nothing is taken under it. Never destroyed, as items may outlive statics.
+struct LockShard
+{
+    std::mutex guard;
+    std::unordered_map<const ZELItem *, std::unique_ptr<RWLock>> locks;
+};
+
+LockShard &lockShardOf(const ZELItem *item)
+{
+    static LockShard *const shards = new LockShard[64];
+    const quintptr a = quintptr(item);
+    return shards[(a >> 4 ^ a >> 10) & 63];
+}
+} // namespace
+
 ZELItem::~ZELItem()
 {
-    if (m_flags.load(std::memory_order_acquire) & kPointedAt)
+    const quint32 flags = m_flags.load(std::memory_order_acquire);
+    if (flags & kPointedAt)
         ZELItemPointerBase::itemDestroyed(this);
-    delete m_lock.load(std::memory_order_acquire);
+    if (flags & kHasLock)
+    {
+        std::unique_ptr<RWLock> held;
+        {
+            LockShard &shard = lockShardOf(this);
+            std::lock_guard<std::mutex> guard(shard.guard);
+            auto found = shard.locks.find(this);
+            if (found != shard.locks.end())
+            {
+                held = std::move(found->second);
+                shard.locks.erase(found);
+            }
+        }
+    }
 }
 
 RWLock &ZELItem::lock()
 {
-    RWLock *existing = m_lock.load(std::memory_order_acquire);
-    if (existing)
-        return *existing;
-    auto *made = new RWLock;
-    if (m_lock.compare_exchange_strong(existing, made, std::memory_order_acq_rel, std::memory_order_acquire))
-        return *made;
-    delete made;
-    return *existing;
+    LockShard &shard = lockShardOf(this);
+    std::lock_guard<std::mutex> guard(shard.guard);
+    std::unique_ptr<RWLock> &slot = shard.locks[this];
+    if (!slot)
+    {
+        slot.reset(new RWLock);
+        m_flags.fetch_or(kHasLock, std::memory_order_acq_rel);
+    }
+    return *slot;
+}
+
+bool ZELItem::hasLock() const
+{
+    return (m_flags.load(std::memory_order_acquire) & kHasLock) != 0;
 }
 
 std::mutex &ZELItem::fieldGuard() const
@@ -186,7 +226,7 @@ QString ZELItem::GetInternalPath_imp() const
 bool ZELItem::isLocked(bool write, int timeout)
 {
     // A lock never made was never taken (lockers test and take under one arbiter).
-    if (!m_lock.load(std::memory_order_acquire))
+    if (!hasLock())
         return false;
     RWTestLock test(lock(), write, timeout);
     return !test.acquired();
@@ -195,7 +235,7 @@ bool ZELItem::isLocked(bool write, int timeout)
 bool ZELItem::ParentLocked(bool write, int timeout)
 {
     ZELItem *parent = GetParent();
-    if (!m_lock.load(std::memory_order_acquire))
+    if (!hasLock())
         return parent ? parent->ParentLocked(write, timeout) : false;
     RWTestLock test(lock(), write, timeout);
     if (!test.acquired())

@@ -112,6 +112,8 @@ public:
     static bool isKindOf(const ZELItem *) { return true; }
     // Made on first use: most items of a loaded vault are never locked.
     RWLock &lock();
+    // Whether lock() was ever asked for.
+    bool hasLock() const;
 
     // 0 and the enclosing vault (the item itself when it is one), or 1 when there is none.
     int getVault(ZELVault *&vault) const;
@@ -182,10 +184,11 @@ private:
     ZELItemTime m_created;
     ZELItemTime m_modified;
     std::atomic<ZELItem *> m_parent{nullptr};
-    std::atomic<RWLock *> m_lock{nullptr};
-    // kSizeChanged, and kPointedAt once a ZELItemPointer was set to the item (its destructor then clears them).
+    // kSizeChanged, kPointedAt once a ZELItemPointer was set to the item (its destructor then clears them), and
+    // kHasLock once its lock was made (it is kept in a table beside the items: most are never locked).
     static constexpr quint32 kSizeChanged = 1;
     static constexpr quint32 kPointedAt = 2;
+    static constexpr quint32 kHasLock = 4;
     std::atomic<quint32> m_flags{0};
     friend class ZELItemPointerBase;
     void notePointedAt() { m_flags.fetch_or(kPointedAt, std::memory_order_acq_rel); }

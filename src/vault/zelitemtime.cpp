@@ -6,7 +6,7 @@
 #include <QtEndian>
 
 // Two of these in every item: see the header.
-static_assert(sizeof(ZELItemTime) == 16, "an item date grew");
+static_assert(sizeof(ZELItemTime) == 12, "an item date grew");
 
 namespace
 {
@@ -30,20 +30,20 @@ QTime timeOf(quint32 msecs)
 }
 } // namespace
 
-ZELItemTime::ZELItemTime(const ZELItemTime &other) : m_day(other.m_day), m_msecs(other.m_msecs), m_bits(other.m_bits)
+ZELItemTime::ZELItemTime(const ZELItemTime &other) : m_lo(other.m_lo), m_hi(other.m_hi), m_bits(other.m_bits)
 {
     if (form() == Form::Zoned)
-        m_zoned = new QDateTime(*other.m_zoned);
+        setWide(quintptr(new QDateTime(*other.zoned())));
     else if (form() == Form::Boxed)
-        m_boxed = new Box(*other.m_boxed);
+        setWide(quintptr(new Box(*other.box())));
 }
 
-ZELItemTime::ZELItemTime(ZELItemTime &&other) noexcept
-    : m_day(other.m_day), m_msecs(other.m_msecs), m_bits(other.m_bits)
+ZELItemTime::ZELItemTime(ZELItemTime &&other) noexcept : m_lo(other.m_lo), m_hi(other.m_hi), m_bits(other.m_bits)
 {
     // What the other held on the heap changes owner; the other is left null.
-    other.m_bits = 0;
-    other.m_day = kNullDay;
+    other.m_lo = 0;
+    other.m_hi = 0xFFFFFFFFu;
+    other.m_bits = kNullDayBit;
 }
 
 ZELItemTime &ZELItemTime::operator=(const ZELItemTime &other)
@@ -58,11 +58,12 @@ ZELItemTime &ZELItemTime::operator=(ZELItemTime &&other) noexcept
     if (this == &other)
         return *this;
     release();
-    m_day = other.m_day;
-    m_msecs = other.m_msecs;
+    m_lo = other.m_lo;
+    m_hi = other.m_hi;
     m_bits = other.m_bits;
-    other.m_bits = 0;
-    other.m_day = kNullDay;
+    other.m_lo = 0;
+    other.m_hi = 0xFFFFFFFFu;
+    other.m_bits = kNullDayBit;
     return *this;
 }
 
@@ -74,18 +75,19 @@ ZELItemTime::~ZELItemTime()
 void ZELItemTime::release()
 {
     if (form() == Form::Zoned)
-        delete m_zoned;
+        delete zoned();
     else if (form() == Form::Boxed)
-        delete m_boxed;
-    m_bits = 0;
-    m_day = kNullDay;
+        delete box();
+    m_lo = 0;
+    m_hi = 0xFFFFFFFFu;
+    m_bits = kNullDayBit;
 }
 
 ZELItemTime ZELItemTime::now()
 {
     ZELItemTime t;
     t.m_bits = quint32(Form::LocalNow);
-    t.m_day = QDateTime::currentMSecsSinceEpoch();
+    t.setWide(quint64(QDateTime::currentMSecsSinceEpoch()));
     return t;
 }
 
@@ -95,8 +97,8 @@ ZELItemTime ZELItemTime::fromDateTime(const QDateTime &time)
     if (timeSpec == Qt::TimeZone)
     {
         ZELItemTime t;
+        t.setWide(quintptr(new QDateTime(time)));
         t.m_bits = quint32(Form::Zoned) | quint32(Qt::TimeZone) << 2;
-        t.m_zoned = new QDateTime(time);
         return t;
     }
     // The same parts, and the same null markers, as QDateTime's own stream form.
@@ -111,31 +113,31 @@ QDateTime ZELItemTime::toDateTime() const
     switch (form())
     {
     case Form::LocalNow:
-        return QDateTime::fromMSecsSinceEpoch(m_day, Qt::LocalTime);
+        return QDateTime::fromMSecsSinceEpoch(qint64(wide()), Qt::LocalTime);
     case Form::Zoned:
-        return *m_zoned;
+        return *zoned();
     case Form::Stored:
     case Form::Boxed:
         break;
     }
     // As QDateTime's stream reader builds it.
     if (timeSpec() == qint8(Qt::OffsetFromUTC))
-        return QDateTime(dateOf(day()), timeOf(m_msecs), Qt::OffsetFromUTC, offset());
-    return QDateTime(dateOf(day()), timeOf(m_msecs), Qt::TimeSpec(timeSpec()));
+        return QDateTime(dateOf(day()), timeOf(msecs()), Qt::OffsetFromUTC, offset());
+    return QDateTime(dateOf(day()), timeOf(msecs()), Qt::TimeSpec(timeSpec()));
 }
 
 qint64 ZELItemTime::toMSecsSinceEpoch() const
 {
     if (form() == Form::LocalNow)
-        return m_day;
+        return qint64(wide());
     const qint8 kind = isStored() ? timeSpec() : qint8(Qt::TimeZone);
     const bool fixed = kind == qint8(Qt::UTC) || kind == qint8(Qt::OffsetFromUTC);
     const qint64 jd = fixed ? day() : 0;
-    if (fixed && m_msecs < quint32(kMSecsPerDay) && jd > kEpochJulianDay - kPlainDays &&
+    if (fixed && msecs() < quint32(kMSecsPerDay) && jd > kEpochJulianDay - kPlainDays &&
         jd < kEpochJulianDay + kPlainDays)
     {
         const qint64 shift = kind == qint8(Qt::OffsetFromUTC) ? qint64(offset()) * 1000 : 0;
-        return (jd - kEpochJulianDay) * kMSecsPerDay + qint64(m_msecs) - shift;
+        return (jd - kEpochJulianDay) * kMSecsPerDay + qint64(msecs()) - shift;
     }
     return toDateTime().toMSecsSinceEpoch();
 }
@@ -143,18 +145,19 @@ qint64 ZELItemTime::toMSecsSinceEpoch() const
 qint64 ZELItemTime::EpochConverter::toMSecsSinceEpoch(const ZELItemTime &time)
 {
     // Only the packed form holds plain local times (a boxed one has another kind or a far offset).
+    const qint64 julianDay = time.day();
     const bool plainLocal = time.form() == Form::Stored && time.timeSpec() == qint8(Qt::LocalTime) &&
-                            time.m_msecs < quint32(kMSecsPerDay) && time.m_day > kEpochJulianDay - kPlainDays &&
-                            time.m_day < kEpochJulianDay + kPlainDays;
+                            time.msecs() < quint32(kMSecsPerDay) && julianDay > kEpochJulianDay - kPlainDays &&
+                            julianDay < kEpochJulianDay + kPlainDays;
     if (!plainLocal)
         return time.toMSecsSinceEpoch();
-    const qint64 local = (time.m_day - kEpochJulianDay) * kMSecsPerDay + qint64(time.m_msecs);
-    auto it = m_days.find(time.m_day);
+    const qint64 local = (julianDay - kEpochJulianDay) * kMSecsPerDay + qint64(time.msecs());
+    auto it = m_days.find(julianDay);
     if (it == m_days.end())
     {
         // A day seen once costs one conversion, as it would without this cache.
         const qint64 exact = time.toMSecsSinceEpoch();
-        m_days.emplace(time.m_day, Day{false, false, exact - local});
+        m_days.emplace(julianDay, Day{false, false, exact - local});
         return exact;
     }
     Day &day = it->second;
@@ -163,8 +166,8 @@ qint64 ZELItemTime::EpochConverter::toMSecsSinceEpoch(const ZELItemTime &time)
         // One offset at both ends and at the first time seen means no change of offset within the day (no
         // zone changes it and back within one day), so every time of the day converts with it; a day
         // with a change, a gap or a fold is left to QDateTime.
-        const QDate date = dateOf(time.m_day);
-        const qint64 midnight = (time.m_day - kEpochJulianDay) * kMSecsPerDay;
+        const QDate date = dateOf(julianDay);
+        const qint64 midnight = (julianDay - kEpochJulianDay) * kMSecsPerDay;
         const QDateTime first(date, QTime(0, 0), Qt::LocalTime);
         const QDateTime last(date, QTime(23, 59, 59, 999), Qt::LocalTime);
         day.checked = true;
@@ -177,10 +180,10 @@ qint64 ZELItemTime::EpochConverter::toMSecsSinceEpoch(const ZELItemTime &time)
 bool ZELItemTime::operator==(const ZELItemTime &other) const
 {
     if (isStored() && other.isStored() && timeSpec() == other.timeSpec() && day() == other.day() &&
-        m_msecs == other.m_msecs && offset() == other.offset())
+        msecs() == other.msecs() && offset() == other.offset())
         return true;
     if (form() == Form::LocalNow && other.form() == Form::LocalNow)
-        return m_day == other.m_day;
+        return wide() == other.wide();
     return toDateTime() == other.toDateTime();
 }
 
@@ -190,7 +193,7 @@ QDataStream &operator<<(QDataStream &out, const ZELItemTime &time)
         return out << time.toDateTime();
     // Copied out of the packed fields, which cannot be bound to the stream's references.
     const qint64 day = time.day();
-    const quint32 msecs = time.m_msecs;
+    const quint32 msecs = time.msecs();
     const qint8 timeSpec = time.timeSpec();
     out << day << msecs << timeSpec;
     if (timeSpec == qint8(Qt::OffsetFromUTC))
@@ -204,7 +207,7 @@ int ZELItemTime::storedForm(char *out) const
         return 0;
     const qint8 kind = timeSpec();
     qToBigEndian(qint64(day()), out);
-    qToBigEndian(quint32(m_msecs), out + 8);
+    qToBigEndian(quint32(msecs()), out + 8);
     out[12] = char(kind);
     if (kind != qint8(Qt::OffsetFromUTC))
         return 13;
@@ -268,18 +271,21 @@ ZELRecordReader &ZELRecordReader::operator>>(ZELItemTime &time)
 ZELItemTime ZELItemTime::fromStored(qint64 julianDay, quint32 msecs, qint8 timeSpec, qint32 offset)
 {
     ZELItemTime t;
-    t.m_msecs = msecs;
+    const bool nullDay = julianDay == std::numeric_limits<qint64>::min();
     const bool packs =
         (timeSpec == qint8(Qt::LocalTime) || timeSpec == qint8(Qt::UTC) || timeSpec == qint8(Qt::OffsetFromUTC)) &&
-        offset >= kLeastOffset && offset <= kMostOffset;
+        offset >= kLeastOffset && offset <= kMostOffset &&
+        (nullDay ||
+         (julianDay >= std::numeric_limits<qint32>::min() && julianDay <= std::numeric_limits<qint32>::max()));
     if (packs)
     {
-        t.m_day = julianDay;
-        t.m_bits = quint32(Form::Stored) | quint32(timeSpec) << 2 | quint32(offset) << 8;
+        t.m_lo = nullDay ? 0 : quint32(qint32(julianDay));
+        t.m_hi = msecs;
+        t.m_bits = quint32(Form::Stored) | quint32(timeSpec) << 2 | (nullDay ? kNullDayBit : 0) | quint32(offset) << 8;
     }
     else
     {
-        t.m_boxed = new Box{julianDay, offset, timeSpec};
+        t.setWide(quintptr(new Box{julianDay, msecs, offset, timeSpec}));
         t.m_bits = quint32(Form::Boxed);
     }
     return t;
@@ -288,7 +294,7 @@ ZELItemTime ZELItemTime::fromStored(qint64 julianDay, quint32 msecs, qint8 timeS
 ZELItemTime ZELItemTime::fromZoned(qint64 julianDay, quint32 msecs, const QTimeZone &zone)
 {
     ZELItemTime t;
+    t.setWide(quintptr(new QDateTime(dateOf(julianDay), timeOf(msecs), zone)));
     t.m_bits = quint32(Form::Zoned) | quint32(Qt::TimeZone) << 2;
-    t.m_zoned = new QDateTime(dateOf(julianDay), timeOf(msecs), zone);
     return t;
 }

@@ -12,9 +12,9 @@
 // conversion, and writing it back gives the same bytes. A QDateTime is built only when a caller asks for
 // one (display, comparisons with other dates), which is where local time is worked out.
 //
-// Every item carries two of these, so the layout is kept small (16 bytes, 4-byte aligned, no QDateTime member):
+// Every item carries two of these, so the layout is kept small (12 bytes, 4-byte aligned, no QDateTime member):
 // the rare date of a named time zone, and a stored form that no real date has (an unknown time kind, an offset
-// of more than 97 days), is kept whole on the heap.
+// of more than 97 days, a day more than five million years away), is kept whole on the heap.
 #pragma pack(push, 4)
 class ZELItemTime
 {
@@ -56,35 +56,48 @@ public:
 private:
     enum class Form : quint8
     {
-        Stored,   // m_day, m_msecs and the time kind and offset in m_bits, as in the record
-        LocalNow, // m_day holds milliseconds since the epoch, shown in local time
-        Zoned,    // Qt::TimeZone: m_zoned holds the whole value (owned)
-        Boxed     // a stored form whose time kind or offset does not fit m_bits: m_boxed holds them (owned)
+        Stored,   // the day in m_lo (or QDate's null day), the milliseconds in m_hi, the time kind and offset in m_bits
+        LocalNow, // m_lo and m_hi hold milliseconds since the epoch, shown in local time
+        Zoned,    // Qt::TimeZone: m_lo and m_hi point to the whole value (owned)
+        Boxed     // a stored form that does not fit the fields: m_lo and m_hi point to its parts (owned)
     };
     struct Box
     {
         qint64 day;
+        quint32 msecs;
         qint32 offset;
         qint8 timeSpec;
     };
+    // In m_bits beside the form: a Stored date of QDate's null day, which m_lo cannot hold.
+    static constexpr quint32 kNullDayBit = 1u << 4;
 
     void release();
     Form form() const { return Form(m_bits & 3); }
     bool isStored() const { return form() == Form::Stored || form() == Form::Boxed; }
+    quint64 wide() const { return quint64(m_hi) << 32 | m_lo; }
+    void setWide(quint64 v)
+    {
+        m_lo = quint32(v);
+        m_hi = quint32(v >> 32);
+    }
+    Box *box() const { return reinterpret_cast<Box *>(quintptr(wide())); }
+    QDateTime *zoned() const { return reinterpret_cast<QDateTime *>(quintptr(wide())); }
     // The fields of the stored form (of a Stored or Boxed date).
-    qint64 day() const { return form() == Form::Boxed ? m_boxed->day : m_day; }
-    qint8 timeSpec() const { return form() == Form::Boxed ? m_boxed->timeSpec : qint8((m_bits >> 2) & 3); }
-    qint32 offset() const { return form() == Form::Boxed ? m_boxed->offset : qint32(m_bits) >> 8; }
+    qint64 day() const
+    {
+        if (form() == Form::Boxed)
+            return box()->day;
+        return (m_bits & kNullDayBit) ? std::numeric_limits<qint64>::min() : qint64(qint32(m_lo));
+    }
+    quint32 msecs() const { return form() == Form::Boxed ? box()->msecs : m_hi; }
+    qint8 timeSpec() const { return form() == Form::Boxed ? box()->timeSpec : qint8((m_bits >> 2) & 3); }
+    qint32 offset() const { return form() == Form::Boxed ? box()->offset : qint32(m_bits) >> 8; }
 
-    union {
-        qint64 m_day = std::numeric_limits<qint64>::min(); // QDate's null Julian day
-        QDateTime *m_zoned;
-        Box *m_boxed;
-    };
-    quint32 m_msecs = 0xFFFFFFFFu; // QTime's null
-    // The form (bits 0-1), the time kind of a Stored date (bits 2-3: local, UTC or offset) and its offset from
-    // UTC in seconds (bits 8-31, signed). 0 is a Stored local time.
-    quint32 m_bits = 0;
+    quint32 m_lo = 0;
+    quint32 m_hi = 0xFFFFFFFFu; // QTime's null
+    // The form (bits 0-1), the time kind of a Stored date (bits 2-3: local, UTC or offset), kNullDayBit and its
+    // offset from UTC in seconds (bits 8-31, signed). The default is the null local date.
+    quint32 m_bits = kNullDayBit;
 };
 #pragma pack(pop)
 

@@ -16,6 +16,8 @@
 #include <system_error>
 #include <thread>
 
+#include <malloc.h>
+
 namespace
 {
 std::function<void(ZELItemContainer *)> &walkHook()
@@ -495,6 +497,13 @@ void ZELSearchIndex::rebuildSearchIndex()
 {
     m_cancelFlag.storeRelease(1);
     LowPriorityScope priority;
+    // A rebuild reads the folder indexes not in memory yet and merges the names in runs: the allocator keeps
+    // the pages of all that was freed on the way unless told to give them back. Declared before the lock, so
+    // that it runs once the lock is given back.
+    struct TrimOnExit
+    {
+        ~TrimOnExit() { malloc_trim(0); }
+    } trimOnExit;
     std::unique_lock<std::mutex> locker(m_indexMutex);
     ZLOG_DEBUG << "Search index rebuild started";
     m_cancelFlag.storeRelease(0);

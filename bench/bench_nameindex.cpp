@@ -20,11 +20,13 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFutureWatcher>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -81,10 +83,48 @@ long statusKb(const char *field)
     return 0;
 }
 
-// Bytes the allocator hands out and holds, over all arenas.
+// Bytes the allocator has handed out and not had back, over all arenas, the blocks it maps on their own (a large
+// array) included.
 double heapInUse()
 {
-    return double(mallinfo2().uordblks);
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd);
+}
+
+// Resident memory of the process by kind of mapping, in kB: the main heap, other anonymous memory (the
+// allocator's other arenas, its mapped blocks, thread stacks) and the rest (program, libraries, files).
+struct Resident
+{
+    long heap = 0;
+    long anonymous = 0;
+    long other = 0;
+    long total() const { return heap + anonymous + other; }
+};
+
+Resident residentByKind()
+{
+    Resident r;
+    QFile f(QStringLiteral("/proc/self/smaps"));
+    if (!f.open(QIODevice::ReadOnly))
+        return r;
+    long *into = &r.other;
+    for (const QByteArray &line : f.readAll().split('\n'))
+    {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.isEmpty() || fields.first().isEmpty())
+            continue;
+        if (fields.first().contains('-') && !fields.first().endsWith(':'))
+        {
+            // "start-end perms offset dev inode [path]"
+            const QByteArray path = fields.size() > 5 ? fields.at(5) : QByteArray();
+            into = path == "[heap]" ? &r.heap : (path.isEmpty() || path == "[stack]") ? &r.anonymous : &r.other;
+        }
+        else if (fields.first() == "Rss:" && fields.size() > 1)
+        {
+            *into += fields.at(1).toLong();
+        }
+    }
+    return r;
 }
 
 // What one name costs and where: the sizes of the record classes and what the allocator gives for a file record and
@@ -240,7 +280,7 @@ void makeSearchVault(int names, const QString &path, const ZELKey &key)
             addFile(leaf, randomName(rng) + QString::number(i), rng);
     }
     if (vault.save() != 0 || vault.saveVaultVersion() != 0)
-        std::printf("the vault of %d names could not be written\n", names);
+        std::exit(1);
     vault.unload();
     vault.freeDetachedItems();
 }
@@ -259,8 +299,14 @@ void benchFirstSearch(int names, const QString &folder)
     const QString path = (kept.isEmpty() ? folder : kept) + QStringLiteral("/first-") + QString::number(names);
     const bool made = !kept.isEmpty() && QFile::exists(path + QStringLiteral("/idx"));
     QDir().mkpath(path);
-    if (!made)
-        makeSearchVault(names, path, key);
+    // The vault is written by a process of its own: made here, its million records would leave the allocator
+    // holding pages that the runs below then reuse, and the resident growth would not show what they take.
+    if (!made && QProcess::execute(QCoreApplication::applicationFilePath(),
+                                   {QStringLiteral("make-search-vault"), QString::number(names), path}) != 0)
+    {
+        std::printf("the vault of %d names could not be written\n", names);
+        return;
+    }
     const int runs = qMax(1, qEnvironmentVariableIntValue("BENCH_NAMEINDEX_RUNS") > 0
                                  ? qEnvironmentVariableIntValue("BENCH_NAMEINDEX_RUNS")
                                  : 3);
@@ -283,7 +329,9 @@ void benchFirstSearch(int names, const QString &folder)
         delete vault;
     };
 
-    std::vector<double> first, sequential, processor, bytesPerName, heapPerName;
+    std::vector<double> first, sequential, processor, heapPerName;
+    Resident grown;
+    double keptFree = 0;
     BenchProbe::Calls calls;
     int found = 0;
     double load = 0;
@@ -291,8 +339,9 @@ void benchFirstSearch(int names, const QString &folder)
     const int traced = BenchProbe::haveStrace() ? runs : -1;
     for (int run = 0; run < runs || run == traced; ++run)
     {
-        const long rssBefore = statusKb("VmRSS:");
+        const Resident residentBefore = residentByKind();
         const double heapBefore = heapInUse();
+        const double freeBefore = double(mallinfo2().fordblks);
         BenchProbe::Trace trace;
         if (run == traced && !trace.start())
             break;
@@ -330,7 +379,12 @@ void benchFirstSearch(int names, const QString &folder)
         processor.push_back(BenchProbe::processorSeconds() - cpuBefore);
         // Only the first run's: later ones reuse what the allocator kept of the earlier ones.
         if (run == 0)
-            bytesPerName.push_back(double(statusKb("VmRSS:") - rssBefore) * 1024.0 / names);
+        {
+            const Resident after = residentByKind();
+            grown = {after.heap - residentBefore.heap, after.anonymous - residentBefore.anonymous,
+                     after.other - residentBefore.other};
+            keptFree = (double(mallinfo2().fordblks) - freeBefore) / names;
+        }
         heapPerName.push_back((heapInUse() - heapBefore) / names);
         close(vault);
         if (!oldRoad)
@@ -360,12 +414,17 @@ void benchFirstSearch(int names, const QString &folder)
     if (!sequential.empty())
         std::printf("; one folder after the other with a 1 ms pause: min %.2f s, median %.2f s, max %.2f s",
                     sequential.front(), sequential[sequential.size() / 2], sequential.back());
+    const auto perName = [names](long kb) { return double(kb) * 1024.0 / names; };
     std::printf("; processor %s s (min/median/max), system calls per name %.2f; memory per name loaded and indexed "
-                "%.0f B (resident, first run; goal <= 250; the allocator holds %s B of it); load average %.1f\n",
+                "(goal <= 250 B): resident growth %.0f B (the process's resident pages from before the vault opens to "
+                "after the index is built, first run of a process that made no vault; main heap %.0f, other "
+                "anonymous %.0f, the rest %.0f; free blocks the allocator keeps %.0f), heap in use %s B (the "
+                "allocator's blocks handed out, mapped ones included, min/median/max over the runs); load average "
+                "%.1f\n",
                 qPrintable(BenchProbe::spread(processor)),
                 calls.count(QStringLiteral("total")) ? calls.at(QStringLiteral("total")) / names : 0.0,
-                bytesPerName.empty() ? 0.0 : bytesPerName.front(), qPrintable(BenchProbe::spread(heapPerName, "%.0f")),
-                load);
+                perName(grown.total()), perName(grown.heap), perName(grown.anonymous), perName(grown.other), keptFree,
+                qPrintable(BenchProbe::spread(heapPerName, "%.0f")), load);
     std::fflush(stdout);
     if (kept.isEmpty())
         Cindral::FileUtils::removeDir(path, false);
@@ -382,6 +441,12 @@ int main(int argc, char **argv)
     // Arguments: item counts to index, "sort" for the sort timing, "first" for the first search at 10,000,
     // 100,000 and 1,000,000 names (or at the counts given); none runs everything.
     const QStringList args = app.arguments().mid(1);
+    // The first search's vault, written in a process of its own: "make-search-vault <names> <folder>".
+    if (args.size() == 3 && args.first() == QLatin1String("make-search-vault"))
+    {
+        makeSearchVault(args.at(1).toInt(), args.at(2), ZELKey(QStringLiteral("first search")));
+        return 0;
+    }
     benchRecordSizes();
     QList<int> sizes;
     for (const QString &a : args)

@@ -144,6 +144,9 @@ public:
     // memory yet are read ahead on several threads; on the window's thread its events are served meanwhile
     // and between folders.
     bool walkThrough(const ContainerFunction &function, const QAtomicInt &stop);
+    // Whether a walk is running on any thread. A walk holds plain pointers to the items it listed while it
+    // serves events, so what leaves the tree meanwhile is not freed before it ends (ZELVault::freeDetachedItems).
+    static bool walkRunning();
     // The name-index rebuild's walk function: hands the container's children, read under its read lock, to the
     // name index (a busy container is skipped).
     static void buildSearchIndex(ZELItemContainer *container);

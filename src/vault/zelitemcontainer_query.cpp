@@ -14,6 +14,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -455,10 +456,23 @@ void loadBelow(ZELItemContainer *top, const QAtomicInt &stop)
     for (std::thread &helper : helpers)
         helper.join();
 }
+
+// Walks running now: while one serves events, items that leave the tree stay alive.
+std::atomic<int> s_walks{0};
 } // namespace
+
+bool ZELItemContainer::walkRunning()
+{
+    return s_walks.load(std::memory_order_acquire) > 0;
+}
 
 bool ZELItemContainer::walkThrough(const ContainerFunction &function, const QAtomicInt &stop)
 {
+    struct Running
+    {
+        Running() { s_walks.fetch_add(1, std::memory_order_acq_rel); }
+        ~Running() { s_walks.fetch_sub(1, std::memory_order_acq_rel); }
+    } running;
     QElapsedTimer sinceEvents;
     sinceEvents.start();
     return walk_imp(function, stop, onGuiThread() ? &sinceEvents : nullptr, true);

@@ -74,7 +74,7 @@ ZELVault::~ZELVault()
             ZELIndexWatcher::getInstance()->unwatch(this, it.key());
         m_watchTable.clear();
     }
-    freeDetachedItems();
+    freeDetachedItems_imp();
 }
 
 ZELKey ZELVault::vaultKey() const
@@ -254,6 +254,14 @@ int ZELVault::detachedItemCount() const
 }
 
 void ZELVault::freeDetachedItems()
+{
+    // A walk that serves events may still hold them: they go with the next free once no walk runs.
+    if (ZELItemContainer::walkRunning())
+        return;
+    freeDetachedItems_imp();
+}
+
+void ZELVault::freeDetachedItems_imp()
 {
     QList<ZELItem *> items;
     {

@@ -222,7 +222,7 @@ public:
     void keptOtherVersion_imp(const QString &path);
 
     // Items taken out of the tree stay alive here until the GUI thread, once nothing (views, name index,
-    // clipboard) can still point at them, frees them.
+    // clipboard) can still point at them, frees them. While a walk runs they stay for the next free.
     void detachItem_imp(ZELItem *item);
     int detachedItemCount() const;
     void freeDetachedItems();
@@ -309,6 +309,8 @@ signals:
     void vaultChanged(ZELVault *v);
 
 private:
+    // Frees them now, walk or not: the vault itself is going.
+    void freeDetachedItems_imp();
     // Runs work on the global thread pool; the vault's destructor waits for it, so a task never outlives
     // its vault. Nothing is started once the vault is closing.
     void runOnPool(std::function<void()> work);

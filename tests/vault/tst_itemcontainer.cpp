@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <memory>
@@ -486,6 +487,40 @@ private slots:
         auto empty = newVault(QStringLiteral("E"));
         QVERIFY(empty->walkThrough([&](ZELItemContainer *c) { visited << c->GetName(); }, stop));
         QCOMPARE(visited, QStringList{"E"});
+    }
+
+    void walkOnTheWindowThreadOutlivesAFreeDuringItsEvents()
+    {
+        // A walk on the window's thread serves events between folders: one of them deletes a folder the walk
+        // has listed but not reached and frees what left the tree. The walk still holds that folder and its
+        // child, so they must outlive it; the next free after the walk takes them.
+        auto vault = newVault();
+        vault->addFolder_imp(QStringLiteral("a"));
+        vault->addFolder_imp(QStringLiteral("b"))->addFolder_imp(QStringLiteral("b1"));
+        bool freed = false;
+        QStringList visited;
+        QAtomicInt stop(0);
+        QVERIFY(vault->walkThrough(
+            [&](ZELItemContainer *c) {
+                visited << c->GetName();
+                if (c->GetName() != QLatin1String("a"))
+                    return;
+                QTimer::singleShot(0, [&] {
+                    QVERIFY(vault->deleteItem(QStringLiteral("b")));
+                    vault->freeDetachedItems();
+                    freed = true;
+                });
+                // Long enough that the walk serves the events before its next folder.
+                QThread::msleep(30);
+            },
+            stop));
+        QVERIFY(freed);
+        // The deleted folder is still walked (its own list as the delete left it), then its vault.
+        QCOMPARE(visited.first(), QStringLiteral("a"));
+        QCOMPARE(visited.mid(visited.size() - 2), (QStringList{"b", "V"}));
+        QCOMPARE(vault->detachedItemCount(), 2);
+        vault->freeDetachedItems();
+        QCOMPARE(vault->detachedItemCount(), 0);
     }
 
     void sleepWithEventsRunsEvents()

@@ -93,7 +93,8 @@ public:
     // with "//").
     static bool isUNCPath(const QString &path);
     // The free blocks the user can write (the superuser's reserve left out, as df shows them) and all blocks
-    // of the path's volume, in bytes.
+    // of the path's volume, in bytes. A volume that tells no size (0 blocks, as ramfs) has the largest free figure:
+    // it sets no limit that can be seen.
     // False on failure, logged at Error level, with bytes unchanged.
     static bool getFreeDisk(const QString &path, quint64 &bytes);
     static bool getTotalDisk(const QString &path, quint64 &bytes);

@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <limits>
 #include <sys/statvfs.h>
 
 namespace
@@ -41,6 +42,12 @@ bool Utils::getFreeDisk(const QString &path, quint64 &bytes)
     struct statvfs st;
     if (!statVolume(path, st))
         return false;
+    // A volume that tells no size (ramfs: no blocks at all) sets no limit that can be seen: it is not full.
+    if (st.f_blocks == 0)
+    {
+        bytes = std::numeric_limits<quint64>::max();
+        return true;
+    }
     // What the user can write: the blocks a file system keeps for the superuser are left out, as df does.
     bytes = quint64(st.f_bavail) * quint64(st.f_frsize);
     return true;

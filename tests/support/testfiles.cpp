@@ -197,6 +197,12 @@ SmallVolumeRun runOnVolumeOfFewFiles(const QString &mountPoint, int sizeKiB, int
                         mountPoint, testFunction, env);
 }
 
+SmallVolumeRun runOnUnsizedVolume(const QString &mountPoint, const QString &testFunction,
+                                  const QProcessEnvironment &env)
+{
+    return runWithMount(QStringLiteral("mount -t ramfs ramfs \"$1\""), mountPoint, testFunction, env);
+}
+
 SmallVolumeRun runOnFatVolume(const QString &image, const QString &mountPoint, int sizeKiB, const QString &testFunction,
                               const QProcessEnvironment &env)
 {

@@ -71,6 +71,9 @@ SmallVolumeRun runOnSmallVolume(const QString &mountPoint, int sizeKiB, const QS
 // full disk.
 SmallVolumeRun runOnVolumeOfFewFiles(const QString &mountPoint, int sizeKiB, int inodes, const QString &testFunction,
                                      const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment());
+// The same with a ramfs on mountPoint: a volume that tells no size (its statistics show 0 blocks, none free).
+SmallVolumeRun runOnUnsizedVolume(const QString &mountPoint, const QString &testFunction,
+                                  const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment());
 // The same with a FAT file system of sizeKiB made in the file `image` (it keeps no extended attributes).
 SmallVolumeRun runOnFatVolume(const QString &image, const QString &mountPoint, int sizeKiB, const QString &testFunction,
                               const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment());

@@ -523,6 +523,8 @@ private slots:
         QTest::newRow("more than is free") << "many" << true;
         QTest::newRow("a record of 1 TB, its content file sparse") << "sparse" << true;
         QTest::newRow("a record of 1 TB over a small content file") << "claims" << false;
+        // Its statistics show no blocks at all, none free: a size it does not tell is no limit.
+        QTest::newRow("a volume that tells no size (ramfs)") << "unsized" << false;
     }
     void roomIsLookedAtFirst()
     {
@@ -535,7 +537,7 @@ private slots:
             ZELFolder *folder = f.vault->addFolder(QStringLiteral("Room"));
             ZELFolder *inner = folder->addFolder(QStringLiteral("Inner"));
             ZELFile *file = f.addToVault(inner, QStringLiteral("first.bin"), QByteArray(100, 'f'));
-            if (kind == QLatin1String("many"))
+            if (kind == QLatin1String("many") || kind == QLatin1String("unsized"))
                 for (int i = 0; i < 20; ++i)
                     f.addToVault(inner, QStringLiteral("m%1.bin").arg(i), QByteArray(64 * 1024, char('a' + i)));
             else
@@ -572,8 +574,10 @@ private slots:
         QDir().mkpath(mnt);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("BRELWICK_ROOM_CHILD"), mnt);
-        const brelwick_test::SmallVolumeRun run = brelwick_test::runOnSmallVolume(
-            mnt, 1024, QStringLiteral("roomIsLookedAtFirst:") + QString::fromLatin1(QTest::currentDataTag()), env);
+        const QString function = QStringLiteral("roomIsLookedAtFirst:") + QString::fromLatin1(QTest::currentDataTag());
+        const brelwick_test::SmallVolumeRun run = kind == QLatin1String("unsized")
+                                                      ? brelwick_test::runOnUnsizedVolume(mnt, function, env)
+                                                      : brelwick_test::runOnSmallVolume(mnt, 1024, function, env);
         if (!run.skipped.isEmpty())
             QSKIP(qPrintable(run.skipped));
         QVERIFY2(run.finished, run.output.constData());

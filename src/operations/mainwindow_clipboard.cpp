@@ -283,8 +283,10 @@ void MainWindow::pasteItems(const QStringList &paths, bool move)
             }
             if (move)
             {
+                // Saved with the window alive first (work of this program may hold the vault's saves); the tree is
+                // looked up again after that wait as after the others.
                 auto *former = dynamic_cast<ZELItemContainer *>(root->findItemByPath(formerPath));
-                if (former)
+                if (former && saveVaultOf(former) && !lockCameSince(lockAtStart))
                     onFileSystemChanged(former);
             }
         }
@@ -302,7 +304,8 @@ void MainWindow::pasteItems(const QStringList &paths, bool move)
         return;
     }
     if (auto *stillThere = dynamic_cast<ZELItemContainer *>(root->findItemByPath(targetPath)))
-        onFileSystemChanged(stillThere);
+        if (saveVaultOf(stillThere) && !lockCameSince(lockAtStart))
+            onFileSystemChanged(stillThere);
     if (progress)
     {
         progress->setValue(paths.size());

@@ -835,6 +835,8 @@ private:
     quint64 m_unpromptedInputs = 0;
     // Counts the locks, so that code resuming after a wait can tell that one happened meanwhile.
     quint64 m_lockGeneration = 0;
+    // While the lock runs (its saves may wait with the event loop running).
+    bool m_locking = false;
     // Vaults taken out of the root (a recreated vault's predecessor), freed once nothing can point at them.
     QList<ZELVault *> m_retiredVaults;
     QList<ZELCryptoThread *> m_runningWorkers;

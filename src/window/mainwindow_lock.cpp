@@ -26,7 +26,9 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -149,6 +151,7 @@ constexpr int kUnansweredShutdownQuestions = 3;
 
 bool MainWindow::saveAndUnloadVault(ZELVault *vault, VaultLeaves occasion)
 {
+    const QPointer<ZELVault> guard(vault);
     const QString name = vault->GetDisplayName();
     // A box closed without an answer asks again, but not without end: a shutdown must not hang.
     int unanswered = 0;
@@ -156,7 +159,21 @@ bool MainWindow::saveAndUnloadVault(ZELVault *vault, VaultLeaves occasion)
     {
         for (;;)
         {
-            if (!isContainerModified(vault) || vault->save() == 0)
+            if (!isContainerModified(vault))
+                break;
+            // The lock's save waits for other saves of the vault (work of this program on another thread, another
+            // program) in the wait box over the login page, with the window alive; the lock ends once it is saved.
+            if (occasion == VaultLeaves::AtLock && !m_displayLost)
+            {
+                const int saved = saveFromWindow(vault);
+                if (!guard)
+                    return true;
+                if (saved == 0 && !guard->isLoaded())
+                    break;
+                if (saved == 0 || !isContainerModified(vault))
+                    break;
+            }
+            else if (vault->save() == 0)
                 break;
             ZLOG_ERROR << "cannot save vault" << name << (occasion == VaultLeaves::AtLock ? "at lock" : "at shutdown");
             // Unloaded, its changes would be lost: at the lock it stays loaded behind the login page and is
@@ -200,8 +217,13 @@ bool MainWindow::saveAndUnloadVault(ZELVault *vault, VaultLeaves occasion)
 
 void MainWindow::saveAndUnloadVaults(VaultLeaves occasion)
 {
+    // A save may wait with the event loop running: the vaults are taken as they are now, each checked again.
+    QList<QPointer<ZELVault>> vaults;
     for (ZELItem *item : ZELFileSystem::getInstance()->children())
-        if (auto *vault = item_cast<ZELVault *>(item); vault && vault->isLoaded())
+        if (auto *vault = item_cast<ZELVault *>(item))
+            vaults << vault;
+    for (const QPointer<ZELVault> &vault : qAsConst(vaults))
+        if (vault && vault->isLoaded())
             saveAndUnloadVault(vault, occasion);
 }
 
@@ -288,6 +310,11 @@ void MainWindow::dropKeyMaterial()
 
 void MainWindow::on_actionLock_triggered()
 {
+    // The lock's saves may wait with the event loop running: a lock asked for meanwhile (the idle timer, the
+    // desktop's lock) is the one already under way.
+    if (m_locking)
+        return;
+    const QScopedValueRollback<bool> locking(m_locking, true);
     try
     {
         const bool alreadyLocked = isLocked();
@@ -317,13 +344,14 @@ void MainWindow::on_actionLock_triggered()
         ui->actionList->setEnabled(false);
         ui->actionThumbnail->setEnabled(false);
 
-        ZELFileSystem *root = ZELFileSystem::getInstance();
-        saveAndUnloadVaults(VaultLeaves::AtLock);
-        updateView(root);
+        // Nothing of the vaults stays in view while their saves may still wait.
         ui->actionLock->setVisible(false);
         ui->lblStatusIcon->hide();
         ui->lblStatusText->clear();
         ui->lblStatusText->hide();
+        ZELFileSystem *root = ZELFileSystem::getInstance();
+        saveAndUnloadVaults(VaultLeaves::AtLock);
+        updateView(root);
         ui->passwordHint->setVisible(!passwordHintText.isEmpty());
         ui->ledPassword->setFocus();
 

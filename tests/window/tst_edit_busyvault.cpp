@@ -24,6 +24,62 @@
 using namespace window_test;
 using namespace edit_test;
 
+namespace
+{
+// Work of this program on a vault's saves on another thread (an add's or a sync run's commit), for a while.
+class SavesHeld
+{
+public:
+    static constexpr int kHoldMs = 3000;
+    ~SavesHeld() { join(); }
+    void start(ZELVault *vault)
+    {
+        m_thread = std::thread([this, vault]() {
+            std::lock_guard<std::mutex> saving(vault->saveMutex());
+            m_holding = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(kHoldMs));
+        });
+        while (!m_holding)
+            std::this_thread::yield();
+    }
+    void join()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    std::thread m_thread;
+    std::atomic<bool> m_holding{false};
+};
+
+// The longest time the GUI thread went without running its timers.
+class StallMeter
+{
+public:
+    StallMeter()
+    {
+        m_tick.setInterval(20);
+        QObject::connect(&m_tick, &QTimer::timeout, [this]() { m_longest = qMax(m_longest, m_since.restart()); });
+    }
+    void start()
+    {
+        m_since.start();
+        m_tick.start();
+    }
+    qint64 stop()
+    {
+        m_tick.stop();
+        return m_longest = qMax(m_longest, m_since.elapsed());
+    }
+
+private:
+    QTimer m_tick;
+    QElapsedTimer m_since;
+    qint64 m_longest = 0;
+};
+} // namespace
+
 class TestEditBusyVault : public QObject
 {
     Q_OBJECT
@@ -128,6 +184,34 @@ private slots:
         QVERIFY2(longestGap < holdMs * 2 / 3, qPrintable(QString::number(longestGap)));
         QVERIFY(home->getItem(QStringLiteral("f.txt")));
         QCOMPARE(freshRead(homeFolder, home->vaultKey(), QStringLiteral("f.txt")), QByteArray("e"));
+    }
+
+    // A paste of items within the vault saves it from the window: while work of this program holds the vault's saves
+    // it waits in the box with the window alive, then saves.
+    void pasteWaitsForThisProgramsSaveWithTheWindowAlive()
+    {
+        ZELFolder *into = home->addFolder(QStringLiteral("Into"));
+        QVERIFY(into);
+        addFile(home, QStringLiteral("p.txt"), "p");
+        QCOMPARE(home->save(), 0);
+        w->updateView(home);
+        select(w, {home->getItem(QStringLiteral("p.txt"))});
+        action("actionCopyItem")->trigger();
+        w->updateView(into);
+        QVERIFY(w->isPasteAvailable(false));
+        brelwick_test::ModalDriver driver;
+        driver.ignore([](QWidget *widget) { return qobject_cast<QProgressDialog *>(widget) != nullptr; });
+        SavesHeld held;
+        StallMeter stalls;
+        held.start(home);
+        stalls.start();
+        action("actionPasteItem")->trigger();
+        const qint64 longest = stalls.stop();
+        held.join();
+        BRELWICK_VERIFY_DRIVER(driver);
+        QVERIFY2(longest < SavesHeld::kHoldMs * 2 / 3, qPrintable(QString::number(longest)));
+        QCOMPARE(freshRead(homeFolder, home->vaultKey(), QStringLiteral("Into/p.txt")), QByteArray("p"));
+        w->updateView(home);
     }
 
     // The vault itself renamed. Its version file, which names it too, is the file whose lock keeps the saves of
@@ -240,6 +324,48 @@ private slots:
         BRELWICK_VERIFY_DRIVER(driver);
         // What the vault folder holds is what it held before the rename.
         QCOMPARE(freshRead(homeFolder, home->vaultKey(), QStringLiteral("b.txt")), QByteArray("a"));
+    }
+
+    // The lock saves a changed vault while work of this program holds its saves: the login page is in front at once,
+    // a box names the vault while the lock waits with the window alive, and the vault is saved and unloaded before
+    // the lock ends.
+    void lockWaitsForThisProgramsSaveWithTheWindowAlive()
+    {
+        const QString folder = brelwick_test::testRoot() + QStringLiteral("/vaults/Work");
+        ZELVault *work = makeVault(QStringLiteral("Work"), folder);
+        QVERIFY(work && work->isLoaded());
+        const ZELKey key = work->vaultKey();
+        show(w, work);
+        addFile(work, QStringLiteral("w.txt"), "w");
+        work->setSaveNeeded();
+        QString boxText;
+        bool loginInFront = false;
+        QTimer look;
+        connect(&look, &QTimer::timeout, [&]() {
+            for (QProgressDialog *box : w->findChildren<QProgressDialog *>())
+                if (box->isVisible() && boxText.isEmpty())
+                {
+                    boxText = box->labelText();
+                    loginInFront = w->isLocked();
+                }
+        });
+        look.start(50);
+        SavesHeld held;
+        StallMeter stalls;
+        held.start(work);
+        stalls.start();
+        action("actionLock")->trigger();
+        const qint64 longest = stalls.stop();
+        look.stop();
+        held.join();
+        QVERIFY2(longest < SavesHeld::kHoldMs * 2 / 3, qPrintable(QString::number(longest)));
+        QCOMPARE(boxText, QStringLiteral("Waiting for the vault Work to finish saving ..."));
+        QVERIFY(loginInFront);
+        QVERIFY(w->isLocked());
+        QVERIFY(!work->isLoaded());
+        for (QProgressDialog *box : w->findChildren<QProgressDialog *>())
+            QVERIFY(!box->isVisible());
+        QCOMPARE(freshRead(folder, key, QStringLiteral("w.txt")), QByteArray("w"));
     }
 
     void cleanupTestCase() { delete w; }

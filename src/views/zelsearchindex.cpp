@@ -1,11 +1,14 @@
 #include "views/zelsearchindex.h"
 
 #include "core/zelexception.h"
+#include "core/zelhandoff.h"
 #include "core/zellogger.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelitemcontainer.h"
 #include "vault/zelitemtrylocker.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QThread>
 
 #include <algorithm>
@@ -495,6 +498,24 @@ void ZELSearchIndex::Cancel()
 
 void ZELSearchIndex::rebuildSearchIndex()
 {
+    // On the window's thread the walk would serve events while this holds the index mutex, and one of them that
+    // searches, clears or frees would wait for its own thread for good. The walk runs on the pool; the window's
+    // events are served until it ends.
+    if (QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread())
+    {
+        const QFuture<void> rebuild = ZELHandOff::run([this] { rebuildSearchIndex(); });
+        QElapsedTimer waited;
+        waited.start();
+        while (!ZELHandOff::finished(rebuild))
+        {
+            // As the walk itself did: the events wait for a rebuild of a few milliseconds.
+            if (waited.elapsed() < 10)
+                QThread::usleep(200);
+            else
+                ZELItemContainer::sleepWithEvents(5);
+        }
+        return;
+    }
     m_cancelFlag.storeRelease(1);
     LowPriorityScope priority;
     // A rebuild reads the folder indexes not in memory yet and merges the names in runs: the allocator keeps

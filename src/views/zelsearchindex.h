@@ -35,6 +35,7 @@ public:
     void addChildren(const QList<ZELItem *> &children);
     QList<ZELItem *> searchItems(const QString &query);
     void clear();
+    // Called on the window's thread, the rebuild runs on the pool while the window's events are served.
     void rebuildSearchIndex();
     void truncateSearchIndex();
     // Asks a running rebuild to stop; does not wait.

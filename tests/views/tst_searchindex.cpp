@@ -393,6 +393,40 @@ private slots:
         ZELFileSystemModel::getInstance()->setRootItem(nullptr);
     }
 
+    // A rebuild asked for on the window's thread (after a delete, a restore) keeps the window answering. An event
+    // served meanwhile that uses the index (a typed search, another delete freeing what left the tree) waits for
+    // that rebuild, never for its own thread.
+    void rebuildOnTheWindowThreadLetsItsEventsSearchAndFree()
+    {
+        ViewFixture fx;
+        ZELVault *v = fx.vault(QStringLiteral("V"));
+        ViewFixture::file(ViewFixture::folder(v, QStringLiteral("a")), QStringLiteral("item-a"));
+        ViewFixture::file(ViewFixture::folder(v, QStringLiteral("b")), QStringLiteral("item-b"));
+        std::atomic<bool> posted{false};
+        bool ran = false;
+        ZELSearchIndex::setWalkHook([&](ZELItemContainer *) {
+            if (posted.exchange(true))
+                return;
+            QMetaObject::invokeMethod(
+                qApp,
+                [&] {
+                    QVERIFY(!index()->searchItems(QStringLiteral("item")).isEmpty());
+                    QVERIFY(v->deleteItem(QStringLiteral("b")));
+                    ZELDetachedItems::freeAll();
+                    ran = true;
+                },
+                Qt::QueuedConnection);
+            // Long enough that the events are served before the next folder.
+            QThread::msleep(30);
+        });
+        index()->rebuildSearchIndex();
+        ZELSearchIndex::setWalkHook({});
+        QTRY_VERIFY_WITH_TIMEOUT(ran, brelwick_test::scaledMs(5000));
+        QCOMPARE(v->detachedItemCount(), 0);
+        index()->rebuildSearchIndex();
+        QCOMPARE(names(index()->searchItems(QStringLiteral("item"))), QStringList{"item-a"});
+    }
+
     void freeingShowsTheNearestLiveAncestor()
     {
         ViewFixture fx;

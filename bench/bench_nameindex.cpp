@@ -419,8 +419,8 @@ void benchFirstSearch(int names, const QString &folder)
                 "(goal <= 250 B): resident growth %.0f B (the process's resident pages from before the vault opens to "
                 "after the index is built, first run of a process that made no vault; main heap %.0f, other "
                 "anonymous %.0f, the rest %.0f; free blocks the allocator keeps %.0f), heap in use %s B (the "
-                "allocator's blocks handed out, mapped ones included, min/median/max over the runs); load average "
-                "%.1f\n",
+                "allocator's blocks handed out, mapped ones included, min/median/max over the runs; the index's "
+                "array is mapped on its own and shows in the resident figure only); load average %.1f\n",
                 qPrintable(BenchProbe::spread(processor)),
                 calls.count(QStringLiteral("total")) ? calls.at(QStringLiteral("total")) / names : 0.0,
                 perName(grown.total()), perName(grown.heap), perName(grown.anonymous), perName(grown.other), keptFree,

@@ -15,11 +15,14 @@
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <new>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
 
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace
 {
@@ -127,26 +130,28 @@ size_t threadsToUse()
 }
 
 // Merges sorted runs into `out` on several threads: samples of every run cut the order into pieces, and each
-// piece gathers its part of every run and merges them in place. `less` must be a total order. The runs are
-// left moved from.
-template <class E, class Less> void mergeRuns(std::vector<std::vector<E>> &runs, std::vector<E> *out, Less less)
+// piece merges its part of every run straight into its place (no scratch buffer: one of a million entries, made on
+// a passing thread, would stay in that thread's arena). `less` must be a total order. The runs are left empty.
+template <class Run, class Less> void mergeRuns(std::vector<Run> &runs, Run *out, Less less)
 {
-    runs.erase(std::remove_if(runs.begin(), runs.end(), [](const std::vector<E> &r) { return r.empty(); }), runs.end());
+    using E = typename Run::value_type;
+    runs.erase(std::remove_if(runs.begin(), runs.end(), [](const Run &r) { return r.empty(); }), runs.end());
     out->clear();
     if (runs.empty())
         return;
     if (runs.size() == 1)
     {
         out->swap(runs.front());
+        Run().swap(runs.front());
         return;
     }
     size_t total = 0;
-    for (const std::vector<E> &r : runs)
+    for (const Run &r : runs)
         total += r.size();
     const size_t pieces = total < (1 << 14) ? 1 : threadsToUse();
     std::vector<const E *> samples;
     const size_t perRun = 16 * pieces;
-    for (const std::vector<E> &r : runs)
+    for (const Run &r : runs)
         for (size_t i = 0; i < perRun; ++i)
             samples.push_back(&r[r.size() * i / perRun]);
     std::sort(samples.begin(), samples.end(), [&](const E *a, const E *b) { return less(*a, *b); });
@@ -170,31 +175,32 @@ template <class E, class Less> void mergeRuns(std::vector<std::vector<E>> &runs,
     }
     out->resize(total);
     inParallel(pieces, [&](size_t j) {
-        const auto begin = out->begin();
-        std::vector<size_t> bounds{offset[j]};
+        // A heap of the runs' next entries, the least on top.
+        struct Head
+        {
+            E *at;
+            E *end;
+        };
+        std::vector<Head> heads;
         for (size_t r = 0; r < runs.size(); ++r)
+            if (cut[r][j] < cut[r][j + 1])
+                heads.push_back({runs[r].data() + cut[r][j], runs[r].data() + cut[r][j + 1]});
+        const auto later = [&less](const Head &a, const Head &b) { return less(*b.at, *a.at); };
+        std::make_heap(heads.begin(), heads.end(), later);
+        E *to = out->data() + offset[j];
+        while (!heads.empty())
         {
-            std::move(runs[r].begin() + long(cut[r][j]), runs[r].begin() + long(cut[r][j + 1]),
-                      begin + long(bounds.back()));
-            bounds.push_back(bounds.back() + cut[r][j + 1] - cut[r][j]);
-        }
-        while (bounds.size() > 2)
-        {
-            std::vector<size_t> merged;
-            for (size_t i = 0; i + 2 < bounds.size(); i += 2)
-            {
-                std::inplace_merge(begin + long(bounds[i]), begin + long(bounds[i + 1]), begin + long(bounds[i + 2]),
-                                   less);
-                merged.push_back(bounds[i]);
-            }
-            if ((bounds.size() - 1) % 2 == 1)
-                merged.push_back(bounds[bounds.size() - 2]);
-            merged.push_back(bounds.back());
-            bounds.swap(merged);
+            std::pop_heap(heads.begin(), heads.end(), later);
+            Head &least = heads.back();
+            *to++ = std::move(*least.at++);
+            if (least.at == least.end)
+                heads.pop_back();
+            else
+                std::push_heap(heads.begin(), heads.end(), later);
         }
     });
-    for (std::vector<E> &r : runs)
-        std::vector<E>().swap(r);
+    for (Run &r : runs)
+        Run().swap(r);
 }
 
 // Lowers the priority of the calling thread for the scope and gives it back afterwards.
@@ -218,6 +224,40 @@ private:
     QThread::Priority m_old;
 };
 } // namespace
+
+namespace
+{
+// Below this an array comes from the allocator: it fits the holes the allocator keeps anyway.
+constexpr size_t kMappedFrom = 64 * 1024;
+
+size_t mappedBytes(size_t bytes)
+{
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    return (bytes + page - 1) / page * page;
+}
+} // namespace
+
+template <class T> T *ZELSearchIndex::PageAllocator<T>::allocate(size_t n)
+{
+    if (n > size_t(-1) / sizeof(T))
+        throw std::bad_alloc();
+    const size_t bytes = n * sizeof(T);
+    if (bytes < kMappedFrom)
+        return static_cast<T *>(::operator new(bytes));
+    void *p = ::mmap(nullptr, mappedBytes(bytes), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED)
+        throw std::bad_alloc();
+    return static_cast<T *>(p);
+}
+
+template <class T> void ZELSearchIndex::PageAllocator<T>::deallocate(T *p, size_t n) noexcept
+{
+    const size_t bytes = n * sizeof(T);
+    if (bytes < kMappedFrom)
+        ::operator delete(p);
+    else
+        ::munmap(p, mappedBytes(bytes));
+}
 
 ZELSearchIndex *ZELSearchIndex::s_instance = nullptr;
 
@@ -343,7 +383,7 @@ void ZELSearchIndex::indexContainers_imp()
         size_t end = 0;
     };
     std::vector<Block> done(blocks);
-    std::vector<std::vector<Entry>> runs(workers);
+    std::vector<Entries> runs(workers);
     std::vector<qint64> keys(workers, 0);
     std::atomic<bool> failed{false};
     // A walk that was stopped leaves the containers it finished; a stop that comes while they are read ends the
@@ -354,7 +394,7 @@ void ZELSearchIndex::indexContainers_imp()
     std::mutex failure;
     QString failureText;
     inParallel(workers, [&](size_t w) {
-        std::vector<Entry> &run = runs[w];
+        Entries &run = runs[w];
         Block *block = nullptr;
         qint64 units = 0;
         try
@@ -407,7 +447,7 @@ void ZELSearchIndex::indexContainers_imp()
     for (qint64 k : keys)
         m_keyCount += k;
     inParallel(workers, [&](size_t w) {
-        std::vector<Entry> &run = runs[w];
+        Entries &run = runs[w];
         for (size_t b : blocksOf[w])
             for (size_t i = done[b].begin; i < done[b].end; ++i)
                 run[i].seq += base[b];
@@ -427,7 +467,7 @@ void ZELSearchIndex::indexContainers_imp()
 
 void ZELSearchIndex::clear_imp()
 {
-    std::vector<Entry>().swap(m_entries);
+    Entries().swap(m_entries);
     m_nextSeq = 0;
     m_keyCount = 0;
     m_sorted = true;

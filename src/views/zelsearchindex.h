@@ -69,6 +69,22 @@ private:
         quint32 seq;
     };
 
+    // Arrays of entries large enough to hold pages of their own are mapped from the system and unmapped when
+    // freed. Left to the allocator, the rebuild's arrays of a million names, made and freed on passing threads,
+    // stay resident in those threads' arenas (it gives back the free tops of the main one only) and raise its
+    // threshold for mapping blocks of their own, so that later ones stay too.
+    template <class T> struct PageAllocator
+    {
+        using value_type = T;
+        PageAllocator() = default;
+        template <class U> PageAllocator(const PageAllocator<U> &) noexcept {}
+        T *allocate(size_t n);
+        void deallocate(T *p, size_t n) noexcept;
+        template <class U> bool operator==(const PageAllocator<U> &) const noexcept { return true; }
+        template <class U> bool operator!=(const PageAllocator<U> &) const noexcept { return false; }
+    };
+    using Entries = std::vector<Entry, PageAllocator<Entry>>;
+
     static Entry entryOf(ZELItem *item, quint32 seq);
     static bool entryLess(const Entry &a, const Entry &b);
     void clear_imp();
@@ -79,7 +95,7 @@ private:
     // A standard mutex, whose waits the thread sanitizer follows (it cannot see QMutex's futexes).
     std::mutex m_indexMutex;
     QAtomicInt m_cancelFlag{0};
-    std::vector<Entry> m_entries;
+    Entries m_entries;
     std::vector<QList<ZELItem *>> m_walked;
     quint32 m_nextSeq = 0;
     qint64 m_keyCount = 0;

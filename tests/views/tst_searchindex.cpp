@@ -18,6 +18,8 @@
 #include <future>
 #include <mutex>
 
+#include <malloc.h>
+
 namespace
 {
 QStringList names(const QList<ZELItem *> &items)
@@ -172,6 +174,36 @@ private slots:
                     expected << added.at(i);
             QCOMPARE(names(index()->searchItems(query)), expected);
         }
+    }
+
+    // A rebuild's scratch (the runs it merges, the merged array it replaces) goes back to the system when it is
+    // freed: left in the arenas of the threads that made it, it stays resident for as long as the program runs,
+    // however often the index is rebuilt.
+    void rebuildLeavesNoScratchWithTheAllocator()
+    {
+        ViewFixture fx;
+        ZELVault *v = fx.vault(QStringLiteral("zz-scratch"));
+        for (int i = 0; i < 600; ++i)
+        {
+            ZELFolder *f = ViewFixture::folder(v, QStringLiteral("f%1").arg(i));
+            for (int k = 0; k < 200; ++k)
+                ViewFixture::file(f, QStringLiteral("n%1-%2").arg(k).arg(i));
+        }
+        const auto freeHeld = [] { return qint64(mallinfo2().fordblks); };
+        // The first rebuild makes the threads' arenas; what a rebuild leaves shows from the second on.
+        index()->rebuildSearchIndex();
+        const qint64 indexBytes = qint64(index()->entryCount()) * 24;
+        index()->clear();
+        malloc_trim(0);
+        const qint64 before = freeHeld();
+        for (int round = 0; round < 2; ++round)
+        {
+            index()->rebuildSearchIndex();
+            QCOMPARE(index()->entryCount(), 600 * 200 + 600 + 1);
+        }
+        const qint64 left = freeHeld() - before;
+        QVERIFY2(left < indexBytes / 4,
+                 qPrintable(QStringLiteral("%1 bytes kept free, the index takes %2").arg(left).arg(indexBytes)));
     }
 
     void wholeTreeIsIndexedButNotTheRoot()

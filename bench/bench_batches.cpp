@@ -158,46 +158,6 @@ void addAll(ZELVault *vault, const QString &source)
         die("the batch could not be committed");
 }
 
-// A child process that keeps every core busy until it is ended.
-class Load
-{
-public:
-    void start()
-    {
-        m_child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--burn")});
-        if (!m_child.waitForStarted())
-            die("cannot start the load");
-        // Until the spinning threads run.
-        QThread::msleep(300);
-    }
-    ~Load()
-    {
-        if (m_child.state() != QProcess::NotRunning)
-        {
-            m_child.kill();
-            m_child.waitForFinished();
-        }
-    }
-
-private:
-    QProcess m_child;
-};
-
-int burn()
-{
-    std::atomic<bool> never{false};
-    std::vector<std::thread> threads;
-    for (int i = 0; i < QThread::idealThreadCount(); ++i)
-        threads.emplace_back([&never]() {
-            volatile quint64 x = 1;
-            while (!never.load(std::memory_order_relaxed))
-                x = x * 6364136223846793005ULL + 1442695040888963407ULL;
-        });
-    for (std::thread &t : threads)
-        t.join();
-    return 0;
-}
-
 void addSection(const QString &scratch, int count)
 {
     const QString sources = scratch + QStringLiteral("/add-sources");
@@ -209,9 +169,9 @@ void addSection(const QString &scratch, int count)
     int round = 0;
     for (const bool loaded : {false, true})
     {
-        Load load;
-        if (loaded)
-            load.start();
+        BenchProbe::Load load;
+        if (loaded && !load.start())
+            die("cannot start the load");
         for (const QString &source : {k4, k64})
         {
             auto plain = [&](Probe &probe) {
@@ -437,7 +397,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.value(1) == QLatin1String("--burn"))
-        return burn();
+        return BenchProbe::burn();
     // As in the program, which sets TZ at start (every local-time conversion would otherwise read the zone file).
     if (!qEnvironmentVariableIsSet("TZ"))
         qputenv("TZ", ":/etc/localtime");

@@ -288,8 +288,8 @@ void makeSearchVault(int names, const QString &path, const ZELKey &key)
 // From the first keystroke in the search field of a vault just opened (only its root index in memory) to
 // the first results, as the window runs it: the rebuild on the pool while the window's thread serves its
 // events, then the query. Beside it, how long the same folders take to load one after the other with a pause
-// of 1 ms before each, as the walk used to load them.
-void benchFirstSearch(int names, const QString &folder)
+// of 1 ms before each, as the walk used to load them. `loaded`: beside a load that keeps every core busy.
+void benchFirstSearch(int names, const QString &folder, bool loaded)
 {
     const ZELKey key(QStringLiteral("first search"));
     // BENCH_NAMEINDEX_VAULTS names a folder where the vaults are kept from one run to the next (made when
@@ -312,6 +312,12 @@ void benchFirstSearch(int names, const QString &folder)
                                  : 3);
     const bool oldRoad = qEnvironmentVariable("BENCH_NAMEINDEX_OLD_ROAD") != QLatin1String("0");
     const bool spin = qEnvironmentVariableIntValue("BENCH_NAMEINDEX_SPIN") == 1;
+    BenchProbe::Load burning;
+    if (loaded && !burning.start())
+    {
+        std::printf("the load could not be started\n");
+        return;
+    }
     ZELFileSystem *root = ZELFileSystem::getInstance();
     ZELSearchIndex *index = ZELSearchIndex::getInstance();
     auto open = [&]() {
@@ -332,6 +338,10 @@ void benchFirstSearch(int names, const QString &folder)
     std::vector<double> first, sequential, processor, heapPerName;
     Resident grown;
     double keptFree = 0;
+    // The resident growth means what it says only for the first vault this process opens.
+    static bool firstOpen = true;
+    const bool residentShown = firstOpen;
+    firstOpen = false;
     BenchProbe::Calls calls;
     int found = 0;
     double load = 0;
@@ -378,7 +388,7 @@ void benchFirstSearch(int names, const QString &folder)
         first.push_back(timer.nsecsElapsed() / 1e9);
         processor.push_back(BenchProbe::processorSeconds() - cpuBefore);
         // Only the first run's: later ones reuse what the allocator kept of the earlier ones.
-        if (run == 0)
+        if (run == 0 && residentShown)
         {
             const Resident after = residentByKind();
             grown = {after.heap - residentBefore.heap, after.anonymous - residentBefore.anonymous,
@@ -408,22 +418,27 @@ void benchFirstSearch(int names, const QString &folder)
     }
     std::sort(first.begin(), first.end());
     std::sort(sequential.begin(), sequential.end());
-    std::printf("first search, names %d: keystroke to first results min %.2f s, median %.2f s, max %.2f s (%d "
+    std::printf("first search, names %d, %s: keystroke to first results min %.2f s, median %.2f s, max %.2f s (%d "
                 "results)",
-                names, first.front(), first[first.size() / 2], first.back(), found);
+                names, loaded ? "beside a load on every core" : "quiet", first.front(), first[first.size() / 2],
+                first.back(), found);
     if (!sequential.empty())
         std::printf("; one folder after the other with a 1 ms pause: min %.2f s, median %.2f s, max %.2f s",
                     sequential.front(), sequential[sequential.size() / 2], sequential.back());
     const auto perName = [names](long kb) { return double(kb) * 1024.0 / names; };
     std::printf("; processor %s s (min/median/max), system calls per name %.2f; memory per name loaded and indexed "
-                "(goal <= 250 B): resident growth %.0f B (the process's resident pages from before the vault opens to "
-                "after the index is built, first run of a process that made no vault; main heap %.0f, other "
-                "anonymous %.0f, the rest %.0f; free blocks the allocator keeps %.0f), heap in use %s B (the "
+                "(goal <= 250 B): ",
+                qPrintable(BenchProbe::spread(processor)),
+                calls.count(QStringLiteral("total")) ? calls.at(QStringLiteral("total")) / names : 0.0);
+    if (residentShown)
+        std::printf("resident growth %.0f B (the process's resident pages from before the vault opens to after the "
+                    "index is built, first run of a process that made no vault; main heap %.0f, other anonymous %.0f, "
+                    "the rest %.0f; free blocks the allocator keeps %.0f), ",
+                    perName(grown.total()), perName(grown.heap), perName(grown.anonymous), perName(grown.other),
+                    keptFree);
+    std::printf("heap in use %s B (the "
                 "allocator's blocks handed out, mapped ones included, min/median/max over the runs; the index's "
                 "array is mapped on its own and shows in the resident figure only); load average %.1f\n",
-                qPrintable(BenchProbe::spread(processor)),
-                calls.count(QStringLiteral("total")) ? calls.at(QStringLiteral("total")) / names : 0.0,
-                perName(grown.total()), perName(grown.heap), perName(grown.anonymous), perName(grown.other), keptFree,
                 qPrintable(BenchProbe::spread(heapPerName, "%.0f")), load);
     std::fflush(stdout);
     if (kept.isEmpty())
@@ -439,8 +454,11 @@ int main(int argc, char **argv)
     if (!dir.isValid())
         return 1;
     // Arguments: item counts to index, "sort" for the sort timing, "first" for the first search at 10,000,
-    // 100,000 and 1,000,000 names (or at the counts given); none runs everything.
+    // 100,000 and 1,000,000 names (or at the counts given), with "loaded" once more beside a load on every core;
+    // none runs everything.
     const QStringList args = app.arguments().mid(1);
+    if (args.value(0) == QLatin1String("--burn"))
+        return BenchProbe::burn();
     // The first search's vault, written in a process of its own: "make-search-vault <names> <folder>".
     if (args.size() == 3 && args.first() == QLatin1String("make-search-vault"))
     {
@@ -460,7 +478,9 @@ int main(int argc, char **argv)
             benchIndex(n, dir.path());
     if (args.isEmpty() || firstOnly)
         for (int n : (firstOnly && !sizes.isEmpty()) ? sizes : QList<int>{10000, 100000, 1000000})
-            benchFirstSearch(n, dir.path());
+            for (const bool loaded : {false, true})
+                if (!loaded || args.contains(QStringLiteral("loaded")))
+                    benchFirstSearch(n, dir.path(), loaded);
     if (args.isEmpty() || args.contains(QStringLiteral("sort")))
         benchSort(dir.path());
     return 0;

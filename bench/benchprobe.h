@@ -5,18 +5,22 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryFile>
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <map>
+#include <thread>
 #include <vector>
 
 #include <signal.h>
@@ -150,6 +154,49 @@ private:
 
     pid_t m_pid = 0;
     QString m_out;
+};
+
+// Keeps every core busy, as "stress-ng --cpu <cores>" would: what the program runs with "--burn" as its first
+// argument, for Load.
+inline int burn()
+{
+    std::atomic<bool> never{false};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < QThread::idealThreadCount(); ++i)
+        threads.emplace_back([&never]() {
+            volatile quint64 x = 1;
+            while (!never.load(std::memory_order_relaxed))
+                x = x * 6364136223846793005ULL + 1442695040888963407ULL;
+        });
+    for (std::thread &t : threads)
+        t.join();
+    return 0;
+}
+
+// A child process (this program with "--burn") that keeps every core busy from start() until it is ended.
+class Load
+{
+public:
+    bool start()
+    {
+        m_child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--burn")});
+        if (!m_child.waitForStarted())
+            return false;
+        // Until the spinning threads run.
+        QThread::msleep(300);
+        return true;
+    }
+    ~Load()
+    {
+        if (m_child.state() != QProcess::NotRunning)
+        {
+            m_child.kill();
+            m_child.waitForFinished();
+        }
+    }
+
+private:
+    QProcess m_child;
 };
 
 // One side of a pair: its lambda calls begin() and end() around the stretch that counts.

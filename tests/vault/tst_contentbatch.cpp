@@ -315,6 +315,10 @@ private slots:
                 QStringLiteral("killed at %1 %2 after %3 committed: ").arg(step).arg(killAt).arg(committed);
             QVERIFY2(found.problems.isEmpty(), qPrintable(where + found.problems.join(QStringLiteral("; "))));
             QVERIFY2(found.unlisted.isEmpty(), qPrintable(where + found.unlisted.join(QLatin1Char(' '))));
+            // The killed batch's record goes, and so does a next version of it that was staged but not renamed yet.
+            QVERIFY2(found.records.isEmpty(), qPrintable(where + found.records.join(QLatin1Char(' '))));
+            for (const QString &temporary : found.temporaries)
+                QVERIFY2(!temporary.contains(QLatin1String(".brelwick-batch.")), qPrintable(where + temporary));
             // Whole slices only: the committed ones, and at most the one that was being committed.
             const int listed = found.listed.size();
             QVERIFY2(listed >= committed && listed <= qMin(files, committed + slice) &&

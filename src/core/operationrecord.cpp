@@ -275,6 +275,16 @@ QHash<QString, int> &stagedOpen()
 }
 
 std::atomic<quint32> s_staged{0};
+
+// Tells the caller (`error`) and the log why the record at `recordPath` was not written, staged or replaced (`what`,
+// "not written:" and so on): false.
+bool failedWith(const QString &recordPath, const char *what, const QString &why, QString *error)
+{
+    if (error)
+        *error = why;
+    ZLOG_ERROR << "operation record" << recordPath << what << why;
+    return false;
+}
 } // namespace
 
 bool OperationRecord::write(const QString &recordPath, const Contents &contents, QString *error)
@@ -285,12 +295,7 @@ bool OperationRecord::write(const QString &recordPath, const Contents &contents,
     // Written under its own (new) name in one write, never through a temporary: what a kill leaves is the whole
     // record or an empty file, which the clean-up takes away, and nothing that no record names.
     const QByteArray path = QFile::encodeName(recordPath);
-    auto failed = [&](const QString &why) {
-        if (error)
-            *error = why;
-        ZLOG_ERROR << "operation record" << recordPath << "not written:" << why;
-        return false;
-    };
+    auto failed = [&](const QString &why) { return failedWith(recordPath, "not written:", why, error); };
     if (AtomicFile::isFailureInjected(AtomicFile::StepCreate, recordPath))
         return failed(QStringLiteral("injected failure"));
     // Locked before its first byte, for as long as its operation runs (claimed), so that no other process takes the
@@ -340,12 +345,7 @@ bool OperationRecord::stage(const QString &recordPath, const Contents &contents,
         contents.id +
         (rest > 0 ? QString::number(++s_staged, 36).rightJustified(rest, QLatin1Char('0')).right(rest) : QString());
     const QString path = folder + QLatin1Char('/') + AtomicFile::temporaryNameFor(fileName, tag);
-    auto failed = [&](const QString &why) {
-        if (error)
-            *error = why;
-        ZLOG_ERROR << "operation record" << recordPath << "not staged:" << why;
-        return false;
-    };
+    auto failed = [&](const QString &why) { return failedWith(recordPath, "not staged:", why, error); };
     if (AtomicFile::isFailureInjected(AtomicFile::StepCreate, recordPath))
         return failed(QStringLiteral("injected failure"));
     const bool hold = isClaimed(recordPath);
@@ -405,21 +405,13 @@ bool OperationRecord::rewrite(const QString &recordPath, const Contents &content
     if (!AtomicFile::renameOver(temporary, recordPath, &why))
     {
         settle(recordPath, temporary, false);
-        if (error)
-            *error = why;
-        ZLOG_ERROR << "operation record" << recordPath << "not replaced:" << why;
-        return false;
+        return failedWith(recordPath, "not replaced:", why, error);
     }
     settle(recordPath, temporary, true);
     // Failing here, the new version may be lost with the folder's entry: the old one names all that it does but
     // the files made since, and none is made before this returns.
     if (!AtomicFile::syncFolder(folderOf(recordPath), &why))
-    {
-        if (error)
-            *error = why;
-        ZLOG_ERROR << "operation record" << recordPath << "not replaced durably:" << why;
-        return false;
-    }
+        return failedWith(recordPath, "not replaced durably:", why, error);
     return true;
 }
 

@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <thread>
 #include <vector>
 
 #include <malloc.h>
@@ -184,11 +185,15 @@ void benchIndex(int items, const QString &folder)
     resetPeak();
     const long before = statusKb("VmRSS:");
     QElapsedTimer timer;
-    double cpu = threadCpuSeconds();
+    double rebuildCpu = 0;
     timer.start();
-    index->rebuildSearchIndex();
+    // On a thread of its own: called on the application's thread, the rebuild would hand its walk to the pool.
+    std::thread([&] {
+        const double start = threadCpuSeconds();
+        index->rebuildSearchIndex();
+        rebuildCpu = threadCpuSeconds() - start;
+    }).join();
     const double rebuild = timer.nsecsElapsed() / 1e9;
-    const double rebuildCpu = threadCpuSeconds() - cpu;
     const long peak = statusKb("VmHWM:");
 
     // Queries of one to six characters taken from names in the tree.
@@ -201,7 +206,7 @@ void benchIndex(int items, const QString &folder)
         found += index->searchItems(q).size();
     const double query = timer.nsecsElapsed() / 1e6 / queries.size();
 
-    cpu = threadCpuSeconds();
+    double cpu = threadCpuSeconds();
     timer.restart();
     std::sort(lowered.begin(), lowered.end());
     const double plainSort = timer.nsecsElapsed() / 1e9;

@@ -35,6 +35,9 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -112,6 +115,45 @@ void MainWindow::stopRunningWorkers()
             ZLOG_ERROR << "the files added before the stop could not be kept";
 }
 
+void MainWindow::waitForWorkersWithEvents(const ZELVault *only)
+{
+    QList<QPointer<ZELCryptoThread>> writing;
+    QString name;
+    for (ZELCryptoThread *worker : qAsConst(m_runningWorkers))
+    {
+        if (only && !(worker->batch() && worker->batch()->writesTo(only)))
+            continue;
+        worker->progress_canceled();
+        if (worker->batch() && worker->batch()->vault() && !worker->wait(0))
+        {
+            writing << worker;
+            if (name.isEmpty())
+                name = worker->batch()->vault()->GetDisplayName();
+        }
+    }
+    if (writing.isEmpty())
+        return;
+    const auto ended = [&writing]() {
+        return std::all_of(writing.cbegin(), writing.cend(),
+                           [](const QPointer<ZELCryptoThread> &worker) { return !worker || worker->wait(0); });
+    };
+    QProgressDialog box(tr("Waiting for the vault %1 to finish saving ...").arg(name), QString(), 0, 0, this);
+    box.setWindowTitle(windowTitle());
+    box.setWindowModality(Qt::WindowModal);
+    box.setMinimumDuration(0);
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, &loop, [&]() {
+        if (ended())
+            loop.quit();
+    });
+    box.show();
+    poll.start();
+    if (!ended())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
 void MainWindow::connectWorker(ZELCryptoThread &worker, ZELProgressDialog &dialog)
 {
     connect(&worker, &ZELCryptoThread::progress, &dialog, &ZELProgressDialog::crypto_progress);
@@ -124,11 +166,21 @@ void MainWindow::connectWorker(ZELCryptoThread &worker, ZELProgressDialog &dialo
 
 void MainWindow::crypto_Message(QString msg)
 {
+    if (m_locking)
+    {
+        ZLOG_ERROR << "at the lock:" << msg;
+        return;
+    }
     showMessage(QMessageBox::Warning, windowTitle(), msg, QStringList{tr("OK")});
 }
 
 void MainWindow::crypto_AccessDeny_Message(QString msg)
 {
+    if (m_locking)
+    {
+        ZLOG_ERROR << "at the lock:" << msg;
+        return;
+    }
     showMessage(QMessageBox::Warning, windowTitle(), msg, QStringList{tr("OK")});
 }
 

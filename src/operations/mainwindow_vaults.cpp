@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
 
@@ -615,7 +616,14 @@ void MainWindow::on_actionRemove_Vault_triggered()
             ZELVault *vault = item && item->GetClassID() == ZELItem::ClassVault ? item_cast<ZELVault *>(item) : nullptr;
             if (vault)
             {
-                // Nothing may still write into the vault while it is saved and taken out.
+                // Nothing may still write into the vault while it is saved and taken out. A batch still committing
+                // into it, and a save of it by other work, are waited for with the window alive; a lock meanwhile
+                // has unloaded the vault and dropped the keys that the list of vaults is written with.
+                const QPointer<ZELVault> guard(vault);
+                const quint64 generation = lockGeneration();
+                waitForWorkersWithEvents(vault);
+                if (!guard || lockCameSince(generation))
+                    return;
                 stopWorkOnVault(vault);
                 QStringList notPutBack;
                 if (fileWatcher && vault->isLoaded())
@@ -634,8 +642,11 @@ void MainWindow::on_actionRemove_Vault_triggered()
                                     .arg(vault->GetDisplayName(), notPutBack.join(QLatin1Char('\n'))),
                                 QMessageBox::Ok, QMessageBox::Ok);
                 }
-                else if (vault->isLoaded() && isContainerModified(vault) && vault->save() != 0)
+                else if (vault->isLoaded() && isContainerModified(vault) &&
+                         (saveFromWindow(vault) != 0 || !guard || lockCameSince(generation)))
                 {
+                    if (!guard || lockCameSince(generation))
+                        return;
                     // Its changes exist only in memory: the vault stays until they are saved.
                     ZLOG_ERROR << "cannot save vault" << vault->GetDisplayName() << "before removing it";
                     showMessage(QMessageBox::Warning, windowTitle(),

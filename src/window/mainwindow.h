@@ -669,6 +669,11 @@ private:
     int runWorker(ZELCryptoThread &worker, const ZELCryptoRequest &request);
     // Cancels every running worker and waits for their threads, before the vaults go (lock, close).
     void stopRunningWorkers();
+    // Cancels the running workers (those writing into `only`, when given) and waits, in the wait box that names the
+    // vault with the window alive, for those still writing into a vault (a batch's commit may wait for the vault's
+    // saves, held by other work of this program). At the lock the boxes they raise meanwhile are logged instead: the
+    // lock closes them anyway. The caller checks again what it holds.
+    void waitForWorkersWithEvents(const ZELVault *only = nullptr);
     // The container that receives added files: the selected folder, the parent of a selected file, or
     // the shown container.
     ZELItem *addTargetItem();

@@ -251,7 +251,9 @@ void MainWindow::saveVaultsKeptAtLock()
 void MainWindow::cancelRunningWork()
 {
     // Running add and extract batches are cancelled, as their Cancel buttons do, and their worker
-    // threads awaited before anything they walk is unloaded; so are the sync scans and runs.
+    // threads awaited before anything they walk is unloaded; so are the sync scans and runs. A batch still
+    // committing is waited for with the window alive.
+    waitForWorkersWithEvents();
     stopRunningWorkers();
     stopSyncTasks();
     // The name index is dropped with the lock; a rebuild still walking the trees stops at its next item.

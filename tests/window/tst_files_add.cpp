@@ -13,11 +13,15 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QStatusBar>
 #include <QThread>
 #include <QTimer>
 
 #include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -480,6 +484,62 @@ private slots:
         QVERIFY(driver.seen().at(1).text.startsWith(QStringLiteral("It is not possible to encrypt")));
         QCOMPARE(f.plainOf(QStringLiteral("V/fat/huge.bin")), QByteArray("small before"));
         QCOMPARE(f.plainOf(QStringLiteral("V/fat/fine.bin")), QByteArray("fine"));
+    }
+
+    // The lock while a batch commits, its save waiting for the vault's saves that other work of this program holds
+    // (another batch's or a sync run's commit on its own thread): the window stays alive in the wait box that names
+    // the vault, the lock ends once the batch has committed, and its files are kept.
+    void lockDuringABatchsCommitKeepsTheWindowAlive()
+    {
+        QStringList paths;
+        for (int i = 0; i < 3; ++i)
+            paths << f.plain(QStringLiteral("commit%1.txt").arg(i), QByteArray("commit ") + QByteArray::number(i));
+        const ZELKey key = f.vault->vaultKey();
+        const int holdMs = 3000;
+        std::atomic<bool> holding{false};
+        std::thread holder([&]() {
+            std::lock_guard<std::mutex> saving(f.vault->saveMutex());
+            holding = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
+        });
+        while (!holding)
+            std::this_thread::yield();
+        QString boxText;
+        QElapsedTimer sinceTick;
+        qint64 longestGap = 0;
+        QTimer tick;
+        tick.setInterval(20);
+        connect(&tick, &QTimer::timeout, [&]() {
+            longestGap = qMax(longestGap, sinceTick.restart());
+            for (QProgressDialog *box : f.window->findChildren<QProgressDialog *>())
+                if (box->isVisible() && box->labelText().startsWith(QLatin1String("Waiting")))
+                    boxText = box->labelText();
+        });
+        sinceTick.start();
+        tick.start();
+        // By then the three small files are written and the batch's commit waits for the held saves.
+        QTimer::singleShot(500, f.window, [&]() { f.window->on_actionLock_triggered(); });
+        f.window->encryptItems(QStringLiteral("V"), paths);
+        tick.stop();
+        longestGap = qMax(longestGap, sinceTick.elapsed());
+        holder.join();
+        f.window->onCrytoWorkerCompleted();
+        QVERIFY(f.window->isLocked());
+        QVERIFY2(longestGap < holdMs * 2 / 3, qPrintable(QString::number(longestGap)));
+        QCOMPARE(boxText, QStringLiteral("Waiting for the vault V to finish saving ..."));
+        QVERIFY(!f.vault->isLoaded());
+        QVERIFY(strayTemporaries(f.vaultFolder()).isEmpty());
+        {
+            ZELVault again(nullptr, QStringLiteral("V"), f.vaultFolder(), ZELCipherAES128, key);
+            QCOMPARE(again.load(), 0);
+            for (int i = 0; i < 3; ++i)
+                QVERIFY(again.getItem(QStringLiteral("commit%1.txt").arg(i)));
+        }
+        // Open again for the next case.
+        f.vault->setVaultKey(key);
+        QCOMPARE(f.vault->load(), 0);
+        f.window->enterFileViewForTest();
+        f.window->updateView(f.vault);
     }
 
     // The lock while a batch runs stops it after the current file; the vault is unloaded afterwards, what

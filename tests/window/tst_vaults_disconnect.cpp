@@ -4,6 +4,15 @@
 
 #include "vaultsfixture.h"
 
+#include <QElapsedTimer>
+#include <QProgressDialog>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+
 using namespace window_test;
 using namespace vaults_test;
 
@@ -30,6 +39,8 @@ class TestVaultsDisconnect : public QObject
     {
         selectIn(w, container, item);
         brelwick_test::ModalDriver driver;
+        // The wait box of a save that waits for another one.
+        driver.ignore([](QWidget *widget) { return qobject_cast<QProgressDialog *>(widget) != nullptr; });
         driver.answerMessageBox(answer);
         for (int i = 0; i < boxes; ++i)
             driver.answerMessageBox(QMessageBox::Ok);
@@ -136,6 +147,47 @@ private slots:
         QCOMPARE(entriesWithId(first), 1);
         QVERIFY(vaultNamed(QStringLiteral("Twin")));
         QVERIFY(QFileInfo(base + QStringLiteral("two/index.dat")).isFile());
+    }
+
+    // Work of this program holds the vault's saves (an add's or a sync run's commit on its own thread): the
+    // disconnect waits in the box with the window alive, saves the vault's change, then takes it off the list.
+    void disconnectWaitsForThisProgramsSaveWithTheWindowAlive()
+    {
+        const QString folder = brelwick_test::testRoot() + QStringLiteral("/busy");
+        QVERIFY(QDir().mkpath(folder));
+        ZELVault *vault = root()->addVault(QStringLiteral("Busy"), folder, ZELCipherAES128, ZELKey());
+        vault->setLoaded(true);
+        QCOMPARE(root()->addNewVault(vault), 0);
+        QCOMPARE(vault->save(), 0);
+        const QUuid id = vault->GetId();
+        const ZELKey key = vault->vaultKey();
+        QVERIFY(vault->addFolder(QStringLiteral("Waited")));
+        const int holdMs = 3000;
+        std::atomic<bool> holding{false};
+        std::thread holder([&]() {
+            std::lock_guard<std::mutex> saving(vault->saveMutex());
+            holding = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
+        });
+        while (!holding)
+            std::this_thread::yield();
+        QElapsedTimer sinceTick;
+        qint64 longestGap = 0;
+        QTimer tick;
+        tick.setInterval(20);
+        connect(&tick, &QTimer::timeout, [&]() { longestGap = qMax(longestGap, sinceTick.restart()); });
+        sinceTick.start();
+        tick.start();
+        const QStringList texts = disconnect(root(), vault, QMessageBox::Yes, 0);
+        tick.stop();
+        longestGap = qMax(longestGap, sinceTick.elapsed());
+        holder.join();
+        QCOMPARE(texts.size(), 1);
+        QVERIFY2(longestGap < holdMs * 2 / 3, qPrintable(QString::number(longestGap)));
+        QCOMPARE(entriesWithId(id), 0);
+        ZELVault fresh(nullptr, QStringLiteral("fresh"), folder, ZELCipherAES128, key);
+        QCOMPARE(fresh.load(), 0);
+        QVERIFY(fresh.getItem(QStringLiteral("Waited")));
     }
 
     void cleanupTestCase() { delete w; }

@@ -44,9 +44,9 @@ public:
     // operation marks each file it makes, through the descriptor that created it and before the file has a name, with
     // its id in an extended attribute, until the file is durable. A clean-up told so removes only the named files that
     // carry the mark; one that someone else made under that name carries none. false (errno set) where the volume
-    // keeps no such attributes (FAT, some network volumes). A file whose content and date are written is marked again
-    // with that date (`modifiedSecs`, whole seconds since the epoch) before it takes its name: a clean-up removes it
-    // only while its date is still that one, so that a file the user changed since is never taken for a leftover.
+    // keeps no such attributes (FAT, some network volumes). A file whose date is written too is marked with that date
+    // (`modifiedSecs`, whole seconds since the epoch): a clean-up removes it only while its date is still that one, so
+    // that a file the user changed since is never taken for a leftover.
     static bool mark(int fd, const QString &id, qint64 modifiedSecs = -1);
     // The mark taken off the file at `path` (not followed if it is a link); true also when it holds none or is gone.
     static bool unmark(const QString &path);

@@ -317,33 +317,36 @@ int ZELExtractBatch::createUnnamed(const File &file)
     // Plain content is for this user only.
     const int out = ::open(QFile::encodeName(folderOf(file.target)).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC,
                            S_IRUSR | S_IWUSR);
-    if (out < 0)
-    {
-        // A volume that makes no unnamed files (FAT) takes the replacing road for good; anything else the temporary
-        // meets too.
-        if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)
-            file.folder->marks.store(false);
-        return -1;
-    }
-    if (Cindral::OperationRecord::mark(out, m_tag))
-        return out;
-    const int err = errno;
-    ::close(out);
-    if (err == ENOTSUP || err == EOPNOTSUPP)
+    // A volume that makes no unnamed files (FAT) takes the replacing road for good; anything else the temporary meets
+    // too. What a kill leaves of an unnamed file is nothing: it needs its mark only once it is to take a name.
+    if (out < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
         file.folder->marks.store(false);
-    else
-        ZLOG_WARNING << "a new file cannot be marked in" << folderOf(file.target) << ":" << std::strerror(err);
-    return -1;
+    return out;
 }
 
 namespace
 {
+// Whether a link can be made straight from a descriptor (newer kernels allow it to the process that opened it).
+std::atomic<bool> s_linksFromDescriptor{true};
+
 // The unnamed file open on `fd` takes the name `path`, which must be free: 0, or the errno.
 int giveName(int fd, const QString &path)
 {
+    const QByteArray name = QFile::encodeName(path);
+    if (s_linksFromDescriptor.load(std::memory_order_relaxed))
+    {
+        if (::linkat(fd, "", AT_FDCWD, name.constData(), AT_EMPTY_PATH) == 0)
+            return 0;
+        // Refused as not found where the kernel does not allow it: the entry in /proc tells that from a folder gone.
+        if (errno != ENOENT)
+            return errno;
+    }
     char entry[40];
     std::snprintf(entry, sizeof entry, "/proc/self/fd/%d", fd);
-    return ::linkat(AT_FDCWD, entry, AT_FDCWD, QFile::encodeName(path).constData(), AT_SYMLINK_FOLLOW) == 0 ? 0 : errno;
+    if (::linkat(AT_FDCWD, entry, AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) != 0)
+        return errno;
+    s_linksFromDescriptor.store(false, std::memory_order_relaxed);
+    return 0;
 }
 } // namespace
 
@@ -420,18 +423,20 @@ int ZELExtractBatch::write(File &file, ZELCipher cipher, const ZELKey &key, QByt
         if (!dated)
             ZLOG_WARNING << "the date of" << target << "could not be set:" << std::strerror(errno);
     }
-    // Marked again with its date before it has a name: a clean-up after a kill takes it only while the user has not
-    // changed it since.
-    if (result == 0 && unnamed && dated &&
-        !Cindral::OperationRecord::mark(out, m_tag, file.modified.toSecsSinceEpoch()))
-        ZLOG_WARNING << "the mark of" << target << "keeps no date:" << std::strerror(errno);
     if (result == 0 && unnamed)
     {
-        int err = giveName(out, target);
+        // Marked, with its date, before it has a name: a clean-up after a kill takes it only while the user has not
+        // changed it since. One that cannot be marked takes a temporary's name instead, which proves it ours.
+        const bool marked = Cindral::OperationRecord::mark(out, m_tag, dated ? file.modified.toSecsSinceEpoch() : -1);
+        if (!marked && (errno == ENOTSUP || errno == EOPNOTSUPP))
+            file.folder->marks.store(false);
+        else if (!marked)
+            ZLOG_WARNING << "a new file cannot be marked in" << folder << ":" << std::strerror(errno);
+        int err = marked ? giveName(out, target) : EEXIST;
         inPlace = err == 0;
         // A file that took the name meanwhile is replaced as any other: this one becomes the temporary for it, which
         // its name proves ours.
-        if (err == EEXIST && !Cindral::OperationRecord::unmark(out))
+        if (marked && err == EEXIST && !Cindral::OperationRecord::unmark(out))
             ZLOG_WARNING << "the mark of a temporary for" << target << "stays:" << std::strerror(errno);
         for (int attempt = 0; err == EEXIST && !inPlace && attempt < 3; ++attempt)
         {

@@ -143,8 +143,8 @@ private:
     };
     // Fills in what the batch knows of `file` before it is written; on the calling thread.
     void prepareFile(File &file);
-    // The new file for the target, unnamed and marked: its descriptor, or -1 when the file is to take the replacing
-    // road.
+    // The new file for the target, unnamed (it is marked once it is whole, before it takes a name): its descriptor, or
+    // -1 when the file is to take the replacing road.
     int createUnnamed(const File &file);
     // A new file of ours that did not go in place is taken away again.
     void dropInPlace(const QString &target);

@@ -209,6 +209,12 @@ int ZELCryptoThread::newFileResult(int streamCode)
     return ZELErrorCode::CannotEncrypt;
 }
 
+bool ZELCryptoThread::contentNotOpened(const ZELExtractBatch::File &file)
+{
+    return !file.notCreated && file.thrown == ZELErrorCode::GeneralError &&
+           file.message.startsWith(QLatin1String("cannot open file for read"));
+}
+
 int ZELCryptoThread::windowFailure(const ZELContentBatch::NewFile &file)
 {
     if (file.thrown == 0)
@@ -649,6 +655,8 @@ void ZELCryptoThread::runDecryptList()
         return;
     }
     const int count = m_request.runJobs.size();
+    // The file at i takes the road of a lone file, whatever its size: its content could not be opened in a window.
+    bool alone = false;
     for (int i = 0; i < count;)
     {
         if (isCanceled())
@@ -667,12 +675,30 @@ void ZELCryptoThread::runDecryptList()
         ZELItemTime::EpochConverter dates;
         ZELVault *windowVault = nullptr;
         QString windowFolder;
-        for (int j = i; j < count && window.size() < ZELExtractBatch::WindowFiles; ++j)
+        // The files of one folder are looked up in it, under one hold of its lock for the window, not each along its
+        // whole path. A folder that is busy ends the window, as a busy file does: the lone file's road waits for it.
+        ZELItemContainer *folder = nullptr;
+        QString folderPath;
+        std::unique_ptr<ZELItemTryLocker> folderLock;
+        for (int j = i; !alone && j < count && window.size() < ZELExtractBatch::WindowFiles; ++j)
         {
             const strItemToEncrypt &job = m_request.runJobs.at(j);
             if (job.size > ZELExtractBatch::SmallFileBytes)
                 break;
-            auto *file = item_cast<ZELFile *>(ZELFileSystem::getInstance()->findItemByPath(job.targetPath));
+            const int slash = job.targetPath.lastIndexOf(QLatin1Char('/'));
+            if (slash > 0 && (!folderLock || job.targetPath.leftRef(slash) != folderPath))
+            {
+                folderLock.reset();
+                folderPath = job.targetPath.left(slash);
+                folder = item_cast<ZELItemContainer *>(ZELFileSystem::getInstance()->findItemByPath(folderPath));
+                if (folder)
+                    folderLock = ZELItemTryLocker::tryLock(folder, false, 0);
+                if (folder && !folderLock)
+                    break;
+            }
+            auto *file = item_cast<ZELFile *>(slash > 0 && folderLock
+                                                  ? folder->getItem_imp(job.targetPath.mid(slash + 1))
+                                                  : ZELFileSystem::getInstance()->findItemByPath(job.targetPath));
             if (!file)
                 break;
             std::unique_ptr<ZELItemTryLocker> lock = ZELItemTryLocker::tryLock(file, false, 0);
@@ -680,10 +706,10 @@ void ZELCryptoThread::runDecryptList()
             if (!lock || file->getVault(vault) != 0 || !vault || (windowVault && vault != windowVault) ||
                 !Cindral::FileUtils::isPortableFileName(file->GetDisplayName()))
                 break;
+            // The content file is looked at as it is opened: one that is missing or not a plain file fails there, and
+            // takes the lone file's road then, which tells why.
             const QString contentFile = file->getFullPhysicalFileName_imp();
-            struct stat st;
-            if (contentFile.isEmpty() || ::lstat(QFile::encodeName(contentFile).constData(), &st) != 0 ||
-                !S_ISREG(st.st_mode))
+            if (contentFile.isEmpty())
                 break;
             if (!windowVault)
                 windowFolder = vault->getFullPhysicalVaultPath_imp();
@@ -698,6 +724,7 @@ void ZELCryptoThread::runDecryptList()
             window.append(entry);
             locks.push_back(std::move(lock));
         }
+        folderLock.reset();
         if (window.size() > 1)
         {
             key = windowVault->vaultKey();
@@ -706,6 +733,12 @@ void ZELCryptoThread::runDecryptList()
             const int joined = m_extractBatch->addAll(window, cipher, key, &canceled, windowFolder);
             locks.clear();
             runDone = i + joined;
+            if (joined < window.size() && contentNotOpened(window.at(joined)))
+            {
+                i += joined;
+                alone = true;
+                continue;
+            }
             if (joined < window.size())
             {
                 m_job = m_request.runJobs.at(i + joined);
@@ -724,6 +757,7 @@ void ZELCryptoThread::runDecryptList()
             continue;
         }
         locks.clear();
+        alone = false;
         m_job = m_request.runJobs.at(i);
         emit runJobStarted(i);
         try

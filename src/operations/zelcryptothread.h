@@ -177,6 +177,8 @@ private:
     // One file of a DecryptRun into the extraction batch.
     void decryptIntoBatch(int tag);
     void runDecryptList();
+    // Whether the file stopped a window because its content file could not be opened (missing, not a plain file).
+    static bool contentNotOpened(const ZELExtractBatch::File &file);
     // The answer for a file of a window of small files that did not succeed; `vaultFolder` is its vault's.
     int windowFailure(const ZELExtractBatch::File &file, const QString &vaultFolder);
     // A content file that could not be read while its vault's folder is gone (a pulled drive, a folder moved

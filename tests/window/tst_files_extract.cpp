@@ -410,32 +410,52 @@ private slots:
     }
 
     // The content file is gone: "Ignore" ends without the final box, "Delete file reference" removes the
-    // item, "Try Again" asks again while it is missing.
+    // item, "Try Again" asks again while it is missing. Among other small files of its folder it is asked about
+    // the same, and the others are extracted.
     void missingContent_data()
     {
         QTest::addColumn<QList<int>>("answers");
         QTest::addColumn<bool>("itemStays");
-        QTest::newRow("Ignore") << QList<int>{1} << true;
-        QTest::newRow("Try Again, then Cancel") << QList<int>{0, 2} << true;
-        QTest::newRow("Delete file reference") << QList<int>{3} << false;
+        QTest::addColumn<bool>("amongOthers");
+        QTest::newRow("Ignore") << QList<int>{1} << true << false;
+        QTest::newRow("Try Again, then Cancel") << QList<int>{0, 2} << true << false;
+        QTest::newRow("Delete file reference") << QList<int>{3} << false << false;
+        QTest::newRow("among other files, Ignore") << QList<int>{1} << true << true;
     }
     void missingContent()
     {
         QFETCH(QList<int>, answers);
         QFETCH(bool, itemStays);
+        QFETCH(bool, amongOthers);
         const QString name = QStringLiteral("lost%1.txt").arg(++f.count);
-        ZELFile *lost = f.addToVault(f.vault, name, "lost");
+        ZELItemContainer *folder = f.vault;
+        const QString folderName = QStringLiteral("Lost%1").arg(f.count);
+        QString path = QStringLiteral("V/") + name;
+        if (amongOthers)
+        {
+            folder = f.vault->addFolder(folderName);
+            path = QStringLiteral("V/") + folderName + QLatin1Char('/') + name;
+            for (const char *other : {"a.txt", "b.txt", "y.txt", "z.txt"})
+                f.addToVault(folder, QString::fromLatin1(other), other);
+        }
+        ZELFile *lost = f.addToVault(folder, name, "lost");
         QVERIFY(QFile::remove(lost->getFullPhysicalFileName()));
         const QString target = freshTarget();
         ModalDriver driver;
         for (int answer : answers)
             driver.expect(QStringLiteral("invalid file"), ModalDriver::messageBox(), pressButtonAt(answer));
-        QList<ZELItem *> items{lost};
+        QList<ZELItem *> items{amongOthers ? static_cast<ZELItem *>(folder) : lost};
         QVERIFY(!f.window->decryptItems(items, target));
         BRELWICK_VERIFY_DRIVER(driver);
-        QVERIFY(driver.seen().first().text.startsWith(QStringLiteral("The file [V/%1] is invalid").arg(name)));
-        QCOMPARE(item(QStringLiteral("V/") + name) != nullptr, itemStays);
-        QVERIFY(!QFileInfo::exists(target + QLatin1Char('/') + name));
+        QVERIFY2(driver.seen().first().text.startsWith(QStringLiteral("The file [%1] is invalid").arg(path)),
+                 qPrintable(driver.seen().first().text));
+        QCOMPARE(item(path) != nullptr, itemStays);
+        const QString out = amongOthers ? target + QLatin1Char('/') + folderName : target;
+        QVERIFY(!QFileInfo::exists(out + QLatin1Char('/') + name));
+        if (amongOthers)
+            for (const char *other : {"a.txt", "b.txt", "y.txt", "z.txt"})
+                QCOMPARE(brelwick_test::readWholeFile(out + QLatin1Char('/') + QString::fromLatin1(other)),
+                         QByteArray(other));
     }
 
     // A target volume that another program fills while the files are written, or that takes no more files: every

@@ -46,8 +46,16 @@ const quint64 kFatFileLimit = 4294967295ULL;
 const int kSyncEachUpTo = 8;
 // The look at every written file before a commit goes on the writers' threads from this many files.
 const int kLooksOnThreads = 256;
+// The write-back of what a batch wrote starts on its way after this many files or bytes.
+std::atomic<int> s_earlySyncFiles{1024};
+std::atomic<qint64> s_earlySyncBytes{16LL * 1024 * 1024};
+// Tests make a commit's sync take at least this long.
+std::atomic<int> s_syncDelayMs{0};
 // How long a commit waits under the vault's locks for the sync of its files before it takes its save back.
 std::atomic<int> s_syncWaitMs{100};
+// Whether the last commit's sync outlasted its save by more than that wait: the next commit then waits for its sync
+// before it takes the locks, and saves once, instead of saving, taking the save back and saving again.
+std::atomic<bool> s_syncOutlastsSave{false};
 
 std::atomic<int> s_sliceFiles{20000};
 std::atomic<qint64> s_sliceBytes{256LL * 1024 * 1024};
@@ -297,9 +305,101 @@ void ZELContentBatch::dropRecord(bool nothingLeft)
     m_recordPath.clear();
 }
 
+// One pass over the vault's volume at a time on a thread of its own, while the batch goes on writing: the commit's
+// own pass then finds little left to write. Such a pass consumes the write-back errors it meets on the batch's
+// descriptor, so it keeps the first one for the commit's pass to answer.
+class ZELContentBatch::EarlySync
+{
+public:
+    explicit EarlySync(int fd) : m_fd(fd), m_thread([this]() { loop(); }) {}
+    ~EarlySync()
+    {
+        {
+            std::lock_guard<std::mutex> guard(m_mutex);
+            m_quit = true;
+        }
+        m_wake.notify_all();
+        m_thread.join();
+    }
+    // Starts a pass unless one runs.
+    void start()
+    {
+        {
+            std::lock_guard<std::mutex> guard(m_mutex);
+            if (m_wanted || m_running)
+                return;
+            m_wanted = true;
+        }
+        m_wake.notify_all();
+    }
+    // Waits for the pass that runs, and answers (and forgets) the first error a pass met since the last call: 0 none.
+    int settle()
+    {
+        std::unique_lock<std::mutex> guard(m_mutex);
+        m_idle.wait(guard, [this]() { return !m_wanted && !m_running; });
+        const int error = m_error;
+        m_error = 0;
+        return error;
+    }
+
+private:
+    void loop()
+    {
+        std::unique_lock<std::mutex> guard(m_mutex);
+        for (;;)
+        {
+            m_wake.wait(guard, [this]() { return m_quit || m_wanted; });
+            if (m_quit)
+                return;
+            m_wanted = false;
+            m_running = true;
+            guard.unlock();
+            const int error = ::syncfs(m_fd) == 0 ? 0 : errno;
+            guard.lock();
+            m_running = false;
+            if (error != 0 && m_error == 0)
+                m_error = error;
+            m_idle.notify_all();
+        }
+    }
+
+    const int m_fd;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::condition_variable m_idle;
+    bool m_wanted = false;
+    bool m_running = false;
+    bool m_quit = false;
+    int m_error = 0;
+    std::thread m_thread;
+};
+
+void ZELContentBatch::startEarlySync()
+{
+    if (m_vaultFd < 0 || (m_unsyncedFiles < s_earlySyncFiles.load() && m_unsyncedBytes < s_earlySyncBytes.load()))
+        return;
+    if (!m_earlySync)
+    {
+        try
+        {
+            m_earlySync = std::make_unique<EarlySync>(m_vaultFd);
+        }
+        catch (const std::system_error &)
+        {
+            return;
+        }
+    }
+    m_earlySync->start();
+    m_unsyncedFiles = 0;
+    m_unsyncedBytes = 0;
+}
+
 void ZELContentBatch::unbind()
 {
     m_helpers.reset();
+    m_earlySync.reset();
+    m_unsyncedFiles = 0;
+    m_unsyncedBytes = 0;
     if (m_vaultFd >= 0)
         ::close(m_vaultFd);
     m_vaultFd = -1;
@@ -314,6 +414,18 @@ void ZELContentBatch::setLinkRefusingOpen(bool use)
 void ZELContentBatch::setSyncWait(int ms)
 {
     s_syncWaitMs.store(ms);
+    s_syncOutlastsSave.store(false);
+}
+
+void ZELContentBatch::setSyncDelay(int ms)
+{
+    s_syncDelayMs.store(ms);
+}
+
+void ZELContentBatch::setEarlySyncLimits(int files, qint64 bytes)
+{
+    s_earlySyncFiles.store(files);
+    s_earlySyncBytes.store(bytes);
 }
 
 void ZELContentBatch::setSliceLimits(int files, qint64 bytes, int ms)
@@ -722,6 +834,8 @@ void ZELContentBatch::accept(Job &job, int folderItems)
     m_pendingNames[job.folder].insert(ZELItemContainer::nameKey(job.name));
     m_largestFolder = qMax(m_largestFolder, folderItems);
     m_pendingBytes += qint64(job.stored);
+    m_unsyncedBytes += qint64(job.stored);
+    ++m_unsyncedFiles;
 }
 
 int ZELContentBatch::add(ZELItemContainer *folder, const QString &source, const QAtomicInt *cancel,
@@ -736,7 +850,10 @@ int ZELContentBatch::add(ZELItemContainer *folder, const QString &source, const 
     ZELVault *vault = m_vault;
     const int result = write(job, vault->vaultKey(), vault->cipher(), m_buffer, cancel, progress);
     if (result == 0)
+    {
         accept(job, folderItems);
+        startEarlySync();
+    }
     return result;
 }
 
@@ -845,6 +962,7 @@ int ZELContentBatch::finishWindow(Window &window)
         else if (job.written)
             ::unlink(QFile::encodeName(job.target).constData());
     }
+    startEarlySync();
     return stop;
 }
 
@@ -873,6 +991,14 @@ bool ZELContentBatch::isCommitDue() const
 
 bool ZELContentBatch::syncWritten(const QList<Pending> &pending, QString *error)
 {
+    // A pass begun on the way answered the write-back errors it met: they are this commit's.
+    const int early = m_earlySync ? m_earlySync->settle() : 0;
+    if (early != 0)
+    {
+        if (error)
+            *error = QString::fromLocal8Bit(strerror(early));
+        return false;
+    }
     if (pending.size() > kSyncEachUpTo)
     {
         // Each one must still be there (someone may have removed it meanwhile): no index names content that is not.
@@ -940,6 +1066,7 @@ public:
     CommitSync(ZELContentBatch &batch, const QList<Pending> &pending)
         : m_batch(batch), m_pending(pending), m_synced(m_done.get_future().share())
     {
+        m_clock.start();
         try
         {
             m_thread = std::thread([this]() { run(); });
@@ -968,6 +1095,10 @@ public:
         ZLOG_ERROR << "new content of" << m_batch.m_vaultFolder << "could not be synced:" << m_error;
         return 1;
     }
+    // How long the sync took from the commit's start (once durable() answered 0 or 1).
+    qint64 tookMs() const { return m_tookMs.load(); }
+    // Milliseconds since the commit's start.
+    qint64 sinceStartMs() const { return m_clock.elapsed(); }
     // Whether the sync is through and failed on a full disk.
     bool failedFull() const
     {
@@ -981,6 +1112,8 @@ private:
         bool ok = false;
         try
         {
+            if (s_syncDelayMs.load() > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(s_syncDelayMs.load()));
             ok = m_batch.syncWritten(m_pending, &m_error);
         }
         catch (const std::exception &e)
@@ -991,6 +1124,7 @@ private:
         {
             m_error = QStringLiteral("the sync failed");
         }
+        m_tookMs.store(m_clock.elapsed());
         m_done.set_value(ok);
     }
 
@@ -999,6 +1133,8 @@ private:
     QString m_error;
     std::promise<bool> m_done;
     const std::shared_future<bool> m_synced;
+    QElapsedTimer m_clock;
+    std::atomic<qint64> m_tookMs{0};
     std::thread m_thread;
 };
 
@@ -1142,15 +1278,33 @@ int ZELContentBatch::saveSwitched(CommitSwitch &change, CommitSync &sync)
     int saved = 1;
     try
     {
+        // A sync that outlasted the last commit's save is waited for first, without the locks: taking the save back
+        // would cost as much again.
+        const int wait = s_syncWaitMs.load();
+        const bool waitFirst = wait >= 0 && s_syncOutlastsSave.load();
+        if (waitFirst)
+            (void)durable(false);
+        const qint64 saveStart = sync.sinceStartMs();
         // The sync makes the content files durable with their names; the record's new version is synced, its name
         // with the indexes' names in the vault folder.
         saved = vault->saveSwitching(apply, undo, false, durable, atTop);
         if (saved == ZELVault::NotYetDurable)
         {
+            s_syncOutlastsSave.store(true);
             change.shown = change.added;
             change.added.clear();
             change.dropped.clear();
             saved = durable(false) == 0 ? vault->saveSwitching(apply, undo, false, {}, atTop) : 1;
+        }
+        else if (waitFirst)
+        {
+            // Whether the save, begun beside the sync, would have found it through.
+            const qint64 saveMs = sync.sinceStartMs() - saveStart;
+            s_syncOutlastsSave.store(sync.tookMs() > saveMs + wait);
+        }
+        else
+        {
+            s_syncOutlastsSave.store(false);
         }
     }
     catch (const std::exception &e)
@@ -1178,6 +1332,8 @@ int ZELContentBatch::commit()
     m_pendingNames.clear();
     m_pendingBytes = 0;
     m_largestFolder = 0;
+    m_unsyncedBytes = 0;
+    m_unsyncedFiles = 0;
 
     CommitSync sync(*this, pending);
     CommitSwitch change{*this, pending, m_vault, {}, {}, {}, {}, {}, {}, {}};

@@ -164,8 +164,12 @@ public:
     // Tests shorten the slices.
     static void setSliceLimits(int files, qint64 bytes, int ms);
     // Tests choose how long a commit waits for its sync under the vault's locks (below 0: every commit takes its
-    // save back once).
+    // save back once); what earlier commits taught the next one is forgotten.
     static void setSyncWait(int ms);
+    // Tests make the sync of a commit's files take at least `ms` longer.
+    static void setSyncDelay(int ms);
+    // Tests choose after how many files or bytes written the batch starts their write-back on its way.
+    static void setEarlySyncLimits(int files, qint64 bytes);
     // Tests take the road of kernels that cannot refuse links along a path while opening it.
     static void setLinkRefusingOpen(bool use);
 
@@ -199,6 +203,9 @@ private:
     QUuid takeId();
     void unbind();
     bool syncWritten(const QList<Pending> &pending, QString *error);
+    // Starts the write-back of what the batch wrote so far, when enough has been written since the last start.
+    void startEarlySync();
+    class EarlySync;
     void discard(const QList<Pending> &pending);
     // The steps of commit().
     class CommitSync;
@@ -234,6 +241,10 @@ private:
     // Reused for every small file, so that each one costs no allocation.
     QByteArray m_buffer;
     std::unique_ptr<Helpers> m_helpers;
+    std::unique_ptr<EarlySync> m_earlySync;
+    // Written since the last early write-back began.
+    qint64 m_unsyncedBytes = 0;
+    int m_unsyncedFiles = 0;
     quint64 m_freeBytes = 0;
     quint64 m_reserved = 0;
     bool m_fat = false;

@@ -249,6 +249,9 @@ private slots:
     void cleanup()
     {
         ZELContentBatch::setSyncWait(100);
+        ZELContentBatch::setSyncDelay(0);
+        ZELContentBatch::setEarlySyncLimits(1024, 16LL * 1024 * 1024);
+        ZELVault::setSaveStepHook({});
         AtomicFile::setFailureInjector({});
         ZELContentBatch::setLinkRefusingOpen(true);
         ZELContentBatch::setSliceLimits(1000, 256LL * 1024 * 1024, 3000);
@@ -450,12 +453,19 @@ private slots:
     void lostWriteBackFailsTheCommit_data()
     {
         QTest::addColumn<bool>("extraction");
-        QTest::newRow("add") << false;
-        QTest::newRow("extraction") << true;
+        // Whether the add's write-back starts on its way after each file, so that a pass of its own meets the loss
+        // before the commit.
+        QTest::addColumn<bool>("early");
+        QTest::newRow("add") << false << false;
+        QTest::newRow("add, write-back on the way") << false << true;
+        QTest::newRow("extraction") << true << false;
     }
     void lostWriteBackFailsTheCommit()
     {
         QFETCH(bool, extraction);
+        QFETCH(bool, early);
+        if (early)
+            ZELContentBatch::setEarlySyncLimits(1, 1);
         const QString mnt = qEnvironmentVariable("BRELWICK_LOSSY_VOLUME");
         if (!mnt.isEmpty())
         {
@@ -499,13 +509,28 @@ private slots:
             else
             {
                 for (int i = 0; i < 12; ++i)
-                    addSource(batch, v.get(), f, m_dir->path() + QStringLiteral("/sources/") + sourceName(i));
+                {
+                    try
+                    {
+                        addSource(batch, v.get(), f, m_dir->path() + QStringLiteral("/sources/") + sourceName(i));
+                    }
+                    catch (const ZELException &)
+                    {
+                        // Once a pass on the way lost blocks, the volume may refuse new files: the files added so
+                        // far are the commit's.
+                        QVERIFY(early && i > 0);
+                        break;
+                    }
+                }
             }
-            const int other = ::open(QFile::encodeName(mnt).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            QVERIFY(other >= 0);
-            const bool otherSynced = ::syncfs(other) == 0;
-            ::close(other);
-            QVERIFY2(!otherSynced, "the device lost nothing");
+            if (!early)
+            {
+                const int other = ::open(QFile::encodeName(mnt).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+                QVERIFY(other >= 0);
+                const bool otherSynced = ::syncfs(other) == 0;
+                ::close(other);
+                QVERIFY2(!otherSynced, "the device lost nothing");
+            }
             QVERIFY(QFile::remove(device + QStringLiteral("/filler")));
             if (extraction)
             {
@@ -562,6 +587,45 @@ private slots:
         QVERIFY2(found.problems.isEmpty(), qPrintable(found.problems.join(QStringLiteral("; "))));
         QVERIFY2(found.unlisted.isEmpty(), qPrintable(found.unlisted.join(QLatin1Char(' '))));
         QCOMPARE(found.listed.keys(), QStringList{sourceName(1)});
+    }
+
+    // A commit whose sync outlasts its save takes the save back and saves again once the sync is through; the next
+    // commit waits for its sync before it saves, and saves once. Both list their files whole.
+    void syncOutlastingTheSaveIsWaitedForNextTime()
+    {
+        ZELContentBatch::setSyncWait(20);
+        ZELContentBatch::setSyncDelay(400);
+        int saves = 0;
+        ZELVault::setSaveStepHook([&saves](ZELVault *, ZELVault::SaveStep step) {
+            if (step == ZELVault::SaveStep::SwitchingLocks)
+                ++saves;
+        });
+        const QString from = sources();
+        const QString folder = m_dir->path() + QStringLiteral("/vault");
+        auto v = newVault(folder);
+        ZELFolder *f = folderF(v.get());
+        ZELContentBatch batch;
+        QStringList names;
+        for (int round = 0; round < 2; ++round)
+        {
+            saves = 0;
+            for (int i = 2 * round; i < 2 * round + 2; ++i)
+            {
+                addSource(batch, v.get(), f, from + QLatin1Char('/') + sourceName(i));
+                names << sourceName(i);
+            }
+            QCOMPARE(batch.commit(), 0);
+            QCOMPARE(saves, round == 0 ? 2 : 1);
+            QCOMPARE(f->getItemCount(), names.size());
+        }
+        ZELVault::setSaveStepHook({});
+        v.reset();
+        const Opened found = openFresh(folder, m_dir->path());
+        QVERIFY2(found.problems.isEmpty(), qPrintable(found.problems.join(QStringLiteral("; "))));
+        QVERIFY2(found.unlisted.isEmpty(), qPrintable(found.unlisted.join(QLatin1Char(' '))));
+        QCOMPARE(found.listed.keys(), names);
+        for (int i = 0; i < names.size(); ++i)
+            QCOMPARE(found.listed.value(sourceName(i)), sourceBytes(i));
     }
 
     // Adds of many files into one vault killed at random points, one after another: once the vault has opened, no

@@ -10,6 +10,7 @@
 
 #include <openssl/crypto.h>
 
+#include <algorithm>
 #include <cstring>
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -259,7 +260,14 @@ int ZELCrypto::generateIV(QByteArray &iv)
 int ZELCrypto::encryptBlock(unsigned char *data, int length, unsigned long long offset, const unsigned char *iv,
                             ZELCipher cipher, const ZELKey &key)
 {
-    if (cipher == ZELCipherNone || length <= 0)
+    const Piece piece{data, length, offset};
+    return encryptPieces(&piece, 1, iv, cipher, key);
+}
+
+int ZELCrypto::encryptPieces(const Piece *pieces, int count, const unsigned char *iv, ZELCipher cipher,
+                             const ZELKey &key)
+{
+    if (cipher == ZELCipherNone || std::none_of(pieces, pieces + count, [](const Piece &p) { return p.length > 0; }))
         return 0;
     int layers = ZELCiphers::layers(cipher);
     if (layers == 0)
@@ -274,10 +282,15 @@ int ZELCrypto::encryptBlock(unsigned char *data, int length, unsigned long long 
     }
     const unsigned char *k = key.constData();
     ZELAes::Lease aes(k);
-    if (layers == 1)
-        aes.ctrXorAt(iv, offset, data, size_t(length));
-    else
-        xorBothTerms(aes, data, size_t(length), offset, iv, k + (layers - 1) * 16);
+    for (const Piece *p = pieces; p != pieces + count; ++p)
+    {
+        if (p->length <= 0)
+            continue;
+        if (layers == 1)
+            aes.ctrXorAt(iv, p->offset, p->data, size_t(p->length));
+        else
+            xorBothTerms(aes, p->data, size_t(p->length), p->offset, iv, k + (layers - 1) * 16);
+    }
     return 0;
 }
 
@@ -311,8 +324,8 @@ int ZELCrypto::metaKeystreamXor(unsigned char *data, qint64 length, quint64 offs
     return 0;
 }
 
-int ZELCrypto::makeFileHeader(unsigned char *header, const unsigned char *iv, const QDateTime &created,
-                              const QString &name, ZELCipher cipher, const ZELKey &key)
+void ZELCrypto::makePlainFileHeader(unsigned char *header, const unsigned char *iv, const QDateTime &created,
+                                    const QString &name, ZELCipher cipher, Piece fields[2])
 {
     const QByteArray nameBytes = headerNameBytes(name);
     std::memset(header, 0, HeaderSize);
@@ -322,8 +335,16 @@ int ZELCrypto::makeFileHeader(unsigned char *header, const unsigned char *iv, co
     qToLittleEndian<quint32>(storedTime(created), header + 10);
     qToLittleEndian<quint16>(quint16(nameBytes.size()), header + 14);
     std::memcpy(header + 16, nameBytes.constData(), size_t(nameBytes.size()));
-    if (cipher != ZELCipherNone && (encryptBlock(header + 10, 4, 10, iv, cipher, key) != 0 ||
-                                    encryptBlock(header + 16, nameBytes.size(), 16, iv, cipher, key) != 0))
+    fields[0] = Piece{header + 10, 4, 10};
+    fields[1] = Piece{header + 16, int(nameBytes.size()), 16};
+}
+
+int ZELCrypto::makeFileHeader(unsigned char *header, const unsigned char *iv, const QDateTime &created,
+                              const QString &name, ZELCipher cipher, const ZELKey &key)
+{
+    Piece fields[2];
+    makePlainFileHeader(header, iv, created, name, cipher, fields);
+    if (cipher != ZELCipherNone && encryptPieces(fields, 2, iv, cipher, key) != 0)
         return FileWriteError;
     return 0;
 }

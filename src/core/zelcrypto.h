@@ -34,6 +34,15 @@ public:
                             ZELCipher cipher, const ZELKey &key);
     static int decryptBlock(unsigned char *data, int length, unsigned long long offset, const unsigned char *iv,
                             ZELCipher cipher, const ZELKey &key);
+    // Pieces of one content file encrypted as encryptBlock does each, with one key setup for them all.
+    struct Piece
+    {
+        unsigned char *data;
+        int length;
+        unsigned long long offset;
+    };
+    static int encryptPieces(const Piece *pieces, int count, const unsigned char *iv, ZELCipher cipher,
+                             const ZELKey &key);
 
     // The metadata keystream (the payload of encrypted metadata streams): XORs `length` bytes in place,
     // the first at absolute file offset `offset`, with `layers` counter-mode layers (0 to 8; 0 leaves
@@ -51,6 +60,10 @@ public:
     // FileWriteError for an unknown cipher.
     static int makeFileHeader(unsigned char *header, const unsigned char *iv, const QDateTime &created,
                               const QString &name, ZELCipher cipher, const ZELKey &key);
+    // The same header with its two encrypted fields left plain, and those fields as the pieces to encrypt (with
+    // the body, by encryptPieces).
+    static void makePlainFileHeader(unsigned char *header, const unsigned char *iv, const QDateTime &created,
+                                    const QString &name, ZELCipher cipher, Piece fields[2]);
     static int writeFileHeader(QFile *file, const unsigned char *iv, QDateTime created, QString name, ZELCipher cipher,
                                const ZELKey &key);
 

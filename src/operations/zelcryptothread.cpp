@@ -180,16 +180,18 @@ bool ZELCryptoThread::joinsWindow(ZELContentBatch::NewFile &file, ZELContentBatc
 {
     if (!seen.folder || seen.path != m_folderPath)
     {
+        seen.lock.reset();
         seen.folder = item_cast<ZELItemContainer *>(ZELFileSystem::getInstance()->findItemByPath(m_folderPath));
         seen.path = m_folderPath;
+        // Not waiting for a busy folder here: the file then takes the ordinary road, which waits.
+        if (seen.folder)
+            seen.lock = ZELItemTryLocker::tryLock(seen.folder, true, 0);
     }
     ZELItemContainer *folder = seen.folder;
-    if (!folder)
+    if (!folder || !seen.lock)
         return false;
     const QString name = Cindral::FileUtils::getFileName(m_job.sourcePath);
-    // Not waiting for a busy folder here: the file then takes the ordinary road, which waits.
-    std::unique_ptr<ZELItemTryLocker> folderLock = ZELItemTryLocker::tryLock(folder, true, 0);
-    if (!folderLock || folder->getItem_imp(name) || !folder->canAddFile())
+    if (folder->getItem_imp(name) || !folder->canAddFile())
         return false;
     ZELVault *vault = nullptr;
     if (folder->getVault(vault) != 0 || !vault || !vault->isLoaded())

@@ -163,6 +163,8 @@ private:
     {
         QString path;
         ZELItemContainer *folder = nullptr;
+        // Held while the window's files for this folder are checked.
+        std::unique_ptr<ZELItemTryLocker> lock;
     };
     bool joinsWindow(ZELContentBatch::NewFile &file, ZELContentBatch::WindowNames &names,
                      const ZELContentBatch::WindowNames &flying, SeenFolder &seen);

@@ -718,8 +718,10 @@ int FileCipher::encryptNew(int in, const SourceLook &look, int out, const QDateT
         const int &used;
         ~Wipe() { std::memset(buffer.data(), 0, size_t(used)); }
     } wipe{buffer, used};
-    if (ZELCrypto::makeFileHeader(bytes, ivBytes, created, headerName, cipher, key) != 0)
-        return 3;
+    // The header's fields are encrypted with the first piece of the body, with one key setup.
+    ZELCrypto::Piece pieces[3];
+    ZELCrypto::makePlainFileHeader(bytes, ivBytes, created, headerName, cipher, pieces);
+    bool sealed = false;
     int pos = ZELCrypto::HeaderSize;
     used = pos;
     quint64 written = 0;
@@ -734,8 +736,15 @@ int FileCipher::encryptNew(int in, const SourceLook &look, int out, const QDateT
             ZLOG_ERROR << "cannot read:" << strerror(errno);
             throw ZELException(ZELErrorCode::ReadError);
         }
-        if (n > 0 && ZELCrypto::encryptBlock(bytes + pos, int(n), written + quint64(pos), ivBytes, cipher, key) != 0)
+        pieces[2] = ZELCrypto::Piece{bytes + pos, int(n), written + quint64(pos)};
+        if (ZELCrypto::encryptPieces(sealed ? pieces + 2 : pieces, sealed ? 1 : 3, ivBytes, cipher, key) != 0)
+        {
+            // An unknown cipher fails at the first piece, before anything is written.
+            if (!sealed)
+                return 3;
             throw ZELException(ZELErrorCode::EncryptionError);
+        }
+        sealed = true;
         pos += int(n);
         used = qMax(used, pos);
         body += quint64(n);

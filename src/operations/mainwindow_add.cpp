@@ -133,25 +133,13 @@ void MainWindow::waitForWorkersWithEvents(const ZELVault *only)
     }
     if (writing.isEmpty())
         return;
-    const auto ended = [&writing]() {
-        return std::all_of(writing.cbegin(), writing.cend(),
-                           [](const QPointer<ZELCryptoThread> &worker) { return !worker || worker->wait(0); });
-    };
-    QProgressDialog box(tr("Waiting for the vault %1 to finish saving ...").arg(name), QString(), 0, 0, this);
-    box.setWindowTitle(windowTitle());
-    box.setWindowModality(Qt::WindowModal);
-    box.setMinimumDuration(0);
-    QEventLoop loop;
-    QTimer poll;
-    poll.setInterval(20);
-    connect(&poll, &QTimer::timeout, &loop, [&]() {
-        if (ended())
-            loop.quit();
-    });
-    box.show();
-    poll.start();
-    if (!ended())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    waitInSaveBox(
+        name,
+        [&writing]() {
+            return std::all_of(writing.cbegin(), writing.cend(),
+                               [](const QPointer<ZELCryptoThread> &worker) { return !worker || worker->wait(0); });
+        },
+        QEventLoop::ExcludeUserInputEvents);
 }
 
 void MainWindow::connectWorker(ZELCryptoThread &worker, ZELProgressDialog &dialog)

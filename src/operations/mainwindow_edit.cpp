@@ -128,6 +128,28 @@ int MainWindow::saveFromWindow(ZELVault *vault)
     }
 }
 
+void MainWindow::waitInSaveBox(const QString &vaultName, const std::function<bool()> &done,
+                               QEventLoop::ProcessEventsFlags flags)
+{
+    if (done())
+        return;
+    QProgressDialog box(tr("Waiting for the vault %1 to finish saving ...").arg(vaultName), QString(), 0, 0, this);
+    box.setWindowTitle(windowTitle());
+    box.setWindowModality(Qt::WindowModal);
+    box.setMinimumDuration(0);
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, &loop, [&]() {
+        if (done())
+            loop.quit();
+    });
+    connect(this, &MainWindow::appLocked, &loop, &QEventLoop::quit);
+    box.show();
+    poll.start();
+    loop.exec(flags);
+}
+
 QString MainWindow::askName(const QString &label, const QString &preset)
 {
     ZELInputDialog dialog(this, windowTitle(), label, QInputDialog::TextInput);

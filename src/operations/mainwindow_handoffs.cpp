@@ -58,12 +58,19 @@ ZELVault *vaultOf(ZELItemContainer *container)
 class SaveHold
 {
 public:
-    explicit SaveHold(ZELVault *vault) : m_vault(vault) { m_vault->holdSaves(); }
+    // Takes the hold, or adopts one taken already.
+    explicit SaveHold(ZELVault *vault, bool held = false) : m_vault(vault)
+    {
+        if (!held)
+            m_vault->holdSaves();
+    }
     ~SaveHold()
     {
         if (m_vault)
             m_vault->releaseSaves();
     }
+    // The hold goes on under another SaveHold.
+    void handOver() { m_vault = nullptr; }
     // true when the vault was saved on this thread while the hold stood.
     bool release()
     {
@@ -134,14 +141,34 @@ void MainWindow::backupCurrentVault()
                         tr("Vault %1 does not exist.").arg(vault->GetDisplayName()), QMessageBox::Ok, QMessageBox::Ok);
             return;
         }
-        // The copy must hold what the user sees, not the state of the last heartbeat.
-        if (vault->isLoaded() && isContainerModified(vault) && vault->save() != 0)
+        // The copy must hold what the user sees, not the state of the last heartbeat. That save, and the hold on
+        // saves for the copy, wait for other saves of the vault (an add's commit) with the window alive; a lock or a
+        // pulled drive meanwhile ends the backup.
+        const QPointer<ZELVault> guard(vault);
+        const quint64 generation = lockGeneration();
+        const bool loaded = vault->isLoaded();
+        const auto gone = [&]() { return !guard || (loaded && !guard->isLoaded()) || lockCameSince(generation); };
+        if (loaded && isContainerModified(vault) && (saveFromWindow(vault) != 0 || gone()))
         {
-            showMessage(QMessageBox::Warning, windowTitle(),
-                        tr("The vault %1 could not be saved, so it was not backed up.").arg(vault->GetDisplayName()),
-                        QMessageBox::Ok, QMessageBox::Ok);
+            if (!gone())
+                showMessage(
+                    QMessageBox::Warning, windowTitle(),
+                    tr("The vault %1 could not be saved, so it was not backed up.").arg(vault->GetDisplayName()),
+                    QMessageBox::Ok, QMessageBox::Ok);
             return;
         }
+        bool held = false;
+        waitInSaveBox(vault->GetDisplayName(), [&]() { return gone() || (held = guard->tryHoldSaves()); });
+        if (held && gone())
+        {
+            if (guard)
+                guard->releaseSaves();
+            return;
+        }
+        if (!held)
+            return;
+        // Released on every way out below.
+        SaveHold early(vault, true);
 
         const QString vaultBackups = MainWindow::backupPath + QLatin1Char('/') + vault->GetId().toString();
         if (!Cindral::FileUtils::makePath(vaultBackups))
@@ -180,7 +207,8 @@ void MainWindow::backupCurrentVault()
             // No save may replace the vault's files while they are copied. The idle lock waits for the copy's
             // end: it would wait for an add's worker, which waits for the hold on saves on this very thread.
             const QScopedValueRollback<bool> paused(m_backupHoldsSaves, true);
-            SaveHold hold(vault);
+            SaveHold hold(vault, true);
+            early.handOver();
             result = writer->folderToFolder(source, target, vault->GetDisplayName(),
                                             quint64(std::max<qint64>(backupProgressTotal, 0)), vault->vaultKey(),
                                             MainWindow::key);

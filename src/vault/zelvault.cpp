@@ -468,6 +468,15 @@ void ZELVault::holdSaves()
     m_saveHolder.storeRelease(QThread::currentThread());
 }
 
+bool ZELVault::tryHoldSaves()
+{
+    if (!m_saveMutex.try_lock())
+        return false;
+    m_savedDuringHold.storeRelease(0);
+    m_saveHolder.storeRelease(QThread::currentThread());
+    return true;
+}
+
 bool ZELVault::releaseSaves()
 {
     m_saveHolder.storeRelease(nullptr);

@@ -180,6 +180,8 @@ public:
     // holding thread itself (the lock, while the copy processes events) cannot wait without deadlocking:
     // it runs, and releaseSaves() reports it.
     void holdSaves();
+    // holdSaves() when no save runs now; false, and no hold, when one does.
+    bool tryHoldSaves();
     // Ends the hold; true when a save ran on the holding thread meanwhile.
     bool releaseSaves();
 

@@ -7,6 +7,7 @@
 #include "window/mainwindow_shared.h"
 #include "window/mainwindowpages.h"
 
+#include <QEventLoop>
 #include <QFuture>
 #include <QFutureWatcher>
 #include <QHash>
@@ -716,6 +717,10 @@ private:
     // is tried again; the caller re-checks the items it holds. A vault unloaded or saved by others meanwhile (a lock,
     // a pulled drive, a save point) leaves nothing to save here: 0.
     int saveFromWindow(ZELVault *vault);
+    // The wait box that names the vault, window-modal, with the event loop running until `done` says so or a lock
+    // comes. The caller checks again what it holds.
+    void waitInSaveBox(const QString &vaultName, const std::function<bool()> &done,
+                       QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
 
     // mainwindow_vaults.cpp: creating, adopting and disconnecting vaults.
     void newVault(ZELCipher cipher);

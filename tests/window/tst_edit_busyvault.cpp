@@ -2,6 +2,7 @@
 // answering its events while it waits, and the rename is saved once the lock is free.
 
 #include "editfixture.h"
+#include "heldsaves.h"
 
 #include "core/atomicfile.h"
 #include "core/folderlock.h"
@@ -23,62 +24,6 @@
 
 using namespace window_test;
 using namespace edit_test;
-
-namespace
-{
-// Work of this program on a vault's saves on another thread (an add's or a sync run's commit), for a while.
-class SavesHeld
-{
-public:
-    static constexpr int kHoldMs = 3000;
-    ~SavesHeld() { join(); }
-    void start(ZELVault *vault)
-    {
-        m_thread = std::thread([this, vault]() {
-            std::lock_guard<std::mutex> saving(vault->saveMutex());
-            m_holding = true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(kHoldMs));
-        });
-        while (!m_holding)
-            std::this_thread::yield();
-    }
-    void join()
-    {
-        if (m_thread.joinable())
-            m_thread.join();
-    }
-
-private:
-    std::thread m_thread;
-    std::atomic<bool> m_holding{false};
-};
-
-// The longest time the GUI thread went without running its timers.
-class StallMeter
-{
-public:
-    StallMeter()
-    {
-        m_tick.setInterval(20);
-        QObject::connect(&m_tick, &QTimer::timeout, [this]() { m_longest = qMax(m_longest, m_since.restart()); });
-    }
-    void start()
-    {
-        m_since.start();
-        m_tick.start();
-    }
-    qint64 stop()
-    {
-        m_tick.stop();
-        return m_longest = qMax(m_longest, m_since.elapsed());
-    }
-
-private:
-    QTimer m_tick;
-    QElapsedTimer m_since;
-    qint64 m_longest = 0;
-};
-} // namespace
 
 class TestEditBusyVault : public QObject
 {
@@ -201,15 +146,11 @@ private slots:
         QVERIFY(w->isPasteAvailable(false));
         brelwick_test::ModalDriver driver;
         driver.ignore([](QWidget *widget) { return qobject_cast<QProgressDialog *>(widget) != nullptr; });
-        SavesHeld held;
-        StallMeter stalls;
-        held.start(home);
-        stalls.start();
+        HeldSaves held(home);
         action("actionPasteItem")->trigger();
-        const qint64 longest = stalls.stop();
-        held.join();
+        const qint64 longest = held.longestStall();
         BRELWICK_VERIFY_DRIVER(driver);
-        QVERIFY2(longest < SavesHeld::kHoldMs * 2 / 3, qPrintable(QString::number(longest)));
+        QVERIFY2(longest < HeldSaves::kHoldMs * 2 / 3, qPrintable(QString::number(longest)));
         QCOMPARE(freshRead(homeFolder, home->vaultKey(), QStringLiteral("Into/p.txt")), QByteArray("p"));
         w->updateView(home);
     }
@@ -350,15 +291,11 @@ private slots:
                 }
         });
         look.start(50);
-        SavesHeld held;
-        StallMeter stalls;
-        held.start(work);
-        stalls.start();
+        HeldSaves held(work);
         action("actionLock")->trigger();
-        const qint64 longest = stalls.stop();
+        const qint64 longest = held.longestStall();
         look.stop();
-        held.join();
-        QVERIFY2(longest < SavesHeld::kHoldMs * 2 / 3, qPrintable(QString::number(longest)));
+        QVERIFY2(longest < HeldSaves::kHoldMs * 2 / 3, qPrintable(QString::number(longest)));
         QCOMPARE(boxText, QStringLiteral("Waiting for the vault Work to finish saving ..."));
         QVERIFY(loginInFront);
         QVERIFY(w->isLocked());

@@ -2,6 +2,7 @@
 // each way, and a lock while a batch runs.
 
 #include "filesfixture.h"
+#include "heldsaves.h"
 
 #include "dialogs/zelprogressdialog.h"
 
@@ -19,9 +20,6 @@
 #include <QTimer>
 
 #include <atomic>
-#include <chrono>
-#include <mutex>
-#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -29,6 +27,7 @@
 
 using namespace files_test;
 using brelwick_test::ModalDriver;
+using window_test::HeldSaves;
 
 class TestFilesAdd : public QObject
 {
@@ -495,37 +494,23 @@ private slots:
         for (int i = 0; i < 3; ++i)
             paths << f.plain(QStringLiteral("commit%1.txt").arg(i), QByteArray("commit ") + QByteArray::number(i));
         const ZELKey key = f.vault->vaultKey();
-        const int holdMs = 3000;
-        std::atomic<bool> holding{false};
-        std::thread holder([&]() {
-            std::lock_guard<std::mutex> saving(f.vault->saveMutex());
-            holding = true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
-        });
-        while (!holding)
-            std::this_thread::yield();
         QString boxText;
-        QElapsedTimer sinceTick;
-        qint64 longestGap = 0;
-        QTimer tick;
-        tick.setInterval(20);
-        connect(&tick, &QTimer::timeout, [&]() {
-            longestGap = qMax(longestGap, sinceTick.restart());
+        QTimer look;
+        connect(&look, &QTimer::timeout, [&]() {
             for (QProgressDialog *box : f.window->findChildren<QProgressDialog *>())
                 if (box->isVisible() && box->labelText().startsWith(QLatin1String("Waiting")))
                     boxText = box->labelText();
         });
-        sinceTick.start();
-        tick.start();
+        look.start(20);
+        HeldSaves held(f.vault);
         // By then the three small files are written and the batch's commit waits for the held saves.
         QTimer::singleShot(500, f.window, [&]() { f.window->on_actionLock_triggered(); });
         f.window->encryptItems(QStringLiteral("V"), paths);
-        tick.stop();
-        longestGap = qMax(longestGap, sinceTick.elapsed());
-        holder.join();
+        const qint64 longest = held.longestStall();
+        look.stop();
         f.window->onCrytoWorkerCompleted();
         QVERIFY(f.window->isLocked());
-        QVERIFY2(longestGap < holdMs * 2 / 3, qPrintable(QString::number(longestGap)));
+        QVERIFY2(longest < HeldSaves::kHoldMs * 2 / 3, qPrintable(QString::number(longest)));
         QCOMPARE(boxText, QStringLiteral("Waiting for the vault V to finish saving ..."));
         QVERIFY(!f.vault->isLoaded());
         QVERIFY(strayTemporaries(f.vaultFolder()).isEmpty());

@@ -2,6 +2,7 @@
 // good backup only, and a backup onto a full disk that keeps the older backups.
 
 #include "editfixture.h"
+#include "heldsaves.h"
 
 #include "sync/backup.h"
 
@@ -274,6 +275,30 @@ private slots:
         home->addFolder(QStringLiteral("Held here"));
         QCOMPARE(home->save(), 0);
         QVERIFY(home->releaseSaves());
+    }
+
+    // Work of this program holds the vault's saves (an add's or a sync run's commit on its own thread): the backup's
+    // save of a change and its hold on saves for the copy wait in the box with the window alive, then copy.
+    void backupWaitsForThisProgramsSaveWithTheWindowAlive_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("a change to save first") << true;
+        QTest::newRow("nothing to save") << false;
+    }
+    void backupWaitsForThisProgramsSaveWithTheWindowAlive()
+    {
+        QFETCH(bool, changed);
+        if (changed)
+            home->addFolder(QStringLiteral("Saved before the busy backup"));
+        HeldSaves held(home);
+        const QList<brelwick_test::ModalDriver::Seen> seen = backUp("actionBackupVault", home);
+        const qint64 longest = held.longestStall();
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen.first().text, QStringLiteral("Backup completed successfully."));
+        QVERIFY2(longest < HeldSaves::kHoldMs * 2 / 3, qPrintable(QString::number(longest)));
+        const QStringList backups = backupsOf(backupsOfHome());
+        QCOMPARE(backups.size(), 1);
+        QVERIFY(!isContainerModified(home));
     }
 
     // A lock while the copy runs saves the vault under the copy's feet: that backup is not kept. Last,

@@ -2,16 +2,10 @@
 // stays, and adding the folder again brings it back. A vault that cannot be saved stays with its changes;
 // of two entries of one name, only the disconnected vault's goes.
 
+#include "heldsaves.h"
 #include "vaultsfixture.h"
 
-#include <QElapsedTimer>
 #include <QProgressDialog>
-#include <QTimer>
-
-#include <atomic>
-#include <chrono>
-#include <mutex>
-#include <thread>
 
 using namespace window_test;
 using namespace vaults_test;
@@ -162,28 +156,11 @@ private slots:
         const QUuid id = vault->GetId();
         const ZELKey key = vault->vaultKey();
         QVERIFY(vault->addFolder(QStringLiteral("Waited")));
-        const int holdMs = 3000;
-        std::atomic<bool> holding{false};
-        std::thread holder([&]() {
-            std::lock_guard<std::mutex> saving(vault->saveMutex());
-            holding = true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
-        });
-        while (!holding)
-            std::this_thread::yield();
-        QElapsedTimer sinceTick;
-        qint64 longestGap = 0;
-        QTimer tick;
-        tick.setInterval(20);
-        connect(&tick, &QTimer::timeout, [&]() { longestGap = qMax(longestGap, sinceTick.restart()); });
-        sinceTick.start();
-        tick.start();
+        HeldSaves held(vault);
         const QStringList texts = disconnect(root(), vault, QMessageBox::Yes, 0);
-        tick.stop();
-        longestGap = qMax(longestGap, sinceTick.elapsed());
-        holder.join();
+        const qint64 longest = held.longestStall();
         QCOMPARE(texts.size(), 1);
-        QVERIFY2(longestGap < holdMs * 2 / 3, qPrintable(QString::number(longestGap)));
+        QVERIFY2(longest < HeldSaves::kHoldMs * 2 / 3, qPrintable(QString::number(longest)));
         QCOMPARE(entriesWithId(id), 0);
         ZELVault fresh(nullptr, QStringLiteral("fresh"), folder, ZELCipherAES128, key);
         QCOMPARE(fresh.load(), 0);

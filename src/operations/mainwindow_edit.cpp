@@ -464,6 +464,7 @@ bool MainWindow::deleteVault(ZELVault *vault)
 void MainWindow::on_actionDeleteItem_triggered()
 {
     stopTimeOut();
+    const quint64 lockAtStart = lockGeneration();
     const QList<ZELItem *> selection = selectedItems();
     if (selection.isEmpty())
     {
@@ -586,7 +587,14 @@ void MainWindow::on_actionDeleteItem_triggered()
         ZELDetachedItems::freeAll();
         ZELSearchIndex *index = ZELSearchIndex::getInstance();
         index->clear();
+        // The waits for the saves and the rebuild serve the window's events: after a lock among them nothing of the
+        // vaults is shown or saved (the list of vaults would be written under the key the lock dropped).
         index->rebuildSearchIndex();
+        if (lockCameSince(lockAtStart))
+        {
+            QApplication::restoreOverrideCursor();
+            return;
+        }
         if (!ui->qSearchLed->text().isEmpty())
             results->setItemList(index->searchItems(ui->qSearchLed->text()));
         if (last)
@@ -623,15 +631,24 @@ void MainWindow::on_actionRemove_Folder_triggered()
         {
             if (item->GetClassID() == ZELItem::ClassFolder)
             {
+                const quint64 lockAtStart = lockGeneration();
+                const ZELItemPointer<ZELItemContainer> kept(shown);
                 shown->deleteItem(item->GetDisplayName());
                 if (!saveVaultOf(shown))
                     return;
                 ZELDetachedItems::freeAll();
                 ZELSearchIndex *index = ZELSearchIndex::getInstance();
                 index->clear();
+                // The rebuild serves the window's events: a lock among them unloads the vault and frees the folder
+                // in view.
                 index->rebuildSearchIndex();
-                onFileSystemChanged(shown);
-                updateView(shown);
+                if (lockCameSince(lockAtStart))
+                    return;
+                if (!kept.isNull())
+                {
+                    onFileSystemChanged(shown);
+                    updateView(shown);
+                }
                 syncDirView();
             }
             else

@@ -303,6 +303,7 @@ void MainWindow::onFileSystemChanged(ZELItemContainer *container)
 
 void MainWindow::fileSystemChanged(ZELItemContainer *container)
 {
+    const quint64 lockAtStart = lockGeneration();
     try
     {
         ui->treeView->reset();
@@ -310,7 +311,11 @@ void MainWindow::fileSystemChanged(ZELItemContainer *container)
         ZELFileSystemModel::getInstance(this)->setRootItem(container);
         ZELSearchIndex *index = ZELSearchIndex::getInstance();
         index->clear();
+        // The rebuild serves the window's events: a lock among them has unloaded the vaults and dropped the key
+        // that the list of vaults is written with, and nothing of them is shown or saved after it.
         index->rebuildSearchIndex();
+        if (lockCameSince(lockAtStart))
+            return;
         ZELSearchModel *results = ZELSearchModel::getInstance(this);
         results->setItemList(index->searchItems(ui->qSearchLed->text()));
         ui->treeView->setModel(results);

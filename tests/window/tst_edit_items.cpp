@@ -6,10 +6,15 @@
 #include "core/zelfilesystementry.h"
 #include "core/zelsettings.h"
 #include "dialogs/zelbrowsefolderdialog.h"
+#include "views/zelfilesystemmodel.h"
+#include "views/zelsearchindex.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QProgressDialog>
+#include <QThread>
+
+#include <atomic>
 
 using namespace window_test;
 using namespace edit_test;
@@ -289,6 +294,39 @@ private slots:
         ZELSettings::getInstance()->setValue(QStringLiteral("DoNotAsk"), true);
         QVERIFY(w->confirmFileDelete());
         ZELSettings::getInstance()->setValue(QStringLiteral("DoNotAsk"), false);
+    }
+
+    // Remove Folder rebuilds the name index with the window's events served, and a lock comes among them: it
+    // unloads the vault and frees the folder in view. The removal ends there; the view keeps the root the lock
+    // showed, never the freed folder. (Runs last: the lock unloads the vault.)
+    void lockDuringTheRemovalsRebuildEndsIt()
+    {
+        ZELFolder *outer = home->addFolder(QStringLiteral("Outer"));
+        QVERIFY(outer);
+        ZELFolder *inner = outer->addFolder(QStringLiteral("Inner"));
+        QVERIFY(inner);
+        QCOMPARE(home->save(), 0);
+        show(w, outer);
+        select(w, {inner});
+        std::atomic<bool> posted{false};
+        ZELSearchIndex::setWalkHook([&](ZELItemContainer *) {
+            if (posted.exchange(true))
+                return;
+            QMetaObject::invokeMethod(
+                w, [this] { action("actionLock")->trigger(); }, Qt::QueuedConnection);
+            // Long enough that the window serves the lock before the walk's next folder.
+            QThread::msleep(30);
+        });
+        brelwick_test::ModalDriver driver;
+        driver.answerMessageBox(QMessageBox::Yes);
+        action("actionRemove_Folder")->trigger();
+        ZELSearchIndex::setWalkHook({});
+        BRELWICK_VERIFY_DRIVER(driver);
+        QVERIFY(posted);
+        QVERIFY(w->isLocked());
+        QVERIFY(!home->isLoaded());
+        QCOMPARE(ZELFileSystemModel::getInstance()->rootItem(),
+                 static_cast<ZELItemContainer *>(ZELFileSystem::getInstance()));
     }
 
     void cleanupTestCase() { delete w; }

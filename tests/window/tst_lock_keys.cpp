@@ -7,16 +7,20 @@
 #include "windowfixture.h"
 
 #include "core/zelrandom.h"
+#include "views/zelsearchindex.h"
 
 #include <QAction>
 #include <QStackedWidget>
 #include <QTimer>
+
+#include <QThread>
 
 #include <openssl/crypto.h>
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <vector>
 
 using namespace window_test;
@@ -336,6 +340,56 @@ private slots:
         }
         QCOMPARE(storedEntries().size(), 2);
         QCOMPARE(ZELFileSystem::getInstance()->children().size(), 2);
+    }
+
+    // A restore hands the window a changed tree, and a vault deleted leaves it: the name index is rebuilt with the
+    // window's events served, and a lock comes among them. The lock drops the user key, so what asked for the rebuild
+    // writes no list after it: the list on the drive still opens with the password.
+    void lockDuringARebuildOnTheWindowKeepsTheVaultList_data()
+    {
+        QTest::addColumn<bool>("deleteVault");
+        QTest::newRow("a restore's tree") << false;
+        QTest::newRow("a vault deleted") << true;
+    }
+    void lockDuringARebuildOnTheWindowKeepsTheVaultList()
+    {
+        QFETCH(bool, deleteVault);
+        if (w->isLocked())
+        {
+            brelwick_test::ModalDriver driver;
+            login(kPassword);
+            BRELWICK_VERIFY_DRIVER(driver);
+        }
+        std::atomic<bool> posted{false};
+        ZELSearchIndex::setWalkHook([&](ZELItemContainer *) {
+            if (posted.exchange(true))
+                return;
+            QMetaObject::invokeMethod(
+                w, [this] { w->findChild<QAction *>(QStringLiteral("actionLock"))->trigger(); }, Qt::QueuedConnection);
+            // Long enough that the window serves the lock before the walk's next folder.
+            QThread::msleep(30);
+        });
+        if (deleteVault)
+        {
+            ZELFileSystem *root = ZELFileSystem::getInstance();
+            edit_test::show(w, root);
+            edit_test::select(w, {root->getVaultByName(kSecond)});
+            brelwick_test::ModalDriver driver;
+            driver.answerMessageBox(QMessageBox::Yes);
+            w->findChild<QAction *>(QStringLiteral("actionDeleteItem"))->trigger();
+            BRELWICK_VERIFY_DRIVER(driver);
+        }
+        else
+        {
+            w->fileSystemChanged(ZELFileSystem::getInstance());
+        }
+        ZELSearchIndex::setWalkHook({});
+        QVERIFY(posted);
+        QVERIFY(w->isLocked());
+        int read = -1;
+        const ZELFileSystemEntryList entries = readVaultList(kPassword, &read);
+        QCOMPARE(read, 0);
+        QVERIFY(!entries.isEmpty());
     }
 
     void cleanupTestCase() { delete w; }

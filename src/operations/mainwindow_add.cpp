@@ -1009,7 +1009,14 @@ bool MainWindow::removeMovedSources(const QString &targetPath, const QStringList
         auto *container = item_cast<ZELItemContainer *>(root->findItemByPath(targetPath));
         if (!container || container->getVault(vault) != 0 || !vault || !vault->isLoaded())
             return false;
-        if (vault->save() != 0)
+        // The save waits for other saves of the vault (another batch's commit) with the window alive; a lock or a
+        // pulled drive meanwhile leaves every source where it is.
+        const QPointer<ZELVault> guard(vault);
+        const quint64 generation = lockGeneration();
+        const int saved = saveFromWindow(vault);
+        if (!guard || !guard->isLoaded() || lockCameSince(generation))
+            return false;
+        if (saved != 0)
         {
             showMessage(QMessageBox::Warning, windowTitle(),
                         tr("The vault %1 could not be saved, so the moved files stay where they were.")

@@ -20,23 +20,32 @@ class HeldSaves
 public:
     static constexpr int kHoldMs = 3000;
 
-    explicit HeldSaves(ZELVault *vault)
+    // Holds them from now on; with `later`, from the first call of start() (from any thread) on.
+    explicit HeldSaves(ZELVault *vault, bool later = false) : m_vault(vault)
     {
-        m_thread = std::thread([this, vault]() {
-            {
-                std::lock_guard<std::mutex> saving(vault->saveMutex());
-                m_holding = true;
-                std::this_thread::sleep_for(std::chrono::milliseconds(kHoldMs));
-                m_releasedAt = Clock::now().time_since_epoch().count();
-            }
-        });
-        while (!m_holding)
-            std::this_thread::yield();
         m_lastTick = Clock::now();
         m_tick.setInterval(20);
         QObject::connect(&m_tick, &QTimer::timeout, [this]() { tick(); });
         m_tick.start();
+        if (later)
+            return;
+        start();
+        while (!m_heldAt.load())
+            std::this_thread::yield();
     }
+    // Takes the hold on a thread of its own as soon as the saves are free.
+    void start()
+    {
+        if (m_started.exchange(true))
+            return;
+        m_thread = std::thread([this]() {
+            std::lock_guard<std::mutex> saving(m_vault->saveMutex());
+            m_heldAt = Clock::now().time_since_epoch().count();
+            std::this_thread::sleep_for(std::chrono::milliseconds(kHoldMs));
+            m_releasedAt = Clock::now().time_since_epoch().count();
+        });
+    }
+    bool held() const { return m_heldAt.load() != 0; }
     ~HeldSaves() { join(); }
     HeldSaves(const HeldSaves &) = delete;
     HeldSaves &operator=(const HeldSaves &) = delete;
@@ -58,19 +67,27 @@ private:
         if (m_thread.joinable())
             m_thread.join();
     }
+    // The part of the time since the last tick that the hold covered.
     void tick()
     {
         const Clock::time_point now = Clock::now();
+        const Clock::rep heldAt = m_heldAt.load();
         const Clock::rep released = m_releasedAt.load();
-        const Clock::time_point end = released ? std::min(now, Clock::time_point(Clock::duration(released))) : now;
-        if (end > m_lastTick)
-            m_longestMs = std::max<qint64>(
-                m_longestMs, std::chrono::duration_cast<std::chrono::milliseconds>(end - m_lastTick).count());
+        if (heldAt)
+        {
+            const Clock::time_point from = std::max(m_lastTick, Clock::time_point(Clock::duration(heldAt)));
+            const Clock::time_point to = released ? std::min(now, Clock::time_point(Clock::duration(released))) : now;
+            if (to > from)
+                m_longestMs = std::max<qint64>(
+                    m_longestMs, std::chrono::duration_cast<std::chrono::milliseconds>(to - from).count());
+        }
         m_lastTick = now;
     }
 
+    ZELVault *m_vault;
     std::thread m_thread;
-    std::atomic<bool> m_holding{false};
+    std::atomic<bool> m_started{false};
+    std::atomic<Clock::rep> m_heldAt{0};
     std::atomic<Clock::rep> m_releasedAt{0};
     Clock::time_point m_lastTick;
     QTimer m_tick;

@@ -10,11 +10,17 @@
 #include "vault/zelsavejournal.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDataStream>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QProgressDialog>
+#include <QThread>
 #include <QTimer>
+#include <QUrl>
 
 #include <atomic>
 #include <chrono>
@@ -153,6 +159,40 @@ private slots:
         QVERIFY2(longest < HeldSaves::kHoldMs * 2 / 3, qPrintable(QString::number(longest)));
         QCOMPARE(freshRead(homeFolder, home->vaultKey(), QStringLiteral("Into/p.txt")), QByteArray("p"));
         w->updateView(home);
+    }
+
+    // Files cut in a file manager and pasted into the vault: their sources go once the vault is saved. While other
+    // work of this program holds the vault's saves (here from the end of the paste's own commit on), that save waits
+    // in the box with the window alive.
+    void movedSourcesWaitForThisProgramsSaveWithTheWindowAlive()
+    {
+        const QString source = brelwick_test::testRoot() + QStringLiteral("/cut/m.txt");
+        brelwick_test::makeFile(source, "m");
+        auto *data = new QMimeData;
+        data->setData(QStringLiteral("x-special/gnome-copied-files"),
+                      "cut\n" + QUrl::fromLocalFile(source).toEncoded());
+        QGuiApplication::clipboard()->setMimeData(data);
+        w->updateView(home);
+        select(w, {});
+        HeldSaves held(home, true);
+        const QThread *gui = QThread::currentThread();
+        // An index file written by the batch's commit: the hold comes as soon as the commit lets the saves go.
+        Cindral::AtomicFile::setFailureInjector([&](Cindral::AtomicFile::Step step, const QString &target) {
+            if (step == Cindral::AtomicFile::StepRename && QThread::currentThread() != gui &&
+                QFileInfo(target).fileName().size() != 32)
+                held.start();
+            return false;
+        });
+        brelwick_test::ModalDriver driver;
+        driver.ignore([](QWidget *widget) { return qobject_cast<QProgressDialog *>(widget) != nullptr; });
+        action("actionPasteItem")->trigger();
+        Cindral::AtomicFile::setFailureInjector({});
+        const qint64 longest = held.longestStall();
+        BRELWICK_VERIFY_DRIVER(driver);
+        QVERIFY(held.held());
+        QVERIFY2(longest < HeldSaves::kHoldMs * 2 / 3, qPrintable(QString::number(longest)));
+        QCOMPARE(freshRead(homeFolder, home->vaultKey(), QStringLiteral("m.txt")), QByteArray("m"));
+        QVERIFY(!QFileInfo::exists(source));
     }
 
     // The vault itself renamed. Its version file, which names it too, is the file whose lock keeps the saves of

@@ -293,6 +293,19 @@ ZELFolderEntryTable ZELVaultWalk::remaining() const
     return table;
 }
 
+namespace
+{
+// Milliseconds the local clock is ahead of UTC at an instant.
+bool localOffsetAt(qint64 msecsSinceEpoch, qint64 *offset)
+{
+    const QDateTime at = QDateTime::fromMSecsSinceEpoch(msecsSinceEpoch, Qt::LocalTime);
+    if (!at.isValid())
+        return false;
+    *offset = qint64(at.offsetFromUtc()) * 1000;
+    return true;
+}
+} // namespace
+
 QDateTime ZELVaultWalk::modifiedOf(const ZELItem *item)
 {
     const ZELItemTime time = item->modifiedTime();
@@ -322,6 +335,26 @@ QDateTime ZELVaultWalk::modifiedOf(const ZELItem *item)
             }
             if (found->second != kUneven)
                 return QDateTime::fromMSecsSinceEpoch(midnight + qint64(msecs) + found->second, Qt::UTC);
+            // The day the offset changes. A local time the clock shows twice is the earlier instant: QDateTime
+            // gives either, after the C library's previous conversion. Each offset in force a day before or after
+            // is tried, and it holds where the instant it gives has that offset (an instant's local time has one
+            // answer). None holds in the hour the clock skips: QDateTime says what it is.
+            const qint64 local = midnight + qint64(msecs);
+            qint64 earliest = 0;
+            bool held = false;
+            for (const qint64 around : {local - kDayMs, local + kDayMs})
+            {
+                qint64 offset = 0;
+                qint64 check = 0;
+                if (localOffsetAt(around, &offset) && localOffsetAt(local - offset, &check) && check == offset &&
+                    (!held || local - offset < earliest))
+                {
+                    earliest = local - offset;
+                    held = true;
+                }
+            }
+            if (held)
+                return QDateTime::fromMSecsSinceEpoch(earliest, Qt::UTC);
         }
     }
     return time.toDateTime();

@@ -59,8 +59,9 @@ struct ZELVaultWalk
     ZELFolderEntryTable remaining() const;
 
     // A vault item's modification time as the same instant in UTC, so that the comparison and the new state convert
-    // it without a time-zone look-up each. A local time converts with its day's offset, worked out once per day; a
-    // day whose offset changes (or any other date) goes through QDateTime, as the item gives it.
+    // it without a time-zone look-up each. A local time converts with its day's offset, worked out once per day. On a
+    // day whose offset changes, a time the clock shows twice is the earlier instant, whatever was converted before;
+    // a time the clock skips (or any other date) goes through QDateTime, as the item gives it.
     QDateTime modifiedOf(const ZELItem *item);
 
 private:

@@ -386,8 +386,7 @@ private slots:
     }
 
     // The walk's times are the instants the items hold, also on the days a local clock moves: in its gap (no such
-    // time: invalid) and near either end of the day. (A time in the fold is either of two instants, as the system's
-    // conversion happens to pick it.)
+    // time: invalid) and near either end of the day.
     void walkTimesAreTheItemsInstants()
     {
         const QByteArray zone = qgetenv("TZ");
@@ -420,6 +419,37 @@ private slots:
                 if (expected.isValid())
                     QCOMPARE(walked.toMSecsSinceEpoch(), expected.toMSecsSinceEpoch());
             }
+        qputenv("TZ", zone);
+        tzset();
+    }
+
+    // A local time the clock shows twice (Berlin, the last Sunday of October, 02:30) is always the earlier instant,
+    // in summer time, whichever side of the fold the C library converted last.
+    void repeatedLocalTimeIsTheEarlierInstant_data()
+    {
+        QTest::addColumn<QTime>("before");
+        QTest::newRow("after nothing") << QTime();
+        QTest::newRow("after summer time") << QTime(1, 30);
+        QTest::newRow("after winter time") << QTime(3, 30);
+    }
+    void repeatedLocalTimeIsTheEarlierInstant()
+    {
+        QFETCH(QTime, before);
+        const QByteArray zone = qgetenv("TZ");
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        SyncFixture f;
+        f.vaultItem(QStringLiteral("a.txt=A@10"));
+        ZELItem *item = f.vault->getItem_imp(QStringLiteral("a.txt"));
+        const QDate day(2021, 10, 31);
+        item->AssignModifiedDate(QDateTime(day, QTime(2, 30), Qt::LocalTime));
+        ZELVaultWalk walk;
+        for (int round = 0; round < 2; ++round)
+        {
+            if (before.isValid())
+                QVERIFY(QDateTime(day, before, Qt::LocalTime).toMSecsSinceEpoch() > 0);
+            QCOMPARE(walk.modifiedOf(item), QDateTime(day, QTime(0, 30), Qt::UTC));
+        }
         qputenv("TZ", zone);
         tzset();
     }

@@ -1,6 +1,7 @@
 // Folder scans: the disk scan and the vault walk, which describe both sides of a peer in the same form.
 #include "core/atomicfile.h"
 #include "core/fileutils.h"
+#include "core/parallelsteps.h"
 #include "core/zellogger.h"
 #include "sync/zelsync.h"
 #include "sync/zelsyncwalk.h"
@@ -16,6 +17,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <mutex>
 #include <vector>
 
@@ -33,7 +35,8 @@ bool listingRefused(const QString &absolutePath)
 // One entry of a folder as the scan keeps it, or a link, which the scan names but does not follow.
 struct Listed
 {
-    QString name;
+    QString key; // the folder's key prefix and the name
+    int nameAt = 0;
     bool isDir = false;
     bool isLink = false;
     bool leftover = false; // a temporary of our writes, a plain file
@@ -42,6 +45,9 @@ struct Listed
     bool special = false;
     qint64 size = 0;
     qint64 modifiedMs = 0;
+
+    // The name, sharing the key's characters (valid while the key is).
+    QString name() const { return QString::fromRawData(key.constData() + nameAt, key.size() - nameAt); }
 };
 
 qint64 modifiedMsOf(const struct stat &st)
@@ -49,11 +55,23 @@ qint64 modifiedMsOf(const struct stat &st)
     return qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1000000;
 }
 
+// `prefix` followed by a name of `length` bytes below 0x80, in one string.
+QString plainKey(const QString &prefix, const char *raw, int length)
+{
+    QString key(prefix.size() + length, Qt::Uninitialized);
+    QChar *out = key.data();
+    std::copy(prefix.constData(), prefix.constData() + prefix.size(), out);
+    out += prefix.size();
+    for (int i = 0; i < length; ++i)
+        out[i] = QLatin1Char(raw[i]);
+    return key;
+}
+
 // Reads a folder with one look at each entry (none at hidden ones but our temporaries). No link is
 // followed: what it points to may lie anywhere, outside the synchronized folder too, so links are only
 // named. A name that is not UTF-8 and anything but files, folders and links are only named too: no vault can
-// hold them. false when the folder cannot be opened.
-bool listFolder(const QString &absolutePath, std::vector<Listed> &out, bool wantLeftovers)
+// hold them. Each entry's key is `keyPrefix` and its name. false when the folder cannot be opened.
+bool listFolder(const QString &absolutePath, const QString &keyPrefix, std::vector<Listed> &out, bool wantLeftovers)
 {
     if (listingRefused(absolutePath))
         return false;
@@ -71,27 +89,36 @@ bool listFolder(const QString &absolutePath, std::vector<Listed> &out, bool want
         const char *raw = e->d_name;
         if (raw[0] == '.' && (raw[1] == 0 || (raw[1] == '.' && raw[2] == 0)))
             continue;
+        int length = 0;
+        bool plain = true;
+        for (; raw[length]; ++length)
+            plain = plain && uchar(raw[length]) < 0x80;
         Listed item;
+        item.nameAt = keyPrefix.size();
         struct stat st;
-        if (raw[0] != '.' && !Cindral::FileUtils::isUtf8Name(QByteArray(raw)))
-        {
-            item.name = Cindral::FileUtils::escapedName(QByteArray(raw));
-            item.skipped = true;
-            out.push_back(std::move(item));
-            continue;
-        }
-        item.name = QFile::decodeName(raw);
         if (raw[0] == '.')
         {
             // Never synchronised; only our own temporaries matter, and only plain files among them.
-            if (!wantLeftovers || !Cindral::AtomicFile::isTemporaryName(item.name))
+            if (!wantLeftovers)
+                continue;
+            const QString name = QFile::decodeName(raw);
+            if (!Cindral::AtomicFile::isTemporaryName(name))
                 continue;
             if (::fstatat(dirfd(d), raw, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
                 continue;
+            item.key = keyPrefix + name;
             item.leftover = true;
             out.push_back(std::move(item));
             continue;
         }
+        if (!plain && !Cindral::FileUtils::isUtf8Name(QByteArray::fromRawData(raw, length)))
+        {
+            item.key = keyPrefix + Cindral::FileUtils::escapedName(QByteArray::fromRawData(raw, length));
+            item.skipped = true;
+            out.push_back(std::move(item));
+            continue;
+        }
+        item.key = plain ? plainKey(keyPrefix, raw, length) : keyPrefix + QFile::decodeName(raw);
         if (e->d_type == DT_LNK)
         {
             item.isLink = true;
@@ -117,101 +144,219 @@ bool listFolder(const QString &absolutePath, std::vector<Listed> &out, bool want
     return true;
 }
 
+// A hash of a name as the vault folds it (syncFoldKey), working the fold out as it goes when the name is ASCII.
+quint32 foldedHash(const QString &name)
+{
+    quint32 h = 0;
+    for (const QChar c : name)
+    {
+        ushort unit = c.unicode();
+        if (unit >= 0x80)
+        {
+            h = 0;
+            for (const QChar f : syncFoldKey(name))
+                h = 31u * h + f.unicode();
+            return h;
+        }
+        if (ushort(unit - 'A') < 26)
+            unit = ushort(unit + ('a' - 'A'));
+        h = 31u * h + unit;
+    }
+    return h;
+}
+
+// Whether two of the folder's entries (those at `taken`) have names that differ only in letter case.
+bool hasCaseTwins(const std::vector<Listed> &entries, const std::vector<int> &taken)
+{
+    std::vector<std::pair<quint32, int>> folds;
+    folds.reserve(taken.size());
+    for (const int at : taken)
+        folds.emplace_back(foldedHash(entries[size_t(at)].name()), at);
+    std::sort(folds.begin(), folds.end());
+    for (size_t first = 0; first < folds.size();)
+    {
+        size_t end = first + 1;
+        while (end < folds.size() && folds[end].first == folds[first].first)
+            ++end;
+        for (size_t a = first; a + 1 < end; ++a)
+            for (size_t b = a + 1; b < end; ++b)
+                if (syncFoldKey(entries[size_t(folds[a].second)].name()) ==
+                    syncFoldKey(entries[size_t(folds[b].second)].name()))
+                    return true;
+        first = end;
+    }
+    return false;
+}
+
+// What a scan gathers: the records, each folder after what lies below it, and the names it passed by.
 struct DiskScan
 {
-    ZELDiskListing *listing = nullptr;
-    QStringList *unknown = nullptr;
-    QStringList *leftovers = nullptr;
-    QStringList *links = nullptr;
-    QList<ZELSync::NotTaken> *skipped = nullptr;
+    std::vector<ZELFolderEntry> records;
+    std::vector<int> firstBelow;
+    bool wantUnknown = false;
+    bool wantLeftovers = false;
+    bool wantLinks = false;
+    bool wantSkipped = false;
+    QStringList unknown;
+    QStringList leftovers;
+    QStringList links;
+    QList<ZELSync::NotTaken> skipped;
+
+    // An empty scan that gathers what this one does.
+    DiskScan alike() const
+    {
+        DiskScan scan;
+        scan.wantUnknown = wantUnknown;
+        scan.wantLeftovers = wantLeftovers;
+        scan.wantLinks = wantLinks;
+        scan.wantSkipped = wantSkipped;
+        return scan;
+    }
+    // Takes another scan's records and names after its own.
+    void append(DiskScan &&other)
+    {
+        const int base = int(records.size());
+        records.reserve(records.size() + other.records.size());
+        firstBelow.reserve(firstBelow.size() + other.firstBelow.size());
+        for (ZELFolderEntry &entry : other.records)
+            records.push_back(std::move(entry));
+        for (const int first : other.firstBelow)
+            firstBelow.push_back(base + first);
+        unknown += other.unknown;
+        leftovers += other.leftovers;
+        links += other.links;
+        skipped += other.skipped;
+    }
 };
 
+// What lies below one folder: its listing's outcome and the XOR of its entries' hashes.
+struct Below
+{
+    bool listed = false;
+    bool complete = true;
+    quint32 hash = 0;
+};
+
+Below scanBelow(const QString &absolutePath, const QString &keyPrefix, DiskScan &scan);
+
 // The XOR of the hashes of the folder's own entries; `complete` turns false when something below could
-// not be listed (the hashes above it are then 0, so no short cut trusts them). `keyPrefix` is the folder's
-// key and "/" (empty at the root).
-quint32 scanFolder(const QString &folderPath, const QString &keyPrefix, const std::vector<Listed> &entries,
-                   DiskScan &scan, bool &complete)
+// not be listed (the hashes above it are then 0, so no short cut trusts them). `below`, when given, holds what
+// lies below each folder among the entries, scanned already into `belowScans`.
+quint32 scanFolder(const QString &folderPath, std::vector<Listed> &entries, DiskScan &scan, bool &complete,
+                   const std::vector<Below> *below = nullptr, std::vector<DiskScan> *belowScans = nullptr)
 {
     quint32 result = 0;
-    QSet<QString> folded;
-    folded.reserve(int(entries.size()));
     const QString folderSlash = folderPath.endsWith(QLatin1Char('/')) ? folderPath : folderPath + QLatin1Char('/');
-    for (const Listed &item : entries)
+    std::vector<int> taken;
+    taken.reserve(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (!entries[i].leftover && !entries[i].skipped && !entries[i].isLink)
+            taken.push_back(int(i));
+    // Names differing only in case hash alike and cancel out in the XOR: the folder's hash could then
+    // match a vault folder holding neither, and the short cut would hide them.
+    if (hasCaseTwins(entries, taken))
+        complete = false;
+    for (size_t i = 0; i < entries.size(); ++i)
     {
-        const QString &name = item.name;
+        Listed &item = entries[i];
         if (item.leftover)
         {
-            if (scan.leftovers)
-                scan.leftovers->append(folderSlash + name);
+            if (scan.wantLeftovers)
+                scan.leftovers.append(folderSlash + item.name());
             continue;
         }
-        const QString key = keyPrefix + name;
         if (item.skipped)
         {
-            if (scan.skipped)
-                scan.skipped->append({key, item.special});
+            if (scan.wantSkipped)
+                scan.skipped.append({item.key, item.special});
             continue;
         }
         if (item.isLink)
         {
-            if (scan.links)
-                scan.links->append(key);
+            if (scan.wantLinks)
+                scan.links.append(item.key);
             continue;
         }
-        // Names differing only in case hash alike and cancel out in the XOR: the folder's hash could then
-        // match a vault folder holding neither, and the short cut would hide them.
-        const QString fold = syncFoldKey(name);
-        if (folded.contains(fold))
-            complete = false;
-        folded.insert(fold);
+        const QString name = item.name();
         ZELFolderEntry entry;
-        entry.path = key;
         // In UTC: the same instant as the local time, without a time-zone look-up for every entry.
         entry.lastModified = QDateTime::fromMSecsSinceEpoch(item.modifiedMs, Qt::UTC);
         entry.size = item.size;
-        const int first = scan.listing->records.size();
+        const int first = int(scan.records.size());
         if (item.isDir)
         {
             entry.isDir = true;
-            bool childComplete = true;
-            quint32 x = 0;
-            std::vector<Listed> children;
-            const QString absolute = folderSlash + name;
-            const bool listed = listFolder(absolute, children, scan.leftovers != nullptr);
-            if (listed)
-                x = scanFolder(absolute, key + QLatin1Char('/'), children, scan, childComplete);
-            else
+            Below seen;
+            if (below)
             {
-                ZLOG_WARNING << "sync: cannot list folder" << absolute;
-                if (scan.unknown)
-                    scan.unknown->append(key);
+                seen = (*below)[i];
+                scan.append(std::move((*belowScans)[i]));
             }
-            if (!listed || !childComplete)
+            else
+                seen = scanBelow(folderSlash + name, item.key + QLatin1Char('/'), scan);
+            if (!seen.listed)
+            {
+                ZLOG_WARNING << "sync: cannot list folder" << folderSlash + name;
+                if (scan.wantUnknown)
+                    scan.unknown.append(item.key);
+            }
+            if (!seen.listed || !seen.complete)
             {
                 // Its contents were not (all) seen: no hash above it may vouch for them.
                 complete = false;
                 entry.hash = 0;
             }
             else
-                entry.hash = int(ZELItem::hashName(x, name));
+                entry.hash = int(ZELItem::hashName(seen.hash, name));
         }
         else
             entry.hash = int(ZELItem::itemHash(quint64(entry.size), entry.lastModified, name));
         result ^= quint32(entry.hash);
-        scan.listing->records.append(std::move(entry));
-        scan.listing->firstBelow.append(first);
+        entry.path = std::move(item.key);
+        scan.records.push_back(std::move(entry));
+        scan.firstBelow.push_back(first);
     }
     return result;
 }
 
-// Scans the folder at an absolute, canonical path; false when it cannot be listed.
+Below scanBelow(const QString &absolutePath, const QString &keyPrefix, DiskScan &scan)
+{
+    Below below;
+    std::vector<Listed> children;
+    below.listed = listFolder(absolutePath, keyPrefix, children, scan.wantLeftovers);
+    if (below.listed)
+        below.hash = scanFolder(absolutePath, children, scan, below.complete);
+    return below;
+}
+
+// Scans the folder at an absolute, canonical path; false when it cannot be listed. The subtrees of its folders
+// are scanned on several threads (the kernel serves several listings at once) and taken in their order.
 bool scanRoot(const QString &canonical, DiskScan &scan)
 {
     std::vector<Listed> entries;
-    if (!listFolder(canonical, entries, scan.leftovers != nullptr))
+    if (!listFolder(canonical, QString(), entries, scan.wantLeftovers))
         return false;
+    const QString rootSlash = canonical.endsWith(QLatin1Char('/')) ? canonical : canonical + QLatin1Char('/');
+    std::vector<int> folders;
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].isDir && !entries[i].leftover && !entries[i].skipped && !entries[i].isLink)
+            folders.push_back(int(i));
+    std::vector<Below> below(entries.size());
+    std::vector<DiskScan> belowScans(entries.size());
+    for (const int at : folders)
+        belowScans[size_t(at)] = scan.alike();
+    Cindral::runSteps(int(folders.size()), 4, 2, [&](int step) {
+        const size_t at = size_t(folders[size_t(step)]);
+        below[at] = scanBelow(rootSlash + entries[at].name(), entries[at].key + QLatin1Char('/'), belowScans[at]);
+        return true;
+    });
+    size_t total = entries.size();
+    for (const DiskScan &part : belowScans)
+        total += part.records.size();
+    scan.records.reserve(total);
+    scan.firstBelow.reserve(total);
     bool complete = true;
-    scanFolder(canonical, QString(), entries, scan, complete);
+    scanFolder(canonical, entries, scan, complete, &below, &belowScans);
     return true;
 }
 } // namespace
@@ -246,16 +391,30 @@ bool ZELSync::getDiskFolderListing(const QString &path, ZELDiskListing &listing,
     if (absolute.isEmpty())
         return true;
     DiskScan scan;
-    scan.listing = &listing;
-    scan.unknown = unknown;
-    scan.leftovers = leftovers;
-    scan.links = links;
-    scan.skipped = skipped;
+    scan.wantUnknown = unknown != nullptr;
+    scan.wantLeftovers = leftovers != nullptr;
+    scan.wantLinks = links != nullptr;
+    scan.wantSkipped = skipped != nullptr;
     if (!scanRoot(absolute, scan))
     {
         ZLOG_ERROR << "sync: cannot list the peer folder" << absolute;
         return true;
     }
+    listing.records.reserve(listing.records.size() + int(scan.records.size()));
+    listing.firstBelow.reserve(listing.firstBelow.size() + int(scan.firstBelow.size()));
+    const int base = listing.records.size();
+    for (ZELFolderEntry &entry : scan.records)
+        listing.records.append(std::move(entry));
+    for (const int first : scan.firstBelow)
+        listing.firstBelow.append(base + first);
+    if (unknown)
+        *unknown += scan.unknown;
+    if (leftovers)
+        *leftovers += scan.leftovers;
+    if (links)
+        *links += scan.links;
+    if (skipped)
+        *skipped += scan.skipped;
     return false;
 }
 

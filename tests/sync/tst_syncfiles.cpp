@@ -385,6 +385,60 @@ private slots:
         QCOMPARE(table.value(QStringLiteral("Top")).hash, 0);
     }
 
+    // The top folders are listed side by side; the listing still holds each folder after exactly what lies below it,
+    // and what the scan names comes from every one of them.
+    void listingKeepsEachSubtreeTogether()
+    {
+        SyncFixture f;
+        QStringList files;
+        for (int top = 0; top < 12; ++top)
+            for (int n = 0; n < 3; ++n)
+                files << QStringLiteral("T%1/S%2/f%3.txt").arg(top).arg(n % 2).arg(n)
+                      << QStringLiteral("f%1.txt").arg(n);
+        for (const QString &file : files)
+            f.diskItem(file + QStringLiteral("=X@10"));
+        f.diskItem(QStringLiteral("T3/S0/Twin.txt=A@10"));
+        f.diskItem(QStringLiteral("T3/S0/twin.txt=B@10"));
+        f.diskItem(QStringLiteral("T5/Locked/x.txt=X@10"));
+        const QString d = f.disk();
+        QVERIFY(QFile::link(d + QStringLiteral("/T1"), d + QStringLiteral("/T7/S1/toT1")));
+        const QString locked = d + QStringLiteral("/T5/Locked");
+        ZELSync::setListingFailureHook([locked](const QString &path) { return path == locked; });
+        ZELSync sync;
+        ZELDiskListing listing;
+        QStringList unknown;
+        QStringList links;
+        QVERIFY(!sync.getDiskFolderListing(d, listing, &unknown, nullptr, &links));
+        ZELSync::setListingFailureHook({});
+        QCOMPARE(unknown, QStringList{QStringLiteral("T5/Locked")});
+        QCOMPARE(links, QStringList{QStringLiteral("T7/S1/toT1")});
+        QCOMPARE(listing.records.size(), listing.firstBelow.size());
+        QHash<QString, int> at;
+        for (int i = 0; i < listing.records.size(); ++i)
+            at.insert(listing.records.at(i).path, i);
+        QCOMPARE(at.size(), 12 * (1 + 2 + 3) + 3 + 2 + 1);
+        for (int i = 0; i < listing.records.size(); ++i)
+        {
+            const ZELFolderEntry &record = listing.records.at(i);
+            QStringList inside;
+            for (int j = listing.firstBelow.at(i); j < i; ++j)
+                inside << listing.records.at(j).path;
+            QStringList below;
+            if (record.isDir)
+                for (auto it = at.constBegin(); it != at.constEnd(); ++it)
+                    if (it.key().startsWith(record.path + QLatin1Char('/')))
+                        below << it.key();
+            inside.sort();
+            below.sort();
+            QCOMPARE(inside, below);
+            // A folder vouches for its contents only when all of them were seen and no two differ in case alone.
+            const bool unsure = record.path == QLatin1String("T3") || record.path == QLatin1String("T3/S0") ||
+                                record.path == QLatin1String("T5") || record.path == QLatin1String("T5/Locked");
+            if (record.isDir)
+                QCOMPARE(record.hash == 0, unsure);
+        }
+    }
+
     // The walk's times are the instants the items hold, also on the days a local clock moves: in its gap (no such
     // time: invalid) and near either end of the day.
     void walkTimesAreTheItemsInstants()

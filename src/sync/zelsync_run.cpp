@@ -35,6 +35,7 @@
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -387,11 +388,17 @@ private:
 bool compare(ZELVault *vault, PeerState &p, bool countRecords, const std::function<bool()> &cancelled)
 {
     // The disk's key of each folded key is its spelling; only folded keys of two or more keys are listed besides.
+    // The folded keys of both tables are worked out once here, for the loops below, which walk the tables in the same
+    // order (nothing is added to them, or to the spellings, before those loops end), and so is the disk's spelling of
+    // each vault key (null: none).
     QHash<QString, QStringList> diskTwins;
+    std::vector<QString> diskFolds;
+    diskFolds.reserve(size_t(p.disk.size()));
     p.diskSpelling.reserve(p.disk.size());
     for (auto it = p.disk.constBegin(); it != p.disk.constEnd(); ++it)
     {
-        const QString fold = syncFoldKey(it.key());
+        diskFolds.push_back(syncFoldKey(it.key()));
+        const QString &fold = diskFolds.back();
         auto spelled = p.diskSpelling.find(fold);
         if (spelled == p.diskSpelling.end())
         {
@@ -404,8 +411,18 @@ bool compare(ZELVault *vault, PeerState &p, bool countRecords, const std::functi
         spellings.append(it.key());
         spelled.value() = it.key();
     }
+    std::vector<QString> vaultFolds;
+    std::vector<const QString *> vaultSpelled;
+    vaultFolds.reserve(size_t(p.vault.size()));
+    vaultSpelled.reserve(size_t(p.vault.size()));
+    p.vaultByFold.reserve(p.vault.size());
     for (auto it = p.vault.constBegin(); it != p.vault.constEnd(); ++it)
-        p.vaultByFold[syncFoldKey(it.key())].append(it.key());
+    {
+        vaultFolds.push_back(syncFoldKey(it.key()));
+        p.vaultByFold[vaultFolds.back()].append(it.key());
+        const auto spelled = p.diskSpelling.constFind(vaultFolds.back());
+        vaultSpelled.push_back(spelled == p.diskSpelling.constEnd() ? nullptr : &spelled.value());
+    }
 
     // Names that differ only in letter case cannot both live in the vault: neither is synchronised.
     auto twins = [&](const QHash<QString, QStringList> &byFold) {
@@ -466,11 +483,11 @@ bool compare(ZELVault *vault, PeerState &p, bool countRecords, const std::functi
         sendProgressText(vault, ZELSync::tr("Skipped, links are not followed: %1").arg(list));
     }
     // A vault name that the disk cannot hold stays in the vault only, and out of the state.
-    for (auto it = p.vault.constBegin(); it != p.vault.constEnd(); ++it)
+    size_t at = 0;
+    for (auto it = p.vault.constBegin(); it != p.vault.constEnd(); ++it, ++at)
     {
-        const QString fold = syncFoldKey(it.key());
-        if (p.diskSpelling.contains(fold) ||
-            !diskRefuses(it.key().mid(it.key().lastIndexOf(QLatin1Char('/')) + 1), p.fat))
+        const QString &fold = vaultFolds[at];
+        if (vaultSpelled[at] || !diskRefuses(it.key().mid(it.key().lastIndexOf(QLatin1Char('/')) + 1), p.fat))
             continue;
         p.excludedKeys.insert(fold);
         p.excludedPrefixes.insert(fold);
@@ -490,17 +507,17 @@ bool compare(ZELVault *vault, PeerState &p, bool countRecords, const std::functi
         table.insert(key, entry);
         p.total += countRecords ? 1 : entry.size;
     };
-    for (auto it = p.vault.constBegin(); it != p.vault.constEnd(); ++it)
+    at = 0;
+    for (auto it = p.vault.constBegin(); it != p.vault.constEnd(); ++it, ++at)
     {
-        const QString fold = syncFoldKey(it.key());
+        const QString &fold = vaultFolds[at];
         if (p.isExcluded(fold))
             continue;
         if (cancelled && cancelled())
             return false;
         const ZELFolderEntry &v = it.value();
         // Folded keys that the disk spells in two ways are excluded: the spelling is the one disk key.
-        const auto spelled = p.diskSpelling.constFind(fold);
-        if (spelled == p.diskSpelling.constEnd())
+        if (!vaultSpelled[at])
         {
             if (p.stateProven && p.inState(it.key(), fold))
                 add(p.delFromVault, it.key(), v);
@@ -508,8 +525,8 @@ bool compare(ZELVault *vault, PeerState &p, bool countRecords, const std::functi
                 add(p.toDisk, it.key(), v);
             continue;
         }
-        const QString &diskKey = spelled.value();
-        const ZELFolderEntry &d = p.disk[diskKey];
+        const QString &diskKey = *vaultSpelled[at];
+        const ZELFolderEntry &d = p.disk.constFind(diskKey).value();
         if (v.isDir || d.isDir)
             continue;
         if (!v.lastModified.isValid() || !d.lastModified.isValid())
@@ -535,9 +552,10 @@ bool compare(ZELVault *vault, PeerState &p, bool countRecords, const std::functi
             add(p.toDisk, diskKey, d);
         }
     }
-    for (auto it = p.disk.constBegin(); it != p.disk.constEnd(); ++it)
+    at = 0;
+    for (auto it = p.disk.constBegin(); it != p.disk.constEnd(); ++it, ++at)
     {
-        const QString fold = syncFoldKey(it.key());
+        const QString &fold = diskFolds[at];
         // Paired with the vault's key of that folded key above.
         if (p.isExcluded(fold) || p.vaultByFold.contains(fold))
             continue;

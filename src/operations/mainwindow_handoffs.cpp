@@ -158,7 +158,8 @@ void MainWindow::backupCurrentVault()
             return;
         }
         bool held = false;
-        waitInSaveBox(vault->GetDisplayName(), [&]() { return gone() || (held = guard->tryHoldSaves()); });
+        // Once taken, the hold is kept: the box's poll may come again in a loop of another box opened meanwhile.
+        waitInSaveBox(vault->GetDisplayName(), [&]() { return gone() || held || (held = guard->tryHoldSaves()); });
         if (held && gone())
         {
             if (guard)

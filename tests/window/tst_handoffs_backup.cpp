@@ -13,8 +13,13 @@
 #include <QSignalSpy>
 #include <QTimer>
 
+#include <QEventLoop>
+
+#include <atomic>
 #include <chrono>
 #include <future>
+#include <mutex>
+#include <thread>
 
 #include <unistd.h>
 #include <utime.h>
@@ -299,6 +304,45 @@ private slots:
         const QStringList backups = backupsOf(backupsOfHome());
         QCOMPARE(backups.size(), 1);
         QVERIFY(!isContainerModified(home));
+    }
+
+    // The backup waits for its hold on saves while a box of the window is open (an add's word about a file it could
+    // not take) and takes the hold in that box's own loop: it keeps that hold, copies and ends it, and the vault's
+    // saves are free afterwards.
+    void backupWhoseHoldComesInAnotherBoxCopiesAndLetsItGo()
+    {
+        std::atomic<bool> holding{false};
+        std::thread holder([&]() {
+            std::lock_guard<std::mutex> saving(home->saveMutex());
+            holding = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            // A box opens over the wait box, and stays while the hold comes free.
+            QMetaObject::invokeMethod(
+                w,
+                [] {
+                    QEventLoop box;
+                    QTimer::singleShot(600, &box, &QEventLoop::quit);
+                    box.exec();
+                },
+                Qt::QueuedConnection);
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        });
+        while (!holding)
+            std::this_thread::yield();
+        const QList<brelwick_test::ModalDriver::Seen> seen = backUp("actionBackupVault", home);
+        holder.join();
+        bool free = false;
+        std::thread([&]() {
+            free = home->saveMutex().try_lock();
+            if (free)
+                home->saveMutex().unlock();
+        }).join();
+        if (!free)
+            home->releaseSaves();
+        QVERIFY2(free, "the window's thread kept the vault's saves held");
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen.first().text, QStringLiteral("Backup completed successfully."));
+        QCOMPARE(backupsOf(backupsOfHome()).size(), 1);
     }
 
     // A lock while the copy runs saves the vault under the copy's feet: that backup is not kept. Last,

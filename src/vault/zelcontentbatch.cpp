@@ -146,18 +146,19 @@ const int kLargestBlock = 8192;
 
 namespace
 {
-// `count` new ids, and their content files (relative to the vault folder) in their order.
-QList<QUuid> newBlock(int count, QStringList &names)
+// `count` new ids with their content files (relative to the vault folder), and those files in their order in `names`.
+QList<QPair<QUuid, QString>> newBlock(int count, QStringList &names)
 {
-    QList<QUuid> ids;
+    QList<QPair<QUuid, QString>> ids;
     ids.reserve(count);
     names.reserve(count);
     for (int i = 0; i < count; ++i)
     {
         const QUuid id = ZELItem::newId();
         const QString name = Cindral::FileUtils::UuidToFileName(id);
-        names.append(name.left(2) + QLatin1Char('/') + name);
-        ids.append(id);
+        const QString relative = name.left(2) + QLatin1Char('/') + name;
+        names.append(relative);
+        ids.append(qMakePair(id, relative));
     }
     names.sort();
     return ids;
@@ -173,13 +174,13 @@ QStringList merged(const QStringList &a, const QStringList &b)
 }
 } // namespace
 
-QUuid ZELContentBatch::takeId()
+QPair<QUuid, QString> ZELContentBatch::takeId()
 {
     if (!m_freeIds.isEmpty())
         return m_freeIds.takeLast();
     QStringList block;
     const int count = qMax(m_nextBlock, kFirstBlock);
-    QList<QUuid> ids = newBlock(count, block);
+    QList<QPair<QUuid, QString>> ids = newBlock(count, block);
     Cindral::OperationRecord::Contents record;
     record.id = m_tag;
     record.host = Cindral::OperationRecord::thisHost();
@@ -276,7 +277,7 @@ int ZELContentBatch::writeRecord()
     record.id = m_tag;
     record.host = Cindral::OperationRecord::thisHost();
     record.folders = recordFolders();
-    QList<QUuid> ids = newBlock(kFirstBlock, record.files);
+    QList<QPair<QUuid, QString>> ids = newBlock(kFirstBlock, record.files);
     const QString path =
         m_vaultFolder + QLatin1Char('/') + QLatin1String(kRecordPrefix) + m_tag + QStringLiteral(".rec");
     Cindral::OperationRecord::claim(path);
@@ -717,7 +718,7 @@ void ZELContentBatch::WindowEnd::operator()(Window *window) const
 }
 
 void ZELContentBatch::prepare(Job &job, ZELItemContainer *folder, const QString &source,
-                              const FileCipher::SourceLook *look, const QString &name)
+                              const FileCipher::SourceLook *look, const QString &name, const QString *folderPath)
 {
     ZELVault *vault = folder ? folder->findVault() : nullptr;
     if (!vault || vault != m_vault)
@@ -731,14 +732,14 @@ void ZELContentBatch::prepare(Job &job, ZELItemContainer *folder, const QString 
     job.file.reset(new ZELFile(folder, ZELItem::FromRecord()));
     job.file->SetName_imp(job.name);
     // An id whose content file the record names already, before the file is made.
-    job.file->SetId(takeId());
-    const QString contentName = Cindral::FileUtils::UuidToFileName(job.file->GetId());
-    job.bucket = contentName.left(2);
-    job.relative = job.bucket + QLatin1Char('/') + contentName;
+    const QPair<QUuid, QString> id = takeId();
+    job.file->SetId(id.first);
+    job.relative = id.second;
+    job.bucket = job.relative.left(2);
     job.target = m_vaultFolder + QLatin1Char('/') + job.relative;
     if (!ensureBucket(job.bucket))
         throw ZELException(QStringLiteral("cannot open file for write ") + job.target);
-    job.headerName = job.file->GetInternalPath_imp();
+    job.headerName = folderPath ? *folderPath + QLatin1Char('/') + job.name : job.file->GetInternalPath_imp();
     job.look = look ? *look : FileCipher::look(source);
 }
 
@@ -881,14 +882,23 @@ bool ZELContentBatch::fitsWindow(NewFile &file, ZELVault *vault, ZELItemContaine
 ZELContentBatch::WindowPtr ZELContentBatch::prepareWindow(QList<NewFile> files)
 {
     WindowPtr window(new Window(this, std::move(files)));
-    // Prepared here in their order; the first that cannot be is where the call stops.
+    // Prepared here in their order; the first that cannot be is where the call stops. The caller holds their folders'
+    // locks for the call: a folder's path is worked out once for its files.
     const int count = window->files.size();
+    const ZELItemContainer *pathOf = nullptr;
+    QString folderPath;
     for (; window->prepared < count; ++window->prepared)
     {
         NewFile &file = window->files[window->prepared];
         try
         {
-            prepare(window->jobs[size_t(window->prepared)], file.folder, file.source, &file.look, file.name);
+            if (file.folder != pathOf)
+            {
+                pathOf = file.folder;
+                folderPath = file.folder ? file.folder->GetInternalPath_imp() : QString();
+            }
+            prepare(window->jobs[size_t(window->prepared)], file.folder, file.source, &file.look, file.name,
+                    &folderPath);
         }
         catch (const ZELException &e)
         {

@@ -189,9 +189,10 @@ private:
     };
     struct Job;
     class Helpers;
-    // `name`, when given, is the source's file name, checked as portable already.
+    // `name`, when given, is the source's file name, checked as portable already; `folderPath`, when given, the
+    // folder's path in the vault.
     void prepare(Job &job, ZELItemContainer *folder, const QString &source, const FileCipher::SourceLook *look,
-                 const QString &name = QString());
+                 const QString &name = QString(), const QString *folderPath = nullptr);
     int write(Job &job, const ZELKey &key, ZELCipher cipher, QByteArray &buffer, const QAtomicInt *cancel,
               const FileCipher::Progress &progress);
     void accept(Job &job, int folderItems);
@@ -199,8 +200,9 @@ private:
     bool ensureBucket(const QString &bucket);
     int createContent(const QString &relative, const QString &target);
     int openContent(const QString &relative, const QString &target);
-    // A new item's id, one the record names already: the record takes a new block of them when it has none left.
-    QUuid takeId();
+    // A new item's id, one the record names already, with its content file (relative to the vault folder): the record
+    // takes a new block of them when it has none left.
+    QPair<QUuid, QString> takeId();
     void unbind();
     bool syncWritten(const QList<Pending> &pending, QString *error);
     // Starts the write-back of what the batch wrote so far, when enough has been written since the last start.
@@ -232,7 +234,7 @@ private:
     QString m_recordPath;
     // The content files (relative) that the record names, in their order, and the ids among them not given out yet.
     QStringList m_recorded;
-    QList<QUuid> m_freeIds;
+    QList<QPair<QUuid, QString>> m_freeIds;
     int m_nextBlock = 0;
     QStringList m_madeBuckets;
     LeftoverSink m_leftoverSink;

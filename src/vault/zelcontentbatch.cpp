@@ -1012,16 +1012,47 @@ bool ZELContentBatch::syncWritten(const QList<Pending> &pending, QString *error)
     if (pending.size() > kSyncEachUpTo)
     {
         // Each one must still be there (someone may have removed it meanwhile): no index names content that is not.
+        // They are looked at in their content folders, each opened once by its path now.
         std::atomic<int> missing{0};
+        std::vector<int> buckets(pending.size(), -1);
+        std::vector<int> folderFds(256, -2);
+        for (int index = 0; index < pending.size(); ++index)
+        {
+            bool hex = false;
+            const int bucket = pending.at(index).relative.leftRef(2).toInt(&hex, 16);
+            if (!hex || bucket < 0 || bucket > 255)
+                continue;
+            buckets[size_t(index)] = bucket;
+            int &fd = folderFds[size_t(bucket)];
+            if (fd == -2)
+            {
+                const QByteArray folder =
+                    QFile::encodeName(m_vaultFolder + QLatin1Char('/') + pending.at(index).relative.left(2));
+                fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+                if (fd < 0)
+                {
+                    int expected = 0;
+                    missing.compare_exchange_strong(expected, errno ? errno : ENOENT);
+                }
+            }
+        }
         const bool present = Cindral::runSteps(pending.size(), workerCount(), kLooksOnThreads, [&](int index) {
+            const int bucket = buckets[size_t(index)];
+            const int folder = bucket >= 0 ? folderFds[size_t(bucket)] : -1;
             struct stat st;
             errno = 0;
-            if (::lstat(QFile::encodeName(pending.at(index).target).constData(), &st) == 0 && S_ISREG(st.st_mode))
+            if (folder >= 0 &&
+                ::fstatat(folder, QFile::encodeName(pending.at(index).relative.mid(3)).constData(), &st,
+                          AT_SYMLINK_NOFOLLOW) == 0 &&
+                S_ISREG(st.st_mode))
                 return true;
             int expected = 0;
             missing.compare_exchange_strong(expected, errno ? errno : ENOENT);
             return false;
         });
+        for (const int fd : folderFds)
+            if (fd >= 0)
+                ::close(fd);
         if (!present)
         {
             if (error)

@@ -433,6 +433,25 @@ private slots:
         QCOMPARE(batch.commit(), 14);
         QCOMPARE(f->getItemCount(), 1);
 
+        // The same among more new files than are synced one by one.
+        for (int i = 0; i < 12; ++i)
+        {
+            const QString source = m_dir->path() + QStringLiteral("/many/m%1.txt").arg(i);
+            makeFile(source, sourceBytes(i));
+            addSource(batch, v.get(), f, source);
+        }
+        QDirIterator again(folder, QDir::Files, QDirIterator::Subdirectories);
+        removed = 0;
+        while (again.hasNext() && removed == 0)
+        {
+            const QString path = again.next();
+            if (content.match(path).hasMatch() && path != listed)
+                removed += QFile::remove(path) ? 1 : 0;
+        }
+        QCOMPARE(removed, 1);
+        QCOMPARE(batch.commit(), 14);
+        QCOMPARE(f->getItemCount(), 1);
+
         // Dropped uncommitted with the batch.
         {
             ZELContentBatch dropped;

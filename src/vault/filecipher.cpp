@@ -806,7 +806,8 @@ int FileCipher::decryptInto(const QString &source, int out, ZELCipher cipher, co
     // Opened without waiting (a named pipe would block) and checked on the descriptor.
     int in = -1;
     bool opened = false;
-    if (folder >= 0 && source.startsWith(folderPath + QLatin1Char('/')))
+    if (folder >= 0 && source.size() > folderPath.size() && source.at(folderPath.size()) == QLatin1Char('/') &&
+        source.startsWith(folderPath))
         opened = openBeneath(folder, QFile::encodeName(source.mid(folderPath.size() + 1)), &in);
     if (opened && in < 0 && (errno == ELOOP || errno == EXDEV))
         refuseLinkedContent(source, false);

@@ -297,15 +297,21 @@ QString ZELExtractBatch::newTemporaryName(const QString &target)
 void ZELExtractBatch::prepareFile(File &file)
 {
     file.named = m_named.contains(file.target);
-    const QString folder = folderOf(file.target);
-    auto known = m_folders.constFind(folder);
-    if (known == m_folders.constEnd())
+    const int slash = file.target.lastIndexOf(QLatin1Char('/'));
+    if (!m_lastFolderInfo || slash != m_lastFolder.size() || !file.target.startsWith(m_lastFolder))
     {
-        auto info = std::make_shared<FolderInfo>();
-        info->givenTimes = Cindral::FileUtils::keepsGivenTimes(folder);
-        known = m_folders.insert(folder, info);
+        m_lastFolder = folderOf(file.target);
+        auto known = m_folders.constFind(m_lastFolder);
+        if (known == m_folders.constEnd())
+        {
+            auto info = std::make_shared<FolderInfo>();
+            info->givenTimes = Cindral::FileUtils::keepsGivenTimes(m_lastFolder);
+            known = m_folders.insert(m_lastFolder, info);
+        }
+        m_lastFolderInfo = *known;
     }
-    file.folder = *known;
+    file.folder = m_lastFolderInfo;
+    file.folderPath = m_lastFolder;
 }
 
 int ZELExtractBatch::createUnnamed(const File &file)
@@ -315,8 +321,8 @@ int ZELExtractBatch::createUnnamed(const File &file)
     if (!named || !file.named || !file.folder || !file.folder->marks.load())
         return -1;
     // Plain content is for this user only.
-    const int out = ::open(QFile::encodeName(folderOf(file.target)).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC,
-                           S_IRUSR | S_IWUSR);
+    const int out =
+        ::open(QFile::encodeName(file.folderPath).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
     // A volume that makes no unnamed files (FAT) takes the replacing road for good; anything else the temporary meets
     // too. What a kill leaves of an unnamed file is nothing: it needs its mark only once it is to take a name.
     if (out < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
@@ -361,7 +367,7 @@ int ZELExtractBatch::write(File &file, ZELCipher cipher, const ZELKey &key, QByt
                            const QAtomicInt *cancel, const FileCipher::Progress &progress)
 {
     const QString &target = file.target;
-    const QString folder = folderOf(target);
+    const QString folder = file.folderPath.isEmpty() ? folderOf(target) : file.folderPath;
     if (Cindral::AtomicFile::isFailureInjected(Cindral::AtomicFile::StepCreate, target))
     {
         ZLOG_ERROR << "cannot open file for write" << target << "injected failure";

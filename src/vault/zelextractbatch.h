@@ -86,9 +86,10 @@ public:
         QString temporary;
         bool inPlace = false;
         quint64 written = 0;
-        // Set by the batch before the file is written.
+        // Set by the batch before the file is written: whether the record names it, and its folder.
         bool named = false;
         std::shared_ptr<const FolderInfo> folder;
+        QString folderPath;
     };
     // Where the content files lie (the vault's folder, for addAll): they are opened beneath it, refusing links.
     int addAll(QVector<File> &files, ZELCipher cipher, const ZELKey &key, const QAtomicInt *cancel = nullptr,
@@ -169,6 +170,9 @@ private:
     Cindral::OperationRecord::Contents m_contents;
     QHash<QString, QString> m_named;
     QHash<QString, std::shared_ptr<FolderInfo>> m_folders;
+    // The folder of the file prepared last: the next is mostly in it too.
+    QString m_lastFolder;
+    std::shared_ptr<FolderInfo> m_lastFolderInfo;
     // The vault folder of addAll's content files, open during the call.
     QString m_contentFolder;
     int m_contentFd = -1;

@@ -102,6 +102,11 @@ AtomicFile::TagScope::~TagScope()
     t_tagId = m_previous;
 }
 
+QString AtomicFile::TagScope::current()
+{
+    return t_tagId;
+}
+
 QString AtomicFile::temporaryNameFor(const QString &fileName)
 {
     if (!t_tagId.isEmpty())

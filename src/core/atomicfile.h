@@ -80,6 +80,8 @@ public:
         ~TagScope();
         TagScope(const TagScope &) = delete;
         TagScope &operator=(const TagScope &) = delete;
+        // The id of the one living on this thread (empty when none does), for work it hands to other threads.
+        static QString current();
 
     private:
         QString m_previous;

@@ -7,6 +7,7 @@
 #include "core/zelexception.h"
 #include "core/zellogger.h"
 #include "vault/zelfolder.h"
+#include "vault/zelindexwrites.h"
 #include "vault/zelitemtrylocker.h"
 #include "vault/zelrecordreader.h"
 #include "vault/zelsavejournal.h"
@@ -430,6 +431,18 @@ int ZELItemContainer::save_imp()
         }
         vault->tellChangesMet(conflicts);
     }
+    // The indexes of this save are written together, on several threads, by the save that opened the writes.
+    std::unique_ptr<ZELIndexWrites> ownWrites;
+    ZELIndexWrites *writes = nullptr;
+    if (vault && transaction->isUsable())
+    {
+        writes = ZELIndexWrites::current(transaction->operator->());
+        if (!writes)
+        {
+            ownWrites = std::make_unique<ZELIndexWrites>(transaction->operator->(), vault->cipher(), vault->vaultKey());
+            writes = ownWrites.get();
+        }
+    }
     if (!isSaveNeeded() || !isLoaded())
     {
         // Nothing to write here, but changed folders further down still are.
@@ -437,6 +450,8 @@ int ZELItemContainer::save_imp()
         for (ZELItem *child : children_imp())
             if (child->GetClassID() == ClassFolder && static_cast<ZELItemContainer *>(child)->save_imp() != 0)
                 result = 1;
+        if (ownWrites && result == 0 && !ownWrites->flush())
+            result = 1;
         if (transaction && (result != 0 || !transaction->isUsable()))
             transaction->cancel();
         else if (transaction && !transaction->finish())
@@ -513,36 +528,6 @@ int ZELItemContainer::save_imp()
         }
     }
 
-    ZELCryptoFile file(finalName);
-    const int opened = file.open(QIODevice::WriteOnly | QIODevice::Truncate, vault->cipher(), vault->vaultKey(),
-                                 pathFormat, GetInternalPath_imp() + QLatin1Char('/'));
-    if (opened != ZELCryptoFile::Opened)
-    {
-        ZLOG_ERROR << "could not write index list" << opened << file.errorString();
-        return fail();
-    }
-    bool wrote;
-    if (pathFormat >= 3)
-    {
-        QDataStream out(&file);
-        out.setVersion(QDataStream::Qt_5_9);
-        out << qCompress(buffer, 6);
-        wrote = out.status() == QDataStream::Ok;
-    }
-    else
-    {
-        wrote = file.write(buffer) == buffer.size();
-    }
-    // Synced by the transaction's commit, with the other indexes it switches.
-    QString staged;
-    const int prepared = file.prepare(&staged, false);
-    if (!wrote || prepared != 0)
-    {
-        if (prepared == 0)
-            QFile::remove(staged);
-        ZLOG_ERROR << "could not write index list" << finalName << "the previous index is kept";
-        return fail();
-    }
     const auto finished = [this, vault, finalName, written](bool committed) {
         if (committed)
         {
@@ -563,9 +548,19 @@ int ZELItemContainer::save_imp()
     const auto known = knowsStoredIndex_imp() && getIndexFilePhysicalName(false) == finalName
                            ? Cindral::AtomicFile::Target::Existing
                            : Cindral::AtomicFile::Target::Unknown;
-    const bool accepted = (*transaction)->stageReplacement(staged, finalName, finished, false, false, known);
-    if (!accepted)
-        return fail();
+    ZELIndexWrites::Index index;
+    index.records = std::move(buffer);
+    index.target = finalName;
+    index.header = GetInternalPath_imp() + QLatin1Char('/');
+    index.format = pathFormat;
+    index.known = known;
+    index.finished = finished;
+    index.failed = fail;
+    writes->add(std::move(index));
+    // Written and staged with the others of the save; an own save writes them now. A failed one has marked its
+    // folder again, and the transaction takes back the others.
+    if (ownWrites && !ownWrites->flush())
+        return 1;
     // A failed transaction has marked this folder again through its notice.
     if (!transaction->finish())
         return 1;

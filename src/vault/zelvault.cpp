@@ -11,6 +11,7 @@
 #include "vault/zelcontentbatch.h"
 #include "vault/zelfolder.h"
 #include "vault/zelindexwatcher.h"
+#include "vault/zelindexwrites.h"
 #include "vault/zelitemtrylocker.h"
 #include "vault/zellockorder.h"
 #include "vault/zelrestorejournal.h"
@@ -742,6 +743,8 @@ int ZELVault::save_imp()
     // The top-level items as this index names them, for the comparison with a version another program writes later.
     auto listed = std::make_shared<std::vector<StoredChild>>();
     {
+        // The changed folders' indexes, written together on several threads before this one.
+        ZELIndexWrites writes(transaction.operator->(), cipher(), vaultKey());
         QDataStream out(&records, QIODevice::WriteOnly);
         out.setVersion(QDataStream::Qt_5_9);
         out << vaultType() << GetName() << GetCreatedDate() << GetModifiedDate();
@@ -752,7 +755,7 @@ int ZELVault::save_imp()
             child->serialize_imp(out, format);
             listed->push_back(storedOf(child));
         }
-        if (out.status() != QDataStream::Ok)
+        if (out.status() != QDataStream::Ok || !writes.flush())
         {
             ZLOG_ERROR << "could not write index list: a folder index could not be written";
             transaction.cancel();

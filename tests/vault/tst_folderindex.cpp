@@ -17,7 +17,13 @@
 #include <QTimeZone>
 #include <QTimer>
 
+#include <QMap>
+#include <QThread>
+
+#include <chrono>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <thread>
 
 using brelwick_test::makeFile;
@@ -59,6 +65,35 @@ void compareTrees(ZELItemContainer *expected, ZELItemContainer *actual)
         // Format 3 stores the hashes; format 2 computes them from the loaded children.
         QCOMPARE(a->GetHash(), e->GetHash());
     }
+}
+
+// The records a container's index holds, decrypted (and inflated from format 3 on).
+QByteArray storedRecords(ZELItemContainer *c, const ZELKey &key, uint format)
+{
+    ZELCryptoFile index(c->getIndexFilePhysicalName(false));
+    ZELCipher cipher = ZELCipherAES256;
+    unsigned int version = 0;
+    if (index.open(QIODevice::ReadOnly, &cipher, key, &version, QStringLiteral("header")) != ZELCryptoFile::Opened)
+        return QByteArray();
+    QByteArray records = index.readAll();
+    if (format < 3)
+        return records;
+    QDataStream in(records);
+    in.setVersion(QDataStream::Qt_5_9);
+    QByteArray compressed;
+    in >> compressed;
+    return qUncompress(compressed);
+}
+
+// The records of a container's children as a data stream writes them.
+QByteArray streamedRecords(ZELItemContainer *c, uint format)
+{
+    QByteArray expected;
+    QDataStream out(&expected, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_9);
+    for (ZELItem *child : c->children_imp())
+        child->serialize_imp(out, format);
+    return expected;
 }
 } // namespace
 
@@ -191,6 +226,78 @@ private slots:
             }
             QCOMPARE(records.toHex(), expected.toHex());
         }
+    }
+
+    // A save of many changed folders writes their indexes on several threads at once. Each holds the bytes one
+    // thread would have written; one that cannot be written fails the whole save, which then changes no index, leaves
+    // no temporary and keeps every folder marked, so that the next save writes them all.
+    void manyChangedFoldersSwitchTogether_data()
+    {
+        QTest::addColumn<bool>("wholeVault");
+        QTest::newRow("a folder's save") << false;
+        QTest::newRow("the vault's save") << true;
+    }
+    void manyChangedFoldersSwitchTogether()
+    {
+        QFETCH(bool, wholeVault);
+        buildTree(3);
+        const QDateTime t(QDate(2024, 3, 9), QTime(8, 0), Qt::LocalTime);
+        QList<ZELFolder *> folders;
+        for (int i = 0; i < 24; ++i)
+        {
+            ZELFolder *f = m_docs->addFolder_imp(QStringLiteral("f%1").arg(i));
+            for (int j = 0; j < 40; ++j)
+                file(f, QStringLiteral("file %1 of %2").arg(j).arg(i), quint64(i * 1000 + j), t.addSecs(i * 60 + j));
+            folders << f;
+        }
+        auto saveAll = [&]() { return wholeVault ? m_vault->save() : m_docs->save(); };
+        QCOMPARE(saveAll(), 0);
+        QMap<QString, QByteArray> before;
+        for (ZELFolder *f : qAsConst(folders))
+        {
+            before.insert(f->getIndexFilePhysicalName(false), readWholeFile(f->getIndexFilePhysicalName(false)));
+            file(f, QStringLiteral("added"), 1, t);
+        }
+        const QString failing = folders.at(17)->getIndexFilePhysicalName(false);
+
+        std::mutex mutex;
+        std::set<std::thread::id> writers;
+        AtomicFile::setFailureInjector([&](AtomicFile::Step step, const QString &target) {
+            if (step == AtomicFile::StepCreate && before.contains(target))
+            {
+                {
+                    std::lock_guard<std::mutex> guard(mutex);
+                    writers.insert(std::this_thread::get_id());
+                }
+                // Long enough for the other writers to take their share.
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            return step == AtomicFile::StepWrite && target == failing;
+        });
+        QVERIFY(saveAll() != 0);
+        AtomicFile::setFailureInjector({});
+        if (QThread::idealThreadCount() > 1)
+            QVERIFY2(writers.size() > 1, "the indexes were written one after the other");
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            QVERIFY2(readWholeFile(it.key()) == it.value(), qPrintable(it.key()));
+        for (ZELFolder *f : qAsConst(folders))
+            QVERIFY(f->isSaveNeeded());
+        QVERIFY(m_docs->isSaveNeeded());
+        const QStringList left = QDir(m_dir->path() + "/idx").entryList(QDir::Files | QDir::Hidden);
+        for (const QString &name : left)
+            QVERIFY2(!AtomicFile::isTemporaryName(name), qPrintable(name));
+
+        QCOMPARE(saveAll(), 0);
+        for (ZELFolder *f : qAsConst(folders))
+        {
+            QVERIFY(!f->isSaveNeeded());
+            QCOMPARE(storedRecords(f, m_key, 3).toHex(), streamedRecords(f, 3).toHex());
+        }
+        QCOMPARE(storedRecords(m_docs, m_key, 3).toHex(), streamedRecords(m_docs, 3).toHex());
+        auto again = openVault(3, m_key);
+        ZELFolder *docs = docsAgain(again.get());
+        QCOMPARE(docs->load(), 0);
+        compareTrees(m_docs, docs);
     }
 
     // A loaded folder makes its name table on the first look-up (an empty one makes none): changes made

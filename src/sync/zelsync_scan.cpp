@@ -425,6 +425,8 @@ void ZELVaultWalk::indexDisk(const ZELDiskListing &listing)
     disk = &listing;
     skipped.clear();
     diskFolders.clear();
+    m_diskFiles.clear();
+    m_diskFilesIndexed = false;
     // Only folders can be taken: below a folder of one spelling, every key spells it so.
     for (int i = 0; i < listing.records.size(); ++i)
         if (listing.records.at(i).isDir)
@@ -465,7 +467,22 @@ bool localOffsetAt(qint64 msecsSinceEpoch, qint64 *offset)
 }
 } // namespace
 
-QDateTime ZELVaultWalk::modifiedOf(const ZELItem *item)
+const ZELFolderEntry *ZELVaultWalk::diskFile(const QString &key)
+{
+    if (!disk)
+        return nullptr;
+    if (!m_diskFilesIndexed)
+    {
+        m_diskFilesIndexed = true;
+        for (int i = 0; i < disk->records.size(); ++i)
+            if (!disk->records.at(i).isDir)
+                m_diskFiles.insert(syncFoldKey(disk->records.at(i).path), i);
+    }
+    const auto found = m_diskFiles.constFind(syncFoldKey(key));
+    return found == m_diskFiles.constEnd() ? nullptr : &disk->records.at(found.value());
+}
+
+QDateTime ZELVaultWalk::modifiedOf(const ZELItem *item, const QString &key)
 {
     const ZELItemTime time = item->modifiedTime();
     char stored[ZELItemTime::StoredFormMax];
@@ -494,26 +511,33 @@ QDateTime ZELVaultWalk::modifiedOf(const ZELItem *item)
             }
             if (found->second != kUneven)
                 return QDateTime::fromMSecsSinceEpoch(midnight + qint64(msecs) + found->second, Qt::UTC);
-            // The day the offset changes. A local time the clock shows twice is the earlier instant: QDateTime
-            // gives either, after the C library's previous conversion. Each offset in force a day before or after
-            // is tried, and it holds where the instant it gives has that offset (an instant's local time has one
-            // answer). None holds in the hour the clock skips: QDateTime says what it is.
+            // The day the offset changes. A local time the clock shows twice is the instant nearer to the disk's
+            // file of the same key (the one it was most likely taken from), the earlier one when there is none:
+            // QDateTime gives either, after the C library's previous conversion. Each offset in force a day before
+            // or after is tried, and it holds where the instant it gives has that offset (an instant's local time
+            // has one answer). None holds in the hour the clock skips: QDateTime says what it is.
             const qint64 local = midnight + qint64(msecs);
-            qint64 earliest = 0;
-            bool held = false;
+            qint64 instants[2] = {0, 0};
+            int held = 0;
             for (const qint64 around : {local - kDayMs, local + kDayMs})
             {
                 qint64 offset = 0;
                 qint64 check = 0;
                 if (localOffsetAt(around, &offset) && localOffsetAt(local - offset, &check) && check == offset &&
-                    (!held || local - offset < earliest))
-                {
-                    earliest = local - offset;
-                    held = true;
-                }
+                    (held == 0 || instants[0] != local - offset))
+                    instants[held++] = local - offset;
             }
-            if (held)
-                return QDateTime::fromMSecsSinceEpoch(earliest, Qt::UTC);
+            if (held == 2)
+            {
+                if (instants[1] < instants[0])
+                    std::swap(instants[0], instants[1]);
+                const ZELFolderEntry *file = key.isEmpty() ? nullptr : diskFile(key);
+                const qint64 disk = file ? file->lastModified.toMSecsSinceEpoch() : 0;
+                const bool later = file && qAbs(disk - instants[1]) < qAbs(disk - instants[0]);
+                return QDateTime::fromMSecsSinceEpoch(instants[later ? 1 : 0], Qt::UTC);
+            }
+            if (held == 1)
+                return QDateTime::fromMSecsSinceEpoch(instants[0], Qt::UTC);
         }
     }
     return time.toDateTime();
@@ -578,7 +602,7 @@ void buildVaultFolderInfoH(const QString &prefix, ZELFolderEntryTable &vaultTabl
             continue;
         ZELFolderEntry entry;
         entry.path = key;
-        entry.lastModified = walk.modifiedOf(child);
+        entry.lastModified = walk.modifiedOf(child, key);
         entry.isDir = classId == ZELItem::ClassFolder;
         // A folder's size would load it; the copy progress counts file bytes.
         entry.size = entry.isDir ? 0 : qint64(child->GetOriginalSize_imp());

@@ -60,11 +60,17 @@ struct ZELVaultWalk
 
     // A vault item's modification time as the same instant in UTC, so that the comparison and the new state convert
     // it without a time-zone look-up each. A local time converts with its day's offset, worked out once per day. On a
-    // day whose offset changes, a time the clock shows twice is the earlier instant, whatever was converted before;
-    // a time the clock skips (or any other date) goes through QDateTime, as the item gives it.
-    QDateTime modifiedOf(const ZELItem *item);
+    // day whose offset changes, a time the clock shows twice is the one of its two instants nearer to the time of the
+    // disk's file of the same key, and the earlier when the disk has none, whatever was converted before; a time the
+    // clock skips (or any other date) goes through QDateTime, as the item gives it.
+    QDateTime modifiedOf(const ZELItem *item, const QString &key = QString());
 
 private:
+    // The disk's file of a key (compared as the vault compares names), or null.
+    const ZELFolderEntry *diskFile(const QString &key);
+    // Folded key of each disk file -> its record, made when a time that the clock shows twice is first met.
+    QHash<QString, int> m_diskFiles;
+    bool m_diskFilesIndexed = false;
     // Per Julian day: milliseconds to add to a local time of that day, or kUneven.
     static constexpr qint64 kUneven = std::numeric_limits<qint64>::min();
     std::unordered_map<qint64, qint64> m_localOffsets;

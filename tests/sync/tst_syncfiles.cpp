@@ -477,32 +477,53 @@ private slots:
         tzset();
     }
 
-    // A local time the clock shows twice (Berlin, the last Sunday of October, 02:30) is always the earlier instant,
-    // in summer time, whichever side of the fold the C library converted last.
-    void repeatedLocalTimeIsTheEarlierInstant_data()
+    // A local time the clock shows twice (Berlin, the last Sunday of October, 02:30) is one instant whichever side of
+    // the fold the C library converted last: the one nearer to the disk's file of the same key, the earlier (summer
+    // time) when there is none.
+    void repeatedLocalTimeIsOneInstant_data()
     {
         QTest::addColumn<QTime>("before");
-        QTest::newRow("after nothing") << QTime();
-        QTest::newRow("after summer time") << QTime(1, 30);
-        QTest::newRow("after winter time") << QTime(3, 30);
+        QTest::addColumn<QTime>("diskTime"); // UTC, none: no such disk file
+        QTest::addColumn<QTime>("expected"); // UTC
+        const QTime summer(0, 30);
+        const QTime winter(1, 30);
+        QTest::newRow("after nothing") << QTime() << QTime() << summer;
+        QTest::newRow("after summer time") << QTime(1, 30) << QTime() << summer;
+        QTest::newRow("after winter time") << QTime(3, 30) << QTime() << summer;
+        QTest::newRow("disk file in winter time, after summer time") << QTime(1, 30) << winter << winter;
+        QTest::newRow("disk file in summer time, after winter time") << QTime(3, 30) << summer << summer;
+        QTest::newRow("disk file a day later") << QTime(3, 30) << QTime(23, 0) << winter;
     }
-    void repeatedLocalTimeIsTheEarlierInstant()
+    void repeatedLocalTimeIsOneInstant()
     {
         QFETCH(QTime, before);
+        QFETCH(QTime, diskTime);
+        QFETCH(QTime, expected);
         const QByteArray zone = qgetenv("TZ");
         qputenv("TZ", "Europe/Berlin");
         tzset();
         SyncFixture f;
         f.vaultItem(QStringLiteral("a.txt=A@10"));
         ZELItem *item = f.vault->getItem_imp(QStringLiteral("a.txt"));
+        QVERIFY(item);
         const QDate day(2021, 10, 31);
         item->AssignModifiedDate(QDateTime(day, QTime(2, 30), Qt::LocalTime));
+        ZELDiskListing disk;
+        if (diskTime.isValid())
+        {
+            ZELFolderEntry file;
+            file.path = QStringLiteral("A.txt");
+            file.lastModified = QDateTime(day, diskTime, Qt::UTC);
+            disk.records.append(file);
+            disk.firstBelow.append(0);
+        }
         ZELVaultWalk walk;
+        walk.indexDisk(disk);
         for (int round = 0; round < 2; ++round)
         {
             if (before.isValid())
                 QVERIFY(QDateTime(day, before, Qt::LocalTime).toMSecsSinceEpoch() > 0);
-            QCOMPARE(walk.modifiedOf(item), QDateTime(day, QTime(0, 30), Qt::UTC));
+            QCOMPARE(walk.modifiedOf(item, QStringLiteral("a.txt")), QDateTime(day, expected, Qt::UTC));
         }
         qputenv("TZ", zone);
         tzset();

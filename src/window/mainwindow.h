@@ -717,6 +717,11 @@ private:
     // is tried again; the caller re-checks the items it holds. A vault unloaded or saved by others meanwhile (a lock,
     // a pulled drive, a save point) leaves nothing to save here: 0.
     int saveFromWindow(ZELVault *vault);
+    // Saves a vault that the window's tree changed, for a caller that holds items of the tree and so must not run
+    // events. While another save of the vault runs (work of this program on another thread, another program) it does
+    // not wait: the save is made from the event loop with saveFromWindow, and the user is told if that fails. 0 when
+    // saved or left to that save.
+    int saveNowOrSoon(ZELVault *vault);
     // The wait box that names the vault, window-modal, with the event loop running until `done` says so or a lock
     // comes. The caller checks again what it holds.
     void waitInSaveBox(const QString &vaultName, const std::function<bool()> &done,
@@ -861,6 +866,8 @@ private:
     // Vaults whose failed save an add batch has told the user of: the refresh after the batch does not tell
     // it again. Cleared when the batch's action ends.
     QList<QUuid> m_unsavedTold;
+    // The vaults whose save saveNowOrSoon() left to the event loop, until it is made.
+    QSet<QUuid> m_savesDue;
     int m_runningBatches = 0;
     // The batches running now, innermost last.
     QList<BatchScope *> m_batches;

@@ -14,6 +14,7 @@
 #include "platform/utils.h"
 #include "vault/zelfilesystem.h"
 #include "vault/zelitemtrylocker.h"
+#include "vault/zelsavejournal.h"
 #include "vault/zelstickmanager.h"
 #include "vault/zelvault.h"
 #include "views/zelfilesystemmodel.h"
@@ -24,6 +25,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QMessageBox>
+#include <QPointer>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -237,6 +240,38 @@ void MainWindow::connect_vault_signals(ZELVault *vault)
     m_vaultConnections.insert(vault, made);
 }
 
+int MainWindow::saveNowOrSoon(ZELVault *vault)
+{
+    int result = 0;
+    bool busy = false;
+    if (!m_savesDue.contains(vault->GetId()))
+    {
+        ZELSaveJournal::NoLockWait noWait;
+        result = vault->save();
+        busy = noWait.busyMet();
+        if (result == 0 || !busy)
+            return result;
+    }
+    // Once per vault: a save left to the loop already takes this change too.
+    if (m_savesDue.contains(vault->GetId()))
+        return 0;
+    const QUuid id = vault->GetId();
+    m_savesDue.insert(id);
+    const QPointer<ZELVault> guard(vault);
+    const quint64 generation = lockGeneration();
+    QTimer::singleShot(0, this, [this, guard, generation, id]() {
+        const auto gone = [&]() { return !guard || !guard->isLoaded() || lockCameSince(generation); };
+        const int saved = gone() || !isContainerModified(guard) ? 0 : saveFromWindow(guard);
+        m_savesDue.remove(id);
+        // A lock or a pulled drive meanwhile dealt with the vault as it found it.
+        if (saved != 0 && !gone())
+            showMessage(QMessageBox::Warning, windowTitle(),
+                        tr("The vault %1 could not be saved.").arg(guard->GetDisplayName()), QMessageBox::Ok,
+                        QMessageBox::Ok);
+    });
+    return 0;
+}
+
 void MainWindow::onFileSystemChanged(ZELItemContainer *container)
 {
     // The failed save of a vault that the user was just told of, by the batch that failed with it.
@@ -257,7 +292,7 @@ void MainWindow::onFileSystemChanged(ZELItemContainer *container)
             // program's save on this thread.
             if (vault && vault->isLoaded() && vaultFolderExists(vault))
             {
-                if (isContainerModified(vault) && vault->save() != 0)
+                if (isContainerModified(vault) && saveNowOrSoon(vault) != 0)
                 {
                     toldAlready = m_unsavedTold.contains(vault->GetId());
                     throw ZELException(tr("The vault %1 could not be saved.").arg(vault->GetDisplayName()));
@@ -281,7 +316,7 @@ void MainWindow::onFileSystemChanged(ZELItemContainer *container)
             auto *vault = dynamic_cast<ZELVault *>(child);
             if (!vault || !vaultFolderExists(vault))
                 continue;
-            if (vault->isLoaded() && isContainerModified(vault) && vault->save() != 0)
+            if (vault->isLoaded() && isContainerModified(vault) && saveNowOrSoon(vault) != 0)
             {
                 toldAlready = m_unsavedTold.contains(vault->GetId());
                 throw ZELException(tr("The vault %1 could not be saved.").arg(vault->GetDisplayName()));

@@ -9,6 +9,7 @@
 #include "vault/zelfilesystem.h"
 #include "vault/zelsavejournal.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
 #include <QDataStream>
@@ -25,6 +26,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -193,6 +195,41 @@ private slots:
         QVERIFY2(longest < HeldSaves::kHoldMs * 2 / 3, qPrintable(QString::number(longest)));
         QCOMPARE(freshRead(homeFolder, home->vaultKey(), QStringLiteral("m.txt")), QByteArray("m"));
         QVERIFY(!QFileInfo::exists(source));
+    }
+
+    // A damaged file the user answers to delete: the vault is saved once the other work of this program that holds its
+    // saves lets them go, from the event loop, with the window alive meanwhile.
+    void deletedDamagedFileWaitsForThisProgramsSaveWithTheWindowAlive()
+    {
+        ZELFile *bad = addFile(home, QStringLiteral("bad.bin"), "bad");
+        QCOMPARE(home->save(), 0);
+        QVERIFY(writeWholeFile(bad->getFullPhysicalFileName(), QByteArray(600, 'x')));
+        w->updateView(home);
+        std::unique_ptr<HeldSaves> held;
+        brelwick_test::ModalDriver driver;
+        driver.ignore([](QWidget *widget) { return qobject_cast<QProgressDialog *>(widget) != nullptr; });
+        driver.expect(QStringLiteral("delete the damaged file"), brelwick_test::ModalDriver::messageBox(),
+                      [&](QWidget *widget) -> QString {
+                          auto *box = static_cast<QMessageBox *>(widget);
+                          if (!box->text().contains(QLatin1String("is invalid")))
+                              return QStringLiteral("asked: ") + box->text();
+                          for (QAbstractButton *button : box->buttons())
+                              if (button->text().trimmed() == QLatin1String("Yes"))
+                              {
+                                  held = std::make_unique<HeldSaves>(home);
+                                  button->click();
+                                  return QString();
+                              }
+                          return QStringLiteral("no Yes button");
+                      });
+        w->on_treeView_doubleClicked(indexOf(bad));
+        QVERIFY(held);
+        QTRY_VERIFY_WITH_TIMEOUT(!isContainerModified(home), brelwick_test::scaledMs(10000));
+        const qint64 longest = held->longestStall();
+        BRELWICK_VERIFY_DRIVER(driver);
+        QVERIFY2(longest < HeldSaves::kHoldMs * 2 / 3, qPrintable(QString::number(longest)));
+        QVERIFY(!home->getItem(QStringLiteral("bad.bin")));
+        QCOMPARE(freshRead(homeFolder, home->vaultKey(), QStringLiteral("bad.bin")), QByteArray("<no item>"));
     }
 
     // The vault itself renamed. Its version file, which names it too, is the file whose lock keeps the saves of

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSet>
+#include <QThread>
 #include <QtEndian>
 
 #include <dirent.h>
@@ -18,7 +19,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <exception>
 #include <mutex>
+#include <unordered_map>
 #include <vector>
 
 namespace
@@ -543,12 +546,80 @@ QDateTime ZELVaultWalk::modifiedOf(const ZELItem *item, const QString &key)
     return time.toDateTime();
 }
 
+namespace
+{
+// The disk record of the folder of the same (folded) key when the unloaded vault folder `child` is unchanged on both
+// sides (the short cut takes its subtree from the disk), otherwise end().
+QHash<QString, QVector<int>>::iterator unchangedOnBothSides(ZELVaultWalk &walk, ZELItem *child, const QString &key)
+{
+    const auto disk = walk.disk ? walk.diskFolders.find(syncFoldKey(key)) : walk.diskFolders.end();
+    if (disk != walk.diskFolders.end() && disk.value().size() == 1)
+    {
+        const ZELFolderEntry &found = walk.disk->records.at(disk.value().first());
+        if (found.hash != 0 && quint32(found.hash) == child->GetHash())
+            return disk;
+    }
+    return walk.diskFolders.end();
+}
+
+// What a folder's load answered: its result, or what it threw.
+struct FolderRead
+{
+    int result = 0;
+    std::exception_ptr thrown;
+};
+
+// A few folders are read by the walk itself.
+const int kReadsOnThreads = 4;
+const int kReadThreads = 8;
+
+// The folders among `children` that the walk is to read (not in memory, and not taken by the short cut), read on
+// several threads before it visits them: reading, decrypting and inflating the indexes of many changed folders one
+// by one is most of a walk's time. Each folder loads under its own load guard and asks for no item lock, while the
+// caller, which holds the vault's lock, waits.
+std::unordered_map<const ZELItemContainer *, FolderRead> readAhead(const QString &prefix,
+                                                                   const QList<ZELItem *> &children, ZELVaultWalk &walk)
+{
+    std::vector<ZELItemContainer *> folders;
+    for (ZELItem *child : children)
+    {
+        if (child->GetClassID() != ZELItem::ClassFolder || static_cast<ZELItemContainer *>(child)->isLoaded())
+            continue;
+        const QString name = child->GetName();
+        if (name.startsWith(QLatin1Char('.')) || !ZELItem::isAcceptableStoredName(name) ||
+            unchangedOnBothSides(walk, child, prefix + name) != walk.diskFolders.end())
+            continue;
+        folders.push_back(static_cast<ZELItemContainer *>(child));
+    }
+    std::unordered_map<const ZELItemContainer *, FolderRead> read;
+    if (int(folders.size()) < kReadsOnThreads)
+        return read;
+    std::vector<FolderRead> results(folders.size());
+    (void)Cindral::runSteps(int(folders.size()), qBound(1, QThread::idealThreadCount(), kReadThreads), kReadsOnThreads,
+                            [&](int i) {
+                                try
+                                {
+                                    results[size_t(i)].result = folders[size_t(i)]->load_imp();
+                                }
+                                catch (...)
+                                {
+                                    results[size_t(i)].thrown = std::current_exception();
+                                }
+                                return true;
+                            });
+    for (size_t i = 0; i < folders.size(); ++i)
+        read.emplace(folders[i], results[i]);
+    return read;
+}
+} // namespace
+
 void buildVaultFolderInfoH(const QString &prefix, ZELFolderEntryTable &vaultTable, ZELItem *item, ZELVaultWalk &walk)
 {
     auto *container = item_cast<ZELItemContainer *>(item);
     if (!container)
         return;
     const QList<ZELItem *> children = container->children_imp();
+    const auto read = readAhead(prefix, children, walk);
     for (ZELItem *child : children)
     {
         const QString name = child->GetName();
@@ -567,23 +638,22 @@ void buildVaultFolderInfoH(const QString &prefix, ZELFolderEntryTable &vaultTabl
         if (classId == ZELItem::ClassFolder)
         {
             auto *folder = static_cast<ZELItemContainer *>(child);
-            if (!folder->isLoaded())
+            const auto ahead = read.find(folder);
+            if (ahead != read.end() || !folder->isLoaded())
             {
                 // Unchanged on both sides: neither is walked. Otherwise the folder is read, whatever the disk
                 // holds: one walked without its index would count as empty.
-                const auto disk = walk.disk ? walk.diskFolders.find(syncFoldKey(key)) : walk.diskFolders.end();
-                if (disk != walk.diskFolders.end() && disk.value().size() == 1)
+                const auto disk = ahead != read.end() ? walk.diskFolders.end() : unchangedOnBothSides(walk, child, key);
+                if (disk != walk.diskFolders.end())
                 {
                     const int at = disk.value().first();
-                    const ZELFolderEntry &found = walk.disk->records.at(at);
-                    if (found.hash != 0 && quint32(found.hash) == child->GetHash())
-                    {
-                        walk.skipped.append(qMakePair(walk.disk->firstBelow.at(at), at));
-                        walk.diskFolders.erase(disk);
-                        continue;
-                    }
+                    walk.skipped.append(qMakePair(walk.disk->firstBelow.at(at), at));
+                    walk.diskFolders.erase(disk);
+                    continue;
                 }
-                const int loaded = folder->load_imp();
+                if (ahead != read.end() && ahead->second.thrown)
+                    std::rethrow_exception(ahead->second.thrown);
+                const int loaded = ahead != read.end() ? ahead->second.result : folder->load_imp();
                 if (loaded != 0)
                 {
                     // What it holds is unknown: neither it nor what the disk holds at its place is compared, so

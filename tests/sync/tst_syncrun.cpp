@@ -628,6 +628,53 @@ private slots:
     // is, every other change arrives, and nothing is proposed for deletion because of it, in that run nor in the next.
     // Once it can be read, a run brings it across like any other. (The runner reads every file as root: for it, the
     // permissions are injected as the reader would meet them.)
+    // A run that has many changed vault folders to read reads them together. One whose index is damaged is named and
+    // left out, as it is alone, while the changes in the others go both ways; once it is mended, its own follow.
+    void manyChangedVaultFoldersAreReadTogether()
+    {
+        SyncFixture f;
+        f.addPeer();
+        const int kFolders = 12;
+        const auto folder = [](int i) { return QStringLiteral("F%1").arg(i, 2, 10, QLatin1Char('0')); };
+        for (int i = 0; i < kFolders; ++i)
+            f.diskItem(folder(i) + QStringLiteral("/a.txt=A@10"));
+        ZELSync sync;
+        QVERIFY(runOnce(sync, f).ok);
+        QStringList both;
+        for (int i = 0; i < kFolders; ++i)
+        {
+            f.diskItem(folder(i) + QStringLiteral("/d.txt=D@60"));
+            f.vaultItem(folder(i) + QStringLiteral("/v.txt=V@70"));
+            both << folder(i) + QLatin1Char('/') << folder(i) + QStringLiteral("/a.txt=A")
+                 << folder(i) + QStringLiteral("/d.txt=D") << folder(i) + QStringLiteral("/v.txt=V");
+        }
+        f.reload();
+        auto *damaged = item_cast<ZELItemContainer *>(f.vault->getItem(folder(5)));
+        QVERIFY(damaged && !damaged->isLoaded());
+        const QString index = damaged->getIndexFilePhysicalName(false);
+        const QByteArray indexBytes = brelwick_test::readWholeFile(index);
+        QVERIFY(brelwick_test::writeWholeFile(index, indexBytes.left(40)));
+
+        RunResult r = runOnce(sync, f);
+        QVERIFY2(r.ok, qPrintable(r.lines.join(QLatin1Char('\n'))));
+        QVERIFY(anyLineHas(r.lines, QStringLiteral("The vault folder F05 cannot be read (error ")));
+        QCOMPARE(r.fromVault, QStringList());
+        QCOMPARE(r.fromDisk, QStringList());
+        QCOMPARE(brelwick_test::readWholeFile(index), indexBytes.left(40));
+        QStringList without5 = both.filter(QRegularExpression(QStringLiteral("^(?!F05/).")));
+        without5 << QStringLiteral("F05/") << QStringLiteral("F05/a.txt=A") << QStringLiteral("F05/d.txt=D");
+        std::sort(without5.begin(), without5.end());
+        QCOMPARE(f.diskListing(), without5);
+
+        QVERIFY(brelwick_test::writeWholeFile(index, indexBytes));
+        f.reload();
+        r = runOnce(sync, f);
+        QVERIFY2(r.ok, qPrintable(r.lines.join(QLatin1Char('\n'))));
+        std::sort(both.begin(), both.end());
+        QCOMPARE(f.diskListing(), both);
+        QCOMPARE(f.vaultListing(), both);
+    }
+
     void anItemThatCannotBeReadStopsNothing_data()
     {
         QTest::addColumn<QString>("fault");

@@ -430,6 +430,11 @@ quint64 ZELItem::contentPrint() const
         created = m_created;
         modified = m_modified;
     }
+    return contentPrintOf(created, modified);
+}
+
+quint64 ZELItem::contentPrintOf(const ZELItemTime &created, const ZELItemTime &modified) const
+{
     // In the stored form of the dates, so that a date read back from an index prints as the one written. A save prints
     // every record of a folder: those kept as read are printed without a stream.
     char stored[16 + 2 * ZELItemTime::StoredFormMax];
@@ -451,7 +456,11 @@ quint64 ZELItem::contentPrint() const
 
 quint64 ZELItem::namePrint() const
 {
-    const ZELItemName name = GetItemName();
+    return namePrintOf(GetItemName());
+}
+
+quint64 ZELItem::namePrintOf(const ZELItemName &name)
+{
     if (!name.isLatin1())
         return fnv1a(kFnvBasis, reinterpret_cast<const char *>(name.utf16().data()), name.size() * int(sizeof(QChar)));
     // The same print as of the name's UTF-16 units.

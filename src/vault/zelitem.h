@@ -131,6 +131,11 @@ public:
     // versions of one item's record compare by them (a change made by another program on one vault folder).
     quint64 contentPrint() const;
     quint64 namePrint() const;
+    // The id and both prints of a record just read that no other thread can see yet, without the field guard.
+    QUuid unsharedId() const { return m_id; }
+    const ZELItemName &unsharedName() const { return m_name; }
+    quint64 unsharedContentPrint() const { return contentPrintOf(m_created, m_modified); }
+    quint64 unsharedNamePrint() const { return namePrintOf(m_name); }
     // Takes over the record's fields besides its name and id from another version of the same item.
     void adoptStoredFields(const ZELItem &from);
 
@@ -175,6 +180,8 @@ private:
     template <class Stream> void readFields(Stream &stream, unsigned int version, bool unshared);
     template <class Stream>
     static ZELItem *fromRecord(Stream &stream, unsigned int version, ZELItemContainer *container);
+    quint64 contentPrintOf(const ZELItemTime &created, const ZELItemTime &modified) const;
+    static quint64 namePrintOf(const ZELItemName &name);
 
     ZELItemName m_name;
     QUuid m_id;

@@ -206,7 +206,9 @@ protected:
         quint64 name;
         quint64 content;
     };
-    static StoredChild storedOf(const ZELItem *child);
+    // `unshared`: the child was just read and no other thread can see it yet.
+    static StoredChild storedOf(const ZELItem *child, bool unshared = false);
+    static std::vector<StoredChild> storedOf(const QList<ZELItem *> &children, bool unshared);
     void setStored_imp(std::vector<StoredChild> stored, const DiskStamp &stamp);
 
     // Replaces the children list; children that are not in `list` any more are taken out of the tree.
@@ -226,7 +228,8 @@ protected:
     // keep the tree a tree: no id twice, no two names equal as look-ups compare them, no folder that is
     // this one or lies above it, no folder index that another folder in the tree already stands for.
     // On success the new folders are known to the vault by their ids.
-    QString treeFault_imp(const QList<ZELItem *> &records, const QList<ZELItem *> &previous);
+    // `unshared`: the records were just read and no other thread can see them yet.
+    QString treeFault_imp(const QList<ZELItem *> &records, const QList<ZELItem *> &previous, bool unshared = false);
     // The bytes of this container's path inside its vault, as a path on the computer would take them.
     int pathBytes_imp() const;
 

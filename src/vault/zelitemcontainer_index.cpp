@@ -78,7 +78,8 @@ int ZELItemContainer::pathBytes_imp() const
     return bytes;
 }
 
-QString ZELItemContainer::treeFault_imp(const QList<ZELItem *> &records, const QList<ZELItem *> &previous)
+QString ZELItemContainer::treeFault_imp(const QList<ZELItem *> &records, const QList<ZELItem *> &previous,
+                                        bool unshared)
 {
     // This container and every one above it: none of them may come back as a child.
     std::vector<QUuid> above;
@@ -111,9 +112,9 @@ QString ZELItemContainer::treeFault_imp(const QList<ZELItem *> &records, const Q
     for (int i = 0; i < records.size(); ++i)
     {
         ZELItem *item = records.at(i);
-        const QUuid id = item->GetId();
+        const QUuid id = unshared ? item->unsharedId() : item->GetId();
         ids.push_back(keyOf(id, i));
-        names.emplace_back(foldedNameHash(item->GetItemName()), i);
+        names.emplace_back(foldedNameHash(unshared ? item->unsharedName() : item->GetItemName()), i);
         if (item->GetClassID() == ClassFolder)
         {
             if (std::find(above.cbegin(), above.cend(), id) != above.cend())
@@ -273,6 +274,9 @@ int ZELItemContainer::loadIndexFile_imp(const QString &path, QList<ZELItem *> *d
     // The factory takes children equal to records out of the list; keep what we had, so that a damaged
     // file changes nothing.
     const QList<ZELItem *> previous = children_imp();
+    // With no children before, every record read is a new item (the factory hands back an existing child for a
+    // record equal to it), which no other thread can see until the children are replaced.
+    const bool fresh = !detached && previous.isEmpty();
     const bool saveNeededBefore = isSaveNeeded();
     QList<ZELItem *> loaded;
     // A record takes at least this many bytes: room for the children at once, never more than the bytes allow.
@@ -324,7 +328,7 @@ int ZELItemContainer::loadIndexFile_imp(const QString &path, QList<ZELItem *> *d
     QString fault;
     if (outcome == ReadOutcome::Ok)
     {
-        fault = treeFault_imp(loaded, previous);
+        fault = treeFault_imp(loaded, previous, fresh);
         if (!fault.isEmpty())
             outcome = ReadOutcome::Damaged;
     }
@@ -352,8 +356,15 @@ int ZELItemContainer::loadIndexFile_imp(const QString &path, QList<ZELItem *> *d
             exact.append(item);
         loaded.swap(exact);
     }
+    // What the index holds, noted from the records before they join the tree while they are the reader's alone.
+    std::vector<StoredChild> stored;
+    if (fresh)
+        stored = storedOf(loaded, true);
     replaceChildren_imp(loaded);
-    noteStored_imp(loaded, before);
+    if (fresh)
+        setStored_imp(std::move(stored), before);
+    else
+        noteStored_imp(loaded, before);
     setLoaded(true);
     setIdxTimeStamp_imp(stamp);
     registerIndexWatch_imp(vault, path);

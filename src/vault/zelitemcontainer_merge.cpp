@@ -2,6 +2,8 @@
 // this program held the container: merged into the children by item id before this program writes the index.
 #include "vault/zelitemcontainer.h"
 
+#include <cstring>
+
 #include "core/atomicfile.h"
 #include "core/fileutils.h"
 #include "core/zelexception.h"
@@ -22,9 +24,17 @@
 
 namespace
 {
+// Any total order of the ids does (the table is only ever searched by it): their bits as two numbers, which is far
+// cheaper than QUuid's ordering, which looks at the variant of each.
 bool byId(const QUuid &a, const QUuid &b)
 {
-    return a < b;
+    if (a.data1 != b.data1)
+        return a.data1 < b.data1;
+    if (a.data2 != b.data2)
+        return a.data2 < b.data2;
+    if (a.data3 != b.data3)
+        return a.data3 < b.data3;
+    return std::memcmp(a.data4, b.data4, sizeof a.data4) < 0;
 }
 
 // Both programs gave one file new content: the other program's, on disk under the file's id until this save
@@ -77,18 +87,26 @@ ZELItemContainer::DiskStamp ZELItemContainer::diskStampOf(const QString &path)
     return out;
 }
 
-ZELItemContainer::StoredChild ZELItemContainer::storedOf(const ZELItem *child)
+ZELItemContainer::StoredChild ZELItemContainer::storedOf(const ZELItem *child, bool unshared)
 {
-    return {child->GetId(), child->namePrint(), child->GetClassID() == ClassFile ? child->contentPrint() : quint64(0)};
+    const bool file = child->GetClassID() == ClassFile;
+    if (unshared)
+        return {child->unsharedId(), child->unsharedNamePrint(), file ? child->unsharedContentPrint() : quint64(0)};
+    return {child->GetId(), child->namePrint(), file ? child->contentPrint() : quint64(0)};
 }
 
-void ZELItemContainer::noteStored_imp(const QList<ZELItem *> &children, const DiskStamp &stamp)
+std::vector<ZELItemContainer::StoredChild> ZELItemContainer::storedOf(const QList<ZELItem *> &children, bool unshared)
 {
     std::vector<StoredChild> stored;
     stored.reserve(size_t(children.size()));
     for (const ZELItem *child : children)
-        stored.push_back(storedOf(child));
-    setStored_imp(std::move(stored), stamp);
+        stored.push_back(storedOf(child, unshared));
+    return stored;
+}
+
+void ZELItemContainer::noteStored_imp(const QList<ZELItem *> &children, const DiskStamp &stamp)
+{
+    setStored_imp(storedOf(children, false), stamp);
 }
 
 void ZELItemContainer::setStored_imp(std::vector<StoredChild> stored, const DiskStamp &stamp)

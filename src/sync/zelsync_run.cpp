@@ -290,7 +290,15 @@ struct PeerState
     QSet<QString> excludedPrefixes; // folded; nothing strictly below is compared
     QSet<QString> excludedKeys;     // folded; neither compared nor in the new state
     QHash<QString, int> carried;    // old state entries kept as they are
-    QHash<QString, QString> diskSpelling;
+    // Folded key -> the disk's spelling of it: a key of `disk` (its entry there, and whether a vault key folds to it
+    // too), or the path of a folder the run made on the disk.
+    struct DiskSpelling
+    {
+        QString key;
+        const ZELFolderEntry *entry = nullptr;
+        bool paired = false;
+    };
+    QHash<QString, DiskSpelling> diskSpelling;
     QSet<QString> caseClashes; // disk keys of pairs whose names differ in letter case only
     QHash<QString, QStringList> vaultByFold;
     qint64 total = 0;
@@ -357,7 +365,7 @@ struct PeerState
             if (found != diskSpelling.constEnd())
             {
                 QStringList rest = parts.mid(n);
-                rest.prepend(found.value());
+                rest.prepend(found.value().key);
                 return rest.join(QLatin1Char('/'));
             }
         }
@@ -388,31 +396,28 @@ private:
 bool compare(ZELVault *vault, PeerState &p, bool countRecords, const std::function<bool()> &cancelled)
 {
     // The disk's key of each folded key is its spelling; only folded keys of two or more keys are listed besides.
-    // The folded keys of both tables are worked out once here, for the loops below, which walk the tables in the same
-    // order (nothing is added to them, or to the spellings, before those loops end), and so is the disk's spelling of
-    // each vault key (null: none).
+    // Each vault key's folded key and the disk's spelling of it (null: none) are worked out once here, for the loops
+    // below, which walk the vault table in the same order (nothing is added to it, or to the spellings, before those
+    // loops end); a spelling that a vault key folds to is marked paired.
     QHash<QString, QStringList> diskTwins;
-    std::vector<QString> diskFolds;
-    diskFolds.reserve(size_t(p.disk.size()));
     p.diskSpelling.reserve(p.disk.size());
     for (auto it = p.disk.constBegin(); it != p.disk.constEnd(); ++it)
     {
-        diskFolds.push_back(syncFoldKey(it.key()));
-        const QString &fold = diskFolds.back();
+        const QString fold = syncFoldKey(it.key());
         auto spelled = p.diskSpelling.find(fold);
         if (spelled == p.diskSpelling.end())
         {
-            p.diskSpelling.insert(fold, it.key());
+            p.diskSpelling.insert(fold, {it.key(), &it.value()});
             continue;
         }
         QStringList &spellings = diskTwins[fold];
         if (spellings.isEmpty())
-            spellings.append(spelled.value());
+            spellings.append(spelled.value().key);
         spellings.append(it.key());
-        spelled.value() = it.key();
+        spelled.value() = {it.key(), &it.value()};
     }
     std::vector<QString> vaultFolds;
-    std::vector<const QString *> vaultSpelled;
+    std::vector<const PeerState::DiskSpelling *> vaultSpelled;
     vaultFolds.reserve(size_t(p.vault.size()));
     vaultSpelled.reserve(size_t(p.vault.size()));
     p.vaultByFold.reserve(p.vault.size());
@@ -420,8 +425,10 @@ bool compare(ZELVault *vault, PeerState &p, bool countRecords, const std::functi
     {
         vaultFolds.push_back(syncFoldKey(it.key()));
         p.vaultByFold[vaultFolds.back()].append(it.key());
-        const auto spelled = p.diskSpelling.constFind(vaultFolds.back());
-        vaultSpelled.push_back(spelled == p.diskSpelling.constEnd() ? nullptr : &spelled.value());
+        const auto spelled = p.diskSpelling.find(vaultFolds.back());
+        if (spelled != p.diskSpelling.end())
+            spelled.value().paired = true;
+        vaultSpelled.push_back(spelled == p.diskSpelling.end() ? nullptr : &spelled.value());
     }
 
     // Names that differ only in letter case cannot both live in the vault: neither is synchronised.
@@ -525,8 +532,8 @@ bool compare(ZELVault *vault, PeerState &p, bool countRecords, const std::functi
                 add(p.toDisk, it.key(), v);
             continue;
         }
-        const QString &diskKey = *vaultSpelled[at];
-        const ZELFolderEntry &d = p.disk.constFind(diskKey).value();
+        const QString &diskKey = vaultSpelled[at]->key;
+        const ZELFolderEntry &d = *vaultSpelled[at]->entry;
         if (v.isDir || d.isDir)
             continue;
         if (!v.lastModified.isValid() || !d.lastModified.isValid())
@@ -552,21 +559,23 @@ bool compare(ZELVault *vault, PeerState &p, bool countRecords, const std::functi
             add(p.toDisk, diskKey, d);
         }
     }
-    at = 0;
-    for (auto it = p.disk.constBegin(); it != p.disk.constEnd(); ++it, ++at)
+    // Each disk key is the spelling of its folded key, but where two spell one (those are excluded).
+    for (auto it = p.diskSpelling.constBegin(); it != p.diskSpelling.constEnd(); ++it)
     {
-        const QString &fold = diskFolds[at];
+        const QString &fold = it.key();
+        const PeerState::DiskSpelling &spelled = it.value();
         // Paired with the vault's key of that folded key above.
-        if (p.isExcluded(fold) || p.vaultByFold.contains(fold))
+        if (spelled.paired || p.isExcluded(fold))
             continue;
         if (cancelled && cancelled())
             return false;
-        if (p.stateProven && p.inState(it.key(), fold))
-            add(p.delFromDisk, it.key(), it.value());
-        else if (!it.value().isDir && !Cindral::FileUtils::isPortableFileName(QFileInfo(it.key()).fileName()))
-            sendProgressText(vault, ZELSync::tr("Skipped %1: the name cannot be stored in a vault").arg(it.key()));
+        const QString &key = spelled.key;
+        if (p.stateProven && p.inState(key, fold))
+            add(p.delFromDisk, key, *spelled.entry);
+        else if (!spelled.entry->isDir && !Cindral::FileUtils::isPortableFileName(QFileInfo(key).fileName()))
+            sendProgressText(vault, ZELSync::tr("Skipped %1: the name cannot be stored in a vault").arg(key));
         else
-            add(p.toVault, it.key(), it.value());
+            add(p.toVault, key, *spelled.entry);
     }
     return true;
 }
@@ -1145,7 +1154,7 @@ struct PeerRun
                 p.dropFromNewState(key);
                 continue;
             }
-            p.diskSpelling.insert(syncFoldKey(key), relative);
+            p.diskSpelling.insert(syncFoldKey(key), {relative, nullptr});
         }
     }
 

@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -327,7 +328,8 @@ private slots:
         brelwick_test::makeFile(calm, "calm");
         // Every write gives it a time of its own, so that no reading can miss it.
         std::atomic<bool> stop{false};
-        QThread *writer = QThread::create([&] {
+        // A standard thread: the thread sanitizer sees its join, not a QThread's wait.
+        std::thread writer([&] {
             const int out = ::open(QFile::encodeName(busy).constData(), O_WRONLY);
             for (qint64 n = 1; out >= 0 && !stop.load(); ++n)
             {
@@ -339,7 +341,6 @@ private slots:
             if (out >= 0)
                 ::close(out);
         });
-        writer->start();
         ModalDriver driver;
         QString details;
         driver.expect(QStringLiteral("what was not added"), ModalDriver::messageBox(QStringLiteral("notTakenBox")),
@@ -347,8 +348,7 @@ private slots:
         QStringList paths{busy, calm};
         const bool added = f.window->encryptItems(QStringLiteral("V"), paths);
         stop = true;
-        writer->wait();
-        delete writer;
+        writer.join();
         QVERIFY(!added);
         BRELWICK_VERIFY_DRIVER(driver);
         QCOMPARE(details, busy + QStringLiteral(" (changed while it was added)"));

@@ -429,14 +429,19 @@ OperationRecord::Reading OperationRecord::read(const QString &recordPath, Conten
     QFile file;
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxBytes ||
-        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
     {
         ::close(fd);
         ZLOG_WARNING << "operation record" << recordPath << "is not a file of ours";
         return Discarded;
     }
     const QByteArray bytes = file.read(kMaxBytes + 1);
-    if (file.error() != QFileDevice::NoError)
+    const bool readFailed = file.error() != QFileDevice::NoError;
+    // Closed here rather than by QFile, so that a thread sanitizer, which does not look into Qt, sees the
+    // descriptor closed before another thread is given its number again.
+    file.close();
+    ::close(fd);
+    if (readFailed)
         return Unreadable;
     QDataStream in(bytes);
     in.setVersion(QDataStream::Qt_5_9);

@@ -36,17 +36,27 @@ struct Source
             errno = injected;
         struct stat st;
         if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
-            !file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
+            !file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle))
         {
             const int err = errno;
-            if (fd >= 0 && !file.isOpen())
+            if (fd >= 0)
                 ::close(fd);
             errno = err;
             ZLOG_ERROR << "cannot open file for read" << path;
             throw ZELException(QStringLiteral("cannot open file for read ") + path);
         }
+        descriptor = fd;
         opened = st;
     }
+    // The descriptor is closed here rather than by QFile, so that a thread sanitizer, which does not look into
+    // Qt, sees it closed before another thread is given its number again.
+    ~Source()
+    {
+        file.close();
+        ::close(descriptor);
+    }
+    Source(const Source &) = delete;
+    Source &operator=(const Source &) = delete;
     // Whether it still has the size and modification time it had when it was opened.
     bool unchanged() const
     {
@@ -55,6 +65,7 @@ struct Source
                now.st_mtim.tv_sec == opened.st_mtim.tv_sec && now.st_mtim.tv_nsec == opened.st_mtim.tv_nsec;
     }
     QFile file;
+    int descriptor = -1;
     struct stat opened;
 };
 

@@ -8,10 +8,12 @@
 #include "vault/zelfile.h"
 #include "vault/zelfolder.h"
 #include "vault/zelitemtrylocker.h"
+#include "vault/zelsavejournal.h"
 #include "vault/zelvault.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -165,7 +167,76 @@ void VaultIndexRepair::setListingFailureHook(ListingFailureHook hook)
     listingHook() = std::move(hook);
 }
 
-VaultIndexRepair::VaultIndexRepair(ZELVault *vault) : m_vault(vault) {}
+VaultIndexRepair::VaultIndexRepair(ZELVault *vault) : m_vault(vault), m_folder(vault->getFullPhysicalVaultPath()) {}
+
+QString VaultIndexRepair::folderUnreadable(const QString &folder)
+{
+    return tr("The vault folder %1 cannot be read; nothing was changed.").arg(folder);
+}
+
+std::unique_ptr<ZELItemTryLocker> VaultIndexRepair::lockVault() const
+{
+    if (!m_busyWait)
+        return std::make_unique<ZELItemTryLocker>(m_vault, true, ZELTimeouts::lockTimeoutMs(), true);
+    QElapsedTimer waited;
+    waited.start();
+    for (;;)
+    {
+        if (std::unique_ptr<ZELItemTryLocker> locker = ZELItemTryLocker::tryLock(m_vault, true, 0, true))
+            return locker;
+        const qint64 left = ZELTimeouts::lockTimeoutMs() - waited.elapsed();
+        if (left <= 0)
+            throw ZELException(ZELErrorCode::ItemLocked);
+        // Held by work of this program on another thread (a save holds the vault's lock for reading).
+        ZELVault *vault = m_vault;
+        const auto free = [vault]() { return ZELItemTryLocker::tryLock(vault, true, 0, true) != nullptr; };
+        if (!m_busyWait(false, free, int(left)))
+        {
+            m_stopped = true;
+            return nullptr;
+        }
+    }
+}
+
+int VaultIndexRepair::saveVault()
+{
+    m_vault->setSaveNeeded();
+    if (!m_busyWait)
+        return m_vault->save();
+    QElapsedTimer waited;
+    waited.start();
+    for (;;)
+    {
+        int result = 0;
+        bool busy = false;
+        bool busyHere = false;
+        {
+            ZELSaveJournal::NoLockWait noWait;
+            result = m_vault->save();
+            busy = noWait.busyMet();
+            busyHere = noWait.busyHereMet();
+        }
+        const qint64 left = ZELTimeouts::lockTimeoutMs() - waited.elapsed();
+        if (result == 0 || !busy || left <= 0)
+            return result;
+        ZELVault *vault = m_vault;
+        const QString folder = m_folder;
+        // Here: work of this program on another thread holds the vault's lock or its saves (a batch's commit).
+        const auto free = [vault, folder, busyHere]() {
+            if (!busyHere)
+                return !ZELSaveJournal::isFolderBusy(folder);
+            if (!vault->saveMutex().try_lock())
+                return false;
+            vault->saveMutex().unlock();
+            return ZELItemTryLocker::tryLock(vault, false, 0) != nullptr;
+        };
+        if (!m_busyWait(!busyHere, free, int(left)))
+        {
+            m_stopped = true;
+            return -1;
+        }
+    }
+}
 
 void VaultIndexRepair::getVaultFolderInfo(QHash<QString, ZELFileEntry> *table, ZELItemContainer *container)
 {
@@ -246,7 +317,7 @@ bool VaultIndexRepair::makePlan(Plan *plan, Result *result)
     if (!QFileInfo(root).isDir())
     {
         result->outcome = Refused;
-        result->message = tr("The vault folder %1 cannot be read; nothing was changed.").arg(root);
+        result->message = folderUnreadable(root);
         return false;
     }
     if (QFileInfo(m_vault->getVersionFileName()).isFile())
@@ -259,7 +330,9 @@ bool VaultIndexRepair::makePlan(Plan *plan, Result *result)
 
     QList<ZELItemContainer *> containers;
     {
-        ZELItemTryLocker locker(m_vault, true, ZELTimeouts::lockTimeoutMs());
+        const std::unique_ptr<ZELItemTryLocker> locker = lockVault();
+        if (!locker)
+            return false;
         getVaultFolderInfo(&plan->index, m_vault);
         collectContainers(m_vault, &containers);
         std::function<void(ZELItemContainer *)> items = [&](ZELItemContainer *c) {
@@ -337,6 +410,8 @@ bool VaultIndexRepair::makePlan(Plan *plan, Result *result)
             progress(index.stored + QLatin1Char('/'));
             lost.insert(id, index);
         }
+        if (m_stopped)
+            return false;
     }
     QSet<QUuid> reached;
     outermost(lost.values(), &reached);
@@ -368,6 +443,8 @@ bool VaultIndexRepair::makePlan(Plan *plan, Result *result)
             lost.insert(orphan.id, index);
             continue;
         }
+        if (m_stopped)
+            return false;
         plan->orphans << orphan;
     }
     plan->attach = outermost(lost.values(), &reached);
@@ -432,7 +509,9 @@ bool VaultIndexRepair::readLostIndex(const QString &path, const QUuid &id, LostI
     }
     // Its children as the folder loader reads them, into a folder of the vault that is in no tree. The vault's
     // lock outlives it: the index watch that the load registers for it must not be seen by another thread.
-    ZELItemTryLocker vaultLock(m_vault, true, ZELTimeouts::lockTimeoutMs());
+    const std::unique_ptr<ZELItemTryLocker> vaultLock = lockVault();
+    if (!vaultLock)
+        return false;
     ZELFolder scratch(m_vault, QStringLiteral("lost"));
     scratch.SetId(id);
     try
@@ -640,7 +719,13 @@ bool VaultIndexRepair::placeOrphan(const Orphan &orphan)
 bool VaultIndexRepair::apply(const Plan &plan, Result *result)
 {
     {
-        ZELItemTryLocker locker(m_vault, true, ZELTimeouts::lockTimeoutMs());
+        const std::unique_ptr<ZELItemTryLocker> locker = lockVault();
+        if (!locker)
+        {
+            result->outcome = Stopped;
+            result->message = folderUnreadable(m_folder);
+            return true;
+        }
         // The tree may have changed while the plan was made outside the lock (a sync, a heartbeat load).
         if (treeSignature() != plan.signature)
         {
@@ -700,10 +785,10 @@ bool VaultIndexRepair::apply(const Plan &plan, Result *result)
                 c->setSaveNeeded_imp();
     }
     // Saved outside the item lock: a save takes the vault's save mutex before any item lock.
-    m_vault->setSaveNeeded();
-    if (m_vault->save() != 0)
+    const int saved = saveVault();
+    if (saved != 0)
     {
-        result->outcome = SaveFailed;
+        result->outcome = saved < 0 ? Stopped : SaveFailed;
         result->message = tr("The repaired index could not be saved; the vault's index files were left as "
                              "they were.");
         return true;
@@ -725,7 +810,12 @@ VaultIndexRepair::Result VaultIndexRepair::run()
         Plan plan;
         if (!makePlan(&plan, &result))
         {
-            if (cancelled())
+            if (m_stopped)
+            {
+                result.outcome = Stopped;
+                result.message = folderUnreadable(m_folder);
+            }
+            else if (cancelled())
             {
                 result.outcome = Cancelled;
                 result.message = tr("Repair cancelled; nothing was changed.");
@@ -734,8 +824,8 @@ VaultIndexRepair::Result VaultIndexRepair::run()
         }
         if (cancelled())
         {
-            result.outcome = Cancelled;
-            result.message = tr("Repair cancelled; nothing was changed.");
+            result.outcome = m_stopped ? Stopped : Cancelled;
+            result.message = m_stopped ? folderUnreadable(m_folder) : tr("Repair cancelled; nothing was changed.");
             return result;
         }
         if (!apply(plan, &result))

@@ -10,9 +10,11 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
 class ZELItem;
 class ZELItemContainer;
+class ZELItemTryLocker;
 class ZELVault;
 
 // One file of the repair's tables: the physical file name (the 32 hex digits of the item's UUID) and a
@@ -33,7 +35,8 @@ struct ZELFileEntry
 // the vault's index files or its headers, every content folder read, content files found unless the index
 // lists none. The apply changes the tree under the vault's write lock, marks every folder for saving (so
 // vanished folder indexes are written again) and saves, so the indexes switch in one step. Content files are
-// never deleted, moved or rewritten. GUI thread.
+// never deleted, moved or rewritten. GUI thread: while other work holds the vault (a batch's or a sync run's save,
+// another program's save), it waits through the caller's busy wait, which keeps the events running.
 class VaultIndexRepair
 {
 public:
@@ -43,6 +46,7 @@ public:
         Cancelled,  // nothing was changed
         Refused,    // the plan was incomplete; nothing was changed
         SaveFailed, // the tree was repaired in memory, the index files stayed as they were
+        Stopped,    // the busy wait said to stop (the vault went, the application locked); see the message
     };
     struct Result
     {
@@ -57,6 +61,11 @@ public:
 
     using Progress = std::function<void(const QString &line)>;
     using CancelCheck = std::function<bool()>;
+    // How the repair waits while other work holds the vault (work of this program on another thread, or with
+    // `otherProgram` another program's save of the vault folder): until `free` answers true or `ms` have passed, with
+    // the caller's events running. False when the repair is to stop (the vault went, the application locked): it then
+    // touches nothing of the vault any more. Without one, the repair waits on its thread as any lock does.
+    using BusyWait = std::function<bool(bool otherProgram, const std::function<bool()> &free, int ms)>;
     // Tests: makes listing a folder fail (true) as an unreadable one would; CI runs as root.
     using ListingFailureHook = std::function<bool(const QString &folder)>;
     static void setListingFailureHook(ListingFailureHook hook);
@@ -65,12 +74,16 @@ public:
 
     void setProgress(Progress progress) { m_progress = std::move(progress); }
     void setCancelCheck(CancelCheck check) { m_cancelled = std::move(check); }
+    void setBusyWait(BusyWait wait) { m_busyWait = std::move(wait); }
 
     // Throws ZELException as the vault layer does (a lock time-out).
     Result run();
 
     // The index table: every file item in memory below the container, keyed by its physical file name.
     static void getVaultFolderInfo(QHash<QString, ZELFileEntry> *table, ZELItemContainer *container);
+    // What a refused repair says of a vault folder that cannot be read.
+    static QString folderUnreadable(const QString &folder);
+    const QString &folder() const { return m_folder; }
 
 private:
     struct Orphan
@@ -124,7 +137,12 @@ private:
     ZELItemContainer *folderAt(const QStringList &parts);
     void attachIndex(const LostIndex &lost, const Plan &plan, QSet<QUuid> *seen, Result *result);
     void takeInAttached(ZELItemContainer *container, const Plan &plan, QSet<QUuid> *seen, Result *result);
-    bool cancelled() const { return m_cancelled && m_cancelled(); }
+    // The vault's write lock, with every item of it in memory free: then no other thread holds or takes a lock
+    // below it. Null when the busy wait said to stop; throws ZELException 13 after the lock timeout.
+    std::unique_ptr<ZELItemTryLocker> lockVault() const;
+    // The vault saved: 0 saved, 1 failed, -1 the busy wait said to stop.
+    int saveVault();
+    bool cancelled() const { return m_stopped || (m_cancelled && m_cancelled()); }
     void progress(const QString &line) const
     {
         if (m_progress)
@@ -134,4 +152,8 @@ private:
     ZELVault *m_vault;
     Progress m_progress;
     CancelCheck m_cancelled;
+    BusyWait m_busyWait;
+    // The vault's folder, for the message after a stop (the vault may be gone by then).
+    QString m_folder;
+    mutable bool m_stopped = false;
 };

@@ -5,9 +5,11 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QPushButton>
+#include <QTimer>
 
 #include <QMetaMethod>
 
@@ -42,6 +44,28 @@ QMessageBox::StandardButton ZELDialogHost::showMessage(QMessageBox::Icon icon, c
     // A box rejected by the lock has no clicked button; exec()'s own result would then be ambiguous.
     QAbstractButton *clicked = box.clickedButton();
     return clicked ? box.standardButton(clicked) : QMessageBox::NoButton;
+}
+
+void ZELDialogHost::waitForVault(QWidget *over, const QString &vaultName, bool otherProgram,
+                                 const std::function<bool()> &done)
+{
+    if (done())
+        return;
+    if (m_vaultWait)
+    {
+        m_vaultWait(over, vaultName, otherProgram, done);
+        return;
+    }
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, &loop, [&]() {
+        if (done())
+            loop.quit();
+    });
+    connect(this, &ZELDialogHost::appLocked, &loop, &QEventLoop::quit);
+    poll.start();
+    loop.exec();
 }
 
 bool ZELDialogHost::isCancelText(QString text)

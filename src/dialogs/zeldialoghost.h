@@ -4,6 +4,10 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+
+class QWidget;
+
 // What the dialogs see of the main window: its lock signal and its idle-timer restart. The window owns
 // one, forwards its own appLocked() into it and answers idleRestartRequested() by restarting its timer,
 // so dialogs and their tests need no window.
@@ -35,6 +39,15 @@ public:
     // Whether a button text says Cancel, in English or in the interface language.
     static bool isCancelText(QString text);
 
+    // How a dialog waits while other work holds a vault (work of this program on another thread, or with
+    // `otherProgram` another program saving the vault folder): with the event loop running until `done` answers true
+    // or the application locks. The window installs its box that names the vault, shown over `over` (the window when
+    // null). Without one, the loop runs without a box. The caller checks again what it holds.
+    using VaultWait = std::function<void(QWidget *over, const QString &vaultName, bool otherProgram,
+                                         const std::function<bool()> &done)>;
+    void setVaultWait(VaultWait wait) { m_vaultWait = std::move(wait); }
+    void waitForVault(QWidget *over, const QString &vaultName, bool otherProgram, const std::function<bool()> &done);
+
 signals:
     void appLocked();
     void idleRestartRequested();
@@ -43,4 +56,7 @@ signals:
 public slots:
     void startTimeOut();
     void stopTimeOut();
+
+private:
+    VaultWait m_vaultWait;
 };

@@ -129,11 +129,13 @@ int MainWindow::saveFromWindow(ZELVault *vault)
 }
 
 void MainWindow::waitInSaveBox(const QString &vaultName, const std::function<bool()> &done,
-                               QEventLoop::ProcessEventsFlags flags)
+                               QEventLoop::ProcessEventsFlags flags, bool otherProgram, QWidget *over)
 {
     if (done())
         return;
-    QProgressDialog box(tr("Waiting for the vault %1 to finish saving ...").arg(vaultName), QString(), 0, 0, this);
+    QProgressDialog box(otherProgram ? tr("Waiting for another program that is saving the vault %1 ...").arg(vaultName)
+                                     : tr("Waiting for the vault %1 to finish saving ...").arg(vaultName),
+                        QString(), 0, 0, over ? over : this);
     box.setWindowTitle(windowTitle());
     box.setWindowModality(Qt::WindowModal);
     box.setMinimumDuration(0);

@@ -571,6 +571,9 @@ void MainWindow::on_actionVaultProperty_triggered()
         connect(&dialog, &ZELDialog::userAction, this, &MainWindow::startTimeOut);
         // A repair rebuilds the vault's tree: the views must not keep showing the items it replaced.
         connect(&dialog, &ZelVaultProperty::repairFinished, this, [this](ZELVault *repaired, bool) {
+            // A lock or a pulled drive during the repair took the vault out of the views already.
+            if (!repaired || !repaired->isLoaded() || isLocked())
+                return;
             ZELFileSystemTreeModel::getInstance(this)->setRootItem(ZELFileSystem::getInstance());
             updateView(repaired);
             rebuildSearchIndex();

@@ -415,13 +415,39 @@ void ZelVaultProperty::on_btnRepair_clicked()
         sinceFlush.restart();
     };
 
+    // The events that run meanwhile (the progress, the waits for other work on the vault) may bring a lock or a pulled
+    // drive, which unload the vault and free its items: the repair stops then and touches nothing of it any more.
+    const QPointer<ZELVault> guard(m_vault);
+    bool seenLoaded = m_vault->isLoaded();
+    const auto vaultWent = [&guard, &seenLoaded]() {
+        if (!guard)
+            return true;
+        if (guard->isLoaded())
+            seenLoaded = true;
+        return seenLoaded && !guard->isLoaded();
+    };
+    bool locked = false;
+    QMetaObject::Connection lockWatch;
+    if (m_host)
+        lockWatch = connect(m_host, &ZELDialogHost::appLocked, this, [&locked]() { locked = true; });
+    const QString vaultName = m_vault->GetDisplayName();
+
     VaultIndexRepair repair(m_vault);
     repair.setProgress([&](const QString &line) {
         pending << line;
         if (sinceFlush.elapsed() >= 100)
             flush();
     });
-    repair.setCancelCheck([this]() { return m_cancel; });
+    repair.setCancelCheck([this, &vaultWent]() { return m_cancel || vaultWent(); });
+    // Other work saving the vault is waited for in the window's box that names it, with the window alive.
+    if (m_host)
+        repair.setBusyWait([&](bool otherProgram, const std::function<bool()> &free, int ms) {
+            QElapsedTimer waited;
+            waited.start();
+            m_host->waitForVault(dialog ? static_cast<QWidget *>(dialog.data()) : this, vaultName, otherProgram,
+                                 [&]() { return vaultWent() || waited.elapsed() >= ms || free(); });
+            return !vaultWent();
+        });
     VaultIndexRepair::Result result;
     try
     {
@@ -438,6 +464,14 @@ void ZelVaultProperty::on_btnRepair_clicked()
         result.message = QString::fromUtf8(e.what());
     }
     flush();
+    if (lockWatch)
+        disconnect(lockWatch);
+    // Stopped by the cancel check because the vault went: said as the repair says it.
+    if (result.outcome == VaultIndexRepair::Cancelled && !m_cancel && vaultWent())
+    {
+        result.outcome = VaultIndexRepair::Stopped;
+        result.message = VaultIndexRepair::folderUnreadable(repair.folder());
+    }
 
     if (result.outcome == VaultIndexRepair::Repaired && dialog)
     {
@@ -445,6 +479,11 @@ void ZelVaultProperty::on_btnRepair_clicked()
         dialog->setCompletionDetails(result.details);
         emit repairDone();
         QCoreApplication::processEvents();
+    }
+    else if (locked && (result.outcome == VaultIndexRepair::Stopped || vaultWent()))
+    {
+        // The lock unloaded the vault and shows the login page: no box over it.
+        ZLOG_ERROR << "vault repair, at the lock:" << result.message;
     }
     else
     {
@@ -463,7 +502,7 @@ void ZelVaultProperty::on_btnRepair_clicked()
     m_repairing = false;
     if (m_host)
         m_host->startTimeOut();
-    emit repairFinished(m_vault, result.outcome == VaultIndexRepair::Repaired);
+    emit repairFinished(guard.data(), result.outcome == VaultIndexRepair::Repaired);
     if (m_rejectPending)
     {
         m_rejectPending = false;

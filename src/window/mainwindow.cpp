@@ -116,6 +116,11 @@ MainWindow::MainWindow(QWidget *parent)
     connect(this, &MainWindow::appLocked, this, &MainWindow::clearClipboardForLock);
     connect(m_dialogHost, &ZELDialogHost::idleRestartRequested, this, &MainWindow::startTimeOut);
     connect(m_dialogHost, &ZELDialogHost::idleStopRequested, this, &MainWindow::stopTimeOut);
+    // A dialog that waits for a vault held by other work (the index repair) waits in the window's box.
+    m_dialogHost->setVaultWait(
+        [this](QWidget *over, const QString &vaultName, bool otherProgram, const std::function<bool()> &done) {
+            waitInSaveBox(vaultName, done, QEventLoop::AllEvents, otherProgram, over);
+        });
 
     ZELStickManager::update();
 }

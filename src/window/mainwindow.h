@@ -723,9 +723,11 @@ private:
     // saved or left to that save.
     int saveNowOrSoon(ZELVault *vault);
     // The wait box that names the vault, window-modal, with the event loop running until `done` says so or a lock
-    // comes. The caller checks again what it holds.
+    // comes. With `otherProgram` it says that another program saves the vault; `over` is the window it is modal to
+    // (this one when null). The caller checks again what it holds.
     void waitInSaveBox(const QString &vaultName, const std::function<bool()> &done,
-                       QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
+                       QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents, bool otherProgram = false,
+                       QWidget *over = nullptr);
 
     // mainwindow_vaults.cpp: creating, adopting and disconnecting vaults.
     void newVault(ZELCipher cipher);

@@ -4,12 +4,14 @@
 // the longest time the GUI thread went without running its timers while the hold stood. What the window does once
 // the hold is over (its own save) is not counted: only a wait for the hold is a freeze.
 
+#include "vault/zelitemtrylocker.h"
 #include "vault/zelvault.h"
 
 #include <QTimer>
 
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -20,8 +22,10 @@ class HeldSaves
 public:
     static constexpr int kHoldMs = 3000;
 
-    // Holds them from now on; with `later`, from the first call of start() (from any thread) on.
-    explicit HeldSaves(ZELVault *vault, bool later = false) : m_vault(vault)
+    // Holds them from now on; with `later`, from the first call of start() (from any thread) on. With `withTree`, the
+    // vault's lock too, for reading, as a save on another thread holds it while it writes the indexes.
+    explicit HeldSaves(ZELVault *vault, bool later = false, bool withTree = false)
+        : m_vault(vault), m_withTree(withTree)
     {
         m_lastTick = Clock::now();
         m_tick.setInterval(20);
@@ -39,6 +43,10 @@ public:
         if (m_started.exchange(true))
             return;
         m_thread = std::thread([this]() {
+            // In the order of a save: the vault's lock, then its save mutex.
+            std::unique_ptr<ZELItemTryLocker> tree;
+            if (m_withTree)
+                tree = std::make_unique<ZELItemTryLocker>(m_vault, false, -1);
             std::lock_guard<std::mutex> saving(m_vault->saveMutex());
             m_heldAt = Clock::now().time_since_epoch().count();
             std::this_thread::sleep_for(std::chrono::milliseconds(kHoldMs));
@@ -85,6 +93,7 @@ private:
     }
 
     ZELVault *m_vault;
+    const bool m_withTree;
     std::thread m_thread;
     std::atomic<bool> m_started{false};
     std::atomic<Clock::rep> m_heldAt{0};

@@ -6,7 +6,10 @@
 
 #include "core/atomicfile.h"
 #include "core/folderlock.h"
+#include "sync/zelvaultproperty.h"
+#include "vault/zelfile.h"
 #include "vault/zelfilesystem.h"
+#include "vault/zelitemtrylocker.h"
 #include "vault/zelsavejournal.h"
 
 #include <QAbstractButton>
@@ -19,6 +22,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -40,6 +44,8 @@ class TestEditBusyVault : public QObject
     NeighbourCalls calls;
     MainWindow *w = nullptr;
     ZELVault *home = nullptr;
+    ZELVault *mend = nullptr;
+    int mendRounds = 0;
     QString homeFolder;
 
 private slots:
@@ -230,6 +236,112 @@ private slots:
         QVERIFY2(longest < HeldSaves::kHoldMs * 2 / 3, qPrintable(QString::number(longest)));
         QVERIFY(!home->getItem(QStringLiteral("bad.bin")));
         QCOMPARE(freshRead(homeFolder, home->vaultKey(), QStringLiteral("bad.bin")), QByteArray("<no item>"));
+    }
+
+    // The index repair in the vault's properties while work of this program saves the vault (an add's or a sync run's
+    // commit on its own thread holds the vault's saves and, while it writes the indexes, the vault's lock): the repair
+    // waits in the box that names the vault with the window alive, then repairs and saves. A vault that goes meanwhile
+    // (a pulled drive) ends the repair with a box that says its index files stayed as they were.
+    void repairWaitsForThisProgramsSaveWithTheWindowAlive_data()
+    {
+        QTest::addColumn<bool>("withTree");
+        QTest::addColumn<bool>("goesMidway");
+        QTest::newRow("the saves held") << false << false;
+        QTest::newRow("the saves and the vault's lock held") << true << false;
+        QTest::newRow("the vault goes while the repair waits") << false << true;
+    }
+    void repairWaitsForThisProgramsSaveWithTheWindowAlive()
+    {
+        QFETCH(bool, withTree);
+        QFETCH(bool, goesMidway);
+        const QString folder = brelwick_test::testRoot() + QStringLiteral("/vaults/Mend");
+        if (!mend)
+        {
+            mend = makeVault(QStringLiteral("Mend"), folder);
+            QVERIFY(mend);
+            addFile(mend, QStringLiteral("m.txt"), "m");
+            QCOMPARE(mend->save(), 0);
+        }
+        QVERIFY(mend->isLoaded());
+        const ZELKey key = mend->vaultKey();
+        // A content file that no index names: the repair brings it back.
+        const QString lostName = QStringLiteral("lost%1.txt").arg(++mendRounds);
+        ZELFile *lost = addFile(mend, lostName, "lost");
+        QVERIFY(lost);
+        QCOMPARE(mend->save(), 0);
+        {
+            ZELItemTryLocker locker(mend, true, -1);
+            mend->unloadRecursively_imp(lost);
+        }
+        mend->setSaveNeeded();
+        QCOMPARE(mend->save(), 0);
+        QCOMPARE(freshRead(folder, key, lostName), QByteArray("<no item>"));
+        show(w, mend);
+        select(w, {});
+
+        std::unique_ptr<HeldSaves> held;
+        QString boxText;
+        QTimer look;
+        connect(&look, &QTimer::timeout, [&]() {
+            for (QProgressDialog *box : w->findChildren<QProgressDialog *>())
+                if (box->isVisible() && boxText.isEmpty())
+                {
+                    boxText = box->labelText();
+                    if (goesMidway)
+                    {
+                        w->updateView(ZELFileSystem::getInstance());
+                        mend->unload();
+                    }
+                }
+        });
+        brelwick_test::ModalDriver driver;
+        driver.ignore([](QWidget *widget) {
+            return qobject_cast<QProgressDialog *>(widget) != nullptr ||
+                   widget->objectName() == QLatin1String("repairProgress");
+        });
+        driver.expect(
+            QStringLiteral("the vault's properties"),
+            [](QWidget *widget) { return qobject_cast<ZelVaultProperty *>(widget) != nullptr; },
+            [&](QWidget *widget) -> QString {
+                auto *properties = static_cast<ZelVaultProperty *>(widget);
+                auto *repair = properties->findChild<QPushButton *>(QStringLiteral("btnRepair"));
+                if (!repair)
+                    return QStringLiteral("no Repair button");
+                connect(properties, &ZelVaultProperty::repairFinished, properties, &QDialog::reject,
+                        Qt::QueuedConnection);
+                held = std::make_unique<HeldSaves>(mend, false, withTree);
+                look.start(20);
+                QTimer::singleShot(0, repair, &QPushButton::click);
+                return QString();
+            });
+        QString outcome;
+        driver.expect(
+            QStringLiteral("the repair's outcome"),
+            [](QWidget *widget) { return qobject_cast<QMessageBox *>(widget) != nullptr; },
+            [&outcome](QWidget *widget) -> QString {
+                auto *box = static_cast<QMessageBox *>(widget);
+                outcome = box->text();
+                box->button(QMessageBox::Ok)->click();
+                return QString();
+            });
+        action("actionVaultProperty")->trigger();
+        QVERIFY(held);
+        const qint64 longest = held->longestStall();
+        look.stop();
+        BRELWICK_VERIFY_DRIVER(driver);
+        QCOMPARE(boxText, QStringLiteral("Waiting for the vault Mend to finish saving ..."));
+        QCOMPARE(freshRead(folder, key, QStringLiteral("m.txt")), QByteArray("m"));
+        if (goesMidway)
+        {
+            QCOMPARE(outcome, QStringLiteral("The repaired index could not be saved; the vault's index files were left "
+                                             "as they were."));
+            QCOMPARE(freshRead(folder, key, lostName), QByteArray("<no item>"));
+            return;
+        }
+        // Frozen, the window would not have answered for the rest of the hold.
+        QVERIFY2(longest < HeldSaves::kHoldMs * 2 / 3, qPrintable(QString::number(longest)));
+        QVERIFY2(outcome.contains(QLatin1String("completed successfully")), qPrintable(outcome));
+        QCOMPARE(freshRead(folder, key, lostName), QByteArray("lost"));
     }
 
     // The vault itself renamed. Its version file, which names it too, is the file whose lock keeps the saves of

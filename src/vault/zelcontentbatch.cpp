@@ -64,6 +64,17 @@ std::atomic<int> s_sliceMs{3000};
 const int kMostWriters = 4;
 // Cleared for good once the kernel turns out not to know openat2.
 std::atomic<bool> s_linkRefusingOpen{true};
+// Tests watch the reading of the sources.
+std::mutex s_readHookMutex;
+ZELContentBatch::ReadHook s_readHook;
+std::atomic<bool> s_readHookSet{false};
+
+void readBlockDone(const QString &source, int reading, quint64 done)
+{
+    std::lock_guard<std::mutex> guard(s_readHookMutex);
+    if (s_readHook)
+        s_readHook(source, reading, done);
+}
 } // namespace
 
 ZELContentBatch::ZELContentBatch()
@@ -423,6 +434,13 @@ void ZELContentBatch::setSyncDelay(int ms)
     s_syncDelayMs.store(ms);
 }
 
+void ZELContentBatch::setReadHook(ReadHook hook)
+{
+    std::lock_guard<std::mutex> guard(s_readHookMutex);
+    s_readHook = std::move(hook);
+    s_readHookSet.store(bool(s_readHook));
+}
+
 void ZELContentBatch::setEarlySyncLimits(int files, qint64 bytes)
 {
     s_earlySyncFiles.store(files);
@@ -779,8 +797,15 @@ int ZELContentBatch::write(Job &job, const ZELKey &key, ZELCipher cipher, QByteA
             job.modifiedMs = job.look.modifiedMs;
             // The header keeps seconds since the epoch: no local time is needed for it.
             const QDateTime created = QDateTime::fromMSecsSinceEpoch(job.createdMs, Qt::UTC);
+            FileCipher::Progress watched = progress;
+            if (s_readHookSet.load())
+                watched = [&job, reading, &progress](quint64 done, quint64 total) {
+                    readBlockDone(job.source, reading, done);
+                    if (progress)
+                        progress(done, total);
+                };
             result = FileCipher::encryptNew(inCloser.fd, job.look, out, created, job.headerName, cipher, key, buffer,
-                                            &job.stored, cancel, progress);
+                                            &job.stored, cancel, watched);
             if (result != 0 || FileCipher::unchangedSince(inCloser.fd, job.look))
                 break;
             if (reading == 2)

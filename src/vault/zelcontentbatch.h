@@ -168,6 +168,11 @@ public:
     static void setSyncWait(int ms);
     // Tests make the sync of a commit's files take at least `ms` longer.
     static void setSyncDelay(int ms);
+    // Tests: called on the batch's thread after each block of a source that add() reads, with the source, the reading
+    // (1, then 2 when it changed while it was read) and the bytes of the content file done, so that a test can change
+    // the source while it is read.
+    using ReadHook = std::function<void(const QString &source, int reading, quint64 done)>;
+    static void setReadHook(ReadHook hook);
     // Tests choose after how many files or bytes written the batch starts their write-back on its way.
     static void setEarlySyncLimits(int files, qint64 bytes);
     // Tests take the road of kernels that cannot refuse links along a path while opening it.

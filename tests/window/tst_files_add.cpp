@@ -9,6 +9,7 @@
 #include "core/atomicfile.h"
 #include "core/mounttable.h"
 #include "platform/utils.h"
+#include "vault/zelcontentbatch.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -20,7 +21,7 @@
 #include <QTimer>
 
 #include <atomic>
-#include <thread>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -319,25 +320,28 @@ private slots:
         QCOMPARE(f.vault->getItem(QStringLiteral("Mixed"))->GetClassID(), ZELItem::ClassFolder);
     }
 
-    // A file written to all the while it is added is read twice, changes both times and is not stored torn: it is
-    // named as changed while it was added, and the other files go in.
+    // A file written to while it is added is read twice, changes both times and is not stored torn: it is named as
+    // changed while it was added, and the other files go in. Each reading meets a write halfway through, with a time
+    // of its own, made by the reader's thread itself: however busy the machine, no reading can miss it.
     void fileChangingWhileAddedIsNamed()
     {
-        const QString busy = f.plain(QStringLiteral("busy.bin"), QByteArray(6 * 1024 * 1024, 'b'));
+        const int size = 6 * 1024 * 1024;
+        const QString busy = f.plain(QStringLiteral("busy.bin"), QByteArray(size, 'b'));
         const QString calm = QFileInfo(busy).absolutePath() + QStringLiteral("/calm.txt");
         brelwick_test::makeFile(calm, "calm");
-        // Every write gives it a time of its own, so that no reading can miss it.
-        std::atomic<bool> stop{false};
-        // A standard thread: the thread sanitizer sees its join, not a QThread's wait.
-        std::thread writer([&] {
+        // Only the batch's thread writes these while it runs; its end is waited for before they are read here.
+        QList<int> changedIn;
+        QString writeFailed;
+        ZELContentBatch::setReadHook([&](const QString &source, int reading, quint64 done) {
+            if (QFileInfo(source).fileName() != QLatin1String("busy.bin") || done < quint64(size / 2) ||
+                changedIn.contains(reading))
+                return;
+            changedIn << reading;
+            const qint64 n = reading;
             const int out = ::open(QFile::encodeName(busy).constData(), O_WRONLY);
-            for (qint64 n = 1; out >= 0 && !stop.load(); ++n)
-            {
-                if (::pwrite(out, &n, sizeof n, (n * 4096) % (6 * 1024 * 1024)) != ssize_t(sizeof n))
-                    break;
-                const struct timespec times[2] = {{978307200 + n, 0}, {978307200 + n, 0}};
-                (void)::futimens(out, times);
-            }
+            const struct timespec times[2] = {{978307200 + n, 0}, {978307200 + n, 0}};
+            if (out < 0 || ::pwrite(out, &n, sizeof n, n * 4096) != ssize_t(sizeof n) || ::futimens(out, times) != 0)
+                writeFailed = QString::fromLocal8Bit(strerror(errno));
             if (out >= 0)
                 ::close(out);
         });
@@ -347,8 +351,9 @@ private slots:
                       readNotTaken(details));
         QStringList paths{busy, calm};
         const bool added = f.window->encryptItems(QStringLiteral("V"), paths);
-        stop = true;
-        writer.join();
+        ZELContentBatch::setReadHook({});
+        QVERIFY2(writeFailed.isEmpty(), qPrintable(writeFailed));
+        QCOMPARE(changedIn, (QList<int>{1, 2}));
         QVERIFY(!added);
         BRELWICK_VERIFY_DRIVER(driver);
         QCOMPARE(details, busy + QStringLiteral(" (changed while it was added)"));

@@ -124,11 +124,13 @@ void MainWindow::waitForWorkersWithEvents(const ZELVault *only)
         if (only && !(worker->batch() && worker->batch()->writesTo(only)))
             continue;
         worker->progress_canceled();
-        if (worker->batch() && worker->batch()->vault() && !worker->wait(0))
+        // Asked once: the batch's thread may bind or let go of its vault meanwhile.
+        ZELVault *vault = worker->batch() ? worker->batch()->vault() : nullptr;
+        if (vault && !worker->wait(0))
         {
             writing << worker;
             if (name.isEmpty())
-                name = worker->batch()->vault()->GetDisplayName();
+                name = vault->GetDisplayName();
         }
     }
     if (writing.isEmpty())

@@ -49,7 +49,7 @@ const int kLooksOnThreads = 256;
 // The write-back of what a batch wrote starts on its way after this many files or bytes.
 std::atomic<int> s_earlySyncFiles{1024};
 std::atomic<qint64> s_earlySyncBytes{16LL * 1024 * 1024};
-// Tests make a commit's sync take at least this long.
+// Tests make a commit's sync, and a pass of the write-back on the way, take at least this long.
 std::atomic<int> s_syncDelayMs{0};
 // How long a commit waits under the vault's locks for the sync of its files before it takes its save back.
 std::atomic<int> s_syncWaitMs{100};
@@ -320,69 +320,105 @@ void ZELContentBatch::dropRecord(bool nothingLeft)
 // One pass over the vault's volume at a time on a thread of its own, while the batch goes on writing: the commit's
 // own pass then finds little left to write. Such a pass consumes the write-back errors it meets on the batch's
 // descriptor, so it keeps the first one for the commit's pass to answer.
+//
+// A pass may take as long as the volume's write-back (a slow stick, a share that stopped answering), and the batch
+// may go meanwhile on the window's thread (a drive pulled during an add): its end does not wait for a pass under way.
+// The thread then finishes that pass on its own, with everything it touches its own (the state, a duplicate of the
+// descriptor, which shares the batch's write-back error reporting).
 class ZELContentBatch::EarlySync
 {
 public:
-    explicit EarlySync(int fd) : m_fd(fd), m_thread([this]() { loop(); }) {}
+    explicit EarlySync(int fd) : m_state(std::make_shared<State>())
+    {
+        m_state->fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+        if (m_state->fd < 0)
+            throw std::system_error(errno, std::generic_category());
+        const std::shared_ptr<State> state = m_state;
+        try
+        {
+            m_thread = std::thread([state]() { loop(*state); });
+        }
+        catch (...)
+        {
+            ::close(m_state->fd);
+            throw;
+        }
+    }
     ~EarlySync()
     {
+        bool running = false;
         {
-            std::lock_guard<std::mutex> guard(m_mutex);
-            m_quit = true;
+            std::lock_guard<std::mutex> guard(m_state->mutex);
+            m_state->quit = true;
+            running = m_state->running;
         }
-        m_wake.notify_all();
-        m_thread.join();
+        m_state->wake.notify_all();
+        // Once quit is set no pass begins: without one under way the thread ends at once.
+        if (running)
+            m_thread.detach();
+        else
+            m_thread.join();
     }
     // Starts a pass unless one runs.
     void start()
     {
         {
-            std::lock_guard<std::mutex> guard(m_mutex);
-            if (m_wanted || m_running)
+            std::lock_guard<std::mutex> guard(m_state->mutex);
+            if (m_state->wanted || m_state->running)
                 return;
-            m_wanted = true;
+            m_state->wanted = true;
         }
-        m_wake.notify_all();
+        m_state->wake.notify_all();
     }
     // Waits for the pass that runs, and answers (and forgets) the first error a pass met since the last call: 0 none.
     int settle()
     {
-        std::unique_lock<std::mutex> guard(m_mutex);
-        m_idle.wait(guard, [this]() { return !m_wanted && !m_running; });
-        const int error = m_error;
-        m_error = 0;
+        State &state = *m_state;
+        std::unique_lock<std::mutex> guard(state.mutex);
+        state.idle.wait(guard, [&state]() { return !state.wanted && !state.running; });
+        const int error = state.error;
+        state.error = 0;
         return error;
     }
 
 private:
-    void loop()
+    struct State
     {
-        std::unique_lock<std::mutex> guard(m_mutex);
+        int fd = -1;
+        std::mutex mutex;
+        std::condition_variable wake;
+        std::condition_variable idle;
+        bool wanted = false;
+        bool running = false;
+        bool quit = false;
+        int error = 0;
+    };
+
+    static void loop(State &state)
+    {
+        std::unique_lock<std::mutex> guard(state.mutex);
         for (;;)
         {
-            m_wake.wait(guard, [this]() { return m_quit || m_wanted; });
-            if (m_quit)
-                return;
-            m_wanted = false;
-            m_running = true;
+            state.wake.wait(guard, [&state]() { return state.quit || state.wanted; });
+            if (state.quit)
+                break;
+            state.wanted = false;
+            state.running = true;
             guard.unlock();
-            const int error = ::syncfs(m_fd) == 0 ? 0 : errno;
+            if (s_syncDelayMs.load() > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(s_syncDelayMs.load()));
+            const int error = ::syncfs(state.fd) == 0 ? 0 : errno;
             guard.lock();
-            m_running = false;
-            if (error != 0 && m_error == 0)
-                m_error = error;
-            m_idle.notify_all();
+            state.running = false;
+            if (error != 0 && state.error == 0)
+                state.error = error;
+            state.idle.notify_all();
         }
+        guard.unlock();
+        ::close(state.fd);
     }
 
-    const int m_fd;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::condition_variable m_idle;
-    bool m_wanted = false;
-    bool m_running = false;
-    bool m_quit = false;
-    int m_error = 0;
+    std::shared_ptr<State> m_state;
     std::thread m_thread;
 };
 
@@ -416,6 +452,7 @@ void ZELContentBatch::unbind()
         ::close(m_vaultFd);
     m_vaultFd = -1;
     m_vault = nullptr;
+    m_boundVault.store(nullptr, std::memory_order_release);
 }
 
 void ZELContentBatch::setLinkRefusingOpen(bool use)
@@ -469,6 +506,7 @@ int ZELContentBatch::reserve(ZELVault *vault, quint64 contentBytes)
         handOverLeftovers();
         unbind();
         m_vault = vault;
+        m_boundVault.store(vault, std::memory_order_release);
         m_vaultFolder = vault->getFullPhysicalVaultPath_imp();
         m_buckets.clear();
         m_reserved = 0;

@@ -16,8 +16,8 @@
 #include <QStringList>
 #include <QUuid>
 
+#include <atomic>
 #include <functional>
-
 #include <memory>
 #include <mutex>
 
@@ -53,9 +53,9 @@ public:
     ZELContentBatch(const ZELContentBatch &) = delete;
     ZELContentBatch &operator=(const ZELContentBatch &) = delete;
 
-    // The vault the batch writes into (null before the first file).
-    ZELVault *vault() const { return m_vault; }
-    bool writesTo(const ZELVault *vault) const { return vault && m_vault == vault; }
+    // The vault the batch writes into (null before the first file). Any thread: the window asks a batch that runs.
+    ZELVault *vault() const { return m_boundVault.load(std::memory_order_acquire); }
+    bool writesTo(const ZELVault *vault) const { return vault && this->vault() == vault; }
     // What the batch's temporaries carry, and its record names: a writer beside it (the replacement of a file in the
     // same add) gives its own temporaries this tag too (Cindral::AtomicFile::TagScope).
     const QString &tag() const { return m_tag; }
@@ -166,7 +166,8 @@ public:
     // Tests choose how long a commit waits for its sync under the vault's locks (below 0: every commit takes its
     // save back once); what earlier commits taught the next one is forgotten.
     static void setSyncWait(int ms);
-    // Tests make the sync of a commit's files take at least `ms` longer.
+    // Tests make the sync of a commit's files, and each pass of the write-back started on the way, take at least `ms`
+    // longer.
     static void setSyncDelay(int ms);
     // Tests: called on the batch's thread after each block of a source that add() reads, with the source, the reading
     // (1, then 2 when it changed while it was read) and the bytes of the content file done, so that a test can change
@@ -231,6 +232,8 @@ private:
     void dropRecord(bool nothingLeft);
 
     ZELVault *m_vault = nullptr;
+    // m_vault as other threads see it: the batch's thread binds and unbinds it while they ask.
+    std::atomic<ZELVault *> m_boundVault{nullptr};
     QString m_vaultFolder;
     // The content files made in the bound vault's folder that no commit has listed yet, and the content folders
     // made there; the batch's threads add to them.

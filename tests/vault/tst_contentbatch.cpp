@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -20,10 +21,12 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 
+#include <atomic>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <thread>
 #include <unistd.h>
 
 using brelwick_test::makeFile;
@@ -1006,6 +1009,61 @@ private slots:
             QCOMPARE(storedOf(file->modifiedTime()).toHex(), storedOf(ZELItemTime::fromDateTime(expected)).toHex());
         }
         QCOMPARE(f->GetModifiedDate(), QDateTime::fromMSecsSinceEpoch(utc("2040-07-01T10:00:00.000Z")));
+    }
+
+    // A batch that goes while a pass of its write-back runs on the way (a slow volume; a drive pulled during an add,
+    // whose batch ends on the window's thread) does not wait for the pass: the pass ends on its own, and what the
+    // batch had not committed is gone.
+    void endDoesNotWaitForTheWriteBackOnTheWay()
+    {
+        const int delayMs = 3000;
+        ZELContentBatch::setEarlySyncLimits(1, 1);
+        ZELContentBatch::setSyncDelay(delayMs);
+        const QString from = sources();
+        const QString folder = m_dir->path() + QStringLiteral("/vault");
+        auto v = newVault(folder);
+        ZELFolder *f = folderF(v.get());
+        QElapsedTimer ending;
+        {
+            ZELContentBatch batch;
+            addSource(batch, v.get(), f, from + QLatin1Char('/') + sourceName(1));
+            QCOMPARE(batch.pendingCount(), 1);
+            batch.cancel();
+            ending.start();
+        }
+        const qint64 endedMs = ending.elapsed();
+        ZELContentBatch::setSyncDelay(0);
+        QVERIFY2(endedMs < delayMs / 2, qPrintable(QString::number(endedMs)));
+        v.reset();
+        const Opened found = openFresh(folder, m_dir->path());
+        QVERIFY2(found.unlisted.isEmpty(), qPrintable(found.unlisted.join(QLatin1Char(' '))));
+        QVERIFY(found.listed.isEmpty());
+    }
+
+    // The window asks a running batch which vault it writes into while the batch's thread binds it, or lets go of it
+    // when its folder cannot be opened.
+    void boundVaultIsAskedFromAnotherThread()
+    {
+        const QString folder = m_dir->path() + QStringLiteral("/vault");
+        auto v = newVault(folder);
+        ZELVault gone(nullptr, QStringLiteral("Gone"), m_dir->path() + QStringLiteral("/nowhere"), ZELCipherAES128,
+                      batchKey());
+        ZELContentBatch batch;
+        std::atomic<bool> stop{false};
+        std::atomic<int> seen{0};
+        std::thread asking([&]() {
+            while (!stop.load())
+                if (batch.vault() == &gone || batch.writesTo(v.get()))
+                    ++seen;
+        });
+        for (int i = 0; i < 50; ++i)
+        {
+            QCOMPARE(batch.reserve(&gone, 100), int(ZELErrorCode::CannotEncrypt));
+            QCOMPARE(batch.reserve(v.get(), 100), 0);
+        }
+        stop = true;
+        asking.join();
+        QCOMPARE(batch.vault(), v.get());
     }
 };
 

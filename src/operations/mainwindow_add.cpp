@@ -37,6 +37,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QSet>
 #include <QTimer>
 
 #include <algorithm>
@@ -109,9 +110,16 @@ void MainWindow::stopRunningWorkers()
         worker->progress_canceled();
     for (ZELCryptoThread *worker : m_runningWorkers)
         worker->wait();
-    // What went in before the stop is kept: listed now, before the vaults are saved and unloaded.
+    // What went in before the stop is kept: listed now, before the vaults are saved and unloaded. Not into a vault that
+    // went meanwhile (the lock came while its going waited for its batch).
+    QSet<const ZELCryptoThread *> intoGone;
+    for (const BatchScope *batch : qAsConst(m_batches))
+        if (batch->vaultGone())
+            for (const ZELCryptoThread *worker : batch->m_workers)
+                intoGone.insert(worker);
     for (ZELCryptoThread *worker : m_runningWorkers)
-        if (worker->batch() && worker->batch()->pendingCount() > 0 && worker->batch()->commit() != 0)
+        if (!intoGone.contains(worker) && worker->batch() && worker->batch()->pendingCount() > 0 &&
+            worker->batch()->commit() != 0)
             ZLOG_ERROR << "the files added before the stop could not be kept";
 }
 

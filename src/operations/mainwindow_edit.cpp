@@ -515,8 +515,14 @@ void MainWindow::on_actionDeleteItem_triggered()
                 }
                 if (fileWatcher)
                     fileWatcher->flushPending();
-                // Nothing may still write into the vault or walk it while its files go.
+                // Nothing may still write into the vault or walk it while its files go. The wait for a batch's
+                // commit runs the event loop: a lock meanwhile leaves every vault as it is.
                 stopWorkOnVault(vault);
+                if (lockCameSince(lockAtStart))
+                {
+                    QApplication::restoreOverrideCursor();
+                    return;
+                }
                 vault = item_cast<ZELVault *>(root->findItemByPath(paths.at(i)));
                 if (!vault)
                     continue;

@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -33,6 +34,8 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTimer>
+
+#include <algorithm>
 
 MainWindow::UnpromptedScope::UnpromptedScope(MainWindow *window)
     : m_window(window), m_outerInputs(window->m_unpromptedInputs)
@@ -264,18 +267,29 @@ void MainWindow::cancelRunningWork()
 void MainWindow::stopWorkOnVault(ZELVault *vault)
 {
     // Only the batches of this vault stop (each says so when it ends); those of other vaults go on.
-    QList<ZELCryptoThread *> stopping;
+    QList<QPointer<ZELCryptoThread>> stopping;
     for (BatchScope *batch : m_batches)
     {
         if (!batch->concerns(vault->GetId()))
             continue;
         batch->m_vaultGone = true;
-        stopping << batch->m_workers;
+        for (ZELCryptoThread *worker : qAsConst(batch->m_workers))
+            stopping << worker;
     }
-    for (ZELCryptoThread *worker : stopping)
+    for (const QPointer<ZELCryptoThread> &worker : qAsConst(stopping))
         worker->progress_canceled();
-    for (ZELCryptoThread *worker : stopping)
-        worker->wait();
+    // A commit under way goes on to its end, and its sync may last as long as the write-back of a slow or lost volume:
+    // it is waited for in the box that names the vault, with the window alive. A lock meanwhile has stopped every batch
+    // and waited for it; the caller sees the lock.
+    const auto ended = [&stopping]() {
+        return std::all_of(stopping.cbegin(), stopping.cend(),
+                           [](const QPointer<ZELCryptoThread> &worker) { return !worker || worker->wait(0); });
+    };
+    const QPointer<ZELVault> guard(vault);
+    const quint64 generation = lockGeneration();
+    waitInSaveBox(vault->GetDisplayName(), ended, QEventLoop::ExcludeUserInputEvents);
+    if (!guard || lockCameSince(generation))
+        return;
     // New files not yet listed in the vault that goes are dropped with their temporaries: nothing may commit
     // into it once it has gone, not even a later lock.
     for (ZELCryptoThread *worker : qAsConst(m_runningWorkers))

@@ -13,7 +13,9 @@
 
 #include <QDirIterator>
 #include <QElapsedTimer>
+#include <QProgressDialog>
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
 
@@ -226,6 +228,85 @@ private slots:
         src->ensureLoaded();
         QVERIFY(src->getItem(QStringLiteral("Kept")));
         QVERIFY(!src->getItem(QStringLiteral("Empty1")) && !src->getItem(QStringLiteral("Empty2")));
+    }
+
+    // The drive goes while an add commits, and the commit's sync of its files takes long (a slow stick, whose
+    // write-back the pull cuts off): the window waits for the commit's end with its box that names the vault and keeps
+    // answering meanwhile, then the vault is not available, and it loads again once the drive is back.
+    void pulledDuringACommitDoesNotHoldTheWindow()
+    {
+        ZELVault *vault = vaultWithId(pocket.id);
+        QVERIFY(vault && vault->isLoaded());
+        const QString source = brelwick_test::testRoot() + QStringLiteral("/slow");
+        for (const QString &name : {QStringLiteral("s1.bin"), QStringLiteral("s2.bin")})
+            QVERIFY(writeWholeFile(source + QLatin1Char('/') + name, QByteArray(4096, 's')));
+        ZELContentBatch::setSliceLimits(100, qint64(1) << 40, 3600000);
+        const int syncMs = 3000;
+        ZELContentBatch::setSyncDelay(syncMs);
+        w->updateView(vault);
+
+        // The commit's save begins on the worker's thread beside the sync: then the drive goes.
+        std::atomic<bool> committing{false};
+        ZELVault::setSaveStepHook([&](ZELVault *saved, ZELVault::SaveStep step) {
+            if (saved == vault && step == ZELVault::SaveStep::SwitchingLocks)
+                committing = true;
+        });
+        QElapsedTimer sinceTick;
+        qint64 longestGap = 0;
+        bool pulled = false;
+        QString boxText;
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, [&]() {
+            if (pulled)
+                longestGap = qMax(longestGap, sinceTick.elapsed());
+            sinceTick.restart();
+            if (!pulled && committing.load())
+            {
+                pulled = true;
+                attached().remove(kSerial);
+                QVERIFY(QDir().rename(media(QStringLiteral("p")), media(QStringLiteral("p-away"))));
+                isUnmount = true;
+            }
+            if (pulled && boxText.isEmpty())
+                for (QProgressDialog *box : w->findChildren<QProgressDialog *>())
+                    if (box->isVisible() && box->labelText().contains(QLatin1String("Pocket")))
+                        boxText = box->labelText();
+        });
+        sinceTick.start();
+        tick.start(20);
+        brelwick_test::ModalDriver driver;
+        driver.ignore([](QWidget *widget) { return qobject_cast<QProgressDialog *>(widget) != nullptr; });
+        QString told;
+        driver.expect(QStringLiteral("the batch stopped"), brelwick_test::ModalDriver::messageBox(),
+                      [&told](QWidget *box) -> QString {
+                          told = static_cast<QMessageBox *>(box)->text();
+                          QTest::keyClick(box, Qt::Key_Return);
+                          return QString();
+                      });
+        QStringList paths{source};
+        QVERIFY(!w->encryptItems(QStringLiteral("Pocket"), paths));
+        tick.stop();
+        ZELVault::setSaveStepHook({});
+        ZELContentBatch::setSyncDelay(0);
+        w->onCrytoWorkerCompleted();
+        BRELWICK_VERIFY_DRIVER(driver);
+        QVERIFY(pulled);
+        // Blocked, the window would not have answered until the sync was through.
+        QVERIFY2(longestGap < syncMs * 2 / 3, qPrintable(QString::number(longestGap)));
+        QCOMPARE(boxText, QStringLiteral("Waiting for the vault Pocket to finish saving ..."));
+        QVERIFY2(told.contains(QLatin1String("no longer available")), qPrintable(told));
+        QVERIFY(!vault->isLoaded());
+
+        // Back: loaded again, without the files of the cut-off commit.
+        brelwick_test::ModalDriver quiet;
+        QVERIFY(QDir().rename(media(QStringLiteral("p-away")), media(QStringLiteral("p"))));
+        attached().insert(kSerial, mountPoint(QStringLiteral("p")));
+        isMount = true;
+        BRELWICK_TRY_VERIFY(vault->isLoaded());
+        BRELWICK_VERIFY_DRIVER(quiet);
+        vault->unload();
+        QCOMPARE(vault->load(), 0);
+        QVERIFY(!vault->getItem(QStringLiteral("slow")));
     }
 
     void cleanupTestCase()

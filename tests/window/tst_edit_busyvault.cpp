@@ -239,20 +239,24 @@ private slots:
     }
 
     // The index repair in the vault's properties while work of this program saves the vault (an add's or a sync run's
-    // commit on its own thread holds the vault's saves and, while it writes the indexes, the vault's lock): the repair
-    // waits in the box that names the vault with the window alive, then repairs and saves. A vault that goes meanwhile
-    // (a pulled drive) ends the repair with a box that says its index files stayed as they were.
-    void repairWaitsForThisProgramsSaveWithTheWindowAlive_data()
+    // commit on its own thread holds the vault's saves and, while it writes the indexes, the vault's lock), or another
+    // program does: the repair waits in the box that names the vault with the window alive, then repairs and saves. A
+    // vault that goes meanwhile (a pulled drive) ends the repair with a box that says its index files stayed as they
+    // were.
+    void repairWaitsForOtherSavesWithTheWindowAlive_data()
     {
         QTest::addColumn<bool>("withTree");
+        QTest::addColumn<bool>("otherProgram");
         QTest::addColumn<bool>("goesMidway");
-        QTest::newRow("the saves held") << false << false;
-        QTest::newRow("the saves and the vault's lock held") << true << false;
-        QTest::newRow("the vault goes while the repair waits") << false << true;
+        QTest::newRow("the saves held") << false << false << false;
+        QTest::newRow("the saves and the vault's lock held") << true << false << false;
+        QTest::newRow("another program saves the vault") << false << true << false;
+        QTest::newRow("the vault goes while the repair waits") << false << false << true;
     }
-    void repairWaitsForThisProgramsSaveWithTheWindowAlive()
+    void repairWaitsForOtherSavesWithTheWindowAlive()
     {
         QFETCH(bool, withTree);
+        QFETCH(bool, otherProgram);
         QFETCH(bool, goesMidway);
         const QString folder = brelwick_test::testRoot() + QStringLiteral("/vaults/Mend");
         if (!mend)
@@ -280,9 +284,14 @@ private slots:
         select(w, {});
 
         std::unique_ptr<HeldSaves> held;
+        // Another program's save: a lock on another open description of the version file excludes this process too.
+        Cindral::FolderLock other;
+        QElapsedTimer sinceLook;
+        qint64 longestGap = 0;
         QString boxText;
         QTimer look;
         connect(&look, &QTimer::timeout, [&]() {
+            longestGap = qMax(longestGap, sinceLook.restart());
             for (QProgressDialog *box : w->findChildren<QProgressDialog *>())
                 if (box->isVisible() && boxText.isEmpty())
                 {
@@ -309,7 +318,13 @@ private slots:
                     return QStringLiteral("no Repair button");
                 connect(properties, &ZelVaultProperty::repairFinished, properties, &QDialog::reject,
                         Qt::QueuedConnection);
-                held = std::make_unique<HeldSaves>(mend, false, withTree);
+                if (!otherProgram)
+                    held = std::make_unique<HeldSaves>(mend, false, withTree);
+                else if (other.acquire(folder + QStringLiteral("/version.dat"), 0) != Cindral::FolderLock::Held)
+                    return QStringLiteral("the version file's lock was not taken");
+                else
+                    QTimer::singleShot(HeldSaves::kHoldMs, Qt::PreciseTimer, w, [&other]() { other.release(); });
+                sinceLook.start();
                 look.start(20);
                 QTimer::singleShot(0, repair, &QPushButton::click);
                 return QString();
@@ -325,11 +340,13 @@ private slots:
                 return QString();
             });
         action("actionVaultProperty")->trigger();
-        QVERIFY(held);
-        const qint64 longest = held->longestStall();
         look.stop();
+        other.release();
+        QVERIFY(held || otherProgram);
+        const qint64 longest = held ? held->longestStall() : qMax(longestGap, sinceLook.elapsed());
         BRELWICK_VERIFY_DRIVER(driver);
-        QCOMPARE(boxText, QStringLiteral("Waiting for the vault Mend to finish saving ..."));
+        QCOMPARE(boxText, otherProgram ? QStringLiteral("Waiting for another program that is saving the vault Mend ...")
+                                       : QStringLiteral("Waiting for the vault Mend to finish saving ..."));
         QCOMPARE(freshRead(folder, key, QStringLiteral("m.txt")), QByteArray("m"));
         if (goesMidway)
         {

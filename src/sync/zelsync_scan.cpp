@@ -575,8 +575,9 @@ const int kReadThreads = 8;
 
 // The folders among `children` that the walk is to read (not in memory, and not taken by the short cut), read on
 // several threads before it visits them: reading, decrypting and inflating the indexes of many changed folders one
-// by one is most of a walk's time. Each folder loads under its own load guard and asks for no item lock, while the
-// caller, which holds the vault's lock, waits.
+// by one is most of a walk's time. Each folder reads under its own load guard and asks for no item lock, while the
+// caller, which holds the vault's lock, waits; then what was read joins the tree in the folders' order, so that of
+// two folders that name the same folder the first keeps it in every run, as when the walk reads them itself.
 std::unordered_map<const ZELItemContainer *, FolderRead> readAhead(const QString &prefix,
                                                                    const QList<ZELItem *> &children, ZELVaultWalk &walk)
 {
@@ -595,11 +596,12 @@ std::unordered_map<const ZELItemContainer *, FolderRead> readAhead(const QString
     if (int(folders.size()) < kReadsOnThreads)
         return read;
     std::vector<FolderRead> results(folders.size());
+    std::vector<std::unique_ptr<ZELItemContainer::IndexRead>> indexes(folders.size());
     (void)Cindral::runSteps(int(folders.size()), qBound(1, QThread::idealThreadCount(), kReadThreads), kReadsOnThreads,
                             [&](int i) {
                                 try
                                 {
-                                    results[size_t(i)].result = folders[size_t(i)]->load_imp();
+                                    results[size_t(i)].result = folders[size_t(i)]->readIndex(&indexes[size_t(i)]);
                                 }
                                 catch (...)
                                 {
@@ -608,7 +610,24 @@ std::unordered_map<const ZELItemContainer *, FolderRead> readAhead(const QString
                                 return true;
                             });
     for (size_t i = 0; i < folders.size(); ++i)
-        read.emplace(folders[i], results[i]);
+    {
+        FolderRead &result = results[i];
+        if (!result.thrown && result.result == 0)
+        {
+            try
+            {
+                if (indexes[i])
+                    result.result = folders[i]->joinIndex(std::move(indexes[i]));
+                else if (!folders[i]->isLoaded())
+                    result.result = folders[i]->load_imp();
+            }
+            catch (...)
+            {
+                result.thrown = std::current_exception();
+            }
+        }
+        read.emplace(folders[i], result);
+    }
     return read;
 }
 } // namespace

@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class ZELFile;
@@ -157,6 +158,20 @@ public:
     // once, and readers only ever see whole children lists). Other containers are left as they are.
     void ensureLoaded();
 
+    // The index of a folder not loaded yet, read and checked on its own but not yet part of the tree. The walks read
+    // many at once on several threads and join them one after the other in the order one thread reads them, so that
+    // which of two folders naming the same folder keeps it never depends on the threads' timing. What is dropped
+    // unjoined frees the items it read.
+    struct IndexRead;
+    // Reads this folder's index when it is not loaded, under its load guard, without an item lock: 0 with `read` set;
+    // 0 with `read` null when there is nothing to join (loaded already, loaded now, or no index of its own); otherwise
+    // the load's result (1 damaged, 12 wrong key), which changed nothing. Throws as load_imp does.
+    int readIndex(std::unique_ptr<IndexRead> *read);
+    // Joins what readIndex read: 0, or 1 when a folder it lists belongs to another folder of the tree already (logged
+    // as damage, nothing changes). A folder that was loaded meanwhile keeps what it holds. `listed` is called once, as
+    // soon as the children are what they will be; the rest of the load does not depend on the order of joins.
+    int joinIndex(std::unique_ptr<IndexRead> read, const std::function<void()> &listed = {});
+
     // ---- changes another program made to the same index ----
     // What an index file was when this program last read or wrote it.
     struct DiskStamp
@@ -236,7 +251,16 @@ protected:
 private:
     bool walk_imp(const ContainerFunction &function, const QAtomicInt &stop, QElapsedTimer *sinceEvents, bool top);
     // With `detached`, the records are read into it as new items (of a scratch parent) and the children stay.
-    int loadIndexFile_imp(const QString &path, QList<ZELItem *> *detached = nullptr, DiskStamp *seen = nullptr);
+    // With `first`, the records of a folder that holds no children yet are read and checked into it, to be joined
+    // later (joinRead_imp); a folder with children is loaded at once and `first` stays null.
+    int loadIndexFile_imp(const QString &path, QList<ZELItem *> *detached = nullptr, DiskStamp *seen = nullptr,
+                          std::unique_ptr<IndexRead> *first = nullptr);
+    // Makes `read` the children when none of its folders belongs to another folder of the tree: 0, else 1 (logged,
+    // the children as they were). The caller holds the load guard.
+    int joinRead_imp(IndexRead &read, const std::function<void()> &listed = {});
+    // Why `records` cannot be children of this container, checked among themselves and against the folders above
+    // (see treeFault_imp), with their folders in `folders`; empty when they can.
+    QString recordsFault_imp(const QList<ZELItem *> &records, bool unshared, QList<ZELItem *> *folders) const;
 
     // The folder's index file, or the one in the other format's place when only that exists.
     QString existingIndexFile_imp() const;
@@ -271,4 +295,24 @@ private:
     ZELVault *m_watchVault = nullptr;
     QString m_watchPath;
     mutable std::mutex m_watchGuard;
+};
+
+struct ZELItemContainer::IndexRead
+{
+    IndexRead() = default;
+    IndexRead(const IndexRead &) = delete;
+    IndexRead &operator=(const IndexRead &) = delete;
+    // The records that no join took.
+    ~IndexRead();
+
+    QString path;
+    QList<ZELItem *> loaded;
+    QList<ZELItem *> folders;
+    // The children before the read (none for a first read), which the records may take again.
+    QList<ZELItem *> previous;
+    std::vector<StoredChild> stored;
+    DiskStamp before;
+    QDateTime stamp;
+    bool fresh = false;
+    bool saveNeededBefore = false;
 };

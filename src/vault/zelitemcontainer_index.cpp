@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <cstring>
@@ -81,6 +82,20 @@ int ZELItemContainer::pathBytes_imp() const
 QString ZELItemContainer::treeFault_imp(const QList<ZELItem *> &records, const QList<ZELItem *> &previous,
                                         bool unshared)
 {
+    QList<ZELItem *> folders;
+    const QString fault = recordsFault_imp(records, unshared, &folders);
+    if (!fault.isEmpty())
+        return fault;
+    QString clash;
+    ZELVault *vault = findVault();
+    if (vault && !vault->claimFolderIds_imp(folders, previous, &clash))
+        return QStringLiteral("lists a folder whose index already belongs to %1").arg(clash);
+    return QString();
+}
+
+QString ZELItemContainer::recordsFault_imp(const QList<ZELItem *> &records, bool unshared,
+                                           QList<ZELItem *> *folders) const
+{
     // This container and every one above it: none of them may come back as a child.
     std::vector<QUuid> above;
     for (const ZELItem *item = this; item; item = item->GetParent())
@@ -108,7 +123,6 @@ QString ZELItemContainer::treeFault_imp(const QList<ZELItem *> &records, const Q
     std::vector<std::pair<uint, int>> names;
     ids.reserve(size_t(records.size()));
     names.reserve(size_t(records.size()));
-    QList<ZELItem *> folders;
     for (int i = 0; i < records.size(); ++i)
     {
         ZELItem *item = records.at(i);
@@ -119,7 +133,7 @@ QString ZELItemContainer::treeFault_imp(const QList<ZELItem *> &records, const Q
         {
             if (std::find(above.cbegin(), above.cend(), id) != above.cend())
                 return QStringLiteral("lists itself or a folder above it as its child %1").arg(item->GetName());
-            folders.append(item);
+            folders->append(item);
         }
     }
     std::sort(ids.begin(), ids.end());
@@ -143,16 +157,13 @@ QString ZELItemContainer::treeFault_imp(const QList<ZELItem *> &records, const Q
             }
         start = end;
     }
-    QString clash;
-    ZELVault *vault = findVault();
-    if (vault && !vault->claimFolderIds_imp(folders, previous, &clash))
-        return QStringLiteral("lists a folder whose index already belongs to %1").arg(clash);
     return QString();
 }
 
 // ---- loading -----------------------------------------------------------------------------------------
 
-int ZELItemContainer::loadIndexFile_imp(const QString &path, QList<ZELItem *> *detached, DiskStamp *seen)
+int ZELItemContainer::loadIndexFile_imp(const QString &path, QList<ZELItem *> *detached, DiskStamp *seen,
+                                        std::unique_ptr<IndexRead> *first)
 {
     ZLOG_DEBUG << "loading folder" << GetFullPath_imp();
     ZELVault *vault = findVault();
@@ -326,9 +337,10 @@ int ZELItemContainer::loadIndexFile_imp(const QString &path, QList<ZELItem *> *d
         return 0;
     }
     QString fault;
+    QList<ZELItem *> folders;
     if (outcome == ReadOutcome::Ok)
     {
-        fault = treeFault_imp(loaded, previous, fresh);
+        fault = recordsFault_imp(loaded, fresh, &folders);
         if (!fault.isEmpty())
             outcome = ReadOutcome::Damaged;
     }
@@ -356,21 +368,126 @@ int ZELItemContainer::loadIndexFile_imp(const QString &path, QList<ZELItem *> *d
             exact.append(item);
         loaded.swap(exact);
     }
+    auto read = std::make_unique<IndexRead>();
+    read->path = path;
+    read->loaded.swap(loaded);
+    read->folders.swap(folders);
+    read->previous = previous;
     // What the index holds, noted from the records before they join the tree while they are the reader's alone.
-    std::vector<StoredChild> stored;
     if (fresh)
-        stored = storedOf(loaded, true);
-    replaceChildren_imp(loaded);
-    if (fresh)
-        setStored_imp(std::move(stored), before);
+        read->stored = storedOf(read->loaded, true);
+    read->before = before;
+    read->stamp = stamp;
+    read->fresh = fresh;
+    read->saveNeededBefore = saveNeededBefore;
+    if (first && fresh)
+    {
+        *first = std::move(read);
+        return 0;
+    }
+    return joinRead_imp(*read);
+}
+
+int ZELItemContainer::joinRead_imp(IndexRead &read, const std::function<void()> &listed)
+{
+    // The factory took children equal to records out of the list: a read that does not join puts them back.
+    auto keepPrevious = [this, &read]() {
+        if (read.fresh)
+            return;
+        setChildren_imp(read.previous);
+        if (!read.saveNeededBefore)
+            clearSaveNeededFlag();
+    };
+    ZELVault *vault = findVault();
+    if (!vault)
+    {
+        keepPrevious();
+        ZLOG_ERROR << "getVault failed";
+        return 1;
+    }
+    {
+        // From the claim of the folders' ids until they are listed here: a folder read at the same time elsewhere
+        // that names one of them then finds it taken.
+        const std::lock_guard<std::mutex> joining(vault->folderJoinMutex());
+        QString clash;
+        if (!vault->claimFolderIds_imp(read.folders, read.previous, &clash))
+        {
+            keepPrevious();
+            ZLOG_ERROR << "damaged index file" << read.path << "of the folder" << GetFullPath_imp()
+                       << ": lists a folder whose index already belongs to" << clash;
+            return 1;
+        }
+        replaceChildren_imp(read.loaded);
+    }
+    // What follows does not depend on the order of the joins.
+    if (listed)
+        listed();
+    const QList<ZELItem *> joined = std::move(read.loaded);
+    read.loaded.clear();
+    read.previous.clear();
+    if (read.fresh)
+        setStored_imp(std::move(read.stored), read.before);
     else
-        noteStored_imp(loaded, before);
+        noteStored_imp(joined, read.before);
     setLoaded(true);
-    setIdxTimeStamp_imp(stamp);
-    registerIndexWatch_imp(vault, path);
-    vault->noteOwnIndex_imp(path, stamp);
+    setIdxTimeStamp_imp(read.stamp);
+    registerIndexWatch_imp(vault, read.path);
+    vault->noteOwnIndex_imp(read.path, read.stamp);
     clearSaveNeededFlag();
     return 0;
+}
+
+ZELItemContainer::IndexRead::~IndexRead()
+{
+    if (previous.isEmpty())
+    {
+        qDeleteAll(loaded);
+        return;
+    }
+    const QSet<ZELItem *> kept(previous.cbegin(), previous.cend());
+    for (ZELItem *item : qAsConst(loaded))
+        if (!kept.contains(item))
+            delete item;
+}
+
+int ZELItemContainer::readIndex(std::unique_ptr<IndexRead> *read)
+{
+    read->reset();
+    if (isLoaded() || GetClassID() != ClassFolder)
+        return 0;
+    // Before format 2 a folder's children come with the root index; there is no file to read.
+    ZELVault *vault = findVault();
+    if (vault && vault->formatVersion() < 2)
+        return 0;
+    std::lock_guard<std::mutex> loading(m_loadMutex);
+    if (isLoaded())
+        return 0;
+    return loadIndexFile_imp(existingIndexFile_imp(), nullptr, nullptr, read);
+}
+
+int ZELItemContainer::joinIndex(std::unique_ptr<IndexRead> read, const std::function<void()> &listed)
+{
+    bool told = false;
+    const std::function<void()> tell = [&]() {
+        if (!told && listed)
+            listed();
+        told = true;
+    };
+    int result = 0;
+    if (read)
+    {
+        std::lock_guard<std::mutex> loading(m_loadMutex);
+        // Loaded by another reader since: what it holds stays, and this read goes.
+        if (isLoaded())
+            result = 0;
+        // Given children meanwhile: the records are read again against them.
+        else if (!children_imp().isEmpty())
+            result = loadIndexFile_imp(read->path);
+        else
+            result = joinRead_imp(*read, tell);
+    }
+    tell();
+    return result;
 }
 
 QString ZELItemContainer::existingIndexFile_imp() const

@@ -367,14 +367,28 @@ bool onGuiThread()
 
 // Reads the folder indexes below a container that are not in memory yet, on several threads, breadth
 // first: a walk over a vault that has just been opened spends nearly all its time reading and decrypting
-// them one by one otherwise. Each folder loads under its own load guard, as any reader's look-up would.
-// On the window's thread the events are served while the others read.
+// them one by one otherwise. Each folder reads under its own load guard, as any reader's look-up would.
+// What is read joins the tree in the order one thread reads it (each container's folders in their order, a
+// level after the other), one folder at a time, so that of two folders that name the same folder the same
+// one keeps it in every run. On the window's thread the events are served while the others read.
 void loadBelow(ZELItemContainer *top, const QAtomicInt &stop)
 {
+    struct Entry
+    {
+        explicit Entry(ZELItemContainer *f) : folder(f) {}
+        ZELItemContainer *folder;
+        // Set by the thread that read it, before `ready`.
+        std::unique_ptr<ZELItemContainer::IndexRead> read;
+        bool ready = false;
+    };
     std::mutex mutex;
     std::condition_variable changed;
-    std::deque<ZELItemContainer *> queue;
-    int busy = 0;
+    // Every folder to read, in the order one thread would read them; a deque keeps each entry where it is.
+    std::deque<Entry> order;
+    size_t nextRead = 0;
+    size_t nextJoin = 0;
+    int reading = 0;
+    bool joining = false;
     bool done = false;
     // The folders below a container, gathered outside the queue's mutex.
     auto foldersIn = [](ZELItemContainer *container, std::vector<ZELItemContainer *> &out) {
@@ -386,9 +400,10 @@ void loadBelow(ZELItemContainer *top, const QAtomicInt &stop)
     {
         std::vector<ZELItemContainer *> first;
         foldersIn(top, first);
-        queue.insert(queue.end(), first.begin(), first.end());
+        for (ZELItemContainer *folder : first)
+            order.emplace_back(folder);
     }
-    if (queue.empty())
+    if (order.empty())
         return;
 
     auto work = [&]() {
@@ -396,34 +411,72 @@ void loadBelow(ZELItemContainer *top, const QAtomicInt &stop)
         std::unique_lock<std::mutex> guard(mutex);
         for (;;)
         {
-            changed.wait(guard, [&] { return done || !queue.empty() || busy == 0; });
-            if (done || stop.loadAcquire() != 0 || (queue.empty() && busy == 0))
+            if (done || stop.loadAcquire() != 0 || (nextJoin == order.size() && reading == 0 && !joining))
             {
                 done = true;
                 changed.notify_all();
                 return;
             }
-            ZELItemContainer *folder = queue.front();
-            queue.pop_front();
-            ++busy;
-            guard.unlock();
-            try
+            if (!joining && nextJoin < order.size() && order[nextJoin].ready)
             {
-                folder->ensureLoaded();
+                // The next folder in order is read: this thread joins it, and no other joins until its children are
+                // listed (the rest of its load goes on beside the next join).
+                Entry &entry = order[nextJoin++];
+                joining = true;
+                guard.unlock();
+                bool listed = false;
+                const auto next = [&]() {
+                    foldersIn(entry.folder, found);
+                    const std::lock_guard<std::mutex> queue(mutex);
+                    for (ZELItemContainer *folder : found)
+                        order.emplace_back(folder);
+                    joining = false;
+                    listed = true;
+                    changed.notify_all();
+                };
+                try
+                {
+                    entry.folder->joinIndex(std::move(entry.read), next);
+                }
+                catch (const std::exception &e)
+                {
+                    ZLOG_ERROR << "loading" << entry.folder->GetName() << "failed:" << e.what();
+                }
+                catch (...)
+                {
+                    ZLOG_ERROR << "loading" << entry.folder->GetName() << "failed";
+                }
+                if (!listed)
+                    next();
+                guard.lock();
+                continue;
             }
-            catch (const std::exception &e)
+            if (nextRead < order.size())
             {
-                ZLOG_ERROR << "loading" << folder->GetName() << "failed:" << e.what();
+                Entry &entry = order[nextRead++];
+                ++reading;
+                guard.unlock();
+                std::unique_ptr<ZELItemContainer::IndexRead> read;
+                try
+                {
+                    entry.folder->readIndex(&read);
+                }
+                catch (const std::exception &e)
+                {
+                    ZLOG_ERROR << "loading" << entry.folder->GetName() << "failed:" << e.what();
+                }
+                catch (...)
+                {
+                    ZLOG_ERROR << "loading" << entry.folder->GetName() << "failed";
+                }
+                guard.lock();
+                entry.read = std::move(read);
+                entry.ready = true;
+                --reading;
+                changed.notify_all();
+                continue;
             }
-            catch (...)
-            {
-                ZLOG_ERROR << "loading" << folder->GetName() << "failed";
-            }
-            foldersIn(folder, found);
-            guard.lock();
-            queue.insert(queue.end(), found.begin(), found.end());
-            --busy;
-            changed.notify_all();
+            changed.wait(guard);
         }
     };
 

@@ -1220,6 +1220,10 @@ int ZELVault::readRootIndex_imp(const QString &indexPath)
     }
     const QString previousName = GetName();
     QList<ZELItem *> list;
+    // The top folders' ids are claimed while their records are read: they are listed before another read claims.
+    std::unique_lock<std::mutex> joining(m_folderJoinMutex, std::defer_lock);
+    if (value >= 2)
+        joining.lock();
     const int itemsRead = readRootItems_imp(in, value, indexPath, storedName, previousName, list);
     if (itemsRead != 0)
         return itemsRead;
@@ -1235,6 +1239,8 @@ int ZELVault::readRootIndex_imp(const QString &indexPath)
     SetCreatedDate(created);
     SetModifiedDate(modified);
     takeRootItems_imp(value, list);
+    if (joining.owns_lock())
+        joining.unlock();
     if (value >= 2)
         noteStored_imp(list, seen);
     clearSaveNeededFlag();

@@ -213,6 +213,10 @@ public:
     // id of another folder still in the tree; `replaced` are that container's previous children, which the
     // new ones stand for.
     bool claimFolderIds_imp(const QList<ZELItem *> &folders, const QList<ZELItem *> &replaced, QString *clash);
+    // Held from a read index's claim of its folders' ids until its records are listed, so that two folders read at
+    // once never both take one folder's index (a claim not listed yet vouches for nothing). Taken after a folder's
+    // load guard; under it only the tree's small guards are taken.
+    std::mutex &folderJoinMutex() { return m_folderJoinMutex; }
 
     // The folder of this vault's tree that carries `id` and is still listed where its index was read, or null.
     ZELItemContainer *folderById_imp(const QUuid &id);
@@ -408,6 +412,7 @@ private:
     };
     bool claimStillListed_locked(const FolderClaim &claim) const;
     std::mutex m_folderIdMutex;
+    std::mutex m_folderJoinMutex;
     std::mutex m_otherVersionsMutex;
     QStringList m_otherVersions;
     QHash<QUuid, FolderClaim> m_folderIds;

@@ -489,6 +489,109 @@ private slots:
             QVERIFY(second->children_imp().isEmpty());
         }
     }
+
+    // Many folders that all name one folder as their child, read at once on several threads by the name index's
+    // walk and by a sync run's walk: in every round the first of them, as one thread reads them, keeps that folder
+    // and each of the others is refused as damaged and left empty, whatever the threads' timing.
+    void folderNamedBySiblingsReadAtOnce()
+    {
+        const int kSiblings = 12;
+        const auto siblingName = [](int i) { return QStringLiteral("S%1").arg(i, 2, 10, QLatin1Char('0')); };
+        // Every sibling but the first lists the first one's Twin as well; padding records make each read take a while.
+        const auto makeVault = [&](SyncFixture &f, bool padded) {
+            f.vaultItem(QStringLiteral("S00/Twin/t.txt=T@10"));
+            for (int i = 1; i < kSiblings; ++i)
+                f.vaultItem(QStringLiteral("%1/own.txt=O%2@20").arg(siblingName(i)).arg(i));
+            ZELVault *v = f.vault.get();
+            QCOMPARE(v->save(), 0);
+            QCOMPARE(v->saveVaultVersion(), 0);
+            auto *first = static_cast<ZELItemContainer *>(child(v, siblingName(0)));
+            const Record twin = recordOf(child(first, QStringLiteral("Twin")));
+            for (int i = 0; i < kSiblings; ++i)
+            {
+                auto *sibling = static_cast<ZELItemContainer *>(child(v, siblingName(i)));
+                QList<Record> records{twin};
+                if (i > 0)
+                    records.prepend(recordOf(child(sibling, QStringLiteral("own.txt"))));
+                for (int pad = 0; padded && pad < 300; ++pad)
+                {
+                    Record r;
+                    r.name = QStringLiteral("pad%1.bin").arg(pad);
+                    records.append(r);
+                }
+                writeFolderIndex(v, sibling->GetId(), QLatin1Char('/') + siblingName(i), records);
+            }
+            v->unload();
+            QCOMPARE(v->load(), 0);
+        };
+        const auto checkTree = [&](ZELVault *v, int round) {
+            for (int i = 0; i < kSiblings; ++i)
+            {
+                auto *sibling = static_cast<ZELItemContainer *>(child(v, siblingName(i)));
+                QVERIFY(sibling);
+                QVERIFY2(sibling->isLoaded() == (i == 0),
+                         qPrintable(QStringLiteral("round %1: %2 is %3loaded")
+                                        .arg(round)
+                                        .arg(siblingName(i))
+                                        .arg(QLatin1String(sibling->isLoaded() ? "" : "not "))));
+                if (i > 0)
+                    QVERIFY(sibling->children_imp().isEmpty());
+            }
+            auto *twin = static_cast<ZELItemContainer *>(v->findItem(QStringLiteral("/S00/Twin")));
+            QVERIFY(twin);
+            QVERIFY(child(twin, QStringLiteral("t.txt")));
+            QList<QUuid> ids;
+            idsBelow(v, ids);
+            QCOMPARE(QSet<QUuid>(ids.cbegin(), ids.cend()).size(), ids.size());
+        };
+
+        {
+            SyncFixture f;
+            makeVault(f, true);
+            if (QTest::currentTestFailed())
+                return;
+            ZELVault *v = f.vault.get();
+            const QAtomicInt stop(0);
+            for (int round = 0; round < 40; ++round)
+            {
+                QVERIFY(v->walkThrough([](ZELItemContainer *) {}, stop));
+                checkTree(v, round);
+                if (QTest::currentTestFailed())
+                    return;
+                v->unload();
+                QCOMPARE(v->load(), 0);
+            }
+        }
+        // A sync run names each refused folder, leaves it out, and takes nothing from either side for it.
+        for (int round = 0; round < 8; ++round)
+        {
+            SyncFixture f;
+            QVERIFY(!f.addPeer().isEmpty());
+            makeVault(f, false);
+            if (QTest::currentTestFailed())
+                return;
+            ZELVault *v = f.vault.get();
+            ZELSync sync;
+            QSignalSpy finished(&sync, &ZELSync::syncFinished);
+            QSignalSpy lines(v, &ZELVault::itemSyncProgress);
+            sync.syncFolders(v);
+            QCOMPARE(finished.count(), 1);
+            QStringList told;
+            for (const QList<QVariant> &line : qAsConst(lines))
+                told << line.at(0).toString();
+            const QStringList refused = told.filter(QStringLiteral(" cannot be read (error "));
+            QVERIFY2(refused.size() == kSiblings - 1, qPrintable(told.join(QLatin1Char('\n'))));
+            for (int i = 1; i < kSiblings; ++i)
+                QVERIFY2(!refused.filter(siblingName(i) + QStringLiteral(" cannot be read")).isEmpty(),
+                         qPrintable(told.join(QLatin1Char('\n'))));
+            checkTree(v, round);
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY(QFileInfo(f.disk() + QStringLiteral("/S00/Twin/t.txt")).isFile());
+            for (int i = 1; i < kSiblings; ++i)
+                QVERIFY(!QFileInfo::exists(f.disk() + QLatin1Char('/') + siblingName(i)));
+        }
+    }
 };
 
 BRELWICK_TEST_MAIN(TestTreeShape)

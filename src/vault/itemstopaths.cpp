@@ -7,8 +7,21 @@
 
 #include <QDir>
 
-bool ItemsToPaths(const QList<ZELItem *> &items, QList<strItemToEncrypt> &jobs, const QString &destination,
-                  qint64 &total)
+namespace
+{
+// `head`, a separator and `name`, made in one allocation.
+QString joined(const QString &head, QChar separator, const QString &name)
+{
+    QString path;
+    path.reserve(head.size() + 1 + name.size());
+    path.append(head).append(separator).append(name);
+    return path;
+}
+
+// `parentPath` is the display path of the items' parent, when the caller knows it: a child's path is then made from
+// it, not by walking up to the root again for every item of a large folder.
+bool itemsToPaths(const QList<ZELItem *> &items, QList<strItemToEncrypt> &jobs, const QString &destination,
+                  qint64 &total, const ZELItem *parent, const QString &parentPath)
 {
     bool result = true;
     for (ZELItem *item : items)
@@ -21,8 +34,11 @@ bool ItemsToPaths(const QList<ZELItem *> &items, QList<strItemToEncrypt> &jobs, 
             return false;
         }
         strItemToEncrypt job;
-        job.sourcePath = destination + QDir::separator() + name;
-        job.targetPath = item->GetFullDisplayPath();
+        job.sourcePath = joined(destination, QDir::separator(), name);
+        if (parent && item->GetParent() == parent)
+            job.targetPath = parentPath.isEmpty() ? name : joined(parentPath, QLatin1Char('/'), name);
+        else
+            job.targetPath = item->GetFullDisplayPath();
         const int classId = item->GetClassID();
         if (classId == ZELItem::ClassFolder || classId == ZELItem::ClassVault || classId == ZELItem::ClassContainer)
         {
@@ -46,7 +62,8 @@ bool ItemsToPaths(const QList<ZELItem *> &items, QList<strItemToEncrypt> &jobs, 
                 ZELItemTryLocker locker(container, false, ZELTimeouts::lockTimeoutMs());
                 children = container->children_imp();
             }
-            if (!ItemsToPaths(children, jobs, job.sourcePath, total))
+            jobs.reserve(jobs.size() + children.size());
+            if (!itemsToPaths(children, jobs, job.sourcePath, total, container, job.targetPath))
                 result = false;
         }
         else if (classId == ZELItem::ClassFile)
@@ -62,4 +79,11 @@ bool ItemsToPaths(const QList<ZELItem *> &items, QList<strItemToEncrypt> &jobs, 
         }
     }
     return result;
+}
+} // namespace
+
+bool ItemsToPaths(const QList<ZELItem *> &items, QList<strItemToEncrypt> &jobs, const QString &destination,
+                  qint64 &total)
+{
+    return itemsToPaths(items, jobs, destination, total, nullptr, QString());
 }

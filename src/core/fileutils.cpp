@@ -384,15 +384,29 @@ QString FileUtils::escapedName(const QByteArray &raw)
 
 bool FileUtils::isPortableFileName(const QString &name)
 {
-    QString n = name;
-    n.remove(QLatin1Char('.'));
-    if (n.isEmpty() || n.size() > 255)
-        return false;
-    static const QString forbidden = QStringLiteral("/\\:*?<>|\"");
-    for (QChar c : n)
-        if (forbidden.contains(c))
+    // Looked at in place (an extraction asks for every file): the dots do not count towards the length.
+    int units = 0;
+    for (const QChar c : name)
+    {
+        switch (c.unicode())
+        {
+        case '.':
+            continue;
+        case '/':
+        case '\\':
+        case ':':
+        case '*':
+        case '?':
+        case '<':
+        case '>':
+        case '|':
+        case '"':
             return false;
-    return true;
+        default:
+            ++units;
+        }
+    }
+    return units > 0 && units <= 255;
 }
 
 QString FileUtils::leftBytes(const QString &name, int maxBytes)

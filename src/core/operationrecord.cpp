@@ -169,15 +169,37 @@ bool OperationRecord::carriesId(const QString &fileName, const QString &id)
 
 bool OperationRecord::mark(int fd, const QString &id, qint64 modifiedSecs)
 {
-    QByteArray value = id.toLatin1();
+    // Made on the stack: an extraction marks every new file.
+    char value[kTagLength + 24];
+    if (id.size() > kTagLength)
+    {
+        errno = EINVAL;
+        return false;
+    }
+    int length = 0;
+    for (const QChar c : id)
+        value[length++] = c.unicode() < 0x100 ? char(c.unicode()) : '?';
     if (modifiedSecs >= 0)
-        value += ':' + QByteArray::number(modifiedSecs);
-    return ::fsetxattr(fd, kMarkName, value.constData(), size_t(value.size()), 0) == 0;
+    {
+        char digits[20];
+        int count = 0;
+        for (qint64 rest = modifiedSecs; count == 0 || rest > 0; rest /= 10)
+            digits[count++] = char('0' + rest % 10);
+        value[length++] = ':';
+        while (count > 0)
+            value[length++] = digits[--count];
+    }
+    return ::fsetxattr(fd, kMarkName, value, size_t(length), 0) == 0;
 }
 
 bool OperationRecord::unmark(const QString &path)
 {
-    return ::lremovexattr(QFile::encodeName(path).constData(), kMarkName) == 0 || errno == ENODATA || errno == ENOENT;
+    return unmark(QFile::encodeName(path));
+}
+
+bool OperationRecord::unmark(const QByteArray &path)
+{
+    return ::lremovexattr(path.constData(), kMarkName) == 0 || errno == ENODATA || errno == ENOENT;
 }
 
 bool OperationRecord::unmark(int fd)

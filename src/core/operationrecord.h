@@ -50,6 +50,8 @@ public:
     static bool mark(int fd, const QString &id, qint64 modifiedSecs = -1);
     // The mark taken off the file at `path` (not followed if it is a link); true also when it holds none or is gone.
     static bool unmark(const QString &path);
+    // The same for a path already encoded as the kernel takes it.
+    static bool unmark(const QByteArray &path);
     static bool unmark(int fd);
     // Whether the file at `path` (not followed) carries the mark of `id`.
     static bool isMarked(const QString &path, const QString &id);

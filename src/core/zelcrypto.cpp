@@ -224,6 +224,9 @@ bool decodeHeader(unsigned char *header, ZELCipher cipher, const ZELKey &key, He
                   bool wantName = true)
 {
     int length = qFromLittleEndian<quint16>(header + 14);
+    // Neither field wanted (a reader that only needs the IV): nothing to decrypt.
+    if (!wantTime && !wantName)
+        return true;
     if (cipher != ZELCipherNone)
     {
         if (ZELCrypto::decryptBlock(header + 10, 4, 10, header, cipher, key) != 0 ||

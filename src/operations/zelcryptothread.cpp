@@ -672,7 +672,8 @@ void ZELCryptoThread::runDecryptList()
         // file). The first that needs more (a large file, a failed check) ends the window and, after it, takes the
         // road of a lone file.
         QVector<ZELExtractBatch::File> window;
-        std::vector<std::unique_ptr<ZELItemTryLocker>> locks;
+        window.reserve(qMin(ZELExtractBatch::WindowFiles, count - i));
+        ZELItemReadLocks locks;
         // Many files share a day: its local-time offset is worked out once.
         ZELItemTime::EpochConverter dates;
         ZELVault *windowVault = nullptr;
@@ -682,7 +683,53 @@ void ZELCryptoThread::runDecryptList()
         ZELItemContainer *folder = nullptr;
         QString folderPath;
         std::unique_ptr<ZELItemTryLocker> folderLock;
-        for (int j = i; !alone && j < count && window.size() < ZELExtractBatch::WindowFiles; ++j)
+        // The files found so far and not yet locked, with their jobs: they are locked together while the lock of the
+        // folder they were found in keeps them in the tree, then checked in their order as a lone file is. The first
+        // that is busy or fails a check ends the window.
+        std::vector<ZELItem *> found;
+        std::vector<int> foundJobs;
+        bool ended = false;
+        auto takeFound = [&]() {
+            const int before = locks.size();
+            const int locked = found.empty() ? 0 : locks.add(found);
+            int taken = 0;
+            for (; taken < locked; ++taken)
+            {
+                auto *file = static_cast<ZELFile *>(found[size_t(taken)]);
+                ZELVault *vault = nullptr;
+                if (file->getVault(vault) != 0 || !vault || (windowVault && vault != windowVault) ||
+                    !Cindral::FileUtils::isPortableFileName(file->GetDisplayName()))
+                    break;
+                // The content file is looked at as it is opened: one that is missing or not a plain file fails there,
+                // and takes the lone file's road then, which tells why. Its path is made from the vault's folder, read
+                // once.
+                if (!windowVault)
+                    windowFolder = vault->getFullPhysicalVaultPath_imp();
+                windowVault = vault;
+                const int j = foundJobs[size_t(taken)];
+                window.append(ZELExtractBatch::File());
+                ZELExtractBatch::File &entry = window.last();
+                entry.contentName = file->contentName();
+                entry.contentFile.reserve(windowFolder.size() + 1 + entry.contentName.size());
+                entry.contentFile.append(windowFolder)
+                    .append(QLatin1Char('/'))
+                    .append(QLatin1String(entry.contentName));
+                entry.target = m_request.runJobs.at(j).sourcePath;
+                const ZELItemTime modified = file->modifiedTime();
+                if (!modified.isNull())
+                    entry.modified = QDateTime::fromMSecsSinceEpoch(dates.toMSecsSinceEpoch(modified), Qt::UTC);
+                entry.tag = m_request.runTags.value(j, j);
+            }
+            if (taken < int(found.size()))
+            {
+                locks.keepFirst(before + taken);
+                ended = true;
+            }
+            found.clear();
+            foundJobs.clear();
+            return !ended;
+        };
+        for (int j = i; !alone && j < count && window.size() + int(found.size()) < ZELExtractBatch::WindowFiles; ++j)
         {
             const strItemToEncrypt &job = m_request.runJobs.at(j);
             if (job.size > ZELExtractBatch::SmallFileBytes)
@@ -690,6 +737,8 @@ void ZELCryptoThread::runDecryptList()
             const int slash = job.targetPath.lastIndexOf(QLatin1Char('/'));
             if (slash > 0 && (!folderLock || job.targetPath.leftRef(slash) != folderPath))
             {
+                if (!takeFound())
+                    break;
                 folderLock.reset();
                 folderPath = job.targetPath.left(slash);
                 folder = item_cast<ZELItemContainer *>(ZELFileSystem::getInstance()->findItemByPath(folderPath));
@@ -703,29 +752,13 @@ void ZELCryptoThread::runDecryptList()
                                                   : ZELFileSystem::getInstance()->findItemByPath(job.targetPath));
             if (!file)
                 break;
-            std::unique_ptr<ZELItemTryLocker> lock = ZELItemTryLocker::tryLock(file, false, 0);
-            ZELVault *vault = nullptr;
-            if (!lock || file->getVault(vault) != 0 || !vault || (windowVault && vault != windowVault) ||
-                !Cindral::FileUtils::isPortableFileName(file->GetDisplayName()))
+            found.push_back(file);
+            foundJobs.push_back(j);
+            // Found without its folder's lock: nothing keeps it in the tree but its own, taken at once.
+            if (!(slash > 0 && folderLock) && !takeFound())
                 break;
-            // The content file is looked at as it is opened: one that is missing or not a plain file fails there, and
-            // takes the lone file's road then, which tells why.
-            const QString contentFile = file->getFullPhysicalFileName_imp();
-            if (contentFile.isEmpty())
-                break;
-            if (!windowVault)
-                windowFolder = vault->getFullPhysicalVaultPath_imp();
-            windowVault = vault;
-            ZELExtractBatch::File entry;
-            entry.contentFile = contentFile;
-            entry.target = job.sourcePath;
-            const ZELItemTime modified = file->modifiedTime();
-            if (!modified.isNull())
-                entry.modified = QDateTime::fromMSecsSinceEpoch(dates.toMSecsSinceEpoch(modified), Qt::UTC);
-            entry.tag = m_request.runTags.value(j, j);
-            window.append(entry);
-            locks.push_back(std::move(lock));
         }
+        takeFound();
         folderLock.reset();
         if (window.size() > 1)
         {
@@ -733,7 +766,7 @@ void ZELCryptoThread::runDecryptList()
             cipher = windowVault->cipher();
             emit runJobStarted(i);
             const int joined = m_extractBatch->addAll(window, cipher, key, &canceled, windowFolder);
-            locks.clear();
+            locks.release();
             runDone = i + joined;
             if (joined < window.size() && contentNotOpened(window.at(joined)))
             {
@@ -758,7 +791,7 @@ void ZELCryptoThread::runDecryptList()
             }
             continue;
         }
-        locks.clear();
+        locks.release();
         alone = false;
         m_job = m_request.runJobs.at(i);
         emit runJobStarted(i);

@@ -812,13 +812,15 @@ int FileCipher::decryptFile(const QString &source, const QString &target, ZELCip
 
 int FileCipher::decryptInto(const QString &source, int out, ZELCipher cipher, const ZELKey &key, QByteArray &buffer,
                             quint64 *written, const QAtomicInt *cancel, const Progress &progress, int folder,
-                            const QString &folderPath)
+                            const QString &folderPath, const QByteArray &nameBelow)
 {
     // Opened without waiting (a named pipe would block) and checked on the descriptor.
     int in = -1;
     bool opened = false;
-    if (folder >= 0 && source.size() > folderPath.size() && source.at(folderPath.size()) == QLatin1Char('/') &&
-        source.startsWith(folderPath))
+    if (folder >= 0 && !nameBelow.isEmpty())
+        opened = openBeneath(folder, nameBelow, &in);
+    else if (folder >= 0 && source.size() > folderPath.size() && source.at(folderPath.size()) == QLatin1Char('/') &&
+             source.startsWith(folderPath))
         opened = openBeneath(folder, QFile::encodeName(source.mid(folderPath.size() + 1)), &in);
     if (opened && in < 0 && (errno == ELOOP || errno == EXDEV))
         refuseLinkedContent(source, false);

@@ -4,6 +4,7 @@
 #include "core/zelkey.h"
 
 #include <QAtomicInt>
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 
@@ -81,10 +82,12 @@ public:
     // caller's, kept between files. Results and exceptions as decryptFile; `written` gets the bytes written.
     // With `folder`, a descriptor of the vault's folder that `source` lies beneath, the content file is opened through
     // it in one call that refuses a link anywhere below the folder (where the kernel can), instead of a look at the
-    // file and at its folder first.
+    // file and at its folder first. `nameBelow`, when given, is `source` below `folderPath` as the kernel takes it (the
+    // caller that made both saves encoding it again for every file).
     static int decryptInto(const QString &source, int out, ZELCipher cipher, const ZELKey &key, QByteArray &buffer,
                            quint64 *written = nullptr, const QAtomicInt *cancel = nullptr,
-                           const Progress &progress = {}, int folder = -1, const QString &folderPath = QString());
+                           const Progress &progress = {}, int folder = -1, const QString &folderPath = QString(),
+                           const QByteArray &nameBelow = QByteArray());
     // Content of one key and cipher carried to another (a transfer between vaults): the body is decrypted
     // and encrypted again under a fresh IV, with the new header name; the stored creation time stays.
     static int reencryptFile(const QString &source, ZELCipher sourceCipher, const ZELKey &sourceKey,

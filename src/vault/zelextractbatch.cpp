@@ -62,6 +62,28 @@ bool onDescriptor(const QString &path, bool folder, int (*step)(int), int *err)
     return ok || (folder && (*err == EINVAL || *err == EROFS));
 }
 
+// The folders that hold some files, each once, in the order of their first file. The files of one folder mostly come
+// one after another: those only compare their path with the folder of the one before.
+struct FolderList
+{
+    QStringList list;
+    QSet<QString> seen;
+    QString last;
+
+    void note(const QString &target)
+    {
+        const int slash = target.lastIndexOf(QLatin1Char('/'));
+        if (slash > 0 && slash == last.size() && target.startsWith(last))
+            return;
+        last = folderOf(target);
+        if (!seen.contains(last))
+        {
+            seen.insert(last);
+            list << last;
+        }
+    }
+};
+
 // One folder of each file system that holds one of `folders`.
 QStringList oneFolderPerVolume(const QStringList &folders)
 {
@@ -215,7 +237,8 @@ bool ZELExtractBatch::begin(const QString &base, const QStringList &folders, con
     // The files as paths relative to the record's folder, up to a size that keeps the record small to write and read.
     const QString prefix = base == QLatin1String("/") ? base : base + QLatin1Char('/');
     qint64 bytes = 0;
-    m_named.clear();
+    clearNamed();
+    m_named.reserve(files.size());
     for (const QString &file : files)
     {
         if (!file.startsWith(prefix) || m_named.contains(file))
@@ -224,9 +247,12 @@ bool ZELExtractBatch::begin(const QString &base, const QStringList &folders, con
         bytes += 4 + relative.size() * 3;
         if (bytes > kNamedBytes)
             break;
-        m_named.insert(file, relative);
-        contents.files << relative;
+        m_named.insert(file, m_namedFiles.size());
+        m_namedFiles << relative;
     }
+    m_namedDone.assign(size_t(m_namedFiles.size()), false);
+    m_namedLeft = m_namedFiles.size();
+    contents.files = m_namedFiles;
     const QString record = (root == QLatin1String("/") ? QString() : root) + QLatin1Char('/') + recordPrefix() + m_tag +
                            QStringLiteral(".rec");
     // Claimed before it exists, so that no clean-up running meanwhile takes it for a leftover.
@@ -234,7 +260,7 @@ bool ZELExtractBatch::begin(const QString &base, const QStringList &folders, con
     if (!Cindral::OperationRecord::write(record, contents, error))
     {
         Cindral::OperationRecord::release(record);
-        m_named.clear();
+        clearNamed();
         return false;
     }
     m_record = record;
@@ -242,14 +268,27 @@ bool ZELExtractBatch::begin(const QString &base, const QStringList &folders, con
     return true;
 }
 
-void ZELExtractBatch::recordWithout(const QList<Pending> &done)
+void ZELExtractBatch::recordWithout(const QVector<Pending> &done)
 {
     bool changed = false;
     for (const Pending &entry : done)
-        changed = m_named.remove(entry.target) > 0 || changed;
+    {
+        if (entry.namedAt < 0 || m_namedDone[size_t(entry.namedAt)])
+            continue;
+        m_namedDone[size_t(entry.namedAt)] = true;
+        --m_namedLeft;
+        changed = true;
+    }
     if (!changed || m_record.isEmpty())
         return;
-    m_contents.files = m_named.values();
+    m_contents.files.clear();
+    if (m_namedLeft > 0)
+    {
+        m_contents.files.reserve(m_namedLeft);
+        for (int at = 0; at < m_namedFiles.size(); ++at)
+            if (!m_namedDone[size_t(at)])
+                m_contents.files << m_namedFiles.at(at);
+    }
     QString error;
     // Failing, the record still names files that are in place now: it stays until end(), which removes it once the
     // extraction completed, and a clean-up before then finds them without the mark (taken off below) and leaves them.
@@ -264,7 +303,7 @@ void ZELExtractBatch::end(bool completed)
     cancel();
     const QString record = m_record;
     m_record.clear();
-    m_named.clear();
+    clearNamed();
     m_contents = Cindral::OperationRecord::Contents();
     Cindral::OperationRecord::release(record);
     if (completed)
@@ -294,9 +333,21 @@ QString ZELExtractBatch::newTemporaryName(const QString &target)
     return Cindral::AtomicFile::temporaryNameFor(Cindral::FileUtils::getFileName(target), m_tag + count);
 }
 
+void ZELExtractBatch::clearNamed()
+{
+    m_named.clear();
+    m_namedFiles.clear();
+    m_namedDone.clear();
+    m_namedLeft = 0;
+}
+
 void ZELExtractBatch::prepareFile(File &file)
 {
-    file.named = m_named.contains(file.target);
+    const auto named = m_named.constFind(file.target);
+    file.namedAt = named == m_named.constEnd() || m_namedDone[size_t(named.value())] ? -1 : named.value();
+    file.named = file.namedAt >= 0;
+    // Only a named file takes its name through its descriptor; the others are renamed by their paths.
+    file.encodedTarget = file.named ? QFile::encodeName(file.target) : QByteArray();
     const int slash = file.target.lastIndexOf(QLatin1Char('/'));
     if (!m_lastFolderInfo || slash != m_lastFolder.size() || !file.target.startsWith(m_lastFolder))
     {
@@ -306,6 +357,7 @@ void ZELExtractBatch::prepareFile(File &file)
         {
             auto info = std::make_shared<FolderInfo>();
             info->givenTimes = Cindral::FileUtils::keepsGivenTimes(m_lastFolder);
+            info->encodedPath = QFile::encodeName(m_lastFolder);
             known = m_folders.insert(m_lastFolder, info);
         }
         m_lastFolderInfo = *known;
@@ -321,8 +373,7 @@ int ZELExtractBatch::createUnnamed(const File &file)
     if (!named || !file.named || !file.folder || !file.folder->marks.load())
         return -1;
     // Plain content is for this user only.
-    const int out =
-        ::open(QFile::encodeName(file.folderPath).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const int out = ::open(file.folder->encodedPath.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
     // A volume that makes no unnamed files (FAT) takes the replacing road for good; anything else the temporary meets
     // too. What a kill leaves of an unnamed file is nothing: it needs its mark only once it is to take a name.
     if (out < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
@@ -335,10 +386,9 @@ namespace
 // Whether a link can be made straight from a descriptor (newer kernels allow it to the process that opened it).
 std::atomic<bool> s_linksFromDescriptor{true};
 
-// The unnamed file open on `fd` takes the name `path`, which must be free: 0, or the errno.
-int giveName(int fd, const QString &path)
+// The unnamed file open on `fd` takes the name `name` (as the kernel takes it), which must be free: 0, or the errno.
+int giveName(int fd, const QByteArray &name)
 {
-    const QByteArray name = QFile::encodeName(path);
     if (s_linksFromDescriptor.load(std::memory_order_relaxed))
     {
         if (::linkat(fd, "", AT_FDCWD, name.constData(), AT_EMPTY_PATH) == 0)
@@ -410,7 +460,7 @@ int ZELExtractBatch::write(File &file, ZELCipher cipher, const ZELKey &key, QByt
             throw ZELException(ZELErrorCode::writeFailure(EIO));
         }
         result = FileCipher::decryptInto(file.contentFile, out, cipher, key, buffer, &bytes, cancel, progress,
-                                         m_contentFd, m_contentFolder);
+                                         m_contentFd, m_contentFolder, file.contentName);
     }
     catch (...)
     {
@@ -438,7 +488,8 @@ int ZELExtractBatch::write(File &file, ZELCipher cipher, const ZELKey &key, QByt
             file.folder->marks.store(false);
         else if (!marked)
             ZLOG_WARNING << "a new file cannot be marked in" << folder << ":" << std::strerror(errno);
-        int err = marked ? giveName(out, target) : EEXIST;
+        int err = marked ? giveName(out, file.encodedTarget.isEmpty() ? QFile::encodeName(target) : file.encodedTarget)
+                         : EEXIST;
         inPlace = err == 0;
         // A file that took the name meanwhile is replaced as any other: this one becomes the temporary for it, which
         // its name proves ours.
@@ -447,7 +498,7 @@ int ZELExtractBatch::write(File &file, ZELCipher cipher, const ZELKey &key, QByt
         for (int attempt = 0; err == EEXIST && !inPlace && attempt < 3; ++attempt)
         {
             temporary = folder + QLatin1Char('/') + newTemporaryName(target);
-            err = giveName(out, temporary);
+            err = giveName(out, QFile::encodeName(temporary));
             if (err != 0)
                 temporary.clear();
         }
@@ -482,7 +533,7 @@ void ZELExtractBatch::accept(const File &file)
 {
     if (m_pending.isEmpty())
         m_sliceClock.start();
-    m_pending.append({file.temporary, file.target, file.tag, file.inPlace});
+    m_pending.append({file.temporary, file.target, file.encodedTarget, file.tag, file.inPlace, file.namedAt});
     m_pendingBytes += qint64(file.written);
 }
 
@@ -584,7 +635,7 @@ bool ZELExtractBatch::isCommitDue() const
                                     m_sliceClock.elapsed() >= s_sliceMs.load());
 }
 
-bool ZELExtractBatch::syncWritten(const QList<Pending> &pending, QString *error)
+bool ZELExtractBatch::syncWritten(const QVector<Pending> &pending, QString *error)
 {
     int err = 0;
     bool ok = true;
@@ -595,18 +646,10 @@ bool ZELExtractBatch::syncWritten(const QList<Pending> &pending, QString *error)
     }
     else
     {
-        QSet<QString> seen;
-        QStringList folders;
+        FolderList folders;
         for (const Pending &entry : pending)
-        {
-            const QString folder = folderOf(entry.target);
-            if (!seen.contains(folder))
-            {
-                seen.insert(folder);
-                folders << folder;
-            }
-        }
-        for (const QString &folder : oneFolderPerVolume(folders))
+            folders.note(entry.target);
+        for (const QString &folder : oneFolderPerVolume(folders.list))
             if (!m_volumes.sync(folder))
             {
                 err = errno;
@@ -625,8 +668,8 @@ int ZELExtractBatch::commit()
     m_failed.clear();
     if (m_pending.isEmpty())
         return 0;
-    const QList<Pending> pending = m_pending;
-    m_pending.clear();
+    QVector<Pending> pending;
+    pending.swap(m_pending);
     m_pendingBytes = 0;
     // A pass over the whole file system made the new names durable with the files; synced one by one, the folders
     // of the new files are synced after them.
@@ -638,7 +681,7 @@ int ZELExtractBatch::commit()
     {
         const int err = errno;
         ZLOG_ERROR << "extracted files could not be synced:" << why;
-        for (const Pending &entry : pending)
+        for (const Pending &entry : qAsConst(pending))
         {
             if (entry.inPlace)
                 dropInPlace(entry.target);
@@ -649,30 +692,23 @@ int ZELExtractBatch::commit()
         return int(ZELErrorCode::writeFailure(err));
     }
     int result = 0;
-    QSet<QString> seen;
-    QStringList folders;
-    QList<Pending> inPlace;
-    for (const Pending &entry : pending)
+    FolderList folders;
+    QVector<Pending> inPlace;
+    for (const Pending &entry : qAsConst(pending))
     {
-        const QString folder = folderOf(entry.target);
         if (entry.inPlace)
         {
+            if (inPlace.isEmpty())
+                inPlace.reserve(pending.size());
             inPlace << entry;
-            if (eachFile && !seen.contains(folder))
-            {
-                seen.insert(folder);
-                folders << folder;
-            }
+            if (eachFile)
+                folders.note(entry.target);
             continue;
         }
         QString error;
         if (Cindral::AtomicFile::renameOver(entry.temporary, entry.target, &error))
         {
-            if (!seen.contains(folder))
-            {
-                seen.insert(folder);
-                folders << folder;
-            }
+            folders.note(entry.target);
             continue;
         }
         ZLOG_ERROR << "cannot replace" << entry.target << error;
@@ -682,14 +718,15 @@ int ZELExtractBatch::commit()
     }
     // The new names survive a power loss too.
     int err = 0;
-    if (!syncFolders(folders, m_volumes, &err))
+    if (!syncFolders(folders.list, m_volumes, &err))
         ZLOG_WARNING << "extracted files: the folders could not be synced:" << std::strerror(err);
     // The files in place are the user's now: the record no longer names them, and their marks go.
     if (!inPlace.isEmpty())
     {
         recordWithout(inPlace);
         for (const Pending &entry : qAsConst(inPlace))
-            if (!Cindral::OperationRecord::unmark(entry.target))
+            if (!(entry.encodedTarget.isEmpty() ? Cindral::OperationRecord::unmark(entry.target)
+                                                : Cindral::OperationRecord::unmark(entry.encodedTarget)))
                 ZLOG_WARNING << "the mark of" << entry.target << "stays:" << std::strerror(errno);
     }
     return result;

@@ -18,6 +18,7 @@
 
 #include <atomic>
 #include <memory>
+#include <vector>
 
 // The files of one extraction, made durable together instead of one by one, as "cp -r" and one "sync" would.
 // A file whose name the extraction's record holds is written into a new unnamed file in the target's folder, which
@@ -61,6 +62,8 @@ public:
     struct FolderInfo
     {
         bool givenTimes = false;
+        // The folder's path as the kernel takes it.
+        QByteArray encodedPath;
         // Cleared once the volume turns out to keep no marks.
         mutable std::atomic<bool> marks{true};
     };
@@ -71,6 +74,8 @@ public:
     struct File
     {
         QString contentFile;
+        // Where the caller has it: `contentFile` below addAll's content folder, as the kernel takes it.
+        QByteArray contentName;
         QString target;
         QDateTime modified;
         int tag = 0;
@@ -90,6 +95,9 @@ public:
         bool named = false;
         std::shared_ptr<const FolderInfo> folder;
         QString folderPath;
+        // The target as the kernel takes it, and its place among the files the record names (-1: none).
+        QByteArray encodedTarget;
+        int namedAt = -1;
     };
     // Where the content files lie (the vault's folder, for addAll): they are opened beneath it, refusing links.
     int addAll(QVector<File> &files, ZELCipher cipher, const ZELKey &key, const QAtomicInt *cancel = nullptr,
@@ -139,36 +147,43 @@ private:
     {
         QString temporary;
         QString target;
+        QByteArray encodedTarget;
         int tag;
         bool inPlace;
+        int namedAt;
     };
     // Fills in what the batch knows of `file` before it is written; on the calling thread.
     void prepareFile(File &file);
+    void clearNamed();
     // The new file for the target, unnamed (it is marked once it is whole, before it takes a name): its descriptor, or
     // -1 when the file is to take the replacing road.
     int createUnnamed(const File &file);
     // A new file of ours that did not go in place is taken away again.
     void dropInPlace(const QString &target);
     // The record written again without the files that went in place.
-    void recordWithout(const QList<Pending> &done);
+    void recordWithout(const QVector<Pending> &done);
     QString newTemporaryName(const QString &target);
     // The temporary for `target`, written; its path and size in `file`. Throws as add does.
     int write(File &file, ZELCipher cipher, const ZELKey &key, QByteArray &buffer, const QAtomicInt *cancel,
               const FileCipher::Progress &progress);
     void accept(const File &file);
-    bool syncWritten(const QList<Pending> &pending, QString *error);
+    bool syncWritten(const QVector<Pending> &pending, QString *error);
 
-    QList<Pending> m_pending;
+    QVector<Pending> m_pending;
     QList<int> m_failed;
     qint64 m_pendingBytes = 0;
     QElapsedTimer m_sliceClock;
     // The batch's own part of its temporaries' names, and how many it made.
     QString m_tag;
     std::atomic<quint32> m_made{0};
-    // The record of begin(), until end(), and what it holds: the files it names, each as the record writes it.
+    // The record of begin(), until end(), and what it holds: the files it names (each as the record writes it, at its
+    // place in m_namedFiles), and which of them went in place since, which it no longer names.
     QString m_record;
     Cindral::OperationRecord::Contents m_contents;
-    QHash<QString, QString> m_named;
+    QHash<QString, int> m_named;
+    QStringList m_namedFiles;
+    std::vector<bool> m_namedDone;
+    int m_namedLeft = 0;
     QHash<QString, std::shared_ptr<FolderInfo>> m_folders;
     // The folder of the file prepared last: the next is mostly in it too.
     QString m_lastFolder;

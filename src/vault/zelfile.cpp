@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <cerrno>
 #include <cstring>
@@ -83,8 +84,35 @@ QString ZELFile::getFullPhysicalFileName_imp() const
 
 QString ZELFile::contentPathIn(const QString &vaultFolder) const
 {
-    const QString n = Cindral::FileUtils::UuidToFileName(GetId());
-    return vaultFolder + QLatin1Char('/') + n.left(2) + QLatin1Char('/') + n;
+    const QByteArray name = contentName();
+    QString path;
+    path.reserve(vaultFolder.size() + 1 + name.size());
+    path.append(vaultFolder).append(QLatin1Char('/')).append(QLatin1String(name));
+    return path;
+}
+
+QByteArray ZELFile::contentName() const
+{
+    // The id's 32 hex digits as FileUtils::UuidToFileName writes them (lower case, in the order of its text form),
+    // made in one allocation: an extraction asks for every file.
+    static const char digits[] = "0123456789abcdef";
+    const QUuid id = GetId();
+    unsigned char bytes[16];
+    qToBigEndian<quint32>(id.data1, bytes);
+    qToBigEndian<quint16>(id.data2, bytes + 4);
+    qToBigEndian<quint16>(id.data3, bytes + 6);
+    std::memcpy(bytes + 8, id.data4, 8);
+    QByteArray name(3 + 32, Qt::Uninitialized);
+    char *out = name.data();
+    for (int i = 0; i < 16; ++i)
+    {
+        out[3 + 2 * i] = digits[bytes[i] >> 4];
+        out[3 + 2 * i + 1] = digits[bytes[i] & 15];
+    }
+    out[0] = out[3];
+    out[1] = out[4];
+    out[2] = '/';
+    return name;
 }
 
 bool ZELFile::makeContentFolder_imp() const

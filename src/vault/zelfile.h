@@ -3,6 +3,7 @@
 #include "vault/zelitem.h"
 
 #include <QAtomicInt>
+#include <QByteArray>
 #include <QDateTime>
 
 #include <functional>
@@ -33,6 +34,8 @@ public:
     QString getFullPhysicalFileName_imp() const;
     // The content file this item would have in another vault folder.
     QString contentPathIn(const QString &vaultFolder) const;
+    // The content file's path below its vault folder ("xx/" and the 32 hex digits), as bytes.
+    QByteArray contentName() const;
     // Makes the content file's folder in the vault folder when it is missing, never the vault folder itself:
     // a vault whose folder went (a drive pulled, a folder moved away) is not written into a folder of its name
     // made again. false when the vault folder is not there or the folder cannot be made.

@@ -120,3 +120,70 @@ int ZELItemTryLocker::heldByCurrentThread()
 {
     return t_heldLockers;
 }
+
+ZELItemReadLocks::~ZELItemReadLocks()
+{
+    release();
+}
+
+int ZELItemReadLocks::add(const std::vector<ZELItem *> &items)
+{
+    const int step = ZELTimeouts::lockStepMs();
+    int added = 0;
+    std::lock_guard<std::recursive_mutex> arbiter(ZELItemTryLocker::s_arbiter);
+    // No other attempt or release runs while the arbiter is held: an ancestor that one try found free is free for the
+    // next item too.
+    const ZELItem *testedParent = nullptr;
+    for (ZELItem *item : items)
+    {
+        if (!item)
+            break;
+        ZELLockOrder::checkTreeWait(item);
+        RWLock *lock = &item->lock();
+        if (!lock->tryLockForRead(step))
+            break;
+        // The item itself, just locked for reading by this thread, always takes another read level: only its
+        // ancestors can be busy.
+        ZELItem *parent = item->GetParent();
+        bool busy = false;
+        if (parent && parent != testedParent)
+        {
+            try
+            {
+                busy = parent->ParentLocked(false, step);
+            }
+            catch (...)
+            {
+                lock->unlock();
+                throw;
+            }
+            if (!busy)
+                testedParent = parent;
+        }
+        if (busy)
+        {
+            lock->unlock();
+            break;
+        }
+        m_held.emplace_back(item, lock);
+        ++t_heldLockers;
+        ZELLockOrder::treeTaken(item);
+        ++added;
+    }
+    return added;
+}
+
+void ZELItemReadLocks::keepFirst(int kept)
+{
+    if (int(m_held.size()) <= kept)
+        return;
+    std::lock_guard<std::recursive_mutex> arbiter(ZELItemTryLocker::s_arbiter);
+    while (int(m_held.size()) > kept)
+    {
+        const auto held = m_held.back();
+        m_held.pop_back();
+        held.second->unlock();
+        --t_heldLockers;
+        ZELLockOrder::treeReleased(held.first);
+    }
+}

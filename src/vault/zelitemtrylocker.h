@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 class ZELItem;
 class RWLock;
@@ -46,4 +48,30 @@ private:
 
     // Held for one attempt or release, never while waiting between tries (lock order: README, Threads).
     static std::recursive_mutex s_arbiter;
+
+    friend class ZELItemReadLocks;
+};
+
+// Read locks on many items, each taken as ZELItemTryLocker::tryLock(item, false, 0) takes it, but added together
+// under one hold of the arbiter, where the ancestors that consecutive items share are tested once instead of for
+// every item: for a window of files of one folder. All are released together, last taken first, when the object
+// goes or by release(). Used by one thread, which takes and releases them.
+class ZELItemReadLocks
+{
+public:
+    ZELItemReadLocks() = default;
+    ~ZELItemReadLocks();
+    ZELItemReadLocks(const ZELItemReadLocks &) = delete;
+    ZELItemReadLocks &operator=(const ZELItemReadLocks &) = delete;
+
+    // Locks `items` in their order, up to the first that is busy (itself or an ancestor, as one try finds it): how
+    // many of them were locked.
+    int add(const std::vector<ZELItem *> &items);
+    // The locks from the `kept`-th on are given back, last taken first.
+    void keepFirst(int kept);
+    void release() { keepFirst(0); }
+    int size() const { return int(m_held.size()); }
+
+private:
+    std::vector<std::pair<ZELItem *, RWLock *>> m_held;
 };

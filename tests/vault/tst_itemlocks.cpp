@@ -285,6 +285,62 @@ private slots:
         QCOMPARE(lockCode(&f, true, 0, false), 0); // nothing stayed held
     }
 
+    // Read locks taken together for a window of files: each as a lone read lock would be taken, up to the first whose
+    // item or ancestor is busy, held until given back.
+    void readLocksTakenTogether_data()
+    {
+        QTest::addColumn<QString>("busy");
+        QTest::addColumn<bool>("busyWrites");
+        QTest::addColumn<int>("locked");
+        QTest::newRow("all free") << QString() << false << 4;
+        QTest::newRow("a file written elsewhere") << QStringLiteral("a3") << true << 2;
+        QTest::newRow("a file read elsewhere") << QStringLiteral("a3") << false << 4;
+        QTest::newRow("their folder written elsewhere") << QStringLiteral("a") << true << 0;
+        QTest::newRow("the root written elsewhere") << QStringLiteral("root") << true << 0;
+        QTest::newRow("the second folder written elsewhere") << QStringLiteral("b") << true << 3;
+    }
+    void readLocksTakenTogether()
+    {
+        QFETCH(QString, busy);
+        QFETCH(bool, busyWrites);
+        QFETCH(int, locked);
+        Tree t;
+        ZELFile *a2 = t.a->addFile_imp();
+        ZELFile *a3 = t.a->addFile_imp();
+        const std::vector<ZELItem *> items{t.a1, a2, a3, t.b1};
+        const std::map<QString, ZELItem *> byName{{QStringLiteral("root"), t.root.get()},
+                                                  {QStringLiteral("a"), t.a},
+                                                  {QStringLiteral("b"), t.b},
+                                                  {QStringLiteral("a3"), a3}};
+        std::unique_ptr<Holder> holder;
+        if (!busy.isEmpty())
+        {
+            holder.reset(new Holder(byName.at(busy), busyWrites));
+            QVERIFY(holder->ok());
+        }
+        const int before = ZELItemTryLocker::heldByCurrentThread();
+        {
+            ZELItemReadLocks locks;
+            QCOMPARE(locks.add(items), locked);
+            QCOMPARE(locks.size(), locked);
+            QCOMPARE(ZELItemTryLocker::heldByCurrentThread(), before + locked);
+            for (int i = 0; i < locked; ++i)
+                QCOMPARE(lockCodeElsewhere(items[size_t(i)], true, 0), 13);
+            if (locked == 4)
+            {
+                // The later ones go back first; the first stays held.
+                locks.keepFirst(1);
+                QCOMPARE(lockCodeElsewhere(t.a1, true, 0), 13);
+                QCOMPARE(lockCodeElsewhere(a2, true, 0), 0);
+                QCOMPARE(lockCodeElsewhere(t.b1, true, 0), 0);
+            }
+        }
+        QCOMPARE(ZELItemTryLocker::heldByCurrentThread(), before);
+        holder.reset();
+        for (ZELItem *item : items)
+            QCOMPARE(lockCodeElsewhere(item, true, 0), 0);
+    }
+
     void doubleReleaseReleasesOnce()
     {
         Tree t;

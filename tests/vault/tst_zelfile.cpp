@@ -194,6 +194,17 @@ private slots:
         QCOMPARE(codeOf([&] { folder->addFile(plain(QStringLiteral("a:b"), "x")); }), 3);
         QCOMPARE(int(QDir(m_vault->getFullPhysicalVaultPath()).count()), before);
         QCOMPARE(folder->getItemCount(), 2);
+
+        // The content file's path below the vault folder, as bytes for the kernel, has the same layout.
+        for (ZELFile *file : {first, second})
+        {
+            const QString id = Cindral::FileUtils::UuidToFileName(file->GetId());
+            QCOMPARE(file->getFullPhysicalFileName(),
+                     m_vault->getFullPhysicalVaultPath() + QLatin1Char('/') + id.left(2) + QLatin1Char('/') + id);
+            QCOMPARE(file->contentName(), (id.left(2) + QLatin1Char('/') + id).toLatin1());
+        }
+        second->SetId(QUuid(QStringLiteral("{f123abcd-ef45-6789-a0b1-c2d3e4f5f6a7}")));
+        QCOMPARE(second->contentName(), QByteArray("f1/f123abcdef456789a0b1c2d3e4f5f6a7"));
     }
 
     void encryptTakesSourceDatesAndMovesParentsForward()

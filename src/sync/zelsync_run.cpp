@@ -274,8 +274,8 @@ struct PeerState
     QStringList written;             // disk files this run wrote
     Cindral::VolumeSyncs diskVolume; // opened before the first of them
     ZELDiskListing listing;
-    ZELFolderEntryTable disk; // what the walk's short cut left of the listing
-    ZELFolderEntryTable vault;
+    ZELSyncSide disk; // what the walk's short cut left of the listing
+    ZELSyncSide vault;
     QStringList unknown;
     QStringList links;                // disk keys of links, which are not followed
     QList<ZELSync::NotTaken> skipped; // disk entries no vault can hold
@@ -290,17 +290,9 @@ struct PeerState
     QSet<QString> excludedPrefixes; // folded; nothing strictly below is compared
     QSet<QString> excludedKeys;     // folded; neither compared nor in the new state
     QHash<QString, int> carried;    // old state entries kept as they are
-    // Folded key -> the disk's spelling of it: a key of `disk` (its entry there, and whether a vault key folds to it
-    // too), or the path of a folder the run made on the disk.
-    struct DiskSpelling
-    {
-        QString key;
-        const ZELFolderEntry *entry = nullptr;
-        bool paired = false;
-    };
-    QHash<QString, DiskSpelling> diskSpelling;
+    // Folded key -> the path of a folder the run made on the disk: its spelling there from then on.
+    QHash<QString, QString> madeOnDisk;
     QSet<QString> caseClashes; // disk keys of pairs whose names differ in letter case only
-    QHash<QString, QStringList> vaultByFold;
     qint64 total = 0;
 
     bool isBelowExcluded(const QString &fold) const
@@ -355,17 +347,27 @@ struct PeerState
         return entry ? entry->second : 0;
     }
 
+    // The disk's spelling of a folded key: a folder the run made there, or the key of `disk` (the last one, where
+    // two spell it), or null.
+    const QString *diskSpelling(const QString &fold) const
+    {
+        const auto made = madeOnDisk.constFind(fold);
+        if (made != madeOnDisk.constEnd())
+            return &made.value();
+        const int spelled = disk.lastOfFold(fold);
+        return spelled < 0 ? nullptr : &disk.at(spelled).key;
+    }
+
     // The disk path of a key, its folders spelled as the disk spells them.
     QString diskRelative(const QString &key) const
     {
         const QStringList parts = key.split(QLatin1Char('/'));
         for (int n = parts.size(); n > 0; --n)
         {
-            const auto found = diskSpelling.constFind(syncFoldKey(parts.mid(0, n).join(QLatin1Char('/'))));
-            if (found != diskSpelling.constEnd())
+            if (const QString *spelled = diskSpelling(syncFoldKey(parts.mid(0, n).join(QLatin1Char('/')))))
             {
                 QStringList rest = parts.mid(n);
-                rest.prepend(found.value().key);
+                rest.prepend(*spelled);
                 return rest.join(QLatin1Char('/'));
             }
         }
@@ -381,8 +383,7 @@ struct PeerState
     void dropFromNewState(const QString &key)
     {
         const QString fold = syncFoldKey(key);
-        for (const QString &vaultKey : vaultByFold.value(fold))
-            vault.remove(vaultKey);
+        vault.removeFold(fold);
         const auto old = stateEntry(key, fold);
         if (old && disk.contains(key))
             carried.insert(old->first, old->second);
@@ -395,58 +396,46 @@ private:
 // Sorts every record into the four change tables; false when cancelled (the scan only).
 bool compare(ZELVault *vault, PeerState &p, bool countRecords, const std::function<bool()> &cancelled)
 {
-    // The disk's key of each folded key is its spelling; only folded keys of two or more keys are listed besides.
-    // Each vault key's folded key and the disk's spelling of it (null: none) are worked out once here, for the loops
-    // below, which walk the vault table in the same order (nothing is added to it, or to the spellings, before those
-    // loops end); a spelling that a vault key folds to is marked paired.
-    QHash<QString, QStringList> diskTwins;
-    p.diskSpelling.reserve(p.disk.size());
-    for (auto it = p.disk.constBegin(); it != p.disk.constEnd(); ++it)
+    // The disk's key of each folded key is its spelling (where two spell one, both are excluded below). Each vault
+    // entry's pair, the disk's spelling of its folded key (-1: none), is worked out once here for the loops below,
+    // which walk the vault side in its order (nothing is added to either side before those loops end); a spelling
+    // that a vault key folds to is marked paired.
+    std::vector<int> vaultSpelled(size_t(p.vault.count()), -1);
+    std::vector<bool> paired(size_t(p.disk.count()), false);
+    for (int at = 0; at < p.vault.count(); ++at)
     {
-        const QString fold = syncFoldKey(it.key());
-        auto spelled = p.diskSpelling.find(fold);
-        if (spelled == p.diskSpelling.end())
-        {
-            p.diskSpelling.insert(fold, {it.key(), &it.value()});
+        const ZELSyncSide::Entry &v = p.vault.at(at);
+        if (v.removed)
             continue;
-        }
-        QStringList &spellings = diskTwins[fold];
-        if (spellings.isEmpty())
-            spellings.append(spelled.value().key);
-        spellings.append(it.key());
-        spelled.value() = {it.key(), &it.value()};
-    }
-    std::vector<QString> vaultFolds;
-    std::vector<const PeerState::DiskSpelling *> vaultSpelled;
-    vaultFolds.reserve(size_t(p.vault.size()));
-    vaultSpelled.reserve(size_t(p.vault.size()));
-    p.vaultByFold.reserve(p.vault.size());
-    for (auto it = p.vault.constBegin(); it != p.vault.constEnd(); ++it)
-    {
-        vaultFolds.push_back(syncFoldKey(it.key()));
-        p.vaultByFold[vaultFolds.back()].append(it.key());
-        const auto spelled = p.diskSpelling.find(vaultFolds.back());
-        if (spelled != p.diskSpelling.end())
-            spelled.value().paired = true;
-        vaultSpelled.push_back(spelled == p.diskSpelling.end() ? nullptr : &spelled.value());
+        const int spelled = p.disk.lastOfFold(v.fold);
+        vaultSpelled[size_t(at)] = spelled;
+        if (spelled >= 0)
+            paired[size_t(spelled)] = true;
     }
 
     // Names that differ only in letter case cannot both live in the vault: neither is synchronised.
-    auto twins = [&](const QHash<QString, QStringList> &byFold) {
-        for (auto it = byFold.constBegin(); it != byFold.constEnd(); ++it)
+    auto twins = [&](const ZELSyncSide &side) {
+        for (int at = 0; at < side.count(); ++at)
         {
-            if (it.value().size() < 2 || p.excludedKeys.contains(it.key()))
+            // The first entry of each folded key that has others.
+            const ZELSyncSide::Entry &first = side.at(at);
+            if (first.lastTwin < 0 || first.lastTwin == at || p.excludedKeys.contains(first.fold))
                 continue;
-            p.excludedKeys.insert(it.key());
-            p.excludedPrefixes.insert(it.key());
-            QStringList names = it.value();
+            QStringList names;
+            for (int twin = at; twin >= 0; twin = side.at(twin).nextTwin)
+                if (!side.at(twin).removed)
+                    names.append(side.at(twin).key);
+            if (names.size() < 2)
+                continue;
+            p.excludedKeys.insert(first.fold);
+            p.excludedPrefixes.insert(first.fold);
             names.sort();
             sendProgressText(vault, ZELSync::tr("Not synchronized, the names differ only in letter case: %1")
                                         .arg(names.join(QStringLiteral(", "))));
         }
     };
-    twins(diskTwins);
-    twins(p.vaultByFold);
+    twins(p.disk);
+    twins(p.vault);
     // A folder that cannot be listed is neither made in the vault (it would be made empty) nor compared below: what
     // it holds is unknown, never deleted. Its state entry, and those below it, stay as they were.
     // So is a vault folder whose index cannot be read (the walk named it).
@@ -490,15 +479,15 @@ bool compare(ZELVault *vault, PeerState &p, bool countRecords, const std::functi
         sendProgressText(vault, ZELSync::tr("Skipped, links are not followed: %1").arg(list));
     }
     // A vault name that the disk cannot hold stays in the vault only, and out of the state.
-    size_t at = 0;
-    for (auto it = p.vault.constBegin(); it != p.vault.constEnd(); ++it, ++at)
+    for (int at = 0; at < p.vault.count(); ++at)
     {
-        const QString &fold = vaultFolds[at];
-        if (vaultSpelled[at] || !diskRefuses(it.key().mid(it.key().lastIndexOf(QLatin1Char('/')) + 1), p.fat))
+        const ZELSyncSide::Entry &v = p.vault.at(at);
+        if (v.removed || vaultSpelled[size_t(at)] >= 0 ||
+            !diskRefuses(v.key.mid(v.key.lastIndexOf(QLatin1Char('/')) + 1), p.fat))
             continue;
-        p.excludedKeys.insert(fold);
-        p.excludedPrefixes.insert(fold);
-        sendProgressText(vault, ZELSync::tr("Skipped %1: the name cannot be used on this disk").arg(it.key()));
+        p.excludedKeys.insert(v.fold);
+        p.excludedPrefixes.insert(v.fold);
+        sendProgressText(vault, ZELSync::tr("Skipped %1: the name cannot be used on this disk").arg(v.key));
     }
     // What the state knew below an excluded folder stays known. Not below a link: what lies there now is not
     // ours, and what the vault holds under its name must never look deleted on the disk once the link goes.
@@ -514,31 +503,31 @@ bool compare(ZELVault *vault, PeerState &p, bool countRecords, const std::functi
         table.insert(key, entry);
         p.total += countRecords ? 1 : entry.size;
     };
-    at = 0;
-    for (auto it = p.vault.constBegin(); it != p.vault.constEnd(); ++it, ++at)
+    for (int at = 0; at < p.vault.count(); ++at)
     {
-        const QString &fold = vaultFolds[at];
-        if (p.isExcluded(fold))
+        const ZELSyncSide::Entry &entry = p.vault.at(at);
+        const QString &fold = entry.fold;
+        if (entry.removed || p.isExcluded(fold))
             continue;
         if (cancelled && cancelled())
             return false;
-        const ZELFolderEntry &v = it.value();
+        const ZELFolderEntry &v = entry.record;
         // Folded keys that the disk spells in two ways are excluded: the spelling is the one disk key.
-        if (!vaultSpelled[at])
+        if (vaultSpelled[size_t(at)] < 0)
         {
-            if (p.stateProven && p.inState(it.key(), fold))
-                add(p.delFromVault, it.key(), v);
+            if (p.stateProven && p.inState(entry.key, fold))
+                add(p.delFromVault, entry.key, v);
             else
-                add(p.toDisk, it.key(), v);
+                add(p.toDisk, entry.key, v);
             continue;
         }
-        const QString &diskKey = vaultSpelled[at]->key;
-        const ZELFolderEntry &d = *vaultSpelled[at]->entry;
+        const QString &diskKey = p.disk.at(vaultSpelled[size_t(at)]).key;
+        const ZELFolderEntry &d = p.disk.at(vaultSpelled[size_t(at)]).record;
         if (v.isDir || d.isDir)
             continue;
         if (!v.lastModified.isValid() || !d.lastModified.isValid())
         {
-            sendProgressText(vault, ZELSync::tr("Skipped %1: its modification time is not valid").arg(it.key()));
+            sendProgressText(vault, ZELSync::tr("Skipped %1: its modification time is not valid").arg(entry.key));
             continue;
         }
         const qint64 vs = v.lastModified.toSecsSinceEpoch();
@@ -546,36 +535,38 @@ bool compare(ZELVault *vault, PeerState &p, bool countRecords, const std::functi
         if (qAbs(vs - ds) <= p.tolerance)
             continue;
         // Two files that only share a name up to case were never one file: neither overwrites the other.
-        if (it.key() != diskKey)
+        if (entry.key != diskKey)
             p.caseClashes.insert(diskKey);
         if (vs < ds)
         {
-            ZLOG_DEBUG << "newer on disk" << it.key() << "v=" << vs << "d=" << ds;
+            ZLOG_DEBUG << "newer on disk" << entry.key << "v=" << vs << "d=" << ds;
             add(p.toVault, diskKey, d);
         }
         else
         {
-            ZLOG_DEBUG << "newer in vault" << it.key() << "v=" << vs << "d=" << ds;
+            ZLOG_DEBUG << "newer in vault" << entry.key << "v=" << vs << "d=" << ds;
             add(p.toDisk, diskKey, d);
         }
     }
     // Each disk key is the spelling of its folded key, but where two spell one (those are excluded).
-    for (auto it = p.diskSpelling.constBegin(); it != p.diskSpelling.constEnd(); ++it)
+    for (int at = 0; at < p.disk.count(); ++at)
     {
-        const QString &fold = it.key();
-        const PeerState::DiskSpelling &spelled = it.value();
+        // Once for each folded key, at its first entry.
+        const int spelledAt = p.disk.at(at).lastTwin;
+        const QString &fold = p.disk.at(at).fold;
         // Paired with the vault's key of that folded key above.
-        if (spelled.paired || p.isExcluded(fold))
+        if (spelledAt < 0 || paired[size_t(spelledAt)] || p.isExcluded(fold))
             continue;
         if (cancelled && cancelled())
             return false;
+        const ZELSyncSide::Entry &spelled = p.disk.at(spelledAt);
         const QString &key = spelled.key;
         if (p.stateProven && p.inState(key, fold))
-            add(p.delFromDisk, key, *spelled.entry);
-        else if (!spelled.entry->isDir && !Cindral::FileUtils::isPortableFileName(QFileInfo(key).fileName()))
+            add(p.delFromDisk, key, spelled.record);
+        else if (!spelled.record.isDir && !Cindral::FileUtils::isPortableFileName(QFileInfo(key).fileName()))
             sendProgressText(vault, ZELSync::tr("Skipped %1: the name cannot be stored in a vault").arg(key));
         else
-            add(p.toVault, key, *spelled.entry);
+            add(p.toVault, key, spelled.record);
     }
     return true;
 }
@@ -646,10 +637,11 @@ DiskLook lookAtDisk(const Cindral::LinkFreeFolder &folder, const QString &name)
 // Whether the disk file of a key is still what the scan saw, or still absent where it saw none.
 bool diskAsScanned(const PeerState &p, const QString &key, const DiskLook &now)
 {
-    const auto seen = p.disk.constFind(key);
-    if (seen == p.disk.constEnd() || seen->isDir)
+    const ZELSyncSide::Entry *seen = p.disk.find(key);
+    if (!seen || seen->record.isDir)
         return !now.regular;
-    return now.regular && now.size == seen->size && now.modifiedMs == seen->lastModified.toMSecsSinceEpoch();
+    return now.regular && now.size == seen->record.size &&
+           now.modifiedMs == seen->record.lastModified.toMSecsSinceEpoch();
 }
 
 // Renames the disk's version of a file out of the way, said to the user. false when it could not be moved.
@@ -771,10 +763,9 @@ bool encryptVaultItem(ZELVault *vault, PeerState &p, const QString &key, const Q
         const bool clash = existing->GetName() != QFileInfo(key).fileName();
         // Changed in the vault since the run looked at it (an edit saved back, a file added): that version is
         // newer than the run's choice.
-        const QStringList seenKeys = p.vaultByFold.value(syncFoldKey(key));
-        const auto seen = seenKeys.isEmpty() ? p.vault.constEnd() : p.vault.constFind(seenKeys.first());
-        const bool asScanned = seen != p.vault.constEnd() && !seen->isDir &&
-                               seen->lastModified.toMSecsSinceEpoch() == current.toMSecsSinceEpoch();
+        const ZELSyncSide::Entry *seen = p.vault.firstLiveOfFold(syncFoldKey(key));
+        const bool asScanned =
+            seen && !seen->record.isDir && seen->record.lastModified.toMSecsSinceEpoch() == current.toMSecsSinceEpoch();
         if (!clash && asScanned && (stored == 0 || !current.isValid() || sameTime(current, stored, p.tolerance)))
         {
             ZLOG_DEBUG << "encrypt (existing)" << vaultPath << "from" << diskPath;
@@ -1154,7 +1145,7 @@ struct PeerRun
                 p.dropFromNewState(key);
                 continue;
             }
-            p.diskSpelling.insert(syncFoldKey(key), {relative, nullptr});
+            p.madeOnDisk.insert(syncFoldKey(key), relative);
         }
     }
 
@@ -1174,10 +1165,7 @@ struct PeerRun
         {
             ZLOG_DEBUG << "need to make path in vault" << p.vaultRoot + key;
             if (!createVaultFolder(vault, p.vaultRoot + key))
-            {
                 p.vault.insert(key, p.toVault.value(key));
-                p.vaultByFold[syncFoldKey(key)].append(key);
-            }
         }
         return true;
     }
@@ -1208,8 +1196,8 @@ struct PeerRun
         const QString vaultPath = p.vaultRoot + key;
         const QString diskPath = p.diskRoot + p.diskRelative(key);
         ZLOG_DEBUG << "need to copy" << vaultPath << "to disk" << diskPath;
-        const QStringList vaultKeys = p.vaultByFold.value(syncFoldKey(key));
-        const qint64 size = vaultKeys.isEmpty() ? record.size : p.vault.value(vaultKeys.first()).size;
+        const ZELSyncSide::Entry *inVault = p.vault.firstLiveOfFold(syncFoldKey(key));
+        const qint64 size = inVault ? inVault->record.size : record.size;
         if (p.fat && size > kFatMaxFileSize)
         {
             // It would fail at 4 GiB, in every run again: the rest of the peer goes on without it.
@@ -1330,11 +1318,12 @@ struct PeerRun
     // vault side as walked and copied, and the subtrees the walk found unchanged.
     template <typename Take> void forEachNewStateEntry(Take take) const
     {
-        for (auto it = p.vault.constBegin(); it != p.vault.constEnd(); ++it)
+        for (int at = 0; at < p.vault.count(); ++at)
         {
-            if (p.hasExclusions() && p.isExcluded(syncFoldKey(it.key())))
+            const ZELSyncSide::Entry &entry = p.vault.at(at);
+            if (entry.removed || (p.hasExclusions() && p.isExcluded(entry.fold)))
                 continue;
-            if (!take(it.key(), it.value().isDir ? 0 : stateTime(it.value().lastModified)))
+            if (!take(entry.key, entry.record.isDir ? 0 : stateTime(entry.record.lastModified)))
                 return;
         }
         for (const auto &range : qAsConst(p.walk.skipped))
@@ -1515,10 +1504,8 @@ private:
     {
         vault->setSaveNeeded_imp();
         const QString fold = syncFoldKey(key);
-        for (const QString &vaultKey : p.vaultByFold.value(fold))
-            p.vault.remove(vaultKey);
-        p.vaultByFold[fold] = QStringList{key};
-        p.vault.insert(key, record);
+        p.vault.removeFold(fold);
+        p.vault.insert(key, fold, record);
     }
 
     // A disk file read twice and changed both times is not taken this time; the next run tries again.

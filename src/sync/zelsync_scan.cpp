@@ -436,25 +436,25 @@ void ZELVaultWalk::indexDisk(const ZELDiskListing &listing)
             diskFolders[syncFoldKey(listing.records.at(i).path)].append(i);
 }
 
-ZELFolderEntryTable ZELVaultWalk::remaining() const
+ZELSyncSide ZELVaultWalk::remaining() const
 {
-    ZELFolderEntryTable table;
+    ZELSyncSide side;
     if (!disk)
-        return table;
-    QVector<bool> taken(disk->records.size(), false);
+        return side;
+    std::vector<bool> taken(size_t(disk->records.size()), false);
     int count = disk->records.size();
     for (const auto &range : skipped)
         for (int i = range.first; i <= range.second; ++i)
-            if (!taken.at(i))
+            if (!taken[size_t(i)])
             {
-                taken[i] = true;
+                taken[size_t(i)] = true;
                 --count;
             }
-    table.reserve(count);
+    side.reserve(count);
     for (int i = 0; i < disk->records.size(); ++i)
-        if (!taken.at(i))
-            table.insert(disk->records.at(i).path, disk->records.at(i));
-    return table;
+        if (!taken[size_t(i)])
+            side.insert(disk->records.at(i).path, disk->records.at(i));
+    return side;
 }
 
 namespace
@@ -562,6 +562,27 @@ QHash<QString, QVector<int>>::iterator unchangedOnBothSides(ZELVaultWalk &walk, 
     return walk.diskFolders.end();
 }
 
+// `prefix` and an item's name in one string.
+QString keyOf(const QString &prefix, const ZELItemName &name)
+{
+    QString key(prefix.size() + name.size(), Qt::Uninitialized);
+    QChar *out = key.data();
+    std::copy(prefix.constData(), prefix.constData() + prefix.size(), out);
+    out += prefix.size();
+    if (name.isLatin1())
+    {
+        const QLatin1String units = name.latin1();
+        for (int i = 0; i < units.size(); ++i)
+            out[i] = QLatin1Char(units.data()[i]);
+    }
+    else
+    {
+        const QStringView units = name.utf16();
+        std::copy(units.begin(), units.end(), out);
+    }
+    return key;
+}
+
 // What a folder's load answered: its result, or what it threw.
 struct FolderRead
 {
@@ -632,7 +653,7 @@ std::unordered_map<const ZELItemContainer *, FolderRead> readAhead(const QString
 }
 } // namespace
 
-void buildVaultFolderInfoH(const QString &prefix, ZELFolderEntryTable &vaultTable, ZELItem *item, ZELVaultWalk &walk)
+void buildVaultFolderInfoH(const QString &prefix, ZELSyncSide &vaultTable, ZELItem *item, ZELVaultWalk &walk)
 {
     auto *container = item_cast<ZELItemContainer *>(item);
     if (!container)
@@ -641,11 +662,11 @@ void buildVaultFolderInfoH(const QString &prefix, ZELFolderEntryTable &vaultTabl
     const auto read = readAhead(prefix, children, walk);
     for (ZELItem *child : children)
     {
-        const QString name = child->GetName();
+        const ZELItemName name = child->GetItemName();
         // The disk scan never lists hidden names: seen from here they would always look deleted there.
-        if (name.startsWith(QLatin1Char('.')))
+        if (name.visit([](auto units) { return units.startsWith(QLatin1Char('.')); }))
             continue;
-        const QString key = prefix + name;
+        const QString key = keyOf(prefix, name);
         if (!ZELItem::isAcceptableStoredName(name))
         {
             walk.lines.append(
@@ -696,8 +717,8 @@ void buildVaultFolderInfoH(const QString &prefix, ZELFolderEntryTable &vaultTabl
         // A folder's size would load it; the copy progress counts file bytes.
         entry.size = entry.isDir ? 0 : qint64(child->GetOriginalSize_imp());
         entry.hash = int(child->GetHash());
-        vaultTable.insert(key, entry);
-        if (entry.isDir)
+        vaultTable.insert(key, syncFoldKey(key), std::move(entry));
+        if (classId == ZELItem::ClassFolder)
             buildVaultFolderInfoH(key + QLatin1Char('/'), vaultTable, child, walk);
     }
 }

@@ -3,6 +3,7 @@
 // The vault side of a sync scan, shared by the scan and the run (and reached by the tests).
 
 #include "sync/zelsync.h"
+#include "sync/zelsyncside.h"
 #include "vault/zelfolderentry.h"
 
 #include <QHash>
@@ -16,30 +17,6 @@
 #include <unordered_map>
 
 class ZELItem;
-
-// The sync joins both sides on case-folded keys: the vault ignores letter case in its names.
-inline QString syncFoldKey(const QString &key)
-{
-    // Most keys are plain ASCII, where folding only lowers A-Z: no look-up in the case tables, and no copy of a key
-    // that is folded already.
-    const auto *units = reinterpret_cast<const ushort *>(key.constData());
-    const int n = key.size();
-    bool upper = false;
-    for (int i = 0; i < n; ++i)
-    {
-        if (units[i] >= 0x80)
-            return key.toCaseFolded();
-        upper = upper || ushort(units[i] - 'A') < 26;
-    }
-    if (!upper)
-        return key;
-    QString folded(key);
-    auto *out = reinterpret_cast<ushort *>(folded.data());
-    for (int i = 0; i < n; ++i)
-        if (ushort(out[i] - 'A') < 26)
-            out[i] = ushort(out[i] + ('a' - 'A'));
-    return folded;
-}
 
 struct ZELVaultWalk
 {
@@ -56,7 +33,7 @@ struct ZELVaultWalk
     QHash<QString, QVector<int>> diskFolders;
     void indexDisk(const ZELDiskListing &listing);
     // The disk records the short cut did not take, for the comparison.
-    ZELFolderEntryTable remaining() const;
+    ZELSyncSide remaining() const;
 
     // A vault item's modification time as the same instant in UTC, so that the comparison and the new state convert
     // it without a time-zone look-up each. A local time converts with its day's offset, worked out once per day. On a
@@ -81,5 +58,4 @@ private:
 // folder of the same (folded) key is not walked: its whole subtree is taken from the disk side (into
 // walk.skipped). Every other unloaded folder is loaded and walked. A folder whose index cannot be read is
 // named in walk.lines and walk.unreadable and left out. The caller holds the vault's write lock.
-void buildVaultFolderInfoH(const QString &prefix, ZELFolderEntryTable &vaultTable, ZELItem *container,
-                           ZELVaultWalk &walk);
+void buildVaultFolderInfoH(const QString &prefix, ZELSyncSide &vaultTable, ZELItem *container, ZELVaultWalk &walk);

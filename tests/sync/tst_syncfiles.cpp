@@ -40,6 +40,14 @@ QStringList sortedKeys(const ZELFolderEntryTable &table)
     keys.sort();
     return keys;
 }
+
+QStringList sortedKeys(const ZELSyncSide &side)
+{
+    QStringList keys;
+    side.forEach([&keys](const ZELSyncSide::Entry &entry) { keys << entry.key; });
+    keys.sort();
+    return keys;
+}
 } // namespace
 
 class TestSyncFiles : public QObject
@@ -545,6 +553,57 @@ private slots:
         QCOMPARE(syncFoldKey(key), key.toCaseFolded());
     }
 
+    // A side finds a key as written and its folded key's spellings in the order added, through growth, removals and
+    // an entry given again.
+    void sideFindsKeysExactlyAndByFold()
+    {
+        ZELSyncSide side;
+        auto record = [](const QString &key, qint64 size) {
+            ZELFolderEntry e;
+            e.path = key;
+            e.size = size;
+            return e;
+        };
+        const int many = 5000;
+        for (int i = 0; i < many; ++i)
+            side.insert(QStringLiteral("d%1/f%2.txt").arg(i % 37).arg(i), record(QString(), i));
+        side.insert(QStringLiteral("Docs/A.txt"), record(QString(), 1));
+        side.insert(QStringLiteral("docs/a.txt"), record(QString(), 2));
+        side.insert(QStringLiteral("DOCS/A.TXT"), record(QString(), 3));
+        QCOMPARE(side.size(), many + 3);
+        for (int i = 0; i < many; i += 97)
+        {
+            const ZELSyncSide::Entry *found = side.find(QStringLiteral("d%1/f%2.txt").arg(i % 37).arg(i));
+            QVERIFY(found && found->record.size == i);
+        }
+        QVERIFY(!side.find(QStringLiteral("D1/f1.txt")));
+        QVERIFY(!side.find(QStringLiteral("d1/f1.tx")));
+
+        const QString fold = QStringLiteral("docs/a.txt");
+        QCOMPARE(side.liveOfFold(fold), 3);
+        QCOMPARE(side.at(side.lastOfFold(fold)).key, QStringLiteral("DOCS/A.TXT"));
+        QStringList spellings;
+        for (int at = side.firstOfFold(fold); at >= 0; at = side.at(at).nextTwin)
+            spellings << side.at(at).key;
+        QCOMPARE(spellings, (QStringList{"Docs/A.txt", "docs/a.txt", "DOCS/A.TXT"}));
+        QCOMPARE(side.find(QStringLiteral("docs/a.txt"))->record.size, qint64(2));
+
+        QVERIFY(side.remove(QStringLiteral("Docs/A.txt")));
+        QVERIFY(!side.remove(QStringLiteral("Docs/A.txt")));
+        QVERIFY(!side.find(QStringLiteral("Docs/A.txt")));
+        QCOMPARE(side.firstLiveOfFold(fold)->key, QStringLiteral("docs/a.txt"));
+        side.removeFold(fold);
+        QVERIFY(!side.firstLiveOfFold(fold));
+        QCOMPARE(side.size(), many);
+        // Given again: in its old place, with the new record, its twins still removed.
+        const int again = side.insert(QStringLiteral("DOCS/A.TXT"), record(QString(), 4));
+        QCOMPARE(again, side.lastOfFold(fold));
+        QCOMPARE(side.count(), many + 3);
+        QCOMPARE(side.liveOfFold(fold), 1);
+        QCOMPARE(side.firstLiveOfFold(fold)->record.size, qint64(4));
+        QCOMPARE(sortedKeys(side).size(), many + 1);
+    }
+
     void shortCutRemovesTheWholeSubtreeIgnoringCase()
     {
         SyncFixture f;
@@ -574,7 +633,7 @@ private slots:
         }
         ZELVaultWalk walk;
         walk.indexDisk(disk);
-        ZELFolderEntryTable vaultTable;
+        ZELSyncSide vaultTable;
         buildVaultFolderInfoH(QString(), vaultTable, f.vault.get(), walk);
         QCOMPARE(sortedKeys(walk.remaining()), (QStringList{"A b", "AB.txt", "Loaded"}));
         QStringList skipped;

@@ -151,9 +151,22 @@ quint32 ZELItem::GetHash()
 
 quint32 ZELItem::hashName(quint32 h, const QString &name)
 {
-    const QString lower = name.toLower();
-    for (QChar c : lower)
-        h = 31u * h + quint32(c.unicode());
+    // A plain ASCII name lowers A-Z only: worked out as it goes, without the case tables.
+    const quint32 start = h;
+    for (const QChar c : name)
+    {
+        ushort unit = c.unicode();
+        if (unit >= 0x80)
+        {
+            h = start;
+            for (const QChar l : name.toLower())
+                h = 31u * h + quint32(l.unicode());
+            return h;
+        }
+        if (ushort(unit - 'A') < 26)
+            unit = ushort(unit + ('a' - 'A'));
+        h = 31u * h + unit;
+    }
     return h;
 }
 

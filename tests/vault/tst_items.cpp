@@ -332,6 +332,15 @@ private slots:
         QCOMPARE(ZELItem::itemHash(1000, utc("2020-01-01T00:00:00Z"), QStringLiteral("Report.TXT")), 417506412u);
         QCOMPARE(ZELItem::itemHash(0, utc("1970-01-01T00:00:00Z"), QStringLiteral("abc")), 96354u);
         QCOMPARE(ZELItem::itemHash(0, utc("1970-01-01T00:00:00Z"), QString()), 0u);
+        // A name hashes as its lower-case form, whatever its characters.
+        for (const QString &name : {QStringLiteral("@[`{AZaz09"), QStringLiteral("\u00DCbung/\u00C4RGER.txt"),
+                                    QStringLiteral("\u212Aelvin"), QStringLiteral("MiXeD \u0130stanbul")})
+        {
+            quint32 lowered = 7;
+            for (const QChar c : name.toLower())
+                lowered = 31u * lowered + c.unicode();
+            QCOMPARE(ZELItem::hashName(7, name), lowered);
+        }
 
         auto vault = newVault();
         ZELFolder *docs = vault->addFolder_imp(QStringLiteral("Docs"));

@@ -68,4 +68,71 @@ bool inflateBounded(const char *block, qint64 size, qint64 limit, QByteArray *ou
         out->resize(0);
     return whole;
 }
+
+namespace
+{
+// A thread's deflate state, made at its first block and reset for each one after it.
+struct Deflater
+{
+    z_stream stream{};
+    int level = 0;
+    bool ready = false;
+    Deflater() = default;
+    Deflater(const Deflater &) = delete;
+    Deflater &operator=(const Deflater &) = delete;
+    ~Deflater() { end(); }
+    void end()
+    {
+        if (ready)
+            deflateEnd(&stream);
+        stream = z_stream{};
+        ready = false;
+    }
+    // Ready for a new block at `level`, as a state made for it would be.
+    bool start(int wanted)
+    {
+        if (ready && level == wanted)
+            return deflateReset(&stream) == Z_OK;
+        end();
+        if (deflateInit(&stream, wanted) != Z_OK)
+            return false;
+        level = wanted;
+        ready = true;
+        return true;
+    }
+};
+} // namespace
+
+QByteArray compressBlock(const QByteArray &data, int level)
+{
+    // As qCompress: nothing is four zero bytes and no stream, and a level out of range is the default one.
+    if (data.isEmpty())
+        return QByteArray(4, '\0');
+    if (level < -1 || level > 9)
+        level = -1;
+    thread_local Deflater deflater;
+    // A block whose bound would not fit one buffer goes through qCompress, which deflates in steps.
+    const qint64 kLargest = qint64(1) << 30;
+    if (data.size() > kLargest || !deflater.start(level))
+        return qCompress(data, level);
+    const uLong bound = deflateBound(&deflater.stream, uLong(data.size()));
+    QByteArray block(int(bound) + 4, Qt::Uninitialized);
+    deflater.stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
+    deflater.stream.avail_in = uInt(data.size());
+    deflater.stream.next_out = reinterpret_cast<Bytef *>(block.data() + 4);
+    deflater.stream.avail_out = uInt(bound);
+    // All of it in one call, as compress2 (under qCompress) deflates a block that fits its buffer.
+    if (deflate(&deflater.stream, Z_FINISH) != Z_STREAM_END)
+    {
+        deflater.end();
+        return qCompress(data, level);
+    }
+    block.resize(int(deflater.stream.total_out) + 4);
+    const quint32 n = quint32(data.size());
+    block[0] = char(n >> 24);
+    block[1] = char(n >> 16);
+    block[2] = char(n >> 8);
+    block[3] = char(n);
+    return block;
+}
 } // namespace Cindral

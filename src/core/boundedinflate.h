@@ -18,4 +18,9 @@ bool inflateBounded(const QByteArray &block, qint64 limit, QByteArray *out);
 // The same over `size` bytes at `block`. The storage *out already has is used again when it is large
 // enough, so a caller that inflates many blocks one after the other allocates once.
 bool inflateBounded(const char *block, qint64 size, qint64 limit, QByteArray *out);
+
+// `data` as a block in qCompress's form, byte for byte what qCompress(data, level) gives. The deflate state of the
+// calling thread is kept from one block to the next: qCompress makes one for each block, with a quarter MiB to allocate
+// and clear, which in a save of many small indexes costs about as much as the compression.
+QByteArray compressBlock(const QByteArray &data, int level);
 } // namespace Cindral

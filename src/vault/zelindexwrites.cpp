@@ -1,5 +1,6 @@
 #include "vault/zelindexwrites.h"
 
+#include "core/boundedinflate.h"
 #include "core/parallelsteps.h"
 #include "core/zelcryptofile.h"
 #include "core/zellogger.h"
@@ -10,6 +11,7 @@
 #include <QThread>
 
 #include <exception>
+#include <mutex>
 
 namespace
 {
@@ -27,11 +29,18 @@ int writerCount()
 }
 
 // The index as a temporary beside its target, complete and not yet synced (the commit syncs it with the others);
-// empty when it could not be written.
-QString writeTemporary(const ZELIndexWrites::Index &index, ZELCipher cipher, const ZELKey &key)
+// empty when it could not be written. The temporaries are made one at a time under `creating`: the indexes share a
+// folder, whose lock the kernel holds while it makes a file there, and the writers that wait for it would spin on it
+// instead of sleeping.
+QString writeTemporary(const ZELIndexWrites::Index &index, ZELCipher cipher, const ZELKey &key, std::mutex &creating)
 {
+    const QByteArray compressed = index.format >= 3 ? Cindral::compressBlock(index.records, 6) : QByteArray();
     ZELCryptoFile file(index.target);
-    const int opened = file.open(QIODevice::WriteOnly | QIODevice::Truncate, cipher, key, index.format, index.header);
+    int opened;
+    {
+        std::lock_guard<std::mutex> guard(creating);
+        opened = file.open(QIODevice::WriteOnly | QIODevice::Truncate, cipher, key, index.format, index.header);
+    }
     if (opened != ZELCryptoFile::Opened)
     {
         ZLOG_ERROR << "could not write index list" << opened << file.errorString();
@@ -42,7 +51,7 @@ QString writeTemporary(const ZELIndexWrites::Index &index, ZELCipher cipher, con
     {
         QDataStream out(&file);
         out.setVersion(QDataStream::Qt_5_9);
-        out << qCompress(index.records, 6);
+        out << compressed;
         wrote = out.status() == QDataStream::Ok;
     }
     else
@@ -106,11 +115,12 @@ bool ZELIndexWrites::writeGathered()
     std::vector<QString> staged(gathered.size());
     // The temporaries carry the tag of the operation running here, as the ones written here do.
     const QString tag = Cindral::AtomicFile::TagScope::current();
+    std::mutex creating;
     (void)Cindral::runSteps(int(gathered.size()), writerCount(), kOnThreads, [&](int i) {
         Cindral::AtomicFile::TagScope tagged(tag);
         try
         {
-            staged[size_t(i)] = writeTemporary(gathered[size_t(i)], m_cipher, m_key);
+            staged[size_t(i)] = writeTemporary(gathered[size_t(i)], m_cipher, m_key, creating);
         }
         catch (const std::exception &e)
         {

@@ -767,7 +767,7 @@ int ZELVault::save_imp()
     {
         QDataStream out(&payload, QIODevice::WriteOnly);
         out.setVersion(QDataStream::Qt_5_9);
-        out << qCompress(records, 6);
+        out << Cindral::compressBlock(records, 6);
     }
     else
     {

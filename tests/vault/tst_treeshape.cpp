@@ -19,6 +19,8 @@
 
 #include <zlib.h>
 
+#include <thread>
+
 using namespace brelwick_test;
 using sync_test::SyncFixture;
 
@@ -222,6 +224,27 @@ private slots:
             QCOMPARE(out, qUncompress(block));
         else
             QVERIFY(out.isEmpty());
+    }
+
+    // The blocks an index is stored in are qCompress's to the byte, also when one thread compresses many in turn at
+    // one level or another, and on another thread.
+    void compressedBlocksAreQCompressBlocks()
+    {
+        QByteArray noise(100000, Qt::Uninitialized);
+        for (int i = 0; i < noise.size(); ++i)
+            noise[i] = char((i * 2654435761u) >> 13);
+        const QList<QByteArray> blocks{QByteArray(),
+                                       QByteArray("a"),
+                                       QByteArray("records ").repeated(5000),
+                                       noise,
+                                       noise.left(70000) + QByteArray(70000, 'x'),
+                                       QByteArray("a")};
+        for (const int level : {6, 6, 1, 9, -1, 6})
+            for (const QByteArray &block : blocks)
+                QCOMPARE(Cindral::compressBlock(block, level), qCompress(block, level));
+        QByteArray other;
+        std::thread([&other, &noise]() { other = Cindral::compressBlock(noise, 6); }).join();
+        QCOMPARE(other, qCompress(noise, 6));
     }
 
     void hostileVault_data()

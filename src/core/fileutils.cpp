@@ -384,7 +384,8 @@ QString FileUtils::escapedName(const QByteArray &raw)
 
 bool FileUtils::isPortableFileName(const QString &name)
 {
-    // Looked at in place (an extraction asks for every file): the dots do not count towards the length.
+    // The name without its dots must hold something and at most 255 units. It is looked at in place, without a
+    // copy: a batch asks this of every file it adds, an extraction of every file it writes.
     int units = 0;
     for (const QChar c : name)
     {
@@ -491,7 +492,8 @@ QString FileUtils::getFilePath(const QString &path)
 
 QString FileUtils::getFileName(const QString &path)
 {
-    return QFileInfo(path).fileName();
+    // What QFileInfo(path).fileName() gives (the path is kept as it is there too), without building a file entry.
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
 bool FileUtils::makePath(const QString &path)

@@ -12,6 +12,7 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QSysInfo>
+#include <QtEndian>
 
 #include <algorithm>
 #include <atomic>
@@ -105,9 +106,38 @@ QString absoluteIn(const QString &recordFolder, const QString &path)
 
 void putPaths(QDataStream &out, const QStringList &paths)
 {
-    out << quint32(paths.size());
+    // The count, then each path as the stream writes a byte array of its local form (its length, then its bytes),
+    // gathered in one piece. A path all in ASCII is its own local form in every encoding a system runs with: a batch's
+    // record names thousands of such content files, which then need no conversion each.
+    QByteArray bytes;
+    bytes.reserve(4 + paths.size() * 44);
+    char length[4];
+    qToBigEndian<quint32>(quint32(paths.size()), length);
+    bytes.append(length, 4);
     for (const QString &path : paths)
-        out << QFile::encodeName(path);
+    {
+        const QChar *units = path.constData();
+        const int size = path.size();
+        bool ascii = true;
+        for (int i = 0; i < size && ascii; ++i)
+            ascii = units[i].unicode() < 0x80;
+        if (!ascii || size == 0)
+        {
+            const QByteArray local = QFile::encodeName(path);
+            qToBigEndian<quint32>(quint32(local.size()), length);
+            bytes.append(length, 4);
+            bytes.append(local);
+            continue;
+        }
+        qToBigEndian<quint32>(quint32(size), length);
+        bytes.append(length, 4);
+        const int at = bytes.size();
+        bytes.resize(at + size);
+        char *out = bytes.data() + at;
+        for (int i = 0; i < size; ++i)
+            out[i] = char(units[i].unicode());
+    }
+    out.writeRawData(bytes.constData(), bytes.size());
 }
 
 // The paths of one list, each checked; false for a list that does not read as one.
@@ -246,8 +276,9 @@ namespace
 bool isCleanRecord(const OperationRecord::Contents &contents, QString *error)
 {
     bool clean = isIdText(contents.id);
-    for (const QString &path : contents.folders + contents.madeFolders + contents.files)
-        clean = clean && isCleanPath(path);
+    for (const QStringList *paths : {&contents.folders, &contents.madeFolders, &contents.files})
+        for (const QString &path : *paths)
+            clean = clean && isCleanPath(path);
     if (!clean && error)
         *error = QStringLiteral("not an id, or a path that is not clean");
     return clean;

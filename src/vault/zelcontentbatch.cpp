@@ -1294,6 +1294,8 @@ struct ZELContentBatch::CommitSwitch
             lockedFolder = nullptr;
         };
         QHash<ZELItemContainer *, bool> folderInTree;
+        // The save writes each new record's hash: worked out here, with the local offset of each day once.
+        ZELItemTime::EpochConverter dates;
         for (const Pending &entry : pending)
         {
             if (gone.contains(entry.file))
@@ -1320,6 +1322,7 @@ struct ZELContentBatch::CommitSwitch
             file->SetCurrentSize(entry.storedSize);
             file->AssignDates(entry.created, entry.modified);
             file->SetSizeHasChanged_imp();
+            file->calculateFileHash_imp(dates);
             folder->addItem_imp(file);
             latest = qMax(latest, entry.modifiedMs);
             added.append(entry);

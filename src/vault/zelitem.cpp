@@ -194,6 +194,13 @@ quint32 ZELItem::CalculateHash_imp()
     return h;
 }
 
+quint32 ZELItem::calculateFileHash_imp(ZELItemTime::EpochConverter &dates)
+{
+    const quint32 h = hashOfFields(originalSizeField(), dates.toMSecsSinceEpoch(modifiedTime()), GetName());
+    m_hash.storeRelease(h);
+    return h;
+}
+
 QString ZELItem::GetFullDisplayPath() const
 {
     const ZELItem *parent = GetParent();

@@ -51,6 +51,9 @@ public:
     virtual quint64 GetCurrentSize_imp();
     virtual quint32 GetHash();
     virtual quint32 CalculateHash_imp();
+    // The hash CalculateHash_imp gives a file, with its modified time converted through `dates`, kept as the cached
+    // one: a batch of new files dated over a few days converts each day's local offset once instead of each time.
+    quint32 calculateFileHash_imp(ZELItemTime::EpochConverter &dates);
     virtual QString GetFullDisplayPath() const;
     virtual QString GetFullPath() const;
     virtual QString GetFullPath_imp() const;

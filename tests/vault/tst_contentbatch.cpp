@@ -980,7 +980,12 @@ private slots:
         const QList<qint64> times{
             utc("2021-03-28T00:59:59.999Z"), utc("2021-03-28T01:00:00.000Z"), utc("2021-03-28T01:30:00.250Z"),
             utc("2021-10-31T00:30:00.000Z"), utc("2021-10-31T01:30:00.000Z"), utc("2021-10-31T00:59:59.999Z"),
-            utc("1965-06-01T12:00:00.500Z"), utc("2040-07-01T10:00:00.000Z"), utc("2021-10-31T01:00:00.001Z")};
+            utc("1965-06-01T12:00:00.500Z"), utc("2040-07-01T10:00:00.000Z"), utc("2021-10-31T01:00:00.001Z"),
+            utc("2021-06-01T10:00:00.000Z"), utc("2021-06-01T18:00:00.000Z")};
+        // 02:00 to 03:00 local, twice.
+        auto shownTwice = [&utc](qint64 ms) {
+            return ms >= utc("2021-10-31T00:00:00.000Z") && ms < utc("2021-10-31T02:00:00.000Z");
+        };
         const QString folder = m_dir->path() + QStringLiteral("/vault");
         auto v = newVault(folder);
         ZELFolder *f = folderF(v.get());
@@ -1007,6 +1012,12 @@ private slots:
             QVERIFY(file);
             QCOMPARE(file->GetModifiedDate(), expected);
             QCOMPARE(storedOf(file->modifiedTime()).toHex(), storedOf(ZELItemTime::fromDateTime(expected)).toHex());
+            // The hash the commit worked out for the index is the one the stored date gives, also on the days the
+            // clock changes. A local time that the clock shows twice converts to either instant, as the C library's
+            // last conversion leaves it: there the hash has no single answer.
+            if (!shownTwice(times.at(i)))
+                QCOMPARE(file->GetHash(),
+                         ZELItem::itemHash(file->GetOriginalSize(), file->GetModifiedDate(), file->GetName()));
         }
         QCOMPARE(f->GetModifiedDate(), QDateTime::fromMSecsSinceEpoch(utc("2040-07-01T10:00:00.000Z")));
     }

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QThread>
+#include <QtEndian>
 
 #include <algorithm>
 #include <atomic>
@@ -158,20 +159,60 @@ const int kLargestBlock = 8192;
 namespace
 {
 // `count` new ids with their content files (relative to the vault folder), and those files in their order in `names`.
+// "ab/ab..." for an id whose content file is named "ab...": the 32 lower-case hexadecimal digits of its bytes in their
+// standard order (as UuidToFileName gives them) in the folder named by the first two, written in one string.
+QString relativeContentName(const QUuid &id)
+{
+    static const char digits[] = "0123456789abcdef";
+    uchar bytes[16];
+    qToBigEndian<quint32>(id.data1, bytes);
+    qToBigEndian<quint16>(id.data2, bytes + 4);
+    qToBigEndian<quint16>(id.data3, bytes + 6);
+    std::memcpy(bytes + 8, id.data4, 8);
+    QString relative(35, Qt::Uninitialized);
+    QChar *out = relative.data();
+    for (int i = 0; i < 16; ++i)
+    {
+        out[3 + 2 * i] = QLatin1Char(digits[bytes[i] >> 4]);
+        out[4 + 2 * i] = QLatin1Char(digits[bytes[i] & 15]);
+    }
+    out[0] = out[3];
+    out[1] = out[4];
+    out[2] = QLatin1Char('/');
+    return relative;
+}
+
+// Whether `a` comes before `b` in the order of their bytes, which is the order of their content names as strings.
+bool beforeByBytes(const QUuid &a, const QUuid &b)
+{
+    if (a.data1 != b.data1)
+        return a.data1 < b.data1;
+    if (a.data2 != b.data2)
+        return a.data2 < b.data2;
+    if (a.data3 != b.data3)
+        return a.data3 < b.data3;
+    return std::memcmp(a.data4, b.data4, 8) < 0;
+}
+
+// `count` new ids with their content files (relative to the vault folder), and those files in their order in `names`.
 QList<QPair<QUuid, QString>> newBlock(int count, QStringList &names)
 {
     QList<QPair<QUuid, QString>> ids;
     ids.reserve(count);
-    names.reserve(count);
+    std::vector<int> order(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i)
     {
         const QUuid id = ZELItem::newId();
-        const QString name = Cindral::FileUtils::UuidToFileName(id);
-        const QString relative = name.left(2) + QLatin1Char('/') + name;
-        names.append(relative);
-        ids.append(qMakePair(id, relative));
+        ids.append(qMakePair(id, relativeContentName(id)));
+        order[size_t(i)] = i;
     }
-    names.sort();
+    // Sorted by their ids' bytes rather than as strings; the ids stay in the order they were drawn, so that the files
+    // made one after the other go to folders spread as before.
+    std::sort(order.begin(), order.end(),
+              [&ids](int a, int b) { return beforeByBytes(ids.at(a).first, ids.at(b).first); });
+    names.reserve(names.size() + count);
+    for (const int i : order)
+        names.append(ids.at(i).second);
     return ids;
 }
 

@@ -38,7 +38,9 @@ QUuid newItemId()
     unsigned char *id = pool + 16 * (--left);
     id[6] = (id[6] & 0x0f) | 0x40;
     id[8] = (id[8] & 0x3f) | 0x80;
-    const QUuid made = QUuid::fromRfc4122(QByteArray(reinterpret_cast<const char *>(id), 16));
+    // As QUuid::fromRfc4122 reads them, without a byte array for each.
+    const QUuid made(qFromBigEndian<quint32>(id), qFromBigEndian<quint16>(id + 4), qFromBigEndian<quint16>(id + 6),
+                     id[8], id[9], id[10], id[11], id[12], id[13], id[14], id[15]);
     std::memset(id, 0, 16);
     return made;
 }

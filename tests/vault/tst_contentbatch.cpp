@@ -1,5 +1,6 @@
 #include "testfiles.h"
 #include "testmain.h"
+#include "testwaits.h"
 
 #include "core/atomicfile.h"
 #include "core/zelexception.h"
@@ -545,7 +546,19 @@ private slots:
                     }
                 }
             }
-            if (!early)
+            if (early)
+            {
+                // The passes on the way run beside the adds, on a thread of the batch: the room comes back only once
+                // they have met the loss, which the device shows by having none left.
+                auto left = [&device]() {
+                    struct statvfs now;
+                    return ::statvfs(QFile::encodeName(device).constData(), &now) == 0
+                               ? qint64(now.f_bavail) * qint64(now.f_frsize)
+                               : qint64(-1);
+                };
+                BRELWICK_TRY_VERIFY_WITH_TIMEOUT(left() == 0, 20000);
+            }
+            else
             {
                 const int other = ::open(QFile::encodeName(mnt).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
                 QVERIFY(other >= 0);

@@ -16,12 +16,20 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <memory>
+#include <mutex>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -230,6 +238,263 @@ int Backup::folderToFolder(QString source, QString target)
     return 0;
 }
 
+namespace
+{
+// Threads that copy the files of a large tree, and how many files of one folder each takes at a time: creating
+// files is mostly the kernel's work, which several threads get done at once, and each step opens its two folders
+// once. A small tree is copied on the caller's thread, its progress told chunk by chunk.
+const int kCopyThreads = 4;
+const int kFilesPerStep = 32;
+const int kFilesOnThreads = 64;
+// While the helpers copy, the caller's thread tells their progress this often.
+const std::chrono::milliseconds kProgressInterval(40);
+
+int openFolderAt(int parent, const char *path)
+{
+    return ::openat(parent, path, O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+}
+
+// A name inside a folder as a path for messages.
+QString shownPath(const QByteArray &folder, const char *name)
+{
+    return folder.isEmpty() ? QFile::decodeName(name) : QFile::decodeName(folder + '/' + name);
+}
+
+// passesFilter on a name as the file system spells it: the names it looks at are ASCII.
+bool passesFilterRaw(const char *name)
+{
+    if (std::strcmp(name, kHeaderName) == 0)
+        return false;
+    const char *dot = std::strrchr(name, '.');
+    return !dot || dot[1] == '\0' || std::strcmp(dot + 1, "dat") == 0;
+}
+
+// Bytes copied on any thread, told by the progress signal only on the thread that runs the copy: its receivers
+// (a progress dialog that paints) live there, and they get every byte by the end.
+class ProgressRelay
+{
+public:
+    explicit ProgressRelay(Backup *backup) : m_backup(backup), m_owner(std::this_thread::get_id()) {}
+
+    void add(qint64 bytes)
+    {
+        if (std::this_thread::get_id() != m_owner)
+        {
+            m_pending.fetch_add(bytes, std::memory_order_relaxed);
+            return;
+        }
+        emit m_backup->progress(bytes + m_pending.exchange(0, std::memory_order_relaxed));
+    }
+
+    void flush()
+    {
+        const qint64 pending = m_pending.exchange(0, std::memory_order_relaxed);
+        if (pending > 0)
+            emit m_backup->progress(pending);
+    }
+
+private:
+    Backup *m_backup;
+    std::thread::id m_owner;
+    std::atomic<qint64> m_pending{0};
+};
+
+// One file from `from` in the folder `fromDir` to `to` in `toDir` (AT_FDCWD for whole paths), never through a
+// link, every read and write checked; the folders' paths are for messages. `durable`: synced before it counts as
+// copied; otherwise its write-back only starts, for one syncfs of the whole tree. A failure removes the partial
+// target. `buffer` is for copies the kernel cannot make itself, allocated at the first.
+int copyFileAt(int fromDir, const QByteArray &fromFolder, const char *from, int toDir, const QByteArray &toFolder,
+               const char *to, bool durable, ProgressRelay &relay, std::unique_ptr<char[]> &buffer)
+{
+    const int in = ::openat(fromDir, from, O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (in < 0)
+    {
+        ZLOG_ERROR << "cannot open file for read" << shownPath(fromFolder, from) << errnoText();
+        return Backup::SourceUnreadable;
+    }
+    const int out = ::openat(toDir, to, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (out < 0)
+    {
+        ZLOG_ERROR << "cannot open file for write" << shownPath(toFolder, to) << errnoText();
+        ::close(in);
+        return Backup::TargetUnwritable;
+    }
+    int result = Backup::Copied;
+    // Each turn moves one chunk: by the kernel, without passing the data through here, or where it cannot
+    // (another file system, an older kernel) by a plain read and write.
+    bool kernelCopy = true;
+    for (;;)
+    {
+        ssize_t n = -1;
+        bool writeFailed = false;
+        if (kernelCopy)
+        {
+            n = ::copy_file_range(in, nullptr, out, nullptr, size_t(kChunk), 0);
+            if (n < 0 &&
+                (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP || errno == EBADF))
+            {
+                kernelCopy = false;
+                if (!buffer)
+                    buffer.reset(new char[kChunk]);
+                continue;
+            }
+            writeFailed = n < 0 && errno != EIO && errno != EINTR;
+        }
+        else
+        {
+            n = ::read(in, buffer.get(), size_t(kChunk));
+            if (n > 0 && !writeAll(out, buffer.get(), n))
+            {
+                n = -1;
+                writeFailed = true;
+            }
+        }
+        if (n > 0)
+        {
+            relay.add(qint64(n));
+            continue;
+        }
+        if (n == 0)
+            break;
+        // writeAll retries interrupted writes itself.
+        if (!writeFailed && errno == EINTR)
+            continue;
+        ZLOG_ERROR << "cannot copy" << shownPath(fromFolder, from) << "to" << shownPath(toFolder, to) << errnoText();
+        result = writeFailed ? Backup::TargetUnwritable : Backup::SourceUnreadable;
+        break;
+    }
+    ::close(in);
+    bool written = result == Backup::Copied;
+    if (written && durable && ::fsync(out) != 0)
+    {
+        ZLOG_ERROR << "cannot write" << shownPath(toFolder, to) << errnoText();
+        written = false;
+    }
+    else if (written && !durable)
+    {
+        // The write-back starts now and one syncfs at the end makes the whole tree durable: one device flush
+        // instead of one per file and folder. Write-back errors of any file reach that syncfs.
+        ::sync_file_range(out, 0, 0, SYNC_FILE_RANGE_WRITE);
+    }
+    if (::close(out) != 0 && written)
+    {
+        ZLOG_ERROR << "cannot write" << shownPath(toFolder, to) << errnoText();
+        written = false;
+    }
+    if (!written)
+    {
+        ::unlinkat(toDir, to, 0);
+        return result == Backup::Copied ? Backup::TargetUnwritable : result;
+    }
+    return Backup::Copied;
+}
+
+// What the walk of a tree leaves to copy: its folders by both paths, each file that passes the filter, and the
+// steps that copy them (each a run of one folder's files).
+struct CopyPlan
+{
+    struct Folder
+    {
+        QByteArray from;
+        QByteArray to;
+    };
+    struct Step
+    {
+        int folder;
+        int first;
+        int count;
+    };
+    std::vector<Folder> folders;
+    std::vector<QByteArray> names;
+    std::vector<Step> steps;
+};
+
+// Walks the tree `from` on this thread, makes its folders below `to` and plans the copy of its files; skipped
+// files count as handled. Links are skipped: they could lead the copy out of the tree, or write through a link
+// in the target.
+void planTree(const QByteArray &from, const QByteArray &to, CopyPlan &plan, ProgressRelay &relay,
+              std::atomic<int> &failures)
+{
+    const int fromFd = openFolderAt(AT_FDCWD, from.constData());
+    DIR *listing = fromFd < 0 ? nullptr : ::fdopendir(fromFd);
+    if (!listing)
+    {
+        ZLOG_ERROR << "cannot read folder" << QFile::decodeName(from) << errnoText();
+        if (fromFd >= 0)
+            ::close(fromFd);
+        failures.fetch_add(1);
+        return;
+    }
+    const int folder = int(plan.folders.size());
+    plan.folders.push_back({from, to});
+    const int first = int(plan.names.size());
+    std::vector<QByteArray> subfolders;
+    for (;;)
+    {
+        errno = 0;
+        const dirent *entry = ::readdir(listing);
+        if (!entry)
+        {
+            // A folder that could not be read to its end would leave files out of a backup that looks whole.
+            if (errno != 0)
+            {
+                ZLOG_ERROR << "cannot read folder" << QFile::decodeName(from) << errnoText();
+                failures.fetch_add(1);
+            }
+            break;
+        }
+        const char *name = entry->d_name;
+        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
+            continue;
+        unsigned char type = entry->d_type;
+        struct stat info;
+        if (type == DT_UNKNOWN)
+        {
+            if (::fstatat(::dirfd(listing), name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+                continue;
+            type = S_ISLNK(info.st_mode) ? DT_LNK : S_ISDIR(info.st_mode) ? DT_DIR : S_ISREG(info.st_mode) ? DT_REG : 0;
+        }
+        if (type == DT_DIR)
+            subfolders.emplace_back(name);
+        else if (type == DT_REG && passesFilterRaw(name))
+            plan.names.emplace_back(name);
+        else if (type == DT_LNK || type == DT_REG)
+        {
+            if (type == DT_LNK)
+                ZLOG_WARNING << "skipping link" << shownPath(from, name);
+            else
+                ZLOG_DEBUG << "skipping" << QFile::decodeName(name);
+            // What a link leads to counts as handled too, when it is a file.
+            if (::fstatat(::dirfd(listing), name, &info, 0) == 0 && S_ISREG(info.st_mode))
+                relay.add(qint64(info.st_size));
+        }
+        else
+        {
+            ZLOG_DEBUG << "skipping" << QFile::decodeName(name);
+        }
+    }
+    ::closedir(listing);
+    const int last = int(plan.names.size());
+    for (int at = first; at < last; at += kFilesPerStep)
+        plan.steps.push_back({folder, at, std::min(kFilesPerStep, last - at)});
+
+    for (const QByteArray &name : subfolders)
+    {
+        const QByteArray fromSub = from + '/' + name;
+        const QByteArray toSub = to + '/' + name;
+        struct stat made;
+        if (::mkdir(toSub.constData(), 0777) != 0 &&
+            !(errno == EEXIST && ::lstat(toSub.constData(), &made) == 0 && S_ISDIR(made.st_mode)))
+        {
+            ZLOG_ERROR << "cannot create folder" << QFile::decodeName(toSub) << errnoText();
+            failures.fetch_add(1);
+            continue;
+        }
+        planTree(fromSub, toSub, plan, relay, failures);
+    }
+}
+} // namespace
+
 bool Backup::toFolder(QString source, QString target)
 {
     m_failures = 0;
@@ -247,9 +512,7 @@ bool Backup::toFolder(QString source, QString target)
         ++m_failures;
         return false;
     }
-    m_inTree = true;
     copyTree(source, target);
-    m_inTree = false;
     if (::syncfs(targetFd) != 0)
     {
         ZLOG_ERROR << "cannot write" << target << errnoText();
@@ -261,136 +524,110 @@ bool Backup::toFolder(QString source, QString target)
 
 void Backup::copyTree(const QString &source, const QString &target)
 {
-    const QFileInfoList entries = QDir(source).entryInfoList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
-    for (const QFileInfo &entry : entries)
+    ProgressRelay relay(this);
+    std::atomic<int> failures{0};
+    CopyPlan plan;
+    planTree(QFile::encodeName(source), QFile::encodeName(target), plan, relay, failures);
+    // One failed file fails the whole copy, but the others are still copied: the restore keeps what it could.
+    auto copyStep = [&](const CopyPlan::Step &step) {
+        const CopyPlan::Folder &folder = plan.folders[size_t(step.folder)];
+        const int fromFd = openFolderAt(AT_FDCWD, folder.from.constData());
+        const int toFd = fromFd < 0 ? -1 : openFolderAt(AT_FDCWD, folder.to.constData());
+        if (toFd < 0)
+        {
+            const QString why = errnoText();
+            ZLOG_ERROR << "cannot open folder" << QFile::decodeName(fromFd < 0 ? folder.from : folder.to) << why;
+            if (fromFd >= 0)
+                ::close(fromFd);
+            failures.fetch_add(step.count);
+            return;
+        }
+        std::unique_ptr<char[]> buffer;
+        for (int i = step.first; i < step.first + step.count; ++i)
+        {
+            const char *name = plan.names[size_t(i)].constData();
+            if (copyFileAt(fromFd, folder.from, name, toFd, folder.to, name, false, relay, buffer) != Copied)
+                failures.fetch_add(1);
+        }
+        ::close(fromFd);
+        ::close(toFd);
+    };
+    std::atomic<size_t> next{0};
+    std::mutex doneMutex;
+    std::condition_variable doneChanged;
+    int running = 0;
+    auto copySteps = [&]() {
+        try
+        {
+            for (size_t index = next.fetch_add(1); index < plan.steps.size(); index = next.fetch_add(1))
+                copyStep(plan.steps[index]);
+        }
+        catch (...)
+        {
+            // The steps this thread would have taken stay undone: the copy must not look whole.
+            ZLOG_ERROR << "the copy of a file ended with an exception";
+            failures.fetch_add(1);
+        }
+    };
+    std::vector<std::thread> helpers;
+    // Joined on every way out, a receiver of the progress that throws included.
+    struct Joiner
     {
-        const QString name = entry.fileName();
-        const QString to = target + QLatin1Char('/') + name;
-        // A link could lead the copy out of the tree, or write through a link in the target.
-        if (entry.isSymLink())
+        std::vector<std::thread> &threads;
+        ~Joiner()
         {
-            ZLOG_WARNING << "skipping link" << entry.absoluteFilePath();
-            if (entry.isFile())
-                emit progress(entry.size());
-            continue;
+            for (std::thread &thread : threads)
+                thread.join();
         }
-        if (entry.isDir())
+    } joiner{helpers};
+    if (plan.names.size() >= size_t(kFilesOnThreads))
+    {
+        helpers.reserve(size_t(kCopyThreads));
+        try
         {
-            if (!QDir().mkdir(to) && !(QFileInfo(to).isDir() && !QFileInfo(to).isSymLink()))
+            for (int i = 0; i < kCopyThreads; ++i)
             {
-                ZLOG_ERROR << "cannot create folder" << to;
-                ++m_failures;
-                continue;
+                helpers.emplace_back([&]() {
+                    copySteps();
+                    const std::lock_guard<std::mutex> guard(doneMutex);
+                    --running;
+                    doneChanged.notify_one();
+                });
+                // Counted once it runs; one that ended already took its count off, so all have ended at 0.
+                const std::lock_guard<std::mutex> guard(doneMutex);
+                ++running;
             }
-            copyTree(entry.absoluteFilePath(), to);
         }
-        else if (entry.isFile() && passesFilter(name))
+        catch (const std::system_error &)
         {
-            if (copy(entry.absoluteFilePath(), to) != Copied)
-                ++m_failures;
-        }
-        else
-        {
-            ZLOG_DEBUG << "skipping" << name;
-            if (entry.isFile())
-                emit progress(entry.size());
+            // No thread to be had: fewer do the copy.
         }
     }
+    if (helpers.empty())
+    {
+        copySteps();
+    }
+    else
+    {
+        // This thread tells the progress, so that a dialog the copy shows keeps painting until its end.
+        for (bool finished = false; !finished;)
+        {
+            std::unique_lock<std::mutex> lock(doneMutex);
+            finished = doneChanged.wait_for(lock, kProgressInterval, [&]() { return running == 0; });
+            lock.unlock();
+            relay.flush();
+        }
+    }
+    relay.flush();
+    m_failures += failures.load();
 }
 
 int Backup::copy(QString source, QString target)
 {
-    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (in < 0)
-    {
-        ZLOG_ERROR << "cannot open file for read" << source << errnoText();
-        return SourceUnreadable;
-    }
-    const int out = createFile(target, false);
-    if (out < 0)
-    {
-        ZLOG_ERROR << "cannot open file for write" << target << errnoText();
-        ::close(in);
-        return TargetUnwritable;
-    }
-    std::unique_ptr<char[]> buffer(new char[kChunk]);
-    int result = Copied;
-    // Each turn moves one chunk: by the kernel, without passing the data through here, or where it cannot
-    // (another file system, an older kernel) by a plain read and write.
-    bool kernelCopy = true;
-    for (;;)
-    {
-        ssize_t n = -1;
-        bool writeFailed = false;
-        if (kernelCopy)
-        {
-            n = ::copy_file_range(in, nullptr, out, nullptr, size_t(kChunk), 0);
-            if (n < 0 &&
-                (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP || errno == EBADF))
-            {
-                kernelCopy = false;
-                continue;
-            }
-            writeFailed = n < 0 && errno != EIO && errno != EINTR;
-        }
-        else
-        {
-            n = ::read(in, buffer.get(), size_t(kChunk));
-            if (n > 0 && !writeAll(out, buffer.get(), n))
-            {
-                n = -1;
-                writeFailed = true;
-            }
-        }
-        if (n > 0)
-        {
-            emit progress(qint64(n));
-            continue;
-        }
-        if (n == 0)
-            break;
-        // writeAll retries interrupted writes itself.
-        if (!writeFailed && errno == EINTR)
-            continue;
-        ZLOG_ERROR << "cannot copy" << source << "to" << target << errnoText();
-        result = writeFailed ? TargetUnwritable : SourceUnreadable;
-        break;
-    }
-    ::close(in);
-    if (result != Copied)
-    {
-        ::close(out);
-        ::unlink(QFile::encodeName(target).constData());
-        return result;
-    }
-    if (!m_inTree)
-        return finishFile(out, target) ? Copied : TargetUnwritable;
-    // Within a tree the write-back starts now and one syncfs at the end makes the whole tree durable: one
-    // device flush instead of one per file and folder. Write-back errors of any file reach that syncfs.
-    ::sync_file_range(out, 0, 0, SYNC_FILE_RANGE_WRITE);
-    if (::close(out) != 0)
-    {
-        ZLOG_ERROR << "cannot write" << target << errnoText();
-        ::unlink(QFile::encodeName(target).constData());
-        return TargetUnwritable;
-    }
-    return Copied;
-}
-
-bool Backup::finishFile(int fd, const QString &path)
-{
-    bool ok = ::fsync(fd) == 0;
-    if (!ok)
-        ZLOG_ERROR << "cannot write" << path << errnoText();
-    if (::close(fd) != 0 && ok)
-    {
-        ZLOG_ERROR << "cannot write" << path << errnoText();
-        ok = false;
-    }
-    if (!ok)
-        ::unlink(QFile::encodeName(path).constData());
-    return ok;
+    ProgressRelay relay(this);
+    std::unique_ptr<char[]> buffer;
+    return copyFileAt(AT_FDCWD, QByteArray(), QFile::encodeName(source).constData(), AT_FDCWD, QByteArray(),
+                      QFile::encodeName(target).constData(), true, relay, buffer);
 }
 
 int readHeader(QString folder, QByteArray &iv, unsigned int &checkWord, QString &vaultName, ZELKey &wrappedKey)

@@ -11,7 +11,8 @@
 
 // Writes backups of a vault folder (a header "vaultinfo.dat" that says which key opens the copy, then a
 // filtered copy of the folder), copies a backup back, checks keys against a header and rotates old
-// backups. Runs on the caller's thread; progress reports the bytes handled, copied or skipped, so the
+// backups. Runs on the caller's thread, which copies the files of a tree with a few helper threads;
+// progress comes on the caller's thread only and reports the bytes handled, copied or skipped, so the
 // values of one run add up to the size of the source tree.
 //
 // A backup that is not complete is never left behind as if it were one: it is written under a name that no
@@ -88,10 +89,8 @@ signals:
     void progress(qint64 bytes);
 
 private:
+    // The folders made on this thread, the files copied on several.
     void copyTree(const QString &source, const QString &target);
-    // fsync and close; a failure removes the file.
-    static bool finishFile(int fd, const QString &path);
-    bool m_inTree = false;
     int m_failures = 0;
 };
 

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QThreadPool>
 #include <QtEndian>
 
@@ -436,6 +437,53 @@ private slots:
         QCOMPARE(readWholeFile(dir.filePath(QStringLiteral("outside2/planted"))), QByteArray("planted"));
         QVERIFY(!QFileInfo::exists(target + QStringLiteral("/01")));
         QVERIFY(!QFileInfo(target + QStringLiteral("/keychain.dat")).exists());
+    }
+
+    // A tree copied on several threads: every file arrives byte for byte, progress comes on the caller's thread
+    // and adds up, and one file that cannot be written fails the copy without keeping the others out.
+    void largeTreeArrivesWholeFromSeveralThreads()
+    {
+        QTemporaryDir dir;
+        const QString b = dir.filePath(QStringLiteral("backup"));
+        const QString target = dir.filePath(QStringLiteral("target"));
+        const QString blocked = QStringLiteral("03/03041");
+        QMap<QString, QByteArray> expected;
+        qint64 total = 0;
+        for (int f = 0; f < 5; ++f)
+        {
+            const QString folder = QStringLiteral("%1").arg(f, 2, 10, QLatin1Char('0'));
+            expected.insert(folder + QLatin1Char('/'), QByteArray());
+            for (int i = 0; i < 70; ++i)
+            {
+                const QString name =
+                    folder + QLatin1Char('/') + folder + QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0'));
+                // Sizes from a few bytes to several chunks of the copy.
+                const QByteArray bytes = QByteArray::number(f * 1000 + i).repeated(i * i * 17 + 1);
+                makeFile(b + QLatin1Char('/') + name, bytes);
+                if (name != blocked)
+                {
+                    expected.insert(name, bytes);
+                    total += bytes.size();
+                }
+            }
+        }
+        // A folder stands where one file goes.
+        QVERIFY(QDir().mkpath(target + QLatin1Char('/') + blocked));
+        expected.insert(blocked + QLatin1Char('/'), QByteArray());
+
+        Backup backup;
+        QThread *const caller = QThread::currentThread();
+        qint64 sum = 0;
+        bool elsewhere = false;
+        connect(&backup, &Backup::progress, [&](qint64 bytes) {
+            elsewhere = elsewhere || QThread::currentThread() != caller;
+            sum += bytes;
+        });
+        QCOMPARE(backup.folderToFolder(b, target), int(Backup::CopyFailed));
+        QCOMPARE(backup.copyFailures(), 1);
+        QCOMPARE(fileTree(target), expected);
+        QVERIFY(!elsewhere);
+        QCOMPARE(sum, total);
     }
 
     // Runs in a child on a small tmpfs: the volume fills up during the copy.

@@ -323,6 +323,7 @@ int copyFileAt(int fromDir, const QByteArray &fromFolder, const char *from, int 
     // Each turn moves one chunk: by the kernel, without passing the data through here, or where it cannot
     // (another file system, an older kernel) by a plain read and write.
     bool kernelCopy = true;
+    qint64 copied = 0;
     for (;;)
     {
         ssize_t n = -1;
@@ -351,6 +352,7 @@ int copyFileAt(int fromDir, const QByteArray &fromFolder, const char *from, int 
         }
         if (n > 0)
         {
+            copied += n;
             relay.add(qint64(n));
             continue;
         }
@@ -370,10 +372,12 @@ int copyFileAt(int fromDir, const QByteArray &fromFolder, const char *from, int 
         ZLOG_ERROR << "cannot write" << shownPath(toFolder, to) << errnoText();
         written = false;
     }
-    else if (written && !durable)
+    else if (written && !durable && copied >= kChunk)
     {
-        // The write-back starts now and one syncfs at the end makes the whole tree durable: one device flush
-        // instead of one per file and folder. Write-back errors of any file reach that syncfs.
+        // One syncfs at the end makes the whole tree durable: one device flush instead of one per file and
+        // folder, and write-back errors of any file reach it. A large file's write-back starts now, so that the
+        // disk works while the next ones are copied; that of small files is left to that syncfs, which writes
+        // them in one pass instead of this thread doing it file by file.
         ::sync_file_range(out, 0, 0, SYNC_FILE_RANGE_WRITE);
     }
     if (::close(out) != 0 && written)

@@ -133,19 +133,23 @@ int parseHeader(const QString &folder, HeaderFields &fields)
     fields.fileName = file.fileName();
     return 0;
 }
+
+// Whether the copy takes a file of this name, as the file system spells it: not the header, and only names
+// without a suffix, with an empty one or with "dat".
+bool passesFilterRaw(const char *name)
+{
+    if (std::strcmp(name, kHeaderName) == 0)
+        return false;
+    const char *dot = std::strrchr(name, '.');
+    return !dot || dot[1] == '\0' || std::strcmp(dot + 1, "dat") == 0;
+}
 } // namespace
 
 Backup::Backup(QObject *parent) : QObject(parent) {}
 
 bool Backup::passesFilter(const QString &fileName)
 {
-    if (fileName == QLatin1String(kHeaderName))
-        return false;
-    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
-    if (dot < 0)
-        return true;
-    const QString suffix = fileName.mid(dot + 1);
-    return suffix.isEmpty() || suffix == QLatin1String("dat");
+    return passesFilterRaw(QFile::encodeName(fileName).constData());
 }
 
 int Backup::folderToFolder(QString source, QString target, QString vaultName, unsigned long long vaultSize, ZELKey key,
@@ -258,15 +262,6 @@ int openFolderAt(int parent, const char *path)
 QString shownPath(const QByteArray &folder, const char *name)
 {
     return folder.isEmpty() ? QFile::decodeName(name) : QFile::decodeName(folder + '/' + name);
-}
-
-// passesFilter on a name as the file system spells it: the names it looks at are ASCII.
-bool passesFilterRaw(const char *name)
-{
-    if (std::strcmp(name, kHeaderName) == 0)
-        return false;
-    const char *dot = std::strrchr(name, '.');
-    return !dot || dot[1] == '\0' || std::strcmp(dot + 1, "dat") == 0;
 }
 
 // Bytes copied on any thread, told by the progress signal only on the thread that runs the copy: its receivers

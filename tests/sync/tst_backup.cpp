@@ -486,6 +486,33 @@ private slots:
         QCOMPARE(sum, total);
     }
 
+    // Names that are not UTF-8 (made on another system) are copied by their bytes, never left out unseen.
+    void namesThatAreNotUtf8AreCopied()
+    {
+        QTemporaryDir dir;
+        const QByteArray from = QFile::encodeName(dir.filePath(QStringLiteral("backup")));
+        const QByteArray to = QFile::encodeName(dir.filePath(QStringLiteral("target")));
+        QVERIFY(QDir().mkpath(QFile::decodeName(from + "/01")));
+        const QList<QByteArray> names{QByteArray("01/caf\xe9"), QByteArray("index\xff.dat")};
+        for (const QByteArray &name : names)
+        {
+            const int fd = ::open((from + '/' + name).constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, name.constData(), size_t(name.size())), ssize_t(name.size()));
+            QCOMPARE(::close(fd), 0);
+        }
+        QCOMPARE(Backup().folderToFolder(QFile::decodeName(from), QFile::decodeName(to)), 0);
+        for (const QByteArray &name : names)
+        {
+            const int fd = ::open((to + '/' + name).constData(), O_RDONLY);
+            QVERIFY2(fd >= 0, name.toHex().constData());
+            char bytes[64] = {};
+            const ssize_t n = ::read(fd, bytes, sizeof bytes);
+            ::close(fd);
+            QCOMPARE(QByteArray(bytes, int(n)), name);
+        }
+    }
+
     // Runs in a child on a small tmpfs: the volume fills up during the copy.
     void fullVolumeChild()
     {

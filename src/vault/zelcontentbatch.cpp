@@ -182,18 +182,6 @@ QString relativeContentName(const QUuid &id)
     return relative;
 }
 
-// Whether `a` comes before `b` in the order of their bytes, which is the order of their content names as strings.
-bool beforeByBytes(const QUuid &a, const QUuid &b)
-{
-    if (a.data1 != b.data1)
-        return a.data1 < b.data1;
-    if (a.data2 != b.data2)
-        return a.data2 < b.data2;
-    if (a.data3 != b.data3)
-        return a.data3 < b.data3;
-    return std::memcmp(a.data4, b.data4, 8) < 0;
-}
-
 // `count` new ids with their content files (relative to the vault folder), and those files in their order in `names`.
 QList<QPair<QUuid, QString>> newBlock(int count, QStringList &names)
 {
@@ -209,7 +197,7 @@ QList<QPair<QUuid, QString>> newBlock(int count, QStringList &names)
     // Sorted by their ids' bytes rather than as strings; the ids stay in the order they were drawn, so that the files
     // made one after the other go to folders spread as before.
     std::sort(order.begin(), order.end(),
-              [&ids](int a, int b) { return beforeByBytes(ids.at(a).first, ids.at(b).first); });
+              [&ids](int a, int b) { return idBytesBefore(ids.at(a).first, ids.at(b).first); });
     names.reserve(names.size() + count);
     for (const int i : order)
         names.append(ids.at(i).second);

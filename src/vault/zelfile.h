@@ -5,7 +5,9 @@
 #include <QAtomicInt>
 #include <QByteArray>
 #include <QDateTime>
+#include <QUuid>
 
+#include <cstring>
 #include <functional>
 
 // A vault file: a leaf whose content lives in one encrypted content file in the vault folder, named by
@@ -89,3 +91,16 @@ public:
     void decrypt(const QString &targetPath, const QAtomicInt *cancel,
                  const std::function<void(quint64 done, quint64 total)> &progress);
 };
+
+// Whether id `a` comes before `b` in the order of their bytes, which is also the order of their content names as
+// strings; a total order far cheaper than QUuid's, which looks at the variant of each.
+inline bool idBytesBefore(const QUuid &a, const QUuid &b)
+{
+    if (a.data1 != b.data1)
+        return a.data1 < b.data1;
+    if (a.data2 != b.data2)
+        return a.data2 < b.data2;
+    if (a.data3 != b.data3)
+        return a.data3 < b.data3;
+    return std::memcmp(a.data4, b.data4, sizeof a.data4) < 0;
+}

@@ -24,19 +24,6 @@
 
 namespace
 {
-// Any total order of the ids does (the table is only ever searched by it): their bits as two numbers, which is far
-// cheaper than QUuid's ordering, which looks at the variant of each.
-bool byId(const QUuid &a, const QUuid &b)
-{
-    if (a.data1 != b.data1)
-        return a.data1 < b.data1;
-    if (a.data2 != b.data2)
-        return a.data2 < b.data2;
-    if (a.data3 != b.data3)
-        return a.data3 < b.data3;
-    return std::memcmp(a.data4, b.data4, sizeof a.data4) < 0;
-}
-
 // Both programs gave one file new content: the other program's, on disk under the file's id until this save
 // switches this program's in, is copied to a content file of a new item beside it, which switches in with this
 // save, under `name`. Null (nothing left behind) when it cannot be.
@@ -111,8 +98,9 @@ void ZELItemContainer::noteStored_imp(const QList<ZELItem *> &children, const Di
 
 void ZELItemContainer::setStored_imp(std::vector<StoredChild> stored, const DiskStamp &stamp)
 {
+    // Any total order of the ids does: the table is only ever searched by it.
     std::sort(stored.begin(), stored.end(),
-              [](const StoredChild &a, const StoredChild &b) { return byId(a.id, b.id); });
+              [](const StoredChild &a, const StoredChild &b) { return idBytesBefore(a.id, b.id); });
     std::lock_guard<std::mutex> guard(m_stampGuard);
     m_stored.swap(stored);
     m_diskStamp = stamp;
@@ -196,8 +184,9 @@ bool ZELItemContainer::mergeChildren_imp(const QList<ZELItem *> &theirs, const D
             base = m_stored;
     }
     auto baseOf = [&base](const QUuid &id) -> const StoredChild * {
-        const auto found = std::lower_bound(base.cbegin(), base.cend(), id,
-                                            [](const StoredChild &c, const QUuid &key) { return byId(c.id, key); });
+        const auto found = std::lower_bound(base.cbegin(), base.cend(), id, [](const StoredChild &c, const QUuid &key) {
+            return idBytesBefore(c.id, key);
+        });
         return found != base.cend() && found->id == id ? &*found : nullptr;
     };
     // The new base: the index as the other program left it, noted before anything of it is given away.

@@ -28,6 +28,11 @@ public:
     static bool overwriteContent(int fd, bool flush);
     static bool removeFile(const QString &path, bool wipe);
     static bool removeDir(const QString &path, bool wipe);
+    // True when every name in the tree under the folder (links not followed) is given back byte for byte by
+    // QFile::encodeName(QFile::decodeName(name)); false when one is not, or a folder of it cannot be read.
+    // Qt reads a name that is not valid in the locale's encoding lossily, so such a file cannot be reached
+    // through a QString path.
+    static bool namesRoundTrip(const QString &folder);
     static void removeList(const QStringList &paths, bool wipe);
     static bool remove(const QString &path, bool wipe);
     // True when the entry at the path, or the folder that holds it, is a symbolic link. A vault's content

@@ -244,3 +244,58 @@ void FileUtils::removeDelayed(const QStringList &paths, bool wipe)
 }
 
 } // namespace Cindral
+
+namespace
+{
+// Walks an open folder; closes it.
+bool namesRoundTripAt(int fd)
+{
+    DIR *listing = ::fdopendir(fd);
+    if (!listing)
+    {
+        ::close(fd);
+        return false;
+    }
+    bool exact = true;
+    for (;;)
+    {
+        errno = 0;
+        const dirent *entry = ::readdir(listing);
+        if (!entry)
+        {
+            exact = exact && errno == 0;
+            break;
+        }
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        if (QFile::encodeName(QFile::decodeName(name)) != name)
+        {
+            exact = false;
+            break;
+        }
+        struct stat st;
+        if (::fstatat(::dirfd(listing), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+        {
+            exact = false;
+            break;
+        }
+        if (!S_ISDIR(st.st_mode))
+            continue;
+        const int sub = ::openat(::dirfd(listing), entry->d_name, O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+        if (sub < 0 || !namesRoundTripAt(sub))
+        {
+            exact = false;
+            break;
+        }
+    }
+    ::closedir(listing);
+    return exact;
+}
+} // namespace
+
+bool Cindral::FileUtils::namesRoundTrip(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
+    return fd >= 0 && namesRoundTripAt(fd);
+}

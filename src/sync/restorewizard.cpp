@@ -736,6 +736,15 @@ QString RestoreWizard::restoreOver(ZELVault *old)
         parent + QLatin1Char('/') +
         freeName(parent, Cindral::FileUtils::fitName(targetInfo.fileName(), QStringLiteral(".replaced")), false);
 
+    // The files of the vault folder that no backup holds are carried over by their names, and the folder set
+    // aside is emptied after the restore: a name that Qt cannot give back byte for byte would be missed by the
+    // one and then removed with its folder by the other. Nothing is begun over such a folder.
+    if (!Cindral::FileUtils::namesRoundTrip(targetPath))
+    {
+        ZLOG_ERROR << "the vault folder holds a name that cannot be carried over, or cannot be read:" << targetPath;
+        return tr("The files of the vault folder could not be carried over. Nothing was changed.");
+    }
+
     // Recorded before anything is made: whatever a crash leaves of the restore is known by its id at the next
     // login, and nothing else beside the vault is taken for it.
     ZELRestoreJournal journal = ZELRestoreJournal::begin(targetPath, fresh, aside);

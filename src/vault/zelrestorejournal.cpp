@@ -337,6 +337,13 @@ bool ZELRestoreJournal::removeOwnFolder(const QString &folder) const
 {
     if (!holdsMarker(folder))
         return false;
+    // Only what can be named exactly is removed: a name Qt reads lossily would be passed over at the top and
+    // taken by the byte-level removal of a subfolder, so such a folder stays whole.
+    if (!Cindral::FileUtils::namesRoundTrip(folder))
+    {
+        ZLOG_ERROR << "could not name everything in" << folder << "; it stays for the next login";
+        return false;
+    }
     bool emptied = true;
     const QFileInfoList entries =
         QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);

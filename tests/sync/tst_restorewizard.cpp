@@ -424,6 +424,66 @@ private slots:
                      qPrintable(driver.seen().first().text));
     }
 
+    // A user's file whose name is not UTF-8 (made on another system) in the vault folder cannot be carried over
+    // by a name Qt reads: the restore is refused before anything changes, and the files stay with their bytes.
+    void namesThatAreNotUtf8StayWithTheirBytes_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("names");
+        QTest::newRow("in a subfolder") << QList<QByteArray>{QByteArray("docs/caf\xe9.txt")};
+        QTest::newRow("in a subfolder and at the top")
+            << QList<QByteArray>{QByteArray("docs/caf\xe9.txt"), QByteArray("note\xff.txt")};
+    }
+
+    void namesThatAreNotUtf8StayWithTheirBytes()
+    {
+        QFETCH(QList<QByteArray>, names);
+        const ZELKey key;
+        ZELVault *v = makeVault(QStringLiteral("V"), path(QStringLiteral("V")), key, {{QStringLiteral("v.txt"), "v"}});
+        const QUuid id = v->GetId();
+        makeFile(path(QStringLiteral("V/docs/plain.txt")), "plain");
+        QVERIFY(!backupOf(path(QStringLiteral("V")), id, QStringLiteral("V"), key, "2026-01-01_10-00-00").isEmpty());
+        const QByteArray folder = QFile::encodeName(path(QStringLiteral("V")));
+        auto bytesOf = [](const QByteArray &file) {
+            QByteArray bytes;
+            const int fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0)
+                return QByteArray("<missing>");
+            char buffer[256];
+            ssize_t n;
+            while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
+                bytes.append(buffer, int(n));
+            ::close(fd);
+            return bytes;
+        };
+        for (const QByteArray &name : names)
+        {
+            const int fd = ::open((folder + '/' + name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, name.constData(), size_t(name.size())), ssize_t(name.size()));
+            ::close(fd);
+        }
+
+        Wizard w;
+        ModalDriver driver;
+        driver.answerMessageBox(QMessageBox::Ok, QStringLiteral("restoreFailedBox"));
+        w.choose(1);
+        w.pickRow(0);
+        w.click("btnRestore");
+        QThreadPool::globalInstance()->waitForDone();
+        for (const QByteArray &name : names)
+            QCOMPARE(bytesOf(folder + '/' + name), name);
+        QCOMPARE(bytesOf(folder + "/docs/plain.txt"), QByteArray("plain"));
+        BRELWICK_VERIFY_DRIVER(driver);
+        QCOMPARE(driver.seen().first().text,
+                 RestoreWizard::tr("The files of the vault folder could not be carried over. Nothing was changed."));
+        QCOMPARE(w.page(), 4);
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                 (QStringList{QStringLiteral("Backup"), QStringLiteral("V")}));
+        QCOMPARE(root()->vaultEntries().size(), 1);
+        QCOMPARE(root()->vaultEntries().first().id, id);
+        QCOMPARE(filesOf(path(QStringLiteral("V")), key), QStringList{QStringLiteral("src-v.txt")});
+    }
+
     // The restored vault cannot be saved: the wizard says so and stays on its progress page, and the
     // vault as it was before comes back. Everything working on the old vault was told to stop while it
     // was still loaded.

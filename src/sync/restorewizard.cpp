@@ -784,9 +784,10 @@ QString RestoreWizard::restoreOver(ZELVault *old)
             continue;
         const QString relative = QDir(targetPath).relativeFilePath(path);
         const QString to = fresh + QLatin1Char('/') + relative;
-        if (QFileInfo::exists(to) || !QFileInfo(QFileInfo(to).absolutePath()).isDir())
+        if (QFileInfo::exists(to))
             continue;
-        if (carrier.copy(path, to) != Backup::Copied)
+        // A folder made since the backup comes along with its files; they would go with the vault set aside.
+        if (!Cindral::FileUtils::makePath(QFileInfo(to).absolutePath()) || carrier.copy(path, to) != Backup::Copied)
         {
             dropCopy();
             return tr("The files of the vault folder could not be carried over. Nothing was changed.");

@@ -484,6 +484,29 @@ private slots:
         QCOMPARE(filesOf(path(QStringLiteral("V")), key), QStringList{QStringLiteral("src-v.txt")});
     }
 
+    // A user's file in a folder of the vault folder that was made after the backup comes along with its folder,
+    // instead of going with the vault set aside.
+    void fileInAFolderNewerThanTheBackupIsCarriedOver()
+    {
+        const ZELKey key;
+        ZELVault *v = makeVault(QStringLiteral("V"), path(QStringLiteral("V")), key, {{QStringLiteral("v.txt"), "v"}});
+        const QUuid id = v->GetId();
+        QVERIFY(!backupOf(path(QStringLiteral("V")), id, QStringLiteral("V"), key, "2026-01-01_10-00-00").isEmpty());
+        makeFile(path(QStringLiteral("V/notes/deeper/mine.txt")), "mine");
+
+        Wizard w;
+        w.choose(1);
+        w.pickRow(0);
+        w.click("btnRestore");
+        QCOMPARE(w.page(), 7);
+        w.click("btnClose");
+        QThreadPool::globalInstance()->waitForDone();
+        QCOMPARE(readWholeFile(path(QStringLiteral("V/notes/deeper/mine.txt"))), QByteArray("mine"));
+        QCOMPARE(filesOf(path(QStringLiteral("V")), key), QStringList{QStringLiteral("src-v.txt")});
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                 (QStringList{QStringLiteral("Backup"), QStringLiteral("V")}));
+    }
+
     // The restored vault cannot be saved: the wizard says so and stays on its progress page, and the
     // vault as it was before comes back. Everything working on the old vault was told to stop while it
     // was still loaded.
